@@ -1,0 +1,64 @@
+#include "app_startup.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMetaType>
+#include <csignal>
+#include <pthread.h>
+#include <string>
+
+#include "svc_manager.h"
+
+namespace AppStartup {
+
+void BlockSignals()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    sigset_t all;
+    sigfillset(&all);
+    if (pthread_sigmask(SIG_BLOCK, &all, nullptr) != 0)
+        qDebug() << "Block SIGPIPE";
+}
+
+void RegisterIdTypes()
+{
+    qRegisterMetaType<CHN_ID>("CHN_ID");
+    qRegisterMetaType<N_TIME_T>("N_TIME_T");
+    qRegisterMetaType<COMMON_ID>("COMMON_ID");
+    qRegisterMetaType<N_HWND>("N_HWND");
+    qRegisterMetaType<DEV_ID>("DEV_ID");
+}
+
+QFont ChooseFont(const QString& languageCode)
+{
+    const QString family = languageCode == QLatin1String("Chs") ? QStringLiteral("微软雅黑") : QStringLiteral("Arial");
+    return QFont(family, 12);
+}
+
+QString ReadStyleSheet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromUtf8(bytes);
+}
+
+QString ReadLanguageCode()
+{
+    std::string code;
+    CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_LANGUAGE, &code);
+    return QString::fromUtf8(code.c_str());
+}
+
+QString ReadProductName()
+{
+    CCustomizedInfo info;
+    CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
+    return QString::fromUtf8(info.strProductName.c_str());
+}
+
+}  // namespace AppStartup

@@ -1,0 +1,23 @@
+#pragma once
+// Steps of the program's start-up that do not need the login or the main window.
+
+#include <QFont>
+#include <QString>
+
+namespace AppStartup {
+
+// Ignores SIGPIPE and blocks every signal in the calling thread, so that every
+// thread started later inherits the mask. Writes "Block SIGPIPE" when blocking fails.
+void BlockSignals();
+// Registers the library's id types for queued signals, by name.
+void RegisterIdTypes();
+// "微软雅黑" at 12 points for exactly "Chs", otherwise "Arial" at 12 points.
+QFont ChooseFont(const QString& languageCode);
+// The style sheet's text up to its first NUL byte; empty when the file does not open.
+QString ReadStyleSheet(const QString& path);
+// The configured language code (settings 901).
+QString ReadLanguageCode();
+// The product name of this build (settings 900).
+QString ReadProductName();
+
+}  // namespace AppStartup

@@ -1,0 +1,33 @@
+#pragma once
+// Static helpers of the service library.
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+class CCommonUtil
+{
+public:
+    // Program folder followed by "/" (UTF-8).
+    static std::string GetModulePath();
+    // The client's data folder, ending with "/"; "config.ini" is appended directly.
+    static std::string GetDefaultDataPath();
+    // Dotted IPv4 text to a number whose first part is the most significant byte.
+    // Each part is read as a decimal number ("010" is ten). Malformed text gives 0.
+    static unsigned long ToULongIp(const char* dotted);
+    // Local "yyyy-MM-dd hh:mm:ss" to the form the library stores times in.
+    static std::string AscLocalTime2SysTime(const char* localTime);
+    // Shows the file in the desktop file manager; the result is not used.
+    static int SelectAssignedFile(const QString& path);
+    // Seconds since 1970 as local "yyyy-MM-dd hh:mm:ss", and back.
+    static std::string GetLocalTimeString(int secs);
+    static int TimeStringToSecCount(const std::string& text);
+    // Now, following the library's clock.
+    static void GetCurTime(int& secs);
+    // Reversible cipher for secrets the client keeps in its own files. The output is
+    // ini-safe text; text that does not decrypt gives "".
+    static void ClearTextEncrypt(const std::string& in, std::string& out);
+    static void ClearTextDecrypt(const std::string& in, std::string& out);
+    // The stored form of a user password (salted slow hash).
+    static void Encrypt(const std::string& plainUtf8, std::string& stored);
+};

@@ -1,0 +1,81 @@
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "service_private.h"
+#include "sim_crypto.h"
+#include "svc_common_util.h"
+#include "svc_manager.h"
+
+std::string CCommonUtil::GetModulePath()
+{
+    return (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+}
+
+std::string CCommonUtil::GetDefaultDataPath()
+{
+    const QString path = SimControlRoot() + QStringLiteral("/client/");
+    QDir().mkpath(path);
+    return path.toStdString();
+}
+
+unsigned long CCommonUtil::ToULongIp(const char* dotted)
+{
+    if (!dotted)
+        return 0;
+    const QStringList parts = QString::fromUtf8(dotted).split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return 0;
+    unsigned long value = 0;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const uint octet = part.toUInt(&ok, 10);
+        if (!ok || octet > 255)
+            return 0;
+        value = (value << 8) | octet;
+    }
+    return value;
+}
+
+std::string CCommonUtil::AscLocalTime2SysTime(const char* localTime)
+{
+    // The stand-in stores local time texts as they are.
+    return localTime ? std::string(localTime) : std::string();
+}
+
+int CCommonUtil::SelectAssignedFile(const QString& path)
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    SimCallScope call(d, "SelectAssignedFile", path.toStdString());
+    if (call.Forced())
+        return call.Result();
+    if (d->openUrls)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    return call.Done(SVC_OK);
+}
+
+std::string CCommonUtil::GetLocalTimeString(int secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+}
+
+int CCommonUtil::TimeStringToSecCount(const std::string& text)
+{
+    const QDateTime t =
+        QDateTime::fromString(QString::fromStdString(text), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return t.isValid() ? static_cast<int>(t.toSecsSinceEpoch()) : -1;
+}
+
+void CCommonUtil::GetCurTime(int& secs) { secs = SimPrivate()->clock.Now(); }
+
+void CCommonUtil::ClearTextEncrypt(const std::string& in, std::string& out) { out = SimCrypto::Seal(in); }
+
+void CCommonUtil::ClearTextDecrypt(const std::string& in, std::string& out) { SimCrypto::Open(in, out); }
+
+void CCommonUtil::Encrypt(const std::string& plainUtf8, std::string& stored)
+{
+    stored = SimCrypto::HashPassword(plainUtf8);
+}

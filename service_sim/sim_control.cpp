@@ -1,0 +1,121 @@
+#include "sim_control.h"
+
+#include "service_private.h"
+#include "sim_log.h"
+#include "svc_manager.h"
+
+namespace {
+CServiceManagerPrivate* D() { return SimPrivate(); }
+}  // namespace
+
+QString SimControl::DataRoot() { return D()->root; }
+
+QString SimControl::StorePath() { return D()->store.Path(); }
+
+bool SimControl::ResetSite()
+{
+    CServiceManagerPrivate* d = D();
+    d->notifier.Flush(5000);
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        d->loggedIn = false;
+        d->user = CUserBean();
+        d->rights.clear();
+        d->capabilityOverride.clear();
+    }
+    d->openUrls = false;
+    ClearForced();
+    ClearCalls();
+    SimLog::ClearRecent();
+    d->clock.Reset();
+    return d->SeedSite();
+}
+
+bool SimControl::StartFresh(const QString& path)
+{
+    SetDataRoot(path);
+    return ResetSite();
+}
+
+void SimControl::RaiseEvent(int group, int type, long long w1, long long w2, long long w3)
+{
+    D()->notifier.PostEvent(group, CEventBean(type, w1, w2, w3));
+}
+
+void SimControl::RaiseAlarm(const CAlarmBean& alarm) { D()->notifier.PostAlarm(alarm); }
+
+void SimControl::RaiseAlarmSound(int on) { D()->notifier.PostAlarmSound(on); }
+
+bool SimControl::FlushEvents(int timeoutMs) { return D()->notifier.Flush(timeoutMs); }
+
+int SimControl::AttachedCount(int group) { return D()->notifier.AttachedCount(group); }
+
+void SimControl::ForceResult(const std::string& operation, int code, int times)
+{
+    CServiceManagerPrivate* d = D();
+    QMutexLocker lock(&d->callMutex);
+    d->forced[operation] = {code, times};
+}
+
+void SimControl::ClearForced()
+{
+    CServiceManagerPrivate* d = D();
+    QMutexLocker lock(&d->callMutex);
+    d->forced.clear();
+}
+
+void SimControl::Grant(int right, bool granted)
+{
+    CServiceManagerPrivate* d = D();
+    QMutexLocker lock(&d->sessionMutex);
+    if (granted)
+        d->rights.insert(right);
+    else
+        d->rights.erase(right);
+    if (!granted && d->user.nLevel == 0)
+        d->user.nLevel = 1;  // a super administrator holds every right; drop to level 1 to refuse one
+}
+
+void SimControl::SetUiCapability(int capability, bool granted)
+{
+    CServiceManagerPrivate* d = D();
+    QMutexLocker lock(&d->sessionMutex);
+    d->capabilityOverride[capability] = granted;
+}
+
+std::vector<SimControl::Call> SimControl::Calls()
+{
+    CServiceManagerPrivate* d = D();
+    QMutexLocker lock(&d->callMutex);
+    std::vector<Call> out;
+    out.reserve(d->calls.size());
+    for (const SimCall& c : d->calls)
+        out.push_back({c.name, c.args, c.thread, c.result});
+    return out;
+}
+
+std::vector<SimControl::Call> SimControl::CallsOf(const std::string& operation)
+{
+    std::vector<Call> out;
+    for (const Call& c : Calls())
+        if (c.name == operation)
+            out.push_back(c);
+    return out;
+}
+
+void SimControl::ClearCalls()
+{
+    CServiceManagerPrivate* d = D();
+    QMutexLocker lock(&d->callMutex);
+    d->calls.clear();
+}
+
+void SimControl::SetNow(int secs) { D()->clock.SetNow(secs); }
+
+void SimControl::Advance(int secs) { D()->clock.Advance(secs); }
+
+void SimControl::Freeze(bool frozen) { D()->clock.Freeze(frozen); }
+
+QStringList SimControl::LogLines() { return SimLog::Recent(); }
+
+void SimControl::ClearLog() { SimLog::ClearRecent(); }

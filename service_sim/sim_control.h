@@ -1,0 +1,59 @@
+#pragma once
+// Test control of the simulated site. Tests include this header; the client never does.
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "svc_alarm.h"
+#include "svc_observer.h"
+
+class SimControl
+{
+public:
+    struct Call {
+        std::string name;
+        std::string args;
+        void* thread = nullptr;  // QThread::currentThreadId() of the caller
+        int result = 0;
+    };
+
+    // Store, log, key and data folders under path; takes effect at once.
+    static void SetDataRoot(const QString& path);
+    static QString DataRoot();
+    // Empties the store and loads the demo site again; logs out; clears forced results,
+    // rights changes, the call log, the recent log lines and the clock.
+    static bool ResetSite();
+    // SetDataRoot(path) then ResetSite().
+    static bool StartFresh(const QString& path);
+
+    // Events on the notifier thread; the payload lives until every Update returned.
+    static void RaiseEvent(int group, int type, long long w1 = 0, long long w2 = 0, long long w3 = 0);
+    static void RaiseAlarm(const CAlarmBean& alarm);
+    static void RaiseAlarmSound(int on);
+    // Waits until every raised notification has been delivered.
+    static bool FlushEvents(int timeoutMs = 5000);
+    static int AttachedCount(int group);
+
+    // The next times calls of an operation return code and do nothing (times -1: every call).
+    static void ForceResult(const std::string& operation, int code, int times = -1);
+    static void ClearForced();
+
+    // Rights and capabilities of the session.
+    static void Grant(int right, bool granted);
+    static void SetUiCapability(int capability, bool granted);
+
+    static std::vector<Call> Calls();
+    static std::vector<Call> CallsOf(const std::string& operation);
+    static void ClearCalls();
+
+    static void SetNow(int secs);
+    static void Advance(int secs);
+    static void Freeze(bool frozen);
+
+    // Recent SysLog lines as "L<level> <text>", oldest first.
+    static QStringList LogLines();
+    static void ClearLog();
+    static QString StorePath();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Secrets of the stand-in: a per-install key in a file readable only by its user
+// seals reversible secrets; user passwords are kept only as salted slow hashes.
+
+#include <QString>
+#include <string>
+
+namespace SimCrypto {
+
+void SetKeyFile(const QString& path);
+// Base64 of nonce + ciphertext; "" when the key cannot be had.
+std::string Seal(const std::string& plain);
+// false (and out empty) for text that does not authenticate.
+bool Open(const std::string& sealed, std::string& out);
+std::string HashPassword(const std::string& plain);
+bool VerifyPassword(const std::string& hash, const std::string& plain);
+
+}  // namespace SimCrypto

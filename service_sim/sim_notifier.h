@@ -1,0 +1,60 @@
+#pragma once
+// Delivers every observer notification of the stand-in on one thread of its own,
+// in the order the notifications were raised. No store lock is held while an
+// observer runs. Detaching waits for a running Update of that observer.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "svc_alarm.h"
+#include "svc_observer.h"
+
+class SimNotifier
+{
+public:
+    SimNotifier();
+    ~SimNotifier();
+
+    void Attach(IObserver<CEventBean>* observer, int group);
+    void Detach(IObserver<CEventBean>* observer, int group);
+    void AttachAlarm(IObserver<CAlarmBean>* observer);
+    void DetachAlarm(IObserver<CAlarmBean>* observer);
+    void AttachAlarmSound(IObserver<int>* observer);
+    void DetachAlarmSound(IObserver<int>* observer);
+
+    // payload (may be null) is kept alive until every Update of this event returned.
+    void PostEvent(int group, const CEventBean& event, std::shared_ptr<void> payload = nullptr);
+    void PostAlarm(const CAlarmBean& alarm);
+    void PostAlarmSound(int on);
+
+    // Waits until the queue is empty and no Update runs; false on timeout.
+    bool Flush(int timeoutMs);
+    bool OnNotifierThread() const;
+    int AttachedCount(int group) const;
+
+private:
+    void Run();
+    void Post(std::function<void()> job);
+    // Calls fn(observer) when observer is still attached (checked under the lock).
+    template <class Obs, class Fn>
+    void Deliver(Obs* observer, const std::function<bool(Obs*)>& attached, Fn fn);
+    void WaitNotRunning(void* observer, std::unique_lock<std::mutex>& lock);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::function<void()>> m_queue;
+    std::multimap<int, IObserver<CEventBean>*> m_eventObservers;
+    std::set<IObserver<CAlarmBean>*> m_alarmObservers;
+    std::set<IObserver<int>*> m_soundObservers;
+    void* m_running = nullptr;  // observer inside Update
+    bool m_busy = false;        // a job is being delivered
+    bool m_stop = false;
+    std::thread m_thread;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The stand-in's SQLite store. Each thread uses its own connection to the one
+// file; a recursive mutex serialises every use. Every statement binds its values.
+
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <atomic>
+
+class SimStore
+{
+public:
+    // The schema version this build writes; older files are migrated on open.
+    static const int kSchemaVersion;
+
+    // Points the store at another file; connections of every thread reopen on next use.
+    void SetPath(const QString& file);
+    QString Path() const;
+
+    // This thread's connection, opened and migrated. Call with Mutex() held.
+    QSqlDatabase Db();
+    QRecursiveMutex& Mutex() { return m_mutex; }
+
+    // Runs one statement with bound values; false (and a log line) on failure.
+    bool Exec(const QString& sql, const QVariantList& binds = {}, QSqlQuery* result = nullptr);
+    // The first column of the first row, or an invalid QVariant.
+    QVariant Value(const QString& sql, const QVariantList& binds = {});
+
+private:
+    bool Migrate(QSqlDatabase& db);
+
+    QRecursiveMutex m_mutex;
+    QString m_path;
+    std::atomic<int> m_generation{0};
+};
+
+// A transaction on this thread's connection: rolled back unless committed.
+class SimTransaction
+{
+public:
+    explicit SimTransaction(SimStore& store);
+    ~SimTransaction();
+    bool Commit();
+
+private:
+    SimStore& m_store;
+    QMutexLocker m_lock;
+    bool m_open = false;
+};

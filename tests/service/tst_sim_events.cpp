@@ -1,0 +1,160 @@
+// Observer delivery of the simulated site: threads, order, detaching.
+#include <QSemaphore>
+#include <QtTest>
+#include <atomic>
+
+#include "test_site.h"
+
+namespace {
+
+// The observer recipe of the client: filter, copy to the heap, queue to an own slot.
+class EventSink : public QObject, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit EventSink(int group) : m_group(group)
+    {
+        connect(this, &EventSink::report_event, this, &EventSink::OnReportEvent, Qt::QueuedConnection);
+        CServiceManager::GetInstance()->AttachServiceEvent(this, group);
+    }
+    ~EventSink() override { CServiceManager::GetInstance()->DetachServiceEvent(this, m_group); }
+
+    void Update(CEventBean* event) override
+    {
+        updateThread = QThread::currentThread();
+        ++updates;
+        if (blockMs > 0) {
+            entered.release();
+            QThread::msleep(blockMs);
+            finished = true;
+        }
+        emit report_event(new CEventBean(*event));
+    }
+
+    QThread* updateThread = nullptr;
+    QThread* slotThread = nullptr;
+    QList<int> handledTypes;
+    std::atomic<int> updates{0};
+    int blockMs = 0;
+    QSemaphore entered;
+    std::atomic<bool> finished{false};
+
+signals:
+    void report_event(CEventBean* event);
+
+private slots:
+    void OnReportEvent(CEventBean* event)
+    {
+        slotThread = QThread::currentThread();
+        handledTypes << event->nType;
+        delete event;
+    }
+
+private:
+    int m_group;
+};
+
+class SoundSink : public IObserver<int>
+{
+public:
+    void Update(int& on) override { values << on; }
+    QList<int> values;
+};
+
+}  // namespace
+
+class TstSimEvents : public QObject
+{
+    Q_OBJECT
+private slots:
+    void updateOffGuiThreadSlotOnGuiThread();
+    void onlyAttachedGroupsInRaiseOrder();
+    void detachWaitsForRunningUpdate();
+    void listFormsAttachEveryGroup();
+    void alarmSoundFollowsSetting();
+};
+
+void TstSimEvents::updateOffGuiThreadSlotOnGuiThread()
+{
+    TestSite site;
+    EventSink sink(13);
+    SimControl::RaiseEvent(13, 62, 0x1234, 0, 0);
+    QTRY_COMPARE(sink.handledTypes, QList<int>{62});
+    QVERIFY(sink.updateThread != nullptr);
+    QVERIFY(sink.updateThread != QThread::currentThread());
+    QCOMPARE(sink.slotThread, QThread::currentThread());
+}
+
+void TstSimEvents::onlyAttachedGroupsInRaiseOrder()
+{
+    TestSite site;
+    EventSink devices(0);
+    EventSink views(10);
+    for (int type : {35, 0, 36})
+        SimControl::RaiseEvent(0, type);
+    SimControl::RaiseEvent(10, 59);
+    SimControl::RaiseEvent(11, 60);  // nobody listens
+    QVERIFY(SimControl::FlushEvents());
+    QTRY_COMPARE(devices.handledTypes, (QList<int>{35, 0, 36}));
+    QTRY_COMPARE(views.handledTypes, QList<int>{59});
+}
+
+void TstSimEvents::detachWaitsForRunningUpdate()
+{
+    TestSite site;
+    auto* sink = new EventSink(5);
+    sink->blockMs = 300;
+    SimControl::RaiseEvent(5, 43);
+    QVERIFY(sink->entered.tryAcquire(1, 5000));
+    CServiceManager::GetInstance()->DetachServiceEvent(sink, 5);
+    QVERIFY2(sink->finished, "Detach returned while Update was still running");
+
+    const int seen = sink->updates;
+    SimControl::RaiseEvent(5, 43);
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(int(sink->updates), seen);
+    QCOMPARE(SimControl::AttachedCount(5), 0);
+    delete sink;  // detaches again: harmless
+}
+
+void TstSimEvents::listFormsAttachEveryGroup()
+{
+    TestSite site;
+    struct Counter : IObserver<CEventBean> {
+        std::atomic<int> n{0};
+        void Update(CEventBean&) override { ++n; }
+    } counter;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->AttachServiceEvent(&counter, std::list<int>{9, 0}), 0);
+    SimControl::RaiseEvent(9, 53);
+    SimControl::RaiseEvent(0, 35);
+    SimControl::RaiseEvent(1, 39);
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(int(counter.n), 2);
+    QCOMPARE(svc->DetachServiceEvent(&counter, std::list<int>{9, 0}), 0);
+    SimControl::RaiseEvent(9, 53);
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(int(counter.n), 2);
+    QCOMPARE(svc->AttachServiceEvent(nullptr, 0), int(SVC_ERR_INVALID_PARAM));
+}
+
+void TstSimEvents::alarmSoundFollowsSetting()
+{
+    TestSite site;
+    SoundSink sink;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    svc->AlarmSoundAttachEvent(&sink);
+    CAlarmParam alarm;
+    svc->GetSysConfig(SYS_CFG_ALARM, &alarm);
+    QCOMPARE(alarm.nSoundEnable, 1);
+    alarm.nSoundEnable = 0;
+    QCOMPARE(svc->SetSysConfig(SYS_CFG_ALARM, &alarm), 0);
+    alarm.nSoundEnable = 1;
+    QCOMPARE(svc->SetSysConfig(SYS_CFG_ALARM, &alarm), 0);
+    QVERIFY(SimControl::FlushEvents());
+    svc->AlarmSoundDetachEvent(&sink);
+    QCOMPARE(sink.values, (QList<int>{0, 1}));
+}
+
+QTEST_GUILESS_MAIN(TstSimEvents)
+#include "tst_sim_events.moc"

@@ -1,0 +1,33 @@
+#pragma once
+// A fresh demo site in a temporary folder for one test case, and what tests
+// commonly ask of the stand-in.
+
+#include <QTemporaryDir>
+#include <string>
+
+#include "sim_control.h"
+#include "svc_manager.h"
+
+// Passwords of the demo accounts (fixture data, documented in the README).
+inline const char* kAdminPassword = "Admin#2026";
+inline const char* kDemoPassword = "Demo#2026";
+inline const char* kSiteAddress = "127.0.0.1";
+inline const int kSitePort = 8000;
+
+class TestSite
+{
+public:
+    TestSite();
+    ~TestSite();
+
+    bool IsValid() const { return m_ok; }
+    QString Path() const { return m_dir.path(); }
+    // Logs in to the demo site; returns the library's result.
+    int Login(const std::string& user = "admin", const std::string& password = kAdminPassword);
+    // Whether a SysLog line "L<level> <text>" was written since the site was fresh.
+    static bool Logged(int level, const QString& text);
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
