@@ -23,7 +23,7 @@ endfunction()
 function(halvern_test name)
     cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} halvern_testsupport Qt5::Test)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} halvern_pics halvern_testsupport Qt5::Test)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HALVERN_BIN_DIR}/tests
         BUILD_RPATH "$ORIGIN/../lib")
     halvern_pch(${name})

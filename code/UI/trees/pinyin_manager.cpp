@@ -1,0 +1,1 @@
+#include "pinyin_manager.h"

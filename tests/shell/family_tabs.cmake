@@ -1,0 +1,1 @@
+# Tests of the tab, module-button, title-bar and version-dialog family.
