@@ -40,8 +40,16 @@ public:
     // Session.
     int SessionLogin(const std::string& user, const std::string& password, int reserved);
     int SessionLogin(const std::string& address, int port, const std::string& user, const std::string& password);
+    int SessionLoginCloud(int serviceArea, const std::string& user, const std::string& password);
+    int SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices);
+    int SessionLoginCloudDev(const CCloudDevBean& device);
     int SessionLogout();
+    int SessionUnlock(const std::string& password);
     int SessionGetLoginStatus();   // 1 logged in, 0 not
+    int SessionSetCallBack();
+    int SubscribePushInfo();
+    int GetCollectRoot(ORG_ID& id);  // the favourites root
+    int AlarmInitSubType();
     int SessionQueryUserInfo(CUserBean& user) const;
     int SessionQueryUserPermission(int right) const;   // 1 granted, 0 not
     int GetUiCapability(int capability);               // 1 granted, 0 not

@@ -23,8 +23,6 @@ QMutex g_instanceMutex;
 CServiceManager* g_instance = nullptr;
 QString g_rootOverride;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 // Q_INIT_RESOURCE must stand outside any namespace.
@@ -92,6 +90,11 @@ bool CServiceManagerPrivate::SeedSite()
                {QStringLiteral("port"), QString::number(siteInfo["port"].toInt())});
     store.Exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
                {QStringLiteral("name"), siteInfo["name"].toString()});
+    store.Exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
+               {QStringLiteral("cloud"),
+                QString::fromUtf8(QJsonDocument(site["cloud"].toObject()).toJson(QJsonDocument::Compact))});
+    store.Exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
+               {QStringLiteral("favouritesRoot"), QString::number(site["favouritesRoot"].toInt())});
 
     for (const QJsonValue& v : site["users"].toArray()) {
         const QJsonObject u = v.toObject();
@@ -265,6 +268,7 @@ int CServiceManager::CleanupService()
     QMutexLocker lock(&d->sessionMutex);
     d->loggedIn = false;
     d->user = CUserBean();
+    d->cloudAccount.clear();
     d->rights.clear();
     return call.Done(SVC_OK);
 }
@@ -318,145 +322,6 @@ int CServiceManager::SetSysConfig(int number, void* record)
     if (number == SYS_CFG_ALARM)
         d->notifier.PostAlarmSound(static_cast<CAlarmParam*>(record)->nSoundEnable);
     return call.Done(SVC_OK);
-}
-
-// ---------------------------------------------------------------- session
-
-namespace {
-
-// Checks the site address and the account; fills the session on success.
-int Login(CServiceManagerPrivate* d, const std::string& address, int port, const std::string& name,
-          const std::string& password)
-{
-    SimStore& store = d->store;
-    const QJsonArray addresses =
-        QJsonDocument::fromJson(store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'addresses'"))
-                                    .toString()
-                                    .toUtf8())
-            .array();
-    const int sitePort = store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'port'")).toInt();
-    if (!addresses.contains(Q(address)) || port != sitePort)
-        return SVC_ERR_CONNECT_SERVER;
-
-    QSqlQuery q;
-    {
-        QMutexLocker lock(&store.Mutex());
-        if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked FROM users WHERE name = ?"),
-                        {Q(name)}, &q))
-            return 1000;
-        if (!q.next())
-            return SVC_ERR_AUTH_FAILED;
-    }
-    const long long id = q.value(0).toLongLong();
-    const std::string hash = q.value(1).toString().toStdString();
-    const int level = q.value(2).toInt();
-    const QStringList rights = q.value(3).toString().split(',', Qt::SkipEmptyParts);
-    const bool locked = q.value(4).toInt() != 0;
-    if (!SimCrypto::VerifyPassword(hash, password))
-        return SVC_ERR_AUTH_FAILED;
-    if (locked)
-        return SVC_ERR_USER_LOCKED;
-
-    QMutexLocker lock(&d->sessionMutex);
-    d->loggedIn = true;
-    d->user = CUserBean();
-    d->user.strServerAddr = address;
-    d->user.strName = name;
-    d->user.strPassword = password;
-    d->user.nPort = port;
-    d->user.lId = id;
-    d->user.nLevel = level;
-    d->rights.clear();
-    for (const QString& r : rights) {
-        d->rights.insert(r.toInt());
-        d->user.lstMenuRight.push_back(r.toInt());
-    }
-    return SVC_OK;
-}
-
-}  // namespace
-
-int CServiceManager::SessionLogin(const std::string& user, const std::string& password, int reserved)
-{
-    SimCallScope call(d, "SessionLogin", "user=" + user + " reserved=" + std::to_string(reserved));
-    if (call.Forced())
-        return call.Result();
-    // The short form logs in to this site itself.
-    const QJsonArray addresses = QJsonDocument::fromJson(d->store
-                                                              .Value(QStringLiteral(
-                                                                  "SELECT value FROM site WHERE key = 'addresses'"))
-                                                              .toString()
-                                                              .toUtf8())
-                                     .array();
-    const int port = d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'port'")).toInt();
-    return call.Done(Login(d, addresses.isEmpty() ? std::string() : addresses.first().toString().toStdString(), port,
-                           user, password));
-}
-
-int CServiceManager::SessionLogin(const std::string& address, int port, const std::string& user,
-                                  const std::string& password)
-{
-    SimCallScope call(d, "SessionLogin",
-                      "address=" + address + " port=" + std::to_string(port) + " user=" + user);
-    if (call.Forced())
-        return call.Result();
-    return call.Done(Login(d, address, port, user, password));
-}
-
-int CServiceManager::SessionLogout()
-{
-    SimCallScope call(d, "SessionLogout");
-    if (call.Forced())
-        return call.Result();
-    QMutexLocker lock(&d->sessionMutex);
-    d->loggedIn = false;
-    d->user = CUserBean();
-    d->rights.clear();
-    return call.Done(SVC_OK);
-}
-
-int CServiceManager::SessionGetLoginStatus()
-{
-    SimCallScope call(d, "SessionGetLoginStatus");
-    QMutexLocker lock(&d->sessionMutex);
-    return call.Done(d->loggedIn ? 1 : 0);
-}
-
-int CServiceManager::SessionQueryUserInfo(CUserBean& user) const
-{
-    SimCallScope call(d, "SessionQueryUserInfo");
-    if (call.Forced())
-        return call.Result();
-    QMutexLocker lock(&d->sessionMutex);
-    if (!d->loggedIn)
-        return call.Done(SVC_ERR_NOT_FOUND);
-    user = d->user;
-    return call.Done(SVC_OK);
-}
-
-int CServiceManager::SessionQueryUserPermission(int right) const
-{
-    SimCallScope call(d, "SessionQueryUserPermission", std::to_string(right));
-    QMutexLocker lock(&d->sessionMutex);
-    if (!d->loggedIn)
-        return call.Done(0);
-    if (d->user.nLevel == 0)
-        return call.Done(1);
-    return call.Done(d->rights.count(right) ? 1 : 0);
-}
-
-int CServiceManager::GetUiCapability(int capability)
-{
-    SimCallScope call(d, "GetUiCapability", std::to_string(capability));
-    {
-        QMutexLocker lock(&d->sessionMutex);
-        auto it = d->capabilityOverride.find(capability);
-        if (it != d->capabilityOverride.end())
-            return call.Done(it->second ? 1 : 0);
-    }
-    const int granted =
-        d->store.Value(QStringLiteral("SELECT granted FROM capabilities WHERE num = ?"), {capability}).toInt();
-    return call.Done(granted ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- events

@@ -52,6 +52,7 @@ public:
     mutable QMutex sessionMutex;
     bool loggedIn = false;
     CUserBean user;               // includes the password, in memory only
+    std::string cloudAccount;     // the cloud account logged in to, if any
     std::set<int> rights;
     std::map<int, bool> capabilityOverride;
 

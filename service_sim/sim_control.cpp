@@ -20,6 +20,7 @@ bool SimControl::ResetSite()
         QMutexLocker lock(&d->sessionMutex);
         d->loggedIn = false;
         d->user = CUserBean();
+        d->cloudAccount.clear();
         d->rights.clear();
         d->capabilityOverride.clear();
     }

@@ -19,6 +19,9 @@ private slots:
     void forcedResultAndCallLog();
     void noPasswordInClear();
     void cipherRoundTrip();
+    void cloudAccountAndDevices();
+    void unlockChecksSessionPassword();
+    void favouritesRoot();
 };
 
 void TstSimSession::login_data()
@@ -197,6 +200,59 @@ void TstSimSession::cipherRoundTrip()
     std::string hash;
     CCommonUtil::Encrypt("secret", hash);
     QVERIFY(QString::fromStdString(hash).startsWith("$argon2"));
+}
+
+void TstSimSession::cloudAccountAndDevices()
+{
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CCloudDevBean> devices;
+    QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), int(SVC_ERR_NOT_FOUND));  // no account yet
+    QCOMPARE(svc->SessionLoginCloud(1, "demo@cloud", "wrong"), 5013);
+    QCOMPARE(svc->SessionLoginCloud(0, "demo@cloud", kDemoPassword), int(SVC_ERR_CONNECT_SERVER));
+    QCOMPARE(svc->SessionLoginCloud(1, "demo@cloud", kDemoPassword), 0);
+    QCOMPARE(svc->SessionGetLoginStatus(), 0);  // the account alone is no session
+
+    QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 0);
+    QCOMPARE(int(devices.size()), 3);
+    const CCloudDevBean online = devices.front();
+    const CCloudDevBean offline = devices.back();
+    QCOMPARE(online.nOnline, 1);
+    QCOMPARE(offline.nOnline, 0);
+
+    QCOMPARE(svc->SessionLoginCloudDev(offline), int(SVC_ERR_DISCONNECTED));
+    QCOMPARE(svc->SessionGetLoginStatus(), 0);
+    CCloudDevBean unknown;
+    unknown.strId = "nope";
+    QCOMPARE(svc->SessionLoginCloudDev(unknown), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(svc->SessionLoginCloudDev(online), 0);
+    QCOMPARE(svc->SessionGetLoginStatus(), 1);
+    CUserBean user;
+    QCOMPARE(svc->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.strName, online.strUser);
+}
+
+void TstSimSession::unlockChecksSessionPassword()
+{
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QVERIFY(svc->SessionUnlock(kAdminPassword) != 0);  // nobody logged in
+    QCOMPARE(site.Login(), 0);
+    QCOMPARE(svc->SessionUnlock("wrong"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(svc->SessionUnlock(""), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(svc->SessionUnlock(kAdminPassword), 0);
+}
+
+void TstSimSession::favouritesRoot()
+{
+    TestSite site;
+    ORG_ID root = -1;
+    QCOMPARE(CServiceManager::GetInstance()->GetCollectRoot(root), 0);
+    QVERIFY(root > 0);
+    SimControl::ForceResult("GetCollectRoot", 8);
+    ORG_ID untouched = -1;
+    QCOMPARE(CServiceManager::GetInstance()->GetCollectRoot(untouched), 8);
+    QCOMPARE(untouched, -1LL);
 }
 
 QTEST_GUILESS_MAIN(TstSimSession)

@@ -1,0 +1,277 @@
+// Session operations of the simulated site: logins by address, by cloud account and
+// cloud device, logout, lock, the session's user, rights and capabilities.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+#include "service_private.h"
+#include "sim_crypto.h"
+#include "svc_manager.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QJsonValue SiteJson(SimStore& store, const char* key)
+{
+    const QByteArray text =
+        store.Value(QStringLiteral("SELECT value FROM site WHERE key = ?"), {QLatin1String(key)}).toString().toUtf8();
+    const QJsonDocument doc = QJsonDocument::fromJson(text);
+    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+}
+
+int SitePort(SimStore& store)
+{
+    return store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'port'")).toInt();
+}
+
+std::string SiteAddress(SimStore& store)
+{
+    const QJsonArray addresses = SiteJson(store, "addresses").toArray();
+    return addresses.isEmpty() ? std::string() : addresses.first().toString().toStdString();
+}
+
+// Opens a session for an account of the site. With checkPassword false the caller has
+// vouched for the account (a cloud device login).
+int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port, const std::string& name,
+                const std::string& password, bool checkPassword)
+{
+    SimStore& store = d->store;
+    QSqlQuery q;
+    {
+        QMutexLocker lock(&store.Mutex());
+        if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked FROM users WHERE name = ?"),
+                        {Q(name)}, &q))
+            return 1000;
+        if (!q.next())
+            return SVC_ERR_AUTH_FAILED;
+    }
+    const long long id = q.value(0).toLongLong();
+    const std::string hash = q.value(1).toString().toStdString();
+    const int level = q.value(2).toInt();
+    const QStringList rights = q.value(3).toString().split(',', Qt::SkipEmptyParts);
+    const bool locked = q.value(4).toInt() != 0;
+    if (checkPassword && !SimCrypto::VerifyPassword(hash, password))
+        return SVC_ERR_AUTH_FAILED;
+    if (locked)
+        return SVC_ERR_USER_LOCKED;
+
+    QMutexLocker lock(&d->sessionMutex);
+    d->loggedIn = true;
+    d->user = CUserBean();
+    d->user.strServerAddr = address;
+    d->user.strName = name;
+    d->user.strPassword = password;
+    d->user.nPort = port;
+    d->user.lId = id;
+    d->user.nLevel = level;
+    d->rights.clear();
+    for (const QString& r : rights) {
+        d->rights.insert(r.toInt());
+        d->user.lstMenuRight.push_back(r.toInt());
+    }
+    return SVC_OK;
+}
+
+int AddressLogin(CServiceManagerPrivate* d, const std::string& address, int port, const std::string& name,
+                 const std::string& password)
+{
+    const QJsonArray addresses = SiteJson(d->store, "addresses").toArray();
+    if (!addresses.contains(Q(address)) || port != SitePort(d->store))
+        return SVC_ERR_CONNECT_SERVER;
+    return OpenSession(d, address, port, name, password, true);
+}
+
+void CloseSession(CServiceManagerPrivate* d)
+{
+    QMutexLocker lock(&d->sessionMutex);
+    d->loggedIn = false;
+    d->user = CUserBean();
+    d->rights.clear();
+}
+
+}  // namespace
+
+int CServiceManager::SessionLogin(const std::string& user, const std::string& password, int reserved)
+{
+    SimCallScope call(d, "SessionLogin", "user=" + user + " reserved=" + std::to_string(reserved));
+    if (call.Forced())
+        return call.Result();
+    // The short form logs in to this site itself.
+    return call.Done(AddressLogin(d, SiteAddress(d->store), SitePort(d->store), user, password));
+}
+
+int CServiceManager::SessionLogin(const std::string& address, int port, const std::string& user,
+                                  const std::string& password)
+{
+    SimCallScope call(d, "SessionLogin", "address=" + address + " port=" + std::to_string(port) + " user=" + user);
+    if (call.Forced())
+        return call.Result();
+    return call.Done(AddressLogin(d, address, port, user, password));
+}
+
+int CServiceManager::SessionLoginCloud(int serviceArea, const std::string& user, const std::string& password)
+{
+    SimCallScope call(d, "SessionLoginCloud", "area=" + std::to_string(serviceArea) + " user=" + user);
+    if (call.Forced())
+        return call.Result();
+    const QJsonObject cloud = SiteJson(d->store, "cloud").toObject();
+    if (serviceArea != cloud["serviceArea"].toInt())
+        return call.Done(SVC_ERR_CONNECT_SERVER);
+    if (Q(user) != cloud["account"].toString()
+        || !SimCrypto::VerifyPassword(cloud["pwhash"].toString().toStdString(), password))
+        return call.Done(5013);
+    QMutexLocker lock(&d->sessionMutex);
+    d->cloudAccount = user;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices)
+{
+    SimCallScope call(d, "SessiongGetCloudDeviceInfo");
+    if (call.Forced())
+        return call.Result();
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        if (d->cloudAccount.empty())
+            return call.Done(SVC_ERR_NOT_FOUND);
+    }
+    devices.clear();
+    for (const QJsonValue& v : SiteJson(d->store, "cloud").toObject()["loginDevices"].toArray()) {
+        const QJsonObject o = v.toObject();
+        CCloudDevBean bean;
+        bean.strId = o["id"].toString().toStdString();
+        bean.strName = o["name"].toString().toStdString();
+        bean.nOnline = o["online"].toInt();
+        bean.strUser = o["user"].toString().toStdString();
+        devices.push_back(bean);
+    }
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::SessionLoginCloudDev(const CCloudDevBean& device)
+{
+    SimCallScope call(d, "SessionLoginCloudDev", "id=" + device.strId);
+    if (call.Forced())
+        return call.Result();
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        if (d->cloudAccount.empty())
+            return call.Done(SVC_ERR_NOT_FOUND);
+    }
+    for (const QJsonValue& v : SiteJson(d->store, "cloud").toObject()["loginDevices"].toArray()) {
+        const QJsonObject o = v.toObject();
+        if (o["id"].toString() != Q(device.strId))
+            continue;
+        if (o["online"].toInt() != 1 || !o["site"].toBool())
+            return call.Done(SVC_ERR_DISCONNECTED);
+        // The cloud vouches for the device's account: no password of the site is needed.
+        return call.Done(OpenSession(d, SiteAddress(d->store), SitePort(d->store), o["user"].toString().toStdString(),
+                                     std::string(), false));
+    }
+    return call.Done(SVC_ERR_NOT_FOUND);
+}
+
+int CServiceManager::SessionLogout()
+{
+    SimCallScope call(d, "SessionLogout");
+    if (call.Forced())
+        return call.Result();
+    CloseSession(d);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::SessionUnlock(const std::string& password)
+{
+    SimCallScope call(d, "SessionUnlock");
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->sessionMutex);
+    if (!d->loggedIn)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    if (password.empty() || password != d->user.strPassword)
+        return call.Done(SVC_ERR_AUTH_FAILED);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::SessionGetLoginStatus()
+{
+    SimCallScope call(d, "SessionGetLoginStatus");
+    QMutexLocker lock(&d->sessionMutex);
+    return call.Done(d->loggedIn ? 1 : 0);
+}
+
+int CServiceManager::SessionSetCallBack()
+{
+    SimCallScope call(d, "SessionSetCallBack");
+    if (call.Forced())
+        return call.Result();
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::SubscribePushInfo()
+{
+    SimCallScope call(d, "SubscribePushInfo");
+    if (call.Forced())
+        return call.Result();
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::SessionQueryUserInfo(CUserBean& user) const
+{
+    SimCallScope call(d, "SessionQueryUserInfo");
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->sessionMutex);
+    if (!d->loggedIn)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    user = d->user;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::SessionQueryUserPermission(int right) const
+{
+    SimCallScope call(d, "SessionQueryUserPermission", std::to_string(right));
+    QMutexLocker lock(&d->sessionMutex);
+    if (!d->loggedIn)
+        return call.Done(0);
+    if (d->user.nLevel == 0)
+        return call.Done(1);
+    return call.Done(d->rights.count(right) ? 1 : 0);
+}
+
+int CServiceManager::GetUiCapability(int capability)
+{
+    SimCallScope call(d, "GetUiCapability", std::to_string(capability));
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        auto it = d->capabilityOverride.find(capability);
+        if (it != d->capabilityOverride.end())
+            return call.Done(it->second ? 1 : 0);
+    }
+    const int granted =
+        d->store.Value(QStringLiteral("SELECT granted FROM capabilities WHERE num = ?"), {capability}).toInt();
+    return call.Done(granted ? 1 : 0);
+}
+
+int CServiceManager::GetCollectRoot(ORG_ID& id)
+{
+    SimCallScope call(d, "GetCollectRoot");
+    if (call.Forced())
+        return call.Result();
+    const int root = d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'favouritesRoot'")).toInt();
+    if (root <= 0)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    id = root;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AlarmInitSubType()
+{
+    SimCallScope call(d, "AlarmInitSubType");
+    if (call.Forced())
+        return call.Result();
+    return call.Done(SVC_OK);
+}
