@@ -30,4 +30,7 @@ public:
     static void ClearTextDecrypt(const std::string& in, std::string& out);
     // The stored form of a user password (salted slow hash).
     static void Encrypt(const std::string& plainUtf8, std::string& stored);
+    // A base path whose file does not exist yet: base when base + ext is free, else
+    // base + "(n)" with the smallest n from 1 for which base + "(n)" + ext is free.
+    static QString GenSameFileName(const QString& base, const QString& ext);
 };

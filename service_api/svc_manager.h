@@ -9,7 +9,9 @@
 #include <QString>
 
 #include "svc_alarm.h"
+#include "svc_devices.h"
 #include "svc_observer.h"
+#include "svc_ptz.h"
 #include "svc_result_codes.h"
 #include "svc_session.h"
 #include "svc_settings.h"
@@ -64,6 +66,11 @@ public:
     int AlarmDetachEvent(IObserver<CAlarmBean>* observer);
     int AlarmSoundAttachEvent(IObserver<int>* observer);
     int AlarmSoundDetachEvent(IObserver<int>* observer);
+
+    // PTZ presets of a channel, numbers 1 to 255 in ascending order. Setting a
+    // number that exists overwrites its name.
+    int PtzGetPresetList(CHN_ID chn, std::list<CResourceBean>& presets);
+    int PtzSetPreset(CHN_ID chn, CResourceBean& preset);
 
 private:
     friend class SimControl;

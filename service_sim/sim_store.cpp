@@ -28,6 +28,9 @@ const char* const kMigrations[] = {
     "  name TEXT NOT NULL, kind INTEGER NOT NULL, status INTEGER NOT NULL, capability INTEGER NOT NULL,"
     "  extra TEXT NOT NULL DEFAULT '{}');"
     "CREATE INDEX channels_dev ON channels (dev, number);",
+    // 2: PTZ presets of channels (numbers 1 to 255; setting a number again overwrites it)
+    "CREATE TABLE presets (chn INTEGER NOT NULL, number INTEGER NOT NULL CHECK (number BETWEEN 1 AND 255),"
+    "  name TEXT NOT NULL DEFAULT '', PRIMARY KEY (chn, number));",
 };
 
 struct Connection {

@@ -74,9 +74,7 @@ void TstAppStartup::exitCodes()
     QFETCH(int, code);
     QTemporaryDir home;
     QProcess program;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("SVCSIM_HOME", home.path());
-    e.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment e = ProgramEnvironment(home.path());
     e.insert(env.section('=', 0, 0), env.section('=', 1));
     program.setProcessEnvironment(e);
     program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
@@ -84,7 +82,7 @@ void TstAppStartup::exitCodes()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), code);
     if (code == 13) {
-        QFile log(home.path() + "/log/service.log");
+        QFile log(home.path() + "/svc/log/service.log");
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("L5 main.cpp"));
     }

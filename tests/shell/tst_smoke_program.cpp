@@ -1,17 +1,20 @@
-// The real program under Xvfb: it starts on a fresh demo site, shows its window
-// titled with the product name, and is ended.
+// The real program under Xvfb on a fresh demo site: the login dialog at start, and
+// the main window titled with the product name after an automatic login.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "test_site.h"
 
 class TstSmokeProgram : public QObject
 {
     Q_OBJECT
 private slots:
-    void showsWindow();
+    void showsLoginDialog();
+    void autoLoginShowsMainWindow();
 };
 
-static QString TopLevelWindows()
+static QString Windows()
 {
     QProcess xwininfo;
     xwininfo.start("xwininfo", {"-root", "-tree"});
@@ -19,20 +22,49 @@ static QString TopLevelWindows()
     return QString::fromUtf8(xwininfo.readAllStandardOutput());
 }
 
-void TstSmokeProgram::showsWindow()
+static void Stop(QProcess& program)
+{
+    // Every signal is blocked in the program; only a kill ends it from outside.
+    program.kill();
+    program.waitForFinished(10000);
+}
+
+void TstSmokeProgram::showsLoginDialog()
 {
     QTemporaryDir home;
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SVCSIM_HOME", home.path());
+    program.setProcessEnvironment(ProgramEnvironment(home.path(), "xcb"));
+    program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
+    QVERIFY(program.waitForStarted(10000));
+    // The login dialog: 550 pixels wide, untitled (X shows the program's name).
+    QTRY_VERIFY_WITH_TIMEOUT(Windows().contains("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x"), 30000);
+    QVERIFY(!Windows().contains("\"Demo VMS\""));
+    QCOMPARE(program.state(), QProcess::Running);
+    Stop(program);
+}
+
+void TstSmokeProgram::autoLoginShowsMainWindow()
+{
+    QTemporaryDir home;
+    const QProcessEnvironment env = ProgramEnvironment(home.path(), "xcb");
+    {
+        // Prepare the site the program will use: automatic login as admin.
+        QVERIFY(SimControl::StartFresh(env.value("SVCSIM_HOME")));
+        CStartupParam startup;
+        CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_STARTUP, &startup);
+        startup.nAutoLogin = 1;
+        startup.strUserName = "admin";
+        startup.strPassword = kAdminPassword;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
+        CServiceManager::DelInstance();
+    }
+    QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
     QVERIFY(program.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(TopLevelWindows().contains("\"Demo VMS\""), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(Windows().contains("\"Demo VMS\""), 30000);
     QCOMPARE(program.state(), QProcess::Running);
-    // Every signal is blocked in the program; only a kill ends it from outside.
-    program.kill();
-    QVERIFY(program.waitForFinished(10000));
+    Stop(program);
 }
 
 QTEST_GUILESS_MAIN(TstSmokeProgram)

@@ -2,6 +2,7 @@
 // A fresh demo site in a temporary folder for one test case, and what tests
 // commonly ask of the stand-in.
 
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <string>
 
@@ -31,3 +32,7 @@ private:
     QTemporaryDir m_dir;
     bool m_ok = false;
 };
+
+// Environment for running the real program in a test: its own data folder and its own
+// temporary folder (which scopes the single-instance socket), on the given platform.
+QProcessEnvironment ProgramEnvironment(const QString& home, const QString& platform = QStringLiteral("offscreen"));

@@ -1,3 +1,19 @@
 # Sources of this widget family; appended to UI_COMMON_SOURCES.
 list(APPEND UI_COMMON_SOURCES
+    dialog_ex.cpp
+    dialog_ex.h
+    dialog_title.cpp
+    dialog_title.h
+    dialog_title.ui
+    my_messag_box.cpp
+    my_messag_box.h
+    my_messag_box.ui
+    pop_info.cpp
+    pop_info.h
+    pop_info.ui
+    pop_info_list.ui
+    task_thread.cpp
+    task_thread.h
+    waitingdlg.cpp
+    waitingdlg.h
 )

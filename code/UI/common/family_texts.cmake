@@ -1,3 +1,25 @@
-# Sources of this widget family; appended to UI_COMMON_SOURCES.
+# Text tables, preset box, icon button, progress and exit dialogs, video pop-up window.
 list(APPEND UI_COMMON_SOURCES
+    custom_icon_btn.cpp
+    custom_icon_btn.h
+    exit_dialog.cpp
+    exit_dialog.h
+    exit_dialog.ui
+    preset_combo_box.cpp
+    preset_combo_box.h
+    progress_bar_dialog.cpp
+    progress_bar_dialog.h
+    progress_bar_dialog.ui
+    txt_log_str.cpp
+    txt_log_str.h
+    txt_rc.cpp
+    txt_rc.h
+    video_play_dlg.cpp
+    video_play_dlg.h
+    widget_form.cpp
+    widget_form.h
+    widget_form.ui
+    widget_title.cpp
+    widget_title.h
+    widget_title.ui
 )

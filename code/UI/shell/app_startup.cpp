@@ -1,12 +1,16 @@
 #include "app_startup.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDialog>
 #include <QFile>
 #include <QMetaType>
 #include <csignal>
 #include <pthread.h>
 #include <string>
 
+#include "frame.h"
+#include "login_dlg.h"
 #include "svc_manager.h"
 
 namespace AppStartup {
@@ -59,6 +63,38 @@ QString ReadProductName()
     CCustomizedInfo info;
     CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
     return QString::fromUtf8(info.strProductName.c_str());
+}
+
+int LoginAtStartup(Frame*& frame, QWidget* splash, const QString& configuredLanguage)
+{
+    frame = new Frame;
+    frame->hide();
+    LoginDlg* login = LoginDlg::GetInstance();
+    if (LoginDlg::AutoLogin())
+        return -1;
+
+    if (splash)
+        splash->hide();
+    if (login->exec() != QDialog::Accepted) {
+        delete frame;
+        frame = nullptr;
+        CServiceManager::GetInstance()->CleanupService();
+        return 0;
+    }
+    const QString chosen = login->GetLanguage();
+    if (chosen != configuredLanguage) {
+        if (splash) {
+            splash->show();
+            QCoreApplication::processEvents();
+        }
+        std::string code = chosen.toUtf8().toStdString();
+        CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_LANGUAGE, &code);
+        CServiceManager::GetInstance()->AlarmInitSubType();
+        delete frame;
+        frame = new Frame;
+        frame->hide();
+    }
+    return -1;
 }
 
 }  // namespace AppStartup

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QString>
 
+class Frame;
+class QWidget;
+
 namespace AppStartup {
 
 // Ignores SIGPIPE and blocks every signal in the calling thread, so that every
@@ -19,5 +22,12 @@ QString ReadStyleSheet(const QString& path);
 QString ReadLanguageCode();
 // The product name of this build (settings 900).
 QString ReadProductName();
+
+// Login at start-up, once the service runs: creates the hidden main window, tries the
+// automatic login and otherwise runs the login dialog; rebuilds the main window after
+// a language change. Returns -1 when the client goes on (frame then holds the main
+// window), or the exit code (0 when the operator cancelled: the main window is gone
+// and the service cleaned up).
+int LoginAtStartup(Frame*& frame, QWidget* splash, const QString& configuredLanguage);
 
 }  // namespace AppStartup

@@ -1,10 +1,11 @@
-#include <QApplication>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include "app_startup.h"
+#include "frame.h"
 #include "log_util.h"
-#include "placeholder_window.h"
+#include "login_dlg.h"
+#include "single_application.h"
+#include "splash_screen.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 
@@ -14,24 +15,29 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     AppStartup::RegisterIdTypes();
 
-    QApplication app(argc, argv);
+    SingleApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (app.isRunning())
+        return 0;
 
+    // Without the library nothing can start, not even its log.
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc)
         return 1;
     svc->TakeImportCfgEffect();
 
     const QString language = AppStartup::ReadLanguageCode();
-    const QString modulePath = QString::fromStdString(CCommonUtil::GetModulePath());
-    QTranslator translator;
-    if (translator.load(QStringLiteral("lang_%1.qm").arg(language), modulePath + QStringLiteral("lang/")))
-        QCoreApplication::installTranslator(&translator);
-
+    LoginDlg::LoadTranslation(language);
+    const QString styleSheetPath =
+        QString::fromStdString(CCommonUtil::GetModulePath()) + QStringLiteral("res/style_halvern.qss");
     QApplication::setFont(AppStartup::ChooseFont(language));
-    const QString styleSheet = AppStartup::ReadStyleSheet(modulePath + QStringLiteral("res/style_halvern.qss"));
-    if (!styleSheet.isEmpty())
+    const QString styleSheet = AppStartup::ReadStyleSheet(styleSheetPath);
+    if (!styleSheet.isNull())
         app.setStyleSheet(styleSheet);
+
+    auto* splash = new SplashScreen;
+    splash->show();
+    QCoreApplication::processEvents();
 
     const int started = svc->StartupService();
     if (started != 0) {
@@ -39,14 +45,20 @@ int main(int argc, char* argv[])
         return started;
     }
 
-    int rc = 0;
-    {
-        PlaceholderWindow window(AppStartup::ReadProductName());
-        window.show();
-        rc = app.exec();
-    }
+    Frame* frame = nullptr;
+    const int loginResult = AppStartup::LoginAtStartup(frame, splash, language);
+    if (loginResult >= 0)
+        return loginResult;
 
+    LoginDlg::GetInstance()->CheckCollectRoot();
+    frame->showMax(true);
+    frame->RestoreState();
+    delete splash;
+    frame->show();
+    app.exec();
+
+    delete frame;
     CServiceManager::GetInstance()->CleanupService();
     CServiceManager::DelInstance();
-    return rc;
+    return 0;
 }

@@ -1,0 +1,3 @@
+#include "page_form.h"
+
+PageForm::PageForm(QWidget* parent) : WaitTaskWidget(parent, true, false) {}

@@ -1,0 +1,3 @@
+#include "parent_delegate.h"
+
+ParentDelegate::ParentDelegate(QObject* parent) : QStyledItemDelegate(parent) { }

@@ -1,0 +1,274 @@
+#include "pop_info.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopWidget>
+#include <QHeaderView>
+#include <QTime>
+#include <QTimer>
+
+#include "log_util.h"
+#include "svc_common_util.h"
+#include "txt_err_code.h"
+#include "ui_pop_info.h"
+#include "ui_pop_info_list.h"
+
+namespace {
+
+const int kShowMs = 3000;
+const int kTextWidth = 720;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// PopMsg
+
+PopMsg::PopMsg(int type, const QString& text, const std::string& folder, int taskType, const std::string& file)
+    : nType(type),
+      strText(QApplication::fontMetrics().elidedText(text, Qt::ElideRight, kTextWidth)),
+      strTime(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))),
+      strFolder(folder),
+      nTaskType(taskType),
+      strFile(file)
+{
+}
+
+// ---------------------------------------------------------------------------
+// PopInfo
+
+PopInfo* PopInfo::s_pInstance = nullptr;
+
+PopInfo::PopInfo(QWidget* parent) : QDialog(parent), ui(new Ui::PopInfo)
+{
+    ui->setupUi(this);
+    // Names the style sheet draws the window by; the by-name connections stay.
+    ui->btnClose->setObjectName(QStringLiteral("PopFrameClosed"));
+    ui->btnOpen->setObjectName(QStringLiteral("CommandLinkBtn"));
+    ui->time->setObjectName(QStringLiteral("Infolabel"));
+    ui->btnNext->setObjectName(QStringLiteral("btnStep"));
+    ui->btnHistory->setObjectName(QStringLiteral("btnOk"));
+
+    setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    m_pTimer = new QTimer(this);
+    m_pTimer->setInterval(kShowMs);
+    m_pTimer->setSingleShot(false);
+    connect(m_pTimer, &QTimer::timeout, this, &PopInfo::OnTimeout);
+}
+
+PopInfo::~PopInfo()
+{
+    delete ui;
+}
+
+PopInfo* PopInfo::GetInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new PopInfo(nullptr);
+    return s_pInstance;
+}
+
+void PopInfo::ReleaseInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+void PopInfo::SetMainFrame(QWidget* pMainFrame, int nScreenWidth)
+{
+    m_pMainFrame = pMainFrame;
+    m_nScreenWidth = nScreenWidth;
+}
+
+void PopInfo::SetIntervalForTest(int ms)
+{
+    m_pTimer->setInterval(ms);
+}
+
+QPoint PopInfo::PlaceOnScreen(const QRect& avail, int screenWidth, const QPoint& cursor, const QSize& size)
+{
+    int x = avail.right() - size.width() + 1;
+    const int y = avail.bottom() - size.height() + 1;
+    if (cursor.x() > screenWidth && avail.left() == 0)
+        x += screenWidth;
+    return QPoint(x, y);
+}
+
+void PopInfo::ShowMsg(const PopMsg& msg)
+{
+    if (!m_pMainFrame) {
+        UI_LOG(4, "pMainFrame is null");
+        return;
+    }
+    m_lstMsg.append(msg);
+    if (!isHidden()) {
+        ui->btnNext->setEnabled(true);
+        return;
+    }
+    const QRect avail = QApplication::desktop()->availableGeometry(m_pMainFrame);
+    move(PlaceOnScreen(avail, m_nScreenWidth, QCursor::pos(), size()));
+    open();
+    m_pTimer->start();
+    OnTimeout();
+    update();
+}
+
+void PopInfo::ShowBatchResult(const std::list<CBatchTaskResult>& results, bool reportSuccess)
+{
+    const QString summary = TxtErrCode::GetInstance()->GetBatchResultText(results);
+    if (!summary.isEmpty()) {
+        ShowMsg(PopMsg(0, summary, std::string(), -1, std::string()));
+        return;
+    }
+    if (reportSuccess)
+        ShowMsg(PopMsg(1, tr("Operation succeeded."), std::string(), -1, std::string()));
+}
+
+void PopInfo::OnTimeout()
+{
+    if (m_lstMsg.isEmpty()) {
+        hide();
+        m_pTimer->stop();
+        return;
+    }
+    PopMsg msg = m_lstMsg.takeFirst();
+    ui->Infolabel->setText(msg.strText);
+    ui->time->setText(msg.strTime);
+    ui->btnNext->setEnabled(!m_lstMsg.isEmpty());
+    if (msg.nType != 0)
+        ui->icon->setStyleSheet(
+            QStringLiteral("QPushButton{background-image: url(:/pic/status/msg_info.png);border: 0px;}"));
+    else
+        ui->icon->setStyleSheet(
+            QStringLiteral("QPushButton{background-image: url(:/pic/status/msg_alarm.png);border: 0px;}"));
+    if (msg.nType == 2 || msg.nType == 3) {
+        ui->btnOpen->setText(msg.nType == 2 ? tr("Open Folder") : tr("View Task"));
+        ui->btnOpen->show();
+        m_strFolder = QString::fromStdString(msg.strFolder);
+        m_strFile = msg.strFile;
+        m_nTaskType = msg.nTaskType;
+    } else {
+        ui->btnOpen->hide();
+    }
+    emit already_show_msg(msg);
+}
+
+void PopInfo::on_btnHistory_clicked()
+{
+    emit show_history();
+}
+
+void PopInfo::on_btnNext_clicked()
+{
+    m_pTimer->start();
+    OnTimeout();
+}
+
+void PopInfo::on_btnClose_clicked()
+{
+    m_pTimer->stop();
+    hide();
+    // Notices still waiting go to the history, oldest first.
+    QList<PopMsg> waiting;
+    waiting.swap(m_lstMsg);
+    for (PopMsg& msg : waiting)
+        emit already_show_msg(msg);
+}
+
+void PopInfo::on_btnOpen_clicked()
+{
+    if (m_strFolder.isEmpty())
+        emit show_task(m_nTaskType);
+    else
+        CCommonUtil::SelectAssignedFile(QString::fromStdString(m_strFile));
+}
+
+// ---------------------------------------------------------------------------
+// MsgModel
+
+MsgModel::MsgModel(TableViewEx* view, QList<PopMsg>* pList, QObject* parent) : ModelEx(view, parent), m_pList(pList)
+{
+    m_headerLabels << tr("Type") << tr("Time") << tr("Msg");
+}
+
+int MsgModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_pList)
+        return 0;
+    return m_pList->size();
+}
+
+int MsgModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant MsgModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return ModelEx::data(index, role);
+    if (!index.isValid() || !m_pList || index.row() < 0 || index.row() >= m_pList->size())
+        return QVariant();
+    const PopMsg& msg = m_pList->at(index.row());
+    switch (index.column()) {
+    case 0:
+        if (msg.nType == 0)
+            return tr("Alarm");
+        if (msg.nType >= 1 && msg.nType <= 3)
+            return tr("Message");
+        return QVariant();
+    case 1:
+        return msg.strTime;
+    case 2:
+        return msg.strText;
+    default:
+        return QVariant();
+    }
+}
+
+bool MsgModel::setData(const QModelIndex& /*index*/, const QVariant& /*value*/, int /*role*/)
+{
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// AlarmHistoryViewEx
+
+AlarmHistoryViewEx::AlarmHistoryViewEx(QWidget* parent) : TableViewEx(parent)
+{
+    connect(horizontalHeader(), &QHeaderView::sectionPressed, this, &AlarmHistoryViewEx::onHeaderClicked);
+}
+
+void AlarmHistoryViewEx::onHeaderClicked(int /*column*/)
+{
+    horizontalHeader()->setSortIndicatorShown(false);
+}
+
+// ---------------------------------------------------------------------------
+// PopInfoList
+
+PopInfoList::PopInfoList(QWidget* parent) : QWidget(parent), ui(new Ui::PopInfoList)
+{
+    ui->setupUi(this);
+    ui->frame->setObjectName(QStringLiteral("FramePop"));
+    m_pModel = new MsgModel(ui->tableView, &m_lstMsg, nullptr);
+    m_pModel->SetCheckColumn(false);
+    ui->tableView->setModel(m_pModel);
+    ui->tableView->setColumnWidth(0, 100);
+    ui->tableView->setColumnWidth(1, 100);
+    ui->tableView->setColumnWidth(2, 500);
+    connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, &PopInfoList::OnShowMsg);
+}
+
+PopInfoList::~PopInfoList()
+{
+    delete ui;
+    delete m_pModel;
+}
+
+void PopInfoList::OnShowMsg(PopMsg& msg)
+{
+    m_lstMsg.prepend(msg);
+    m_pModel->RefreshModel();
+}

@@ -1,0 +1,6 @@
+#include "task_thread.h"
+
+void TaskThread::run()
+{
+    m_nResult = RunTask();
+}

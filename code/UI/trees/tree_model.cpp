@@ -1,0 +1,861 @@
+#include "tree_model.h"
+
+#include <QScrollBar>
+#include <algorithm>
+#include <map>
+
+#include "log_util.h"
+#include "tree_item_delegate.h"
+#include "tree_view_ex.h"
+
+TreeModel::TreeModel(QTreeView* view, bool checkable, bool hScroll, bool showLines, bool buttonsAlways,
+    int delegateKind, QObject* parent)
+    : QAbstractItemModel(parent),
+      m_hScroll(hScroll),
+      m_checkable(checkable),
+      m_view(view),
+      m_root(new TreeItem(nullptr))
+{
+    // The recording-file (1) and recording-tag (2) painters belong to the playback pages.
+    if (delegateKind == 0 || delegateKind == 4)
+        m_delegate = new TreeItemDelegate(checkable, hScroll, showLines, buttonsAlways, nullptr);
+    if (m_view) {
+        if (m_delegate)
+            m_view->setItemDelegate(m_delegate);
+        if (showLines)
+            m_view->setObjectName("TreeShowLine");
+        if (hScroll) {
+            if (TreeViewEx* ex = qobject_cast<TreeViewEx*>(m_view.data()))
+                ex->SetFitWidth();
+        }
+    }
+}
+
+TreeModel::~TreeModel()
+{
+    delete m_root;
+    m_root = nullptr;
+    delete m_delegate;
+}
+
+// ---- item model -------------------------------------------------------------------------
+
+TreeItem* TreeModel::ItemOf(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return nullptr;
+    return static_cast<TreeItem*>(index.internalPointer());
+}
+
+TreeItem* TreeModel::NodeOrRoot(const QModelIndex& index) const
+{
+    return index.isValid() ? ItemOf(index) : m_root;
+}
+
+QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column != 0 || parent.column() > 0)
+        return QModelIndex();
+    TreeItem* parentItem = NodeOrRoot(parent);
+    if (!parentItem)
+        return QModelIndex();
+    TreeItem* child = parentItem->Child(row);
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex TreeModel::parent(const QModelIndex& index) const
+{
+    TreeItem* node = ItemOf(index);
+    if (!node)
+        return QModelIndex();
+    TreeItem* parentItem = node->Parent();
+    if (!parentItem || parentItem == m_root)
+        return QModelIndex();
+    return createIndex(parentItem->Row(), 0, parentItem);
+}
+
+int TreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    TreeItem* parentItem = NodeOrRoot(parent);
+    if (!parentItem) {
+        UI_LOG(4, "pParentItem is null");
+        return 0;
+    }
+    return parentItem->ChildCount();
+}
+
+int TreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+QVariant TreeModel::data(const QModelIndex& index, int role) const
+{
+    TreeItem* node = ItemOf(index);
+    if (!node)
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return node->Data(index.column());
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return CheckState(index);
+    return QVariant();
+}
+
+bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (m_previousCheckedIndexes != m_checkedIndexes)
+        m_previousCheckedIndexes = m_checkedIndexes;
+    if (role == Qt::EditRole && index.column() == 0)
+        emit text_changed(index, value);
+    if (role == Qt::CheckStateRole) {
+        if (index.column() == 0)
+            SetCheckState(index, value.toInt());
+        emit check_changed();
+    }
+    return true;
+}
+
+Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags base = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    if (index.column() > 0 || !m_checkable)
+        return base;
+    return base | Qt::ItemIsUserCheckable;
+}
+
+bool TreeModel::insertRows(int, int, const QModelIndex&)
+{
+    // Rows are added only by rebuilding the tree; announcing rows that do not exist
+    // would leave the views out of step with the nodes.
+    return false;
+}
+
+bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    TreeItem* parentItem = NodeOrRoot(parent);
+    if (!parentItem || row < 0 || count <= 0 || row + count > parentItem->ChildCount())
+        return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    for (int i = 0; i < count; ++i) {
+        TreeItem* node = parentItem->children.takeAt(row);
+        ForgetNodes(node);
+        delete node;
+    }
+    endRemoveRows();
+    PurgeRemoved();
+    return true;
+}
+
+void TreeModel::SetCheckable(bool checkable)
+{
+    m_checkable = checkable;
+    if (m_delegate)
+        m_delegate->SetCheckable(checkable);
+}
+
+// ---- building ---------------------------------------------------------------------------
+
+void TreeModel::BeginResetTree(bool keepState)
+{
+    ClearTree(keepState);
+    beginResetModel();
+}
+
+TreeItem* TreeModel::AddItem(TreeItem* item, TreeItem* parent)
+{
+    if (!item)
+        return nullptr;
+    TreeItem* parentItem = parent ? parent : m_root;
+    TreeItem* node = new TreeItem(parentItem);
+    node->SetBean(item->bean);
+    node->buttons = item->buttons;
+    node->buttonHoverIcons = item->buttonHoverIcons;
+    node->icon = item->icon;
+    node->marks = item->marks;
+    node->highlight = item->highlight;
+    parentItem->AppendChild(node);
+    m_foldedNames.insert(node, FoldedName{node->bean.name, node->bean.name.toCaseFolded()});
+    MatchSavedState(node);
+    return node;
+}
+
+void TreeModel::RemoveItem(TreeItem* item, TreeItem* parent)
+{
+    if (!item)
+        return;
+    TreeItem* parentItem = parent ? parent : m_root;
+    if (!parentItem->children.contains(item))
+        return;
+    ForgetNodes(item);
+    parentItem->RemoveChild(item);
+}
+
+void TreeModel::EndResetTree(bool sort, bool restoreState)
+{
+    if (sort)
+        SortChildren(m_root, 0);
+    endResetModel();
+    if (restoreState) {
+        if (m_checkable) {
+            const QList<TreeItem*> items = m_recheckItems;
+            for (TreeItem* node : items)
+                SetCheckState(FindIndexOfItem(node), Qt::Checked);
+        } else if (m_restoreCurrent && m_view) {
+            m_view->setCurrentIndex(FindIndexOfItem(m_restoreCurrent));
+        }
+    }
+    RestoreExpansion(restoreState);
+}
+
+void TreeModel::ClearTree(bool keepState)
+{
+    if (!m_root->HasChildren())
+        return;
+    m_hScrollValue = 0;
+    m_vScrollValue = 0;
+    if (keepState) {
+        if (m_checkable) {
+            SetFilter(QString());
+            SaveCheckedKeys();
+        } else {
+            m_currentKey = MakeNodeKey(GetCurrentItem());
+        }
+        SaveExpandedKeys();
+        if (m_view) {
+            m_vScrollValue = m_view->verticalScrollBar()->value();
+            if (m_hScroll)
+                m_hScrollValue = m_view->horizontalScrollBar()->value();
+        }
+    }
+    beginRemoveRows(QModelIndex(), 0, m_root->ChildCount() - 1);
+    const QList<TreeItem*> top = m_root->children;
+    m_root->children.clear();
+    qDeleteAll(top);
+    m_checkedIndexes.clear();
+    m_checkedNodes.clear();
+    m_restoreCurrent = nullptr;
+    m_recheckItems.clear();
+    m_expandItems.clear();
+    m_foldedNames.clear();
+    endRemoveRows();
+    PurgeRemoved();
+}
+
+void TreeModel::ResetView()
+{
+    ResetKeepingChecks();
+    RestoreExpansion(false);
+}
+
+void TreeModel::RestoreExpansion(bool restore)
+{
+    if (!m_view)
+        return;
+    if (restore) {
+        if (m_expandItems.isEmpty()) {
+            for (int row = 0; row < m_root->ChildCount(); ++row)
+                m_view->expand(index(row, 0));
+        } else {
+            for (TreeItem* node : qAsConst(m_expandItems))
+                m_view->expand(FindIndexOfItem(node));
+        }
+        // The scroll range follows the new rows only once they are laid out.
+        m_view->doItemsLayout();
+        m_view->verticalScrollBar()->setValue(m_vScrollValue);
+    } else {
+        TreeViewEx* ex = qobject_cast<TreeViewEx*>(m_view.data());
+        if (ex && ex->IsExpandAll()) {
+            m_view->expandAll();
+        } else {
+            for (int row = 0; row < m_root->ChildCount(); ++row)
+                m_view->expand(index(row, 0));
+        }
+    }
+    if (m_hScroll) {
+        if (!restore)
+            m_view->doItemsLayout();
+        m_view->horizontalScrollBar()->setValue(m_hScrollValue);
+    }
+}
+
+void TreeModel::SaveCheckedKeys()
+{
+    m_checkedKeys.clear();
+    for (const QPersistentModelIndex& index : qAsConst(m_checkedIndexes)) {
+        if (TreeItem* node = ItemOf(index))
+            m_checkedKeys.append(MakeNodeKey(node));
+    }
+    m_checkedKeySet = QSet<NodeKey>(m_checkedKeys.begin(), m_checkedKeys.end());
+}
+
+void TreeModel::SaveExpandedKeys()
+{
+    m_expandedKeys.clear();
+    QList<TreeItem*> all;
+    GetAllChildren(m_root, all);
+    for (TreeItem* node : qAsConst(all)) {
+        if (node->expanded)
+            m_expandedKeys.append(MakeNodeKey(node));
+    }
+    m_expandedKeySet = QSet<NodeKey>(m_expandedKeys.begin(), m_expandedKeys.end());
+}
+
+void TreeModel::MatchSavedState(TreeItem* node)
+{
+    const NodeKey key = MakeNodeKey(node);
+    if (m_expandedKeySet.contains(key))
+        m_expandItems.append(node);
+    if (m_checkable) {
+        if (m_checkedKeySet.contains(key)) {
+            m_recheckItems.append(node);
+        } else if (m_checkedKeySet.contains(MakeNodeKey(node->Parent()))) {
+            m_checkedKeys.append(key);
+            m_checkedKeySet.insert(key);
+            m_recheckItems.append(node);
+        }
+    } else if (key == m_currentKey) {
+        m_restoreCurrent = node;
+    }
+}
+
+// Drops every reference to the node and its subtree before they are deleted.
+void TreeModel::ForgetNodes(TreeItem* node)
+{
+    QList<TreeItem*> gone;
+    GetAllChildren(node, gone);
+    gone.prepend(node);
+    for (TreeItem* item : qAsConst(gone)) {
+        m_checkedNodes.remove(item);
+        m_foldedNames.remove(item);
+        m_recheckItems.removeAll(item);
+        m_expandItems.removeAll(item);
+        if (m_restoreCurrent == item)
+            m_restoreCurrent = nullptr;
+    }
+}
+
+// Removed rows leave invalid persistent indexes behind; the lists keep only live nodes.
+void TreeModel::PurgeRemoved()
+{
+    auto invalid = [](const QPersistentModelIndex& index) { return !index.isValid(); };
+    m_checkedIndexes.erase(
+        std::remove_if(m_checkedIndexes.begin(), m_checkedIndexes.end(), invalid), m_checkedIndexes.end());
+    m_previousCheckedIndexes.erase(
+        std::remove_if(m_previousCheckedIndexes.begin(), m_previousCheckedIndexes.end(), invalid),
+        m_previousCheckedIndexes.end());
+}
+
+// A model reset invalidates persistent indexes; the checks stay on their nodes.
+void TreeModel::ResetKeepingChecks()
+{
+    QList<TreeItem*> checked, previous;
+    for (const QPersistentModelIndex& index : qAsConst(m_checkedIndexes)) {
+        if (TreeItem* node = ItemOf(index))
+            checked.append(node);
+    }
+    for (const QPersistentModelIndex& index : qAsConst(m_previousCheckedIndexes)) {
+        if (TreeItem* node = ItemOf(index))
+            previous.append(node);
+    }
+    beginResetModel();
+    endResetModel();
+    m_checkedIndexes.clear();
+    for (TreeItem* node : qAsConst(checked))
+        m_checkedIndexes.append(FindIndexOfItem(node));
+    m_previousCheckedIndexes.clear();
+    for (TreeItem* node : qAsConst(previous))
+        m_previousCheckedIndexes.append(FindIndexOfItem(node));
+    PurgeRemoved();
+    RebuildCheckedNodes();
+}
+
+void TreeModel::RebuildCheckedNodes()
+{
+    m_checkedNodes.clear();
+    for (const QPersistentModelIndex& index : qAsConst(m_checkedIndexes)) {
+        if (TreeItem* node = ItemOf(index))
+            m_checkedNodes.insert(node);
+    }
+}
+
+// ---- filter -----------------------------------------------------------------------------
+
+bool TreeModel::IsHidden(int row, const QModelIndex& parent) const
+{
+    return m_view && m_view->isRowHidden(row, parent);
+}
+
+void TreeModel::SetRowShown(int row, const QModelIndex& parent, bool shown)
+{
+    // Setting a row's state again is as cheap as asking for it first.
+    if (m_view)
+        m_view->setRowHidden(row, parent, !shown);
+}
+
+// Whether the node's name contains the case-folded text. The folded names are kept per
+// node and checked against the current name, so a name changed in place is folded again.
+bool TreeModel::NameMatches(const TreeItem* node, const QString& foldedText)
+{
+    if (foldedText.isEmpty())
+        return true;
+    FoldedName& folded = m_foldedNames[node];
+    // The cache shares the name's buffer while the name is unchanged.
+    const QString& name = node->bean.name;
+    if (folded.source.constData() != name.constData() && folded.source != name) {
+        folded.source = name;
+        folded.folded = name.toCaseFolded();
+    }
+    return folded.folded.contains(foldedText);
+}
+
+void TreeModel::SetFilter(const QString& text)
+{
+    m_filterText = text;
+    const QString folded = text.toCaseFolded();
+    for (int row = 0; row < m_root->ChildCount(); ++row) {
+        const QModelIndex top = index(row, 0);
+        if (NameMatches(m_root->children.at(row), folded)) {
+            SetRowShown(row, QModelIndex(), true);
+            FilterChildren(folded, true, top);
+        } else {
+            SetRowShown(row, QModelIndex(), FilterChildren(folded, false, top));
+        }
+    }
+    if (!text.isEmpty())
+        ExpandParents(QModelIndex());
+}
+
+// Expands every node that has children, as expandAll does, without relaying out rows
+// that are already expanded.
+void TreeModel::ExpandParents(const QModelIndex& parent)
+{
+    TreeItem* parentItem = NodeOrRoot(parent);
+    if (!m_view || !parentItem)
+        return;
+    for (int row = 0; row < parentItem->ChildCount(); ++row) {
+        TreeItem* node = parentItem->children.at(row);
+        if (!node->HasChildren())
+            continue;
+        const QModelIndex child = createIndex(row, 0, node);
+        if (!m_view->isExpanded(child))
+            m_view->expand(child);
+        ExpandParents(child);
+    }
+}
+
+bool TreeModel::FilterChildren(const QString& text, bool showAll, const QModelIndex& parent)
+{
+    TreeItem* parentItem = NodeOrRoot(parent);
+    if (!parentItem)
+        return false;
+    bool matched = false;
+    for (int row = 0; row < parentItem->ChildCount(); ++row) {
+        TreeItem* node = parentItem->children.at(row);
+        const QModelIndex child = createIndex(row, 0, node);
+        if (showAll || NameMatches(node, text)) {
+            SetRowShown(row, parent, true);
+            FilterChildren(text, true, child);
+            matched = true;
+        } else {
+            const bool below = FilterChildren(text, false, child);
+            SetRowShown(row, parent, below);
+            matched = matched || below;
+        }
+    }
+    if (text.isEmpty() && parentItem->HasChildren() && IsChecked(parentItem)) {
+        bool anyVisible = false;
+        if (HasUncheckedVisibleChild(parent, &anyVisible))
+            RemoveChecked(parent);
+    }
+    return matched;
+}
+
+// ---- checks -----------------------------------------------------------------------------
+
+// Scans from the last child: while a parent is being checked from the top, its later
+// children are the unchecked ones, so the answer is found at once.
+bool TreeModel::HasUncheckedVisibleChild(const QModelIndex& index, bool* anyVisible) const
+{
+    TreeItem* node = NodeOrRoot(index);
+    *anyVisible = false;
+    if (!node)
+        return false;
+    for (int row = node->ChildCount() - 1; row >= 0; --row) {
+        if (IsHidden(row, index))
+            continue;
+        *anyVisible = true;
+        if (CheckState(createIndex(row, 0, node->children.at(row))) == Qt::Unchecked)
+            return true;
+    }
+    return false;
+}
+
+int TreeModel::CheckState(const QModelIndex& index) const
+{
+    TreeItem* node = ItemOf(index);
+    if (!node)
+        return Qt::Unchecked;
+    bool anyVisible = false;
+    const bool unchecked = HasUncheckedVisibleChild(index, &anyVisible);
+    if (anyVisible)
+        return unchecked ? Qt::Unchecked : Qt::Checked;
+    return IsChecked(node) ? Qt::Checked : Qt::Unchecked;
+}
+
+void TreeModel::AddChecked(const QModelIndex& index)
+{
+    m_checkedIndexes.append(QPersistentModelIndex(index));
+    m_checkedNodes.insert(ItemOf(index));
+}
+
+void TreeModel::RemoveChecked(const QModelIndex& index)
+{
+    for (int i = m_checkedIndexes.size() - 1; i >= 0; --i) {
+        if (m_checkedIndexes.at(i) == index)
+            m_checkedIndexes.removeAt(i);
+    }
+    m_checkedNodes.remove(ItemOf(index));
+}
+
+void TreeModel::SetCheckState(const QModelIndex& index, int value)
+{
+    TreeItem* node = ItemOf(index);
+    if (!node)
+        return;
+    if (value == Qt::Unchecked && IsChecked(node)) {
+        RemoveChecked(index);
+        emit dataChanged(index, index);
+        UpdateParentChecks(index);
+    } else if (value == Qt::Checked && !IsChecked(node)) {
+        AddChecked(index);
+        emit dataChanged(index, index);
+        UpdateParentChecks(index);
+    }
+    for (int row = 0; row < node->ChildCount(); ++row) {
+        if (IsHidden(row, index))
+            continue;
+        const QModelIndex child = createIndex(row, 0, node->children.at(row));
+        if (CheckState(child) != value)
+            SetCheckState(child, value);
+    }
+}
+
+void TreeModel::UpdateParentChecks(const QModelIndex& index)
+{
+    QModelIndex parentIndex = index.parent();
+    while (parentIndex.isValid()) {
+        TreeItem* parentItem = ItemOf(parentIndex);
+        if (!parentItem)
+            return;
+        bool anyVisible = false;
+        const bool unchecked = HasUncheckedVisibleChild(parentIndex, &anyVisible);
+        // With every child hidden the parent's own check is all that is shown: a change
+        // below it must not check it.
+        if (!anyVisible)
+            return;
+        const bool member = IsChecked(parentItem);
+        if (unchecked && member)
+            RemoveChecked(parentIndex);
+        else if (!unchecked && !member)
+            AddChecked(parentIndex);
+        else
+            return;
+        emit dataChanged(parentIndex, parentIndex);
+        parentIndex = parentIndex.parent();
+    }
+}
+
+void TreeModel::ClearCheck()
+{
+    if (m_checkedIndexes.isEmpty())
+        return;
+    const QList<QPersistentModelIndex> checked = m_checkedIndexes;
+    for (const QPersistentModelIndex& index : checked) {
+        if (index.isValid())
+            SetCheckState(index, Qt::Unchecked);
+    }
+    m_previousCheckedIndexes.clear();
+    emit check_changed();
+}
+
+void TreeModel::SetCheckedIndexes(const QList<QPersistentModelIndex>& indexes)
+{
+    m_checkedIndexes.clear();
+    for (const QPersistentModelIndex& index : indexes) {
+        if (ItemOf(index) && !m_checkedIndexes.contains(index))
+            m_checkedIndexes.append(index);
+    }
+    RebuildCheckedNodes();
+}
+
+void TreeModel::SetCheckItems(QList<qlonglong>& ids, int typeMask, bool, const QModelIndex& parent)
+{
+    if (ids.isEmpty()) {
+        m_checkedIndexes.clear();
+        m_checkedNodes.clear();
+        ResetKeepingChecks();
+        RestoreExpansion(false);
+        SetFilter(m_filterText);
+        return;
+    }
+    SetCheckItemsIn(QSet<qlonglong>(ids.begin(), ids.end()), typeMask, parent);
+}
+
+void TreeModel::SetCheckItemsIn(const QSet<qlonglong>& ids, int typeMask, const QModelIndex& parent)
+{
+    TreeItem* parentItem = NodeOrRoot(parent);
+    if (!parentItem)
+        return;
+    for (int row = 0; row < parentItem->ChildCount(); ++row) {
+        TreeItem* node = parentItem->children.at(row);
+        const QModelIndex child = createIndex(row, 0, node);
+        if ((node->bean.nodeType & typeMask) && ids.contains(node->bean.IdValue())) {
+            // A node already checked is not listed twice: one uncheck must clear it.
+            if (!IsChecked(node))
+                AddChecked(child);
+            UpdateParentChecks(child);
+        }
+        if (node->HasChildren())
+            SetCheckItemsIn(ids, typeMask, child);
+    }
+}
+
+// ---- queries ----------------------------------------------------------------------------
+
+void TreeModel::GetCheckedIds(QList<qlonglong>& out, int typeMask, bool treeOrder, bool distinct) const
+{
+    out.clear();
+    QList<TreeItem*> nodes;
+    for (const QPersistentModelIndex& index : m_checkedIndexes) {
+        TreeItem* node = ItemOf(index);
+        if (node && (node->bean.nodeType & typeMask))
+            nodes.append(node);
+    }
+    if (treeOrder) {
+        const QSet<TreeItem*> wanted(nodes.begin(), nodes.end());
+        QList<TreeItem*> all;
+        GetAllChildren(m_root, all);
+        nodes.clear();
+        for (TreeItem* node : qAsConst(all)) {
+            if (wanted.contains(node))
+                nodes.append(node);
+        }
+    }
+    QSet<qlonglong> seen;
+    for (TreeItem* node : qAsConst(nodes)) {
+        const qlonglong id = MakeNodeKey(node).id;
+        if (distinct) {
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+        }
+        out.append(id);
+    }
+}
+
+void TreeModel::GetCheckedItems(QList<TreeItem*>& out, int nodeType) const
+{
+    out.clear();
+    for (const QPersistentModelIndex& index : m_checkedIndexes) {
+        TreeItem* node = ItemOf(index);
+        if (node && node->bean.nodeType == nodeType)
+            out.append(node);
+    }
+}
+
+void TreeModel::GetShownIds(int nodeType, std::list<qlonglong>& out, const QModelIndex& parent) const
+{
+    if (parent.isValid()) {
+        CollectShownIds(nodeType, out, parent);
+        return;
+    }
+    for (int row = 0; row < m_root->ChildCount(); ++row)
+        CollectShownIds(nodeType, out, index(row, 0));
+}
+
+void TreeModel::CollectShownIds(int nodeType, std::list<qlonglong>& out, const QModelIndex& parent) const
+{
+    TreeItem* parentItem = ItemOf(parent);
+    if (!parentItem)
+        return;
+    for (int row = 0; row < parentItem->ChildCount(); ++row) {
+        TreeItem* node = parentItem->children.at(row);
+        if (node->bean.nodeType == nodeType && !IsHidden(row, parent))
+            out.push_back(node->bean.IdValue());
+        CollectShownIds(nodeType, out, createIndex(row, 0, node));
+    }
+}
+
+void TreeModel::SelectItem(const QVariant& id, int nodeType, const QModelIndex& parent)
+{
+    SelectIn(id, nodeType, parent);
+}
+
+bool TreeModel::SelectIn(const QVariant& id, int nodeType, const QModelIndex& parent)
+{
+    TreeItem* parentItem = NodeOrRoot(parent);
+    if (!parentItem)
+        return false;
+    bool found = false;
+    for (int row = 0; row < parentItem->ChildCount(); ++row) {
+        TreeItem* node = parentItem->children.at(row);
+        const QModelIndex child = createIndex(row, 0, node);
+        if (node->bean.id == id && (nodeType == TREE_NODE_ANY || nodeType == node->bean.nodeType)) {
+            if (m_view) {
+                m_view->setCurrentIndex(child);
+                m_view->scrollTo(child);
+            }
+            return true;
+        }
+        found = SelectIn(id, nodeType, child) || found;
+    }
+    return found;
+}
+
+QVariant TreeModel::GetCurrentId() const
+{
+    TreeItem* node = GetCurrentItem();
+    return node ? node->bean.id : QVariant(-1);
+}
+
+TreeItem* TreeModel::GetCurrentItem() const
+{
+    return m_view ? ItemOf(m_view->currentIndex()) : nullptr;
+}
+
+void TreeModel::GetAllChildren(TreeItem* node, QList<TreeItem*>& out) const
+{
+    TreeItem* from = node ? node : m_root;
+    for (TreeItem* child : qAsConst(from->children)) {
+        out.append(child);
+        GetAllChildren(child, out);
+    }
+}
+
+QModelIndex TreeModel::FindIndexOfItem(TreeItem* node) const
+{
+    if (!node || node == m_root)
+        return QModelIndex();
+    // Walk up to the root, so a node of another tree gives no index.
+    for (const TreeItem* up = node; up != m_root; up = up->Parent()) {
+        if (!up || up->Row() < 0)
+            return QModelIndex();
+    }
+    return createIndex(node->Row(), 0, node);
+}
+
+NodeKey TreeModel::MakeNodeKey(const TreeItem* node)
+{
+    NodeKey key;
+    if (!node)
+        return key;
+    key.id = node->bean.IdValue();
+    key.nodeType = node->bean.nodeType;
+    if (const TreeItem* parentItem = node->Parent()) {
+        key.parentId = parentItem->bean.IdValue();
+        key.parentType = parentItem->bean.nodeType;
+    }
+    return key;
+}
+
+NodeKey TreeModel::CurrentKey() const
+{
+    return MakeNodeKey(GetCurrentItem());
+}
+
+QModelIndex TreeModel::FindIndex(const QVariant& id, int nodeType, const QModelIndex& parent) const
+{
+    TreeItem* parentItem = NodeOrRoot(parent);
+    if (!parentItem)
+        return QModelIndex();
+    for (int row = 0; row < parentItem->ChildCount(); ++row) {
+        TreeItem* node = parentItem->children.at(row);
+        const QModelIndex child = createIndex(row, 0, node);
+        if (node->bean.id == id && (nodeType == TREE_NODE_ANY || nodeType == node->bean.nodeType))
+            return child;
+        const QModelIndex below = FindIndex(id, nodeType, child);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
+bool TreeModel::FindItem(TreeItem* from, qlonglong id, int nodeType, TreeItem** out) const
+{
+    if (!from)
+        return false;
+    if (from != m_root && from->bean.IdValue() == id
+        && (nodeType == TREE_NODE_ANY || nodeType == from->bean.nodeType)) {
+        if (out)
+            *out = from;
+        return true;
+    }
+    for (TreeItem* child : qAsConst(from->children)) {
+        if (FindItem(child, id, nodeType, out))
+            return true;
+    }
+    return false;
+}
+
+bool TreeModel::AllChildrenHidden(const QModelIndex& index) const
+{
+    TreeItem* node = NodeOrRoot(index);
+    if (!node || !node->HasChildren())
+        return false;
+    for (int row = 0; row < node->ChildCount(); ++row) {
+        if (!IsHidden(row, index))
+            return false;
+    }
+    return true;
+}
+
+// ---- sorting ----------------------------------------------------------------------------
+
+int TreeModel::CompareItems(const TreeItem* a, const TreeItem* b, bool byNumber)
+{
+    if (byNumber && a->bean.number != b->bean.number)
+        return a->bean.number < b->bean.number ? -1 : 1;
+    return PinyinManager::GetInstance()->CompareReadings(a->bean.pinyin, b->bean.pinyin);
+}
+
+void TreeModel::SortChildren(TreeItem* node, int order)
+{
+    if (!node || !node->HasChildren())
+        return;
+    // Groups by node type in ascending order: folders and organisations before devices,
+    // devices before channels. Every node keeps its place in some group.
+    std::map<int, QList<TreeItem*>> groups;
+    for (TreeItem* child : qAsConst(node->children))
+        groups[child->bean.nodeType].append(child);
+    node->children.clear();
+    const bool byNumber = node->bean.nodeType == TREE_NODE_DEVICE;
+    for (auto& group : groups) {
+        QList<TreeItem*>& items = group.second;
+        std::stable_sort(items.begin(), items.end(), [byNumber, order](const TreeItem* a, const TreeItem* b) {
+            const int c = CompareItems(a, b, byNumber);
+            return order == 1 ? c > 0 : c < 0;
+        });
+        node->children.append(items);
+    }
+    for (TreeItem* child : qAsConst(node->children))
+        SortChildren(child, order);
+}
+
+void TreeModel::Sort(int order)
+{
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QList<TreeItem*> nodes;
+    for (const QModelIndex& index : before)
+        nodes.append(ItemOf(index));
+    SortChildren(m_root, order);
+    QModelIndexList after;
+    for (TreeItem* node : qAsConst(nodes))
+        after.append(FindIndexOfItem(node));
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The item model behind every tree of the client: one column of TreeItem nodes under an
+// invisible root, bound to one TreeViewEx. Besides the item-model duties it builds trees
+// between BeginResetTree and EndResetTree, keeps checks, the current node, expansion and
+// scroll positions across a rebuild by NodeKey, filters by name and propagates checks.
+// Hidden rows are the view's row-hidden state; the model asks the view. GUI thread only.
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QList>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QSet>
+#include <QTreeView>
+#include <list>
+
+#include "tree_item.h"
+
+class ParentDelegate;
+
+// Identifies a node across a rebuild: its id and type and those of its parent.
+struct NodeKey {
+    qint64 parentId = -1;
+    qint64 id = -1;
+    int nodeType = TREE_NODE_ANY;
+    int parentType = TREE_NODE_ANY;
+
+    bool operator==(const NodeKey& o) const
+    {
+        return parentId == o.parentId && id == o.id && nodeType == o.nodeType && parentType == o.parentType;
+    }
+    bool operator!=(const NodeKey& o) const { return !(*this == o); }
+};
+
+inline uint qHash(const NodeKey& key, uint seed = 0)
+{
+    return ::qHash(key.id, seed) ^ ::qHash(key.parentId, seed + 1) ^ uint(key.nodeType) ^ (uint(key.parentType) << 3);
+}
+
+class TreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    // delegateKind 0 or 4: a TreeItemDelegate; other kinds install none here.
+    TreeModel(QTreeView* view, bool checkable, bool hScroll, bool showLines, bool buttonsAlways, int delegateKind,
+        QObject* parent = nullptr);
+    ~TreeModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void SetCheckable(bool checkable);
+    bool IsCheckable() const { return m_checkable; }
+    ParentDelegate* Delegate() const { return m_delegate; }
+
+    // Building: BeginResetTree, AddItem/RemoveItem, EndResetTree.
+    void BeginResetTree(bool keepState);
+    // Copies the builder's item into a new node appended under parent (the root when null).
+    TreeItem* AddItem(TreeItem* item, TreeItem* parent = nullptr);
+    // Deletes the item with its subtree from parent's children (the root's when null).
+    void RemoveItem(TreeItem* item, TreeItem* parent = nullptr);
+    void EndResetTree(bool sort, bool restoreState);
+    void ClearTree(bool keepState);
+    // Tells the view that nodes changed in place; checks stay on their nodes.
+    void ResetView();
+    void RestoreExpansion(bool restore);
+
+    // Filter and checks.
+    QString FilterText() const { return m_filterText; }
+    void SetCheckItems(QList<qlonglong>& ids, int typeMask, bool flag, const QModelIndex& parent = QModelIndex());
+    void ClearCheck();
+    void SetCheckState(const QModelIndex& index, int value);
+    void UpdateParentChecks(const QModelIndex& index);
+    // The check state the model reports for an index: 2 checked, 0 unchecked.
+    int CheckState(const QModelIndex& index) const;
+    const QList<QPersistentModelIndex>& CheckedIndexes() const { return m_checkedIndexes; }
+    // The checked nodes as they were before the last setData call.
+    const QList<QPersistentModelIndex>& PreviousCheckedIndexes() const { return m_previousCheckedIndexes; }
+    // Replaces the checked nodes (undo of the last check change); emits nothing.
+    void SetCheckedIndexes(const QList<QPersistentModelIndex>& indexes);
+
+    // Queries.
+    void GetCheckedIds(QList<qlonglong>& out, int typeMask, bool treeOrder, bool distinct) const;
+    void GetCheckedItems(QList<TreeItem*>& out, int nodeType) const;
+    void GetShownIds(int nodeType, std::list<qlonglong>& out, const QModelIndex& parent = QModelIndex()) const;
+    void SelectItem(const QVariant& id, int nodeType, const QModelIndex& parent = QModelIndex());
+    QVariant GetCurrentId() const;
+    TreeItem* GetCurrentItem() const;
+    void GetAllChildren(TreeItem* node, QList<TreeItem*>& out) const;
+    QModelIndex FindIndexOfItem(TreeItem* node) const;
+    bool IsRoot(TreeItem* node) const { return node && node == m_root; }
+    static NodeKey MakeNodeKey(const TreeItem* node);
+    NodeKey CurrentKey() const;
+    // The first index with that id and type below parent; TREE_NODE_ANY matches any type.
+    QModelIndex FindIndex(const QVariant& id, int nodeType, const QModelIndex& parent = QModelIndex()) const;
+    // The first node with that id and type at or below from; false when there is none.
+    bool FindItem(TreeItem* from, qlonglong id, int nodeType, TreeItem** out) const;
+    // Pinyin sort of the whole tree: order 0 ascending, 1 descending.
+    void Sort(int order);
+    void SortChildren(TreeItem* node, int order);
+    // -1, 0 or 1; byNumber orders the children of a device by number first.
+    static int CompareItems(const TreeItem* a, const TreeItem* b, bool byNumber);
+    bool AllChildrenHidden(const QModelIndex& index) const;
+
+public slots:
+    void SetFilter(const QString& text);
+
+signals:
+    void check_changed();
+    void text_changed(const QModelIndex& index, const QVariant& value);
+
+private:
+    TreeItem* ItemOf(const QModelIndex& index) const;
+    TreeItem* NodeOrRoot(const QModelIndex& index) const;
+    bool IsHidden(int row, const QModelIndex& parent) const;
+    void SetRowShown(int row, const QModelIndex& parent, bool shown);
+    bool FilterChildren(const QString& text, bool showAll, const QModelIndex& parent);
+    bool NameMatches(const TreeItem* node, const QString& foldedText);
+    void ExpandParents(const QModelIndex& parent);
+    bool HasUncheckedVisibleChild(const QModelIndex& index, bool* anyVisible) const;
+    bool IsChecked(const TreeItem* node) const { return m_checkedNodes.contains(node); }
+    void AddChecked(const QModelIndex& index);
+    void RemoveChecked(const QModelIndex& index);
+    void SaveCheckedKeys();
+    void SaveExpandedKeys();
+    void MatchSavedState(TreeItem* node);
+    void ForgetNodes(TreeItem* node);
+    void PurgeRemoved();
+    void ResetKeepingChecks();
+    void RebuildCheckedNodes();
+    bool SelectIn(const QVariant& id, int nodeType, const QModelIndex& parent);
+    void CollectShownIds(int nodeType, std::list<qlonglong>& out, const QModelIndex& parent) const;
+    void SetCheckItemsIn(const QSet<qlonglong>& ids, int typeMask, const QModelIndex& parent);
+
+    bool m_hScroll;
+    bool m_checkable;
+    QPointer<QTreeView> m_view;
+    TreeItem* m_root;
+    ParentDelegate* m_delegate = nullptr;
+    QList<NodeKey> m_expandedKeys;
+    QList<NodeKey> m_checkedKeys;
+    NodeKey m_currentKey;
+    int m_hScrollValue = 0;
+    int m_vScrollValue = 0;
+    TreeItem* m_restoreCurrent = nullptr;
+    QList<TreeItem*> m_recheckItems;
+    QList<TreeItem*> m_expandItems;
+    QString m_filterText;
+    QList<QPersistentModelIndex> m_checkedIndexes;
+    QList<QPersistentModelIndex> m_previousCheckedIndexes;
+
+    // Lookup aids kept in step with the lists above.
+    QSet<const TreeItem*> m_checkedNodes;
+    QSet<NodeKey> m_expandedKeySet;
+    QSet<NodeKey> m_checkedKeySet;
+    struct FoldedName {
+        QString source;
+        QString folded;
+    };
+    QHash<const TreeItem*, FoldedName> m_foldedNames;
+};

@@ -1,0 +1,234 @@
+#include "tree_view_ex.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "log_util.h"
+#include "tree_item_delegate.h"
+#include "tree_model.h"
+
+namespace {
+const int kDragTreeNode = 1002;
+const int kDragCheckedChannels = 1004;
+const char* const kCheckedChannelsImage = ":/pic/tree_node/chn_video.png";
+
+// State codes of a usable device or channel.
+bool IsOnlineStatus(int status)
+{
+    return status == 0 || status == 2014 || status == 5095;
+}
+} // namespace
+
+TreeViewEx::TreeViewEx(QWidget* parent) : QTreeView(parent)
+{
+    setHeaderHidden(true);
+    setMouseTracking(true);
+    setAutoScroll(false);
+    setStyleSheet("QTreeView::branch:selected{background-color:#252f3f;}");
+    connect(this, &QTreeView::expanded, this, &TreeViewEx::on_expanded);
+    connect(this, &QTreeView::collapsed, this, &TreeViewEx::on_collapsed);
+}
+
+void TreeViewEx::SetDragMode(bool drag, bool anyNode, bool parents)
+{
+    m_dragEnabled = drag;
+    m_dragAnyState = anyNode;
+    m_dragParents = parents;
+    setDragDropMode(drag ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+}
+
+void TreeViewEx::SetClickExpand(bool clickExpand)
+{
+    setItemsExpandable(false);
+    m_clickExpand = clickExpand;
+}
+
+void TreeViewEx::SetFitWidth()
+{
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+}
+
+TreeItem* TreeViewEx::ItemAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || !qobject_cast<const TreeModel*>(index.model()))
+        return nullptr;
+    return static_cast<TreeItem*>(index.internalPointer());
+}
+
+TreeItem* TreeViewEx::GetCurrentItem() const
+{
+    return ItemAt(currentIndex());
+}
+
+int TreeViewEx::ButtonIndexAt(const TreeItem* node, int x) const
+{
+    if (!node)
+        return -1;
+    if (m_buttonsFromRight)
+        return (node->rect.right() - x) / TreeItemDelegate::kButtonWidth;
+    if (node->buttonsLeft == TreeItem::kNoButtonsLeft || x <= node->buttonsLeft)
+        return -1;
+    return (x - node->buttonsLeft) / TreeItemDelegate::kButtonWidth;
+}
+
+int TreeViewEx::GetButtonId(const TreeItem* node, int buttonIndex)
+{
+    if (!node || buttonIndex < 0 || buttonIndex >= node->buttons.size())
+        return -1;
+    return node->buttons.at(buttonIndex).first;
+}
+
+void TreeViewEx::on_collapsed(const QModelIndex& index)
+{
+    if (TreeItem* node = ItemAt(index))
+        node->SetExpanded(false);
+}
+
+void TreeViewEx::on_expanded(const QModelIndex& index)
+{
+    if (TreeItem* node = ItemAt(index))
+        node->SetExpanded(true);
+}
+
+void TreeViewEx::mousePressEvent(QMouseEvent* event)
+{
+    QTreeView::mousePressEvent(event);
+    QModelIndex index = indexAt(event->pos());
+    TreeItem* node = ItemAt(index);
+    if (!node || node->bean.id.isNull())
+        return;
+    if (m_clickExpand && node->HasChildren()) {
+        if (node->expanded)
+            collapse(index);
+        else
+            expand(index);
+    }
+    const int buttonId = GetButtonId(node, ButtonIndexAt(node, event->pos().x()));
+    if (event->button() == Qt::RightButton) {
+        emit click_right_button(QVariant(node->bean.id), static_cast<TREE_NODE_TYPE_E>(node->bean.nodeType),
+            viewport()->mapToGlobal(event->pos()));
+    } else if (event->button() == Qt::LeftButton) {
+        m_pressPos = event->pos();
+        emit click_left_button(buttonId, index);
+        m_lastButtonId = buttonId;
+    }
+}
+
+void TreeViewEx::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QModelIndex index = indexAt(event->pos());
+    if (index.isValid())
+        emit mouse_double_click(index);
+}
+
+void TreeViewEx::mouseMoveEvent(QMouseEvent* event)
+{
+    QTreeView::mouseMoveEvent(event);
+    const DragDropMode mode = dragDropMode();
+    if ((event->buttons() & Qt::LeftButton) && (mode == DragOnly || mode == DragDrop)
+        && (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance() && m_dragEnabled)
+        StartDrag();
+
+    const QModelIndex index = indexAt(event->pos());
+    TreeItem* node = ItemAt(index);
+    if (!node)
+        return;
+    const int buttonIndex = ButtonIndexAt(node, event->pos().x());
+    if (buttonIndex >= 0 && buttonIndex < node->buttons.size()) {
+        node->SetHoveredButton(buttonIndex);
+        viewport()->setCursor(Qt::PointingHandCursor);
+        emit mouse_over_button(node->buttons.at(buttonIndex).first);
+    } else {
+        node->SetHoveredButton(-1);
+        viewport()->setCursor(Qt::ArrowCursor);
+        QToolTip::showText(event->globalPos(), node->bean.name, viewport());
+    }
+    viewport()->update(visualRect(index));
+}
+
+void TreeViewEx::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->source() == this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+void TreeViewEx::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() == this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+void TreeViewEx::StartDrag()
+{
+    TreeModel* treeModel = qobject_cast<TreeModel*>(model());
+    if (!treeModel) {
+        UI_LOG(4, "pModel is null");
+        return;
+    }
+    if (treeModel->IsCheckable()) {
+        // The receiver reads this list through its address while it handles the drop;
+        // the drag runs synchronously, so the list outlives every reader.
+        QList<qlonglong> checkedIds;
+        treeModel->GetCheckedIds(checkedIds, TREE_NODE_CHN_VIDEO, true, true);
+        if (!checkedIds.isEmpty()) {
+            QMimeData* mime = new QMimeData;
+            mime->setProperty("type", kDragCheckedChannels);
+            mime->setProperty("id", qlonglong(reinterpret_cast<quintptr>(&checkedIds)));
+            mime->setProperty("nCount", checkedIds.size());
+            mime->setProperty("lNodeType", int(TREE_NODE_ANY));
+            QDrag* drag = new QDrag(this);
+            drag->setMimeData(mime);
+            drag->setPixmap(QPixmap(kCheckedChannelsImage));
+            drag->exec(Qt::MoveAction);
+            treeModel->ClearCheck();
+            return;
+        }
+    }
+    TreeItem* node = GetCurrentItem();
+    if (!node) {
+        UI_LOG(4, "pTreeItem is null");
+        return;
+    }
+    if (!m_dragAnyState && !IsOnlineStatus(node->bean.status))
+        return;
+    if (!m_dragParents && node->HasChildren())
+        return;
+    std::list<qlonglong> shown;
+    treeModel->GetShownIds(TREE_NODE_CHN_VIDEO, shown, currentIndex());
+    QVariantList chnList;
+    for (qlonglong id : shown)
+        chnList.append(id);
+    QMimeData* mime = new QMimeData;
+    mime->setProperty("type", kDragTreeNode);
+    mime->setProperty("id", node->bean.id);
+    mime->setProperty("nCount", node->ChildCount());
+    mime->setProperty("lNodeType", node->bean.nodeType);
+    mime->setProperty("chnList", chnList);
+    QDrag* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(QPixmap(node->icon));
+    drag->exec(Qt::MoveAction);
+}
+
+void TreeViewEx::StartEmptyDrag()
+{
+    QDrag* drag = new QDrag(this);
+    drag->setMimeData(new QMimeData);
+    drag->exec(Qt::IgnoreAction);
+}

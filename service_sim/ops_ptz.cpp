@@ -1,0 +1,99 @@
+// PTZ operations of the stand-in.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "service_private.h"
+#include "sim_log.h"
+#include "svc_manager.h"
+
+// Q_INIT_RESOURCE must stand outside any namespace.
+static void InitPtzResources() { Q_INIT_RESOURCE(service_sim); }
+
+namespace {
+
+const char* const kPresetsSeededKey = "presets_seeded";
+
+// Loads the demo site's presets once after every seeding of the site: seeding
+// empties the site table, which drops the mark set here.
+void EnsurePresetsSeeded(CServiceManagerPrivate* d)
+{
+    SimStore& store = d->store;
+    QMutexLocker lock(&store.Mutex());
+    if (store.Value(QStringLiteral("SELECT COUNT(*) FROM site WHERE key = ?"), {QLatin1String(kPresetsSeededKey)})
+            .toInt()
+        > 0)
+        return;
+    if (!d->SiteSeeded())
+        return;
+
+    InitPtzResources();
+    QFile fixture(QStringLiteral(":/svcsim/demo_site.json"));
+    if (!fixture.open(QIODevice::ReadOnly)) {
+        SimLog::Internal(3, QStringLiteral("Demo site fixture missing"));
+        return;
+    }
+    const QJsonObject site = QJsonDocument::fromJson(fixture.readAll()).object();
+
+    SimTransaction tx(store);
+    store.Exec(QStringLiteral("DELETE FROM presets"));
+    for (const QJsonValue& v : site["presets"].toArray()) {
+        const QJsonObject channel = v.toObject();
+        const CHN_ID chn = MakeChnId(channel["device"].toInt(), channel["channel"].toInt());
+        for (const QJsonValue& p : channel["list"].toArray()) {
+            const QJsonObject preset = p.toObject();
+            store.Exec(QStringLiteral("INSERT OR REPLACE INTO presets (chn, number, name) VALUES (?, ?, ?)"),
+                       {chn, preset["number"].toInt(), preset["name"].toString()});
+        }
+    }
+    store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES (?, '1')"),
+               {QLatin1String(kPresetsSeededKey)});
+    tx.Commit();
+}
+
+bool ChannelExists(CServiceManagerPrivate* d, CHN_ID chn)
+{
+    return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id = ?"), {chn}).toInt() > 0;
+}
+
+}  // namespace
+
+int CServiceManager::PtzGetPresetList(CHN_ID chn, std::list<CResourceBean>& presets)
+{
+    SimCallScope call(d, "PtzGetPresetList", std::to_string(chn));
+    if (call.Forced())
+        return call.Result();
+    presets.clear();
+    EnsurePresetsSeeded(d);
+    if (!ChannelExists(d, chn))
+        return call.Done(SVC_ERR_NOT_FOUND);
+
+    QMutexLocker lock(&d->store.Mutex());
+    QSqlQuery q;
+    if (!d->store.Exec(QStringLiteral("SELECT number, name FROM presets WHERE chn = ? ORDER BY number"), {chn}, &q))
+        return call.Done(SVC_ERR_FAILED);
+    while (q.next())
+        presets.emplace_back(q.value(0).toLongLong(), q.value(1).toString().toStdString());
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::PtzSetPreset(CHN_ID chn, CResourceBean& preset)
+{
+    SimCallScope call(d, "PtzSetPreset",
+                      std::to_string(chn) + " number=" + std::to_string(preset.lNumber) + " name=" + preset.strName);
+    if (call.Forced())
+        return call.Result();
+    if (preset.lNumber < PTZ_PRESET_MIN || preset.lNumber > PTZ_PRESET_MAX)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    EnsurePresetsSeeded(d);
+    if (!ChannelExists(d, chn))
+        return call.Done(SVC_ERR_NOT_FOUND);
+
+    SimTransaction tx(d->store);
+    if (!d->store.Exec(QStringLiteral("INSERT OR REPLACE INTO presets (chn, number, name) VALUES (?, ?, ?)"),
+                       {chn, preset.lNumber, QString::fromStdString(preset.strName)})
+        || !tx.Commit())
+        return call.Done(SVC_ERR_FAILED);
+    return call.Done(SVC_OK);
+}

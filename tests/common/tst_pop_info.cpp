@@ -1,0 +1,388 @@
+// Notices: the queue on screen, the history, icons and links, batch results and
+// placement.
+#include <QAbstractItemModelTester>
+#include <QDesktopWidget>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "pop_info.h"
+#include "test_site.h"
+#include "txt_err_code.h"
+
+namespace {
+
+const int kInterval = 150;
+
+struct Shown {
+    int type;
+    QString text;
+    qint64 at;
+};
+
+QPushButton* Button(const char* name)
+{
+    return PopInfo::GetInstance()->findChild<QPushButton*>(name);
+}
+
+// The message label (the time label carries the same object name).
+QLabel* MessageLabel()
+{
+    for (QLabel* label : PopInfo::GetInstance()->findChildren<QLabel*>("Infolabel"))
+        if (label->wordWrap())
+            return label;
+    return nullptr;
+}
+
+QStringList HistoryColumn(PopInfoList& history, int column)
+{
+    QAbstractItemModel* model = history.findChild<QTableView*>("tableView")->model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+} // namespace
+
+class TstPopInfo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void formContract();
+    void withoutMainWindowNoticeIsDropped();
+    void noticesShowInTurn();
+    void nextShowsTheFollowingNoticeAtOnce();
+    void closeMovesWaitingNoticesToHistory();
+    void iconsAndLinks_data();
+    void iconsAndLinks();
+    void linkOpensFolderOrTask();
+    void batchResult();
+    void placement_data();
+    void placement();
+    void placedAtMainWindowScreenCorner();
+    void noticeTextAndTime();
+    void historyIsNeverSorted();
+
+private:
+    void Collect();
+
+    TestSite* m_site = nullptr;
+    QWidget* m_mainWindow = nullptr;
+    QList<Shown> m_shown;
+    QElapsedTimer m_clock;
+};
+
+void TstPopInfo::initTestCase()
+{
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    m_mainWindow = new QWidget;
+    m_mainWindow->show();
+}
+
+void TstPopInfo::cleanupTestCase()
+{
+    PopInfo::ReleaseInstance();
+    TxtErrCode::ReleaseInstance();
+    delete m_mainWindow;
+    delete m_site;
+}
+
+void TstPopInfo::init()
+{
+    PopInfo::ReleaseInstance();
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetMainFrame(m_mainWindow, QApplication::desktop()->availableGeometry(m_mainWindow).width());
+    SimControl::ClearLog();
+    SimControl::ClearCalls();
+    Collect();
+}
+
+void TstPopInfo::Collect()
+{
+    m_shown.clear();
+    m_clock.start();
+    connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) {
+        m_shown << Shown{msg.nType, msg.strText, m_clock.elapsed()};
+    });
+}
+
+void TstPopInfo::formContract()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    QCOMPARE(pop->objectName(), QString("PopInfo"));
+    QVERIFY(!pop->parent());
+    QCOMPARE(pop->windowFlags(),
+        Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    QVERIFY(pop->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(pop->findChildren<QLabel*>("Infolabel").size(), 2);
+    QVERIFY(pop->findChild<QFrame*>("InfoBody"));
+    for (const char* name : {"PopFrameClosed", "CommandLinkBtn", "btnStep", "btnOk", "icon"})
+        QVERIFY2(Button(name), name);
+    QCOMPARE(Button("btnStep")->text(), QString("Next"));
+    QCOMPARE(Button("btnOk")->text(), QString("History"));
+    QCOMPARE(Button("icon")->size(), QSize(32, 32));
+    QVERIFY(pop->isHidden());
+}
+
+void TstPopInfo::withoutMainWindowNoticeIsDropped()
+{
+    PopInfo::ReleaseInstance();
+    Collect();
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, "Saved."));
+    QVERIFY(TestSite::Logged(4, "pMainFrame is null"));
+    QVERIFY(PopInfo::GetInstance()->isHidden());
+    QVERIFY(m_shown.isEmpty());
+    // Once a main window is known the next notice shows.
+    PopInfo::GetInstance()->SetMainFrame(m_mainWindow, 800);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, "Saved again."));
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown[0].text, QString("Saved again."));
+}
+
+void TstPopInfo::noticesShowInTurn()
+{
+    PopInfoList history(nullptr);
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetIntervalForTest(kInterval);
+    pop->ShowMsg(PopMsg(1, "one"));
+    pop->ShowMsg(PopMsg(0, "two"));
+    pop->ShowMsg(PopMsg(1, "three"));
+    QVERIFY(pop->isVisible());
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(MessageLabel()->text(), QString("one"));
+    QVERIFY(Button("btnStep")->isEnabled());
+
+    QTRY_COMPARE(m_shown.size(), 2);
+    QCOMPARE(MessageLabel()->text(), QString("two"));
+    QVERIFY(Button("btnStep")->isEnabled());
+    QTRY_COMPARE(m_shown.size(), 3);
+    QVERIFY(!Button("btnStep")->isEnabled());
+    QTRY_VERIFY(pop->isHidden());
+    const qint64 hiddenAt = m_clock.elapsed();
+
+    // One interval each, counted from the first showing (the timer repeats; its
+    // precision is coarse, 5 %).
+    const int slack = kInterval / 10;
+    QVERIFY(m_shown[1].at - m_shown[0].at >= kInterval - slack);
+    QVERIFY(m_shown[2].at - m_shown[0].at >= 2 * kInterval - slack);
+    QVERIFY(hiddenAt - m_shown[0].at >= 3 * kInterval - slack);
+    QCOMPARE(HistoryColumn(history, 2), (QStringList{"three", "two", "one"}));
+    QCOMPARE(HistoryColumn(history, 0), (QStringList{"Message", "Alarm", "Message"}));
+}
+
+void TstPopInfo::nextShowsTheFollowingNoticeAtOnce()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetIntervalForTest(kInterval);
+    pop->ShowMsg(PopMsg(1, "first"));
+    // A notice arriving while one is up only enables Next.
+    QVERIFY(!Button("btnStep")->isEnabled());
+    pop->ShowMsg(PopMsg(1, "second"));
+    QVERIFY(Button("btnStep")->isEnabled());
+    QCOMPARE(m_shown.size(), 1);
+    Button("btnStep")->click();
+    QCOMPARE(m_shown.size(), 2);
+    QCOMPARE(MessageLabel()->text(), QString("second"));
+    QVERIFY(!Button("btnStep")->isEnabled());
+    QTRY_VERIFY(pop->isHidden());
+    QVERIFY(m_clock.elapsed() - m_shown[1].at >= kInterval - kInterval / 10);
+
+    QSignalSpy history(pop, &PopInfo::show_history);
+    pop->ShowMsg(PopMsg(1, "third"));
+    Button("btnOk")->click();
+    QCOMPARE(history.count(), 1);
+    QVERIFY(pop->isVisible());
+}
+
+void TstPopInfo::closeMovesWaitingNoticesToHistory()
+{
+    PopInfoList history(nullptr);
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->ShowMsg(PopMsg(1, "shown"));
+    pop->ShowMsg(PopMsg(1, "waiting 1"));
+    pop->ShowMsg(PopMsg(0, "waiting 2"));
+    Button("PopFrameClosed")->click();
+    QVERIFY(pop->isHidden());
+    QCOMPARE(HistoryColumn(history, 2), (QStringList{"waiting 2", "waiting 1", "shown"}));
+    // The timer is stopped: nothing more is shown.
+    pop->SetIntervalForTest(10);
+    QTest::qWait(50);
+    QCOMPARE(m_shown.size(), 3);
+    QVERIFY(pop->isHidden());
+
+    // The next notice opens the window again with only itself.
+    pop->ShowMsg(PopMsg(1, "later"));
+    QVERIFY(pop->isVisible());
+    QCOMPARE(MessageLabel()->text(), QString("later"));
+    QVERIFY(!Button("btnStep")->isEnabled());
+}
+
+void TstPopInfo::iconsAndLinks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("typeCell");
+    QTest::newRow("failure") << 0 << "msg_alarm" << QString() << "Alarm";
+    QTest::newRow("information") << 1 << "msg_info" << QString() << "Message";
+    QTest::newRow("saved file") << 2 << "msg_info"
+                                << "Open Folder"
+                                << "Message";
+    QTest::newRow("task") << 3 << "msg_info"
+                          << "View Task"
+                          << "Message";
+    QTest::newRow("unknown type") << 7 << "msg_info" << QString() << "";
+}
+
+void TstPopInfo::iconsAndLinks()
+{
+    QFETCH(int, type);
+    QFETCH(QString, icon);
+    QFETCH(QString, link);
+    QFETCH(QString, typeCell);
+    PopInfoList history(nullptr);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(type, "notice", "/data/export", 1, "/data/export/a.csv"));
+    QCOMPARE(Button("icon")->styleSheet(),
+        QString("QPushButton{background-image: url(:/pic/status/%1.png);border: 0px;}").arg(icon));
+    QVERIFY(!QPixmap(QString(":/pic/status/%1.png").arg(icon)).isNull());
+    QPushButton* linkBtn = Button("CommandLinkBtn");
+    QCOMPARE(linkBtn->isVisible(), !link.isEmpty());
+    if (!link.isEmpty())
+        QCOMPARE(linkBtn->text(), link);
+    QCOMPARE(HistoryColumn(history, 0), QStringList{typeCell});
+}
+
+void TstPopInfo::linkOpensFolderOrTask()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    QSignalSpy task(pop, &PopInfo::show_task);
+    pop->ShowMsg(PopMsg(2, "Saved.", "/data/pictures", -1, "/data/pictures/snap 1.jpg"));
+    Button("CommandLinkBtn")->click();
+    QCOMPARE(task.count(), 0);
+    auto calls = SimControl::CallsOf("SelectAssignedFile");
+    QCOMPARE(int(calls.size()), 1);
+    QCOMPARE(QString::fromStdString(calls[0].args), QString("/data/pictures/snap 1.jpg"));
+
+    // A later notice without a link hides it but keeps what it opens.
+    pop->ShowMsg(PopMsg(1, "Plain."));
+    Button("btnStep")->click();
+    QVERIFY(!Button("CommandLinkBtn")->isVisible());
+    pop->on_btnOpen_clicked();
+    QCOMPARE(int(SimControl::CallsOf("SelectAssignedFile").size()), 2);
+
+    pop->ShowMsg(PopMsg(3, "Downloading.", "", 1, ""));
+    Button("btnStep")->click();
+    Button("CommandLinkBtn")->click();
+    QCOMPARE(task.count(), 1);
+    QCOMPARE(task.at(0).at(0).toInt(), 1);
+
+    // A saved-file notice without folder acts as a task link.
+    pop->ShowMsg(PopMsg(2, "Exported."));
+    Button("btnStep")->click();
+    Button("CommandLinkBtn")->click();
+    QCOMPARE(task.count(), 2);
+    QCOMPARE(task.at(1).at(0).toInt(), -1);
+    QCOMPARE(int(SimControl::CallsOf("SelectAssignedFile").size()), 2);
+}
+
+void TstPopInfo::batchResult()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    const std::list<CBatchTaskResult> allGood{{1, 0}, {2, 0}};
+    pop->ShowBatchResult(allGood, false);
+    QVERIFY(pop->isHidden());
+    QVERIFY(m_shown.isEmpty());
+
+    pop->ShowBatchResult(allGood, true);
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown[0].type, 1);
+    QCOMPARE(m_shown[0].text, QString("Operation succeeded."));
+
+    const std::list<CBatchTaskResult> oneFailed{{1, 0}, {2, 5000}, {3, 0}};
+    pop->ShowBatchResult(oneFailed, false);
+    Button("btnStep")->click();
+    QCOMPARE(m_shown.size(), 2);
+    QCOMPARE(m_shown[1].type, 0);
+    QCOMPARE(m_shown[1].text, QString("Result: 2 succeeded, 1 failed."));
+}
+
+void TstPopInfo::placement_data()
+{
+    QTest::addColumn<QRect>("avail");
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<QPoint>("expected");
+    const QRect primary(0, 0, 1920, 1040);
+    QTest::newRow("pointer on the main screen") << primary << 1920 << QPoint(1000, 10) << QPoint(1596, 869);
+    QTest::newRow("pointer on the screen to the right") << primary << 1920 << QPoint(2500, 10) << QPoint(3516, 869);
+    QTest::newRow("pointer at the right edge") << primary << 1920 << QPoint(1920, 10) << QPoint(1596, 869);
+    QTest::newRow("main screen not at x 0")
+        << QRect(1920, 30, 1280, 994) << 1280 << QPoint(3100, 10) << QPoint(1920 + 1280 - 324, 30 + 994 - 171);
+}
+
+void TstPopInfo::placement()
+{
+    QFETCH(QRect, avail);
+    QFETCH(int, screenWidth);
+    QFETCH(QPoint, cursor);
+    QFETCH(QPoint, expected);
+    QCOMPARE(PopInfo::PlaceOnScreen(avail, screenWidth, cursor, QSize(324, 171)), expected);
+}
+
+void TstPopInfo::placedAtMainWindowScreenCorner()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    const QRect avail = QApplication::desktop()->availableGeometry(m_mainWindow);
+    pop->ShowMsg(PopMsg(1, "Corner."));
+    QTRY_COMPARE(pop->pos(), PopInfo::PlaceOnScreen(avail, avail.width(), QCursor::pos(), pop->size()));
+    QCOMPARE(pop->size(), QSize(324, 171));
+}
+
+void TstPopInfo::noticeTextAndTime()
+{
+    const QString longText = QString("Recording saved to a folder with a rather long name. ").repeated(10);
+    const PopMsg msg(1, longText);
+    QVERIFY(msg.strText.endsWith(QChar(0x2026)));
+    QVERIFY(QApplication::fontMetrics().horizontalAdvance(msg.strText) <= 720);
+    QCOMPARE(PopMsg(1, "Short.").strText, QString("Short."));
+    QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(msg.strTime).hasMatch());
+    const int age = (QTime::fromString(msg.strTime, "hh:mm:ss").secsTo(QTime::currentTime()) + 86400) % 86400;
+    QVERIFY(age <= 2);
+    QCOMPARE(msg.nTaskType, -1);
+    QVERIFY(msg.strFolder.empty() && msg.strFile.empty());
+}
+
+void TstPopInfo::historyIsNeverSorted()
+{
+    PopInfoList history(nullptr);
+    QTableView* view = history.findChild<QTableView*>("tableView");
+    QVERIFY(history.findChild<QFrame*>("FramePop"));
+    QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(view->model()->columnCount(), 3);
+    QCOMPARE(view->model()->headerData(2, Qt::Horizontal).toString(), QString("Msg"));
+    QCOMPARE(view->columnWidth(0), 100);
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->ShowMsg(PopMsg(1, "b"));
+    pop->ShowMsg(PopMsg(1, "a"));
+    pop->ShowMsg(PopMsg(1, "c"));
+    Button("PopFrameClosed")->click();
+    history.show();
+    QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(view->horizontalHeader()->sectionViewportPosition(2) + 10, 5));
+    QVERIFY(!view->horizontalHeader()->isSortIndicatorShown());
+    QCOMPARE(HistoryColumn(history, 2), (QStringList{"c", "a", "b"}));
+    QVERIFY(view->model()->setData(view->model()->index(0, 2), "x"));
+    QCOMPARE(HistoryColumn(history, 2), (QStringList{"c", "a", "b"}));
+}
+
+QTEST_MAIN(TstPopInfo)
+#include "tst_pop_info.moc"
