@@ -243,7 +243,7 @@ void TstTxtErrCode::followsTranslation()
     translator.texts.insert("Result: %1 succeeded, %2 failed.", QString::fromUtf8("结果：成功%1，失败%2。"));
 
     TxtErrCode* texts = TxtErrCode::GetInstance(); // built before the language changes
-    qApp->installTranslator(&translator);
+    QCoreApplication::installTranslator(&translator);
 
     // The table keeps the language it was built in; the rest follows at once.
     QCOMPARE(texts->GetErrorText(1), QString("Failed."));
@@ -260,7 +260,7 @@ void TstTxtErrCode::followsTranslation()
     QCOMPARE(texts->GetErrorTextInSentence(-5), QString::fromUtf8("未知错误(-5)"));
     QVERIFY(texts->GetErrorText(5).endsWith('.')); // untranslated messages stay English
 
-    qApp->removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_GUILESS_MAIN(TstTxtErrCode)
