@@ -7,82 +7,16 @@ from any folder:
 """
 import math
 import os
-import struct
-import zlib
+import sys
 
 OUT = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, OUT)
+from imagelib import gif, png_encode, write_file  # noqa: E402
 
 # ---------- GIF ----------
-def lzw_encode(indices, min_code_size):
-    clear = 1 << min_code_size
-    eoi = clear + 1
-    out_bits = []
-    bitbuf = 0
-    bitcnt = 0
-    data = bytearray()
-
-    def emit(code, size):
-        nonlocal bitbuf, bitcnt
-        bitbuf |= code << bitcnt
-        bitcnt += size
-        while bitcnt >= 8:
-            data.append(bitbuf & 0xFF)
-            bitbuf >>= 8
-            bitcnt -= 8
-
-    code_size = min_code_size + 1
-    table = {(i,): i for i in range(clear)}
-    next_code = eoi + 1
-    emit(clear, code_size)
-    w = ()
-    for k in indices:
-        wk = w + (k,)
-        if wk in table:
-            w = wk
-            continue
-        emit(table[w], code_size)
-        if next_code < 4096:
-            table[wk] = next_code
-            next_code += 1
-            if next_code > (1 << code_size) and code_size < 12:
-                code_size += 1
-        else:
-            emit(clear, code_size)
-            table = {(i,): i for i in range(clear)}
-            next_code = eoi + 1
-            code_size = min_code_size + 1
-        w = (k,)
-    if w:
-        emit(table[w], code_size)
-    emit(eoi, code_size)
-    if bitcnt:
-        data.append(bitbuf & 0xFF)
-    return bytes(data)
-
-
 def write_gif(path, w, h, palette, frames, delay_cs):
-    # palette: list of (r,g,b), length power of two >= 4; index 0 transparent
-    bits = max(2, (len(palette) - 1).bit_length())
-    size = 1 << bits
-    pal = list(palette) + [(0, 0, 0)] * (size - len(palette))
-    out = bytearray(b"GIF89a")
-    out += struct.pack("<HHBBB", w, h, 0x80 | ((bits - 1) << 4) | (bits - 1), 0, 0)
-    for r, g, b in pal:
-        out += bytes((r, g, b))
-    # loop forever
-    out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
-    for frame in frames:
-        out += b"\x21\xF9\x04" + bytes((0x09,)) + struct.pack("<H", delay_cs) + b"\x00\x00"
-        out += b"\x2C" + struct.pack("<HHHHB", 0, 0, w, h, 0)
-        out += bytes((bits,))
-        data = lzw_encode(frame, bits)
-        for i in range(0, len(data), 255):
-            chunk = data[i:i + 255]
-            out += bytes((len(chunk),)) + chunk
-        out += b"\x00"
-    out += b"\x3B"
-    with open(path, "wb") as f:
-        f.write(out)
+    # palette: list of (r,g,b), padded to a power of two; index 0 transparent
+    write_file(path, gif(w, h, palette, frames, delay_cs))
 
 
 def spinner(path, size, dot_count=12):
@@ -136,15 +70,7 @@ def write_png(path, w, h, rgba):
     for y in range(h):
         raw.append(0)
         raw += bytes(rgba[y * w * 4:(y + 1) * w * 4])
-
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    write_file(path, png_encode(w, h, raw))
 
 
 def render(size, shade_fn, ss=4):

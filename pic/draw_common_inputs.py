@@ -5,10 +5,11 @@
     python3 pic/draw_common_inputs.py
 """
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from imagelib import png_encode, write_file  # noqa: E402
 W, H = 16, 16
 SS = 4  # supersampling factor
 COLOUR = (0xc8, 0xd0, 0xdc)
@@ -45,14 +46,7 @@ def draw(pts):
 
 
 def write_png(path, raw):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
+    write_file(path, png_encode(W, H, raw))
 
 
 def main():

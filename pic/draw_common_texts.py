@@ -4,12 +4,12 @@ images listed in common_texts.qrc. Standard library only; run from any folder:
 
     python3 pic/draw_common_texts.py
 """
-import math
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from imagelib import gif, hexc, in_polygon, in_round_rect, png_from_rows, write_file  # noqa: E402
 SS = 4  # supersampling factor
 
 
@@ -33,16 +33,7 @@ class Canvas:
                     row[x] = c
 
     def rect(self, x0, y0, x1, y1, c, r=0.0):
-        def inside(x, y):
-            if not (x0 <= x <= x1 and y0 <= y <= y1):
-                return False
-            if r <= 0:
-                return True
-            cx = min(max(x, x0 + r), x1 - r)
-            cy = min(max(y, y0 + r), y1 - r)
-            return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-        self.fill(inside, c)
+        self.fill(lambda x, y: in_round_rect(x0, y0, x1, y1, r, x, y), c)
 
     def circle(self, cx, cy, r, c):
         self.fill(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, c)
@@ -51,19 +42,7 @@ class Canvas:
         self.fill(lambda x, y: r0 * r0 <= (x - cx) ** 2 + (y - cy) ** 2 <= r1 * r1, c)
 
     def polygon(self, pts, c):
-        def inside(x, y):
-            n = len(pts)
-            ok = False
-            j = n - 1
-            for i in range(n):
-                xi, yi = pts[i]
-                xj, yj = pts[j]
-                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                    ok = not ok
-                j = i
-            return ok
-
-        self.fill(inside, c)
+        self.fill(lambda x, y: in_polygon(pts, x, y), c)
 
     def pixels(self):
         """Downsampled RGBA rows (premultiplied averaging)."""
@@ -88,23 +67,7 @@ class Canvas:
 
 
 def write_png(path, rows):
-    h = len(rows)
-    w = len(rows[0])
-    raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
-
-
-def hexc(s, a=255):
-    s = s.lstrip("#")
-    return (int(s[0:2], 16), int(s[2:4], 16), int(s[4:6], 16), a)
+    write_file(path, png_from_rows(rows), make_dirs=True)
 
 
 ONLINE = hexc("#3fa9f5")
@@ -238,77 +201,12 @@ def add_button(c):
 # ---------------------------------------------------------------- alarm animation (24 x 24 GIF)
 
 
-def lzw_encode(indices, min_code_size):
-    clear = 1 << min_code_size
-    end = clear + 1
-    table = {bytes([i]): i for i in range(clear)}
-    next_code = end + 1
-    code_size = min_code_size + 1
-    out = []
-    bits = 0
-    nbits = 0
-
-    def emit(code):
-        nonlocal bits, nbits
-        bits |= code << nbits
-        nbits += code_size
-        while nbits >= 8:
-            out.append(bits & 0xFF)
-            bits >>= 8
-            nbits -= 8
-
-    emit(clear)
-    w = b""
-    for i in indices:
-        wc = w + bytes([i])
-        if wc in table:
-            w = wc
-            continue
-        emit(table[w])
-        if next_code < 4096:
-            table[wc] = next_code
-            next_code += 1
-            if next_code > (1 << code_size) and code_size < 12:
-                code_size += 1
-        else:
-            emit(clear)
-            table = {bytes([k]): k for k in range(clear)}
-            next_code = end + 1
-            code_size = min_code_size + 1
-        w = bytes([i])
-    if w:
-        emit(table[w])
-        # The decoder adds one more entry on reading that code; follow its code size.
-        if next_code < 4096:
-            next_code += 1
-            if next_code > (1 << code_size) and code_size < 12:
-                code_size += 1
-    emit(end)
-    if nbits:
-        out.append(bits & 0xFF)
-    return bytes(out)
-
-
 def write_gif(path, frames, palette, delay_cs):
     size = len(frames[0])
-    data = b"GIF89a" + struct.pack("<HHBBB", size, size, 0xF0 | 2, 0, 0)  # 8-colour global table
-    pal = list(palette) + [(0, 0, 0)] * (8 - len(palette))
-    data += b"".join(bytes(p) for p in pal)
-    data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"  # loop for ever
-    for frame in frames:
-        data += b"\x21\xF9\x04" + struct.pack("<BHBB", 0x09, delay_cs, 0, 0)  # restore to background, index 0 clear
-        data += b"\x2C" + struct.pack("<HHHHB", 0, 0, size, size, 0)
-        indices = [i for row in frame for i in row]
-        lzw = lzw_encode(indices, 3)
-        data += b"\x03"
-        for k in range(0, len(lzw), 255):
-            block = lzw[k:k + 255]
-            data += bytes([len(block)]) + block
-        data += b"\x00"
-    data += b"\x3B"
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
+    indices = [[i for row in frame for i in row] for frame in frames]
+    # 8-colour global table with full colour resolution
+    write_file(path, gif(size, size, palette, indices, delay_cs, screen_flags=0xF0 | 2, follow_last_code=True),
+               make_dirs=True)
 
 
 def alarm_frames():

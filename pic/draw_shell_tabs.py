@@ -1,19 +1,7 @@
 # Draws the tab strips and the home-page module icons as PNG files (stdlib only).
-import math, os, struct, zlib, sys
-
-def png(path, w, h, px):
-    raw = b''.join(b'\x00' + bytes(v for p in px[y*w:(y+1)*w] for v in p) for y in range(h))
-    def chunk(t, d):
-        c = struct.pack('>I', len(d)) + t + d
-        return c + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
-    data = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
-    data += chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
-    with open(path, 'wb') as f:
-        f.write(data)
-
-def hexc(s, a=255):
-    s = s.lstrip('#')
-    return (int(s[0:2], 16), int(s[2:4], 16), int(s[4:6], 16), a)
+import math, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from imagelib import hexc, in_polygon, in_round_rect, png_from_rows, write_file
 
 class Canvas:
     def __init__(self, w, h, bg=(0, 0, 0, 0)):
@@ -42,26 +30,11 @@ class Canvas:
                 if n:
                     self.blend(x, y, c, n / (ss * ss))
     def rect(self, x0, y0, x1, y1, c, r=0):
-        def inside(x, y):
-            if not (x0 <= x <= x1 and y0 <= y <= y1):
-                return False
-            if r <= 0:
-                return True
-            cx = min(max(x, x0 + r), x1 - r)
-            cy = min(max(y, y0 + r), y1 - r)
-            return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-        self.shape(inside, c)
+        self.shape(lambda x, y: in_round_rect(x0, y0, x1, y1, r, x, y), c)
     def frame(self, x0, y0, x1, y1, t, c, r=0):
         def inside(x, y):
-            def inr(a0, b0, a1, b1, rr):
-                if not (a0 <= x <= a1 and b0 <= y <= b1):
-                    return False
-                if rr <= 0:
-                    return True
-                cx = min(max(x, a0 + rr), a1 - rr)
-                cy = min(max(y, b0 + rr), b1 - rr)
-                return (x - cx) ** 2 + (y - cy) ** 2 <= rr * rr
-            return inr(x0, y0, x1, y1, r) and not inr(x0 + t, y0 + t, x1 - t, y1 - t, max(r - t, 0))
+            return (in_round_rect(x0, y0, x1, y1, r, x, y)
+                    and not in_round_rect(x0 + t, y0 + t, x1 - t, y1 - t, max(r - t, 0), x, y))
         self.shape(inside, c)
     def circle(self, cx, cy, r, c, ring=0):
         def inside(x, y):
@@ -69,18 +42,7 @@ class Canvas:
             return d <= r and (ring <= 0 or d >= r - ring)
         self.shape(inside, c)
     def poly(self, pts, c):
-        def inside(x, y):
-            n = len(pts)
-            res = False
-            j = n - 1
-            for i in range(n):
-                xi, yi = pts[i]
-                xj, yj = pts[j]
-                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                    res = not res
-                j = i
-            return res
-        self.shape(inside, c)
+        self.shape(lambda x, y: in_polygon(pts, x, y), c)
     def line(self, x0, y0, x1, y1, t, c):
         def inside(x, y):
             dx, dy = x1 - x0, y1 - y0
@@ -89,7 +51,8 @@ class Canvas:
             return math.hypot(x - (x0 + u * dx), y - (y0 + u * dy)) <= t / 2
         self.shape(inside, c)
     def save(self, path):
-        png(path, self.w, self.h, self.px)
+        rows = [self.px[y * self.w:(y + 1) * self.w] for y in range(self.h)]
+        write_file(path, png_from_rows(rows))
 
 root = sys.argv[1]
 

@@ -5,10 +5,11 @@ check boxes. Standard library only; run from any folder:
     python3 pic/draw_trees.py
 """
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from imagelib import in_polygon, png_encode, write_file  # noqa: E402
 SS = 4  # supersampling factor
 
 
@@ -33,18 +34,7 @@ class Canvas:
                   and not (x0 + t < x < x1 - t and y0 + t < y < y1 - t), c)
 
     def polygon(self, pts, c):
-        def inside(x, y):
-            ok = False
-            j = len(pts) - 1
-            for i in range(len(pts)):
-                xi, yi = pts[i]
-                xj, yj = pts[j]
-                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                    ok = not ok
-                j = i
-            return ok
-
-        self.fill(inside, c)
+        self.fill(lambda x, y: in_polygon(pts, x, y), c)
 
     def line(self, x0, y0, x1, y1, t, c):
         dx, dy = x1 - x0, y1 - y0
@@ -75,21 +65,11 @@ class Canvas:
                     raw += bytes((acc[0] // a, acc[1] // a, acc[2] // a, a // (SS * SS)))
                 else:
                     raw += bytes(4)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        head = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head)
-                + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+        return png_encode(self.w, self.h, raw)
 
 
 def save(canvas, rel):
-    path = os.path.join(HERE, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(canvas.png())
+    write_file(os.path.join(HERE, rel), canvas.png(), make_dirs=True)
 
 
 GREY = (0xb4, 0xbe, 0xcc, 255)

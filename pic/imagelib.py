@@ -1,8 +1,141 @@
-"""Small PNG and ICO writers for the drawing scripts in this folder (standard library only)."""
-import zlib, struct
+"""Small PNG, ICO and GIF writers and shape tests for the drawing scripts in this folder
+(standard library only)."""
+import os
+import struct
+import zlib
+
+
+def png_chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+
+
+def png_encode(w, h, raw):
+    """PNG bytes of a w x h RGBA image; raw holds the scan lines, each led by its filter byte."""
+    return (b'\x89PNG\r\n\x1a\n' + png_chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
+            + png_chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + png_chunk(b'IEND', b''))
+
+
 def png(w, h, pixel):
     raw = b''.join(b'\x00' + b''.join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    def chunk(t, d): return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
-    return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0)) + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
+    return png_encode(w, h, raw)
+
+
+def png_from_rows(rows):
+    """PNG bytes of a list of rows of (r, g, b, a) tuples."""
+    raw = b''.join(b'\x00' + bytes(v for p in row for v in p) for row in rows)
+    return png_encode(len(rows[0]), len(rows), raw)
+
+
 def ico(pngdata, w, h):
     return struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', w % 256, h % 256, 0, 0, 1, 32, len(pngdata), 22) + pngdata
+
+
+def write_file(path, data, make_dirs=False):
+    if make_dirs:
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
+def hexc(s, a=255):
+    s = s.lstrip('#')
+    return (int(s[0:2], 16), int(s[2:4], 16), int(s[4:6], 16), a)
+
+
+def in_polygon(pts, x, y):
+    """Even-odd test of the point (x, y) against the polygon pts."""
+    ok = False
+    j = len(pts) - 1
+    for i in range(len(pts)):
+        xi, yi = pts[i]
+        xj, yj = pts[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            ok = not ok
+        j = i
+    return ok
+
+
+def in_round_rect(x0, y0, x1, y1, r, x, y):
+    """True when (x, y) lies in the rectangle x0..x1, y0..y1 with corners of radius r."""
+    if not (x0 <= x <= x1 and y0 <= y <= y1):
+        return False
+    if r <= 0:
+        return True
+    cx = min(max(x, x0 + r), x1 - r)
+    cy = min(max(y, y0 + r), y1 - r)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def lzw_encode(indices, min_code_size, follow_last_code=False):
+    """GIF LZW data of the colour indices. With follow_last_code the end code takes the code
+    size the decoder reaches after adding its entry for the last data code."""
+    clear = 1 << min_code_size
+    end = clear + 1
+    table = {(i,): i for i in range(clear)}
+    next_code = end + 1
+    code_size = min_code_size + 1
+    out = bytearray()
+    bits = 0
+    nbits = 0
+
+    def emit(code):
+        nonlocal bits, nbits
+        bits |= code << nbits
+        nbits += code_size
+        while nbits >= 8:
+            out.append(bits & 0xFF)
+            bits >>= 8
+            nbits -= 8
+
+    emit(clear)
+    w = ()
+    for k in indices:
+        wk = w + (k,)
+        if wk in table:
+            w = wk
+            continue
+        emit(table[w])
+        if next_code < 4096:
+            table[wk] = next_code
+            next_code += 1
+            if next_code > (1 << code_size) and code_size < 12:
+                code_size += 1
+        else:
+            emit(clear)
+            table = {(i,): i for i in range(clear)}
+            next_code = end + 1
+            code_size = min_code_size + 1
+        w = (k,)
+    if w:
+        emit(table[w])
+        if follow_last_code and next_code < 4096:
+            next_code += 1
+            if next_code > (1 << code_size) and code_size < 12:
+                code_size += 1
+    emit(end)
+    if nbits:
+        out.append(bits & 0xFF)
+    return bytes(out)
+
+
+def gif(w, h, palette, frames, delay_cs, screen_flags=None, follow_last_code=False):
+    """Looping GIF of frames (flat lists of palette indices, index 0 transparent).
+    The palette is padded to a power of two of at least 4 entries."""
+    bits = max(2, (len(palette) - 1).bit_length())
+    pal = list(palette) + [(0, 0, 0)] * ((1 << bits) - len(palette))
+    if screen_flags is None:
+        screen_flags = 0x80 | ((bits - 1) << 4) | (bits - 1)
+    out = bytearray(b'GIF89a' + struct.pack('<HHBBB', w, h, screen_flags, 0, 0))
+    out += b''.join(bytes(p) for p in pal)
+    out += b'\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00'  # loop for ever
+    for frame in frames:
+        out += b'\x21\xF9\x04' + struct.pack('<BHBB', 0x09, delay_cs, 0, 0)  # restore to background, index 0 clear
+        out += b'\x2C' + struct.pack('<HHHHB', 0, 0, w, h, 0)
+        out += bytes((bits,))
+        data = lzw_encode(frame, bits, follow_last_code)
+        for i in range(0, len(data), 255):
+            block = data[i:i + 255]
+            out += bytes((len(block),)) + block
+        out += b'\x00'
+    out += b'\x3B'
+    return bytes(out)

@@ -34,6 +34,31 @@ void DeleteFinishedThread(TaskThread* pThread)
     delete pThread;
 }
 
+// Whether pThread may start now: not when it is null or while pRunning is still
+// going. A refused thread is deleted unless it is the running one.
+bool AcceptTask(TaskThread* pThread, TaskThread* pRunning)
+{
+    if (!pThread) {
+        UI_LOG(4, "pThread is null");
+        return false;
+    }
+    if (pRunning) {
+        if (pThread != pRunning)
+            delete pThread;
+        UI_LOG(3, "A task is running, the new task is dropped");
+        return false;
+    }
+    return true;
+}
+
+// Lays the waiting cover over the whole of pOver and brings it up.
+void ShowCover(WaitWidget* pCover, const QWidget* pOver)
+{
+    pCover->setGeometry(0, 0, pOver->width(), pOver->height());
+    pCover->show();
+    pCover->raise();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -158,16 +183,8 @@ WaitTaskWidget::~WaitTaskWidget()
 
 void WaitTaskWidget::StartTask(TaskThread* pThread)
 {
-    if (!pThread) {
-        UI_LOG(4, "pThread is null");
+    if (!AcceptTask(pThread, m_pThread))
         return;
-    }
-    if (m_pThread) {
-        if (pThread != m_pThread)
-            delete pThread;
-        UI_LOG(3, "A task is running, the new task is dropped");
-        return;
-    }
 
     if (m_bAllWindows) {
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -185,9 +202,7 @@ void WaitTaskWidget::StartTask(TaskThread* pThread)
             m_pWaitWidget = new WaitWidget(m_bSmall);
             m_pWaitWidget->SetCoverWidget(this);
         }
-        m_pWaitWidget->setGeometry(0, 0, width(), height());
-        m_pWaitWidget->show();
-        m_pWaitWidget->raise();
+        ShowCover(m_pWaitWidget, this);
     }
 
     m_pThread = pThread;
@@ -202,9 +217,7 @@ void WaitTaskWidget::ShowWaiting(bool bShow)
             m_pWaitWidget = new WaitWidget(false);
             m_pWaitWidget->SetCoverWidget(this);
         }
-        m_pWaitWidget->setGeometry(0, 0, width(), height());
-        m_pWaitWidget->show();
-        m_pWaitWidget->raise();
+        ShowCover(m_pWaitWidget, this);
     } else if (m_pWaitWidget) {
         m_pWaitWidget->hide();
     }
@@ -266,19 +279,9 @@ WaitTaskDialog::~WaitTaskDialog()
 
 void WaitTaskDialog::StartTask(TaskThread* pThread)
 {
-    if (!pThread) {
-        UI_LOG(4, "pThread is null");
+    if (!AcceptTask(pThread, m_pThread))
         return;
-    }
-    if (m_pThread) {
-        if (pThread != m_pThread)
-            delete pThread;
-        UI_LOG(3, "A task is running, the new task is dropped");
-        return;
-    }
-    m_pWaitWidget->setGeometry(0, 0, width(), height());
-    m_pWaitWidget->show();
-    m_pWaitWidget->raise();
+    ShowCover(m_pWaitWidget, this);
     m_pThread = pThread;
     connect(pThread, &QThread::finished, this, QOverload<>::of(&WaitTaskDialog::OnTaskFinished));
     pThread->start(QThread::InheritPriority);
