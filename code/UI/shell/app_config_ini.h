@@ -11,7 +11,6 @@ public:
     static QString Path();
     // The stored value as it stands.
     static QString ServersValue();
-    static QStringList Servers() { return SplitServers(ServersValue()); }
     static bool WriteServersValue(const QString& value);
     static QStringList SplitServers(const QString& value) { return value.split(QLatin1Char('$')); }
 };

@@ -5,15 +5,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app_startup.h"
 #include "login_dlg.h"
-#include "svc_manager.h"
 
 Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
 {
     setObjectName(QStringLiteral("CustomTabPane"));
-    CCustomizedInfo info;
-    CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
-    const QString product = QString::fromUtf8(info.strProductName.c_str());
+    const QString product = AppStartup::ReadProductName();
     setWindowTitle(product);
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(tr("%1 Video Management Software").arg(product), this);
