@@ -1,12 +1,38 @@
 # Shared helpers for the client's targets.
 
-# halvern_pch(target): precompiled Qt headers, one set for every target.
+# Precompiled Qt headers, built once and shared. A header compiled per target cost
+# a full parse of QtWidgets in every test program; REUSE_FROM lets every target use
+# one of these two instead. GCC drops a shared header (with an -Winvalid-pch
+# warning) when a macro it was built with is missing, so the user must define at
+# least the donor's Qt macros: widget targets take halvern_pch_widgets, targets
+# that link only Qt Core take halvern_pch_core. Compile options come from the
+# directory, so the donors and their users are built alike.
+if(HALVERN_PCH)
+    set(HALVERN_PCH_STUB ${CMAKE_BINARY_DIR}/halvern_pch_stub.cpp)
+    if(NOT EXISTS ${HALVERN_PCH_STUB})
+        file(WRITE ${HALVERN_PCH_STUB} "// Lets the shared precompiled headers build.\n")
+    endif()
+    add_library(halvern_pch_core OBJECT ${HALVERN_PCH_STUB})
+    target_link_libraries(halvern_pch_core PRIVATE Qt5::Core)
+    target_precompile_headers(halvern_pch_core PRIVATE <QtCore/QtCore>)
+    add_library(halvern_pch_widgets OBJECT ${HALVERN_PCH_STUB})
+    target_link_libraries(halvern_pch_widgets PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets)
+    target_precompile_headers(halvern_pch_widgets PRIVATE
+        <QtCore/QtCore>
+        <QtGui/QtGui>
+        <QtWidgets/QtWidgets>)
+    set_target_properties(halvern_pch_core halvern_pch_widgets PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endif()
+
+# halvern_pch(target [CORE]): use a shared precompiled header.
 function(halvern_pch target)
-    if(HALVERN_PCH)
-        target_precompile_headers(${target} PRIVATE
-            <QtCore/QtCore>
-            <QtGui/QtGui>
-            <QtWidgets/QtWidgets>)
+    if(NOT HALVERN_PCH)
+        return()
+    endif()
+    if(ARGV1 STREQUAL "CORE")
+        target_precompile_headers(${target} REUSE_FROM halvern_pch_core)
+    else()
+        target_precompile_headers(${target} REUSE_FROM halvern_pch_widgets)
     endif()
 endfunction()
 
@@ -16,6 +42,7 @@ function(halvern_ui_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC service_api Qt5::Core Qt5::Gui Qt5::Widgets)
     halvern_pch(${name})
+    set_property(GLOBAL APPEND PROPERTY HALVERN_UI_LIBRARIES ${name})
 endfunction()
 
 # halvern_test(name SOURCES... LIBS libs... [XVFB]): a Qt Test case run by CTest.
@@ -26,7 +53,15 @@ function(halvern_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} halvern_pics halvern_testsupport Qt5::Test)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HALVERN_BIN_DIR}/tests
         BUILD_RPATH "$ORIGIN/../lib")
-    halvern_pch(${name})
+    # A test that links a widget library (or Qt Widgets) takes the widget header.
+    get_property(ui_libs GLOBAL PROPERTY HALVERN_UI_LIBRARIES)
+    set(pch CORE)
+    foreach(lib ${T_LIBS})
+        if(lib IN_LIST ui_libs OR lib STREQUAL "Qt5::Widgets")
+            set(pch WIDGETS)
+        endif()
+    endforeach()
+    halvern_pch(${name} ${pch})
     if(T_XVFB)
         add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8")
