@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QtTest>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "login_dlg.h"
 #include "login_lower_ver_dlg.h"
 #include "login_ver_dlg.h"
+#include "main_tab_button.h"
 #include "module_btn.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
@@ -47,6 +50,8 @@ struct Shot {
 };
 
 using Maker = std::function<Shot()>;
+
+TestSite* g_site = nullptr;
 
 Shot Owned(QWidget* w)
 {
@@ -105,17 +110,50 @@ Shot TitleBar(bool maximised)
     return Owned(bar);
 }
 
-Shot ModuleButtons()
+// The home page's module buttons, four to a row in a 1280-pixel window, and the small
+// icon buttons in one row.
+Shot ModuleButtons(bool small)
 {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("NormalCentralFrameBg"));
     auto* grid = new QGridLayout(panel);
     for (int m = BTN_LIVE; m < BTN_COUNT; ++m) {
-        grid->addWidget(new ModuleBtn(static_cast<PAGE_BTN_E>(m), panel), (m - 1) / 4, (m - 1) % 4);
-        grid->addWidget(new IconBtn(static_cast<PAGE_BTN_E>(m), panel), 4 + (m - 1) / 8, (m - 1) % 8 + 4);
+        if (small)
+            grid->addWidget(new IconBtn(static_cast<PAGE_BTN_E>(m), panel), (m - 1) / 8, (m - 1) % 8);
+        else
+            grid->addWidget(new ModuleBtn(static_cast<PAGE_BTN_E>(m), panel), (m - 1) / 4, (m - 1) % 4);
     }
+    if (!small)
+        panel->resize(1280, 560);
     return Owned(panel);
 }
+
+// A tab row as the main window's tab bar holds it: the first tab current, the second hovered.
+class TabStrip : public QWidget, public MainTabContainer
+{
+public:
+    TabStrip()
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setSpacing(0);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (int page = 0; page < 4; ++page) {
+            auto* tab = new MainTabButton(static_cast<TAB_PAGE_E>(page), this);
+            tab->SetContainer(this);
+            m_tabs.append(tab);
+            row->addWidget(tab);
+        }
+        row->addStretch();
+        for (MainTabButton* tab : m_tabs)
+            tab->UpdateStyle();
+    }
+    int CurrentPage() const override { return 0; }
+    MainTabButton* TabButton(int page) const override { return page >= 0 && page < 4 ? m_tabs.at(page) : nullptr; }
+    QList<MainTabButton*> VisibleTabs() const override { return m_tabs; }
+
+private:
+    QList<MainTabButton*> m_tabs;
+};
 
 Shot CheckBoxes()
 {
@@ -155,7 +193,22 @@ const QList<Case>& Cases()
                     d->findChild<QLineEdit*>("lineEdit_Pwd")->setText(QStringLiteral("secret"));
                 });
             }},
-        {"login_cloud", [] { return Login([](LoginDlg* d) { d->findChild<QPushButton*>("BtnCloudLogin")->click(); }); }},
+        {"login_switch_user",
+            [] {
+                // Logged in first: hiding the dialog in this mode without a session ends the program.
+                if (g_site->Login() != 0)
+                    qWarning("login to the demo site failed");
+                return Owned(new LoginDlg(LoginDlg::ModeSwitchUser, nullptr));
+            }},
+        {"login_every_row",
+            [] {
+                // The rows the modes show one at a time, all at once: tab bar and current server.
+                return Login([](LoginDlg* d) {
+                    d->findChild<QWidget*>("PanelFrame6")->show();
+                    d->findChild<QWidget*>("frame")->show();
+                });
+            }},
+        {"login_cloud", [] { return Login([](LoginDlg* d) { d->findChildren<QPushButton*>("CustomTabBtn2").last()->click(); }); }},
         {"message_ok_cancel", [] { return MessageBox(0, QStringLiteral("Delete the selected devices?")); }},
         {"message_yes_no", [] { return MessageBox(1, QStringLiteral("Do you want to exit the client?")); }},
         {"message_info",
@@ -224,7 +277,14 @@ const QList<Case>& Cases()
             }},
         {"title_bar", [] { return TitleBar(false); }},
         {"title_bar_maximised", [] { return TitleBar(true); }},
-        {"module_buttons", [] { return ModuleButtons(); }},
+        {"tabs",
+            [] {
+                auto* strip = new TabStrip;
+                strip->resize(800, 30);
+                return Owned(strip);
+            }},
+        {"module_buttons", [] { return ModuleButtons(false); }},
+        {"icon_buttons", [] { return ModuleButtons(true); }},
         {"splash", [] { return Owned(new SplashScreen); }},
     };
     return cases;
@@ -302,14 +362,30 @@ QStringList CheckWindow(QWidget* window, const QImage& shot)
             if (!b->icon().isNull())
                 need += b->iconSize().width() + 4;
             const QRect room = ButtonContents(b);
-            if (need > room.width() || b->fontMetrics().height() > room.height())
+            // Glyphs may reach into the vertical padding but not past the button.
+            const int tall = b->fontMetrics().ascent() + b->fontMetrics().descent();
+            if (need > room.width() || tall > b->height())
                 faults << QStringLiteral("cut: %1 text \"%2\" needs %3 x %4, has %5 x %6")
                               .arg(Describe(b), text)
                               .arg(need)
-                              .arg(b->fontMetrics().height())
+                              .arg(tall)
                               .arg(room.width())
-                              .arg(room.height());
+                              .arg(b->height());
         }
+    }
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(window) || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+            continue;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QMargins m = e->textMargins();
+        // A line edit keeps two more pixels free on each side of its text.
+        const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - m.left()
+                         - m.right() - 4;
+        const int need = e->fontMetrics().horizontalAdvance(e->text());
+        if (need > room)
+            faults << QStringLiteral("cut: %1 text \"%2\" needs %3, has %4").arg(Describe(e), e->text()).arg(need).arg(room);
     }
     for (QLabel* l : window->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(window) || l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
@@ -344,6 +420,7 @@ void TstScreenshots::initTestCase()
 {
     m_site.reset(new TestSite);
     QVERIFY(m_site->IsValid());
+    g_site = m_site.get();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(AppStartup::ChooseFont(QString()));
     const QString sheet = AppStartup::ReadStyleSheet(QStringLiteral(HALVERN_STYLE_SHEET));
