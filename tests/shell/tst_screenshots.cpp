@@ -52,6 +52,7 @@ struct Shot {
 using Maker = std::function<Shot()>;
 
 TestSite* g_site = nullptr;
+QWidget* g_mainFrame = nullptr;  // stands in for the main window the notice is placed by
 
 Shot Owned(QWidget* w)
 {
@@ -69,9 +70,8 @@ Shot MessageBox(int type, const QString& text)
 
 Shot Notice(const PopMsg& msg)
 {
-    static QWidget mainFrame;
     PopInfo* pop = PopInfo::GetInstance();
-    pop->SetMainFrame(&mainFrame, 1920);
+    pop->SetMainFrame(g_mainFrame, 1920);
     pop->ShowMsg(msg);
     pop->ShowMsg(PopMsg(1, QStringLiteral("Waiting notice")));  // enables Next
     // Closing the notice stops its timer and empties the queue for the next case.
@@ -266,6 +266,8 @@ const QList<Case>& Cases()
             [] {
                 auto* dlg = new LoginVerDlg;
                 dlg->SetVersionInfo(QStringLiteral("2.4.0"), QStringLiteral("http://127.0.0.1/client.tar"), false);
+                // The folder of this build would make the picture differ from machine to machine.
+                dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("/opt/halvern/"));
                 return Owned(dlg);
             }},
         {"panel_title",
@@ -413,6 +415,7 @@ private slots:
 
 private:
     std::unique_ptr<TestSite> m_site;
+    std::unique_ptr<QWidget> m_mainFrame;
     QDir m_out;
 };
 
@@ -421,6 +424,8 @@ void TstScreenshots::initTestCase()
     m_site.reset(new TestSite);
     QVERIFY(m_site->IsValid());
     g_site = m_site.get();
+    m_mainFrame.reset(new QWidget);
+    g_mainFrame = m_mainFrame.get();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(AppStartup::ChooseFont(QString()));
     const QString sheet = AppStartup::ReadStyleSheet(QStringLiteral(HALVERN_STYLE_SHEET));
@@ -436,6 +441,7 @@ void TstScreenshots::cleanupTestCase()
 {
     MyMessagBox::ReleaseInstance();
     PopInfo::ReleaseInstance();
+    m_mainFrame.reset();
     m_site.reset();
 }
 
