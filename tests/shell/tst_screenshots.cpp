@@ -240,6 +240,16 @@ const QList<Case>& Cases()
                 s->resize(200, 25);
                 return Owned(s);
             }},
+        {"search_keyword",
+            [] {
+                auto* s = new SearchEdit;
+                s->resize(200, 25);
+                auto* edit = s->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+                QFocusEvent focusIn(QEvent::FocusIn);  // the operator clicks in: the placeholder goes
+                QApplication::sendEvent(edit, &focusIn);
+                edit->setText(QStringLiteral("lobby"));
+                return Owned(s);
+            }},
         {"ipv4_editor",
             [] {
                 auto* panel = new QWidget;
