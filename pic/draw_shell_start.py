@@ -19,12 +19,6 @@ def icon(x, y, n=64):
     return (35, 100, 170, 255) if inside else (0, 0, 0, 0)
 data = png(64, 64, icon)
 open(out + '/custom/Vexsui.ico', 'wb').write(ico(data, 64, 64))
-# Splash: dark panel with a blue band and the lens at the left.
-def splash(x, y):
-    if 40 <= x < 168 and 36 <= y < 164:
-        p = icon(x - 40, y - 36, 128)
-        if p[3]: return p
-    if 150 <= y < 154: return (47, 111, 179, 255)
-    g = int(26 + 12 * y / 200)
-    return (g, g + 4, g + 12, 255)
-open(out + '/custom/splash-screen.png', 'wb').write(png(500, 200, splash))
+# Splash: the mark and the name on a dark panel (shared with the style pictures).
+from draw_style import splash  # noqa: E402
+open(out + '/custom/splash-screen.png', 'wb').write(splash().png())

@@ -139,3 +139,88 @@ def gif(w, h, palette, frames, delay_cs, screen_flags=None, follow_last_code=Fal
         out += b'\x00'
     out += b'\x3B'
     return bytes(out)
+
+
+class Canvas:
+    """RGBA canvas with supersampled, anti-aliased shapes drawn over each other.
+    Each shape only visits the pixels of its bounding box."""
+
+    def __init__(self, w, h, ss=4):
+        self.w, self.h, self.ss = w, h, ss
+        self.px = [(0, 0, 0, 0)] * (w * h)
+
+    def blend(self, x, y, c, cover=1.0):
+        if not (0 <= x < self.w and 0 <= y < self.h) or cover <= 0:
+            return
+        a = c[3] / 255.0 * min(cover, 1.0)
+        d = self.px[y * self.w + x]
+        da = d[3] / 255.0
+        oa = a + da * (1 - a)
+        if oa == 0:
+            return
+        out = tuple(int(round((c[i] * a + d[i] * da * (1 - a)) / oa)) for i in range(3))
+        self.px[y * self.w + x] = out + (int(round(oa * 255)),)
+
+    def shape(self, inside, c, box):
+        x0, y0, x1, y1 = box
+        ss = self.ss
+        for y in range(max(0, int(y0) - 1), min(self.h, int(y1) + 2)):
+            for x in range(max(0, int(x0) - 1), min(self.w, int(x1) + 2)):
+                n = 0
+                for sy in range(ss):
+                    for sx in range(ss):
+                        if inside(x + (sx + 0.5) / ss, y + (sy + 0.5) / ss):
+                            n += 1
+                if n:
+                    self.blend(x, y, c, n / (ss * ss))
+
+    def clear(self, inside, box):
+        """Makes the pixels whose centre satisfies inside(x, y) transparent."""
+        x0, y0, x1, y1 = box
+        for y in range(max(0, int(y0) - 1), min(self.h, int(y1) + 2)):
+            for x in range(max(0, int(x0) - 1), min(self.w, int(x1) + 2)):
+                if inside(x + 0.5, y + 0.5):
+                    self.px[y * self.w + x] = (0, 0, 0, 0)
+
+    def rect(self, x0, y0, x1, y1, c, r=0):
+        self.shape(lambda x, y: in_round_rect(x0, y0, x1, y1, r, x, y), c, (x0, y0, x1, y1))
+
+    def frame(self, x0, y0, x1, y1, t, c, r=0):
+        def inside(x, y):
+            return (in_round_rect(x0, y0, x1, y1, r, x, y)
+                    and not in_round_rect(x0 + t, y0 + t, x1 - t, y1 - t, max(r - t, 0), x, y))
+        self.shape(inside, c, (x0, y0, x1, y1))
+
+    def circle(self, cx, cy, r, c, ring=0):
+        def inside(x, y):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            return d <= r and (ring <= 0 or d >= r - ring)
+        self.shape(inside, c, (cx - r, cy - r, cx + r, cy + r))
+
+    def poly(self, pts, c):
+        xs = [p[0] for p in pts]
+        ys = [p[1] for p in pts]
+        self.shape(lambda x, y: in_polygon(pts, x, y), c, (min(xs), min(ys), max(xs), max(ys)))
+
+    def line(self, x0, y0, x1, y1, t, c):
+        """A stroke of width t with round ends."""
+        dx, dy = x1 - x0, y1 - y0
+        n2 = dx * dx + dy * dy
+
+        def inside(x, y):
+            u = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / n2)) if n2 else 0.0
+            px, py = x0 + u * dx - x, y0 + u * dy - y
+            return px * px + py * py <= (t / 2) ** 2
+
+        h = t / 2
+        self.shape(inside, c, (min(x0, x1) - h, min(y0, y1) - h, max(x0, x1) + h, max(y0, y1) + h))
+
+    def polyline(self, pts, t, c):
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            self.line(xa, ya, xb, yb, t, c)
+
+    def png(self):
+        return png_from_rows([self.px[y * self.w:(y + 1) * self.w] for y in range(self.h)])
+
+    def save(self, path):
+        write_file(path, self.png(), make_dirs=True)
