@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "test_site.h"
 #include "waitingdlg.h"
@@ -109,13 +110,13 @@ private slots:
     void celebrateHidesOnPressAndRestarts();
 
 private:
-    TestSite* m_site = nullptr;
+    std::unique_ptr<TestSite> m_site;
     QSemaphore m_gate;
 };
 
 void TstWaitingDlg::initTestCase()
 {
-    m_site = new TestSite;
+    m_site.reset(new TestSite);
     QVERIFY(m_site->IsValid());
 }
 
