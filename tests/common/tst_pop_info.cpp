@@ -376,12 +376,24 @@ void TstPopInfo::historyIsNeverSorted()
     pop->ShowMsg(PopMsg(1, "c"));
     Button("PopFrameClosed")->click();
     history.show();
+    QSignalSpy swaps(view->model(), SIGNAL(changePos(int,int)));
     QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
         QPoint(view->horizontalHeader()->sectionViewportPosition(2) + 10, 5));
     QVERIFY(!view->horizontalHeader()->isSortIndicatorShown());
     QCOMPARE(HistoryColumn(history, 2), (QStringList{"c", "a", "b"}));
     QVERIFY(view->model()->setData(view->model()->index(0, 2), "x"));
     QCOMPARE(HistoryColumn(history, 2), (QStringList{"c", "a", "b"}));
+
+    // A later notice goes on top without a sort pass and leaves the operator's
+    // selection on the notice it was on.
+    view->selectRow(1);
+    PopMsg late(1, "d");
+    history.OnShowMsg(late);
+    QCOMPARE(HistoryColumn(history, 2), (QStringList{"d", "c", "a", "b"}));
+    QCOMPARE(swaps.count(), 0);
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 2);
 }
 
 QTEST_MAIN(TstPopInfo)

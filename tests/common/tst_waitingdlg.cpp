@@ -164,7 +164,7 @@ void TstWaitingDlg::secondStartWhileBusyIsDropped()
     QVERIFY(Covered(&widget));
     widget.StartTask(second);
     QVERIFY(second.isNull());
-    QVERIFY(TestSite::Logged(3, "A task is running, the new task is dropped"));
+    QCOMPARE(SimControl::LogLines(), QStringList());
     m_gate.release();
     QTRY_COMPARE(widget.results, QList<int>{7});
     QVERIFY(first.isNull());
@@ -181,6 +181,7 @@ void TstWaitingDlg::secondStartWhileBusyIsDropped()
     QVERIFY(Covered(&dialog));
     dialog.StartTask(second);
     QVERIFY(second.isNull());
+    QCOMPARE(SimControl::LogLines(), QStringList());
     m_gate.release();
     QTRY_COMPARE(dialog.results, QList<int>{3});
     QVERIFY(first.isNull());

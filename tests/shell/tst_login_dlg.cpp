@@ -67,6 +67,8 @@ private slots:
     void messages();
     void loginRunsOffGuiThreadAndSaves();
     void keysAndClose();
+    void pressWhileLoggingInDoesNothing_data();
+    void pressWhileLoggingInDoesNothing();
     void autoLogin();
     void cancelAtStartup();
 
@@ -230,6 +232,43 @@ void TstLoginDlg::keysAndClose()
     d.fill("admin", kAdminPassword);
     QTest::keyClick(d.password(), Qt::Key_Return);
     QTRY_COMPARE(d.dlg.result(), int(QDialog::Accepted));
+}
+
+void TstLoginDlg::pressWhileLoggingInDoesNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("key");  // 0: a click on the login button
+    QTest::newRow("switch user, Return") << int(LoginDlg::ModeSwitchUser) << int(Qt::Key_Return);
+    QTest::newRow("switch user, button") << int(LoginDlg::ModeSwitchUser) << 0;
+    QTest::newRow("forced re-login, Enter") << int(LoginDlg::ModeRelogin) << int(Qt::Key_Enter);
+}
+
+// A second press before the login task has been handled must not log out the session
+// the first one is opening.
+void TstLoginDlg::pressWhileLoggingInDoesNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(int, key);
+    QCOMPARE(m_site->Login(), 0);
+    Dialog d;
+    d.dlg.ShowLoginDlg(mode, 3);
+    d.fill("manager1", kDemoPassword);
+    SimControl::ClearCalls();
+    const auto press = [&] {
+        if (key)
+            QTest::keyClick(d.password(), Qt::Key(key));
+        else
+            d.login()->click();
+    };
+    press();
+    press();
+    QTRY_COMPARE(d.dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(int(SimControl::CallsOf("SessionLogout").size()), 1);
+    QCOMPARE(int(SimControl::CallsOf("SessionLogin").size()), 1);
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    QCOMPARE(user.strName, std::string("manager1"));
 }
 
 void TstLoginDlg::autoLogin()

@@ -24,7 +24,6 @@ static QString Windows()
 
 static void Stop(QProcess& program)
 {
-    // Every signal is blocked in the program; only a kill ends it from outside.
     program.kill();
     program.waitForFinished(10000);
 }

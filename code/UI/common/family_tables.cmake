@@ -6,6 +6,8 @@ list(APPEND UI_COMMON_SOURCES
     no_focus_delegate.h
     parent_delegate.cpp
     parent_delegate.h
+    pinyin_manager.cpp
+    pinyin_manager.h
     table_view_ex.cpp
     table_view_ex.h
     txt_err_code.cpp

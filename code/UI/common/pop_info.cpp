@@ -232,6 +232,19 @@ bool MsgModel::setData(const QModelIndex& /*index*/, const QVariant& /*value*/, 
     return true;
 }
 
+void MsgModel::sort(int /*column*/, Qt::SortOrder /*order*/) { }
+
+void MsgModel::PrependMsg(const PopMsg& msg)
+{
+    if (!m_pList)
+        return;
+    beginInsertRows(QModelIndex(), 0, 0);
+    m_pList->prepend(msg);
+    endInsertRows();
+    if (!m_keyword.isEmpty())
+        FilterRows(m_keyword);
+}
+
 // ---------------------------------------------------------------------------
 // AlarmHistoryViewEx
 
@@ -269,6 +282,5 @@ PopInfoList::~PopInfoList()
 
 void PopInfoList::OnShowMsg(PopMsg& msg)
 {
-    m_lstMsg.prepend(msg);
-    m_pModel->RefreshModel();
+    m_pModel->PrependMsg(msg);
 }

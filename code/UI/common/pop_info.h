@@ -104,6 +104,11 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The history stays newest first: a header click or a refresh sorts nothing.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Puts a copy of msg at the head of the list as one inserted row; the cost does
+    // not grow with the length of the history.
+    void PrependMsg(const PopMsg& msg);
 
 private:
     QList<PopMsg>* m_pList;

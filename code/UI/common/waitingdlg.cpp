@@ -45,7 +45,6 @@ bool AcceptTask(TaskThread* pThread, TaskThread* pRunning)
     if (pRunning) {
         if (pThread != pRunning)
             delete pThread;
-        UI_LOG(3, "A task is running, the new task is dropped");
         return false;
     }
     return true;

@@ -5,9 +5,12 @@
 #include <QDialog>
 #include <QFile>
 #include <QMetaType>
+#include <QThread>
 #include <csignal>
 #include <pthread.h>
 #include <string>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 #include "frame.h"
 #include "login_dlg.h"
@@ -22,6 +25,44 @@ void BlockSignals()
     sigfillset(&all);
     if (pthread_sigmask(SIG_BLOCK, &all, nullptr) != 0)
         qDebug() << "Block SIGPIPE";
+}
+
+int OpenQuitSignals()
+{
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGTERM);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGHUP);
+    // Already blocked by BlockSignals; a signalfd only sees blocked signals.
+    pthread_sigmask(SIG_BLOCK, &quit, nullptr);
+    return signalfd(-1, &quit, SFD_NONBLOCK | SFD_CLOEXEC);
+}
+
+int ReadQuitSignal(int fd)
+{
+    signalfd_siginfo info;
+    const ssize_t got = ::read(fd, &info, sizeof(info));
+    return got == ssize_t(sizeof(info)) ? int(info.ssi_signo) : 0;
+}
+
+bool QuitOnSignal(Frame* frame)
+{
+    LoginDlg* login = LoginDlg::GetInstance();
+    if (login && login->isVisible() && login->Mode() == LoginDlg::ModeStartup) {
+        // A running login is let finish first: its thread must not outlive the service.
+        if (login->IsTaskRunning())
+            return false;
+        login->reject();
+        return true;
+    }
+    // Without a main loop (start-up between its dialogs) nothing would take the exit.
+    if (!QThread::currentThread()->loopLevel())
+        return false;
+    // The close is refused while a task covers the window; leave all the same.
+    if (!frame || !frame->isVisible() || !frame->close())
+        QCoreApplication::exit(0);
+    return true;
 }
 
 void RegisterIdTypes()

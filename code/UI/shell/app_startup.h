@@ -12,6 +12,16 @@ namespace AppStartup {
 // Ignores SIGPIPE and blocks every signal in the calling thread, so that every
 // thread started later inherits the mask. Writes "Block SIGPIPE" when blocking fails.
 void BlockSignals();
+// A descriptor that reads SIGTERM, SIGINT and SIGHUP, which stay blocked in every
+// thread, for a QSocketNotifier on the GUI thread; -1 when none can be opened.
+int OpenQuitSignals();
+// The number of the signal waiting on fd, 0 when none could be read.
+int ReadQuitSignal(int fd);
+// Ends the client as the operator would, without the exit question: cancels the
+// start-up login dialog, or closes the main window (or leaves the event loop when a
+// task keeps it from closing). Returns false when that cannot be done yet (no event
+// loop runs, or the start-up login is under way); the caller tries again later.
+bool QuitOnSignal(Frame* frame);
 // Registers the library's id types for queued signals, by name.
 void RegisterIdTypes();
 // "微软雅黑" at 12 points for exactly "Chs", otherwise "Arial" at 12 points.

@@ -407,6 +407,9 @@ void LoginDlg::OnClearPwd() { ui->lineEdit_Pwd->clear(); }
 
 void LoginDlg::on_btnLogin_clicked()
 {
+    // A second press while a login runs would log out the session it is opening.
+    if (IsTaskRunning())
+        return;
     const QString user = ui->lineEdit_UserName->text();
     const QString password = ui->lineEdit_Pwd->text();
     const QString address = ui->cbxServer->lineEdit()->text();

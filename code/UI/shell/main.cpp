@@ -1,4 +1,8 @@
+#include <QSocketNotifier>
 #include <QStyleFactory>
+#include <QTimer>
+#include <memory>
+#include <unistd.h>
 
 #include "app_startup.h"
 #include "frame.h"
@@ -8,6 +12,19 @@
 #include "splash_screen.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+
+namespace {
+
+struct FdCloser {
+    int fd;
+    ~FdCloser()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -19,6 +36,27 @@ int main(int argc, char* argv[])
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.isRunning())
         return 0;
+
+    // SIGTERM, SIGINT and SIGHUP end the client through its close path, on this thread.
+    Frame* frame = nullptr;
+    const FdCloser quitFd{AppStartup::OpenQuitSignals()};
+    std::unique_ptr<QSocketNotifier> quitNotifier;
+    QTimer quitRetry;
+    quitRetry.setInterval(100);
+    const auto quit = [&frame, &quitRetry] {
+        if (AppStartup::QuitOnSignal(frame))
+            quitRetry.stop();
+        else
+            quitRetry.start();
+    };
+    QObject::connect(&quitRetry, &QTimer::timeout, quit);
+    if (quitFd.fd >= 0) {
+        quitNotifier.reset(new QSocketNotifier(quitFd.fd, QSocketNotifier::Read));
+        QObject::connect(quitNotifier.get(), &QSocketNotifier::activated, [&quitFd, quit] {
+            if (AppStartup::ReadQuitSignal(quitFd.fd) != 0)
+                quit();
+        });
+    }
 
     // Without the library nothing can start, not even its log.
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -45,7 +83,6 @@ int main(int argc, char* argv[])
         return started;
     }
 
-    Frame* frame = nullptr;
     const int loginResult = AppStartup::LoginAtStartup(frame, splash, language);
     if (loginResult >= 0)
         return loginResult;
@@ -58,6 +95,7 @@ int main(int argc, char* argv[])
     app.exec();
 
     delete frame;
+    frame = nullptr;
     CServiceManager::GetInstance()->CleanupService();
     CServiceManager::DelInstance();
     return 0;

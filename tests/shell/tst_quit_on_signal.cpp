@@ -1,0 +1,113 @@
+// The real program under Xvfb ends through its close path on SIGTERM, SIGINT and SIGHUP,
+// from the main window and from the start-up login dialog.
+#include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include "test_site.h"
+
+class TstQuitOnSignal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void endsThroughClosePath_data();
+    void endsThroughClosePath();
+};
+
+namespace {
+
+QString Windows()
+{
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-root", "-tree"});
+    xwininfo.waitForFinished(10000);
+    return QString::fromUtf8(xwininfo.readAllStandardOutput());
+}
+
+// "Sig<kind>" of every thread of pid, one mask per thread.
+QList<quint64> ThreadMasks(qint64 pid, const QString& kind)
+{
+    QList<quint64> masks;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks + '/' + tid + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Sig" + kind.toLatin1() + ":"))
+                masks << line.mid(kind.size() + 4).trimmed().toULongLong(nullptr, 16);
+    }
+    return masks;
+}
+
+quint64 Bit(int signo)
+{
+    return quint64(1) << (signo - 1);
+}
+
+}  // namespace
+
+void TstQuitOnSignal::endsThroughClosePath_data()
+{
+    QTest::addColumn<int>("signo");
+    QTest::addColumn<bool>("autoLogin");
+    QTest::newRow("SIGTERM, main window") << int(SIGTERM) << true;
+    QTest::newRow("SIGINT, main window") << int(SIGINT) << true;
+    QTest::newRow("SIGHUP, main window") << int(SIGHUP) << true;
+    QTest::newRow("SIGTERM, login dialog") << int(SIGTERM) << false;
+}
+
+void TstQuitOnSignal::endsThroughClosePath()
+{
+    QFETCH(int, signo);
+    QFETCH(bool, autoLogin);
+    QTemporaryDir home;
+    const QProcessEnvironment env = ProgramEnvironment(home.path(), "xcb");
+    if (autoLogin) {
+        QVERIFY(SimControl::StartFresh(env.value("SVCSIM_HOME")));
+        CStartupParam startup;
+        CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_STARTUP, &startup);
+        startup.nAutoLogin = 1;
+        startup.strUserName = "admin";
+        startup.strPassword = kAdminPassword;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
+        CServiceManager::DelInstance();
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
+    QVERIFY(program.waitForStarted(10000));
+    const auto stop = qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(10000);
+        }
+    });
+    const QString window = autoLogin ? QStringLiteral("\"Demo VMS\"")
+                                     : QStringLiteral("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x");
+    QTRY_VERIFY_WITH_TIMEOUT(Windows().contains(window), 30000);
+    const QString socket = env.value("TMPDIR") + QStringLiteral("/HalvernClient-%1").arg(::getuid());
+    QVERIFY(QFile::exists(socket));
+
+    // No thread takes the signals themselves; SIGPIPE stays ignored.
+    const QList<quint64> blocked = ThreadMasks(program.processId(), "Blk");
+    QVERIFY(!blocked.isEmpty());
+    for (quint64 mask : blocked)
+        QCOMPARE(mask & (Bit(SIGTERM) | Bit(SIGINT) | Bit(SIGHUP)), Bit(SIGTERM) | Bit(SIGINT) | Bit(SIGHUP));
+    QVERIFY(ThreadMasks(program.processId(), "Ign").value(0) & Bit(SIGPIPE));
+
+    QCOMPARE(::kill(pid_t(program.processId()), signo), 0);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // Only an orderly exit takes the single-instance socket away.
+    QVERIFY(!QFile::exists(socket));
+}
+
+QTEST_GUILESS_MAIN(TstQuitOnSignal)
+#include "tst_quit_on_signal.moc"
