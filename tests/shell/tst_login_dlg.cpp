@@ -2,6 +2,7 @@
 // login and the start-up login.
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -325,6 +326,8 @@ void TstLoginDlg::languageList()
 
 void TstLoginDlg::choosingChineseSwitchesTexts()
 {
+    // Without a font for it, every Chinese text would show as empty boxes.
+    QVERIFY2(!QFontDatabase().families(QFontDatabase::SimplifiedChinese).isEmpty(), "no Simplified Chinese font");
     Dialog d;
     auto* autoLogin = d.dlg.findChild<CustomCheck*>("checkAutoLogin")->findChild<QLabel*>("label");
     QVERIFY(autoLogin);
