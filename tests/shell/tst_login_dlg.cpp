@@ -2,6 +2,7 @@
 // login and the start-up login.
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,28 @@ void ClearMessage()
         label->clear();
 }
 
+void SetConfiguredLanguage(const std::string& code)
+{
+    std::string value = code;
+    QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_LANGUAGE, &value), 0);
+}
+
+std::string ConfiguredLanguage()
+{
+    std::string code;
+    CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_LANGUAGE, &code);
+    return code;
+}
+
+// Picks a language in the list the way the operator's click does.
+void ChooseLanguage(QComboBox* list, const QString& code)
+{
+    const int index = list->findData(code);
+    QVERIFY(index >= 0);
+    list->setCurrentIndex(index);
+    emit list->textActivated(list->itemText(index));
+}
+
 QString ServersInFile()
 {
     QSettings ini(AppConfigIni::Path(), QSettings::IniFormat);
@@ -41,6 +64,7 @@ struct Dialog {
     QLineEdit* user() { return dlg.findChild<QLineEdit*>("lineEdit_UserName"); }
     QLineEdit* password() { return dlg.findChild<QLineEdit*>("lineEdit_Pwd"); }
     QComboBox* servers() { return dlg.findChild<QComboBox*>("cbxServer"); }
+    QComboBox* languages() { return dlg.findChild<QComboBox*>("LangComboBox"); }
     QLineEdit* editIp() { return dlg.findChild<QLineEdit*>("EditIP"); }
     QPushButton* login() { return dlg.findChild<QPushButton*>("btnLogin"); }
     void fill(const QString& u, const QString& p)
@@ -71,6 +95,11 @@ private slots:
     void pressWhileLoggingInDoesNothing();
     void autoLogin();
     void cancelAtStartup();
+    void languageList_data();
+    void languageList();
+    void choosingChineseSwitchesTexts();
+    void startupStoresChosenLanguage_data();
+    void startupStoresChosenLanguage();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -89,6 +118,8 @@ void TstLoginDlg::init()
 
 void TstLoginDlg::cleanup()
 {
+    LoginDlg::LoadTranslation(QStringLiteral("Eng"));
+    MyMessagBox::ReleaseInstance();
     MyMessagBox::ClearTestAnswers();
     QFile::remove(AppConfigIni::Path());
     m_site.reset();
@@ -299,6 +330,105 @@ void TstLoginDlg::cancelAtStartup()
     QCOMPARE(AppStartup::LoginAtStartup(frame, nullptr, "Eng"), 0);
     QVERIFY(!frame);
     QCOMPARE(int(SimControl::CallsOf("CleanupService").size()), 1);
+}
+
+void TstLoginDlg::languageList_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("English") << "Eng" << "English";
+    QTest::newRow("Chinese") << "Chs" << QString::fromUtf8("简体中文");
+    QTest::newRow("not offered") << "Xyz" << QString();
+    QTest::newRow("letter case differs") << "eng" << QString();
+}
+
+// Both shipped translations are offered, in code order; the configured one is current.
+void TstLoginDlg::languageList()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, current);
+    SetConfiguredLanguage(configured.toStdString());
+    Dialog d;
+    QStringList names;
+    QStringList codes;
+    for (int i = 0; i < d.languages()->count(); ++i) {
+        names << d.languages()->itemText(i);
+        codes << d.languages()->itemData(i).toString();
+    }
+    QCOMPARE(names, (QStringList{QString::fromUtf8("简体中文"), "English"}));
+    QCOMPARE(codes, (QStringList{"Chs", "Eng"}));
+    QCOMPARE(d.languages()->currentIndex() >= 0, !current.isEmpty());
+    if (!current.isEmpty())
+        QCOMPARE(d.languages()->currentText(), current);
+    QCOMPARE(d.dlg.GetLanguage(), current.isEmpty() ? QString() : configured);
+}
+
+void TstLoginDlg::choosingChineseSwitchesTexts()
+{
+    // Without a font for it, every Chinese text would show as empty boxes.
+    QVERIFY2(!QFontDatabase().families(QFontDatabase::SimplifiedChinese).isEmpty(), "no Simplified Chinese font");
+    Dialog d;
+    auto* autoLogin = d.dlg.findChild<CustomCheck*>("checkAutoLogin")->findChild<QLabel*>("label");
+    QVERIFY(autoLogin);
+    const QString englishTip = d.user()->toolTip();
+    ChooseLanguage(d.languages(), "Chs");
+    QCOMPARE(d.login()->text(), QString::fromUtf8("登录"));
+    QCOMPARE(autoLogin->text(), QString::fromUtf8("自动登录"));
+    QCOMPARE(d.dlg.findChild<QLabel*>("lblPort")->text(), QString::fromUtf8("端口"));
+    QVERIFY2(d.user()->toolTip() != englishTip && d.user()->toolTip().contains(QString::fromUtf8("个字符")),
+             qPrintable(d.user()->toolTip()));
+
+    // The message box is built anew in the chosen language.
+    MyMessagBox::GetInstance();
+    ChooseLanguage(d.languages(), "Chs");
+    d.fill(QString(), "x");
+    d.login()->click();
+    QTRY_COMPARE(MessageText(), QString::fromUtf8("请输入用户名。"));
+    auto* ok = MyMessagBox::GetInstance()->findChild<QPushButton*>("btnOk");
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QString::fromUtf8("确定"));
+    QCOMPARE(MyMessagBox::GetInstance()->windowTitle(), QString::fromUtf8("消息"));
+
+    ChooseLanguage(d.languages(), "Eng");
+    QCOMPARE(d.login()->text(), QString("Login"));
+    QCOMPARE(autoLogin->text(), QString("Auto Login"));
+    QCOMPARE(d.user()->toolTip(), englishTip);
+}
+
+void TstLoginDlg::startupStoresChosenLanguage_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("choose");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("subTypeCalls");
+    QTest::newRow("another language") << "Eng" << "Chs" << "Chs" << 1;
+    QTest::newRow("same language") << "Chs" << QString() << "Chs" << 0;
+    QTest::newRow("configured language not offered") << "Xyz" << QString() << "Xyz" << 0;
+}
+
+// The start-up login stores a language only when the operator's list had one current.
+void TstLoginDlg::startupStoresChosenLanguage()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, choose);
+    QFETCH(QString, stored);
+    QFETCH(int, subTypeCalls);
+    SetConfiguredLanguage(configured.toStdString());
+    LoginDlg* login = LoginDlg::GetInstance();
+    login->InitLanguageList();
+    QTimer::singleShot(0, [login, choose] {
+        if (!choose.isEmpty())
+            ChooseLanguage(login->findChild<QComboBox*>("LangComboBox"), choose);
+        login->findChild<QLineEdit*>("lineEdit_UserName")->setText("admin");
+        login->findChild<QLineEdit*>("lineEdit_Pwd")->setText(kAdminPassword);
+        login->findChild<QPushButton*>("btnLogin")->click();
+    });
+    Frame* frame = nullptr;
+    QCOMPARE(AppStartup::LoginAtStartup(frame, nullptr, configured), -1);
+    QVERIFY(frame);
+    delete frame;
+    QCOMPARE(QString::fromStdString(ConfiguredLanguage()), stored);
+    QCOMPARE(int(SimControl::CallsOf("AlarmInitSubType").size()), subTypeCalls);
 }
 
 QTEST_MAIN(TstLoginDlg)

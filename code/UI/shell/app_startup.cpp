@@ -122,8 +122,10 @@ int LoginAtStartup(Frame*& frame, QWidget* splash, const QString& configuredLang
         CServiceManager::GetInstance()->CleanupService();
         return 0;
     }
+    // Empty when the language list has no current entry (the configured language is not
+    // offered): nothing was chosen then, and the stored code stays.
     const QString chosen = login->GetLanguage();
-    if (chosen != configuredLanguage) {
+    if (!chosen.isEmpty() && chosen != configuredLanguage) {
         if (splash) {
             splash->show();
             QCoreApplication::processEvents();

@@ -1,0 +1,1963 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>CustomCalendar</name>
+    <message>
+        <source>Sun</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CustomEdit</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ExitDialog</name>
+    <message>
+        <source>The program has been running!</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>%1 Video Management Software</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FrameTitle</name>
+    <message>
+        <source>System Menu</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch User</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>IP/Domain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Current Server:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incorrect password.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incorrect username or password.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your permission has been changed. Please log in again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User information changed. Please log in again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Server is restarting. Please log in again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disconnected from server. Please log in again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User role has been changed. Please log in again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The relevant organization(s) assigned to your role(s) has changed. Please log in again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>An alarm subscription exception has occurred. Please log in again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Choosing a device of the cloud account is not available yet.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LoginLowerVerDlg</name>
+    <message>
+        <source>Version</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Click Continue to ignore and continue to log in.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Click Cancel to quit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Click Download to get a lower version of client software that matches the current VMS device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A new VMS version (%1) is available. Please upgrade.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LoginVerDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download To</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A new version (%1) of client software is available. Please download and install.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Path</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to download.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You have no write permission to the directory. Please choose a different path.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBtn</name>
+    <message>
+        <source>Control Panel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PZ Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation Log</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live View(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View live video and manage live view.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search for and play back recordings.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add, edit and delete e-maps.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Use and configure the video wall.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add, edit and delete views.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configure arming schedules and actions to trigger.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View alarms in real time when any exception occurs.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configure PC client system parameters.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add, edit and delete sequence resource.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two-way audio and broadcast.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Count people that entered/left during a certain period.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure devices.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure PC client user rights.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configure recording schedules.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View and export user operation logs.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MsgModel</name>
+    <message>
+        <source>Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Msg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MulitLineEdit</name>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MyMessagBox</name>
+    <message>
+        <source>Message</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PopInfo</name>
+    <message>
+        <source>Open Folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View Task</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarDialog</name>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Center</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SearchEdit</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SearchEditBox</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>TxtErrCode</name>
+    <message>
+        <source>Unknown error(%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid parameter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>System failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Function not supported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>I/O failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The name already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Object not found.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Timeout.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not match.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The task is being processed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Each process allows only one user to log in.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Server busy.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Range exceeded.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage in MJPEG and JPEG format is not supported. Please check the video compression format.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one video channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more decoding channels are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more devices are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to connect to database.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to operate database.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto submitting mode.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Database operation exception.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>SDK initialization failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to call SOAP.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid device capability format.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid device serial code.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device serial code expired.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incorrect device password.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device IP conflict.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration not modified.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Server mode.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The content of the protocol is invalid.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The preset does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The camera does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera offline.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The camera is not a PTZ camera and you cannot add a preset.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bandwidth not enough.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The user is offline.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding capability not supported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have device or operate permission.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The view name already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The emap name already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The hot spot name already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The hot zone name already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device name already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The IP address already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device has been deleted.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to connect to server.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device name has already been registered.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The register code does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device has already been registered.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device has not been registered.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to connect to the SMTP server. Please check server settings.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to authenticate on the SMTP server. Please check the username or password.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to send the email. Please check the recipient&apos;s address.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The decoding channel is already in use.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel occupied.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to set layout.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel is not bound.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cascade splice not supported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to set splice.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot share with yourself.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the camera.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the decoder.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the window.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid window number. </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No match found.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Decoding device offline.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video lost.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User has been locked.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not within valid period.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Login failed. Please change the password into a strong one locally and try again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Login failed. Please contact admin to set a strong password and then try again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your IP address is on the blacklist. Please contact admin.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of images reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The root map already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Register code already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The channel has already been bound.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to export.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The cache queue is full.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording saved.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording already opened.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The snapshot format is not supported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Single snapshot failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Playback ended abnormally.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Playback ended.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more playback/download allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device does not support smart playback.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The person does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The person already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The card already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The card does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of cards reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm-triggered video is playing on video wall.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switching video wall scene.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sequence resource is playing on video wall.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failure. Too may windows overlap.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You are using a temporary password. Please change it on the Web client first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Temporary password is usable on LAN only.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The image size exceeded the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No member in this face library.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more face libraries allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more monitoring tasks allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more members allowed in this face library.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Empty ID number.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The ID number already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The versions of face recognition algorithm do not match.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The face library is in use by a monitoring task.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The camera is in use by a monitoring task.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device stream full.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more stream is allowed or the stream type is not enabled in the device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device stream terminated.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device stream does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User password has been modified.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User has been deleted.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User mode changed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to obtain file/folder status.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User has not been authorized.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of users reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The user does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incorrect username or password.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User failed to keep alive.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>SDK not initialized.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>SDK has been initialized.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to create thread.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Buffer for receiving data is too small.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to create listening socket.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot subscribe more.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to send request.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Request timed out.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Only admin can upgrade.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Upgrade has not been started yet.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Upgrade in process.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Insufficient memory for upgrade.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Error occurred when opening image file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>FLASH upgrade error.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot load multiple upgrade processes simultaneously.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Upgrade timed out.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP address conflict.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid configuration file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more audio service allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The route is in use and cannot be deleted.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The serial port mode does not match.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The route does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of actions in mode route reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network error.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User already logged in.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Authorization failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid IP.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Task full.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop when storage is full.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Read/write failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Service unavailable.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Service stopped.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Service running.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Port conflict.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The code already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device upgrade failed because the version number does not match.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device upgrade failed because device type does not match.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device upgrade failed possibly because memory application failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live video established.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resource required by live video has been occupied.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to set the preset.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to query presets.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid preset.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to operate the PTZ.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No write permission for the network disk.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Incorrect Username or Password.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network Disconnected.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more broadcast service allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio channel occupied.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The preset is in use by auto guard. Please disable auto guard first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The patrol route is in use by auto guard. Please disable auto guard first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to start recording route.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to end recording route.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to search the patrol route.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to set the patrol route.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The set presets are not continuous.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The preset is in use by a route and cannot be deleted.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The PTZ is in use.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The system administrator cannot be deleted.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The function is not supported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Insufficient bandwidth to receive streams.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Insufficient bandwidth to send streams.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Login timed out.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>P2P access failed. Please contact technical support.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to initialize player.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to allocate player channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The player channel does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Player start stream failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to start playing.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remaining disk space lower than the threshold.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Insufficient free disk space.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No decoded images can be captured.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot failed in a continuous snapshot process.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>File corrupted.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Media encoding format does not support recording.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Media data processing failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream resolution changed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>An error occurred during two-way audio or broadcast.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio device not ready.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop manually.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Slip by rule.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Capacity is full.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The storage stopped abnormally.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The array already exists.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Non-array mode.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No recording schedule for the channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No disk or disk abnormal.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Slot 1 disk is abnormal.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>TxtLogStr</name>
+    <message>
+        <source>User %1 login, result: succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User %1 login, result: failed, cause: incorrect password (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User %1 logout, result: succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add device(%1)(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>edit device(%1)(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete device(%1)(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add group(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify group(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete group(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add user(%1)(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete user(%1)(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>edit user(%1)(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>alarm-triggered storage(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>alarm-triggered live view</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>alarm-triggered preset(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>alarm-triggered alarm output(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>alarm-triggered sending email(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add alarm-triggered recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete alarm-triggered recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add alarm record</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>acknowledge alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 live view configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 live view configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 live view configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 preset configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 preset configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 preset configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 record configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 record configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 record configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 alarm output configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 alarm output configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 alarm output configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered sending email configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered sending email configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered sending email configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add Storage Device(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete Storage Device(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify Storage Device(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration items(%1)(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>save system configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add video records(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start live view(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start reqMode(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop live view</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>play file(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop playing file</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>pause play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start downloading recording(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop downloading recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>snapshot(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start local recording(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop local recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start remote recording(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop remote recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start voice broadcast(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop voice broadcast(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start two-way audio(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop two-way audio(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>set preset(%2) for device[%1]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete preset(%2) for device[%1]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>activate preset (%2) for device [%1]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>set home position(%2) for device[%1] </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>cancel home position</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>set patrol route(%2) for device[%1]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete patrol route(%2) for device[%1]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start recording patrol route(%2) for device[%1] </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop recording patrol route(%2) for device[%1] </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start patrol route(%2) for device[%1] </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop patrol route(%2) for device[%1] </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>set patrol plan of device[%1]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start patrol plan of device[%1]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop patrol plan of device[%1]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>set System Time(%2) for device[%1]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>set NTP Server(%2) for device[%1] </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>configure storage resource(%1) for camera(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete storage resource(%1) of camera(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>configure recording plan(%1) of camera(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete recording schedule(%1) of camera(%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add schedule template(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify schedule template(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete schedule template(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add video wall(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete video wall(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify video wall(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>bind video wall(%1) channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>unbind video wall(%1) channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>set layout of video wall(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop live view(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add e-map(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete e-map(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify e-map(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add hot spot (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete hot spot(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify hot spot(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>clear hot spot(%1) alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add hot zone(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete hot zone(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify hot zone(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Video)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Audio)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Picture)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Recording)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Startup)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Serial Port)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Log)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Alarm)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Service)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Email)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (File Management)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Language)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>alarm triggered playing on video wall(%1)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>TxtRc</name>
+    <message>
+        <source>Normal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No Rights</source>
+        <translation></translation>
+    </message>
+</context>
+</TS>
