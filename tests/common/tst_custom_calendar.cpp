@@ -101,11 +101,14 @@ private slots:
     void recordMonthColours();
     void recordMarksOnlyItsMonth();
     void selectedDayFrameAndTextColours();
+    void todayIsBold();
     void headerFollowsFirstDayOfWeek();
 
     void clickOnADayByMode_data();
     void clickOnADayByMode();
     void okInTimeMode();
+    void timeFormat_data();
+    void timeFormat();
     void monthModePicksAMonth();
     void monthModePicksAYear();
 
@@ -366,6 +369,28 @@ void TstCustomCalendar::selectedDayFrameAndTextColours()
     QVERIFY2(grey > 150 && grey <= 200, qPrintable(QString::number(grey)));
 }
 
+// Today's number is drawn bold: the same digits a year before take less ink.
+void TstCustomCalendar::todayIsBold()
+{
+    const QDate today = QDate::currentDate();
+    const QDate yearBefore = today.addYears(-1);
+    if (yearBefore.day() != today.day())
+        QSKIP("29 February has no day of the same number a year before");
+    GridProbe grid;
+    grid.setCurrentPage(today.year(), today.month());
+    grid.setSelectedDate(today.addDays(today.day() > 15 ? -10 : 10));
+    auto ink = [](const QImage& cell) {
+        int count = 0;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                count += qRed(cell.pixel(x, y)) > 128;
+        return count;
+    };
+    const int bold = ink(grid.Paint(today, QSize(60, 40)));
+    const int normal = ink(grid.Paint(yearBefore, QSize(60, 40)));
+    QVERIFY2(normal > 0 && bold > normal * 6 / 5, qPrintable(QString("%1 against %2").arg(bold).arg(normal)));
+}
+
 void TstCustomCalendar::headerFollowsFirstDayOfWeek()
 {
     const QLocale saved;
@@ -439,10 +464,6 @@ void TstCustomCalendar::okInTimeMode()
     CustomCalendar cal;
     cal.SetCalendarMode(2);
     QVERIFY(cal.findChild<QFrame*>("PanelBackground8")->isVisibleTo(&cal));
-    cal.SetTimeFormat(1);
-    QCOMPARE(cal.findChild<QTimeEdit*>("timeEdit")->displayFormat(), QString("HH:mm"));
-    cal.SetTimeFormat(0);
-    QCOMPARE(cal.findChild<QTimeEdit*>("timeEdit")->displayFormat(), QString("HH:mm:ss"));
     cal.show();
     cal.SetDateTime(QDateTime(QDate(2030, 2, 3), QTime(4, 5, 6)));
 
@@ -455,6 +476,26 @@ void TstCustomCalendar::okInTimeMode()
     // Another mode hides the time row again.
     cal.SetCalendarMode(1);
     QVERIFY(!cal.findChild<QFrame*>("PanelBackground8")->isVisibleTo(&cal));
+}
+
+void TstCustomCalendar::timeFormat_data()
+{
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("1 minutes") << 1 << "HH:mm";
+    QTest::newRow("2 hours") << 2 << "HH";
+    QTest::newRow("0 seconds") << 0 << "HH:mm:ss";
+    QTest::newRow("3 seconds") << 3 << "HH:mm:ss";
+}
+
+void TstCustomCalendar::timeFormat()
+{
+    QFETCH(int, precision);
+    QFETCH(QString, format);
+    CustomCalendar cal;
+    cal.SetCalendarMode(2);
+    cal.SetTimeFormat(precision);
+    QCOMPARE(cal.findChild<QTimeEdit*>("timeEdit")->displayFormat(), format);
 }
 
 void TstCustomCalendar::monthModePicksAMonth()

@@ -12,7 +12,8 @@ class TstCustomCheck : public QObject
 {
     Q_OBJECT
 private slots:
-    void checkEmitsToggledOnlyOnChange();
+    void checkSignals();
+    void centerCheckTristate();
     void textDoesNotToggle();
     void headerChecksAndUnchecksAll();
     void headerIgnored_data();
@@ -20,27 +21,61 @@ private slots:
     void foreignCellCountsAsUnchecked();
 };
 
-void TstCustomCheck::checkEmitsToggledOnlyOnChange()
+// Both check widgets forward the box's signals: a programmatic change only toggles,
+// an operator's click also reports clicked() and clicked(bool) with the new state.
+template <typename Check> void CheckSignals()
 {
-    CustomCheck check;
-    QSignalSpy toggled(&check, &CustomCheck::toggled);
-    QSignalSpy clicked(&check, QOverload<>::of(&CustomCheck::clicked));
+    Check check;
+    check.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&check));
+    QSignalSpy toggled(&check, &Check::toggled);
+    QSignalSpy clicked(&check, QOverload<>::of(&Check::clicked));
+    QSignalSpy clickedState(&check, QOverload<bool>::of(&Check::clicked));
+
     check.SetChecked(false);
     QCOMPARE(toggled.count(), 0);
     check.SetChecked(true);
     QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.last().at(0).toBool(), true);
     QVERIFY(check.IsChecked());
     QCOMPARE(clicked.count(), 0);
+    QCOMPARE(clickedState.count(), 0);
 
+    QCheckBox* box = check.template findChild<QCheckBox*>();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QVERIFY(!check.IsChecked());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clickedState.count(), 1);
+    QCOMPARE(clickedState.last().at(0).toBool(), false);
+    QCOMPARE(toggled.count(), 2);
+    QCOMPARE(toggled.last().at(0).toBool(), false);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QCOMPARE(clickedState.last().at(0).toBool(), true);
+}
+
+void TstCustomCheck::checkSignals()
+{
+    CheckSignals<CustomCheck>();
+    if (QTest::currentTestFailed())
+        return;
+    CheckSignals<CustomCenterCheck>();
+}
+
+void TstCustomCheck::centerCheckTristate()
+{
     CustomCenterCheck center;
-    QSignalSpy centerToggled(&center, &CustomCenterCheck::toggled);
+    QSignalSpy toggled(&center, &CustomCenterCheck::toggled);
     center.SetTristate(true);
+    QVERIFY(center.IsTristate());
     center.SetCheckState(Qt::PartiallyChecked);
     QCOMPARE(center.CheckState(), Qt::PartiallyChecked);
-    QVERIFY(center.IsTristate());
     center.SetChecked(true);
     QCOMPARE(center.CheckState(), Qt::Checked);
-    QVERIFY(centerToggled.count() >= 1);
+    center.SetCheckState(Qt::Unchecked);
+    QVERIFY(!center.IsChecked());
+    QCOMPARE(toggled.count(), 2);
+    QCOMPARE(toggled.at(0).at(0).toBool(), true);
+    QCOMPARE(toggled.at(1).at(0).toBool(), false);
 }
 
 void TstCustomCheck::textDoesNotToggle()
@@ -73,14 +108,24 @@ void TstCustomCheck::headerChecksAndUnchecksAll()
 {
     CustomTableWdt table;
     FillRows(table, {false, true, false});
+    table.resize(300, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QHeaderView* header = table.horizontalHeader();
+    const QPoint checkColumn(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
+    auto* first = qobject_cast<CustomCenterCheck*>(table.cellWidget(0, 0));
+    QSignalSpy firstToggled(first, &CustomCenterCheck::toggled);
+
     QVERIFY(!table.IsAllChecked());
-    table.horizontalHeader()->sectionClicked(0);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, checkColumn);
     QVERIFY(table.IsAllChecked());
     for (int row = 0; row < 3; ++row)
         QVERIFY(table.IsRowChecked(row));
-    table.horizontalHeader()->sectionClicked(0);
+    QCOMPARE(firstToggled.count(), 1);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, checkColumn);
     for (int row = 0; row < 3; ++row)
         QVERIFY(!table.IsRowChecked(row));
+    QCOMPARE(firstToggled.count(), 2);
 
     CustomTableWdt empty;
     QVERIFY(empty.IsAllChecked());

@@ -36,6 +36,7 @@ private slots:
     void setText_data();
     void setText();
     void emptyPartsReadAsZero();
+    void editedOnlyByTheOperator();
     void hostAddress_data();
     void hostAddress();
     void mask_data();
@@ -74,9 +75,6 @@ void TstIpAddress::formAndNames()
         QCOMPARE(part->placeholderText(), QString("0"));
         QCOMPARE(part->maxLength(), 3);
     }
-    IpAddress named;
-    named.setObjectName("oDevIp");
-    QCOMPARE(named.objectName(), QString("oDevIp"));
 }
 
 void TstIpAddress::setText_data()
@@ -121,6 +119,32 @@ void TstIpAddress::emptyPartsReadAsZero()
 
     m_ip->Clear();
     QCOMPARE(m_ip->GetText(), QString("0.0.0.0"));
+}
+
+// textedited reports the operator's typing, with the parts as they stand; changes made
+// by the program are not edits.
+void TstIpAddress::editedOnlyByTheOperator()
+{
+    QSignalSpy edited(m_ip, &IpAddress::textedited);
+    m_ip->SetText("192.168.1.64");
+    m_ip->SetPartText("", 2);
+    m_ip->Clear();
+    QCOMPARE(edited.count(), 0);
+
+    m_ip->SetText("192.168.1.64");
+    IpPartLineEdit* partC = Parts(*m_ip).at(2);
+    partC->clear();
+    QTest::keyClicks(partC, "20");
+    QCOMPARE(edited.count(), 2);
+    QCOMPARE(edited.at(0).at(0).toString(), QString("192.168.2.64"));
+    QCOMPARE(edited.at(1).at(0).toString(), QString("192.168.20.64"));
+
+    QTest::keyClick(partC, Qt::Key_Backspace);
+    QTest::keyClick(partC, Qt::Key_Backspace);
+    QCOMPARE(edited.last().at(0).toString(), QString("192.168..64"));
+    // A refused key is no edit.
+    QTest::keyClick(partC, Qt::Key_A);
+    QCOMPARE(edited.count(), 4);
 }
 
 void TstIpAddress::hostAddress_data()

@@ -4,11 +4,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QtTest>
 
 #include "model_ex.h"
 #include "no_focus_delegate.h"
-#include "parent_delegate.h"
 #include "table_view_ex.h"
 #include "test_site.h"
 
@@ -104,20 +105,6 @@ public:
     }
 };
 
-class TestDelegate : public ParentDelegate
-{
-public:
-    bool checkable = false;
-    bool hScroll = false;
-    TestDelegate(bool check, bool scroll) : ParentDelegate(nullptr)
-    {
-        SetCheckable(check);
-        SetHScroll(scroll);
-    }
-    void SetCheckable(bool on) override { checkable = on; }
-    void SetHScroll(bool on) override { hScroll = on; }
-};
-
 const QColor kCurrent("#4f6381");
 const QColor kHover("#5a7091");
 const QColor kOther("#404d61");
@@ -166,7 +153,7 @@ private slots:
     void headerClick();
     void viewSetup();
     void painter();
-    void parentDelegate();
+    void selectedRowKeepsTextColour();
 
 private:
     TestSite m_site;
@@ -479,14 +466,43 @@ void TstModelEx::painter()
     QCOMPARE(delegate.sizeHint(option, model.index(0, 1)), QSize(250, 100));
 }
 
-void TstModelEx::parentDelegate()
+// A selected row is drawn in the model's text colour, not the style's highlighted text.
+void TstModelEx::selectedRowKeepsTextColour()
 {
-    TestDelegate delegate(true, false);
-    ParentDelegate* base = &delegate;
-    QVERIFY(delegate.checkable);
-    QVERIFY(!delegate.hScroll);
-    base->SetHScroll(true);
-    QVERIFY(delegate.hScroll);
+    const QColor text("#ffb94b");
+    QStandardItemModel model(2, 1);
+    for (int row = 0; row < 2; ++row) {
+        model.setItem(row, new QStandardItem("MMMM"));
+        model.item(row)->setForeground(text);
+    }
+    QTableView view;
+    view.setItemDelegate(new NoFocusDelegate(&view));
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Highlight, Qt::black);
+    palette.setColor(QPalette::HighlightedText, Qt::blue);
+    view.setPalette(palette);
+    QFont font = view.font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    view.setFont(font);
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.selectRow(0);
+
+    const QImage image = view.viewport()->grab().toImage();
+    auto pixelsOf = [&image](const QRect& cell, const QColor& colour) {
+        int count = 0;
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                count += QColor(image.pixel(x, y)) == colour;
+        return count;
+    };
+    const QRect selected = view.visualRect(model.index(0, 0));
+    QVERIFY(view.selectionModel()->isRowSelected(0, QModelIndex()));
+    QVERIFY2(pixelsOf(selected, text) > 20, "no text in the model's colour");
+    QCOMPARE(pixelsOf(selected, Qt::blue), 0);
 }
 
 QTEST_MAIN(TstModelEx)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 
@@ -250,16 +251,40 @@ void TstMyMessagBox::dragByBody()
     box->hide();
 }
 
+// After a release the next box is built in the language then in force.
 void TstMyMessagBox::releaseBuildsFreshBox()
 {
+    class Chinese : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+        {
+            static const QHash<QByteArray, QString> texts = {{"Message", QString::fromUtf8("提示")},
+                {"OK", QString::fromUtf8("确定")}, {"Cancel", QString::fromUtf8("取消")}};
+            return QByteArray(context) == "MyMessagBox" ? texts.value(source) : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+
     QPointer<MyMessagBox> first = MyMessagBox::GetInstance();
     first->SetMessage(1, "Question?");
+    Chinese chinese;
+    QCoreApplication::installTranslator(&chinese);
     MyMessagBox::ReleaseInstance();
     QVERIFY(first.isNull());
     MyMessagBox::ReleaseInstance(); // nothing to release
     MyMessagBox* second = MyMessagBox::GetInstance();
-    QCOMPARE(Button("btnOk")->text(), QString("OK"));
-    QCOMPARE(second->findChild<QLabel*>("Poplabel")->text(), QString());
+    const QString title = second->windowTitle();
+    const QString ok = Button("btnOk")->text();
+    const QString cancel = Button("btnCancel")->text();
+    const QString text = second->findChild<QLabel*>("Poplabel")->text();
+    QCoreApplication::removeTranslator(&chinese);
+    MyMessagBox::ReleaseInstance();
+
+    QCOMPARE(title, QString::fromUtf8("提示"));
+    QCOMPARE(ok, QString::fromUtf8("确定"));
+    QCOMPARE(cancel, QString::fromUtf8("取消"));
+    QCOMPARE(text, QString());
 }
 
 void TstMyMessagBox::testAnswerSkipsTheBox()

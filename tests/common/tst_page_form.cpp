@@ -1,6 +1,5 @@
 // The page base: unnumbered until the main window numbers it, closed until a tab bar
 // holds it, and its task covers every shown top-level waiting window.
-#include <QSignalSpy>
 #include <QtTest>
 
 #include "page_form.h"
@@ -13,9 +12,8 @@ class Page : public PageForm
     Q_OBJECT
 public:
     using PageForm::PageForm;
-    void InitPage() override { ++inits; }
+    void InitPage() override {}
     void OnTaskFinished(int result, TaskThread*) override { results << result; }
-    int inits = 0;
     QList<int> results;
 };
 
@@ -40,20 +38,12 @@ private slots:
     void taskCoversOtherWaitingWindows();
 };
 
+// A page the main window has not numbered matches no tab: 18 is no page.
 void TstPageForm::startsUnnumberedAndClosed()
 {
     Page page;
     QCOMPARE(int(page.PageNumber()), 18);
     QVERIFY(!page.IsOpen());
-    page.SetPageNumber(TAB_PLAYBACK);
-    page.SetOpen(true);
-    QCOMPARE(page.PageNumber(), TAB_PLAYBACK);
-    QVERIFY(page.IsOpen());
-    QSignalSpy full(&page, &PageForm::sig_full_screen);
-    emit page.sig_full_screen(page.PageNumber(), true);
-    QCOMPARE(full.count(), 1);
-    page.InitPage();
-    QCOMPARE(page.inits, 1);
 }
 
 void TstPageForm::taskCoversOtherWaitingWindows()

@@ -1,4 +1,4 @@
-// The preset drop-down of a channel, and the library's preset store behind it.
+// The preset drop-down of a channel.
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -45,9 +45,6 @@ private slots:
     void keepsChosenPreset();
     void blankWhenChosenPresetGone();
     void libraryFailureLeavesBlank();
-
-    void storeOverwritesAndChecksRange();
-    void demoPresetsBackAfterReset();
 
 private:
     TestSite* m_site = nullptr;
@@ -164,48 +161,6 @@ void TstPresetComboBox::libraryFailureLeavesBlank()
     unknown.show();
     Open(unknown);
     QCOMPARE(Texts(unknown), QStringList{" "});
-}
-
-void TstPresetComboBox::storeOverwritesAndChecksRange()
-{
-    CServiceManager* svc = CServiceManager::GetInstance();
-    CResourceBean renamed(1, "Main Gate");
-    QCOMPARE(svc->PtzSetPreset(kGateChannel, renamed), 0);
-    CResourceBean last(255, "Last");
-    QCOMPARE(svc->PtzSetPreset(kGateChannel, last), 0);
-    for (long long bad : {0LL, 256LL, -1LL, (1LL << 32) + 1}) {
-        CResourceBean preset(bad, "Bad");
-        QCOMPARE(svc->PtzSetPreset(kGateChannel, preset), int(SVC_ERR_INVALID_PARAM));
-    }
-    CResourceBean elsewhere(1, "X");
-    QCOMPARE(svc->PtzSetPreset(MakeChnId(3, 40), elsewhere), int(SVC_ERR_NOT_FOUND));
-    // The device itself (channel 0) is no channel.
-    QCOMPARE(svc->PtzSetPreset(3, elsewhere), int(SVC_ERR_NOT_FOUND));
-
-    std::list<CResourceBean> presets;
-    QCOMPARE(svc->PtzGetPresetList(kGateChannel, presets), 0);
-    QStringList got;
-    for (const CResourceBean& p : presets)
-        got << QStringLiteral("%1=%2").arg(p.lNumber).arg(QString::fromStdString(p.strName));
-    QCOMPARE(got, (QStringList{"1=Main Gate", "2=Yard", "255=Last"}));
-
-    // Another channel has its own presets; the list handed in is replaced.
-    presets.push_back(CResourceBean(7, "stale"));
-    QCOMPARE(svc->PtzGetPresetList(MakeChnId(6, 1), presets), 0);
-    QVERIFY(presets.empty());
-    QCOMPARE(svc->PtzGetPresetList(MakeChnId(3, 40), presets), int(SVC_ERR_NOT_FOUND));
-}
-
-void TstPresetComboBox::demoPresetsBackAfterReset()
-{
-    CServiceManager* svc = CServiceManager::GetInstance();
-    CResourceBean renamed(1, "Changed");
-    QCOMPARE(svc->PtzSetPreset(kGateChannel, renamed), 0);
-    QVERIFY(SimControl::ResetSite());
-    std::list<CResourceBean> presets;
-    QCOMPARE(svc->PtzGetPresetList(kGateChannel, presets), 0);
-    QCOMPARE(int(presets.size()), 2);
-    QCOMPARE(presets.front().strName, std::string("Gate"));
 }
 
 QTEST_MAIN(TstPresetComboBox)

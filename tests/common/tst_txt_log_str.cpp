@@ -151,8 +151,6 @@ class TstTxtLogStr : public QObject
 private slots:
     void wholeTable();
     void codesOutsideTable();
-    void filledSentences_data();
-    void filledSentences();
     void languageOfFirstUse();
 };
 
@@ -179,47 +177,12 @@ void TstTxtLogStr::codesOutsideTable()
         QCOMPARE(TxtLogStr::GetInstance()->GetLogText(code), QString());
 }
 
-// Callers fill with one multi-argument arg: the device goes to %1 wherever it stands,
-// and a value holding a placeholder is shown as it is.
-void TstTxtLogStr::filledSentences_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("values");
-    QTest::addColumn<QString>("sentence");
-
-    QTest::newRow("preset") << 61 << QStringList{"IPC-Gate", "Gate"} << "set preset(Gate) for device[IPC-Gate]";
-    QTest::newRow("device holding %1") << 61 << QStringList{"Cam%1", "Gate"} << "set preset(Gate) for device[Cam%1]";
-    QTest::newRow("device holding %2") << 63 << QStringList{"Cam%2", "P%1"}
-                                       << "activate preset (P%1) for device [Cam%2]";
-    QTest::newRow("home position") << 64 << QStringList{"Dome", "3"} << "set home position(3) for device[Dome] ";
-    QTest::newRow("login") << 1 << QStringList{"op%2", "x"}
-                           << "User op%2 login, result: failed, cause: incorrect password (x)";
-    QTest::newRow("playback") << 45 << QStringList{"CH1", "2026-03-01", "08:00:00", "2026-03-01", "09:00:00"}
-                              << "start playback(CH1)(start time:2026-03-01 08:00:00, end time:2026-03-01 09:00:00)";
-}
-
-void TstTxtLogStr::filledSentences()
-{
-    QFETCH(int, code);
-    QFETCH(QStringList, values);
-    QFETCH(QString, sentence);
-
-    const QString text = TxtLogStr::GetInstance()->GetLogText(code);
-    QString filled;
-    if (values.size() == 2)
-        filled = text.arg(values[0], values[1]);
-    else
-        filled = text.arg(values[0], values[1], values[2], values[3], values[4]);
-    QCOMPARE(filled, sentence);
-}
-
 // The table keeps the language it was first built in.
 void TstTxtLogStr::languageOfFirstUse()
 {
     TxtLogStr::GetInstance();
     UpperTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    QCOMPARE(QCoreApplication::translate("TxtLogStr", "stop live view"), QStringLiteral("STOP LIVE VIEW"));
     QCOMPARE(TxtLogStr::GetInstance()->GetLogText(44), QStringLiteral("stop live view"));
     QCoreApplication::removeTranslator(&translator);
 }

@@ -1,5 +1,6 @@
 // Task threads under the waiting overlay: starting, finishing, covering windows and
 // tearing down an owner whose task still runs.
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
 #include <QPointer>
@@ -108,6 +109,7 @@ private slots:
     void destroyedWidgetWaitsForTask();
     void destroyedPageUncoversWindows();
     void celebrateHidesOnPressAndRestarts();
+    void overlayPassesKeysOn();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -385,6 +387,30 @@ void TstWaitingDlg::celebrateHidesOnPressAndRestarts()
     QVERIFY(celebrate->isHidden());
     celebrate->show();
     QCOMPARE(label->movie()->currentFrameNumber(), 0);
+}
+
+// A key pressed on the overlay reaches the window beneath it (shortcuts keep working
+// while a task runs).
+void TstWaitingDlg::overlayPassesKeysOn()
+{
+    class KeyOwner : public WaitTaskWidget
+    {
+    public:
+        KeyOwner() : WaitTaskWidget(nullptr, false, false) { }
+        QList<int> keys;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+    };
+    KeyOwner window;
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ShowWaiting(true);
+    QVERIFY(Covered(&window));
+    QTest::keyClick(Overlay(&window), Qt::Key_F5);
+    QTest::keyClick(Overlay(&window), Qt::Key_Escape);
+    QCOMPARE(window.keys, (QList<int>{Qt::Key_F5, Qt::Key_Escape}));
 }
 
 QTEST_MAIN(TstWaitingDlg)

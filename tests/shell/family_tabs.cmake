@@ -1,6 +1,7 @@
 # Tests of the tab, module-button, title-bar and version-dialog family.
 halvern_test(tst_main_tab_button SOURCES tst_main_tab_button.cpp LIBS ui_shell)
-halvern_test(tst_module_btn SOURCES tst_module_btn.cpp LIBS ui_shell)
+# Under a real X server: the offscreen platform cannot run a drag.
+halvern_test(tst_module_btn SOURCES tst_module_btn.cpp LIBS ui_shell XVFB)
 
 # The title bar's form alone, as the title bar builds it.
 halvern_test(tst_frame_title_form SOURCES tst_frame_title_form.cpp LIBS ui_shell)

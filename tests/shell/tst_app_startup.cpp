@@ -1,10 +1,12 @@
 // Start-up steps of the program and its exit codes.
 #include <QApplication>
+#include <QFrame>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QtTest>
 
 #include "app_startup.h"
+#include "splash_screen.h"
 #include "test_site.h"
 
 class TstAppStartup : public QObject
@@ -15,6 +17,7 @@ private slots:
     void font();
     void styleSheetStopsAtNul();
     void idTypesRegistered();
+    void splashScreen();
     void exitCodes_data();
     void exitCodes();
 };
@@ -60,6 +63,25 @@ void TstAppStartup::idTypesRegistered()
     QCOMPARE(QMetaType::type("DEV_ID"), int(QMetaType::LongLong));
 }
 
+// Frameless, out of the window manager's hands, its picture drawn by the style sheet.
+void TstAppStartup::splashScreen()
+{
+    SplashScreen splash;
+    QCOMPARE(splash.objectName(), QString("SplashScreen"));
+    QVERIFY(splash.isWindow());
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(splash.windowFlags().testFlag(Qt::BypassWindowManagerHint));
+    QCOMPARE(splash.size(), QSize(500, 200));
+    QFrame* picture = splash.findChild<QFrame*>("LoadingPic");
+    QVERIFY(picture);
+    QCOMPARE(picture->parentWidget(), &splash);
+
+    splash.setStyleSheet("#LoadingPic { background: #123456; }");
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QCOMPARE(QColor(splash.grab().toImage().pixel(5, 5)), QColor("#123456"));
+}
+
 void TstAppStartup::exitCodes_data()
 {
     QTest::addColumn<QString>("env");
@@ -84,7 +106,10 @@ void TstAppStartup::exitCodes()
     if (code == 13) {
         QFile log(home.path() + "/svc/log/service.log");
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.readAll().contains("L5 main.cpp"));
+        const QList<QByteArray> lines = log.readAll().split('\n');
+        const auto failure = std::find_if(lines.begin(), lines.end(),
+            [](const QByteArray& line) { return line.contains(" L5 ") && line.endsWith(" service starup failed"); });
+        QVERIFY2(failure != lines.end(), "no level-5 line \"service starup failed\"");
     }
 }
 

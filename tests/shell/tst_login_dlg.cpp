@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "app_startup.h"
 #include "custom_check.h"
 #include "frame.h"
+#include "login_cbx_delegate.h"
 #include "login_dlg.h"
 #include "my_messag_box.h"
 #include "test_site.h"
@@ -87,6 +89,7 @@ private slots:
     void historyAfterLogin_data();
     void historyAfterLogin();
     void deleteRemovesEveryCopy();
+    void historyItemsAndDeleteMark();
     void messages_data();
     void messages();
     void loginRunsOffGuiThreadAndSaves();
@@ -193,6 +196,54 @@ void TstLoginDlg::deleteRemovesEveryCopy()
     QVERIFY(d.servers()->isHidden());
     QVERIFY(!d.editIp()->isHidden());
     QCOMPARE(d.editIp()->text(), QString());
+}
+
+// History items are 114 x 25 and show a delete mark under the mouse, 14 pixels from the
+// right and centred; a press on the mark deletes the entry, a press beside it does not.
+void TstLoginDlg::historyItemsAndDeleteMark()
+{
+    AppConfigIni::WriteServersValue("10.0.0.1$10.0.0.2");
+    Dialog d;
+    auto* delegate = qobject_cast<LoginCbxDelegate*>(d.servers()->itemDelegate());
+    QVERIFY(delegate);
+    const QModelIndex second = d.servers()->model()->index(1, 0);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 25, 114, 25);
+    QCOMPARE(delegate->sizeHint(option, second), QSize(114, 25));
+
+    auto paint = [&](QStyle::State state) {
+        QImage image(114, 50, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        option.state = state;
+        delegate->paint(&painter, option, second);
+        return image;
+    };
+    const QImage plain = paint(QStyle::State_Enabled);
+    const QImage hovered = paint(QStyle::State_Enabled | QStyle::State_MouseOver);
+    const QRect mark(99, 31, 13, 13);
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == hovered.pixel(x, y))
+                continue;
+            QVERIFY2(mark.contains(x, y), qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            ++changed;
+        }
+    }
+    QVERIFY(changed > 20);
+
+    auto press = [&](QPoint pos) {
+        QMouseEvent event(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        delegate->editorEvent(&event, d.servers()->model(), option, second);
+    };
+    press(QPoint(40, 37));
+    press(QPoint(98, 37));
+    QCOMPARE(d.servers()->count(), 2);
+    press(QPoint(105, 37));
+    QCOMPARE(d.servers()->count(), 1);
+    QCOMPARE(d.servers()->itemText(0), QString("10.0.0.1"));
+    QCOMPARE(ServersInFile(), QString("10.0.0.1"));
 }
 
 void TstLoginDlg::messages_data()

@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "dialog_title.h"
 #include "login_lower_ver_dlg.h"
@@ -107,6 +109,7 @@ private slots:
     void stopRemovesPartialFile();
     void closingStopsDownload();
     void unwritableFolder();
+    void failedWriteIsNoInstaller();
     void onlyWebAddresses();
     void progress();
 
@@ -348,6 +351,7 @@ void TstLoginVerDlg::serverErrorRemovesFile()
 void TstLoginVerDlg::stopRemovesPartialFile()
 {
     LoginVerDlg* dlg = Dialog(m_server->Url("/slow/big-setup.exe"));
+    QSignalSpy finished(dlg, &QDialog::finished);
     dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
     const QString partial = m_dir->path() + "/big-setup.exe";
     QTRY_COMPARE(QFileInfo(partial).size(), qint64(1000));
@@ -367,7 +371,8 @@ void TstLoginVerDlg::stopRemovesPartialFile()
     QVERIFY(dlg->findChild<QPushButton*>("btnPublicNomal")->isEnabled());
     QVERIFY(!dlg->findChild<QPushButton*>("btnCancel")->isHidden());
     QVERIFY(dlg->findChild<QProgressBar*>("ProgressBarUpdate")->isHidden());
-    QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    // Stopping returns to the folder choice; the dialog stays.
+    QCOMPARE(finished.count(), 0);
 }
 
 void TstLoginVerDlg::closingStopsDownload()
@@ -405,6 +410,33 @@ void TstLoginVerDlg::unwritableFolder()
     QVERIFY(m_dlg->findChild<QProgressBar*>("ProgressBarUpdate")->isHidden());
     QVERIFY(m_dlg->findChild<QPushButton*>("btnPublicNomal")->isEnabled());
     QCOMPARE(Files(m_dir->path()), QStringList{"not-a-folder"});
+}
+
+// A file that stops taking data (a full disk) is a failed download, not a short installer.
+void TstLoginVerDlg::failedWriteIsNoInstaller()
+{
+    LoginVerDlg* dlg = Dialog(m_server->Url("/files/setup-with-a-long-name-2.1.exe"));
+    QSignalSpy accepted(dlg, &QDialog::accepted);
+    MyMessagBox::QueueTestAnswer(1);
+
+    // Files of this process may grow to 16 bytes; the answer is longer.
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 16;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
+    const bool failed = QTest::qWaitFor([] { return BoxText() == "Failed to download."; }, 5000);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(failed);
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(Files(m_dir->path()).isEmpty());
+    QVERIFY(TestSite::Logged(3, QString("Write failed [%1/setup-with-a-long-name-2.1.exe]").arg(m_dir->path())));
+    QVERIFY(dlg->findChild<QPushButton*>("btnPublicNomal")->isEnabled());
+    QVERIFY(dlg->findChild<QProgressBar*>("ProgressBarUpdate")->isHidden());
 }
 
 void TstLoginVerDlg::onlyWebAddresses()

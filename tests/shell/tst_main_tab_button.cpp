@@ -182,20 +182,30 @@ void TstMainTabButton::invalidPageName()
     }
 }
 
+// States: 0 none, 1 hovered, 2 current, 3 other.
 void TstMainTabButton::edgeStyle_data()
 {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("right");
     QTest::addColumn<QString>("picture");
-    const char* names[] = {"null", "hover", "sel", "unsel"};
-    for (int l = 0; l < 4; ++l) {
-        for (int r = 0; r < 4; ++r) {
-            const bool none = l == r && l != MainTabButton::StateOther;
-            QTest::addRow("%s_%s", names[l], names[r])
-                << l << r << (none ? QString() : QString("%1_%2").arg(names[l], names[r]));
-        }
-    }
-    QTest::newRow("out of range") << 4 << 2 << QString();
+    QTest::newRow("none, hovered") << 0 << 1 << "null_hover";
+    QTest::newRow("none, current") << 0 << 2 << "null_sel";
+    QTest::newRow("none, other") << 0 << 3 << "null_unsel";
+    QTest::newRow("hovered, none") << 1 << 0 << "hover_null";
+    QTest::newRow("hovered, current") << 1 << 2 << "hover_sel";
+    QTest::newRow("hovered, other") << 1 << 3 << "hover_unsel";
+    QTest::newRow("current, none") << 2 << 0 << "sel_null";
+    QTest::newRow("current, hovered") << 2 << 1 << "sel_hover";
+    QTest::newRow("current, other") << 2 << 3 << "sel_unsel";
+    QTest::newRow("other, none") << 3 << 0 << "unsel_null";
+    QTest::newRow("other, hovered") << 3 << 1 << "unsel_hover";
+    QTest::newRow("other, current") << 3 << 2 << "unsel_sel";
+    QTest::newRow("other, other") << 3 << 3 << "unsel_unsel";
+    QTest::newRow("none, none") << 0 << 0 << "";
+    QTest::newRow("hovered, hovered") << 1 << 1 << "";
+    QTest::newRow("current, current") << 2 << 2 << "";
+    QTest::newRow("out of range") << 4 << 2 << "";
+    QTest::newRow("negative") << -1 << 3 << "";
 }
 
 void TstMainTabButton::edgeStyle()
@@ -212,15 +222,11 @@ void TstMainTabButton::edgeStyle()
 
 void TstMainTabButton::picturesCompiledIn()
 {
-    QStringList names = {"mid_sel", "mid_hover", "mid_unsel", "close_sel", "close_unsel", "close_hover"};
-    const char* states[] = {"null", "hover", "sel", "unsel"};
-    for (int l = 0; l < 4; ++l)
-        for (int r = 0; r < 4; ++r)
-            if (!MainTabButton::EdgeStyle(l, r).isEmpty())
-                names << QString("%1_%2").arg(states[l], states[r]);
-    QCOMPARE(names.size(), 19);
-    for (const QString& name : names)
-        QVERIFY2(!QPixmap(QString(":/pic/tab/maintab_%1.png").arg(name)).isNull(), qPrintable(name));
+    const char* const names[] = {"mid_sel", "mid_hover", "mid_unsel", "close_sel", "close_unsel", "close_hover",
+        "null_hover", "null_sel", "null_unsel", "hover_null", "hover_sel", "hover_unsel", "sel_null", "sel_hover",
+        "sel_unsel", "unsel_null", "unsel_hover", "unsel_sel", "unsel_unsel"};
+    for (const char* name : names)
+        QVERIFY2(!QPixmap(QString(":/pic/tab/maintab_%1.png").arg(name)).isNull(), name);
 }
 
 void TstMainTabButton::singleCurrentTab()

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPixmap>
+#include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 
 #include "drop_frame.h"
@@ -68,6 +70,7 @@ private slots:
     void dropFrame_data();
     void dropFrame();
     void buttonDragsReachTheAreas();
+    void realDragMovesTheButton();
 
 private:
     TestSite m_site;
@@ -345,6 +348,52 @@ void TstModuleBtn::buttonDragsReachTheAreas()
     QCOMPARE(*baseBrought, QList<int>{BTN_ALARM_RECORD});
     QCOMPARE(*normalBrought, QList<int>{BTN_DEVICE});
     QVERIFY(baseMoved->isEmpty());
+}
+
+// Pulling a button out of its area runs a drag; dropping it on the other area brings
+// its module there, dropping it on its own area only moves it.
+void TstModuleBtn::realDragMovesTheButton()
+{
+    QWidget page;
+    page.resize(800, 300);
+    auto* normal = new DropFrame(&page);
+    normal->setObjectName("NormalCentralFrameBg");
+    normal->setGeometry(0, 100, 400, 200);
+    auto* base = new DropFrame(&page);
+    base->setObjectName("BaseCentralFrameBg");
+    base->setGeometry(400, 100, 400, 200);
+    auto* button = new ModuleBtn(BTN_PLAYBACK, normal);
+    button->move(20, 20);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto brought = Record(base, &DropFrame::drop_start);
+    auto moved = Record(normal, &DropFrame::drop_start_changepos);
+    auto started = Record(button, &ModuleBtnBase::drag_start);
+
+    auto dragTo = [&](QWidget* target) {
+        QWindow* window = page.windowHandle();
+        const QPoint drop = target->mapTo(&page, target->rect().center());
+        QTimer::singleShot(50, [=] {
+            QTest::mouseMove(window, drop);
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, drop);
+        });
+        // A drag still running after 5 s is cancelled, so a failure cannot hang the run.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [window] { QTest::keyClick(window, Qt::Key_Escape); });
+        guard.start(5000);
+        const QPoint start = button->mapTo(&page, QPoint(10, 10));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(window, start - QPoint(0, 15)); // out of the button, upwards
+    };
+
+    dragTo(base);
+    QCOMPARE(*started, QList<int>{BTN_PLAYBACK});
+    QCOMPARE(*brought, QList<int>{BTN_PLAYBACK});
+    QVERIFY(moved->isEmpty());
+    dragTo(normal);
+    QCOMPARE(*moved, QList<int>{BTN_PLAYBACK});
+    QCOMPARE(brought->size(), 1);
 }
 
 QTEST_MAIN(TstModuleBtn)

@@ -98,18 +98,23 @@ void TstPinyinManager::readings()
     QCOMPARE(Texts(out), readings);
 }
 
+// A name and the same name in other letter case share one cached reading list; a
+// cleared cache computes a new one, with the same readings.
 void TstPinyinManager::caseAndCache()
 {
     QList<PinyinChar> upper;
     QList<PinyinChar> lower;
     m_manager->GetPinyin(Zh("GATE 中"), upper);
     m_manager->GetPinyin(Zh("gate 中"), lower);
+    QCOMPARE(Texts(upper), (QStringList{"-g", "-a", "-t", "-e", "- ", "+zhong"}));
     QCOMPARE(Texts(upper), Texts(lower));
+    QCOMPARE(&upper.constFirst(), &lower.constFirst());
 
-    // Emptying the cache keeps the reading table.
     m_manager->ClearCache();
-    m_manager->GetPinyin(Zh("Gate 中"), upper);
-    QCOMPARE(Texts(upper), Texts(lower));
+    QList<PinyinChar> again;
+    m_manager->GetPinyin(Zh("Gate 中"), again);
+    QCOMPARE(Texts(again), Texts(lower));
+    QVERIFY(&again.constFirst() != &lower.constFirst());
 }
 
 void TstPinyinManager::compare_data()

@@ -15,6 +15,7 @@ private slots:
     void childAccess();
     void rows();
     void removeChild();
+    void removeNonChildLeavesIt();
     void setBeanRecomputesReadings();
 
 private:
@@ -114,6 +115,25 @@ void TstTreeItem::removeChild()
     QCOMPARE(root.ChildCount(), 1);
     QCOMPARE(root.Child(0), b);
     QCOMPARE(b->Row(), 0);
+}
+
+// Only a listed child is removed and deleted; anything else is left alone.
+void TstTreeItem::removeNonChildLeavesIt()
+{
+    TreeItem root(nullptr);
+    TreeItem* a = new TreeItem(&root);
+    root.AppendChild(a);
+    TreeItem* grandchild = new TreeItem(a);
+    a->AppendChild(grandchild);
+    TreeItem stranger(&root); // names root as parent, but root does not list it
+
+    root.RemoveChild(&stranger);
+    root.RemoveChild(grandchild);
+    root.RemoveChild(nullptr);
+    QCOMPARE(root.ChildCount(), 1);
+    QCOMPARE(root.Child(0), a);
+    QCOMPARE(a->Child(0), grandchild);
+    QCOMPARE(stranger.Row(), -1);
 }
 
 void TstTreeItem::setBeanRecomputesReadings()
