@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QWidget>
 #include <sys/stat.h>
 #include <unistd.h>
 
