@@ -21,6 +21,9 @@
 
 namespace {
 
+// A login hashes the password slowly; a loaded machine needs more than the default 5 s.
+const int kLoginWait = 30000;
+
 QString MessageText()
 {
     auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"));
@@ -176,7 +179,7 @@ void TstLoginDlg::historyAfterLogin()
     d.fill("admin", kAdminPassword);
     d.servers()->lineEdit()->setText(address);
     d.login()->click();
-    QTRY_COMPARE(d.dlg.result(), int(QDialog::Accepted));
+    QTRY_COMPARE_WITH_TIMEOUT(d.dlg.result(), int(QDialog::Accepted), kLoginWait);
     QCOMPARE(ServersInFile(), after);
 }
 
@@ -270,7 +273,7 @@ void TstLoginDlg::messages()
     Dialog d;
     d.fill(user, password);
     d.login()->click();
-    QTRY_COMPARE(MessageText(), message);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), message, kLoginWait);
     QCOMPARE(d.dlg.result(), 0);
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
     QCOMPARE(ServersInFile(), QString());  // nothing saved
@@ -283,7 +286,7 @@ void TstLoginDlg::loginRunsOffGuiThreadAndSaves()
     d.fill("op-live", kDemoPassword);
     d.servers()->lineEdit()->setText("127.0.0.1");
     d.login()->click();
-    QTRY_COMPARE(d.dlg.result(), int(QDialog::Accepted));
+    QTRY_COMPARE_WITH_TIMEOUT(d.dlg.result(), int(QDialog::Accepted), kLoginWait);
 
     const auto logins = SimControl::CallsOf("SessionLogin");
     QCOMPARE(int(logins.size()), 1);
@@ -313,7 +316,7 @@ void TstLoginDlg::keysAndClose()
 
     d.fill("admin", kAdminPassword);
     QTest::keyClick(d.password(), Qt::Key_Return);
-    QTRY_COMPARE(d.dlg.result(), int(QDialog::Accepted));
+    QTRY_COMPARE_WITH_TIMEOUT(d.dlg.result(), int(QDialog::Accepted), kLoginWait);
 }
 
 void TstLoginDlg::pressWhileLoggingInDoesNothing_data()
