@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <sodium.h>
 
 #include "service_private.h"
 #include "sim_crypto.h"
@@ -33,6 +34,17 @@ std::string SiteAddress(SimStore& store)
     return addresses.isEmpty() ? std::string() : addresses.first().toString().toStdString();
 }
 
+// A hash of a random text with the parameters of the stored ones.
+const std::string& DummyHash()
+{
+    static const std::string hash = [] {
+        QByteArray random(24, '\0');
+        randombytes_buf(random.data(), static_cast<size_t>(random.size()));
+        return SimCrypto::HashPassword(random.toBase64().toStdString());
+    }();
+    return hash;
+}
+
 // Opens a session for an account of the site. With checkPassword false the caller has
 // vouched for the account (a cloud device login).
 int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port, const std::string& name,
@@ -45,8 +57,12 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
         if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked FROM users WHERE name = ?"),
                         {Q(name)}, &q))
             return 1000;
-        if (!q.next())
+        if (!q.next()) {
+            // As slow as a wrong password, so names cannot be told by timing.
+            if (checkPassword)
+                SimCrypto::VerifyPassword(DummyHash(), password);
             return SVC_ERR_AUTH_FAILED;
+        }
     }
     const long long id = q.value(0).toLongLong();
     const std::string hash = q.value(1).toString().toStdString();
@@ -63,7 +79,7 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     d->user = CUserBean();
     d->user.strServerAddr = address;
     d->user.strName = name;
-    d->user.strPassword = password;
+    d->user.strPassword = hash;  // the stored form; unlocking verifies against it
     d->user.nPort = port;
     d->user.lId = id;
     d->user.nLevel = level;
@@ -188,10 +204,15 @@ int CServiceManager::SessionUnlock(const std::string& password)
     SimCallScope call(d, "SessionUnlock");
     if (call.Forced())
         return call.Result();
-    QMutexLocker lock(&d->sessionMutex);
-    if (!d->loggedIn)
-        return call.Done(SVC_ERR_NOT_FOUND);
-    if (password.empty() || password != d->user.strPassword)
+    std::string hash;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        if (!d->loggedIn)
+            return call.Done(SVC_ERR_NOT_FOUND);
+        hash = d->user.strPassword;
+    }
+    // The slow check runs without the session lock.
+    if (password.empty() || !SimCrypto::VerifyPassword(hash, password))
         return call.Done(SVC_ERR_AUTH_FAILED);
     return call.Done(SVC_OK);
 }

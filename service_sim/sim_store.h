@@ -15,11 +15,14 @@ public:
     // The schema version this build writes; older files are migrated on open.
     static const int kSchemaVersion;
 
+    ~SimStore();
+
     // Points the store at another file; connections of every thread reopen on next use.
     void SetPath(const QString& file);
     QString Path() const;
 
-    // This thread's connection, opened and migrated. Call with Mutex() held.
+    // This thread's connection, opened and migrated. Call with Mutex() held. When the
+    // open or a migration fails the handle is closed, and the next call tries again.
     QSqlDatabase Db();
     QRecursiveMutex& Mutex() { return m_mutex; }
 
@@ -29,7 +32,7 @@ public:
     QVariant Value(const QString& sql, const QVariantList& binds = {});
 
 private:
-    bool Migrate(QSqlDatabase& db);
+    bool Migrate(QSqlDatabase& db, int version);
 
     QRecursiveMutex m_mutex;
     QString m_path;
@@ -43,6 +46,8 @@ public:
     explicit SimTransaction(SimStore& store);
     ~SimTransaction();
     bool Commit();
+    // False when no transaction could be begun; run nothing then.
+    bool IsOpen() const { return m_open; }
 
 private:
     SimStore& m_store;
