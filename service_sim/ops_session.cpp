@@ -79,7 +79,8 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     d->user = CUserBean();
     d->user.strServerAddr = address;
     d->user.strName = name;
-    d->user.strPassword = hash;  // the stored form; unlocking verifies against it
+    d->user.strPassword = password;  // the typed one (none after a cloud-device login), for a re-login
+    d->userHash = hash;
     d->user.nPort = port;
     d->user.lId = id;
     d->user.nLevel = level;
@@ -105,6 +106,7 @@ void CloseSession(CServiceManagerPrivate* d)
     QMutexLocker lock(&d->sessionMutex);
     d->loggedIn = false;
     d->user = CUserBean();
+    d->userHash.clear();
     d->rights.clear();
 }
 
@@ -209,7 +211,7 @@ int CServiceManager::SessionUnlock(const std::string& password)
         QMutexLocker lock(&d->sessionMutex);
         if (!d->loggedIn)
             return call.Done(SVC_ERR_NOT_FOUND);
-        hash = d->user.strPassword;
+        hash = d->userHash;
     }
     // The slow check runs without the session lock.
     if (password.empty() || !SimCrypto::VerifyPassword(hash, password))

@@ -425,6 +425,7 @@ int CServiceManager::CleanupService()
     QMutexLocker lock(&d->sessionMutex);
     d->loggedIn = false;
     d->user = CUserBean();
+    d->userHash.clear();
     d->cloudAccount.clear();
     d->rights.clear();
     return call.Done(SVC_OK);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sim_clock.h"
+#include "sim_control.h"
 #include "sim_notifier.h"
 #include "sim_store.h"
 #include "svc_session.h"
@@ -72,7 +73,8 @@ public:
 
     mutable QMutex sessionMutex;
     bool loggedIn = false;
-    CUserBean user;               // strPassword holds the stored hash, never the password
+    CUserBean user;               // strPassword: as typed at login, for a re-login; never checked
+    std::string userHash;         // the account's stored hash: unlocking verifies against it
     std::string cloudAccount;     // the cloud account logged in to, if any
     std::set<int> rights;
     std::map<int, bool> capabilityOverride;
@@ -95,7 +97,7 @@ public:
 };
 
 // Calls kept in the call log at most (the oldest go first).
-const size_t kCallLogMax = 20000;
+const size_t kCallLogMax = SimControl::kCallLogCapacity;
 bool SimCallLogging();
 
 // The stand-in behind the one CServiceManager, and its data folder.

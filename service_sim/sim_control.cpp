@@ -20,6 +20,7 @@ bool SimControl::ResetSite()
         QMutexLocker lock(&d->sessionMutex);
         d->loggedIn = false;
         d->user = CUserBean();
+        d->userHash.clear();
         d->cloudAccount.clear();
         d->rights.clear();
         d->capabilityOverride.clear();

@@ -48,6 +48,7 @@ public:
     // The call log is kept only while switched on (off by default; TestSite turns it on),
     // as a ring of the latest calls.
     static void SetCallLogging(bool on);
+    static constexpr size_t kCallLogCapacity = 20000;
     static std::vector<Call> Calls();
     static std::vector<Call> CallsOf(const std::string& operation);
     static void ClearCalls();
