@@ -37,19 +37,19 @@ void EnsurePresetsSeeded(CServiceManagerPrivate* d)
     const QJsonObject site = QJsonDocument::fromJson(fixture.readAll()).object();
 
     SimTransaction tx(store);
-    bool ok = tx.IsOpen() && store.Exec(QStringLiteral("DELETE FROM presets"));
+    store.Exec(QStringLiteral("DELETE FROM presets"));
     for (const QJsonValue& v : site["presets"].toArray()) {
         const QJsonObject channel = v.toObject();
         const CHN_ID chn = MakeChnId(channel["device"].toInt(), channel["channel"].toInt());
         for (const QJsonValue& p : channel["list"].toArray()) {
             const QJsonObject preset = p.toObject();
-            ok = ok && store.Exec(QStringLiteral("INSERT OR REPLACE INTO presets (chn, number, name) VALUES (?, ?, ?)"),
-                                  {chn, preset["number"].toInt(), preset["name"].toString()});
+            store.Exec(QStringLiteral("INSERT OR REPLACE INTO presets (chn, number, name) VALUES (?, ?, ?)"),
+                       {chn, preset["number"].toInt(), preset["name"].toString()});
         }
     }
-    ok = ok && store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES (?, '1')"),
-                          {QLatin1String(kPresetsSeededKey)});
-    if (!ok || !tx.Commit())
+    store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES (?, '1')"),
+               {QLatin1String(kPresetsSeededKey)});
+    if (!tx.Commit())
         SimLog::Internal(3, QStringLiteral("Loading the demo presets failed"));
 }
 

@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
-#include <sodium.h>
 
 #include "service_private.h"
 #include "sim_crypto.h"
@@ -34,14 +33,12 @@ std::string SiteAddress(SimStore& store)
     return addresses.isEmpty() ? std::string() : addresses.first().toString().toStdString();
 }
 
-// A hash of a random text with the parameters of the stored ones.
+// The hash of a random text no one knows, with the parameters of the stored hashes:
+// checking a password against it takes as long as against an account's hash.
 const std::string& DummyHash()
 {
-    static const std::string hash = [] {
-        QByteArray random(24, '\0');
-        randombytes_buf(random.data(), static_cast<size_t>(random.size()));
-        return SimCrypto::HashPassword(random.toBase64().toStdString());
-    }();
+    static const std::string hash =
+        "$argon2id$v=19$m=65536,t=2,p=1$+D4R3ci613qMg3iJgY0feA$TchGXdHSGIBAETMBNMolgEHdVrQHuF6lc3gt4BRSu4Y";
     return hash;
 }
 
@@ -274,9 +271,9 @@ int CServiceManager::GetUiCapability(int capability)
         if (it != d->capabilityOverride.end())
             return call.Done(it->second ? 1 : 0);
     }
-    const int granted =
-        d->store.Value(QStringLiteral("SELECT granted FROM capabilities WHERE num = ?"), {capability}).toInt();
-    return call.Done(granted ? 1 : 0);
+    // Answered from memory: the GUI thread asks.
+    QMutexLocker lock(&d->settingsMutex);
+    return call.Done(d->capabilities.count(capability) ? 1 : 0);
 }
 
 int CServiceManager::GetCollectRoot(ORG_ID& id)

@@ -117,54 +117,50 @@ bool CServiceManagerPrivate::SeedSite()
     SimTransaction tx(store);
     if (!tx.IsOpen())
         return false;
-    bool ok = true;
-    // Runs the statement unless an earlier one failed.
-    auto exec = [&](const QString& sql, const QVariantList& binds) {
-        ok = ok && store.Exec(sql, binds);
-    };
     for (const char* table : {"site", "users", "capabilities", "settings", "orgs", "devices", "channels"})
-        exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)), {});
+        store.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
 
     const QJsonObject siteInfo = site["site"].toObject();
-    exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
-         {QStringLiteral("addresses"),
-          QString::fromUtf8(QJsonDocument(siteInfo["addresses"].toArray()).toJson(QJsonDocument::Compact))});
-    exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
-         {QStringLiteral("port"), QString::number(siteInfo["port"].toInt())});
-    exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
-         {QStringLiteral("name"), siteInfo["name"].toString()});
-    exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
-         {QStringLiteral("cloud"),
-          QString::fromUtf8(QJsonDocument(site["cloud"].toObject()).toJson(QJsonDocument::Compact))});
-    exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
-         {QStringLiteral("favouritesRoot"), QString::number(site["favouritesRoot"].toInt())});
+    store.Exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
+               {QStringLiteral("addresses"), QString::fromUtf8(QJsonDocument(siteInfo["addresses"].toArray()).toJson(
+                                                  QJsonDocument::Compact))});
+    store.Exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
+               {QStringLiteral("port"), QString::number(siteInfo["port"].toInt())});
+    store.Exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
+               {QStringLiteral("name"), siteInfo["name"].toString()});
+    store.Exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
+               {QStringLiteral("cloud"),
+                QString::fromUtf8(QJsonDocument(site["cloud"].toObject()).toJson(QJsonDocument::Compact))});
+    store.Exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
+               {QStringLiteral("favouritesRoot"), QString::number(site["favouritesRoot"].toInt())});
 
     for (const QJsonValue& v : site["users"].toArray()) {
         const QJsonObject u = v.toObject();
         QStringList rights;
         for (const QJsonValue& r : u["rights"].toArray())
             rights << QString::number(r.toInt());
-        exec(QStringLiteral("INSERT INTO users (id, name, pwhash, level, rights) VALUES (?, ?, ?, ?, ?)"),
-             {u["id"].toInt(), u["name"].toString(), u["pwhash"].toString(), u["level"].toInt(), rights.join(',')});
+        store.Exec(QStringLiteral("INSERT INTO users (id, name, pwhash, level, rights) VALUES (?, ?, ?, ?, ?)"),
+                   {u["id"].toInt(), u["name"].toString(), u["pwhash"].toString(), u["level"].toInt(),
+                    rights.join(',')});
     }
     for (const QJsonValue& v : site["capabilities"].toArray())
-        exec(QStringLiteral("INSERT INTO capabilities (num, granted) VALUES (?, 1)"), {v.toInt()});
+        store.Exec(QStringLiteral("INSERT INTO capabilities (num, granted) VALUES (?, 1)"), {v.toInt()});
 
     int order = 0;
     for (const QJsonValue& v : site["orgs"].toArray()) {
         const QJsonObject o = v.toObject();
-        exec(QStringLiteral("INSERT INTO orgs (id, parent, name, kind, ord) VALUES (?, ?, ?, ?, ?)"),
-             {o["id"].toInt(), o["parent"].toInt(), o["name"].toString(), o["kind"].toInt(), order++});
+        store.Exec(QStringLiteral("INSERT INTO orgs (id, parent, name, kind, ord) VALUES (?, ?, ?, ?, ?)"),
+                   {o["id"].toInt(), o["parent"].toInt(), o["name"].toString(), o["kind"].toInt(), order++});
     }
 
     for (const QJsonValue& v : site["devices"].toArray()) {
         const QJsonObject dev = v.toObject();
         const int devId = dev["id"].toInt();
         const QString code = dev.contains("code") ? dev["code"].toString() : QStringLiteral("D%1").arg(devId);
-        exec(QStringLiteral("INSERT INTO devices (id, org, name, category, type, status, code, address, port)"
-                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {devId, dev["org"].toInt(), dev["name"].toString(), dev["category"].toInt(), dev["type"].toInt(),
-              dev["status"].toInt(), code, dev["address"].toString(), dev["port"].toInt()});
+        store.Exec(QStringLiteral("INSERT INTO devices (id, org, name, category, type, status, code, address, port)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {devId, dev["org"].toInt(), dev["name"].toString(), dev["category"].toInt(), dev["type"].toInt(),
+                    dev["status"].toInt(), code, dev["address"].toString(), dev["port"].toInt()});
         // Channels are numbered from 1 across every kind of the device.
         int number = 0;
         for (const QJsonValue& g : dev["channels"].toArray()) {
@@ -179,35 +175,36 @@ bool CServiceManagerPrivate::SeedSite()
                 qint64 capability = group["cap"].toInt();
                 if (ptz.contains(i + 1))
                     capability |= 0x8;
-                exec(QStringLiteral("INSERT INTO channels (id, dev, number, name, kind, status, capability)"
-                                    " VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {MakeChnId(devId, number), devId, number,
-                      QStringLiteral("%1-CH%2").arg(dev["name"].toString()).arg(i + 1, 2, 10, QLatin1Char('0')),
-                      group["kind"].toInt(), status, capability});
+                store.Exec(QStringLiteral("INSERT INTO channels (id, dev, number, name, kind, status, capability)"
+                                          " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           {MakeChnId(devId, number), devId, number,
+                            QStringLiteral("%1-CH%2").arg(dev["name"].toString()).arg(i + 1, 2, 10, QLatin1Char('0')),
+                            group["kind"].toInt(), status, capability});
             }
         }
     }
 
     const QJsonObject customized = site["customized"].toObject();
-    exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),
-         {static_cast<int>(SYS_CFG_CUSTOMIZED), QString::fromUtf8(QJsonDocument(customized).toJson(QJsonDocument::Compact))});
+    store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),
+               {static_cast<int>(SYS_CFG_CUSTOMIZED),
+                QString::fromUtf8(QJsonDocument(customized).toJson(QJsonDocument::Compact))});
     std::string language = site["language"].toString().toStdString();
     QByteArray languageJson;
-    ok = ok && SimSettings::Encode(SYS_CFG_LANGUAGE, &language, languageJson);
-    exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),
-         {static_cast<int>(SYS_CFG_LANGUAGE), QString::fromUtf8(languageJson)});
+    SimSettings::Encode(SYS_CFG_LANGUAGE, &language, languageJson);
+    store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),
+               {static_cast<int>(SYS_CFG_LANGUAGE), QString::fromUtf8(languageJson)});
 
     // The default alarm sound must be a playable file.
-    const QString soundDir = dataRoot + QStringLiteral("/sound");
-    const QString sound = soundDir + QStringLiteral("/alarm.wav");
-    if (ok) {
-        QFile wav(QStringLiteral(":/svcsim/alarm.wav"));
-        ok = SimFiles::MakePrivateDir(soundDir) && wav.open(QIODevice::ReadOnly)
-            && SimFiles::WritePrivateFile(sound, wav.readAll(), true);
-        if (!ok)
-            SimLog::Internal(3, QStringLiteral("Alarm sound [%1] cannot be written").arg(sound));
+    const QString sound = dataRoot + QStringLiteral("/sound/alarm.wav");
+    QFile wav(QStringLiteral(":/svcsim/alarm.wav"));
+    if (!SimFiles::MakePrivateDir(QFileInfo(sound).absolutePath()) || !wav.open(QIODevice::ReadOnly)
+        || !SimFiles::WritePrivateFile(sound, wav.readAll(), true)) {
+        SimLog::Internal(3, QStringLiteral("Alarm sound [%1] cannot be written").arg(sound));
+        return false;
     }
-    if (!ok || !tx.Commit()) {
+
+    // Commit fails when any statement above failed; the store then stays as it was.
+    if (!tx.Commit()) {
         SimLog::Internal(3, QStringLiteral("Loading the demo site into [%1] failed").arg(store.Path()));
         return false;
     }
@@ -313,12 +310,20 @@ bool CServiceManagerPrivate::LoadSettings()
         rows[{q.value(0).toString(), q.value(1).toInt()}] = q.value(2).toString().toUtf8();
     if (ok && q.lastError().isValid())
         ok = false;
+    std::set<int> granted;
+    QSqlQuery caps;
+    ok = ok && store.Exec(QStringLiteral("SELECT num FROM capabilities WHERE granted != 0"), {}, &caps);
+    while (ok && caps.next())
+        granted.insert(caps.value(0).toInt());
     QMutexLocker lock(&settingsMutex);
     settingsLoaded = ok;
-    if (ok)
+    if (ok) {
         settings.swap(rows);
-    else
+        capabilities.swap(granted);
+    } else {
         settings.clear();
+        capabilities.clear();
+    }
     return ok;
 }
 

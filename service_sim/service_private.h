@@ -59,7 +59,8 @@ public:
     // stored text, empty when the number was never set.
     bool LoadSetting(const QString& scope, int number, QByteArray& json);
     bool SaveSetting(const QString& scope, int number, const QByteArray& json);
-    // Reads every stored setting into memory; false (and the old copy dropped) on failure.
+    // Reads every stored setting and the site's capabilities into memory; false (and
+    // the old copy dropped) on failure.
     bool LoadSettings();
     // Writes all rows (scope, number) -> json in one transaction.
     bool SaveSettings(const std::map<std::pair<QString, int>, QByteArray>& rows);
@@ -84,6 +85,7 @@ public:
     mutable QMutex settingsMutex;
     bool settingsLoaded = false;
     std::map<std::pair<QString, int>, QByteArray> settings;
+    std::set<int> capabilities;   // granted capabilities of the site (settingsMutex)
 
     // Guards the test-control state: the call log, forced results, root, openUrls.
     mutable QMutex callMutex;

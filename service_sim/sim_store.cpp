@@ -175,6 +175,16 @@ bool SimStore::Migrate(QSqlDatabase& db, int version)
 bool SimStore::Exec(const QString& sql, const QVariantList& binds, QSqlQuery* result)
 {
     QMutexLocker lock(&m_mutex);
+    if (m_transactions > 0 && m_transactionFailed)
+        return false;
+    const bool ok = ExecNow(sql, binds, result);
+    if (!ok && m_transactions > 0)
+        m_transactionFailed = true;
+    return ok;
+}
+
+bool SimStore::ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result)
+{
     QSqlQuery q(Db());
     if (!q.prepare(sql)) {
         SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(q.lastError().text()));
@@ -203,14 +213,26 @@ QVariant SimStore::Value(const QString& sql, const QVariantList& binds)
 
 SimTransaction::SimTransaction(SimStore& store) : m_store(store), m_lock(&store.Mutex())
 {
+    // An inner transaction joins the outer one: the outer one commits.
+    m_nested = m_store.m_transactions++ > 0;
+    if (m_nested) {
+        m_open = !m_store.m_transactionFailed;
+        return;
+    }
+    m_store.m_transactionFailed = false;
     QSqlDatabase db = m_store.Db();
     m_open = db.isOpen() && db.transaction();
+    if (!m_open)
+        m_store.m_transactionFailed = true;
 }
 
 SimTransaction::~SimTransaction()
 {
-    if (m_open)
+    if (m_open && !m_nested)
         m_store.Db().rollback();
+    else if (m_open)
+        m_store.m_transactionFailed = true;  // an inner one left uncommitted spoils the outer one
+    --m_store.m_transactions;
 }
 
 bool SimTransaction::Commit()
@@ -218,7 +240,13 @@ bool SimTransaction::Commit()
     if (!m_open)
         return false;
     m_open = false;
+    if (m_nested)
+        return !m_store.m_transactionFailed;
     QSqlDatabase db = m_store.Db();
+    if (m_store.m_transactionFailed) {
+        db.rollback();
+        return false;
+    }
     if (db.commit())
         return true;
     SimLog::Internal(3, QStringLiteral("Commit failed: %1").arg(db.lastError().text()));

@@ -33,13 +33,22 @@ public:
 
 private:
     bool Migrate(QSqlDatabase& db, int version);
+    bool ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result);
+
+    friend class SimTransaction;
 
     QRecursiveMutex m_mutex;
     QString m_path;
+    // Open SimTransactions of the thread holding m_mutex, and whether a statement
+    // in them failed: later statements then fail at once and Commit rolls back.
+    int m_transactions = 0;
+    bool m_transactionFailed = false;
     std::atomic<int> m_generation{0};
 };
 
-// A transaction on this thread's connection: rolled back unless committed.
+// A transaction on this thread's connection: rolled back unless committed. Once a
+// statement in it fails, the rest fail at once and Commit rolls back and returns false,
+// so a run of Exec calls needs no check of its own.
 class SimTransaction
 {
 public:
@@ -53,4 +62,5 @@ private:
     SimStore& m_store;
     QMutexLocker m_lock;
     bool m_open = false;
+    bool m_nested = false;
 };

@@ -301,7 +301,6 @@ void TstSimSession::unlockAfterCloudDeviceLogin()
 void TstSimSession::unknownUserAsSlowAsWrongPassword()
 {
     TestSite site;
-    LoginMs(site, "nobody", "x");  // first use makes the stand-in's comparison hash
     const double wrong = LoginMs(site, "admin", "Wrong#1");
     const double unknown = LoginMs(site, "nobody-here", "Wrong#1");
     QVERIFY2(unknown > wrong * 0.5, qPrintable(QStringLiteral("unknown %1 ms, wrong password %2 ms").arg(unknown).arg(wrong)));
