@@ -36,8 +36,17 @@ public:
         __attribute__((format(printf, 7, 8)));
 
     // Settings by number: the record whose type the number names (svc_settings.h).
+    // GetSysConfig answers at once from memory: defaults and 0 for a number never set,
+    // an error (record untouched) when the stored settings cannot be read.
     int GetSysConfig(int number, void* record);
     int SetSysConfig(int number, void* record);
+    // Puts the number's defaults into the store at once.
+    int ResetSysConfig(int number);
+    // The whole configuration into one ".zip" file (UTF-8 path); 6 when it cannot be written.
+    int ExportSysConfig(const char* pathUtf8);
+    // Checks such a file (5034 when it is not one) and keeps it for TakeImportCfgEffect
+    // at the next start.
+    int ImportSysConfig(const char* pathUtf8);
 
     // Session.
     int SessionLogin(const std::string& user, const std::string& password, int reserved);

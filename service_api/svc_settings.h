@@ -11,7 +11,11 @@ enum SYS_CONFIG_E {
     SYS_CFG_SNAPSHOT = 2,     // CSnapshotParam
     SYS_CFG_RECORD = 3,       // CRecordParam
     SYS_CFG_STARTUP = 100,    // CStartupParam
+    SYS_CFG_COMM = 101,       // CCommParam
+    SYS_CFG_LOG = 102,        // CLogParam
     SYS_CFG_ALARM = 200,      // CAlarmParam
+    SYS_CFG_SERVICE = 201,    // CServiceParam
+    SYS_CFG_EMAIL = 202,      // CEmailParam
     SYS_CFG_CUSTOMIZED = 900, // CCustomizedInfo, read only
     SYS_CFG_LANGUAGE = 901    // std::string language code, e.g. "Chs", "Eng"
 };
@@ -113,6 +117,34 @@ public:
     bool operator!=(const CStartupParam& o) const { return !(*this == o); }
 };
 
+// Serial port of a network keyboard.
+class CCommParam
+{
+public:
+    int nPort = -1;           // -1 none, 0 COM1, 1 COM2, 2 COM3
+    int nBaudRate = 9600;     // 1200, 2400, 4800, 9600, 19200
+    int nDataBits = 8;        // 5 to 8
+    int nProtocol = 0;        // keyboard protocol: 0 Pelco-P, 1 LC-K
+    bool operator==(const CCommParam& o) const
+    {
+        return nPort == o.nPort && nBaudRate == o.nBaudRate && nDataBits == o.nDataBits && nProtocol == o.nProtocol;
+    }
+    bool operator!=(const CCommParam& o) const { return !(*this == o); }
+};
+
+// Retention of the logs: 0 10 days, 1 30 days, 2 60 days, 3 permanent.
+class CLogParam
+{
+public:
+    int nOperationLogKeep = 3;
+    int nAlarmLogKeep = 3;
+    bool operator==(const CLogParam& o) const
+    {
+        return nOperationLogKeep == o.nOperationLogKeep && nAlarmLogKeep == o.nAlarmLogKeep;
+    }
+    bool operator!=(const CLogParam& o) const { return !(*this == o); }
+};
+
 class CAlarmParam
 {
 public:
@@ -136,6 +168,51 @@ public:
             && strOtherSound == o.strOtherSound;
     }
     bool operator!=(const CAlarmParam& o) const { return !(*this == o); }
+};
+
+// Time synchronisation of the devices.
+class CServiceParam
+{
+public:
+    int nAutoTimeSync = 0;    // 1 on
+    int nSyncInterval = 60;   // minutes: 5, 15, 30, 60, 120, 240, 480, 720, 1440
+    int nReserved = 0;        // carried
+    std::string strReserved1; // carried
+    std::string strReserved2;
+    std::string strReserved3;
+    std::string strReserved4;
+    bool operator==(const CServiceParam& o) const
+    {
+        return nAutoTimeSync == o.nAutoTimeSync && nSyncInterval == o.nSyncInterval && nReserved == o.nReserved
+            && strReserved1 == o.strReserved1 && strReserved2 == o.strReserved2 && strReserved3 == o.strReserved3
+            && strReserved4 == o.strReserved4;
+    }
+    bool operator!=(const CServiceParam& o) const { return !(*this == o); }
+};
+
+// Outgoing mail. The password is handed over as typed and comes back as typed; the
+// library keeps it sealed, never in clear. An empty server sends nothing.
+class CEmailParam
+{
+public:
+    std::string strServer;
+    int nPort = 25;
+    int nSsl = 0;             // TLS/SSL, 1 on
+    int nAuth = 0;            // server authentication, 1 on
+    std::string strUser;
+    std::string strPassword;
+    std::string strSender;
+    std::string strRecipient1;
+    std::string strRecipient2;
+    std::string strRecipient3;
+    bool operator==(const CEmailParam& o) const
+    {
+        return strServer == o.strServer && nPort == o.nPort && nSsl == o.nSsl && nAuth == o.nAuth
+            && strUser == o.strUser && strPassword == o.strPassword && strSender == o.strSender
+            && strRecipient1 == o.strRecipient1 && strRecipient2 == o.strRecipient2
+            && strRecipient3 == o.strRecipient3;
+    }
+    bool operator!=(const CEmailParam& o) const { return !(*this == o); }
 };
 
 // Customised information of this build (read only).

@@ -7,6 +7,7 @@
 
 #include "service_private.h"
 #include "sim_crypto.h"
+#include "sim_files.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 
@@ -18,7 +19,7 @@ std::string CCommonUtil::GetModulePath()
 std::string CCommonUtil::GetDefaultDataPath()
 {
     const QString path = SimControlRoot() + QStringLiteral("/client/");
-    QDir().mkpath(path);
+    SimFiles::MakePrivateDir(path);
     return path.toStdString();
 }
 
@@ -52,7 +53,12 @@ int CCommonUtil::SelectAssignedFile(const QString& path)
     SimCallScope call(d, "SelectAssignedFile", path.toStdString());
     if (call.Forced())
         return call.Result();
-    if (d->openUrls)
+    bool open = false;
+    {
+        QMutexLocker lock(&d->callMutex);
+        open = d->openUrls;
+    }
+    if (open)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     return call.Done(SVC_OK);
 }
@@ -71,9 +77,28 @@ int CCommonUtil::TimeStringToSecCount(const std::string& text)
 
 void CCommonUtil::GetCurTime(int& secs) { secs = SimPrivate()->clock.Now(); }
 
-void CCommonUtil::ClearTextEncrypt(const std::string& in, std::string& out) { out = SimCrypto::Seal(in); }
+namespace {
 
-void CCommonUtil::ClearTextDecrypt(const std::string& in, std::string& out) { SimCrypto::Open(in, out); }
+// The key lives in the data folder; before the library's first instance that is the
+// folder the instance will use.
+void EnsureKeyFile()
+{
+    SimCrypto::SetDefaultKeyFile(CServiceManagerPrivate::DefaultRoot() + QStringLiteral("/secret.key"));
+}
+
+}  // namespace
+
+void CCommonUtil::ClearTextEncrypt(const std::string& in, std::string& out)
+{
+    EnsureKeyFile();
+    out = SimCrypto::Seal(in);
+}
+
+void CCommonUtil::ClearTextDecrypt(const std::string& in, std::string& out)
+{
+    EnsureKeyFile();
+    SimCrypto::Open(in, out);
+}
 
 void CCommonUtil::Encrypt(const std::string& plainUtf8, std::string& stored)
 {

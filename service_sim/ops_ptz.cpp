@@ -49,12 +49,34 @@ void EnsurePresetsSeeded(CServiceManagerPrivate* d)
     }
     store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES (?, '1')"),
                {QLatin1String(kPresetsSeededKey)});
-    tx.Commit();
+    if (!tx.Commit())
+        SimLog::Internal(3, QStringLiteral("Loading the demo presets failed"));
 }
 
 bool ChannelExists(CServiceManagerPrivate* d, CHN_ID chn)
 {
     return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id = ?"), {chn}).toInt() > 0;
+}
+
+// Channel kinds that never hold presets.
+const int kKindAlarmInput = 2;
+const int kKindAudio = 4;
+const qint64 kCapabilityPtz = 0x8;
+
+// 0 when presets can be set on the channel, else the refusal.
+int PresetTarget(CServiceManagerPrivate* d, CHN_ID chn)
+{
+    QMutexLocker lock(&d->store.Mutex());
+    QSqlQuery q;
+    if (!d->store.Exec(QStringLiteral("SELECT kind, capability FROM channels WHERE id = ?"), {chn}, &q))
+        return SVC_ERR_FAILED;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    const int kind = q.value(0).toInt();
+    const qint64 capability = q.value(1).toLongLong();
+    if (kind == kKindAlarmInput || kind == kKindAudio || !(capability & kCapabilityPtz))
+        return SVC_ERR_NOT_SUPPORTED;
+    return SVC_OK;
 }
 
 }  // namespace
@@ -64,17 +86,18 @@ int CServiceManager::PtzGetPresetList(CHN_ID chn, std::list<CResourceBean>& pres
     SimCallScope call(d, "PtzGetPresetList", std::to_string(chn));
     if (call.Forced())
         return call.Result();
-    presets.clear();
     EnsurePresetsSeeded(d);
     if (!ChannelExists(d, chn))
-        return call.Done(SVC_ERR_NOT_FOUND);
+        return call.Done(SVC_ERR_NOT_FOUND);  // the caller's list stays as it was
 
     QMutexLocker lock(&d->store.Mutex());
     QSqlQuery q;
     if (!d->store.Exec(QStringLiteral("SELECT number, name FROM presets WHERE chn = ? ORDER BY number"), {chn}, &q))
         return call.Done(SVC_ERR_FAILED);
+    std::list<CResourceBean> found;
     while (q.next())
-        presets.emplace_back(q.value(0).toLongLong(), q.value(1).toString().toStdString());
+        found.emplace_back(q.value(0).toLongLong(), q.value(1).toString().toStdString());
+    presets.swap(found);
     return call.Done(SVC_OK);
 }
 
@@ -87,8 +110,8 @@ int CServiceManager::PtzSetPreset(CHN_ID chn, CResourceBean& preset)
     if (preset.lNumber < PTZ_PRESET_MIN || preset.lNumber > PTZ_PRESET_MAX)
         return call.Done(SVC_ERR_INVALID_PARAM);
     EnsurePresetsSeeded(d);
-    if (!ChannelExists(d, chn))
-        return call.Done(SVC_ERR_NOT_FOUND);
+    if (const int refused = PresetTarget(d, chn))
+        return call.Done(refused);
 
     SimTransaction tx(d->store);
     if (!d->store.Exec(QStringLiteral("INSERT OR REPLACE INTO presets (chn, number, name) VALUES (?, ?, ?)"),

@@ -33,6 +33,15 @@ std::string SiteAddress(SimStore& store)
     return addresses.isEmpty() ? std::string() : addresses.first().toString().toStdString();
 }
 
+// The hash of a random text no one knows, with the parameters of the stored hashes:
+// checking a password against it takes as long as against an account's hash.
+const std::string& DummyHash()
+{
+    static const std::string hash =
+        "$argon2id$v=19$m=65536,t=2,p=1$+D4R3ci613qMg3iJgY0feA$TchGXdHSGIBAETMBNMolgEHdVrQHuF6lc3gt4BRSu4Y";
+    return hash;
+}
+
 // Opens a session for an account of the site. With checkPassword false the caller has
 // vouched for the account (a cloud device login).
 int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port, const std::string& name,
@@ -45,8 +54,12 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
         if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked FROM users WHERE name = ?"),
                         {Q(name)}, &q))
             return 1000;
-        if (!q.next())
+        if (!q.next()) {
+            // As slow as a wrong password, so names cannot be told by timing.
+            if (checkPassword)
+                SimCrypto::VerifyPassword(DummyHash(), password);
             return SVC_ERR_AUTH_FAILED;
+        }
     }
     const long long id = q.value(0).toLongLong();
     const std::string hash = q.value(1).toString().toStdString();
@@ -63,7 +76,8 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     d->user = CUserBean();
     d->user.strServerAddr = address;
     d->user.strName = name;
-    d->user.strPassword = password;
+    d->user.strPassword = password;  // the typed one (none after a cloud-device login), for a re-login
+    d->userHash = hash;
     d->user.nPort = port;
     d->user.lId = id;
     d->user.nLevel = level;
@@ -89,6 +103,7 @@ void CloseSession(CServiceManagerPrivate* d)
     QMutexLocker lock(&d->sessionMutex);
     d->loggedIn = false;
     d->user = CUserBean();
+    d->userHash.clear();
     d->rights.clear();
 }
 
@@ -188,10 +203,15 @@ int CServiceManager::SessionUnlock(const std::string& password)
     SimCallScope call(d, "SessionUnlock");
     if (call.Forced())
         return call.Result();
-    QMutexLocker lock(&d->sessionMutex);
-    if (!d->loggedIn)
-        return call.Done(SVC_ERR_NOT_FOUND);
-    if (password.empty() || password != d->user.strPassword)
+    std::string hash;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        if (!d->loggedIn)
+            return call.Done(SVC_ERR_NOT_FOUND);
+        hash = d->userHash;
+    }
+    // The slow check runs without the session lock.
+    if (password.empty() || !SimCrypto::VerifyPassword(hash, password))
         return call.Done(SVC_ERR_AUTH_FAILED);
     return call.Done(SVC_OK);
 }
@@ -251,9 +271,9 @@ int CServiceManager::GetUiCapability(int capability)
         if (it != d->capabilityOverride.end())
             return call.Done(it->second ? 1 : 0);
     }
-    const int granted =
-        d->store.Value(QStringLiteral("SELECT granted FROM capabilities WHERE num = ?"), {capability}).toInt();
-    return call.Done(granted ? 1 : 0);
+    // Answered from memory: the GUI thread asks.
+    QMutexLocker lock(&d->settingsMutex);
+    return call.Done(d->capabilities.count(capability) ? 1 : 0);
 }
 
 int CServiceManager::GetCollectRoot(ORG_ID& id)

@@ -1,18 +1,25 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
 #include <QStandardPaths>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
+#include <QDateTime>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "service_private.h"
 #include "sim_control.h"
 #include "sim_crypto.h"
+#include "sim_files.h"
 #include "sim_log.h"
 #include "sim_settings.h"
 #include "svc_manager.h"
@@ -21,7 +28,12 @@ namespace {
 
 QMutex g_instanceMutex;
 CServiceManager* g_instance = nullptr;
-QString g_rootOverride;
+QMutex g_rootMutex;
+QString g_rootOverride;  // guarded by g_rootMutex
+QMutex g_deleteMutex;     // one DelInstance at a time
+std::atomic<bool> g_callLogging{false};
+
+const char* const kStagedConfig = "/import/staged-config.zip";
 
 }  // namespace
 
@@ -44,8 +56,11 @@ CServiceManagerPrivate::CServiceManagerPrivate()
 
 QString CServiceManagerPrivate::DefaultRoot()
 {
-    if (!g_rootOverride.isEmpty())
-        return g_rootOverride;
+    {
+        QMutexLocker lock(&g_rootMutex);
+        if (!g_rootOverride.isEmpty())
+            return g_rootOverride;
+    }
     const QByteArray env = qgetenv("SVCSIM_HOME");
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
@@ -54,18 +69,38 @@ QString CServiceManagerPrivate::DefaultRoot()
 
 void CServiceManagerPrivate::OpenRoot(const QString& path)
 {
-    root = QDir::cleanPath(path);
-    QDir().mkpath(root);
-    SimLog::SetFile(root + QStringLiteral("/log/service.log"));
-    SimCrypto::SetKeyFile(root + QStringLiteral("/secret.key"));
-    store.SetPath(root + QStringLiteral("/store.sqlite"));
-    if (!SiteSeeded())
+    const QString clean = QDir::cleanPath(path);
+    {
+        QMutexLocker lock(&callMutex);
+        root = clean;
+    }
+    if (!SimFiles::MakePrivateDir(clean))
+        SimLog::Internal(3, QStringLiteral("Data folder [%1] cannot be made").arg(clean));
+    SimLog::SetFile(clean + QStringLiteral("/log/service.log"));
+    SimCrypto::SetKeyFile(clean + QStringLiteral("/secret.key"));
+    store.SetPath(clean + QStringLiteral("/store.sqlite"));
+    // Seed only a store that answers and is empty: a store that cannot be read now
+    // (locked, damaged) keeps everything it holds.
+    const int state = SiteState();
+    if (state == 0)
         SeedSite();
+    else if (state < 0)
+        SimLog::Internal(3, QStringLiteral("Store [%1] cannot be read; nothing is changed").arg(store.Path()));
+    LoadSettings();
 }
 
-bool CServiceManagerPrivate::SiteSeeded()
+QString CServiceManagerPrivate::Root() const
 {
-    return store.Value(QStringLiteral("SELECT COUNT(*) FROM site")).toInt() > 0;
+    QMutexLocker lock(&callMutex);
+    return root;
+}
+
+int CServiceManagerPrivate::SiteState()
+{
+    const QVariant count = store.Value(QStringLiteral("SELECT COUNT(*) FROM site"));
+    if (!count.isValid())
+        return -1;
+    return count.toInt() > 0 ? 1 : 0;
 }
 
 bool CServiceManagerPrivate::SeedSite()
@@ -78,7 +113,10 @@ bool CServiceManagerPrivate::SeedSite()
     }
     const QJsonObject site = QJsonDocument::fromJson(fixture.readAll()).object();
 
+    const QString dataRoot = Root();
     SimTransaction tx(store);
+    if (!tx.IsOpen())
+        return false;
     for (const char* table : {"site", "users", "capabilities", "settings", "orgs", "devices", "channels"})
         store.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
 
@@ -151,27 +189,46 @@ bool CServiceManagerPrivate::SeedSite()
                {static_cast<int>(SYS_CFG_CUSTOMIZED),
                 QString::fromUtf8(QJsonDocument(customized).toJson(QJsonDocument::Compact))});
     std::string language = site["language"].toString().toStdString();
+    QByteArray languageJson;
+    SimSettings::Encode(SYS_CFG_LANGUAGE, &language, languageJson);
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),
-               {static_cast<int>(SYS_CFG_LANGUAGE), QString::fromUtf8(SimSettings::Encode(SYS_CFG_LANGUAGE, &language))});
+               {static_cast<int>(SYS_CFG_LANGUAGE), QString::fromUtf8(languageJson)});
 
     // The default alarm sound must be a playable file.
-    QDir().mkpath(root + QStringLiteral("/sound"));
-    const QString sound = root + QStringLiteral("/sound/alarm.wav");
-    QFile::remove(sound);
-    QFile::copy(QStringLiteral(":/svcsim/alarm.wav"), sound);
-    QFile::setPermissions(sound, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString sound = dataRoot + QStringLiteral("/sound/alarm.wav");
+    QFile wav(QStringLiteral(":/svcsim/alarm.wav"));
+    if (!SimFiles::MakePrivateDir(QFileInfo(sound).absolutePath()) || !wav.open(QIODevice::ReadOnly)
+        || !SimFiles::WritePrivateFile(sound, wav.readAll(), true)) {
+        SimLog::Internal(3, QStringLiteral("Alarm sound [%1] cannot be written").arg(sound));
+        return false;
+    }
 
-    return tx.Commit();
+    // Commit fails when any statement above failed; the store then stays as it was.
+    if (!tx.Commit()) {
+        SimLog::Internal(3, QStringLiteral("Loading the demo site into [%1] failed").arg(store.Path()));
+        return false;
+    }
+    LoadSettings();
+    return true;
 }
 
-size_t CServiceManagerPrivate::Enter(const char* name, const std::string& args, int* forcedCode)
+bool SimCallLogging() { return g_callLogging.load(); }
+
+quint64 CServiceManagerPrivate::Enter(const char* name, const std::string& args, int* forcedCode)
 {
     QMutexLocker lock(&callMutex);
-    SimCall call;
-    call.name = name;
-    call.args = args;
-    call.thread = QThread::currentThreadId();
-    calls.push_back(call);
+    quint64 serial = 0;
+    if (SimCallLogging()) {
+        SimCall call;
+        call.serial = serial = ++callSerial;
+        call.name = name;
+        call.args = args;
+        call.thread = QThread::currentThreadId();
+        call.time = QDateTime::currentMSecsSinceEpoch();
+        calls.push_back(std::move(call));
+        while (calls.size() > kCallLogMax)
+            calls.pop_front();
+    }
     *forcedCode = 0;
     auto it = forced.find(name);
     if (it != forced.end()) {
@@ -179,14 +236,23 @@ size_t CServiceManagerPrivate::Enter(const char* name, const std::string& args, 
         if (it->second.times > 0 && --it->second.times == 0)
             forced.erase(it);
     }
-    return calls.size() - 1;
+    return serial;
 }
 
-int CServiceManagerPrivate::Leave(size_t call, int result)
+int CServiceManagerPrivate::Leave(quint64 call, int result)
 {
+    if (call == 0)
+        return result;
     QMutexLocker lock(&callMutex);
-    if (call < calls.size())
-        calls[call].result = result;
+    // The entry may be gone (ClearCalls, or pushed out of the ring) while the call ran.
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+        if (it->serial == call) {
+            it->result = result;
+            break;
+        }
+        if (it->serial < call)
+            break;
+    }
     return result;
 }
 
@@ -200,26 +266,77 @@ QString CServiceManagerPrivate::ScopeFor(int number) const
     return QStringLiteral("user:%1").arg(user.lId);
 }
 
-QByteArray CServiceManagerPrivate::LoadSetting(const QString& scope, int number)
+bool CServiceManagerPrivate::LoadSetting(const QString& scope, int number, QByteArray& json)
 {
-    return store
-        .Value(QStringLiteral("SELECT value FROM settings WHERE scope = ? AND number = ?"), {scope, number})
-        .toString()
-        .toUtf8();
+    QMutexLocker lock(&settingsMutex);
+    if (!settingsLoaded)
+        return false;
+    auto it = settings.find({scope, number});
+    json = it == settings.end() ? QByteArray() : it->second;
+    return true;
 }
 
 bool CServiceManagerPrivate::SaveSetting(const QString& scope, int number, const QByteArray& json)
 {
+    return SaveSettings({{{scope, number}, json}});
+}
+
+bool CServiceManagerPrivate::SaveSettings(const std::map<std::pair<QString, int>, QByteArray>& rows)
+{
     SimTransaction tx(store);
-    if (!store.Exec(QStringLiteral("INSERT OR REPLACE INTO settings (scope, number, value) VALUES (?, ?, ?)"),
-                    {scope, number, QString::fromUtf8(json)}))
+    if (!tx.IsOpen())
         return false;
-    return tx.Commit();
+    for (const auto& row : rows) {
+        if (!store.Exec(QStringLiteral("INSERT OR REPLACE INTO settings (scope, number, value) VALUES (?, ?, ?)"),
+                        {row.first.first, row.first.second, QString::fromUtf8(row.second)}))
+            return false;
+    }
+    if (!tx.Commit())
+        return false;
+    // Still under the store lock: writers update the copy in their commit order.
+    QMutexLocker lock(&settingsMutex);
+    for (const auto& row : rows)
+        settings[row.first] = row.second;
+    return true;
+}
+
+bool CServiceManagerPrivate::LoadSettings()
+{
+    QMutexLocker storeLock(&store.Mutex());
+    std::map<std::pair<QString, int>, QByteArray> rows;
+    QSqlQuery q;
+    bool ok = store.Exec(QStringLiteral("SELECT scope, number, value FROM settings"), {}, &q);
+    while (ok && q.next())
+        rows[{q.value(0).toString(), q.value(1).toInt()}] = q.value(2).toString().toUtf8();
+    if (ok && q.lastError().isValid())
+        ok = false;
+    std::set<int> granted;
+    QSqlQuery caps;
+    ok = ok && store.Exec(QStringLiteral("SELECT num FROM capabilities WHERE granted != 0"), {}, &caps);
+    while (ok && caps.next())
+        granted.insert(caps.value(0).toInt());
+    QMutexLocker lock(&settingsMutex);
+    settingsLoaded = ok;
+    if (ok) {
+        settings.swap(rows);
+        capabilities.swap(granted);
+    } else {
+        settings.clear();
+        capabilities.clear();
+    }
+    return ok;
+}
+
+std::map<std::pair<QString, int>, QByteArray> CServiceManagerPrivate::SettingsSnapshot(bool* loaded)
+{
+    QMutexLocker lock(&settingsMutex);
+    *loaded = settingsLoaded;
+    return settings;
 }
 
 CServiceManagerPrivate* SimPrivate() { return CServiceManager::GetInstance()->d; }
 
-QString SimControlRoot() { return SimPrivate()->root; }
+QString SimControlRoot() { return SimPrivate()->Root(); }
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -237,9 +354,22 @@ CServiceManager* CServiceManager::GetInstance()
 
 void CServiceManager::DelInstance()
 {
-    QMutexLocker lock(&g_instanceMutex);
-    delete g_instance;
-    g_instance = nullptr;
+    QMutexLocker deleting(&g_deleteMutex);
+    CServiceManager* instance = nullptr;
+    {
+        QMutexLocker lock(&g_instanceMutex);
+        instance = g_instance;
+    }
+    if (!instance)
+        return;
+    // An observer may call GetInstance from its Update: stop deliveries while the
+    // instance is still published, and take no lock that Update would need.
+    instance->d->notifier.Stop();
+    {
+        QMutexLocker lock(&g_instanceMutex);
+        g_instance = nullptr;
+    }
+    delete instance;
 }
 
 int CServiceManager::TakeImportCfgEffect()
@@ -247,7 +377,26 @@ int CServiceManager::TakeImportCfgEffect()
     SimCallScope call(d, "TakeImportCfgEffect");
     if (call.Forced())
         return call.Result();
-    return call.Done(SVC_OK);
+    const QString staged = d->Root() + QLatin1String(kStagedConfig);
+    if (!QFileInfo::exists(staged))
+        return call.Done(SVC_OK);
+    QFile file(staged);
+    std::map<std::pair<QString, int>, QByteArray> rows;
+    int rc = SVC_OK;
+    if (!file.open(QIODevice::ReadOnly))
+        rc = SVC_ERR_IO;
+    else if (!SimSettings::ParseExport(file.readAll(), rows))
+        rc = kInvalidConfigFile;
+    else if (!d->SaveSettings(rows))
+        rc = kStoreFailed;
+    file.close();
+    if (rc != SVC_ERR_IO) {
+        // An applied or unusable staged file is not tried again.
+        QFile::remove(staged);
+    }
+    if (rc != SVC_OK)
+        SimLog::Internal(3, QStringLiteral("Imported configuration not applied (%1)").arg(rc));
+    return call.Done(rc);
 }
 
 int CServiceManager::StartupService()
@@ -255,8 +404,21 @@ int CServiceManager::StartupService()
     SimCallScope call(d, "StartupService");
     if (call.Forced())
         return call.Result();
-    if (!d->SiteSeeded() && !d->SeedSite())
-        return call.Done(1000);
+    const int state = d->SiteState();
+    if (state < 0) {
+        SimLog::Internal(5, QStringLiteral("Store [%1] cannot be read").arg(d->store.Path()));
+        return call.Done(kStoreFailed);
+    }
+    if (state == 0 && !d->SeedSite()) {
+        SimLog::Internal(5, QStringLiteral("Store [%1] cannot be set up").arg(d->store.Path()));
+        return call.Done(kStoreFailed);
+    }
+    bool loaded = false;
+    d->SettingsSnapshot(&loaded);
+    if (!loaded && !d->LoadSettings()) {
+        SimLog::Internal(5, QStringLiteral("Settings of store [%1] cannot be read").arg(d->store.Path()));
+        return call.Done(kStoreFailed);
+    }
     return call.Done(SVC_OK);
 }
 
@@ -268,6 +430,7 @@ int CServiceManager::CleanupService()
     QMutexLocker lock(&d->sessionMutex);
     d->loggedIn = false;
     d->user = CUserBean();
+    d->userHash.clear();
     d->cloudAccount.clear();
     d->rights.clear();
     return call.Done(SVC_OK);
@@ -301,9 +464,17 @@ int CServiceManager::GetSysConfig(int number, void* record)
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (!SimSettings::Known(number))
         return call.Done(SVC_ERR_NOT_SUPPORTED);
-    const QByteArray stored = d->LoadSetting(d->ScopeFor(number), number);
-    if (stored.isEmpty() || !SimSettings::Decode(number, stored, record))
-        SimSettings::Defaults(number, record, d->root);
+    QByteArray stored;
+    if (!d->LoadSetting(d->ScopeFor(number), number, stored))
+        return call.Done(kStoreFailed);
+    if (stored.isEmpty()) {
+        SimSettings::Defaults(number, record, d->Root());
+        return call.Done(SVC_OK);
+    }
+    if (!SimSettings::Decode(number, stored, record)) {
+        SimLog::Internal(3, QStringLiteral("Setting %1 in the store cannot be read").arg(number));
+        return call.Done(kStoreFailed);
+    }
     return call.Done(SVC_OK);
 }
 
@@ -316,11 +487,77 @@ int CServiceManager::SetSysConfig(int number, void* record)
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (!SimSettings::Known(number) || number == SYS_CFG_CUSTOMIZED)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
-    const QByteArray json = SimSettings::Encode(number, record);
+    QByteArray json;
+    if (!SimSettings::Encode(number, record, json)) {
+        // A password that cannot be sealed is not stored at all.
+        SimLog::Internal(3, QStringLiteral("Setting %1 not saved: its secrets cannot be sealed").arg(number));
+        return call.Done(SVC_ERR_IO);
+    }
     if (!d->SaveSetting(d->ScopeFor(number), number, json))
-        return call.Done(1000);
+        return call.Done(kStoreFailed);
     if (number == SYS_CFG_ALARM)
         d->notifier.PostAlarmSound(static_cast<CAlarmParam*>(record)->nSoundEnable);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::ResetSysConfig(int number)
+{
+    SimCallScope call(d, "ResetSysConfig", std::to_string(number));
+    if (call.Forced())
+        return call.Result();
+    if (!SimSettings::Known(number) || number == SYS_CFG_CUSTOMIZED)
+        return call.Done(SVC_ERR_NOT_SUPPORTED);
+    QByteArray json;
+    if (!SimSettings::EncodeDefaults(number, d->Root(), json))
+        return call.Done(SVC_ERR_IO);
+    if (!d->SaveSetting(d->ScopeFor(number), number, json))
+        return call.Done(kStoreFailed);
+    if (number == SYS_CFG_ALARM) {
+        CAlarmParam defaults;
+        d->notifier.PostAlarmSound(defaults.nSoundEnable);
+    }
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::ExportSysConfig(const char* pathUtf8)
+{
+    const std::string path = pathUtf8 ? pathUtf8 : "";
+    SimCallScope call(d, "ExportSysConfig", path);
+    if (call.Forced())
+        return call.Result();
+    if (path.empty())
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    bool loaded = false;
+    const auto rows = d->SettingsSnapshot(&loaded);
+    if (!loaded)
+        return call.Done(kStoreFailed);
+    const QByteArray zip = SimSettings::BuildExport(rows);
+    QSaveFile file(QString::fromUtf8(pathUtf8));
+    if (!file.open(QIODevice::WriteOnly) || file.write(zip) != zip.size() || !file.commit())
+        return call.Done(SVC_ERR_IO);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::ImportSysConfig(const char* pathUtf8)
+{
+    const std::string path = pathUtf8 ? pathUtf8 : "";
+    SimCallScope call(d, "ImportSysConfig", path);
+    if (call.Forced())
+        return call.Result();
+    if (path.empty())
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    QFile file(QString::fromUtf8(pathUtf8));
+    if (!file.open(QIODevice::ReadOnly))
+        return call.Done(SVC_ERR_IO);
+    // A configuration file is small; anything far larger is not one of ours.
+    const QByteArray zip = file.read(16 * 1024 * 1024 + 1);
+    std::map<std::pair<QString, int>, QByteArray> rows;
+    if (zip.size() > 16 * 1024 * 1024 || !SimSettings::ParseExport(zip, rows))
+        return call.Done(kInvalidConfigFile);
+    const QString staged = d->Root() + QLatin1String(kStagedConfig);
+    if (!SimFiles::MakePrivateDir(QFileInfo(staged).absolutePath())
+        || !SimFiles::WritePrivateFile(staged, zip, true))
+        return call.Done(SVC_ERR_IO);
     return call.Done(SVC_OK);
 }
 
@@ -402,8 +639,17 @@ int CServiceManager::AlarmSoundDetachEvent(IObserver<int>* observer)
 
 void SimControl::SetDataRoot(const QString& path)
 {
-    g_rootOverride = path;
-    QMutexLocker lock(&g_instanceMutex);
-    if (g_instance)
-        g_instance->d->OpenRoot(path);
+    CServiceManager* instance = nullptr;
+    {
+        QMutexLocker lock(&g_rootMutex);
+        g_rootOverride = path;
+    }
+    {
+        QMutexLocker lock(&g_instanceMutex);
+        instance = g_instance;
+    }
+    if (instance)
+        instance->d->OpenRoot(path);
 }
+
+void SimControl::SetCallLogging(bool on) { g_callLogging = on; }

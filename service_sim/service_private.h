@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QString>
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,16 +12,24 @@
 #include <vector>
 
 #include "sim_clock.h"
+#include "sim_control.h"
 #include "sim_notifier.h"
 #include "sim_store.h"
 #include "svc_session.h"
 
 struct SimCall {
+    quint64 serial = 0;
     std::string name;
     std::string args;
     void* thread = nullptr;
     int result = 0;
+    qint64 time = 0;  // ms since the epoch, when the call began
 };
+
+// Result of a store failure (the store cannot be read or written).
+const int kStoreFailed = 1000;
+// An import file that is not a configuration of this library.
+const int kInvalidConfigFile = 5034;
 
 class CServiceManagerPrivate
 {
@@ -30,42 +39,68 @@ public:
     // Folder of the store, log, key and client data; from SVCSIM_HOME or the user's data location.
     static QString DefaultRoot();
     void OpenRoot(const QString& root);
-    // Empties the store and loads the demo site again.
+    // The data folder; safe from any thread.
+    QString Root() const;
+    // Empties the store and loads the demo site again; false (store unchanged) on any failure.
     bool SeedSite();
-    bool SiteSeeded();
+    // 1 the site is there, 0 the store is empty, -1 the store cannot be read.
+    int SiteState();
+    bool SiteSeeded() { return SiteState() > 0; }
 
-    // Call log and forced results. Enter returns true (and the code) when the call is forced.
-    size_t Enter(const char* name, const std::string& args, int* forced);
-    int Leave(size_t call, int result);
+    // Call log and forced results. Enter sets *forced to the code when the call is forced.
+    quint64 Enter(const char* name, const std::string& args, int* forced);
+    int Leave(quint64 call, int result);
 
-    // Settings: scope of a number, defaults and the stored record as JSON text.
+    // Settings: scope of a number; the stored records (JSON text) are kept in memory,
+    // loaded from the store at open and kept current by every write, so reads never
+    // wait for the store.
     QString ScopeFor(int number) const;
-    QByteArray LoadSetting(const QString& scope, int number);
+    // false when the settings could not be read from the store; otherwise json is the
+    // stored text, empty when the number was never set.
+    bool LoadSetting(const QString& scope, int number, QByteArray& json);
     bool SaveSetting(const QString& scope, int number, const QByteArray& json);
+    // Reads every stored setting and the site's capabilities into memory; false (and
+    // the old copy dropped) on failure.
+    bool LoadSettings();
+    // Writes all rows (scope, number) -> json in one transaction.
+    bool SaveSettings(const std::map<std::pair<QString, int>, QByteArray>& rows);
+    std::map<std::pair<QString, int>, QByteArray> SettingsSnapshot(bool* loaded);
 
     SimStore store;
     SimNotifier notifier;
     SimClock clock;
 
-    QString root;
+    QString root;  // guarded by callMutex; read through Root()
 
     mutable QMutex sessionMutex;
     bool loggedIn = false;
-    CUserBean user;               // includes the password, in memory only
+    CUserBean user;               // strPassword: as typed at login, for a re-login; never checked
+    std::string userHash;         // the account's stored hash: unlocking verifies against it
     std::string cloudAccount;     // the cloud account logged in to, if any
     std::set<int> rights;
     std::map<int, bool> capabilityOverride;
 
-    bool openUrls = true;         // tests switch off opening folders and pages
+    bool openUrls = true;         // tests switch off opening folders and pages (callMutex)
 
-    QMutex callMutex;
-    std::vector<SimCall> calls;
+    mutable QMutex settingsMutex;
+    bool settingsLoaded = false;
+    std::map<std::pair<QString, int>, QByteArray> settings;
+    std::set<int> capabilities;   // granted capabilities of the site (settingsMutex)
+
+    // Guards the test-control state: the call log, forced results, root, openUrls.
+    mutable QMutex callMutex;
+    std::deque<SimCall> calls;    // a ring of the latest calls, filled while call logging is on
+    quint64 callSerial = 0;
     struct Forced {
         int code;
         int times;  // -1 = every call
     };
     std::map<std::string, Forced> forced;
 };
+
+// Calls kept in the call log at most (the oldest go first).
+const size_t kCallLogMax = SimControl::kCallLogCapacity;
+bool SimCallLogging();
 
 // The stand-in behind the one CServiceManager, and its data folder.
 CServiceManagerPrivate* SimPrivate();
@@ -90,6 +125,6 @@ public:
 
 private:
     CServiceManagerPrivate* m_d;
-    size_t m_index = 0;
+    quint64 m_index = 0;
     int m_forced = 0;
 };

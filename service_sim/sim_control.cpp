@@ -8,7 +8,7 @@ namespace {
 CServiceManagerPrivate* D() { return SimPrivate(); }
 }  // namespace
 
-QString SimControl::DataRoot() { return D()->root; }
+QString SimControl::DataRoot() { return D()->Root(); }
 
 QString SimControl::StorePath() { return D()->store.Path(); }
 
@@ -20,11 +20,15 @@ bool SimControl::ResetSite()
         QMutexLocker lock(&d->sessionMutex);
         d->loggedIn = false;
         d->user = CUserBean();
+        d->userHash.clear();
         d->cloudAccount.clear();
         d->rights.clear();
         d->capabilityOverride.clear();
     }
-    d->openUrls = false;
+    {
+        QMutexLocker lock(&d->callMutex);
+        d->openUrls = false;
+    }
     ClearForced();
     ClearCalls();
     SimLog::ClearRecent();
@@ -91,7 +95,7 @@ std::vector<SimControl::Call> SimControl::Calls()
     std::vector<Call> out;
     out.reserve(d->calls.size());
     for (const SimCall& c : d->calls)
-        out.push_back({c.name, c.args, c.thread, c.result});
+        out.push_back({c.name, c.args, c.thread, c.result, c.time});
     return out;
 }
 
@@ -110,6 +114,8 @@ void SimControl::ClearCalls()
     QMutexLocker lock(&d->callMutex);
     d->calls.clear();
 }
+
+void SimControl::SetLogRotation(long long maxBytes, int keep) { SimLog::SetRotation(maxBytes, keep); }
 
 void SimControl::SetNow(int secs) { D()->clock.SetNow(secs); }
 

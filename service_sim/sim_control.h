@@ -17,6 +17,7 @@ public:
         std::string args;
         void* thread = nullptr;  // QThread::currentThreadId() of the caller
         int result = 0;
+        long long time = 0;      // ms since the epoch, when the call began
     };
 
     // Store, log, key and data folders under path; takes effect at once.
@@ -44,6 +45,10 @@ public:
     static void Grant(int right, bool granted);
     static void SetUiCapability(int capability, bool granted);
 
+    // The call log is kept only while switched on (off by default; TestSite turns it on),
+    // as a ring of the latest calls.
+    static void SetCallLogging(bool on);
+    static constexpr size_t kCallLogCapacity = 20000;
     static std::vector<Call> Calls();
     static std::vector<Call> CallsOf(const std::string& operation);
     static void ClearCalls();
@@ -55,5 +60,7 @@ public:
     // Recent SysLog lines as "L<level> <text>", oldest first.
     static QStringList LogLines();
     static void ClearLog();
+    // The log file is rotated past maxBytes, keeping keep old files.
+    static void SetLogRotation(long long maxBytes, int keep);
     static QString StorePath();
 };

@@ -7,6 +7,13 @@
 #include <QMutex>
 #include <sodium.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sim_files.h"
 #include "sim_log.h"
 
 namespace {
@@ -21,6 +28,48 @@ bool SodiumReady()
     return ready;
 }
 
+enum class KeyRead { Ok, Missing, Refused, Partial };
+
+// Reads the key file without following links; only a regular file of this user that
+// no one else may read is trusted.
+KeyRead ReadKeyFile(const QString& path, QByteArray& bytes, QString& why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return KeyRead::Missing;
+        why = errno == ELOOP ? QStringLiteral("a link") : QString::fromLocal8Bit(strerror(errno));
+        return KeyRead::Refused;
+    }
+    struct stat info;
+    KeyRead result = KeyRead::Ok;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = QStringLiteral("not a regular file");
+        result = KeyRead::Refused;
+    } else if (info.st_uid != ::geteuid()) {
+        why = QStringLiteral("owned by another user");
+        result = KeyRead::Refused;
+    } else if ((info.st_mode & 077) != 0) {
+        why = QStringLiteral("open to other users");
+        result = KeyRead::Refused;
+    } else {
+        bytes.resize(crypto_secretbox_KEYBYTES + 1);
+        ssize_t n;
+        do {
+            n = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        } while (n < 0 && errno == EINTR);
+        if (n != crypto_secretbox_KEYBYTES) {
+            sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+            bytes.clear();
+            result = KeyRead::Partial;
+        } else {
+            bytes.resize(crypto_secretbox_KEYBYTES);
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
 // The key of this install, created with random bytes on first use.
 bool LoadKey(QByteArray& key)
 {
@@ -31,29 +80,38 @@ bool LoadKey(QByteArray& key)
     }
     if (!SodiumReady() || g_keyPath.isEmpty())
         return false;
-    QFile file(g_keyPath);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QByteArray bytes;
+        QString why;
+        switch (ReadKeyFile(g_keyPath, bytes, why)) {
+        case KeyRead::Ok:
+            g_key = bytes;
+            key = g_key;
+            return true;
+        case KeyRead::Refused:
+            SimLog::Internal(3, QStringLiteral("Key file [%1] refused: %2").arg(g_keyPath, why));
             return false;
-        QByteArray bytes = file.readAll();
-        if (bytes.size() != crypto_secretbox_KEYBYTES) {
-            SimLog::Internal(3, QStringLiteral("Key file [%1] is damaged").arg(g_keyPath));
+        case KeyRead::Partial:
+            // A key cut short never sealed anything: make a whole one.
+            SimLog::Internal(3, QStringLiteral("Key file [%1] is incomplete; a new key is made").arg(g_keyPath));
+            ::unlink(QFile::encodeName(g_keyPath).constData());
+            break;
+        case KeyRead::Missing:
+            break;
+        }
+        if (!SimFiles::MakePrivateDir(QFileInfo(g_keyPath).absolutePath()))
+            return false;
+        bytes = QByteArray(crypto_secretbox_KEYBYTES, '\0');
+        crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(bytes.data()));
+        const bool written = SimFiles::WritePrivateFile(g_keyPath, bytes, false);
+        sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+        if (!written && attempt == 1) {
+            SimLog::Internal(3, QStringLiteral("Key file [%1] cannot be written").arg(g_keyPath));
             return false;
         }
-        g_key = bytes;
-    } else {
-        QDir().mkpath(QFileInfo(g_keyPath).absolutePath());
-        QByteArray bytes(crypto_secretbox_KEYBYTES, '\0');
-        crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(bytes.data()));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return false;
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            return false;
-        g_key = bytes;
+        // Read back what is in place, also when another caller created it first.
     }
-    key = g_key;
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -63,11 +121,17 @@ namespace SimCrypto {
 void SetKeyFile(const QString& path)
 {
     QMutexLocker lock(&g_mutex);
-    if (path != g_keyPath) {
-        sodium_memzero(g_key.data(), static_cast<size_t>(g_key.size()));
-        g_key.clear();
-    }
+    // Read again on next use: the file may have changed since.
+    sodium_memzero(g_key.data(), static_cast<size_t>(g_key.size()));
+    g_key.clear();
     g_keyPath = path;
+}
+
+void SetDefaultKeyFile(const QString& path)
+{
+    QMutexLocker lock(&g_mutex);
+    if (g_keyPath.isEmpty())
+        g_keyPath = path;
 }
 
 std::string Seal(const std::string& plain)

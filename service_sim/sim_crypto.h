@@ -8,6 +8,8 @@
 namespace SimCrypto {
 
 void SetKeyFile(const QString& path);
+// The key file to use when none was set yet (before the library's first instance).
+void SetDefaultKeyFile(const QString& path);
 // Base64 of nonce + ciphertext; "" when the key cannot be had.
 std::string Seal(const std::string& plain);
 // false (and out empty) for text that does not authenticate.

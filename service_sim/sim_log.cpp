@@ -1,13 +1,17 @@
 #include "sim_log.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QThread>
-#include <unistd.h>
+#include <cerrno>
 #include <deque>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sim_files.h"
 
 namespace {
 
@@ -15,21 +19,88 @@ QMutex g_mutex;
 QString g_path;
 std::deque<QString> g_recent;
 const size_t kRecentMax = 4000;
+qint64 g_maxBytes = 8 * 1024 * 1024;
+int g_keep = 5;
+
+QString Numbered(int n) { return n == 0 ? g_path : g_path + QLatin1Char('.') + QString::number(n); }
+
+// service.log becomes service.log.1, .1 becomes .2 and so on; the oldest goes.
+void Rotate()
+{
+    QFile::remove(Numbered(g_keep));
+    for (int n = g_keep - 1; n >= 0; --n)
+        if (QFileInfo::exists(Numbered(n)))
+            ::rename(QFile::encodeName(Numbered(n)).constData(), QFile::encodeName(Numbered(n + 1)).constData());
+}
+
+void Append(const QByteArray& line)
+{
+    const QByteArray path = QFile::encodeName(g_path);
+    struct stat info;
+    if (g_keep > 0 && ::stat(path.constData(), &info) == 0 && info.st_size > 0
+        && info.st_size + line.size() > g_maxBytes)
+        Rotate();
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const char* p = line.constData();
+    qint64 left = line.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        p += n;
+        left -= n;
+    }
+    ::close(fd);
+}
 
 }  // namespace
 
 namespace SimLog {
 
+QString Escape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\n')
+            out += QLatin1String("\\n");
+        else if (u == '\r')
+            out += QLatin1String("\\r");
+        else if (u == '\t')
+            out += QLatin1String("\\t");
+        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\x%1").arg(u, u > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 void SetFile(const QString& path)
 {
     QMutexLocker lock(&g_mutex);
     g_path = path;
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    SimFiles::MakePrivateDir(QFileInfo(path).absolutePath());
+    if (QFileInfo::exists(path))
+        SimFiles::EnsurePrivateFile(path);
+}
+
+void SetRotation(qint64 maxBytes, int keep)
+{
+    QMutexLocker lock(&g_mutex);
+    g_maxBytes = maxBytes;
+    g_keep = keep;
 }
 
 void Write(long long pid, void* tid, int level, const char* srcFile, int line, const QString& text)
 {
-    const QString file = QFileInfo(QString::fromUtf8(srcFile ? srcFile : "")).fileName();
+    const QString file = Escape(QFileInfo(QString::fromUtf8(srcFile ? srcFile : "")).fileName());
+    const QString safe = Escape(text);
     const QString entry = QStringLiteral("%1 [%2:%3] L%4 %5:%6 %7\n")
                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
                               .arg(pid)
@@ -37,16 +108,14 @@ void Write(long long pid, void* tid, int level, const char* srcFile, int line, c
                               .arg(level)
                               .arg(file)
                               .arg(line)
-                              .arg(text);
+                              .arg(safe);
     QMutexLocker lock(&g_mutex);
-    g_recent.push_back(QStringLiteral("L%1 %2").arg(level).arg(text));
+    g_recent.push_back(QStringLiteral("L%1 %2").arg(level).arg(safe));
     while (g_recent.size() > kRecentMax)
         g_recent.pop_front();
     if (g_path.isEmpty())
         return;
-    QFile out(g_path);
-    if (out.open(QIODevice::Append | QIODevice::Text))
-        out.write(entry.toUtf8());
+    Append(entry.toUtf8());
 }
 
 void Internal(int level, const QString& text)

@@ -1,6 +1,8 @@
 #pragma once
 // The log file of SysLog: one line per call, written whole under a lock, plus an
-// in-memory ring of recent lines for tests.
+// in-memory ring of recent lines for tests. Control characters in texts are written
+// escaped ("\n", "\x1b"), so a text never starts a line of its own. The file is
+// rotated at a size limit: service.log.1 is the newest old file.
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,9 @@
 namespace SimLog {
 
 void SetFile(const QString& path);
+// Rotation at maxBytes, keeping keep old files (0: never rotate).
+void SetRotation(qint64 maxBytes, int keep);
+QString Escape(const QString& text);
 void Write(long long pid, void* tid, int level, const char* srcFile, int line, const QString& text);
 // A line of the stand-in itself.
 void Internal(int level, const QString& text);

@@ -5,15 +5,23 @@
 
 SimNotifier::SimNotifier() : m_thread([this] { Run(); }) {}
 
-SimNotifier::~SimNotifier()
+SimNotifier::~SimNotifier() { Stop(); }
+
+void SimNotifier::Stop()
 {
+    std::deque<std::function<void()>> dropped;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
     m_wake.notify_all();
-    if (m_thread.joinable())
+    if (m_thread.joinable() && !OnNotifierThread())
         m_thread.join();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        dropped.swap(m_queue);
+    }
+    m_idle.notify_all();
 }
 
 bool SimNotifier::OnNotifierThread() const { return std::this_thread::get_id() == m_thread.get_id(); }

@@ -21,6 +21,10 @@ public:
     SimNotifier();
     ~SimNotifier();
 
+    // Ends deliveries: a running Update finishes, queued ones are dropped (their
+    // payloads freed). Call from outside the notifier thread; idempotent.
+    void Stop();
+
     void Attach(IObserver<CEventBean>* observer, int group);
     void Detach(IObserver<CEventBean>* observer, int group);
     void AttachAlarm(IObserver<CAlarmBean>* observer);

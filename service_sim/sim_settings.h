@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
+#include <utility>
 
 namespace SimSettings {
 
@@ -12,7 +14,14 @@ bool Known(int number);
 bool PerUser(int number);
 // The record of a number that was never set. dataRoot ends without "/".
 void Defaults(int number, void* record, const QString& dataRoot);
-QByteArray Encode(int number, const void* record);
+// false when a secret of the record cannot be sealed (nothing may be stored then).
+bool Encode(int number, const void* record, QByteArray& json);
 bool Decode(int number, const QByteArray& json, void* record);
+bool EncodeDefaults(int number, const QString& dataRoot, QByteArray& json);
+
+// The exported configuration: a zip holding a manifest and the stored settings rows
+// (scope, number) -> JSON text. ParseExport checks every row and fails as a whole.
+QByteArray BuildExport(const std::map<std::pair<QString, int>, QByteArray>& rows);
+bool ParseExport(const QByteArray& zip, std::map<std::pair<QString, int>, QByteArray>& rows);
 
 }  // namespace SimSettings

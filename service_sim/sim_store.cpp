@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QThreadStorage>
 
+#include "sim_files.h"
 #include "sim_log.h"
 
 namespace {
@@ -35,7 +36,7 @@ const char* const kMigrations[] = {
 
 struct Connection {
     QString name;
-    int generation = -1;
+    int generation = -1;  // -1: the open failed; the next use tries again
     ~Connection()
     {
         if (!name.isEmpty()) {
@@ -55,16 +56,36 @@ QThreadStorage<Connection*>& Connections()
 }
 
 std::atomic<int> g_connectionSerial{0};
+// Generations count across every store of the process, so a thread that used the
+// store of an earlier instance never takes its connection for the current one.
+std::atomic<int> g_generation{0};
+
+bool Run(QSqlDatabase& db, const QString& sql, QString* error)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    *error = q.lastError().text();
+    return false;
+}
 
 }  // namespace
 
 const int SimStore::kSchemaVersion = static_cast<int>(sizeof(kMigrations) / sizeof(kMigrations[0]));
 
+SimStore::~SimStore()
+{
+    // The calling thread's connection goes with the store; other threads drop theirs on next use.
+    if (Connections().hasLocalData() && Connections().localData()
+        && Connections().localData()->generation == m_generation.load())
+        Connections().setLocalData(nullptr);
+}
+
 void SimStore::SetPath(const QString& file)
 {
     QMutexLocker lock(&m_mutex);
     m_path = file;
-    ++m_generation;
+    m_generation = ++g_generation;
     // This thread's connection goes now; other threads reopen theirs on next use.
     if (Connections().hasLocalData())
         Connections().setLocalData(nullptr);
@@ -81,52 +102,72 @@ QSqlDatabase SimStore::Db()
     Connections().setLocalData(nullptr);
     conn = new Connection;
     conn->name = QStringLiteral("svcsim_%1").arg(++g_connectionSerial);
-    conn->generation = m_generation.load();
     Connections().setLocalData(conn);
 
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn->name);
     db.setDatabaseName(m_path);
+    // The file is made here, only its user may read it; the journal files take its mode.
+    if (!SimFiles::MakePrivateDir(QFileInfo(m_path).absolutePath()) || !SimFiles::EnsurePrivateFile(m_path)) {
+        SimLog::Internal(3, QStringLiteral("Open store [%1] failed: the file cannot be made").arg(m_path));
+        return db;
+    }
     if (!db.open()) {
         SimLog::Internal(3, QStringLiteral("Open store [%1] failed: %2").arg(m_path, db.lastError().text()));
         return db;
     }
-    QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    pragma.exec(QStringLiteral("PRAGMA busy_timeout=5000"));
-    Migrate(db);
+    QString error;
+    Run(db, QStringLiteral("PRAGMA busy_timeout=5000"), &error);
+    Run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error);
+    Run(db, QStringLiteral("PRAGMA synchronous=FULL"), &error);
+    int version = 0;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+            SimLog::Internal(3, QStringLiteral("Store [%1] cannot be read: %2").arg(m_path, q.lastError().text()));
+            q.finish();
+            db.close();
+            return db;
+        }
+        version = q.value(0).toInt();
+    }
+    if (!Run(db, QStringLiteral("PRAGMA journal_mode=WAL"), &error))
+        SimLog::Internal(3, QStringLiteral("Store [%1] keeps its journal mode: %2").arg(m_path, error));
+    if (!Migrate(db, version)) {
+        db.close();
+        return db;
+    }
+    conn->generation = m_generation.load();
     return db;
 }
 
-bool SimStore::Migrate(QSqlDatabase& db)
+bool SimStore::Migrate(QSqlDatabase& db, int version)
 {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        return false;
-    int version = q.value(0).toInt();
-    for (; version < kSchemaVersion; ++version) {
-        db.transaction();
-        bool ok = true;
-        const QStringList statements = QString::fromUtf8(kMigrations[version]).split(';', Qt::SkipEmptyParts);
-        for (const QString& statement : statements) {
-            if (statement.trimmed().isEmpty())
-                continue;
-            QSqlQuery step(db);
-            if (!step.exec(statement)) {
-                SimLog::Internal(3, QStringLiteral("Migration %1 failed: %2").arg(version + 1).arg(step.lastError().text()));
-                ok = false;
-                break;
+    for (int step = version; step < kSchemaVersion; ++step) {
+        // A step is whole or not at all: a failure (a full disk, a lock) leaves the
+        // file as it was, and the step runs again on the next open.
+        QString error;
+        bool ok = Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error);
+        if (ok) {
+            const QStringList statements = QString::fromUtf8(kMigrations[step]).split(';', Qt::SkipEmptyParts);
+            for (const QString& statement : statements) {
+                if (statement.trimmed().isEmpty())
+                    continue;
+                if (!Run(db, statement, &error)) {
+                    ok = false;
+                    break;
+                }
+            }
+            ok = ok && Run(db, QStringLiteral("PRAGMA user_version=%1").arg(step + 1), &error);
+            ok = ok && Run(db, QStringLiteral("COMMIT"), &error);
+            if (!ok) {
+                QString ignored;
+                Run(db, QStringLiteral("ROLLBACK"), &ignored);
             }
         }
-        QSqlQuery setVersion(db);
-        ok = ok && setVersion.exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
         if (!ok) {
-            db.rollback();
+            SimLog::Internal(3, QStringLiteral("Migration %1 of store [%2] failed: %3").arg(step + 1).arg(m_path, error));
             return false;
         }
-        db.commit();
     }
     return true;
 }
@@ -134,6 +175,16 @@ bool SimStore::Migrate(QSqlDatabase& db)
 bool SimStore::Exec(const QString& sql, const QVariantList& binds, QSqlQuery* result)
 {
     QMutexLocker lock(&m_mutex);
+    if (m_transactions > 0 && m_transactionFailed)
+        return false;
+    const bool ok = ExecNow(sql, binds, result);
+    if (!ok && m_transactions > 0)
+        m_transactionFailed = true;
+    return ok;
+}
+
+bool SimStore::ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result)
+{
     QSqlQuery q(Db());
     if (!q.prepare(sql)) {
         SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(q.lastError().text()));
@@ -162,13 +213,26 @@ QVariant SimStore::Value(const QString& sql, const QVariantList& binds)
 
 SimTransaction::SimTransaction(SimStore& store) : m_store(store), m_lock(&store.Mutex())
 {
-    m_open = m_store.Db().transaction();
+    // An inner transaction joins the outer one: the outer one commits.
+    m_nested = m_store.m_transactions++ > 0;
+    if (m_nested) {
+        m_open = !m_store.m_transactionFailed;
+        return;
+    }
+    m_store.m_transactionFailed = false;
+    QSqlDatabase db = m_store.Db();
+    m_open = db.isOpen() && db.transaction();
+    if (!m_open)
+        m_store.m_transactionFailed = true;
 }
 
 SimTransaction::~SimTransaction()
 {
-    if (m_open)
+    if (m_open && !m_nested)
         m_store.Db().rollback();
+    else if (m_open)
+        m_store.m_transactionFailed = true;  // an inner one left uncommitted spoils the outer one
+    --m_store.m_transactions;
 }
 
 bool SimTransaction::Commit()
@@ -176,5 +240,16 @@ bool SimTransaction::Commit()
     if (!m_open)
         return false;
     m_open = false;
-    return m_store.Db().commit();
+    if (m_nested)
+        return !m_store.m_transactionFailed;
+    QSqlDatabase db = m_store.Db();
+    if (m_store.m_transactionFailed) {
+        db.rollback();
+        return false;
+    }
+    if (db.commit())
+        return true;
+    SimLog::Internal(3, QStringLiteral("Commit failed: %1").arg(db.lastError().text()));
+    db.rollback();
+    return false;
 }

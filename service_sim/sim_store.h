@@ -15,11 +15,14 @@ public:
     // The schema version this build writes; older files are migrated on open.
     static const int kSchemaVersion;
 
+    ~SimStore();
+
     // Points the store at another file; connections of every thread reopen on next use.
     void SetPath(const QString& file);
     QString Path() const;
 
-    // This thread's connection, opened and migrated. Call with Mutex() held.
+    // This thread's connection, opened and migrated. Call with Mutex() held. When the
+    // open or a migration fails the handle is closed, and the next call tries again.
     QSqlDatabase Db();
     QRecursiveMutex& Mutex() { return m_mutex; }
 
@@ -29,23 +32,35 @@ public:
     QVariant Value(const QString& sql, const QVariantList& binds = {});
 
 private:
-    bool Migrate(QSqlDatabase& db);
+    bool Migrate(QSqlDatabase& db, int version);
+    bool ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result);
+
+    friend class SimTransaction;
 
     QRecursiveMutex m_mutex;
     QString m_path;
+    // Open SimTransactions of the thread holding m_mutex, and whether a statement
+    // in them failed: later statements then fail at once and Commit rolls back.
+    int m_transactions = 0;
+    bool m_transactionFailed = false;
     std::atomic<int> m_generation{0};
 };
 
-// A transaction on this thread's connection: rolled back unless committed.
+// A transaction on this thread's connection: rolled back unless committed. Once a
+// statement in it fails, the rest fail at once and Commit rolls back and returns false,
+// so a run of Exec calls needs no check of its own.
 class SimTransaction
 {
 public:
     explicit SimTransaction(SimStore& store);
     ~SimTransaction();
     bool Commit();
+    // False when no transaction could be begun; run nothing then.
+    bool IsOpen() const { return m_open; }
 
 private:
     SimStore& m_store;
     QMutexLocker m_lock;
     bool m_open = false;
+    bool m_nested = false;
 };

@@ -2,12 +2,16 @@
 #include <QSemaphore>
 #include <QtTest>
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "test_site.h"
 
 namespace {
 
 // The observer recipe of the client: filter, copy to the heap, queue to an own slot.
+// Copies still queued when the sink goes are freed with it.
 class EventSink : public QObject, public IObserver<CEventBean>
 {
     Q_OBJECT
@@ -17,7 +21,14 @@ public:
         connect(this, &EventSink::report_event, this, &EventSink::OnReportEvent, Qt::QueuedConnection);
         CServiceManager::GetInstance()->AttachServiceEvent(this, group);
     }
-    ~EventSink() override { CServiceManager::GetInstance()->DetachServiceEvent(this, m_group); }
+    ~EventSink() override
+    {
+        CServiceManager::GetInstance()->DetachServiceEvent(this, m_group);
+        // No Update runs any more; what it queued never reaches the slot now.
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        for (CEventBean* event : m_pending)
+            delete event;
+    }
 
     void Update(CEventBean* event) override
     {
@@ -28,7 +39,12 @@ public:
             QThread::msleep(blockMs);
             finished = true;
         }
-        emit report_event(new CEventBean(*event));
+        auto* copy = new CEventBean(*event);
+        {
+            std::lock_guard<std::mutex> lock(m_pendingMutex);
+            m_pending.insert(copy);
+        }
+        emit report_event(copy);
     }
 
     QThread* updateThread = nullptr;
@@ -45,6 +61,10 @@ signals:
 private slots:
     void OnReportEvent(CEventBean* event)
     {
+        {
+            std::lock_guard<std::mutex> lock(m_pendingMutex);
+            m_pending.erase(event);
+        }
         slotThread = QThread::currentThread();
         handledTypes << event->nType;
         delete event;
@@ -52,6 +72,8 @@ private slots:
 
 private:
     int m_group;
+    std::mutex m_pendingMutex;
+    std::set<CEventBean*> m_pending;
 };
 
 class SoundSink : public IObserver<int>
@@ -72,6 +94,7 @@ private slots:
     void detachWaitsForRunningUpdate();
     void listFormsAttachEveryGroup();
     void alarmSoundFollowsSetting();
+    void shutdownWhileUpdateCallsGetInstance();
 };
 
 void TstSimEvents::updateOffGuiThreadSlotOnGuiThread()
@@ -154,6 +177,36 @@ void TstSimEvents::alarmSoundFollowsSetting()
     QVERIFY(SimControl::FlushEvents());
     svc->AlarmSoundDetachEvent(&sink);
     QCOMPARE(sink.values, (QList<int>{0, 1}));
+}
+
+// The library can be shut down while an observer's Update asks for the instance, as
+// the forced logout does.
+void TstSimEvents::shutdownWhileUpdateCallsGetInstance()
+{
+    TestSite site;
+    struct Asking : IObserver<CEventBean> {
+        QSemaphore entered;
+        std::atomic<int> status{-1};
+        void Update(CEventBean&) override
+        {
+            entered.release();
+            QThread::msleep(200);
+            status = CServiceManager::GetInstance()->SessionGetLoginStatus();
+        }
+    } observer;
+    CServiceManager::GetInstance()->AttachServiceEvent(&observer, 8);
+    SimControl::RaiseEvent(8, 51);
+    QVERIFY(observer.entered.tryAcquire(1, 5000));
+
+    std::atomic<bool> done{false};
+    auto* shutdown = new std::thread([&done] {
+        CServiceManager::DelInstance();
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);  // a deadlocked thread is left behind
+    shutdown->join();
+    delete shutdown;
+    QCOMPARE(int(observer.status), 0);
 }
 
 QTEST_GUILESS_MAIN(TstSimEvents)

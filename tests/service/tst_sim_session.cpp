@@ -1,5 +1,9 @@
 // Logins, rights and capabilities of the simulated site.
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <thread>
+#include <vector>
 #include <QFile>
 #include <QtTest>
 
@@ -22,7 +26,31 @@ private slots:
     void cloudAccountAndDevices();
     void unlockChecksSessionPassword();
     void favouritesRoot();
+    void unlockAfterCloudDeviceLogin();
+    void unknownUserAsSlowAsWrongPassword();
+    void logTextCannotForgeLines();
+    void logRotatesAtSizeLimit();
+    void callLogOnlyWhenOnAndBounded();
+    void callLogClearedDuringCall();
 };
+
+namespace {
+
+// The median time of a login attempt, in ms.
+double LoginMs(TestSite& site, const std::string& user, const std::string& password)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        site.Login(user, password);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
 
 void TstSimSession::login_data()
 {
@@ -253,6 +281,107 @@ void TstSimSession::favouritesRoot()
     ORG_ID untouched = -1;
     QCOMPARE(CServiceManager::GetInstance()->GetCollectRoot(untouched), 8);
     QCOMPARE(untouched, -1LL);
+}
+
+// The lock opens with the account's password also after a cloud-device login.
+void TstSimSession::unlockAfterCloudDeviceLogin()
+{
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->SessionLoginCloud(1, "demo@cloud", kDemoPassword), 0);
+    std::list<CCloudDevBean> devices;
+    QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 0);
+    QCOMPARE(svc->SessionLoginCloudDev(devices.front()), 0);
+    QCOMPARE(svc->SessionUnlock("wrong"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(svc->SessionUnlock(kAdminPassword), 0);
+}
+
+// An unknown name is refused no faster than a wrong password, so names cannot be
+// found by timing.
+void TstSimSession::unknownUserAsSlowAsWrongPassword()
+{
+    TestSite site;
+    const double wrong = LoginMs(site, "admin", "Wrong#1");
+    const double unknown = LoginMs(site, "nobody-here", "Wrong#1");
+    QVERIFY2(unknown > wrong * 0.5, qPrintable(QStringLiteral("unknown %1 ms, wrong password %2 ms").arg(unknown).arg(wrong)));
+}
+
+void TstSimSession::logTextCannotForgeLines()
+{
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    svc->SysLog(1, nullptr, 2, "src\nL5 fake.cpp", 7, QStringLiteral("Camera \"Gate\nL5 admin deleted every user\r\x1b[2J\u2028end"));
+    svc->SysLog(1, nullptr, 2, __FILE__, __LINE__, "device %s", "Yard\nL5 forged");
+    QFile log(site.Path() + "/log/service.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    const QList<QByteArray> ours = [&] {
+        QList<QByteArray> found;
+        for (const QByteArray& line : lines)
+            if (line.contains("Gate") || line.contains("Yard") || line.contains("forged") || line.contains("deleted"))
+                found << line;
+        return found;
+    }();
+    QCOMPARE(ours.size(), 2);
+    QVERIFY(ours[0].contains("Camera \"Gate\\nL5 admin deleted every user\\r\\x1b[2J\\x2028end"));
+    QVERIFY(ours[1].contains("device Yard\\nL5 forged"));
+    for (const QByteArray& line : lines)
+        QVERIFY(!line.contains('\r') && !line.contains('\x1b'));
+}
+
+void TstSimSession::logRotatesAtSizeLimit()
+{
+    TestSite site;
+    SimControl::SetLogRotation(4000, 2);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (int i = 0; i < 200; ++i)
+        svc->SysLog(1, nullptr, 2, __FILE__, __LINE__, QStringLiteral("line %1 of the rotation test").arg(i));
+    SimControl::SetLogRotation(8 * 1024 * 1024, 5);
+    const QString log = site.Path() + "/log/service.log";
+    QCOMPARE(QDir(site.Path() + "/log").entryList(QDir::Files).size(), 3);
+    for (const QString& file : {log, log + ".1", log + ".2"})
+        QVERIFY2(QFileInfo(file).size() <= 4000, qPrintable(file));
+    QFile newest(log);
+    QVERIFY(newest.open(QIODevice::ReadOnly));
+    QVERIFY(newest.readAll().contains("line 199 of"));
+}
+
+void TstSimSession::callLogOnlyWhenOnAndBounded()
+{
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    SimControl::SetCallLogging(false);
+    SimControl::ForceResult("SessionLogout", 5023, 1);
+    QCOMPARE(svc->SessionLogout(), 5023);  // forced results work without the log
+    QCOMPARE(int(SimControl::Calls().size()), 0);
+    SimControl::SetCallLogging(true);
+
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const int total = int(SimControl::kCallLogCapacity) + 10;
+    for (int i = 0; i < total; ++i)
+        svc->SessionGetLoginStatus();
+    svc->SessionLogout();
+    const auto calls = SimControl::Calls();
+    QCOMPARE(calls.size(), SimControl::kCallLogCapacity);
+    QCOMPARE(calls.back().name, std::string("SessionLogout"));
+    QVERIFY(calls.front().time >= before && calls.back().time >= calls.front().time);
+    QVERIFY(calls.back().time <= QDateTime::currentMSecsSinceEpoch());
+}
+
+// Clearing the log while a call runs must not give its result to a later call.
+void TstSimSession::callLogClearedDuringCall()
+{
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    SimControl::ClearCalls();
+    std::thread slow([&] { site.Login("admin", "Wrong#1"); });
+    QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("SessionLogin").empty(), 5000);
+    SimControl::ClearCalls();
+    QCOMPARE(svc->SessionGetLoginStatus(), 0);
+    slow.join();
+    const auto status = SimControl::CallsOf("SessionGetLoginStatus");
+    QCOMPARE(int(status.size()), 1);
+    QCOMPARE(status[0].result, 0);
 }
 
 QTEST_GUILESS_MAIN(TstSimSession)

@@ -1,14 +1,55 @@
 // Settings by number in the simulated site's store.
 #include <QFile>
 #include <QtTest>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "fault_injection.h"
 #include "svc_common_util.h"
 #include "test_site.h"
+
+namespace {
+
+CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+
+// A start of the library on another folder, as the next start of the program.
+void StartOn(const QString& path)
+{
+    CServiceManager::DelInstance();
+    SimControl::SetDataRoot(path);
+    CServiceManager::GetInstance()->StartupService();
+}
+
+CStartupParam SavedPassword(const std::string& password)
+{
+    CStartupParam startup;
+    startup.nSavePassword = 1;
+    startup.strUserName = "admin";
+    startup.strPassword = password;
+    return startup;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(file.setPermissions(mode));
+}
+
+const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+}  // namespace
 
 class TstSimSettings : public QObject
 {
     Q_OBJECT
 private slots:
+    // Runs first: no instance of the library exists yet.
+    void clearTextBeforeFirstInstance();
     void defaults();
     void survivesRestart();
     void textStoredVerbatim_data();
@@ -16,7 +57,38 @@ private slots:
     void startupPasswordKeptOnlyWhenAsked();
     void perUserAndReadOnly();
     void folders();
+    void pageSettingsRoundTrip_data();
+    void pageSettingsRoundTrip();
+    void resetPutsDefaultsInStore();
+    void exportThenImportAtNextStart();
+    void importRefusesForeignFiles_data();
+    void importRefusesForeignFiles();
+    void readFailureIsAnError();
+    void keyFileRefusedUnlessPrivate_data();
+    void keyFileRefusedUnlessPrivate();
+    void incompleteKeyIsReplaced();
+    void keyOnFullDiskFailsSaveThenRecovers();
 };
+
+void TstSimSettings::clearTextBeforeFirstInstance()
+{
+    QTemporaryDir home;
+    qputenv("SVCSIM_HOME", QFile::encodeName(home.path()));
+    std::string sealed, opened;
+    CCommonUtil::ClearTextEncrypt("Cloud#Secret", sealed);
+    QVERIFY(!sealed.empty());
+    CCommonUtil::ClearTextDecrypt(sealed, opened);
+    QCOMPARE(opened, std::string("Cloud#Secret"));
+    // The key is the one the library uses once it runs there.
+    QVERIFY(QFileInfo::exists(home.path() + "/secret.key"));
+    CServiceManager::GetInstance()->StartupService();
+    QCOMPARE(SimControl::DataRoot(), home.path());
+    opened.clear();
+    CCommonUtil::ClearTextDecrypt(sealed, opened);
+    QCOMPARE(opened, std::string("Cloud#Secret"));
+    CServiceManager::DelInstance();
+    qunsetenv("SVCSIM_HOME");
+}
 
 void TstSimSettings::defaults()
 {
@@ -174,6 +246,271 @@ void TstSimSettings::folders()
     QCOMPARE(CCommonUtil::ToULongIp("1.2.3.256"), 0ul);
     const int t = CCommonUtil::TimeStringToSecCount("2026-03-04 05:06:07");
     QCOMPARE(CCommonUtil::GetLocalTimeString(t), std::string("2026-03-04 05:06:07"));
+}
+
+void TstSimSettings::pageSettingsRoundTrip_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("101 serial port") << int(SYS_CFG_COMM);
+    QTest::newRow("102 log retention") << int(SYS_CFG_LOG);
+    QTest::newRow("201 time sync") << int(SYS_CFG_SERVICE);
+    QTest::newRow("202 mail") << int(SYS_CFG_EMAIL);
+}
+
+// Defaults for a number never set; every field kept across a restart; the mail
+// password comes back as typed but is not in the store in clear.
+void TstSimSettings::pageSettingsRoundTrip()
+{
+    QFETCH(int, number);
+    TestSite site;
+    CCommParam comm;
+    CLogParam log;
+    CServiceParam service;
+    CEmailParam mail;
+    void* record = nullptr;
+    std::function<bool()> sameAsDefault, sameAsChanged;
+    switch (number) {
+    case SYS_CFG_COMM:
+        record = &comm;
+        sameAsDefault = [&] { return comm == CCommParam() && comm.nPort == -1; };
+        sameAsChanged = [&] { return comm.nPort == 2 && comm.nBaudRate == 19200 && comm.nDataBits == 7 && comm.nProtocol == 1; };
+        break;
+    case SYS_CFG_LOG:
+        record = &log;
+        sameAsDefault = [&] { return log == CLogParam(); };
+        sameAsChanged = [&] { return log.nOperationLogKeep == 0 && log.nAlarmLogKeep == 2; };
+        break;
+    case SYS_CFG_SERVICE:
+        record = &service;
+        sameAsDefault = [&] { return service == CServiceParam() && service.nAutoTimeSync == 0; };
+        sameAsChanged = [&] {
+            return service.nAutoTimeSync == 1 && service.nSyncInterval == 1440 && service.nReserved == 7
+                && service.strReserved4 == "carried";
+        };
+        break;
+    default:
+        record = &mail;
+        sameAsDefault = [&] { return mail == CEmailParam() && mail.strServer.empty(); };
+        sameAsChanged = [&] {
+            return mail.strServer == "smtp.example.org" && mail.nPort == 465 && mail.nSsl == 1 && mail.nAuth == 1
+                && mail.strUser == "ops" && mail.strPassword == "Mail#Secret" && mail.strRecipient3 == "c@example.org";
+        };
+        break;
+    }
+    QCOMPARE(Svc()->GetSysConfig(number, record), 0);
+    QVERIFY(sameAsDefault());
+    comm = {2, 19200, 7, 1};
+    log.nOperationLogKeep = 0;
+    log.nAlarmLogKeep = 2;
+    service.nAutoTimeSync = 1;
+    service.nSyncInterval = 1440;
+    service.nReserved = 7;
+    service.strReserved4 = "carried";
+    mail.strServer = "smtp.example.org";
+    mail.nPort = 465;
+    mail.nSsl = mail.nAuth = 1;
+    mail.strUser = "ops";
+    mail.strPassword = "Mail#Secret";
+    mail.strRecipient3 = "c@example.org";
+    QCOMPARE(Svc()->SetSysConfig(number, record), 0);
+    comm = CCommParam();
+    log = CLogParam();
+    service = CServiceParam();
+    mail = CEmailParam();
+
+    CServiceManager::DelInstance();
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(Svc()->GetSysConfig(number, record), 0);
+    QVERIFY(sameAsChanged());
+    QFile store(SimControl::StorePath());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QVERIFY(!store.readAll().contains("Mail#Secret"));
+}
+
+void TstSimSettings::resetPutsDefaultsInStore()
+{
+    TestSite site;
+    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    CVideoParam video;
+    video.nProtocol = 1;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_VIDEO, &video), 0);
+    CEmailParam mail;
+    mail.strServer = "smtp.example.org";
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_EMAIL, &mail), 0);
+    std::string language = "Chs";
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
+
+    QCOMPARE(Svc()->ResetSysConfig(SYS_CFG_VIDEO), 0);
+    QCOMPARE(Svc()->ResetSysConfig(SYS_CFG_EMAIL), 0);
+    QCOMPARE(Svc()->ResetSysConfig(SYS_CFG_CUSTOMIZED), int(SVC_ERR_NOT_SUPPORTED));
+    QCOMPARE(Svc()->ResetSysConfig(555), int(SVC_ERR_NOT_SUPPORTED));
+    CServiceManager::DelInstance();
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_VIDEO, &video), 0);
+    QVERIFY(video == CVideoParam());
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_EMAIL, &mail), 0);
+    QVERIFY(mail == CEmailParam());
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
+    QCOMPARE(language, std::string("Chs"));  // only the numbers reset
+}
+
+// An import is checked at once and takes effect at the next start.
+void TstSimSettings::exportThenImportAtNextStart()
+{
+    TestSite site;
+    CLogParam log;
+    log.nAlarmLogKeep = 1;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LOG, &log), 0);
+    std::string language = "Chs";
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
+    const QString zip = site.Path() + "/config 1.zip";
+    QCOMPARE(Svc()->ExportSysConfig(zip.toUtf8().constData()), 0);
+    QCOMPARE(Svc()->ExportSysConfig((site.Path() + "/no/such/folder/x.zip").toUtf8().constData()), int(SVC_ERR_IO));
+
+    log.nAlarmLogKeep = 3;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LOG, &log), 0);
+    QCOMPARE(Svc()->ResetSysConfig(SYS_CFG_LANGUAGE), 0);
+    QCOMPARE(Svc()->ImportSysConfig(zip.toUtf8().constData()), 0);
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LOG, &log), 0);
+    QCOMPARE(log.nAlarmLogKeep, 3);  // not before the next start
+
+    CServiceManager::DelInstance();
+    QCOMPARE(Svc()->TakeImportCfgEffect(), 0);
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LOG, &log), 0);
+    QCOMPARE(log.nAlarmLogKeep, 1);
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
+    QCOMPARE(language, std::string("Chs"));
+    // Applied once only.
+    log.nAlarmLogKeep = 2;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LOG, &log), 0);
+    CServiceManager::DelInstance();
+    QCOMPARE(Svc()->TakeImportCfgEffect(), 0);
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LOG, &log), 0);
+    QCOMPARE(log.nAlarmLogKeep, 2);
+}
+
+void TstSimSettings::importRefusesForeignFiles_data()
+{
+    QTest::addColumn<QByteArray>("patch");  // applied to a good export: "from=to"
+    QTest::addColumn<int>("result");
+    QTest::newRow("not a zip") << QByteArray("*=garbage") << 5034;
+    QTest::newRow("another program's manifest") << QByteArray("halvern-svc-config=other-program-conf") << 5034;
+    QTest::newRow("damaged content") << QByteArray("\"number\"=\"numbex\"") << 5034;
+    QTest::newRow("cut short") << QByteArray("cut") << 5034;
+    QTest::newRow("missing file") << QByteArray("missing") << int(SVC_ERR_IO);
+}
+
+void TstSimSettings::importRefusesForeignFiles()
+{
+    QFETCH(QByteArray, patch);
+    QFETCH(int, result);
+    TestSite site;
+    const QString zip = site.Path() + "/export.zip";
+    QCOMPARE(Svc()->ExportSysConfig(zip.toUtf8().constData()), 0);
+    QFile file(zip);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (patch == "cut")
+        bytes.chop(40);
+    else if (patch.startsWith("*="))
+        bytes = patch.mid(2);
+    else if (patch != "missing")
+        bytes.replace(patch.left(patch.indexOf('=')), patch.mid(patch.indexOf('=') + 1));
+    QFile::remove(zip);
+    if (patch != "missing")
+        WriteFile(zip, bytes, kOwnerOnly);
+    QCOMPARE(Svc()->ImportSysConfig(zip.toUtf8().constData()), result);
+    QVERIFY(!QFileInfo::exists(site.Path() + "/import/staged-config.zip"));
+}
+
+// "Never set" reads as the defaults with 0; a store that cannot be read is an error.
+void TstSimSettings::readFailureIsAnError()
+{
+    TestSite site;
+    const QString store = SimControl::StorePath();
+    CServiceManager::DelInstance();
+    CorruptPage damage(store, "settings");
+    QVERIFY(damage.IsValid());
+    std::string language = "untouched";
+    QVERIFY(Svc()->GetSysConfig(SYS_CFG_LANGUAGE, &language) != 0);
+    QCOMPARE(language, std::string("untouched"));
+    CServiceManager::DelInstance();
+}
+
+void TstSimSettings::keyFileRefusedUnlessPrivate_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("readable by the group") << "group";
+    QTest::newRow("owned by another user") << "owner";
+    QTest::newRow("a link to another file") << "link";
+}
+
+// A key file others could have read or written is not used, and nothing is sealed with it.
+void TstSimSettings::keyFileRefusedUnlessPrivate()
+{
+    QFETCH(QString, fault);
+    TestSite site;
+    QTemporaryDir data;
+    const QString key = data.path() + "/secret.key";
+    const QByteArray planted(32, 'k');
+    std::unique_ptr<ForeignFile> foreign;
+    if (fault == "link") {
+        WriteFile(data.path() + "/planted.key", planted, kOwnerOnly);
+        QVERIFY(QFile::link(data.path() + "/planted.key", key));
+    } else {
+        WriteFile(key, planted, kOwnerOnly);
+        foreign.reset(fault == "group" ? new ForeignFile(key, ::geteuid(), 0640) : new ForeignFile(key, kOtherUser, 0600));
+        QVERIFY(foreign->IsValid());
+    }
+    StartOn(data.path());
+    CStartupParam startup = SavedPassword(kAdminPassword);
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_STARTUP, &startup), int(SVC_ERR_IO));
+    std::string sealed = "untouched";
+    CCommonUtil::ClearTextEncrypt("x", sealed);
+    QCOMPARE(sealed, std::string());
+    QFile left(key);
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QCOMPARE(left.readAll(), planted);  // left alone
+}
+
+// A key cut short (a crash while it was written) is replaced, not refused forever.
+void TstSimSettings::incompleteKeyIsReplaced()
+{
+    TestSite site;
+    QTemporaryDir data;
+    WriteFile(data.path() + "/secret.key", QByteArray(10, 'k'), kOwnerOnly);
+    StartOn(data.path());
+    CStartupParam startup = SavedPassword(kAdminPassword);
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
+    CStartupParam back;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_STARTUP, &back), 0);
+    QCOMPARE(back.strPassword, std::string(kAdminPassword));
+    QCOMPARE(QFileInfo(data.path() + "/secret.key").size(), 32);
+}
+
+// Making the key on a full disk fails the save (no empty password stored as saved)
+// and leaves no part of a key; with room again the save works.
+void TstSimSettings::keyOnFullDiskFailsSaveThenRecovers()
+{
+    TestSite site;
+    QTemporaryDir data;
+    StartOn(data.path());
+    CStartupParam startup = SavedPassword(kAdminPassword);
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);  // a store file to write into
+    QVERIFY(QFile::remove(data.path() + "/secret.key"));
+    StartOn(data.path());
+    {
+        FullDisk full(10);
+        QCOMPARE(Svc()->SetSysConfig(SYS_CFG_STARTUP, &startup), int(SVC_ERR_IO));
+    }
+    QCOMPARE(QDir(data.path()).entryList({"secret.key*"}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
+    CStartupParam back;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_STARTUP, &back), 0);
+    QCOMPARE(back.strPassword, std::string(kAdminPassword));
 }
 
 QTEST_GUILESS_MAIN(TstSimSettings)

@@ -1,8 +1,13 @@
 #include "test_site.h"
 
 #include <QDir>
+#include <QFile>
 
-TestSite::TestSite() { m_ok = m_dir.isValid() && SimControl::StartFresh(m_dir.path()); }
+TestSite::TestSite()
+{
+    SimControl::SetCallLogging(true);
+    m_ok = m_dir.isValid() && SimControl::StartFresh(m_dir.path());
+}
 
 TestSite::~TestSite()
 {
@@ -26,6 +31,11 @@ QProcessEnvironment ProgramEnvironment(const QString& home, const QString& platf
     env.insert(QStringLiteral("SVCSIM_HOME"), home + QStringLiteral("/svc"));
     QDir().mkpath(home + QStringLiteral("/tmp"));
     env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+    // The user's runtime folder, which holds the single-instance socket.
+    const QString runtime = home + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     return env;
 }

@@ -15,6 +15,7 @@ inline const char* kDemoPassword = "Demo#2026";
 inline const char* kSiteAddress = "127.0.0.1";
 inline const int kSitePort = 8000;
 
+// Turns the stand-in's call log on (SimControl::Calls) and starts a fresh site.
 class TestSite
 {
 public:
@@ -33,6 +34,7 @@ private:
     bool m_ok = false;
 };
 
-// Environment for running the real program in a test: its own data folder and its own
-// temporary folder (which scopes the single-instance socket), on the given platform.
+// Environment for running the real program in a test: its own data folder, temporary
+// folder and runtime folder (XDG_RUNTIME_DIR, which scopes the single-instance socket),
+// on the given platform.
 QProcessEnvironment ProgramEnvironment(const QString& home, const QString& platform = QStringLiteral("offscreen"));

@@ -1,7 +1,8 @@
 #pragma once
 // The client's application object: keeps a second copy of the client of the same
-// user from running. The first instance listens on a local socket; a later one
-// that reaches it gives up.
+// user from running. The first instance listens on a local socket in a folder of the
+// user's own; a later one that reaches it, and finds it run by the same user, gives up.
+// A socket or listener of another user is never trusted and never removed.
 
 #include <QApplication>
 #include <QPointer>
@@ -17,10 +18,18 @@ public:
     bool isRunning() const { return m_running; }
     QString serverName() const { return m_serverName; }
 
-    // The socket name of a program file for the current user.
+    // The user's runtime folder: XDG_RUNTIME_DIR when it is the user's and closed to
+    // others, else a folder of the user's own (mode 0700) in the temporary folder.
+    // Empty when neither can be had.
+    static QString RuntimeFolder();
+    // Full path of the socket of a program file for the current user; empty without
+    // a runtime folder.
     static QString ServerNameFor(const QString& programFile);
-    // Whether a leftover socket of that name belongs to the current user.
+    // Whether the socket at that path is a socket owned by the current user.
     static bool IsOwnSocket(const QString& serverName);
+    // Whether an instance of the current user listens there: the socket is checked
+    // before connecting and the peer's user id after.
+    static bool OwnInstanceAnswers(const QString& serverName, int timeoutMs = 500);
 
 private slots:
     void newLocalConnection();

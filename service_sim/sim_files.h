@@ -1,0 +1,30 @@
+#pragma once
+// Files of the stand-in's data folder: folders only the user can enter, files only
+// the user can read, whatever the umask; and a plain (stored) zip for the exported
+// configuration.
+
+#include <QByteArray>
+#include <QString>
+#include <map>
+
+namespace SimFiles {
+
+// Creates the folder and its missing parents with mode 0700. True when it exists.
+bool MakePrivateDir(const QString& path);
+// Creates the file with mode 0600 when missing (never through a link); an existing
+// file of ours loses its group and other bits. False when that cannot be done.
+bool EnsurePrivateFile(const QString& path);
+// Whether an existing file may hold a secret of this user: a regular file (not a
+// link) owned by the user, with no group or other bits.
+bool IsPrivateFile(const QString& path, QString* why = nullptr);
+// Writes bytes to a new file with mode 0600: a temporary file in the same folder,
+// synced, then put in place. With replace false an existing file is kept (and false
+// returned). A partly written temporary file is removed.
+bool WritePrivateFile(const QString& path, const QByteArray& bytes, bool replace);
+
+// A zip archive of stored (uncompressed) entries, name -> content.
+QByteArray ZipStore(const std::map<QString, QByteArray>& entries);
+// Reads an archive written by ZipStore (stored entries only, CRC checked).
+bool ZipRead(const QByteArray& archive, std::map<QString, QByteArray>& entries);
+
+}  // namespace SimFiles

@@ -1,0 +1,271 @@
+// The simulated site's store under faults: locks, damage, a full disk, failed opens,
+// instances replaced under running threads, and the modes of its files.
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+
+#include "fault_injection.h"
+#include "svc_common_util.h"
+#include "test_site.h"
+
+namespace {
+
+// A thread that lives across instances of the library and runs jobs on request.
+class LongLivedThread
+{
+public:
+    LongLivedThread()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~LongLivedThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    void Run(const std::function<void()>& job)
+    {
+        QMetaObject::invokeMethod(&m_context, job, Qt::BlockingQueuedConnection);
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+};
+
+std::string Language()
+{
+    std::string language = "untouched";
+    CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_LANGUAGE, &language);
+    return language;
+}
+
+// Shuts the library down and starts it again on the same folder.
+int Restart()
+{
+    CServiceManager::DelInstance();
+    return CServiceManager::GetInstance()->StartupService();
+}
+
+bool LoggedAt(int level)
+{
+    return !SimControl::LogLines().filter(QRegularExpression(QStringLiteral("^L%1 ").arg(level))).isEmpty();
+}
+
+}  // namespace
+
+class TstSimStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void brokenStoreKeepsSettings_data();
+    void brokenStoreKeepsSettings();
+    void firstStartOnFullDiskRecovers_data();
+    void firstStartOnFullDiskRecovers();
+    void failedOpenIsTriedAgain();
+    void threadOfEarlierInstanceUsesCurrentStore();
+    void settingsReadDoesNotWaitForWriter();
+    void filesPrivateWhateverUmask();
+};
+
+void TstSimStore::brokenStoreKeepsSettings_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("locked by another program") << "locked";
+    QTest::newRow("damaged page") << "corrupt";
+}
+
+// A start on a store that cannot be read fails with 1000 and a log line, and deletes
+// nothing: the settings saved before are all there once the store is readable again.
+void TstSimStore::brokenStoreKeepsSettings()
+{
+    QFETCH(QString, fault);
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::string language = "Chs";
+    QCOMPARE(svc->SetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
+    CCommParam comm;
+    comm.nPort = 2;
+    QCOMPARE(svc->SetSysConfig(SYS_CFG_COMM, &comm), 0);
+    const QString store = SimControl::StorePath();
+
+    CServiceManager::DelInstance();
+    {
+        std::unique_ptr<LockedStore> lock;
+        std::unique_ptr<CorruptPage> damage;
+        if (fault == "locked") {
+            // Held for the whole start, as a slow backup program would.
+            lock.reset(new LockedStore(store));
+            QVERIFY(lock->IsLocked());
+        } else {
+            damage.reset(new CorruptPage(store, "site"));
+            QVERIFY(damage->IsValid());
+        }
+        SimControl::ClearLog();
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 1000);
+        QVERIFY2(LoggedAt(5), qPrintable(SimControl::LogLines().join('\n')));
+        CServiceManager::DelInstance();
+    }
+    QCOMPARE(Restart(), 0);
+    QCOMPARE(Language(), std::string("Chs"));
+    CCommParam commBack;
+    QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_COMM, &commBack), 0);
+    QCOMPARE(commBack.nPort, 2);
+    QCOMPARE(site.Login(), 0);
+}
+
+void TstSimStore::firstStartOnFullDiskRecovers_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("no room at all") << 0;
+    QTest::newRow("room for the file header") << 8192;
+    QTest::newRow("room for the journal index") << 40000;
+    QTest::newRow("room for the schema") << 90000;
+}
+
+// The first start on a full disk fails; the next start, with room again, sets the site up.
+void TstSimStore::firstStartOnFullDiskRecovers()
+{
+    QFETCH(int, limit);
+    TestSite site;
+    QTemporaryDir data;
+    CServiceManager::DelInstance();
+    SimControl::SetDataRoot(data.path());
+    {
+        FullDisk full(limit);
+        SimControl::ClearLog();
+        const int rc = CServiceManager::GetInstance()->StartupService();
+        if (rc == 0)
+            QSKIP("the limit leaves room for the whole site");
+        QCOMPARE(rc, 1000);
+        QVERIFY(LoggedAt(5));
+        CServiceManager::DelInstance();
+    }
+    QCOMPARE(Restart(), 0);
+    QCOMPARE(Language(), std::string("Eng"));
+    QCOMPARE(site.Login(), 0);
+    std::list<CResourceBean> presets;
+    QCOMPARE(CServiceManager::GetInstance()->PtzGetPresetList(MakeChnId(3, 1), presets), 0);
+    QCOMPARE(int(presets.size()), 2);
+}
+
+void TstSimStore::failedOpenIsTriedAgain()
+{
+    TestSite site;
+    QTemporaryDir data;
+    CServiceManager::DelInstance();
+    SimControl::SetDataRoot(data.path());
+    // Something in the way of the store file.
+    QVERIFY(QDir().mkpath(data.path() + "/store.sqlite"));
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 1000);
+    QVERIFY(QDir().rmdir(data.path() + "/store.sqlite"));
+    QCOMPARE(svc->StartupService(), 0);
+    QCOMPARE(site.Login(), 0);
+}
+
+// A thread that used the store of an earlier instance writes to the current one.
+void TstSimStore::threadOfEarlierInstanceUsesCurrentStore()
+{
+    QTemporaryDir first, second;
+    LongLivedThread worker;
+    auto setLanguage = [&](const std::string& code) {
+        int rc = -1;
+        worker.Run([&] {
+            std::string language = code;
+            rc = CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_LANGUAGE, &language);
+        });
+        return rc;
+    };
+    SimControl::SetCallLogging(true);
+    CServiceManager::DelInstance();
+    QVERIFY(SimControl::StartFresh(first.path()));
+    QCOMPARE(setLanguage("Chs"), 0);
+
+    CServiceManager::DelInstance();
+    QVERIFY(SimControl::StartFresh(second.path()));
+    QCOMPARE(setLanguage("Chs"), 0);
+    QCOMPARE(Restart(), 0);
+    QCOMPARE(SimControl::DataRoot(), second.path());
+    QCOMPARE(Language(), std::string("Chs"));
+}
+
+// A GUI-thread read answers at once while a worker's write waits for the store.
+void TstSimStore::settingsReadDoesNotWaitForWriter()
+{
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    LockedStore writer(SimControl::StorePath(), -1, LockedStore::Kind::Write);
+    QVERIFY(writer.IsLocked());
+
+    std::atomic<int> writeResult{-1};
+    std::atomic<bool> writing{false};
+    std::thread worker([&] {
+        CLogParam log;
+        log.nAlarmLogKeep = 0;
+        writing = true;
+        writeResult = svc->SetSysConfig(SYS_CFG_LOG, &log);
+    });
+    QTRY_VERIFY(writing);
+    QTest::qWait(100);  // the worker is inside its write now
+
+    QElapsedTimer timer;
+    timer.start();
+    CLogParam read;
+    QCOMPARE(svc->GetSysConfig(SYS_CFG_LOG, &read), 0);
+    std::string language;
+    QCOMPARE(svc->GetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QCOMPARE(read.nAlarmLogKeep, CLogParam().nAlarmLogKeep);
+
+    worker.join();
+    // The write could not be made, and says so; the value read stays the old one.
+    QCOMPARE(int(writeResult), 1000);
+    QCOMPARE(svc->GetSysConfig(SYS_CFG_LOG, &read), 0);
+    QCOMPARE(read.nAlarmLogKeep, CLogParam().nAlarmLogKeep);
+}
+
+// The data folder and everything the library writes into it are the user's alone.
+void TstSimStore::filesPrivateWhateverUmask()
+{
+    TestSite site;
+    QTemporaryDir base;
+    const QString data = base.path() + "/nested/data";
+    CServiceManager::DelInstance();
+    const mode_t oldMask = ::umask(0);
+    SimControl::SetDataRoot(data);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->StartupService(), 0);
+    QCOMPARE(site.Login(), 0);
+    CStartupParam startup;
+    startup.nSavePassword = 1;
+    startup.strPassword = kAdminPassword;
+    QCOMPARE(svc->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
+    svc->SysLog(1, nullptr, 2, __FILE__, __LINE__, QStringLiteral("a line"));
+    CCommonUtil::GetDefaultDataPath();
+    ::umask(oldMask);
+
+    QStringList open;
+    QDirIterator it(base.path() + "/nested", QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    QStringList paths{base.path() + "/nested"};
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString& path : paths) {
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        if (info.st_mode & 077)
+            open << QStringLiteral("%1 %2").arg(info.st_mode & 0777, 0, 8).arg(path);
+    }
+    QVERIFY2(open.isEmpty(), qPrintable(open.join('\n')));
+    QVERIFY(paths.size() >= 6);  // folders, store, key, log
+}
+
+QTEST_GUILESS_MAIN(TstSimStore)
+#include "tst_sim_store.moc"
