@@ -68,10 +68,10 @@ bool CServiceManagerPrivate::SiteSeeded()
     return store.Value(QStringLiteral("SELECT COUNT(*) FROM site")).toInt() > 0;
 }
 
-bool CServiceManagerPrivate::SeedSite()
+bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
 {
     InitResources();
-    QFile fixture(QStringLiteral(":/svcsim/demo_site.json"));
+    QFile fixture(fixtureFile);
     if (!fixture.open(QIODevice::ReadOnly)) {
         SimLog::Internal(3, QStringLiteral("Demo site fixture missing"));
         return false;
@@ -145,6 +145,8 @@ bool CServiceManagerPrivate::SeedSite()
             }
         }
     }
+
+    SeedOrgExtras(store, site);
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

@@ -1,6 +1,7 @@
 #pragma once
 // State of the stand-in behind CServiceManager.
 
+#include <QJsonObject>
 #include <QMutex>
 #include <QString>
 #include <atomic>
@@ -30,8 +31,8 @@ public:
     // Folder of the store, log, key and client data; from SVCSIM_HOME or the user's data location.
     static QString DefaultRoot();
     void OpenRoot(const QString& root);
-    // Empties the store and loads the demo site again.
-    bool SeedSite();
+    // Empties the store and loads the demo site again, or the site of another fixture file.
+    bool SeedSite(const QString& fixtureFile = QStringLiteral(":/svcsim/demo_site.json"));
     bool SiteSeeded();
 
     // Call log and forced results. Enter returns true (and the code) when the call is forced.
@@ -66,6 +67,9 @@ public:
     };
     std::map<std::string, Forced> forced;
 };
+
+// Loads the device fixture's channel traits and logical groups (inside SeedSite's transaction).
+void SeedOrgExtras(SimStore& store, const QJsonObject& site);
 
 // The stand-in behind the one CServiceManager, and its data folder.
 CServiceManagerPrivate* SimPrivate();
