@@ -61,10 +61,12 @@ void ReadDevice(const QSqlQuery& q, CDeviceBean& dev)
     dev.nNotify = q.value(8).toInt();
 }
 
-// Channel columns, joined with the owning device's type.
+// Channel columns, joined with the owning device's type; a camera-audio channel also
+// gets the device's first video channel.
 const char* const kChannelSelect =
     "SELECT c.id, c.name, c.kind, c.dev, c.status, c.number, c.capability, c.audio_src, d.type,"
-    " (SELECT v.id FROM channels v WHERE v.dev = c.dev AND v.kind = 0 ORDER BY v.number LIMIT 1)"
+    " CASE WHEN c.kind = 4 AND c.audio_src != 0 THEN"
+    "  (SELECT v.id FROM channels v WHERE v.dev = c.dev AND v.kind = 0 ORDER BY v.number LIMIT 1) END"
     " FROM channels c JOIN devices d ON d.id = c.dev";
 
 void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
