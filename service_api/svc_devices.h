@@ -58,3 +58,61 @@ public:
     int nAlarmPointKind = 0;           // 0 zone, else partition
     int nAlarmPointState = 0;          // zones 2 bypassed / 3 unbypassed; partitions 0 armed / 1 disarmed
 };
+
+// An organisation, a logical group or a favourites folder.
+class COrgBean
+{
+public:
+    ORG_ID lId = -1;
+    int nKind = 0;           // 0 organisation, 2 device group, 3 favourites folder
+    std::string strName;     // UTF-8
+    ORG_ID lParentId = 0;
+};
+
+// One device, or the camera element of a channel (DevGetElement with a channel id).
+class CDeviceBean
+{
+public:
+    DEV_ID lId = -1;
+    std::string strName;               // UTF-8
+    std::string strAddress;            // IP address or domain
+    std::string strAddress2;           // alternative address, shown instead when not empty
+    int nPort = 0;
+    std::string strUser;
+    std::string strPassword;           // plain, in memory only
+    int nCategory = 0;                 // 0 encoding, 1 decoder, 3/6 alarm host, 3/7 door access, 4, 5 vehicle analysis
+    int nType = 0;                     // device type code, bit-tested
+    int statusCode = 0;                // 0, 2014 and 5095 online; any other code is the offline reason
+    int nNotify = 0;                   // non-zero: a notification waits (tree icons pick the notify variant)
+    std::string strCode;               // device code or cloud device key
+    long long lSecondId = -1;          // second id (alarm key of some types)
+    long long lOwnerId = -1;
+    std::string strCameraKey;          // camera key text
+    std::string strModel;
+    std::string deviceConfig;          // configuration text
+    std::string strVersion;
+    int nAddrType = 1;                 // 1 IP or domain, 2 dynamic DNS
+    int nRefreshState = 0;             // 1 while refreshing
+    std::string strRegisterCode;
+    int onlineFlag = 0;
+    int managedFlag = 0;
+    std::string ownerAccount;
+    int shareExpiry = 0;               // seconds
+    std::string shareRights;           // ";"-separated
+    int nSmartCap = 0;                 // 0x04 face tasks, 0x08 live face
+    DEV_ID lParentDevId = -1;          // owning device of a camera element or sub-device
+
+    bool operator==(const CDeviceBean& o) const
+    {
+        return lId == o.lId && strName == o.strName && strAddress == o.strAddress && strAddress2 == o.strAddress2
+            && nPort == o.nPort && strUser == o.strUser && strPassword == o.strPassword && nCategory == o.nCategory
+            && nType == o.nType && statusCode == o.statusCode && nNotify == o.nNotify && strCode == o.strCode
+            && lSecondId == o.lSecondId && lOwnerId == o.lOwnerId && strCameraKey == o.strCameraKey
+            && strModel == o.strModel && deviceConfig == o.deviceConfig && strVersion == o.strVersion
+            && nAddrType == o.nAddrType && nRefreshState == o.nRefreshState && strRegisterCode == o.strRegisterCode
+            && onlineFlag == o.onlineFlag && managedFlag == o.managedFlag && ownerAccount == o.ownerAccount
+            && shareExpiry == o.shareExpiry && shareRights == o.shareRights && nSmartCap == o.nSmartCap
+            && lParentDevId == o.lParentDevId;
+    }
+    bool operator!=(const CDeviceBean& o) const { return !(*this == o); }
+};

@@ -81,6 +81,20 @@ public:
     int PtzGetPresetList(CHN_ID chn, std::list<CResourceBean>& presets);
     int PtzSetPreset(CHN_ID chn, CResourceBean& preset);
 
+    // Organisations, logical groups, devices and channels, in the library's order.
+    // Organisations under parent (0: the top level).
+    int OrgGetOrgList(ORG_ID parent, std::list<COrgBean>& orgs);
+    int OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices);
+    // Roots of the logical tree: 1 the organisation tree, other ids logical groups.
+    int OrgGetRootOrgList(std::list<ORG_ID>& roots);
+    int OrgGetLogicOrgBean(ORG_ID id, COrgBean& org);
+    int OrgGetSubOrgList(ORG_ID id, std::list<COrgBean>& orgs, int kind);
+    // A device by id, or the camera element of a channel id.
+    int DevGetElement(long long id, CDeviceBean& device) const;
+    // Channels of one kind whose capability word shares a bit with mask (0: all).
+    int DevGetChannelList(DEV_ID device, int kind, unsigned int mask, std::list<CChannelBean>& channels);
+    int DevGetLogicChannelList(ORG_ID group, int kind, unsigned int mask, std::list<CChannelBean>& channels);
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();

@@ -103,10 +103,10 @@ int CServiceManagerPrivate::SiteState()
     return count.toInt() > 0 ? 1 : 0;
 }
 
-bool CServiceManagerPrivate::SeedSite()
+bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
 {
     InitResources();
-    QFile fixture(QStringLiteral(":/svcsim/demo_site.json"));
+    QFile fixture(fixtureFile);
     if (!fixture.open(QIODevice::ReadOnly)) {
         SimLog::Internal(3, QStringLiteral("Demo site fixture missing"));
         return false;
@@ -183,6 +183,8 @@ bool CServiceManagerPrivate::SeedSite()
             }
         }
     }
+
+    SeedOrgExtras(store, site);
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

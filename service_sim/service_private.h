@@ -1,6 +1,7 @@
 #pragma once
 // State of the stand-in behind CServiceManager.
 
+#include <QJsonObject>
 #include <QMutex>
 #include <QString>
 #include <atomic>
@@ -41,8 +42,9 @@ public:
     void OpenRoot(const QString& root);
     // The data folder; safe from any thread.
     QString Root() const;
-    // Empties the store and loads the demo site again; false (store unchanged) on any failure.
-    bool SeedSite();
+    // Empties the store and loads the demo site again, or the site of another fixture file;
+    // false (store unchanged) on any failure.
+    bool SeedSite(const QString& fixtureFile = QStringLiteral(":/svcsim/demo_site.json"));
     // 1 the site is there, 0 the store is empty, -1 the store cannot be read.
     int SiteState();
     bool SiteSeeded() { return SiteState() > 0; }
@@ -101,6 +103,8 @@ public:
 // Calls kept in the call log at most (the oldest go first).
 const size_t kCallLogMax = SimControl::kCallLogCapacity;
 bool SimCallLogging();
+// Loads the device fixture's channel traits and logical groups (inside SeedSite's transaction).
+void SeedOrgExtras(SimStore& store, const QJsonObject& site);
 
 // The stand-in behind the one CServiceManager, and its data folder.
 CServiceManagerPrivate* SimPrivate();

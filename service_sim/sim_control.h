@@ -63,4 +63,14 @@ public:
     // The log file is rotated past maxBytes, keeping keep old files.
     static void SetLogRotation(long long maxBytes, int keep);
     static QString StorePath();
+
+    // ResetSite, then the site of a fixture file shaped like the demo site's (only the
+    // organisations, devices, channels and logical groups a case needs).
+    static bool LoadSite(const QString& fixtureFile);
+    // A status change with its events: 0/0 (w1 the device or channel, w2 the status), then 0/35.
+    static bool SetDeviceStatus(long long device, int status);
+    static bool SetChannelStatus(long long channel, int status);
+    // Replaces the organisations, devices and channels with a generated site of online and
+    // offline video channels (by default 20 x 10 x 50 = 10,000) and no logical roots.
+    static bool GenerateSite(int orgs = 20, int devicesPerOrg = 10, int channelsPerDevice = 50);
 };

@@ -32,6 +32,13 @@ const char* const kMigrations[] = {
     // 2: PTZ presets of channels (numbers 1 to 255; setting a number again overwrites it)
     "CREATE TABLE presets (chn INTEGER NOT NULL, number INTEGER NOT NULL CHECK (number BETWEEN 1 AND 255),"
     "  name TEXT NOT NULL DEFAULT '', PRIMARY KEY (chn, number));",
+    // 3: device notification flag, camera audio, logical groups and their channels
+    "ALTER TABLE devices ADD COLUMN notify INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE channels ADD COLUMN audio_src INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TABLE logic_orgs (id INTEGER PRIMARY KEY, parent INTEGER NOT NULL, name TEXT NOT NULL,"
+    "  kind INTEGER NOT NULL, ord INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE logic_channels (grp INTEGER NOT NULL, chn INTEGER NOT NULL, ord INTEGER NOT NULL,"
+    "  PRIMARY KEY (grp, chn));",
 };
 
 struct Connection {

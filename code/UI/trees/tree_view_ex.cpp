@@ -176,15 +176,40 @@ void TreeViewEx::dragMoveEvent(QDragMoveEvent* event)
 
 void TreeViewEx::StartDrag()
 {
+    StartDrag([this](QMimeData* payload, const QPixmap& image) {
+        QDrag* drag = new QDrag(this);
+        drag->setMimeData(payload);
+        drag->setPixmap(image);
+        drag->exec(Qt::MoveAction);
+    });
+}
+
+void TreeViewEx::StartDrag(const DragRunner& run)
+{
+    // The receiver reads this list through its address while it handles the drop; the
+    // drag runs synchronously, so the list outlives every reader.
+    QList<qlonglong> checkedIds;
+    QString image;
+    QMimeData* payload = MakeDragPayload(checkedIds, &image);
+    if (!payload)
+        return;
+    const bool checkedChannels = payload->property("type").toInt() == kDragCheckedChannels;
+    run(payload, QPixmap(image));
+    if (checkedChannels) {
+        if (TreeModel* treeModel = qobject_cast<TreeModel*>(model()))
+            treeModel->ClearCheck();
+    }
+}
+
+QMimeData* TreeViewEx::MakeDragPayload(QList<qlonglong>& checkedIds, QString* image) const
+{
     TreeModel* treeModel = qobject_cast<TreeModel*>(model());
     if (!treeModel) {
         UI_LOG(4, "pModel is null");
-        return;
+        return nullptr;
     }
+    checkedIds.clear();
     if (treeModel->IsCheckable()) {
-        // The receiver reads this list through its address while it handles the drop;
-        // the drag runs synchronously, so the list outlives every reader.
-        QList<qlonglong> checkedIds;
         treeModel->GetCheckedIds(checkedIds, TREE_NODE_CHN_VIDEO, true, true);
         if (!checkedIds.isEmpty()) {
             QMimeData* mime = new QMimeData;
@@ -192,23 +217,20 @@ void TreeViewEx::StartDrag()
             mime->setProperty("id", qlonglong(reinterpret_cast<quintptr>(&checkedIds)));
             mime->setProperty("nCount", checkedIds.size());
             mime->setProperty("lNodeType", int(TREE_NODE_ANY));
-            QDrag* drag = new QDrag(this);
-            drag->setMimeData(mime);
-            drag->setPixmap(QPixmap(kCheckedChannelsImage));
-            drag->exec(Qt::MoveAction);
-            treeModel->ClearCheck();
-            return;
+            if (image)
+                *image = QLatin1String(kCheckedChannelsImage);
+            return mime;
         }
     }
     TreeItem* node = GetCurrentItem();
     if (!node) {
         UI_LOG(4, "pTreeItem is null");
-        return;
+        return nullptr;
     }
     if (!m_dragAnyState && !IsOnlineStatus(node->bean.status))
-        return;
+        return nullptr;
     if (!m_dragParents && node->HasChildren())
-        return;
+        return nullptr;
     std::list<qlonglong> shown;
     treeModel->GetShownIds(TREE_NODE_CHN_VIDEO, shown, currentIndex());
     QVariantList chnList;
@@ -220,10 +242,9 @@ void TreeViewEx::StartDrag()
     mime->setProperty("nCount", node->ChildCount());
     mime->setProperty("lNodeType", node->bean.nodeType);
     mime->setProperty("chnList", chnList);
-    QDrag* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(QPixmap(node->icon));
-    drag->exec(Qt::MoveAction);
+    if (image)
+        *image = node->icon;
+    return mime;
 }
 
 void TreeViewEx::StartEmptyDrag()

@@ -5,9 +5,13 @@
 // or of the checked video channels (payloads read by panes, walls, maps and the editor).
 
 #include <QPoint>
+#include <functional>
 #include <QTreeView>
 
 #include "tree_item.h"
+
+class QMimeData;
+class QPixmap;
 
 class TreeViewEx : public QTreeView
 {
@@ -35,6 +39,16 @@ public:
     int LastButtonId() const { return m_lastButtonId; }
     // Starts the drag of the checked video channels or of the current node.
     void StartDrag();
+    // Runs a drag: run gets the payload (and owns it) with its picture and must return only
+    // after the drop was handled, as QDrag::exec does. A drag of checked channels clears
+    // every check after run returned.
+    using DragRunner = std::function<void(QMimeData* payload, const QPixmap& image)>;
+    void StartDrag(const DragRunner& run);
+    // The payload of a drag starting now, or null when nothing may be dragged: 1004 for the
+    // checked video channels of a tree with check boxes (collected into checkedIds, whose
+    // address travels in "id", so the list must outlive the drop), else 1002 for the
+    // current node. image gets the drag picture's resource path.
+    QMimeData* MakeDragPayload(QList<qlonglong>& checkedIds, QString* image = nullptr) const;
     // A drag that carries no data and offers no action.
     void StartEmptyDrag();
 

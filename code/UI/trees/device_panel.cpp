@@ -1,0 +1,526 @@
+#include "device_panel.h"
+
+#include <QCursor>
+#include <QTimer>
+#include <QToolTip>
+
+#include "log_util.h"
+#include "pop_info.h"
+#include "tree_model.h"
+#include "txt_err_code.h"
+#include "txt_rc.h"
+#include "ui_device_panel.h"
+
+namespace {
+
+const int kDeviceEventGroup = 0;
+const int kDevicesChangedEvent = 35;
+const int kRefreshDelayMs = 500;
+const int kShowRefreshDelayMs = 10;
+const int kChannelKinds = 10;  // kinds 0 to 9
+
+const int kButtonAddFavourite = 0;
+const int kButtonDelFavourite = 1;
+const int kButtonRefresh = 2;
+const int kButtonRefreshing = 3;
+
+const char* const kOrgIcon = ":/pic/widget/org_normal.png";
+const char* const kCloudMark = ":/pic/status/cloud_sign.png";
+
+}  // namespace
+
+DevicePanel::DevicePanel(QWidget* parent) : QWidget(parent), ui(new Ui::DevicePanel)
+{
+    ui->setupUi(this);
+    connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &DevicePanel::on_Filter);
+
+    m_pModel = new TreeModel(ui->treeView, false, false, true, false, 0, nullptr);
+    ui->treeView->setModel(m_pModel);
+
+    LoadTree(true);
+
+    connect(this, &DevicePanel::report_event, this, &DevicePanel::onEventReport, Qt::QueuedConnection);
+    connect(m_pModel, &TreeModel::check_changed, this, &DevicePanel::check_changed);
+    connect(ui->treeView, &TreeViewEx::click_left_button, this, &DevicePanel::onTreeItemLeftClicked);
+    connect(ui->treeView, &TreeViewEx::mouse_double_click, this, &DevicePanel::onTreeItemDoubleClicked);
+    connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &DevicePanel::OnMouseOverTreeButton);
+    connect(ui->treeView, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
+
+    CServiceManager::GetInstance()->AttachServiceEvent(this, kDeviceEventGroup);
+}
+
+DevicePanel::~DevicePanel()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, kDeviceEventGroup);
+    // The child widgets outlive this body; a focus change while they go must not reach
+    // the model.
+    disconnect(ui->oSearchEdit, nullptr, this, nullptr);
+    delete ui;
+    delete m_pModel;
+    m_pModel = nullptr;
+}
+
+void DevicePanel::InitTree(bool checkable, bool drag, bool dragAnyNode, bool dragParents)
+{
+    m_pModel->SetCheckable(checkable);
+    ui->treeView->SetDragMode(drag, dragAnyNode, dragParents);
+    ui->oSearchEdit->Reset();
+    LoadTree(true);
+}
+
+void DevicePanel::ReloadTree()
+{
+    ui->oSearchEdit->Reset();
+    LoadTree(true);
+}
+
+void DevicePanel::RefreshTreeLater()
+{
+    if (m_bRefreshPending)
+        return;
+    m_bRefreshPending = true;
+    QTimer::singleShot(kRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
+}
+
+// ---- building ----------------------------------------------------------------------
+
+void DevicePanel::LoadTree(bool reset)
+{
+    if (!m_pModel) {
+        UI_LOG(3, "pModel is null");
+        return;
+    }
+    m_pModel->BeginResetTree(!reset);
+    BuildTree();
+    m_pModel->EndResetTree(false, !reset);
+    if (reset) {
+        ui->oSearchEdit->Reset();
+        m_strFilter.clear();
+    } else if (!m_strFilter.isEmpty()) {
+        m_pModel->SetFilter(m_strFilter);
+    }
+}
+
+void DevicePanel::BuildTree()
+{
+    std::list<COrgBean> orgs;
+    const int ret = CServiceManager::GetInstance()->OrgGetOrgList(0, orgs);
+    if (ret != 0) {
+        ShowFailure(ret);
+        return;
+    }
+    for (const COrgBean& org : orgs) {
+        int online = 0;
+        int total = 0;
+        AddOrgNode(org, nullptr, online, total);
+    }
+}
+
+TreeItem* DevicePanel::AddOrgNode(const COrgBean& org, TreeItem* parent, int& online, int& total)
+{
+    online = 0;
+    total = 0;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CDeviceBean> devices;
+    int ret = svc->OrgGetDevList(org.lId, devices);
+    if (ret != 0) {
+        ShowFailure(ret);
+        return nullptr;
+    }
+    std::list<COrgBean> subOrgs;
+    ret = svc->OrgGetOrgList(org.lId, subOrgs);
+    if (ret != 0) {
+        ShowFailure(ret);
+        return nullptr;
+    }
+    if (devices.empty() && subOrgs.empty())
+        return nullptr;
+
+    TreeItem item(nullptr);
+    item.bean.id = qlonglong(org.lId);
+    item.bean.name = org.lId == 1 ? tr("root") : QString::fromStdString(org.strName);
+    if (org.nKind == 0)
+        item.bean.nodeType = TREE_NODE_ORG;
+    else if (org.nKind == 2)
+        item.bean.nodeType = TREE_NODE_DEV_GROUP;
+    item.icon = kOrgIcon;
+    TreeItem* node = m_pModel->AddItem(&item, parent);
+
+    for (const COrgBean& sub : subOrgs) {
+        int subOnline = 0;
+        int subTotal = 0;
+        AddOrgNode(sub, node, subOnline, subTotal);
+        online += subOnline;
+        total += subTotal;
+    }
+    for (const CDeviceBean& device : devices) {
+        int devOnline = 0;
+        int devTotal = 0;
+        AddDeviceNode(device, node, devOnline, devTotal);
+        online += devOnline;
+        total += devTotal;
+    }
+
+    QList<TreeItem*> below;
+    m_pModel->GetAllChildren(node, below);
+    if (below.isEmpty()) {
+        m_pModel->RemoveItem(node, parent);
+        return nullptr;
+    }
+    AppendCount(node, online, total);
+    return node;
+}
+
+void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int& online, int& total)
+{
+    online = 0;
+    total = 0;
+    if (!parent) {
+        UI_LOG(3, "pParentItem is null");
+        return;
+    }
+    bool keepEmpty = false;
+    if (!FilterDevice(device, keepEmpty))
+        return;
+
+    TreeItem item(nullptr);
+    item.bean.id = qlonglong(device.lId);
+    item.bean.name = QString::fromStdString(device.strName);
+    item.bean.nodeType = TREE_NODE_DEVICE;
+    item.bean.status = device.statusCode;
+    DecorateDevice(device, item.buttons, item.buttonHoverIcons);
+    item.icon = DeviceIcon(device);
+
+    std::list<CChannelBean> channels;
+    GetDevChannels(device.lId, channels);
+
+    const bool shown = IsShowDevice(keepEmpty, static_cast<unsigned int>(channels.size()), device.nType);
+    TreeItem* deviceNode = shown ? m_pModel->AddItem(&item, parent) : nullptr;
+    TreeItem* channelParent = deviceNode ? deviceNode : parent;
+    for (const CChannelBean& channel : channels) {
+        if (!AddChannelNode(channel, channelParent))
+            continue;
+        ++total;
+        if (IsOnline(channel.nStatus))
+            ++online;
+    }
+
+    if (deviceNode && !keepEmpty) {
+        QList<TreeItem*> below;
+        m_pModel->GetAllChildren(deviceNode, below);
+        if (IsRemoveEmptyDevice(below.size(), device.nType)) {
+            m_pModel->RemoveItem(deviceNode, parent);
+            deviceNode = nullptr;
+        }
+    }
+    if (deviceNode)
+        AppendCount(deviceNode, online, total);
+}
+
+TreeItem* DevicePanel::AddChannelNode(const CChannelBean& channel, TreeItem* parent)
+{
+    TreeItem item(nullptr);
+    item.bean.id = qlonglong(channel.lId);
+    item.bean.name = QString::fromStdString(channel.strName);
+    item.bean.status = channel.nStatus;
+    item.bean.number = channel.nNumber;
+    if (!FilterChannel(channel, item.marks))
+        return nullptr;
+    DecorateChannel(channel, item.buttons, item.buttonHoverIcons);
+    const int nodeType = ChannelNodeType(channel);
+    if (nodeType == 0)
+        return nullptr;
+    item.bean.nodeType = nodeType;
+    item.icon = TxtRc::GetChannelIcon(channel, false);
+    return m_pModel->AddItem(&item, parent);
+}
+
+void DevicePanel::AppendCount(TreeItem* node, int online, int total)
+{
+    if (!node || !m_bShowCount)
+        return;
+    CTreeItemBean bean = node->bean;
+    bean.name += QStringLiteral("(%1/%2)").arg(online).arg(total);
+    node->SetBean(bean);
+}
+
+void DevicePanel::ShowFailure(int result)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(result)));
+}
+
+QString DevicePanel::DeviceIcon(const CDeviceBean& device)
+{
+    const bool online = IsOnline(device.statusCode);
+    const bool notify = device.nNotify != 0;
+    switch (device.nType) {
+    case 1:
+        if (!online)
+            return QStringLiteral(":/pic/tree_node/dev_nvr_offline.png");
+        return notify ? QStringLiteral(":/pichalvern/tree_node/refresh_dev_notify.png")
+                      : QStringLiteral(":/pic/tree_node/dev_nvr.png");
+    case 2:
+    case 256:
+    case 1024:
+    case 2048:
+        return online ? QStringLiteral(":/pic/tree_node/dev_ipc.png") : QStringLiteral(":/pic/tree_node/dev_ipc_offline.png");
+    case 4:
+    case 8:
+        return online ? QStringLiteral(":/pic/tree_node/dev_dc.png") : QStringLiteral(":/pic/tree_node/dev_dc_offline.png");
+    case 16:
+        return online ? QStringLiteral(":/pic/tree_node/dev_ec.png") : QStringLiteral(":/pic/tree_node/dev_ec_offline.png");
+    case 32:
+        return online ? QStringLiteral(":/pic/tree_node/dev_vms.png") : QStringLiteral(":/pic/tree_node/dev_vms_offline.png");
+    case 64:
+    case 4096:
+    case 8192:
+        return online ? QStringLiteral(":/pic/tree_node/dev_da.png") : QStringLiteral(":/pic/tree_node/dev_da_offline.png");
+    case 128:
+    case 512:
+        return online ? QStringLiteral(":/pic/tree_node/dev_KVJ.png") : QStringLiteral(":/pic/tree_node/dev_KVJ_offline.png");
+    case 36868:
+    case 36869:
+        if (!online)
+            return QStringLiteral(":/pichalvern/tree_node/cloud_dev_off.png");
+        return notify ? QStringLiteral(":/pichalvern/tree_node/cloud_dev_update.png")
+                      : QStringLiteral(":/pic/tree_node/cloud_dev.png");
+    default:
+        return online ? QStringLiteral(":/pic/tree_node/dev_unknown.png")
+                      : QStringLiteral(":/pic/tree_node/dev_unknown_offline.png");
+    }
+}
+
+int DevicePanel::ChannelNodeType(const CChannelBean& channel)
+{
+    switch (channel.nKind) {
+    case CHN_TYPE_VIDEO:
+        return TREE_NODE_CHN_VIDEO;
+    case CHN_TYPE_DECODER_OUT:
+        return TREE_NODE_CHN_DECODER;
+    case CHN_TYPE_ALARM_IN:
+    case CHN_TYPE_RING:
+        return TREE_NODE_CHN_ALARM_IN;
+    case CHN_TYPE_ALARM_OUT:
+        return TREE_NODE_CHN_ALARM_OUT;
+    case CHN_TYPE_AUDIO:
+        return channel.nAudioSrc ? TREE_NODE_CHN_AUDIO_CAM : TREE_NODE_CHN_AUDIO_NVR;
+    case CHN_TYPE_ALARM_POINT:
+        return TREE_NODE_CHN_ALARM_POINT;
+    case CHN_TYPE_DOOR:
+        return TREE_NODE_CHN_DOOR;
+    default:
+        return 0;
+    }
+}
+
+// ---- hooks ---------------------------------------------------------------------------
+
+void DevicePanel::Update(CEventBean* event)
+{
+    if (!event || !m_bShown.load())
+        return;
+    if (event->nType == kDevicesChangedEvent)
+        emit report_event();
+}
+
+void DevicePanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
+{
+    channels.clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (int kind = 0; kind < kChannelKinds; ++kind) {
+        std::list<CChannelBean> part;
+        const int ret = svc->DevGetChannelList(device, kind, 0, part);
+        if (ret != 0) {
+            ShowFailure(ret);
+            continue;
+        }
+        channels.splice(channels.end(), part);
+    }
+}
+
+bool DevicePanel::FilterDevice(const CDeviceBean& /*device*/, bool& keepEmpty)
+{
+    keepEmpty = false;
+    return true;
+}
+
+bool DevicePanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
+{
+    CDeviceBean device;
+    if (CServiceManager::GetInstance()->DevGetElement(ChnToDevId(channel.lId), device) == 0
+        && (device.nType == 36870 || device.nType == 36871))
+        marks.append(kCloudMark);
+    return true;
+}
+
+bool DevicePanel::DecorateChannel(const CChannelBean& /*channel*/, QList<TreeItemButton>& /*buttons*/,
+                                  QStringList& /*hoverIcons*/)
+{
+    return true;
+}
+
+bool DevicePanel::DecorateDevice(const CDeviceBean& /*device*/, QList<TreeItemButton>& /*buttons*/,
+                                 QStringList& /*hoverIcons*/)
+{
+    return true;
+}
+
+bool DevicePanel::IsShowDevice(bool keepEmpty, unsigned int channelCount, int deviceType)
+{
+    if (keepEmpty)
+        return true;
+    return deviceType == 1 ? channelCount >= 1 : channelCount >= 2;
+}
+
+bool DevicePanel::IsRemoveEmptyDevice(int childCount, int /*deviceType*/)
+{
+    return childCount == 0;
+}
+
+// ---- refresh -------------------------------------------------------------------------
+
+void DevicePanel::onEventReport()
+{
+    RefreshTreeLater();
+}
+
+void DevicePanel::OnRefreshTree()
+{
+    LoadTree(false);
+    m_bRefreshPending = false;
+}
+
+void DevicePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_bShown = true;
+    QTimer::singleShot(kShowRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
+}
+
+void DevicePanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_bShown = false;
+}
+
+void DevicePanel::on_Filter(QString text)
+{
+    if (!m_pModel)
+        return;
+    m_pModel->SetFilter(text);
+    m_strFilter = text;
+}
+
+// ---- selection -----------------------------------------------------------------------
+
+bool DevicePanel::GetSelectChannels(QList<CHN_ID>& ids, bool tip)
+{
+    ids.clear();
+    static const int kMasks[] = {TREE_NODE_CHN_VIDEO,      TREE_NODE_CHN_DECODER,   TREE_NODE_CHN_ALARM_IN,
+                                 TREE_NODE_CHN_ALARM_OUT,  TREE_NODE_CHN_AUDIO_NVR | TREE_NODE_CHN_AUDIO_CAM,
+                                 TREE_NODE_CHN_ALARM_POINT, TREE_NODE_CHN_DOOR};
+    for (int mask : kMasks) {
+        QList<qlonglong> part;
+        m_pModel->GetCheckedIds(part, mask, true, true);
+        for (qlonglong id : part)
+            ids.append(id);
+    }
+    if (ids.isEmpty() && tip)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel.")));
+    return !ids.isEmpty();
+}
+
+bool DevicePanel::GetSelectDevices(QList<DEV_ID>& ids, bool tip)
+{
+    ids.clear();
+    QList<qlonglong> part;
+    m_pModel->GetCheckedIds(part, TREE_NODE_DEVICE, true, true);
+    for (qlonglong id : part)
+        ids.append(id);
+    if (ids.isEmpty() && tip)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one device.")));
+    return !ids.isEmpty();
+}
+
+void DevicePanel::SetCheckItems(QList<qlonglong>& ids, int typeMask, bool check)
+{
+    m_pModel->SetCheckItems(ids, typeMask, check);
+}
+
+void DevicePanel::ClearCheck()
+{
+    m_pModel->ClearCheck();
+}
+
+void DevicePanel::RestoreCheck()
+{
+    m_pModel->SetCheckedIndexes(m_pModel->PreviousCheckedIndexes());
+}
+
+qlonglong DevicePanel::GetCurrentId(TREE_NODE_TYPE_E type)
+{
+    TreeItem* node = ui->treeView->GetCurrentItem();
+    if (!node || node->bean.nodeType != type)
+        return -1;
+    return node->bean.IdValue();
+}
+
+void DevicePanel::OnSetSelectChn(CHN_ID id)
+{
+    if (id < 0)
+        return;
+    m_pModel->SelectItem(QVariant(qlonglong(id)), TREE_NODE_CHN_VIDEO);
+}
+
+// ---- item buttons --------------------------------------------------------------------
+
+void DevicePanel::onTreeItemLeftClicked(long button, QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != m_pModel || !index.internalPointer())
+        return;
+    const TreeItem* node = static_cast<const TreeItem*>(index.internalPointer());
+    const qlonglong id = node->bean.IdValue();
+    switch (button) {
+    case kButtonAddFavourite:
+        emit open_collect_dialog(id);
+        break;
+    case kButtonDelFavourite:
+        emit del_collect_chn(id);
+        break;
+    case kButtonRefresh:
+        emit refresh_device_chn(id);
+        break;
+    default:
+        break;
+    }
+    emit sel_changed();
+}
+
+void DevicePanel::onTreeItemDoubleClicked(QModelIndex& /*index*/)
+{
+    emit sel_changed();
+}
+
+void DevicePanel::onTreeItemRightClicked(QVariant /*id*/, TREE_NODE_TYPE_E /*type*/, QPoint /*globalPos*/) {}
+
+void DevicePanel::OnMouseOverTreeButton(int button)
+{
+    QString text;
+    switch (button) {
+    case kButtonAddFavourite:
+        text = tr("Add Favorite");
+        break;
+    case kButtonDelFavourite:
+        text = tr("Delete Favorite");
+        break;
+    case kButtonRefresh:
+        text = tr("Refresh");
+        break;
+    case kButtonRefreshing:
+        text = tr("Refreshing");
+        break;
+    default:
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), text);
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The searchable tree of organisations, devices and channels beside most pages, and the
+// base of every channel and device picker. Pickers shape the tree only through the
+// virtual hooks below; the panel rebuilds 500 ms after a burst of device events while it
+// is shown, and on every show.
+//   class LiveChannels : public DevicePanel { ... };
+//   panel->InitTree(false, true, false, false);
+
+#include <QList>
+#include <QModelIndex>
+#include <QPoint>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <atomic>
+#include <list>
+
+#include "svc_manager.h"
+#include "tree_item.h"
+
+class TreeModel;
+
+namespace Ui {
+class DevicePanel;
+}
+
+class DevicePanel : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit DevicePanel(QWidget* parent = nullptr);
+    ~DevicePanel() override;
+
+    // Set-up every subclass makes after construction: check boxes, drag options, then a
+    // full load with the subclass's hooks.
+    void InitTree(bool checkable, bool drag, bool dragAnyNode, bool dragParents);
+    // Full rebuild: checks, current node, expansion and the filter are dropped.
+    void ReloadTree();
+    // One rebuild 500 ms from now (or from the pending one), keeping the view state.
+    void RefreshTreeLater();
+
+    // Checked channels grouped by node type (video first); tip shows a notice when none.
+    bool GetSelectChannels(QList<CHN_ID>& ids, bool tip);
+    bool GetSelectDevices(QList<DEV_ID>& ids, bool tip);
+    void SetCheckItems(QList<qlonglong>& ids, int typeMask, bool check);
+    void ClearCheck();
+    // Undoes the last check-box change without emitting anything.
+    void RestoreCheck();
+    // The current node's id, -1 when there is none or it is of another type.
+    qlonglong GetCurrentId(TREE_NODE_TYPE_E type);
+
+    void AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int& online, int& total);
+
+    // A device or channel state counts as online.
+    static bool IsOnline(int status) { return status == 0 || status == 2014 || status == 5095; }
+    // Tree icon of a device by type, state and notification flag.
+    static QString DeviceIcon(const CDeviceBean& device);
+    // Node type of a channel by kind; 0 for kinds that get no node.
+    static int ChannelNodeType(const CChannelBean& channel);
+
+    using IObserver<CEventBean>::Update;
+
+signals:
+    void report_event();
+    void check_changed();
+    void sel_changed();
+    void open_collect_dialog(CHN_ID id);
+    void del_collect_chn(CHN_ID id);
+    void refresh_device_chn(DEV_ID id);
+
+public slots:
+    void OnSetSelectChn(CHN_ID id);
+
+private slots:
+    void on_Filter(QString text);
+    void onEventReport();
+    void OnRefreshTree();
+
+protected slots:
+    virtual void onTreeItemLeftClicked(long button, QModelIndex& index);
+    virtual void onTreeItemDoubleClicked(QModelIndex& index);
+    virtual void onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E type, QPoint globalPos);
+    virtual void OnMouseOverTreeButton(int button);
+
+public:
+    // Library thread: device events while shown ask the GUI thread for a rebuild.
+    void Update(CEventBean* event) override;
+
+protected:
+    virtual void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels);
+    virtual bool FilterDevice(const CDeviceBean& device, bool& keepEmpty);
+    virtual bool FilterChannel(const CChannelBean& channel, QStringList& marks);
+    virtual bool DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
+                                 QStringList& hoverIcons);
+    virtual bool DecorateDevice(const CDeviceBean& device, QList<TreeItemButton>& buttons, QStringList& hoverIcons);
+    virtual bool IsShowDevice(bool keepEmpty, unsigned int channelCount, int deviceType);
+    virtual bool IsRemoveEmptyDevice(int childCount, int deviceType);
+    virtual void LoadTree(bool reset);
+    virtual void BuildTree();
+    virtual TreeItem* AddChannelNode(const CChannelBean& channel, TreeItem* parent);
+    virtual TreeItem* AddOrgNode(const COrgBean& org, TreeItem* parent, int& online, int& total);
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    // Appends "(online/total)" to a node's name when counts are shown.
+    void AppendCount(TreeItem* node, int online, int total);
+    static void ShowFailure(int result);
+
+    Ui::DevicePanel* ui;
+    QString m_strFilter;
+    bool m_bRefreshPending = false;
+    bool m_bShowCount = true;
+    TreeModel* m_pModel = nullptr;
+    std::atomic<bool> m_bShown{false};  // written on the GUI thread, read in Update
+};

@@ -1,0 +1,364 @@
+// Organisations, logical groups, devices and channels of the stand-in.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "service_private.h"
+#include "sim_control.h"
+#include "sim_log.h"
+#include "svc_manager.h"
+
+namespace {
+
+const char* const kLogicRootsKey = "logicRoots";
+const int kKindDevicesOnly = 10;
+const int kEventGroupDevices = 0;
+const int kEventDeviceStatus = 0;
+const int kEventDevicesChanged = 35;
+
+std::string Utf8(const QVariant& v) { return v.toString().toStdString(); }
+
+void ReadOrg(const QSqlQuery& q, COrgBean& org)
+{
+    org.lId = q.value(0).toLongLong();
+    org.lParentId = q.value(1).toLongLong();
+    org.strName = Utf8(q.value(2));
+    org.nKind = q.value(3).toInt();
+}
+
+void ReadOrgs(CServiceManagerPrivate* d, const QString& table, ORG_ID parent, std::list<COrgBean>& out)
+{
+    QSqlQuery q;
+    if (!d->store.Exec(QStringLiteral("SELECT id, parent, name, kind FROM %1 WHERE parent = ? ORDER BY ord, id")
+                           .arg(table),
+                       {parent}, &q))
+        return;
+    while (q.next()) {
+        COrgBean org;
+        ReadOrg(q, org);
+        out.push_back(org);
+    }
+}
+
+bool Exists(CServiceManagerPrivate* d, const QString& table, long long id)
+{
+    return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ?").arg(table), {id}).toInt() > 0;
+}
+
+const char* const kDeviceColumns = "id, name, category, type, status, code, address, port, notify";
+
+void ReadDevice(const QSqlQuery& q, CDeviceBean& dev)
+{
+    dev.lId = q.value(0).toLongLong();
+    dev.strName = Utf8(q.value(1));
+    dev.nCategory = q.value(2).toInt();
+    dev.nType = q.value(3).toInt();
+    dev.statusCode = q.value(4).toInt();
+    dev.strCode = Utf8(q.value(5));
+    dev.strAddress = Utf8(q.value(6));
+    dev.nPort = q.value(7).toInt();
+    dev.nNotify = q.value(8).toInt();
+}
+
+// Channel columns, joined with the owning device's type; a camera-audio channel also
+// gets the device's first video channel.
+const char* const kChannelSelect =
+    "SELECT c.id, c.name, c.kind, c.dev, c.status, c.number, c.capability, c.audio_src, d.type,"
+    " CASE WHEN c.kind = 4 AND c.audio_src != 0 THEN"
+    "  (SELECT v.id FROM channels v WHERE v.dev = c.dev AND v.kind = 0 ORDER BY v.number LIMIT 1) END"
+    " FROM channels c JOIN devices d ON d.id = c.dev";
+
+void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
+{
+    chn.lId = q.value(0).toLongLong();
+    chn.strName = Utf8(q.value(1));
+    chn.nKind = q.value(2).toInt();
+    chn.lDevId = q.value(3).toLongLong();
+    chn.nStatus = q.value(4).toInt();
+    chn.nNumber = q.value(5).toInt();
+    chn.uCapability = static_cast<unsigned int>(q.value(6).toLongLong());
+    chn.nAudioSrc = q.value(7).toInt();
+    chn.nDevType = q.value(8).toInt();
+    chn.nPtz = (chn.uCapability & 0x8) ? 1 : 0;
+    if (chn.nKind == CHN_TYPE_AUDIO && chn.nAudioSrc && !q.value(9).isNull())
+        chn.lCameraVideoChn = q.value(9).toLongLong();
+}
+
+void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
+{
+    while (q.next()) {
+        CChannelBean chn;
+        ReadChannel(q, chn);
+        out.push_back(chn);
+    }
+}
+
+std::string Args(std::initializer_list<long long> values)
+{
+    std::string out;
+    for (long long v : values) {
+        if (!out.empty())
+            out += ',';
+        out += std::to_string(v);
+    }
+    return out;
+}
+
+}  // namespace
+
+void SeedOrgExtras(SimStore& store, const QJsonObject& site)
+{
+    store.Exec(QStringLiteral("DELETE FROM logic_orgs"));
+    store.Exec(QStringLiteral("DELETE FROM logic_channels"));
+
+    // Traits the channel groups of a device carry beyond the common columns.
+    for (const QJsonValue& v : site["devices"].toArray()) {
+        const QJsonObject dev = v.toObject();
+        const int devId = dev["id"].toInt();
+        if (dev["notify"].toInt())
+            store.Exec(QStringLiteral("UPDATE devices SET notify = ? WHERE id = ?"), {dev["notify"].toInt(), devId});
+        for (const QJsonValue& g : dev["channels"].toArray()) {
+            const QJsonObject group = g.toObject();
+            if (group["audioSrc"].toInt())
+                store.Exec(QStringLiteral("UPDATE channels SET audio_src = ? WHERE dev = ? AND kind = ?"),
+                           {group["audioSrc"].toInt(), devId, group["kind"].toInt()});
+        }
+    }
+
+    QStringList roots;
+    for (const QJsonValue& v : site[kLogicRootsKey].toArray())
+        roots << QString::number(v.toInt());
+    store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES (?, ?)"),
+               {QLatin1String(kLogicRootsKey), roots.join(',')});
+
+    int order = 0;
+    for (const QJsonValue& v : site["logicGroups"].toArray()) {
+        const QJsonObject g = v.toObject();
+        const int id = g["id"].toInt();
+        store.Exec(QStringLiteral("INSERT INTO logic_orgs (id, parent, name, kind, ord) VALUES (?, ?, ?, ?, ?)"),
+                   {id, g["parent"].toInt(), g["name"].toString(), g["kind"].toInt(), order++});
+        int chnOrder = 0;
+        // Channels as [device, number] pairs.
+        for (const QJsonValue& c : g["channels"].toArray()) {
+            const QJsonArray pair = c.toArray();
+            store.Exec(QStringLiteral("INSERT OR IGNORE INTO logic_channels (grp, chn, ord) VALUES (?, ?, ?)"),
+                       {id, MakeChnId(pair.at(0).toInt(), pair.at(1).toInt()), chnOrder++});
+        }
+    }
+}
+
+int CServiceManager::OrgGetOrgList(ORG_ID parent, std::list<COrgBean>& orgs)
+{
+    SimCallScope call(d, "OrgGetOrgList", Args({parent}));
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->store.Mutex());
+    if (parent != 0 && !Exists(d, QStringLiteral("orgs"), parent))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    orgs.clear();
+    ReadOrgs(d, QStringLiteral("orgs"), parent, orgs);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
+{
+    SimCallScope call(d, "OrgGetDevList", Args({org}));
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->store.Mutex());
+    if (!Exists(d, QStringLiteral("orgs"), org))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    devices.clear();
+    QSqlQuery q;
+    if (!d->store.Exec(QStringLiteral("SELECT %1 FROM devices WHERE org = ? ORDER BY id").arg(kDeviceColumns), {org},
+                       &q))
+        return call.Done(SVC_ERR_FAILED);
+    while (q.next()) {
+        CDeviceBean dev;
+        ReadDevice(q, dev);
+        devices.push_back(dev);
+    }
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::OrgGetRootOrgList(std::list<ORG_ID>& roots)
+{
+    SimCallScope call(d, "OrgGetRootOrgList");
+    if (call.Forced())
+        return call.Result();
+    roots.clear();
+    const QString stored =
+        d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = ?"), {QLatin1String(kLogicRootsKey)})
+            .toString();
+    for (const QString& id : stored.split(',', Qt::SkipEmptyParts))
+        roots.push_back(id.toLongLong());
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::OrgGetLogicOrgBean(ORG_ID id, COrgBean& org)
+{
+    SimCallScope call(d, "OrgGetLogicOrgBean", Args({id}));
+    if (call.Forced())
+        return call.Result();
+    QSqlQuery q;
+    QMutexLocker lock(&d->store.Mutex());
+    if (!d->store.Exec(QStringLiteral("SELECT id, parent, name, kind FROM logic_orgs WHERE id = ?"), {id}, &q))
+        return call.Done(SVC_ERR_FAILED);
+    if (!q.next())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    ReadOrg(q, org);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::OrgGetSubOrgList(ORG_ID id, std::list<COrgBean>& orgs, int kind)
+{
+    SimCallScope call(d, "OrgGetSubOrgList", Args({id, kind}));
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->store.Mutex());
+    if (!Exists(d, QStringLiteral("logic_orgs"), id))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    orgs.clear();
+    ReadOrgs(d, QStringLiteral("logic_orgs"), id, orgs);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
+{
+    SimCallScope call(d, "DevGetElement", Args({id}));
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->store.Mutex());
+    const DEV_ID devId = ChnToDevId(id);
+    QSqlQuery q;
+    if (!d->store.Exec(QStringLiteral("SELECT %1 FROM devices WHERE id = ?").arg(kDeviceColumns), {devId}, &q))
+        return call.Done(SVC_ERR_FAILED);
+    if (!q.next())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    CDeviceBean found;
+    ReadDevice(q, found);
+    if (ChnNumber(id) != 0) {
+        // The camera element of a channel: the channel's id, name and status, the device's type.
+        QSqlQuery c;
+        if (!d->store.Exec(QStringLiteral("SELECT name, status FROM channels WHERE id = ?"), {id}, &c))
+            return call.Done(SVC_ERR_FAILED);
+        if (!c.next())
+            return call.Done(SVC_ERR_NOT_FOUND);
+        found.lParentDevId = devId;
+        found.lId = id;
+        found.strName = Utf8(c.value(0));
+        found.statusCode = c.value(1).toInt();
+        found.strCameraKey = found.strCode;
+        found.strCode = "C" + std::to_string(id);
+        found.nNotify = 0;
+    }
+    device = found;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::DevGetChannelList(DEV_ID device, int kind, unsigned int mask, std::list<CChannelBean>& channels)
+{
+    SimCallScope call(d, "DevGetChannelList", Args({device, kind, mask}));
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->store.Mutex());
+    if (!Exists(d, QStringLiteral("devices"), device))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    channels.clear();
+    if (kind == kKindDevicesOnly)
+        return call.Done(SVC_OK);
+    QSqlQuery q;
+    if (!d->store.Exec(QLatin1String(kChannelSelect)
+                           + QStringLiteral(" WHERE c.dev = ? AND c.kind = ? AND (? = 0 OR (c.capability & ?) != 0)"
+                                            " ORDER BY c.number"),
+                       {device, kind, qint64(mask), qint64(mask)}, &q))
+        return call.Done(SVC_ERR_FAILED);
+    ReadChannels(q, channels);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::DevGetLogicChannelList(ORG_ID group, int kind, unsigned int mask,
+                                            std::list<CChannelBean>& channels)
+{
+    SimCallScope call(d, "DevGetLogicChannelList", Args({group, kind, mask}));
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->store.Mutex());
+    if (!Exists(d, QStringLiteral("logic_orgs"), group))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    channels.clear();
+    if (kind == kKindDevicesOnly)
+        return call.Done(SVC_OK);
+    QSqlQuery q;
+    if (!d->store.Exec(QLatin1String(kChannelSelect)
+                           + QStringLiteral(" JOIN logic_channels g ON g.chn = c.id"
+                                            " WHERE g.grp = ? AND c.kind = ? AND (? = 0 OR (c.capability & ?) != 0)"
+                                            " ORDER BY g.ord"),
+                       {group, kind, qint64(mask), qint64(mask)}, &q))
+        return call.Done(SVC_ERR_FAILED);
+    ReadChannels(q, channels);
+    return call.Done(SVC_OK);
+}
+
+// ---------------------------------------------------------------- test control
+
+bool SimControl::LoadSite(const QString& fixtureFile)
+{
+    if (!ResetSite())
+        return false;
+    return SimPrivate()->SeedSite(fixtureFile);
+}
+
+bool SimControl::SetDeviceStatus(long long device, int status)
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    if (!d->store.Exec(QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {status, device}))
+        return false;
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceStatus, device, status, 0));
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+    return true;
+}
+
+bool SimControl::SetChannelStatus(long long channel, int status)
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    if (!d->store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {status, channel}))
+        return false;
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceStatus, channel, status, 0));
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+    return true;
+}
+
+bool SimControl::GenerateSite(int orgs, int devicesPerOrg, int channelsPerDevice)
+{
+    static const char* const kPlaces[] = {"Gate", "Lobby", "Parking", "Corridor", "Stairs", "Entrance", "Yard", "Dock"};
+    CServiceManagerPrivate* d = SimPrivate();
+    SimStore& store = d->store;
+    SimTransaction tx(store);
+    for (const char* table : {"orgs", "devices", "channels", "logic_orgs", "logic_channels"})
+        store.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES (?, '')"),
+               {QLatin1String(kLogicRootsKey)});
+    int devId = 0;
+    for (int o = 0; o < orgs; ++o) {
+        const int orgId = 100 + o;
+        store.Exec(QStringLiteral("INSERT INTO orgs (id, parent, name, kind, ord) VALUES (?, 0, ?, 0, ?)"),
+                   {orgId, QStringLiteral("Site %1").arg(o + 1), o});
+        for (int dv = 0; dv < devicesPerOrg; ++dv) {
+            ++devId;
+            store.Exec(QStringLiteral("INSERT INTO devices (id, org, name, category, type, status, code)"
+                                      " VALUES (?, ?, ?, 0, 1, 0, ?)"),
+                       {devId, orgId, QStringLiteral("NVR %1-%2").arg(o + 1).arg(dv + 1),
+                        QStringLiteral("D%1").arg(devId)});
+            for (int c = 1; c <= channelsPerDevice; ++c)
+                store.Exec(QStringLiteral("INSERT INTO channels (id, dev, number, name, kind, status, capability)"
+                                          " VALUES (?, ?, ?, ?, 0, ?, ?)"),
+                           {MakeChnId(devId, c), devId, c,
+                            QStringLiteral("%1 %2 cam %3").arg(QLatin1String(kPlaces[(o + dv + c) % 8])).arg(
+                                o * 100 + dv).arg(c),
+                            c % 10 == 0 ? 2005 : 0, 0x3807});
+        }
+    }
+    return tx.Commit();
+}

@@ -1,0 +1,178 @@
+// Organisations, logical groups, devices and channels of the simulated site, and the
+// status controls with their events.
+#include <QtTest>
+#include <mutex>
+
+#include "test_site.h"
+
+namespace {
+
+class Recorder : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean& event) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(event);
+    }
+    std::mutex mutex;
+    std::vector<CEventBean> events;
+};
+
+CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+
+}  // namespace
+
+class TstSimOrg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void deviceOrChannelElement_data();
+    void deviceOrChannelElement();
+    void channelListByMask_data();
+    void channelListByMask();
+    void logicalGroups();
+    void statusChangeRaisesEvents();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstSimOrg::init()
+{
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+}
+
+void TstSimOrg::cleanup()
+{
+    delete m_site;
+}
+
+void TstSimOrg::deviceOrChannelElement_data()
+{
+    QTest::addColumn<qlonglong>("id");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qlonglong>("parent");
+
+    QTest::newRow("device") << 4LL << 0 << "IPC-Yard" << 36868 << 2005 << -1LL;
+    QTest::newRow("channel: its camera element") << qlonglong(MakeChnId(1, 14)) << 0 << "NVR-A-CH14" << 1 << 2014
+                                                  << 1LL;
+    QTest::newRow("unknown device") << 77LL << 8 << "" << 0 << 0 << -1LL;
+    QTest::newRow("unknown channel of a known device") << qlonglong(MakeChnId(1, 99)) << 8 << "" << 0 << 0 << -1LL;
+}
+
+void TstSimOrg::deviceOrChannelElement()
+{
+    QFETCH(qlonglong, id);
+    QFETCH(int, result);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(int, status);
+    QFETCH(qlonglong, parent);
+    CDeviceBean device;
+    device.strName = "untouched";
+    QCOMPARE(Svc()->DevGetElement(id, device), result);
+    if (result != 0) {
+        QCOMPARE(device, [] { CDeviceBean d; d.strName = "untouched"; return d; }());
+        return;
+    }
+    QCOMPARE(device.lId, id);
+    QCOMPARE(QString::fromStdString(device.strName), name);
+    QCOMPARE(device.nType, type);
+    QCOMPARE(device.statusCode, status);
+    QCOMPARE(device.lParentDevId, parent);
+}
+
+void TstSimOrg::channelListByMask_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<uint>("mask");
+    QTest::addColumn<QList<int>>("numbers");
+
+    QTest::newRow("all video") << 0 << 0u << QList<int>{1};
+    QTest::newRow("PTZ of the camera") << 0 << 0x8u << QList<int>{1};
+    QTest::newRow("audio sharing a bit") << 4 << 0x20010u << QList<int>{2};
+    QTest::newRow("no bit shared") << 4 << 0x40u << QList<int>{};
+    QTest::newRow("devices only") << 10 << 0u << QList<int>{};
+}
+
+void TstSimOrg::channelListByMask()
+{
+    QFETCH(int, kind);
+    QFETCH(uint, mask);
+    QFETCH(QList<int>, numbers);
+    std::list<CChannelBean> channels{CChannelBean()};
+    // Device 3: one PTZ video channel and a camera-audio channel.
+    const DEV_ID device = 3;
+    QCOMPARE(Svc()->DevGetChannelList(device, kind, mask, channels), 0);
+    QList<int> got;
+    for (const CChannelBean& c : channels) {
+        got << c.nNumber;
+        QCOMPARE(c.lDevId, device);
+        QCOMPARE(c.nKind, kind);
+    }
+    QCOMPARE(got, numbers);
+    if (kind == 4 && !channels.empty()) {
+        QCOMPARE(channels.front().nAudioSrc, 1);
+        QCOMPARE(channels.front().lCameraVideoChn, MakeChnId(3, 1));
+    }
+    QCOMPARE(Svc()->DevGetChannelList(77, kind, mask, channels), 8);
+}
+
+void TstSimOrg::logicalGroups()
+{
+    std::list<ORG_ID> roots;
+    QCOMPARE(Svc()->OrgGetRootOrgList(roots), 0);
+    QCOMPARE(roots, std::list<ORG_ID>({1, -1}));
+    std::list<COrgBean> subs;
+    QCOMPARE(Svc()->OrgGetSubOrgList(-1, subs, 3), 0);
+    QCOMPARE(int(subs.size()), 2);
+    ORG_ID nested = -1;
+    for (const COrgBean& sub : subs) {
+        std::list<COrgBean> below;
+        QCOMPARE(Svc()->OrgGetSubOrgList(sub.lId, below, 3), 0);
+        if (!below.empty())
+            nested = below.front().lId;
+    }
+    QVERIFY(nested != -1);
+    std::list<CChannelBean> channels;
+    QCOMPARE(Svc()->DevGetLogicChannelList(nested, 0, 0, channels), 0);
+    QVERIFY(!channels.empty());
+    COrgBean group;
+    group.strName = "untouched";
+    QCOMPARE(Svc()->OrgGetLogicOrgBean(4242, group), 8);
+    QCOMPARE(group.strName, std::string("untouched"));
+}
+
+void TstSimOrg::statusChangeRaisesEvents()
+{
+    Recorder recorder;
+    Svc()->AttachServiceEvent(&recorder, 0);
+    QVERIFY(SimControl::SetDeviceStatus(5, 2005));
+    QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 2), 2009));
+    QVERIFY(SimControl::FlushEvents());
+    Svc()->DetachServiceEvent(&recorder, 0);
+    QCOMPARE(int(recorder.events.size()), 4);
+    QCOMPARE(recorder.events[0].nType, 0);
+    QCOMPARE(recorder.events[0].w1, 5LL);
+    QCOMPARE(recorder.events[0].w2, 2005LL);
+    QCOMPARE(recorder.events[1].nType, 35);
+    QCOMPARE(recorder.events[2].w1, MakeChnId(1, 2));
+    QCOMPARE(recorder.events[3].nType, 35);
+    CDeviceBean device;
+    QCOMPARE(Svc()->DevGetElement(MakeChnId(1, 2), device), 0);
+    QCOMPARE(device.statusCode, 2009);
+    QCOMPARE(Svc()->DevGetElement(5, device), 0);
+    QCOMPARE(device.statusCode, 2005);
+}
+
+QTEST_MAIN(TstSimOrg)
+#include "tst_sim_org.moc"
