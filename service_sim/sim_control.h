@@ -8,6 +8,7 @@
 
 #include "svc_alarm.h"
 #include "svc_observer.h"
+#include "svc_settings.h"
 
 class SimControl
 {
@@ -56,4 +57,9 @@ public:
     static QStringList LogLines();
     static void ClearLog();
     static QString StorePath();
+
+    // Customised information (settings 900) as the site reports it from now on.
+    static void SetCustomisedInfo(const CCustomizedInfo& info);
+    // First value GetDevVersion reports (0 in the demo site, again after ResetSite).
+    static void SetDevVersionFlag(int flag);
 };
