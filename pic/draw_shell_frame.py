@@ -158,7 +158,7 @@ def glyph_support(c):
 
 
 # ---------- QR-like pictures ----------
-def qr(name, seed, module=4, n=25, fg=hexc('#111111'), bg=hexc('#ffffff')):
+def qr(name, seed, module=3, n=25, fg=hexc('#111111'), bg=hexc('#ffffff')):
     rnd = random.Random(seed)
     size = n * module + 8
     c = Canvas(size, size, bg)

@@ -214,8 +214,8 @@ void TstAboutDlg::servicePanelsAndPictures()
         QCOMPARE(panels[i].first->size(), QSize(150, 220));
     }
     QCOMPARE(dlg.findChildren<QLabel*>("CustomLable").size(), 5);
-    QVERIFY(!ui->lblQQrcode->pixmap()->isNull());
-    QVERIFY(!ui->lblWechatrcode->pixmap()->isNull());
+    QVERIFY(!ui->lblQQrcode->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!ui->lblWechatrcode->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(ui->lblQQrcode->text(), QString());
     QCOMPARE(ui->lblWeChat->text(), QString("WeChat"));
     QVERIFY(!ui->lblQQLine->text().isEmpty());

@@ -32,17 +32,19 @@ public:
 class Bar : public CCustomTabWidget
 {
 public:
-    std::function<void()> onDrag;
-    QMimeData* lastData = nullptr;
+    std::function<void(QMimeData*)> onDrag;
+    QVariant lastType;
+    QVariant lastId;
     QPixmap lastPixmap;
 
 protected:
     void ExecDrag(QDrag* drag) override
     {
-        lastData = drag->mimeData();
+        lastType = drag->mimeData()->property("type");
+        lastId = drag->mimeData()->property("id");
         lastPixmap = drag->pixmap();
         if (onDrag)
-            onDrag();
+            onDrag(drag->mimeData());
     }
 };
 
@@ -124,7 +126,18 @@ struct Window {
     PageForm* pages[TAB_PAGE_COUNT] = {};
 };
 
-const int kNarrow = 420;
+// Room for the home tab and two more, with a little to spare.
+int NarrowWidth()
+{
+    static int width = 0;
+    if (!width) {
+        Window wide(1900);
+        wide.Restore(5);
+        wide.Restore(6);
+        width = wide.RowWidth() + 20 + 30;
+    }
+    return width;
+}
 const QList<int> kOpenOrder = {5, 6, 7, 9, 10, 12, 14};
 
 } // namespace
@@ -162,7 +175,7 @@ void TstCustomTabWidget::initTestCase()
 
 void TstCustomTabWidget::homeTabFirstAndOnly()
 {
-    Window w(kNarrow);
+    Window w(NarrowWidth());
     QCOMPARE(w.Row(), QList<int>{TAB_HOME});
     QCOMPARE(w.bar.CurrentPage(), int(TAB_HOME));
     QVERIFY(w.P(TAB_HOME)->IsOpen());
@@ -175,7 +188,7 @@ void TstCustomTabWidget::homeTabFirstAndOnly()
 
 void TstCustomTabWidget::openedPagesLandAfterHomeAndOverflowFromTheEnd()
 {
-    Window w(kNarrow);
+    Window w(NarrowWidth());
     QList<int> expected = {TAB_HOME};
     for (int id : kOpenOrder) {
         w.Open(id);
@@ -208,7 +221,7 @@ void TstCustomTabWidget::openedPagesLandAfterHomeAndOverflowFromTheEnd()
 
 void TstCustomTabWidget::wideningBringsTabsBackInOrder()
 {
-    Window w(kNarrow);
+    Window w(NarrowWidth());
     QList<int> expected = {TAB_HOME};
     for (int id : kOpenOrder) {
         w.Open(id);
@@ -225,7 +238,7 @@ void TstCustomTabWidget::wideningBringsTabsBackInOrder()
 
 void TstCustomTabWidget::restoredPagesGoToTheEndOrIntoOverflow()
 {
-    Window w(kNarrow);
+    Window w(NarrowWidth());
     w.Restore(5);
     w.Restore(6);
     QCOMPARE(w.Row(), (QList<int>{0, 5, 6}));
@@ -242,7 +255,7 @@ void TstCustomTabWidget::restoredPagesGoToTheEndOrIntoOverflow()
 
 void TstCustomTabWidget::overflowMenuChoiceMovesToFront()
 {
-    Window w(kNarrow);
+    Window w(NarrowWidth());
     for (int id : kOpenOrder)
         w.Open(id);
     const int chosen = w.Overflow().last();
@@ -275,7 +288,7 @@ void TstCustomTabWidget::closingMakesHomeCurrent()
 {
     QFETCH(int, closed);
     QFETCH(int, current);
-    Window w(kNarrow);
+    Window w(NarrowWidth());
     for (int id : kOpenOrder)
         w.Open(id);
     if (closed < 0)
@@ -362,39 +375,39 @@ void TstCustomTabWidget::dragOut()
     other.SetMainWindow(&w.host);
     other.InitTabs(w.pages, false);
 
-    QSignalSpy out(&w.bar, &CCustomTabWidget::dragTab_out);
+    QList<int> out;
+    connect(&w.bar, &CCustomTabWidget::dragTab_out, this, [&](TAB_PAGE_E id) { out << id; });
     QSignalSpy shut(&w.bar, &CCustomTabWidget::shut_down_aux);
     bool closedDuringDrag = false;
-    w.bar.onDrag = [&] {
+    w.bar.onDrag = [&](QMimeData* data) {
         closedDuringDrag = !w.bar.GetOpenPages().contains(6) && !w.P(6)->IsOpen();
-        QVERIFY(TabCtrlWidget::IsTabDrag(w.bar.lastData));
+        QVERIFY(TabCtrlWidget::IsTabDrag(data));
         if (target == "other")
-            QVERIFY(other.TabRow()->HandleDrop(w.bar.lastData));
+            QVERIFY(other.TabRow()->HandleDrop(data));
         else if (target == "own")
-            QVERIFY(w.bar.TabRow()->HandleDrop(w.bar.lastData));
+            QVERIFY(w.bar.TabRow()->HandleDrop(data));
     };
     w.bar.OnDragStart(TAB_EMAP);
     w.Settle();
 
     QVERIFY(closedDuringDrag);
     QCOMPARE(w.P(6)->closes, 0);
-    QCOMPARE(w.bar.lastData->property("type").toInt(), 1003);
-    QCOMPARE(w.bar.lastData->property("id").toInt(), 6);
+    QCOMPARE(w.bar.lastType, QVariant(1003));
+    QCOMPARE(w.bar.lastId, QVariant(6));
     QVERIFY(!w.bar.lastPixmap.isNull());
     QCOMPARE(shut.count(), 0);
     if (target == "nowhere") {
-        QCOMPARE(out.count(), 1);
-        QCOMPARE(out.at(0).at(0).value<TAB_PAGE_E>(), TAB_EMAP);
+        QCOMPARE(out, QList<int>{TAB_EMAP});
         QCOMPARE(w.bar.GetOpenPages(), (QList<int>{0, 7, 5}));
         QCOMPARE(w.bar.CurrentPage(), int(TAB_HOME));
     } else if (target == "other") {
-        QCOMPARE(out.count(), 0);
+        QVERIFY(out.isEmpty());
         QCOMPARE(other.GetOpenPages(), QList<int>{6});
         QCOMPARE(other.CurrentPage(), 6);
         QCOMPARE(otherArea.PageStack()->currentWidget(), static_cast<QWidget*>(w.P(6)));
         QVERIFY(w.P(6)->IsOpen());
     } else {
-        QCOMPARE(out.count(), 0);
+        QVERIFY(out.isEmpty());
         QCOMPARE(w.bar.GetOpenPages(), (QList<int>{0, 6, 7, 5}));
         QCOMPARE(w.bar.CurrentPage(), 6);
     }
@@ -413,12 +426,13 @@ void TstCustomTabWidget::lastTabLeavingAuxBarShutsItDown()
     QCOMPARE(aux.Row(), (QList<int>{6, 5}));
 
     QSignalSpy shut(&aux.bar, &CCustomTabWidget::shut_down_aux);
-    QSignalSpy out(&aux.bar, &CCustomTabWidget::dragTab_out);
+    QList<int> out;
+    connect(&aux.bar, &CCustomTabWidget::dragTab_out, this, [&](TAB_PAGE_E id) { out << id; });
     aux.bar.on_tabbar_closeClicked(TAB_EMAP);
     QCOMPARE(shut.count(), 0);
     QCOMPARE(aux.P(6)->parentWidget(), &mainWindow);
     aux.bar.OnDragStart(TAB_PLAYBACK);
-    QCOMPARE(out.count(), 1);
+    QCOMPARE(out, QList<int>{TAB_PLAYBACK});
     QCOMPARE(shut.count(), 1);
     QVERIFY(aux.bar.GetOpenPages().isEmpty());
 

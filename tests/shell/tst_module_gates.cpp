@@ -51,8 +51,8 @@ class TstModuleGates : public QObject
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void initTestCase();
+    void cleanupTestCase();
     void gates_data();
     void gates();
     void outOfRangeRefused_data();
@@ -62,14 +62,15 @@ private:
     TestSite* m_site = nullptr;
 };
 
-void TstModuleGates::init()
+// One login; every row sets the capability and rights it depends on.
+void TstModuleGates::initTestCase()
 {
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
 }
 
-void TstModuleGates::cleanup()
+void TstModuleGates::cleanupTestCase()
 {
     delete m_site;
     m_site = nullptr;

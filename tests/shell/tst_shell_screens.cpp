@@ -36,6 +36,7 @@ public:
         auto* label = new QLabel(PageName(id), this);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
+        hide();
     }
     void InitPage() override {}
 };

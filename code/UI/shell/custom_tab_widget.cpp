@@ -300,9 +300,9 @@ void CCustomTabWidget::FitTabs()
             m_addBtn->hide();
             break;
         }
+        // A tab out of the row has no container to style it by; its natural width serves.
         MainTabButton* first = m_overflow.first();
-        first->UpdateStyle();
-        if (sum + first->width() <= space) {
+        if (sum + first->sizeHint().width() <= space) {
             first->show();
             AppendTab(first);
             m_overflow.removeFirst();

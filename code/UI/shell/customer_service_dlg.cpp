@@ -6,6 +6,8 @@
 CustomerServiceDlg::CustomerServiceDlg(QWidget* parent) : DialogEx(parent), ui(new Ui::CustomerServiceDlg)
 {
     ui->setupUi(this);
+    // The fixed-size layout spans the whole dialog; the border is painted over its margins.
+    setContentsMargins(0, 0, 0, 0);
     for (QLabel* label : {ui->lblHotLineNum, ui->lblQQLine, ui->lblWeChat, ui->lblSupportLine1, ui->lblSupportMail})
         label->setObjectName(QStringLiteral("CustomLable"));
     ui->ctdQQ->SetType(CustomDraw::IconQQ);
