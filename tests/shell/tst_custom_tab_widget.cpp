@@ -151,6 +151,7 @@ private slots:
     void openedPagesLandAfterHomeAndOverflowFromTheEnd();
     void wideningBringsTabsBackInOrder();
     void restoredPagesGoToTheEndOrIntoOverflow();
+    void rowNarrowerThanHomeTabKeepsIt();
     void overflowMenuChoiceMovesToFront();
     void closingMakesHomeCurrent_data();
     void closingMakesHomeCurrent();
@@ -251,6 +252,15 @@ void TstCustomTabWidget::restoredPagesGoToTheEndOrIntoOverflow()
     QCOMPARE(w.Overflow().last(), 15);
     QVERIFY(w.bar.TabButton(15)->isHidden());
     QCOMPARE(w.P(15)->shows, 1);
+}
+
+void TstCustomTabWidget::rowNarrowerThanHomeTabKeepsIt()
+{
+    Window w(10);
+    w.Open(5);
+    QCOMPARE(w.Row(), QList<int>{TAB_HOME});
+    QCOMPARE(w.Overflow(), QList<int>{5});
+    QCOMPARE(w.bar.CurrentPage(), 5);
 }
 
 void TstCustomTabWidget::overflowMenuChoiceMovesToFront()
