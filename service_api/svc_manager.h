@@ -64,6 +64,7 @@ public:
     int SessionQueryUserInfo(CUserBean& user) const;
     int SessionQueryUserPermission(int right) const;   // 1 granted, 0 not
     int GetUiCapability(int capability);               // 1 granted, 0 not
+    int GetDevVersion(CDeviceVerInfo& info);
 
     // Events: observers attach to numbered groups; Detach returns only when no
     // Update of that observer is running, and nothing reaches it afterwards.

@@ -2,6 +2,7 @@
 
 #include "service_private.h"
 #include "sim_log.h"
+#include "sim_settings.h"
 #include "svc_manager.h"
 
 namespace {
@@ -126,3 +127,16 @@ void SimControl::Freeze(bool frozen) { D()->clock.Freeze(frozen); }
 QStringList SimControl::LogLines() { return SimLog::Recent(); }
 
 void SimControl::ClearLog() { SimLog::ClearRecent(); }
+
+void SimControl::SetCustomisedInfo(const CCustomizedInfo& info)
+{
+    CCustomizedInfo copy = info;
+    D()->SaveSetting(QString(), SYS_CFG_CUSTOMIZED, SimSettings::Encode(SYS_CFG_CUSTOMIZED, &copy));
+}
+
+void SimControl::SetDevVersionFlag(int flag)
+{
+    // Kept in the site table, which seeding empties: a fresh site reports 0.
+    D()->store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES ('devVersionFlag', ?)"),
+                    {QString::number(flag)});
+}

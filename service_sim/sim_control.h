@@ -8,6 +8,7 @@
 
 #include "svc_alarm.h"
 #include "svc_observer.h"
+#include "svc_settings.h"
 
 class SimControl
 {
@@ -73,4 +74,8 @@ public:
     // Replaces the organisations, devices and channels with a generated site of online and
     // offline video channels (by default 20 x 10 x 50 = 10,000) and no logical roots.
     static bool GenerateSite(int orgs = 20, int devicesPerOrg = 10, int channelsPerDevice = 50);
+    // Customised information (settings 900) as the site reports it from now on.
+    static void SetCustomisedInfo(const CCustomizedInfo& info);
+    // First value GetDevVersion reports (0 in the demo site, again after ResetSite).
+    static void SetDevVersionFlag(int flag);
 };

@@ -2,6 +2,8 @@
 // The main window, as far as the start-up and login code use it: shown maximised
 // with the product name as title; later it holds the pages, tab bar and status bar.
 
+#include "module_btn.h"
+#include "svc_types.h"
 #include "waitingdlg.h"
 
 class Frame : public WaitTaskWidget
@@ -18,6 +20,10 @@ public:
     void ShowFrame(bool show);
     // Reopens the operator's last pages and initialises every page.
     void RestoreState();
+
+    // Whether the logged-in user may use a module or a page; asks the library each time.
+    static bool IsModuleAllowed(PAGE_BTN_E module);
+    static bool IsPageAllowed(TAB_PAGE_E page);
 
 public slots:
     void showMax(bool max);
