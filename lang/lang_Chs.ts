@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AboutDlg</name>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile APP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Built on %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomCalendar</name>
     <message>
         <source>Sun</source>
@@ -108,6 +131,80 @@
     </message>
 </context>
 <context>
+    <name>CustomerServiceDlg</name>
+    <message>
+        <source>Customer Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Customer Service Hot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>400-800-2026</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official Account (QQ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>800026020</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  MRV Dealer Official Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>400-800-2027 Mon-Fri 9:00-18:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help@vms.example</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevicePanel</name>
+    <message>
+        <source>root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExitDialog</name>
     <message>
         <source>The program has been running!</source>
@@ -123,6 +220,29 @@
     <message>
         <source>%1 Video Management Software</source>
         <translation>%1视频管理软件</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatue</name>
+    <message>
+        <source>Latest Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished">消息</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -142,6 +262,37 @@
     <message>
         <source>User Manual</source>
         <translation>用户手册</translation>
+    </message>
+    <message>
+        <source>%1 Video Management Software</source>
+        <translation type="unfinished">%1视频管理软件</translation>
+    </message>
+    <message>
+        <source>Switch Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open user manual. Please check PDF tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogicDevicePanel</name>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -467,6 +618,13 @@
     </message>
 </context>
 <context>
+    <name>MultiDownloadWindow</name>
+    <message>
+        <source>Recording Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MyMessagBox</name>
     <message>
         <source>Message</source>
@@ -561,6 +719,21 @@
     <message>
         <source>Enter Keywords</source>
         <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Task Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Configuration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutDlg</name>
+    <message>
+        <source>Version:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mobile APP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Built on %2 %3</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CustomCalendar</name>
     <message>
         <source>Sun</source>
@@ -108,6 +131,80 @@
     </message>
 </context>
 <context>
+    <name>CustomerServiceDlg</name>
+    <message>
+        <source>Customer Service</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>  Customer Service Hot Line</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>400-800-2026</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Official Account (QQ)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>800026020</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>  MRV Dealer Official Account</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>400-800-2027 Mon-Fri 9:00-18:00</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>help@vms.example</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevicePanel</name>
+    <message>
+        <source>root</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Favorite</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete Favorite</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ExitDialog</name>
     <message>
         <source>The program has been running!</source>
@@ -122,6 +219,29 @@
     <name>Frame</name>
     <message>
         <source>%1 Video Management Software</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatue</name>
+    <message>
+        <source>Latest Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Admin</source>
         <translation></translation>
     </message>
 </context>
@@ -141,6 +261,37 @@
     </message>
     <message>
         <source>User Manual</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Video Management Software</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open user manual. Please check PDF tools.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LogicDevicePanel</name>
+    <message>
+        <source>Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
         <translation></translation>
     </message>
 </context>
@@ -467,6 +618,13 @@
     </message>
 </context>
 <context>
+    <name>MultiDownloadWindow</name>
+    <message>
+        <source>Recording Download</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>MyMessagBox</name>
     <message>
         <source>Message</source>
@@ -560,6 +718,21 @@
     <name>SearchLineEdit</name>
     <message>
         <source>Enter Keywords</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Task Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Batch Configuration</source>
         <translation></translation>
     </message>
 </context>

@@ -130,8 +130,9 @@ void SimControl::ClearLog() { SimLog::ClearRecent(); }
 
 void SimControl::SetCustomisedInfo(const CCustomizedInfo& info)
 {
-    CCustomizedInfo copy = info;
-    D()->SaveSetting(QString(), SYS_CFG_CUSTOMIZED, SimSettings::Encode(SYS_CFG_CUSTOMIZED, &copy));
+    QByteArray json;
+    if (SimSettings::Encode(SYS_CFG_CUSTOMIZED, &info, json))
+        D()->SaveSetting(QString(), SYS_CFG_CUSTOMIZED, json);
 }
 
 void SimControl::SetDevVersionFlag(int flag)

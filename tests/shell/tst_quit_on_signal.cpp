@@ -91,7 +91,7 @@ void TstQuitOnSignal::endsThroughClosePath()
     const QString window = autoLogin ? QStringLiteral("\"Demo VMS\"")
                                      : QStringLiteral("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x");
     QTRY_VERIFY_WITH_TIMEOUT(Windows().contains(window), 30000);
-    const QString socket = env.value("TMPDIR") + QStringLiteral("/HalvernClient-%1").arg(::getuid());
+    const QString socket = env.value("XDG_RUNTIME_DIR") + QStringLiteral("/HalvernClient.socket");
     QVERIFY(QFile::exists(socket));
 
     // No thread takes the signals themselves; SIGPIPE stays ignored.
