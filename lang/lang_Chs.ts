@@ -5,23 +5,23 @@
     <name>AboutDlg</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>Mobile APP</source>
-        <translation type="unfinished"></translation>
+        <translation>手机应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于%1</translation>
     </message>
     <message>
         <source>%1 Built on %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 构建于 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -134,74 +134,74 @@
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
-        <translation type="unfinished"></translation>
+        <translation>客户服务</translation>
     </message>
     <message>
         <source>  Customer Service Hot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>  客服热线</translation>
     </message>
     <message>
         <source>400-800-2026</source>
-        <translation type="unfinished"></translation>
+        <translation>400-800-2026</translation>
     </message>
     <message>
         <source>Official Account (QQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>官方账号（QQ）</translation>
     </message>
     <message>
         <source>800026020</source>
-        <translation type="unfinished"></translation>
+        <translation>800026020</translation>
     </message>
     <message>
         <source>  MRV Dealer Official Account</source>
-        <translation type="unfinished"></translation>
+        <translation>  MRV 经销商公众号</translation>
     </message>
     <message>
         <source>WeChat</source>
-        <translation type="unfinished"></translation>
+        <translation>微信</translation>
     </message>
     <message>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持</translation>
     </message>
     <message>
         <source>400-800-2027 Mon-Fri 9:00-18:00</source>
-        <translation type="unfinished"></translation>
+        <translation>400-800-2027 周一至周五 9:00-18:00</translation>
     </message>
     <message>
         <source>help@vms.example</source>
-        <translation type="unfinished"></translation>
+        <translation>help@vms.example</translation>
     </message>
 </context>
 <context>
     <name>DevicePanel</name>
     <message>
         <source>root</source>
-        <translation type="unfinished"></translation>
+        <translation>根节点</translation>
     </message>
     <message>
         <source>Please select at least one channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个通道。</translation>
     </message>
     <message>
         <source>Please select at least one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个设备。</translation>
     </message>
     <message>
         <source>Add Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>添加收藏</translation>
     </message>
     <message>
         <source>Delete Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>删除收藏</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Refreshing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新</translation>
     </message>
 </context>
 <context>
@@ -226,23 +226,23 @@
     <name>FrameStatue</name>
     <message>
         <source>Latest Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>最新报警</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished">消息</translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Task Management</source>
-        <translation type="unfinished"></translation>
+        <translation>任务管理</translation>
     </message>
     <message>
         <source>Recording Download</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员</translation>
     </message>
 </context>
 <context>
@@ -265,34 +265,34 @@
     </message>
     <message>
         <source>%1 Video Management Software</source>
-        <translation type="unfinished">%1视频管理软件</translation>
+        <translation>%1 视频管理软件</translation>
     </message>
     <message>
         <source>Switch Device</source>
-        <translation type="unfinished"></translation>
+        <translation>切换设备</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于%1</translation>
     </message>
     <message>
         <source>Failed to open user manual. Please check PDF tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开用户手册失败，请检查 PDF 阅读工具。</translation>
     </message>
 </context>
 <context>
     <name>LogicDevicePanel</name>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished"></translation>
+        <translation>默认分组</translation>
     </message>
 </context>
 <context>
@@ -621,7 +621,7 @@
     <name>MultiDownloadWindow</name>
     <message>
         <source>Recording Download</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载</translation>
     </message>
 </context>
 <context>
@@ -725,15 +725,15 @@
     <name>TaskWindow</name>
     <message>
         <source>Task Management</source>
-        <translation type="unfinished"></translation>
+        <translation>任务管理</translation>
     </message>
     <message>
         <source>Recording Download</source>
-        <translation type="unfinished"></translation>
+        <translation>录像下载</translation>
     </message>
     <message>
         <source>Batch Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>批量配置</translation>
     </message>
 </context>
 <context>
