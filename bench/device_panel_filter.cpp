@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bench_util.h"
 #include "device_panel.h"
 #include "search_edit.h"
 #include "sim_control.h"
@@ -25,32 +26,9 @@ public:
     void Rebuild() { LoadTree(false); }
 };
 
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-double ThreadCpuMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-struct Stats {
-    double median;
-    double p95;
-    double worst;
-};
-
-Stats Summarise(QVector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return {times.at(times.size() / 2), times.at(int(times.size() * 0.95)), times.last()};
-}
-
 }  // namespace
+
+using namespace bench;
 
 int main(int argc, char** argv)
 {

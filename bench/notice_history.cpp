@@ -12,26 +12,14 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bench_util.h"
 #include "pop_info.h"
+
+using namespace bench;
 
 namespace {
 
 const int kSamples = 50;
-
-// Lets the view run its delayed layout and paint the new rows.
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-// CPU time of this thread in ms: on a busy machine the wall time also counts waiting.
-double ThreadCpuMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 double Median(QVector<double> times)
 {

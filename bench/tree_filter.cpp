@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bench_util.h"
 #include "search_edit.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
@@ -54,34 +55,9 @@ void BuildTree(TreeModel& model)
     model.EndResetTree(true, false);
 }
 
-// Lets the view run its delayed layout and paint the new rows.
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-// CPU time of this thread in ms: on a busy machine the wall time also counts waiting.
-double ThreadCpuMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-struct Stats {
-    double median;
-    double p95;
-    double worst;
-};
-
-Stats Summarise(QVector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return {times.at(times.size() / 2), times.at(int(times.size() * 0.95)), times.last()};
-}
-
 } // namespace
+
+using namespace bench;
 
 int main(int argc, char** argv)
 {
