@@ -1,5 +1,6 @@
 // The calendar pop-up and its recording day grid.
 #include <QImage>
+#include <QLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>

@@ -1,6 +1,8 @@
 // The frameless dialog base and its title bar: resize zones, dragging, maximise,
 // restore and close.
+#include <QFrame>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 

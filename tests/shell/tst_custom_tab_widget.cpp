@@ -1,5 +1,6 @@
 // The main tab bar on real tab buttons over a page stack, in a host of fixed width.
 #include <QAction>
+#include <QDrag>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
