@@ -94,6 +94,24 @@ void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
     }
 }
 
+// Channels of one kind of an owner (a device or a logical group) that share a bit with
+// mask (0: all); the condition binds owner, kind, mask, mask in that order.
+int ListChannels(CServiceManagerPrivate* d, const QString& owners, long long owner, int kind, unsigned int mask,
+                 const QString& condition, std::list<CChannelBean>& channels)
+{
+    QMutexLocker lock(&d->store.Mutex());
+    if (!Exists(d, owners, owner))
+        return SVC_ERR_NOT_FOUND;
+    channels.clear();
+    if (kind == kKindDevicesOnly)
+        return SVC_OK;
+    QSqlQuery q;
+    if (!d->store.Exec(QLatin1String(kChannelSelect) + condition, {owner, kind, qint64(mask), qint64(mask)}, &q))
+        return SVC_ERR_FAILED;
+    ReadChannels(q, channels);
+    return SVC_OK;
+}
+
 std::string Args(std::initializer_list<long long> values)
 {
     std::string out;
@@ -262,20 +280,10 @@ int CServiceManager::DevGetChannelList(DEV_ID device, int kind, unsigned int mas
     SimCallScope call(d, "DevGetChannelList", Args({device, kind, mask}));
     if (call.Forced())
         return call.Result();
-    QMutexLocker lock(&d->store.Mutex());
-    if (!Exists(d, QStringLiteral("devices"), device))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    channels.clear();
-    if (kind == kKindDevicesOnly)
-        return call.Done(SVC_OK);
-    QSqlQuery q;
-    if (!d->store.Exec(QLatin1String(kChannelSelect)
-                           + QStringLiteral(" WHERE c.dev = ? AND c.kind = ? AND (? = 0 OR (c.capability & ?) != 0)"
-                                            " ORDER BY c.number"),
-                       {device, kind, qint64(mask), qint64(mask)}, &q))
-        return call.Done(SVC_ERR_FAILED);
-    ReadChannels(q, channels);
-    return call.Done(SVC_OK);
+    return call.Done(ListChannels(d, QStringLiteral("devices"), device, kind, mask,
+                                  QStringLiteral(" WHERE c.dev = ? AND c.kind = ? AND (? = 0 OR (c.capability & ?) != 0)"
+                                                 " ORDER BY c.number"),
+                                  channels));
 }
 
 int CServiceManager::DevGetLogicChannelList(ORG_ID group, int kind, unsigned int mask,
@@ -284,21 +292,11 @@ int CServiceManager::DevGetLogicChannelList(ORG_ID group, int kind, unsigned int
     SimCallScope call(d, "DevGetLogicChannelList", Args({group, kind, mask}));
     if (call.Forced())
         return call.Result();
-    QMutexLocker lock(&d->store.Mutex());
-    if (!Exists(d, QStringLiteral("logic_orgs"), group))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    channels.clear();
-    if (kind == kKindDevicesOnly)
-        return call.Done(SVC_OK);
-    QSqlQuery q;
-    if (!d->store.Exec(QLatin1String(kChannelSelect)
-                           + QStringLiteral(" JOIN logic_channels g ON g.chn = c.id"
-                                            " WHERE g.grp = ? AND c.kind = ? AND (? = 0 OR (c.capability & ?) != 0)"
-                                            " ORDER BY g.ord"),
-                       {group, kind, qint64(mask), qint64(mask)}, &q))
-        return call.Done(SVC_ERR_FAILED);
-    ReadChannels(q, channels);
-    return call.Done(SVC_OK);
+    return call.Done(ListChannels(d, QStringLiteral("logic_orgs"), group, kind, mask,
+                                  QStringLiteral(" JOIN logic_channels g ON g.chn = c.id"
+                                                 " WHERE g.grp = ? AND c.kind = ? AND (? = 0 OR (c.capability & ?) != 0)"
+                                                 " ORDER BY g.ord"),
+                                  channels));
 }
 
 // ---------------------------------------------------------------- test control

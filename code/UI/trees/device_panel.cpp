@@ -325,11 +325,19 @@ void DevicePanel::Update(CEventBean* event)
 
 void DevicePanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
-    channels.clear();
     CServiceManager* svc = CServiceManager::GetInstance();
+    CollectChannels([svc, device](int kind, std::list<CChannelBean>& part) {
+        return svc->DevGetChannelList(device, kind, 0, part);
+    }, channels);
+}
+
+void DevicePanel::CollectChannels(const std::function<int(int, std::list<CChannelBean>&)>& query,
+                                  std::list<CChannelBean>& channels)
+{
+    channels.clear();
     for (int kind = 0; kind < kChannelKinds; ++kind) {
         std::list<CChannelBean> part;
-        const int ret = svc->DevGetChannelList(device, kind, 0, part);
+        const int ret = query(kind, part);
         if (ret != 0) {
             ShowFailure(ret);
             continue;

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <list>
 
 #include "svc_manager.h"
@@ -106,6 +107,10 @@ protected:
     // Appends "(online/total)" to a node's name when counts are shown.
     void AppendCount(TreeItem* node, int online, int total);
     static void ShowFailure(int result);
+    // Channels of every kind, each kind through query(kind, list); a failing kind shows
+    // its notice and the other kinds go on.
+    static void CollectChannels(const std::function<int(int, std::list<CChannelBean>&)>& query,
+                                std::list<CChannelBean>& channels);
 
     Ui::DevicePanel* ui;
     QString m_strFilter;

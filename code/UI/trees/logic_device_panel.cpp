@@ -8,7 +8,6 @@ const ORG_ID kOrganisationRoot = 1;
 const ORG_ID kGroupRoot = -1;
 const ORG_ID kDefaultGroup = 1;
 const int kSubOrgKind = 3;
-const int kChannelKinds = 10;  // kinds 0 to 9
 const char* const kGroupIcon = ":/pic/widget/org_normal.png";
 
 }  // namespace
@@ -52,17 +51,10 @@ void LogicDevicePanel::BuildTree()
 
 void LogicDevicePanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
-    channels.clear();
     CServiceManager* svc = CServiceManager::GetInstance();
-    for (int kind = 0; kind < kChannelKinds; ++kind) {
-        std::list<CChannelBean> part;
-        const int ret = svc->DevGetLogicChannelList(group, kind, 0, part);
-        if (ret != 0) {
-            ShowFailure(ret);
-            continue;
-        }
-        channels.splice(channels.end(), part);
-    }
+    CollectChannels([svc, group](int kind, std::list<CChannelBean>& part) {
+        return svc->DevGetLogicChannelList(group, kind, 0, part);
+    }, channels);
 }
 
 TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* parent, int& online, int& total)
