@@ -21,14 +21,6 @@ private slots:
 
 namespace {
 
-QString Windows()
-{
-    QProcess xwininfo;
-    xwininfo.start("xwininfo", {"-root", "-tree"});
-    xwininfo.waitForFinished(10000);
-    return QString::fromUtf8(xwininfo.readAllStandardOutput());
-}
-
 // "Sig<kind>" of every thread of pid, one mask per thread.
 QList<quint64> ThreadMasks(qint64 pid, const QString& kind)
 {
@@ -68,16 +60,8 @@ void TstQuitOnSignal::endsThroughClosePath()
     QFETCH(bool, autoLogin);
     QTemporaryDir home;
     const QProcessEnvironment env = ProgramEnvironment(home.path(), "xcb");
-    if (autoLogin) {
-        QVERIFY(SimControl::StartFresh(env.value("SVCSIM_HOME")));
-        CStartupParam startup;
-        CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_STARTUP, &startup);
-        startup.nAutoLogin = 1;
-        startup.strUserName = "admin";
-        startup.strPassword = kAdminPassword;
-        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
-        CServiceManager::DelInstance();
-    }
+    if (autoLogin)
+        QVERIFY(PrepareAutoLogin(env.value("SVCSIM_HOME")));
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
@@ -90,7 +74,7 @@ void TstQuitOnSignal::endsThroughClosePath()
     });
     const QString window = autoLogin ? QStringLiteral("\"Demo VMS\"")
                                      : QStringLiteral("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x");
-    QTRY_VERIFY_WITH_TIMEOUT(Windows().contains(window), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains(window), 30000);
     const QString socket = env.value("XDG_RUNTIME_DIR") + QStringLiteral("/HalvernClient.socket");
     QVERIFY(QFile::exists(socket));
 

@@ -14,14 +14,6 @@ private slots:
     void autoLoginShowsMainWindow();
 };
 
-static QString Windows()
-{
-    QProcess xwininfo;
-    xwininfo.start("xwininfo", {"-root", "-tree"});
-    xwininfo.waitForFinished(10000);
-    return QString::fromUtf8(xwininfo.readAllStandardOutput());
-}
-
 static void Stop(QProcess& program)
 {
     program.kill();
@@ -36,8 +28,8 @@ void TstSmokeProgram::showsLoginDialog()
     program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
     QVERIFY(program.waitForStarted(10000));
     // The login dialog: 550 pixels wide, untitled (X shows the program's name).
-    QTRY_VERIFY_WITH_TIMEOUT(Windows().contains("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x"), 30000);
-    QVERIFY(!Windows().contains("\"Demo VMS\""));
+    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x"), 30000);
+    QVERIFY(!XWindowTree().contains("\"Demo VMS\""));
     QCOMPARE(program.state(), QProcess::Running);
     Stop(program);
 }
@@ -46,22 +38,13 @@ void TstSmokeProgram::autoLoginShowsMainWindow()
 {
     QTemporaryDir home;
     const QProcessEnvironment env = ProgramEnvironment(home.path(), "xcb");
-    {
-        // Prepare the site the program will use: automatic login as admin.
-        QVERIFY(SimControl::StartFresh(env.value("SVCSIM_HOME")));
-        CStartupParam startup;
-        CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_STARTUP, &startup);
-        startup.nAutoLogin = 1;
-        startup.strUserName = "admin";
-        startup.strPassword = kAdminPassword;
-        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
-        CServiceManager::DelInstance();
-    }
+    // The site the program will use: automatic login as admin.
+    QVERIFY(PrepareAutoLogin(env.value("SVCSIM_HOME")));
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
     QVERIFY(program.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(Windows().contains("\"Demo VMS\""), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"Demo VMS\""), 30000);
     QCOMPARE(program.state(), QProcess::Running);
     Stop(program);
 }

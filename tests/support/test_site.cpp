@@ -1,5 +1,7 @@
 #include "test_site.h"
 
+#include <QProcess>
+
 #include <QDir>
 #include <QFile>
 
@@ -38,4 +40,27 @@ QProcessEnvironment ProgramEnvironment(const QString& home, const QString& platf
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     return env;
+}
+
+bool PrepareAutoLogin(const QString& svcHome)
+{
+    if (!SimControl::StartFresh(svcHome))
+        return false;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CStartupParam startup;
+    svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+    startup.nAutoLogin = 1;
+    startup.strUserName = "admin";
+    startup.strPassword = kAdminPassword;
+    const bool ok = svc->SetSysConfig(SYS_CFG_STARTUP, &startup) == 0;
+    CServiceManager::DelInstance();
+    return ok;
+}
+
+QString XWindowTree()
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    xwininfo.waitForFinished(10000);
+    return QString::fromUtf8(xwininfo.readAllStandardOutput());
 }

@@ -38,3 +38,10 @@ private:
 // folder and runtime folder (XDG_RUNTIME_DIR, which scopes the single-instance socket),
 // on the given platform.
 QProcessEnvironment ProgramEnvironment(const QString& home, const QString& platform = QStringLiteral("offscreen"));
+
+// A fresh site in svcHome whose start-up settings log in automatically as admin; the
+// library instance is deleted again so that a program started next opens the site itself.
+bool PrepareAutoLogin(const QString& svcHome);
+
+// The window tree of the test's X display (xwininfo -root -tree).
+QString XWindowTree();
