@@ -1,58 +1,16 @@
 # Draws the tab strips and the home-page module icons as PNG files (stdlib only).
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from imagelib import hexc, in_polygon, in_round_rect, png_from_rows, write_file
+import imagelib
+from imagelib import hexc
 
-class Canvas:
+class Canvas(imagelib.Canvas):
+    """imagelib's canvas with a background colour and shapes over the whole picture by default."""
     def __init__(self, w, h, bg=(0, 0, 0, 0)):
-        self.w, self.h = w, h
+        super().__init__(w, h)
         self.px = [bg] * (w * h)
-    def blend(self, x, y, c, cover=1.0):
-        if not (0 <= x < self.w and 0 <= y < self.h) or cover <= 0:
-            return
-        a = c[3] / 255.0 * min(cover, 1.0)
-        d = self.px[y * self.w + x]
-        da = d[3] / 255.0
-        oa = a + da * (1 - a)
-        if oa == 0:
-            return
-        out = tuple(int(round((c[i] * a + d[i] * da * (1 - a)) / oa)) for i in range(3))
-        self.px[y * self.w + x] = out + (int(round(oa * 255)),)
-    def shape(self, inside, c, ss=4):
-        # Supersampled fill of the points where inside(x, y) holds.
-        for y in range(self.h):
-            for x in range(self.w):
-                n = 0
-                for sy in range(ss):
-                    for sx in range(ss):
-                        if inside(x + (sx + 0.5) / ss, y + (sy + 0.5) / ss):
-                            n += 1
-                if n:
-                    self.blend(x, y, c, n / (ss * ss))
-    def rect(self, x0, y0, x1, y1, c, r=0):
-        self.shape(lambda x, y: in_round_rect(x0, y0, x1, y1, r, x, y), c)
-    def frame(self, x0, y0, x1, y1, t, c, r=0):
-        def inside(x, y):
-            return (in_round_rect(x0, y0, x1, y1, r, x, y)
-                    and not in_round_rect(x0 + t, y0 + t, x1 - t, y1 - t, max(r - t, 0), x, y))
-        self.shape(inside, c)
-    def circle(self, cx, cy, r, c, ring=0):
-        def inside(x, y):
-            d = math.hypot(x - cx, y - cy)
-            return d <= r and (ring <= 0 or d >= r - ring)
-        self.shape(inside, c)
-    def poly(self, pts, c):
-        self.shape(lambda x, y: in_polygon(pts, x, y), c)
-    def line(self, x0, y0, x1, y1, t, c):
-        def inside(x, y):
-            dx, dy = x1 - x0, y1 - y0
-            L = dx * dx + dy * dy
-            u = max(0, min(1, ((x - x0) * dx + (y - y0) * dy) / L)) if L else 0
-            return math.hypot(x - (x0 + u * dx), y - (y0 + u * dy)) <= t / 2
-        self.shape(inside, c)
-    def save(self, path):
-        rows = [self.px[y * self.w:(y + 1) * self.w] for y in range(self.h)]
-        write_file(path, png_from_rows(rows))
+    def shape(self, inside, c, box=None):
+        super().shape(inside, c, box or (0, 0, self.w, self.h))
 
 root = sys.argv[1]
 
