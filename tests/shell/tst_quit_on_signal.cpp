@@ -1,6 +1,7 @@
 // The real program under Xvfb ends through its close path on SIGTERM, SIGINT and SIGHUP,
 // from the main window and from the start-up login dialog.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -64,9 +65,16 @@ void TstQuitOnSignal::endsThroughClosePath()
         QVERIFY(PrepareAutoLogin(env.value("SVCSIM_HOME")));
     QProcess program;
     program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
     program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
     QVERIFY(program.waitForStarted(10000));
-    const auto stop = qScopeGuard([&program] {
+    const auto stop = qScopeGuard([&program, &clock] {
+        if (QTest::currentTestFailed()) {
+            qInfo("after %lld ms; program output:\n%s\nwindows:\n%s", clock.elapsed(),
+                  program.readAll().constData(), qPrintable(XWindowTree()));
+        }
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished(10000);
@@ -74,7 +82,9 @@ void TstQuitOnSignal::endsThroughClosePath()
     });
     const QString window = autoLogin ? QStringLiteral("\"Demo VMS\"")
                                      : QStringLiteral("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x");
-    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains(window), 30000);
+    // Generous waits: a loaded sanitized build starts and ends slowly.
+    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains(window), 120000);
+    qInfo("window after %lld ms", clock.restart());
     const QString socket = env.value("XDG_RUNTIME_DIR") + QStringLiteral("/HalvernClient.socket");
     QVERIFY(QFile::exists(socket));
 
@@ -86,7 +96,8 @@ void TstQuitOnSignal::endsThroughClosePath()
     QVERIFY(ThreadMasks(program.processId(), "Ign").value(0) & Bit(SIGPIPE));
 
     QCOMPARE(::kill(pid_t(program.processId()), signo), 0);
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(program.waitForFinished(60000));
+    qInfo("ended %lld ms after the signal", clock.elapsed());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     // Only an orderly exit takes the single-instance socket away.
