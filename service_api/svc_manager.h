@@ -96,6 +96,10 @@ public:
     int DevGetChannelList(DEV_ID device, int kind, unsigned int mask, std::list<CChannelBean>& channels);
     int DevGetLogicChannelList(ORG_ID group, int kind, unsigned int mask, std::list<CChannelBean>& channels);
 
+    // Alarm mail: sent only when the e-mail settings (202) name a server and a
+    // recipient; 2040 without a server, 2042 without a recipient.
+    int SendMail(CEmailLetter& letter);
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();
