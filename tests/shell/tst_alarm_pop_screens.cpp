@@ -74,7 +74,7 @@ void TstAlarmPopScreens::homePage()
     form.setWindowFlags(Qt::FramelessWindowHint);
     form.LoadBtnConfig();
     form.InitPage();
-    form.setGeometry(20, 20, 1209, 545);
+    form.setGeometry(20, 20, 1300, 760);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(HasContent(Shoot(&form, "home_page")));
@@ -98,6 +98,11 @@ void TstAlarmPopScreens::alarmPopUp()
     QVERIFY(QTest::qWaitForWindowExposed(&pop));
     QVERIFY(HasContent(Shoot(&pop, "alarm_popup_latest")));
 
+    QWidget main;
+    PopInfo::GetInstance()->SetMainFrame(&main, 1920);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, QStringLiteral("Failed to connect to server.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, QStringLiteral("Operation succeeded.")));
+    PopInfo::GetInstance()->hide();
     pop.ShowPage(1);
     QVERIFY(HasContent(Shoot(&pop, "alarm_popup_message")));
 }
