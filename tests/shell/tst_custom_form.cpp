@@ -331,6 +331,11 @@ void TstCustomForm::savesPerUser()
     QCOMPARE(Stored("127.0.0.1_admin", "Common_btn"), QStringLiteral("15_1_2_4_7_10_11_12"));
     QCOMPARE(Stored("127.0.0.1_admin", "Base_btn"), QStringLiteral("3_5_6_8_9_13_14"));
     QCOMPARE(Stored("127.0.0.1_admin", "Other"), QStringLiteral("kept"));
+    QSettings ini(AppConfigIni::UserConfigPath(), QSettings::IniFormat);
+    QStringList keys = ini.allKeys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"127.0.0.1_admin/Base_btn", "127.0.0.1_admin/Common_btn", "127.0.0.1_admin/Other",
+                                "127.0.0.1_manager1/Base_btn", "127.0.0.1_manager1/Common_btn"}));
     QCOMPARE(Stored("127.0.0.1_manager1", "Common_btn"), QStringLiteral("13_1"));
 
     CServiceManager::GetInstance()->SessionLogout();

@@ -154,23 +154,23 @@ void TstPopAlarmList::hiddenListRefreshesOnShow()
     QCOMPARE(list.Model()->rowCount(), 4);
 }
 
+// A steady stream refreshes once per interval: neither on every arrival nor only
+// after the stream ends.
 void TstPopAlarmList::visibleBurstRefreshesOnce()
 {
     PopAlarmList list(nullptr);
-    list.SetRefreshIntervalForTest(300);
+    list.SetRefreshIntervalForTest(400);
     list.show();
     QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 12; ++i) {
         list.OnAlarmReport(new CAlarmBean(Alarm(i, -i)));
-    QCOMPARE(resets.count(), 0);
-    QTRY_COMPARE(resets.count(), 1);
-    QTest::qWait(400);
-    QCOMPARE(resets.count(), 1);
-    QCOMPARE(list.Model()->rowCount(), 6);
-
-    // The next arrival starts the next interval.
-    list.OnAlarmReport(new CAlarmBean(Alarm(7, -7)));
-    QTRY_COMPARE(resets.count(), 2);
+        QTest::qWait(100);
+    }
+    const int during = resets.count();
+    QVERIFY2(during >= 1 && during <= 4, qPrintable(QString::number(during)));
+    QTRY_COMPARE(list.Model()->rowCount(), PopAlarmList::kMaxAlarms);
+    QTest::qWait(500);
+    QVERIFY(resets.count() <= during + 1);
 }
 
 void TstPopAlarmList::mailOfTrap_data()
