@@ -145,6 +145,10 @@ public:
     int AvStepForward(N_HWND wnd);
     int AvPlayTransByTime(N_HWND wnd, CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, long long session);
 
+    // Alarm mail: sent only when the e-mail settings (202) name a server and a
+    // recipient; 2040 without a server, 2042 without a recipient.
+    int SendMail(CEmailLetter& letter);
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();

@@ -78,4 +78,10 @@ public:
     static void SetCustomisedInfo(const CCustomizedInfo& info);
     // First value GetDevVersion reports (0 in the demo site, again after ResetSite).
     static void SetDevVersionFlag(int flag);
+    // Alarm paths: an alarm trap of a device (event 6/9, w1 a CAlarmTrapBean* kept alive
+    // until every Update returned); the letters SendMail wrote, oldest first; each
+    // SendMail waits ms first (0 by default, kept across ResetSite).
+    static void RaiseAlarmTrap(long long device, int type, int level, const std::string& time);
+    static std::vector<CEmailLetter> Outbox();
+    static void SetMailDelay(int ms);
 };

@@ -1,0 +1,2 @@
+# Tests of the alarm records page and the alarm texts.
+halvern_test(tst_alarm_record_form SOURCES tst_alarm_record_form.cpp LIBS ui_alarm)

@@ -1,0 +1,111 @@
+// Screenshots under a real X server with the shipped style sheet: the home page, and
+// the alarm pop-up window on "Latest Alarm" (with alarms) and on "Message". The
+// pictures are kept in the build tree's artifacts folder.
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QtTest>
+
+#include "custom_form.h"
+#include "frame_pop.h"
+#include "pop_alarm_list.h"
+#include "pop_info.h"
+#include "test_site.h"
+
+namespace {
+
+QImage Shoot(QWidget* widget, const QString& name)
+{
+    QCoreApplication::processEvents();
+    QTest::qWait(300);
+    const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    const QImage image =
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QDir().mkpath(HALVERN_ARTIFACTS_DIR);
+    image.save(QStringLiteral(HALVERN_ARTIFACTS_DIR "/%1.png").arg(name));
+    return image;
+}
+
+bool HasContent(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return colours.size() > 20;
+}
+
+} // namespace
+
+class TstAlarmPopScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void homePage();
+    void alarmPopUp();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstAlarmPopScreens::initTestCase()
+{
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+    QFile qss(QStringLiteral(HALVERN_SOURCE_DIR "/res/style_halvern.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+}
+
+void TstAlarmPopScreens::cleanupTestCase()
+{
+    PopInfo::ReleaseInstance();
+    delete m_site;
+}
+
+void TstAlarmPopScreens::homePage()
+{
+    CustomForm form(nullptr);
+    form.setWindowFlags(Qt::FramelessWindowHint);
+    form.LoadBtnConfig();
+    form.InitPage();
+    form.setGeometry(20, 20, 1300, 760);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(HasContent(Shoot(&form, "home_page")));
+}
+
+void TstAlarmPopScreens::alarmPopUp()
+{
+    FramePop pop(nullptr);
+    const char* names[] = {"IPC-Gate", "IPC-Yard", "NVR-A"};
+    for (int i = 0; i < 4; ++i) {
+        CAlarmBean a;
+        a.lAlarmId = i + 1;
+        a.nLevel = i;
+        a.nType = ALARM_TYPE_MOTION_START;
+        a.strSrcName = names[i % 3];
+        a.strTime = QDateTime::currentDateTime().addSecs(-60 * (4 - i)).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        pop.AlarmList()->OnAlarmReport(new CAlarmBean(a));
+    }
+    pop.move(20, 600);
+    pop.ShowPage(0);
+    QVERIFY(QTest::qWaitForWindowExposed(&pop));
+    QVERIFY(HasContent(Shoot(&pop, "alarm_popup_latest")));
+
+    QWidget main;
+    PopInfo::GetInstance()->SetMainFrame(&main, 1920);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, QStringLiteral("Failed to connect to server.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, QStringLiteral("Operation succeeded.")));
+    PopInfo::GetInstance()->hide();
+    pop.ShowPage(1);
+    QVERIFY(HasContent(Shoot(&pop, "alarm_popup_message")));
+}
+
+QTEST_MAIN(TstAlarmPopScreens)
+#include "tst_alarm_pop_screens.moc"
