@@ -132,3 +132,8 @@ private:
     quint64 m_index = 0;
     int m_forced = 0;
 };
+
+// Loads the fixture's favourites root and folders (inside SeedSite's transaction).
+void SeedFavourites(SimStore& store, const QJsonObject& site);
+// The channel lies in some favourites folder.
+bool SimIsFavourite(CServiceManagerPrivate* d, long long channel);

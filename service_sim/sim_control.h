@@ -78,4 +78,6 @@ public:
     static void SetCustomisedInfo(const CCustomizedInfo& info);
     // First value GetDevVersion reports (0 in the demo site, again after ResetSite).
     static void SetDevVersionFlag(int flag);
+    // New favourites folders get ids from 2^31 up (off again after ResetSite).
+    static void SetBigIds(bool on);
 };
