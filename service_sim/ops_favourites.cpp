@@ -245,11 +245,3 @@ int CServiceManager::AvDelOneChn(CHN_ID channel)
     RaiseChanged(d);
     return call.Done(SVC_OK);
 }
-
-// A channel lies in some favourites folder; used by the channel look-ups.
-bool SimIsFavourite(CServiceManagerPrivate* d, long long channel)
-{
-    return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM logic_channels c JOIN logic_orgs o ON o.id = c.grp"
-                                         " WHERE c.chn = ? AND o.kind = ?"),
-                          {channel, kFolderKind}).toInt() > 0;
-}

@@ -135,5 +135,3 @@ private:
 
 // Loads the fixture's favourites root and folders (inside SeedSite's transaction).
 void SeedFavourites(SimStore& store, const QJsonObject& site);
-// The channel lies in some favourites folder.
-bool SimIsFavourite(CServiceManagerPrivate* d, long long channel);

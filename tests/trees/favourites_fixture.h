@@ -3,21 +3,30 @@
 // Alpha holding Night (203). Gate (1) has four live channels, Yard (2) two playback-only
 // channels; Lobby (3, class 1) and Till (4, class 7) are left out of the channel pickers.
 //   root
-//     Alpha: Gate-CH03, Night (Gate-CH04), Yard-CH01
+//     Alpha: Night (Gate-CH04), Gate-CH03, Yard-CH01
 //     Doors: Gate-CH01, Gate-CH02
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "collect_panel.h"
 #include "panel_fixture.h"
 
 namespace FavouritesFixture {
 
+// The id types of the signals, by name, as the program registers them.
+inline void RegisterIdTypes()
+{
+    qRegisterMetaType<qlonglong>("CHN_ID");
+    qRegisterMetaType<qlonglong>("ORG_ID");
+    qRegisterMetaType<QList<qlonglong>>("QList<CHN_ID>");
+}
+
 inline CHN_ID Chn(int device, int number) { return MakeChnId(device, number); }
 
 inline QByteArray Site(const QString& favourites = QString())
 {
-    const QString folders = favourites.isEmpty() ? QStringLiteral(R"(
+    const QString folders = favourites.isNull() ? QStringLiteral(R"(
         {"id": 201, "name": "Doors", "channels": [[1, 1], [1, 2]]},
         {"id": 202, "name": "Alpha", "channels": [[2, 1], [1, 3]]},
         {"id": 203, "parent": 202, "name": "Night", "channels": [[1, 4]]})")
@@ -44,7 +53,7 @@ inline void Prepare(CollectPanel& panel, bool checkable, int mask)
     panel.InitTree(false, false, false);
     panel.resize(300, 400);
     panel.show();
-    QTest::qWaitForWindowExposed(&panel);
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
 }
 
 inline int CallCount(const char* operation) { return int(SimControl::CallsOf(operation).size()); }
