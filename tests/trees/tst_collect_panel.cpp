@@ -495,6 +495,14 @@ void TstCollectPanel::rebuildsOnEvents()
     QTest::qWait(700);
     QCOMPARE(CallCount("GetCollectRoot"), 1);
 
+    // Each type alone rebuilds too.
+    for (int type : {35, 36}) {
+        SimControl::ClearCalls();
+        SimControl::RaiseEvent(0, type);
+        SimControl::FlushEvents();
+        QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, 1500);
+    }
+
     // A change made elsewhere shows after the rebuild.
     std::list<CHN_ID> add{Chn(5, 1)};
     QCOMPARE(CServiceManager::GetInstance()->AvAddChnsByOrg(201, add), 0);
