@@ -148,6 +148,17 @@ public:
     // Alarm mail: sent only when the e-mail settings (202) name a server and a
     // recipient; 2040 without a server, 2042 without a recipient.
     int SendMail(CEmailLetter& letter);
+    // Favourites: folders are organisations of kind 3 below GetCollectRoot's folder.
+    // A new folder (kind 3, lParentId its parent folder); the new id is written back.
+    int AddOrgInfo(COrgBean& org);
+    int ModifyOrgInfo(const COrgBean& org);
+    // The folders with everything in them, all or none; the root cannot be deleted.
+    int BatchDeleteOrgInfo(std::list<ORG_ID>& ids);
+    // A channel is kept once per folder, in the order added.
+    int AvAddChnsByOrg(ORG_ID folder, std::list<CHN_ID>& channels);
+    int AvDelChnsByOrg(ORG_ID folder, std::list<CHN_ID>& channels);
+    // The channel leaves every favourites folder.
+    int AvDelOneChn(CHN_ID channel);
 
 private:
     friend class SimControl;

@@ -164,6 +164,7 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site)
                        {id, MakeChnId(pair.at(0).toInt(), pair.at(1).toInt()), chnOrder++});
         }
     }
+    SeedFavourites(store, site);
 }
 
 int CServiceManager::OrgGetOrgList(ORG_ID parent, std::list<COrgBean>& orgs)

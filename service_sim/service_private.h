@@ -132,3 +132,6 @@ private:
     quint64 m_index = 0;
     int m_forced = 0;
 };
+
+// Loads the fixture's favourites root and folders (inside SeedSite's transaction).
+void SeedFavourites(SimStore& store, const QJsonObject& site);

@@ -141,3 +141,10 @@ void SimControl::SetDevVersionFlag(int flag)
     D()->store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES ('devVersionFlag', ?)"),
                     {QString::number(flag)});
 }
+
+void SimControl::SetBigIds(bool on)
+{
+    // Kept in the site table, which seeding empties: a fresh site issues small ids.
+    D()->store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES ('bigIds', ?)"),
+                    {on ? QStringLiteral("1") : QStringLiteral("0")});
+}

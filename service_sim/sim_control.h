@@ -84,4 +84,6 @@ public:
     static void RaiseAlarmTrap(long long device, int type, int level, const std::string& time);
     static std::vector<CEmailLetter> Outbox();
     static void SetMailDelay(int ms);
+    // New favourites folders get ids from 2^31 up (off again after ResetSite).
+    static void SetBigIds(bool on);
 };

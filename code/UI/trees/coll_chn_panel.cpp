@@ -1,0 +1,55 @@
+#include "coll_chn_panel.h"
+
+#include "tree_model.h"
+
+namespace {
+const int kVideoKind = 0;
+}  // namespace
+
+CollChnPanel::CollChnPanel(QWidget* parent) : LogicDevicePanel(parent)
+{
+    InitTree(true, false, false, false);
+}
+
+void CollChnPanel::SetChannelMask(int mask)
+{
+    m_nChnMask = mask;
+    LoadTree(true);
+}
+
+bool CollChnPanel::GetSelectChannels(QList<CHN_ID>& ids, bool treeOrder)
+{
+    ids.clear();
+    QList<qlonglong> checked;
+    m_pModel->GetCheckedIds(checked, TREE_NODE_CHN_VIDEO, treeOrder, false);
+    for (qlonglong id : checked)
+        ids.append(id);
+    return !ids.isEmpty();
+}
+
+void CollChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
+{
+    channels.clear();
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, kVideoKind,
+                                                                      static_cast<unsigned int>(m_nChnMask), channels);
+    if (ret != 0)
+        ShowFailure(ret);
+}
+
+bool CollChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
+{
+    // The device class, not the device type.
+    if (device.nCategory != 0 && device.nCategory != 4 && device.nCategory != 5)
+        return false;
+    return LogicDevicePanel::FilterDevice(device, keepEmpty);
+}
+
+void CollChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
+{
+    channels.clear();
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, kVideoKind,
+                                                                           static_cast<unsigned int>(m_nChnMask),
+                                                                           channels);
+    if (ret != 0)
+        ShowFailure(ret);
+}
