@@ -98,6 +98,7 @@ public:
         int times;  // -1 = every call
     };
     std::map<std::string, Forced> forced;
+    std::map<std::string, int> latency;  // ms an operation sleeps before it runs
 };
 
 // Calls kept in the call log at most (the oldest go first).

@@ -29,6 +29,7 @@ bool SimControl::ResetSite()
     {
         QMutexLocker lock(&d->callMutex);
         d->openUrls = false;
+        d->latency.clear();
     }
     ClearForced();
     ClearCalls();
@@ -68,6 +69,16 @@ void SimControl::ClearForced()
     CServiceManagerPrivate* d = D();
     QMutexLocker lock(&d->callMutex);
     d->forced.clear();
+}
+
+void SimControl::SetLatency(const std::string& operation, int ms)
+{
+    CServiceManagerPrivate* d = D();
+    QMutexLocker lock(&d->callMutex);
+    if (ms > 0)
+        d->latency[operation] = ms;
+    else
+        d->latency.erase(operation);
 }
 
 void SimControl::Grant(int right, bool granted)
