@@ -84,6 +84,8 @@ public:
     // number that exists overwrites its name.
     int PtzGetPresetList(CHN_ID chn, std::list<CResourceBean>& presets);
     int PtzSetPreset(CHN_ID chn, CResourceBean& preset);
+    // Moves a PTZ camera to one of its presets.
+    int PtzGotoPreset(CHN_ID chn, int preset);
 
     // Organisations, logical groups, devices and channels, in the library's order.
     // Organisations under parent (0: the top level).
@@ -144,6 +146,16 @@ public:
     int AvStepBack(N_HWND wnd);
     int AvStepForward(N_HWND wnd);
     int AvPlayTransByTime(N_HWND wnd, CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, long long session);
+
+    // Tags (on the centre, source 1, only) and locked ranges of recordings. A new tag
+    // gets its key, written to both tag.strKey and key; rename and delete find the tag
+    // by key. A new lock gets its identifier; delete finds the lock by channel, source
+    // and range.
+    int AvAddChnTag(CPlaybackTagInfo& tag, int source, std::string& key);
+    int AvModifyTagName(CPlaybackTagInfo& tag, int source);
+    int AvDeleteTag(CPlaybackTagInfo& tag, int source);
+    int AvAddRecordLock(CPlaybackLockInfo& lock);
+    int AvDeleteReordLock(CPlaybackLockInfo& lock);
 
 private:
     friend class SimControl;

@@ -18,14 +18,3 @@ public:
     // Status of day 1 to 31; any other day has none.
     int DayStatus(int day) const { return (day >= 1 && day <= 31) ? anDay[day - 1] : 0; }
 };
-
-// Month query: which days of one month hold recordings of a set of channels.
-class CRecMonthInfo
-{
-public:
-    std::list<long long> lstChn; // the channels asked about
-    int nSource = 0; // record source bits, 3 or 7
-    int nYear = 0;
-    int nMonth = 0; // 1 to 12
-    int nRequester = 0; // echoed in the result
-};

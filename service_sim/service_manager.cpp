@@ -216,7 +216,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
 
 bool SimCallLogging() { return g_callLogging.load(); }
 
-quint64 CServiceManagerPrivate::Enter(const char* name, const std::string& args, int* forcedCode)
+quint64 CServiceManagerPrivate::Enter(const char* name, const std::string& args, int* forcedCode, bool* isForced)
 {
     quint64 serial = 0;
     int delayMs = 0;
@@ -234,9 +234,13 @@ quint64 CServiceManagerPrivate::Enter(const char* name, const std::string& args,
                 calls.pop_front();
         }
         *forcedCode = 0;
+        if (isForced)
+            *isForced = false;
         auto it = forced.find(name);
         if (it != forced.end()) {
             *forcedCode = it->second.code;
+            if (isForced)
+                *isForced = true;
             if (it->second.times > 0 && --it->second.times == 0)
                 forced.erase(it);
         }

@@ -33,6 +33,7 @@ bool SimControl::ResetSite()
     }
     ClearForced();
     ClearCalls();
+    SimClearRecordMarks();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

@@ -257,8 +257,7 @@ void VideoBackground::OnPlayTrans(N_HWND hWnd, CHN_ID lChnId, N_TIME_T lBegin, N
 {
     if (IsDiscarding())
         return;
-    const int ret = Svc()->AvPlayTransByTime(hWnd, lChnId, lBegin, lEnd, static_cast<int>(uSrc),
-                                             static_cast<int>(uSession));
+    const int ret = Svc()->AvPlayTransByTime(hWnd, lChnId, lBegin, lEnd, static_cast<int>(uSrc), uSession);
     emit finish_playback(ret, uSrc);
 }
 

@@ -14,17 +14,6 @@
 #include "svc_record_month.h"
 #include "svc_types.h"
 
-// Play type of a pane's player: 0 nothing, 1 live requested, 2 live, 3 and 4 recorded,
-// 5 playback of a local file.
-enum VIDEO_PLAY_TYPE_E {
-    VIDEO_PLAY_NONE = 0,
-    VIDEO_PLAY_LIVE_REQUESTED = 1,
-    VIDEO_PLAY_LIVE = 2,
-    VIDEO_PLAY_RECORD_3 = 3,
-    VIDEO_PLAY_RECORD = 4,
-    VIDEO_PLAY_FILE = 5
-};
-
 using CHN_ID_LIST = QList<CHN_ID>;
 using SRC_RECORD_MAP = QMap<RECORD_SRC_E, RECORD_LIST>;
 using CHN_RECORD_MAP = std::map<CHN_ID, RECORD_LIST>;
