@@ -305,6 +305,7 @@ void VideoPlay::RefreshPlayStatus()
     CPlayStatusBean playStatus;
     Svc()->AvPlayGetStatus(m_hWnd, playStatus);
     statusBean->RefreshPlayState(playStatus, bLive);
+    ResetPanel();
     UpdateToolTip();
 }
 
@@ -339,7 +340,15 @@ void VideoPlay::OnRecordCut(N_TIME_T, N_TIME_T) {}
 
 void VideoPlay::setErrMsg(int) {}
 
-void VideoPlay::ResetPanel() {}
+// Until the pane knows more of its player, it shows its text label alone.
+void VideoPlay::ResetPanel()
+{
+    if (m_closing)
+        return;
+    form->oNoVideo->hide();
+    form->oPlayRec->hide();
+    form->label->show();
+}
 
 void VideoPlay::OnFinishPlaySound(int) {}
 
