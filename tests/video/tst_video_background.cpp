@@ -41,6 +41,7 @@ private slots:
     void talkAndTransferAnswerWithTheResult_data();
     void talkAndTransferAnswerWithTheResult();
     void failedPlayTimeReadGivesZero();
+    void playEventFreedWhenCallFails();
     void syncKeepsPaneWithinTolerance_data();
     void syncKeepsPaneWithinTolerance();
     void tagRequestsAnswerWithTheirTag_data();
@@ -156,6 +157,17 @@ void TstVideoBackground::failedPlayTimeReadGivesZero()
     QCOMPARE(time.count(), 1);
     QCOMPARE(time[0][0].toInt(), 0);
     QCOMPARE(LoggedCalls(), QStringList{"AvGetPlayTime " + QString::fromStdString(kWndArg)});
+}
+
+// Checked by the sanitizer build's leak check.
+void TstVideoBackground::playEventFreedWhenCallFails()
+{
+    TestSite site;
+    VideoBackground worker;
+    SimControl::ForceResult("AvOnReportEvent", SVC_ERR_FAILED);
+    worker.OnPlayEvent(kWnd, new CEventBean(64, 0, 0, 1));
+    worker.OnPlayEvent(kWnd, nullptr);
+    QCOMPARE(int(SimControl::CallsOf("AvOnReportEvent").size()), 2);
 }
 
 // The read play time is 0 here (a forced success leaves it as the worker preset it),
