@@ -36,6 +36,8 @@ class TstVideoBackground : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void typesRegisteredByName_data();
+    void typesRegisteredByName();
     void requestMakesItsCall_data();
     void requestMakesItsCall();
     void talkAndTransferAnswerWithTheResult_data();
@@ -58,6 +60,26 @@ void TstVideoBackground::initTestCase()
     qputenv("TZ", "Asia/Shanghai");
     tzset();
     RegisterVideoTypes();
+}
+
+void TstVideoBackground::typesRegisteredByName_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"CHN_ID", "N_TIME_T", "N_HWND", "QList<CHN_ID>*", "CSearchRecordInfo*", "RECORD_LIST*", "CRecordBean*",
+          "N_BOOL*", "CPlaybackTagInfo*", "CPlaybackLockInfo*", "CRecMonthInfo*", "CRecMonthResult*", "CEventBean*",
+          "QMap<RECORD_SRC_E,RECORD_LIST>*", "std::map<CHN_ID,RECORD_LIST>*", "std::map<CHN_ID,SNAP_LIST>*",
+          "QMap<CHN_ID,QMap<RECORD_SRC_E,RECORD_LIST> >*", "QPair<RECORD_SRC_E,RECORD_LIST>*", "RECORDTAG_LIST*",
+          "std::map<CHN_ID,RECORDTAG_LIST>*", "RECORDLOCK_LIST*", "std::map<CHN_ID,RECORDLOCK_LIST>*",
+          "VIDEO_PLAY_TYPE_E"})
+        QTest::newRow(name) << QString(name);
+}
+
+// Queued connections made by name find every argument type of the contract.
+void TstVideoBackground::typesRegisteredByName()
+{
+    QFETCH(QString, name);
+    QVERIFY(QMetaType::type(name.toLatin1()) != QMetaType::UnknownType);
 }
 
 void TstVideoBackground::requestMakesItsCall_data()

@@ -77,6 +77,8 @@ private slots:
     void slowCallDelaysNoOtherPane();
     void threadBodyCarriesSequenceTimer();
     void syncFlagFollowsManager();
+    void idleTickAsksAgainForLive_data();
+    void idleTickAsksAgainForLive();
     void eventsOfOwnWindowOnly_data();
     void eventsOfOwnWindowOnly();
     void destructionOrder();
@@ -480,6 +482,41 @@ void TstVideoPlay::syncFlagFollowsManager()
     QTRY_VERIFY(pane.GetWorker()->IsSync());
     emit pane.GetPlaybackMgr()->sig_setsync(false);
     QTRY_VERIFY(!pane.GetWorker()->IsSync());
+}
+
+void TstVideoPlay::idleTickAsksAgainForLive_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<int>("playType");
+    QTest::addColumn<bool>("autoStream");
+    QTest::addColumn<int>("expectedStream");  // -1: no request
+    QTest::newRow("waiting, sub stream") << true << 1 << false << 1;
+    QTest::newRow("waiting, automatic stream") << true << 1 << true << 255;
+    QTest::newRow("playing") << true << 2 << false << -1;
+    QTest::newRow("nothing") << true << 0 << false << -1;
+    QTest::newRow("playback pane") << false << 1 << false << -1;
+}
+
+void TstVideoPlay::idleTickAsksAgainForLive()
+{
+    QFETCH(bool, live);
+    QFETCH(int, playType);
+    QFETCH(bool, autoStream);
+    QFETCH(int, expectedStream);
+    VideoPlay pane(live, 0, live ? 0 : 1);
+    CPlayStatusBean& status = pane.GetStatusBean()->status;
+    status.nPlayType = playType;
+    status.lChnId = kGate;
+    status.nStream = 1;
+    status.nAutoStream = autoStream ? 1 : 0;
+    QSignalSpy asked(&pane, &VideoPlay::play_live);
+    pane.GetSeqDisplay()->OnTimeout();
+    QCOMPARE(asked.count(), expectedStream < 0 ? 0 : 1);
+    if (expectedStream >= 0) {
+        QCOMPARE(asked[0][0].value<N_HWND>(), pane.GetPlayWnd());
+        QCOMPARE(asked[0][1].toLongLong(), kGate);
+        QCOMPARE(asked[0][2].toInt(), expectedStream);
+    }
 }
 
 void TstVideoPlay::eventsOfOwnWindowOnly_data()
