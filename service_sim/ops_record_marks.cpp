@@ -9,7 +9,7 @@
 
 namespace {
 
-const size_t kTagNameMax = 12;  // characters
+const size_t kTagNameMax = 12; // characters
 const size_t kLockRemarksMax = 20;
 
 struct RecordMarks {
@@ -39,13 +39,16 @@ std::string TagArgs(const CPlaybackTagInfo& tag, int source)
 
 std::string LockArgs(const CPlaybackLockInfo& lock)
 {
-    return "chn=" + std::to_string(lock.lChnId) + " id=" + lock.strId + " source=" + std::to_string(lock.uSource)
-        + " " + std::to_string(lock.nBegin) + "-" + std::to_string(lock.nEnd);
+    return "chn=" + std::to_string(lock.lChnId) + " id=" + lock.strId + " source=" + std::to_string(lock.uSource) + " "
+        + std::to_string(lock.nBegin) + "-" + std::to_string(lock.nEnd);
 }
 
-bool ValidTagName(const std::string& name) { return !name.empty() && Utf8Length(name) <= kTagNameMax; }
+bool ValidTagName(const std::string& name)
+{
+    return !name.empty() && Utf8Length(name) <= kTagNameMax;
+}
 
-}  // namespace
+} // namespace
 
 void SimClearRecordMarks()
 {
@@ -87,8 +90,8 @@ int CServiceManager::AvModifyTagName(CPlaybackTagInfo& tag, int source)
         return call.Done(SVC_ERR_INVALID_PARAM);
     RecordMarks& marks = Marks();
     QMutexLocker lock(&marks.mutex);
-    auto it = std::find_if(marks.tags.begin(), marks.tags.end(),
-                           [&](const CPlaybackTagInfo& t) { return t.strKey == tag.strKey; });
+    auto it = std::find_if(
+        marks.tags.begin(), marks.tags.end(), [&](const CPlaybackTagInfo& t) { return t.strKey == tag.strKey; });
     if (it == marks.tags.end())
         return call.Done(SVC_ERR_NOT_FOUND);
     it->strName = tag.strName;
@@ -104,8 +107,8 @@ int CServiceManager::AvDeleteTag(CPlaybackTagInfo& tag, int source)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
     RecordMarks& marks = Marks();
     QMutexLocker lock(&marks.mutex);
-    auto it = std::find_if(marks.tags.begin(), marks.tags.end(),
-                           [&](const CPlaybackTagInfo& t) { return t.strKey == tag.strKey; });
+    auto it = std::find_if(
+        marks.tags.begin(), marks.tags.end(), [&](const CPlaybackTagInfo& t) { return t.strKey == tag.strKey; });
     if (it == marks.tags.end())
         return call.Done(SVC_ERR_NOT_FOUND);
     marks.tags.erase(it);
@@ -123,8 +126,8 @@ int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lockInfo)
     RecordMarks& marks = Marks();
     QMutexLocker lock(&marks.mutex);
     lockInfo.strId = "L" + std::to_string(marks.nextLock++);
-    auto at = std::find_if(marks.locks.begin(), marks.locks.end(),
-                           [&](const CPlaybackLockInfo& l) { return l.nBegin > lockInfo.nBegin; });
+    auto at = std::find_if(
+        marks.locks.begin(), marks.locks.end(), [&](const CPlaybackLockInfo& l) { return l.nBegin > lockInfo.nBegin; });
     marks.locks.insert(at, lockInfo);
     return call.Done(SVC_OK);
 }

@@ -6,9 +6,12 @@
 #include "test_site.h"
 
 namespace {
-const CHN_ID kGate = MakeChnId(3, 1);  // PTZ camera
-const CHN_ID kYard = MakeChnId(4, 1);  // fixed camera
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+const CHN_ID kGate = MakeChnId(3, 1); // PTZ camera
+const CHN_ID kYard = MakeChnId(4, 1); // fixed camera
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
 
 CPlaybackTagInfo Tag(const std::string& name, N_TIME_T time = 1000)
 {
@@ -27,7 +30,7 @@ CPlaybackLockInfo Lock(N_TIME_T begin, N_TIME_T end)
     lock.nEnd = end;
     return lock;
 }
-}  // namespace
+} // namespace
 
 class TstSimRecordMarks : public QObject
 {
@@ -105,7 +108,7 @@ void TstSimRecordMarks::locks()
     CPlaybackLockInfo first = Lock(5000, 6000);
     QCOMPARE(Svc()->AvAddRecordLock(first), 0);
     QVERIFY(!first.strId.empty());
-    CPlaybackLockInfo second = Lock(1000, 90000);  // may span days
+    CPlaybackLockInfo second = Lock(1000, 90000); // may span days
     QCOMPARE(Svc()->AvAddRecordLock(second), 0);
     QVERIFY(second.strId != first.strId);
     CPlaybackLockInfo empty = Lock(7000, 7000);

@@ -10,7 +10,7 @@
 #include "video_background.h"
 
 namespace {
-const CHN_ID kGate = MakeChnId(3, 1);  // PTZ camera of the demo site
+const CHN_ID kGate = MakeChnId(3, 1); // PTZ camera of the demo site
 const N_HWND kWnd = reinterpret_cast<N_HWND>(quintptr(0x5a01));
 const std::string kWndArg = "wnd=" + std::to_string(quintptr(0x5a01));
 // 2026-03-01 20:00 UTC: already 2 March in the fixed time zone of the test (UTC+8).
@@ -27,7 +27,7 @@ QStringList LoggedCalls()
     return out;
 }
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Request)
 
@@ -65,13 +65,12 @@ void TstVideoBackground::initTestCase()
 void TstVideoBackground::typesRegisteredByName_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name :
-         {"CHN_ID", "N_TIME_T", "N_HWND", "QList<CHN_ID>*", "CSearchRecordInfo*", "RECORD_LIST*", "CRecordBean*",
-          "N_BOOL*", "CPlaybackTagInfo*", "CPlaybackLockInfo*", "CRecMonthInfo*", "CRecMonthResult*", "CEventBean*",
-          "QMap<RECORD_SRC_E,RECORD_LIST>*", "std::map<CHN_ID,RECORD_LIST>*", "std::map<CHN_ID,SNAP_LIST>*",
-          "QMap<CHN_ID,QMap<RECORD_SRC_E,RECORD_LIST> >*", "QPair<RECORD_SRC_E,RECORD_LIST>*", "RECORDTAG_LIST*",
-          "std::map<CHN_ID,RECORDTAG_LIST>*", "RECORDLOCK_LIST*", "std::map<CHN_ID,RECORDLOCK_LIST>*",
-          "VIDEO_PLAY_TYPE_E"})
+    for (const char* name : {"CHN_ID", "N_TIME_T", "N_HWND", "QList<CHN_ID>*", "CSearchRecordInfo*", "RECORD_LIST*",
+             "CRecordBean*", "N_BOOL*", "CPlaybackTagInfo*", "CPlaybackLockInfo*", "CRecMonthInfo*", "CRecMonthResult*",
+             "CEventBean*", "QMap<RECORD_SRC_E,RECORD_LIST>*", "std::map<CHN_ID,RECORD_LIST>*",
+             "std::map<CHN_ID,SNAP_LIST>*", "QMap<CHN_ID,QMap<RECORD_SRC_E,RECORD_LIST> >*",
+             "QPair<RECORD_SRC_E,RECORD_LIST>*", "RECORDTAG_LIST*", "std::map<CHN_ID,RECORDTAG_LIST>*",
+             "RECORDLOCK_LIST*", "std::map<CHN_ID,RECORDLOCK_LIST>*", "VIDEO_PLAY_TYPE_E"})
         QTest::newRow(name) << QString(name);
 }
 
@@ -110,8 +109,9 @@ void TstVideoBackground::requestMakesItsCall_data()
                            << QString("AvPausePlay %1 pause=1").arg(w);
     QTest::newRow("resume") << Request([](VideoBackground& b) { b.OnPausePlay(kWnd, false); })
                             << QString("AvPausePlay %1 pause=0").arg(w);
-    QTest::newRow("player event") << Request([](VideoBackground& b) { b.OnPlayEvent(kWnd, new CEventBean(65, 0, 0, 7)); })
-                                  << QString("AvOnReportEvent %1 type=65").arg(w);
+    QTest::newRow("player event") << Request([](VideoBackground& b) {
+        b.OnPlayEvent(kWnd, new CEventBean(65, 0, 0, 7));
+    }) << QString("AvOnReportEvent %1 type=65").arg(w);
 }
 
 void TstVideoBackground::requestMakesItsCall()
@@ -133,8 +133,8 @@ void TstVideoBackground::talkAndTransferAnswerWithTheResult_data()
     QTest::addColumn<Request>("request");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("playbackReply");
-    QTest::newRow("talk by window") << Request([](VideoBackground& b) { b.OnStartIntercom(kWnd); })
-                                    << "AvStartIntercom" << false;
+    QTest::newRow("talk by window") << Request([](VideoBackground& b) { b.OnStartIntercom(kWnd); }) << "AvStartIntercom"
+                                    << false;
     QTest::newRow("talk by channel") << Request([](VideoBackground& b) { b.OnStartIntercom(kGate); })
                                      << "AvStartIntercom" << false;
     QTest::newRow("talk off") << Request([](VideoBackground& b) { b.OnStopIntercom(); }) << "AvStopIntercom" << false;
@@ -157,7 +157,7 @@ void TstVideoBackground::talkAndTransferAnswerWithTheResult()
     QCOMPARE(int(calls.size()), 1);
     if (playbackReply) {
         QCOMPARE(QString::fromStdString(calls[0].args),
-                 QString("%1 chn=%2 100-200 source=4 session=9").arg(QString::fromStdString(kWndArg)).arg(kGate));
+            QString("%1 chn=%2 100-200 source=4 session=9").arg(QString::fromStdString(kWndArg)).arg(kGate));
         QCOMPARE(sound.count(), 0);
         QCOMPARE(playback.count(), 1);
         QCOMPARE(playback[0][0].toInt(), 2033);
@@ -204,8 +204,8 @@ void TstVideoBackground::syncKeepsPaneWithinTolerance_data()
     const QStringList none;
     const QStringList pause{"AvPausePlay " + w + " pause=1"};
     auto moveTo = [&](int t, int speed) {
-        return QStringList{QString("AvSetPlayTime %1 time=%2").arg(w).arg(t),
-                           QString("AvSpeedPlay %1 speed=%2").arg(w).arg(speed)};
+        return QStringList{
+            QString("AvSetPlayTime %1 time=%2").arg(w).arg(t), QString("AvSpeedPlay %1 speed=%2").arg(w).arg(speed)};
     };
     // Tolerance 5 s throughout.
     QTest::newRow("forward, behind by the tolerance") << 3 << 5 << false << none;
@@ -269,7 +269,9 @@ void TstVideoBackground::tagRequestsAnswerWithTheirTag()
     auto* tag = new CPlaybackTagInfo(stored);
     tag->nSource = RECORD_SRC_DEVICE;
     tag->strName = "renamed";
-    const QString op = kind.startsWith("add") ? "AvAddChnTag" : kind.startsWith("rename") ? "AvModifyTagName" : "AvDeleteTag";
+    const QString op = kind.startsWith("add") ? "AvAddChnTag"
+        : kind.startsWith("rename")           ? "AvModifyTagName"
+                                              : "AvDeleteTag";
     if (forced)
         SimControl::ForceResult(op.toStdString(), forced);
     if (kind == "add")
@@ -304,7 +306,7 @@ void TstVideoBackground::tagRequestsAnswerWithTheirTag()
         QCOMPARE(dated[0][3].toBool(), kind.startsWith("delete"));
     }
     QCOMPARE(answered, tag);
-    delete answered;  // the receiver's
+    delete answered; // the receiver's
 }
 
 void TstVideoBackground::lockRequestsAnswerWithTheirLock_data()
@@ -357,28 +359,49 @@ void TstVideoBackground::searchesAnswerWithFailure()
     VideoBackground worker;
     int replies = 0;
     connect(&worker, &VideoBackground::finish_recsearch, this,
-            [&](CHN_ID chn, int ret, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* result) {
-                ++replies;
-                QCOMPARE(chn, kGate);
-                QCOMPARE(ret, int(SVC_ERR_FAILED));
-                QCOMPARE(date, QDate(2026, 3, 2));
-                QVERIFY(result && result->isEmpty());
-                delete result;
-            });
+        [&](CHN_ID chn, int ret, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* result) {
+            ++replies;
+            QCOMPARE(chn, kGate);
+            QCOMPARE(ret, int(SVC_ERR_FAILED));
+            QCOMPARE(date, QDate(2026, 3, 2));
+            QVERIFY(result && result->isEmpty());
+            delete result;
+        });
     connect(&worker, qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoBackground::finish_search), this,
-            [&](std::map<CHN_ID, RECORD_LIST>* r) { ++replies; delete r; });
+        [&](std::map<CHN_ID, RECORD_LIST>* r) {
+            ++replies;
+            delete r;
+        });
     connect(&worker, qOverload<std::map<CHN_ID, SNAP_LIST>*>(&VideoBackground::finish_search), this,
-            [&](std::map<CHN_ID, SNAP_LIST>* r) { ++replies; delete r; });
-    connect(&worker, &VideoBackground::finish_alarmrec_search, this,
-            [&](QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST> >* r) { ++replies; delete r; });
+        [&](std::map<CHN_ID, SNAP_LIST>* r) {
+            ++replies;
+            delete r;
+        });
+    connect(
+        &worker, &VideoBackground::finish_alarmrec_search, this, [&](QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* r) {
+            ++replies;
+            delete r;
+        });
     connect(&worker, qOverload<std::map<CHN_ID, RECORDTAG_LIST>*>(&VideoBackground::finish_tagsearch), this,
-            [&](std::map<CHN_ID, RECORDTAG_LIST>* r) { ++replies; delete r; });
+        [&](std::map<CHN_ID, RECORDTAG_LIST>* r) {
+            ++replies;
+            delete r;
+        });
     connect(&worker, qOverload<int, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch), this,
-            [&](int, QDate, RECORDTAG_LIST* r) { ++replies; delete r; });
+        [&](int, QDate, RECORDTAG_LIST* r) {
+            ++replies;
+            delete r;
+        });
     connect(&worker, qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoBackground::finish_locksearch), this,
-            [&](std::map<CHN_ID, RECORDLOCK_LIST>* r) { ++replies; delete r; });
+        [&](std::map<CHN_ID, RECORDLOCK_LIST>* r) {
+            ++replies;
+            delete r;
+        });
     connect(&worker, qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoBackground::finish_locksearch), this,
-            [&](int, QDate, RECORDLOCK_LIST* r) { ++replies; delete r; });
+        [&](int, QDate, RECORDLOCK_LIST* r) {
+            ++replies;
+            delete r;
+        });
     connect(&worker, &VideoBackground::finish_rec_dailystatus, this, [&](CRecMonthResult* r) {
         ++replies;
         QCOMPARE(r->nMonth, 3);
@@ -446,18 +469,18 @@ void TstVideoBackground::discardedRequestsCallNothing()
     QMetaObject::invokeMethod(worker, "OnStepBack", Qt::QueuedConnection, Q_ARG(N_HWND, kWnd));
     QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("AvStepBack").empty(), 5000);
     // Queued behind the slow call, then the loop ends before they run.
-    QMetaObject::invokeMethod(worker, "OnAddTag", Qt::QueuedConnection, Q_ARG(CPlaybackTagInfo*, new CPlaybackTagInfo()),
-                              Q_ARG(uint, 1));
+    QMetaObject::invokeMethod(
+        worker, "OnAddTag", Qt::QueuedConnection, Q_ARG(CPlaybackTagInfo*, new CPlaybackTagInfo()), Q_ARG(uint, 1));
     QMetaObject::invokeMethod(worker, "OnPlayEvent", Qt::QueuedConnection, Q_ARG(N_HWND, kWnd),
-                              Q_ARG(CEventBean*, new CEventBean(64, 0, 0, 1)));
+        Q_ARG(CEventBean*, new CEventBean(64, 0, 0, 1)));
     thread.quit();
     QVERIFY(thread.wait(5000));
     QCOMPARE(worker->thread(), QThread::currentThread());
     // Sent after the thread ended: never answered either.
     QMetaObject::invokeMethod(worker, "OnStartSearchPic", Qt::QueuedConnection,
-                              Q_ARG(QList<CHN_ID>*, new QList<CHN_ID>{kGate}), Q_ARG(N_TIME_T, 0), Q_ARG(N_TIME_T, 1));
+        Q_ARG(QList<CHN_ID>*, new QList<CHN_ID>{kGate}), Q_ARG(N_TIME_T, 0), Q_ARG(N_TIME_T, 1));
     QMetaObject::invokeMethod(worker, "OnModifyOrDelTag", Qt::QueuedConnection,
-                              Q_ARG(CPlaybackTagInfo*, new CPlaybackTagInfo()), Q_ARG(bool, true), Q_ARG(bool, false));
+        Q_ARG(CPlaybackTagInfo*, new CPlaybackTagInfo()), Q_ARG(bool, true), Q_ARG(bool, false));
     QCoreApplication::sendPostedEvents(worker, QEvent::MetaCall);
     QCOMPARE(added.count(), 0);
     QStringList names;

@@ -1,13 +1,14 @@
 // One video pane: its form and companions, the wiring between pane, playback manager
 // and worker, its own thread per pane, events of its window, and its tear-down.
-#include <QtTest>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "action_manager.h"
 #include "custom_slider.h"
 #include "test_site.h"
 #include "video_back_thread.h"
@@ -16,14 +17,13 @@
 #include "video_play.h"
 #include "video_play_ctrl.h"
 #include "video_play_status.h"
-#include "action_manager.h"
 #include "video_play_status_bean.h"
 #include "video_playback_mgr.h"
 #include "video_ptz_manager.h"
 #include "video_seq_display.h"
 
 namespace {
-const CHN_ID kCamera = MakeChnId(1, 14);  // "NVR-A-CH14"
+const CHN_ID kCamera = MakeChnId(1, 14); // "NVR-A-CH14"
 const CHN_ID kGate = MakeChnId(3, 1);
 
 using PaneAction = std::function<void(VideoPlay&)>;
@@ -51,7 +51,7 @@ std::vector<std::string> CallNames()
     return out;
 }
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(PaneAction)
 
@@ -88,7 +88,10 @@ private:
     std::unique_ptr<TestSite> m_site;
 };
 
-void TstVideoPlay::initTestCase() { RegisterVideoTypes(); }
+void TstVideoPlay::initTestCase()
+{
+    RegisterVideoTypes();
+}
 
 void TstVideoPlay::init()
 {
@@ -109,15 +112,33 @@ void TstVideoPlay::formAndChildren_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("parentName");
     QTest::addColumn<bool>("mouseTracking");
-    QTest::newRow("frame") << "VideoFrame" << "QFrame" << "VideoPlay" << false;
-    QTest::newRow("video area") << "oVideoPlayArea" << "QWidget" << "VideoFrame" << false;
-    QTest::newRow("background") << "frame_BK" << "QFrame" << "oVideoPlayArea" << false;
-    QTest::newRow("label") << "label" << "VideoLabel" << "frame_BK" << true;
-    QTest::newRow("no video") << "oNoVideo" << "QWidget" << "frame_BK" << true;
-    QTest::newRow("no video picture") << "NoVideo" << "QLabel" << "oNoVideo" << false;
-    QTest::newRow("resume holder") << "oPlayRec" << "QWidget" << "frame_BK" << true;
-    QTest::newRow("resume") << "Resume" << "QPushButton" << "oPlayRec" << false;
-    QTest::newRow("slider") << "playbackInVideoSlider" << "CustomSlider" << "VideoFrame" << false;
+    QTest::newRow("frame") << "VideoFrame"
+                           << "QFrame"
+                           << "VideoPlay" << false;
+    QTest::newRow("video area") << "oVideoPlayArea"
+                                << "QWidget"
+                                << "VideoFrame" << false;
+    QTest::newRow("background") << "frame_BK"
+                                << "QFrame"
+                                << "oVideoPlayArea" << false;
+    QTest::newRow("label") << "label"
+                           << "VideoLabel"
+                           << "frame_BK" << true;
+    QTest::newRow("no video") << "oNoVideo"
+                              << "QWidget"
+                              << "frame_BK" << true;
+    QTest::newRow("no video picture") << "NoVideo"
+                                      << "QLabel"
+                                      << "oNoVideo" << false;
+    QTest::newRow("resume holder") << "oPlayRec"
+                                   << "QWidget"
+                                   << "frame_BK" << true;
+    QTest::newRow("resume") << "Resume"
+                            << "QPushButton"
+                            << "oPlayRec" << false;
+    QTest::newRow("slider") << "playbackInVideoSlider"
+                            << "CustomSlider"
+                            << "VideoFrame" << false;
 }
 
 void TstVideoPlay::formAndChildren()
@@ -168,8 +189,7 @@ void TstVideoPlay::companions()
     QCOMPARE(pane.GetStatus()->parentWidget()->objectName(), QString("VideoFrame"));
     QVERIFY(!pane.GetStatus()->IsCloseVisible());
     const QList<QObject*> unparented{pane.GetStatusBean(), pane.GetPtzManager(), pane.GetActions(),
-                                     pane.GetPlaybackMgr(), pane.GetSeqDisplay(),
-                                     pane.GetWorkerThread(), pane.GetWorker()};
+        pane.GetPlaybackMgr(), pane.GetSeqDisplay(), pane.GetWorkerThread(), pane.GetWorker()};
     for (QObject* free : unparented)
         QVERIFY(free && !free->parent());
     QCOMPARE(pane.GetStatusBean()->ctrl, pane.GetCtrl());
@@ -260,43 +280,76 @@ void TstVideoPlay::requestReachesWorkerThread_data()
 {
     QTest::addColumn<PaneAction>("emitRequest");
     QTest::addColumn<QString>("operation");
-    QTest::addColumn<QString>("args");  // after the window argument, when it has one
+    QTest::addColumn<QString>("args"); // after the window argument, when it has one
     auto row = [](const char* name, PaneAction a, const char* op, const char* args) {
         QTest::newRow(name) << a << QString(op) << QString(args);
     };
     // Requests of the pane.
-    row("play_live", [](VideoPlay& p) { emit p.play_live(p.GetPlayWnd(), kGate, 1); }, "AvPlayLive", "stream=1");
-    row("change_stream", [](VideoPlay& p) { emit p.change_stream(p.GetPlayWnd(), 2); }, "AvRealPlayChangeStream", "stream=2");
-    row("stop_play", [](VideoPlay& p) { emit p.stop_play(p.GetPlayWnd()); }, "AvStopPlay", "");
-    row("goto_preset", [](VideoPlay& p) { emit p.goto_preset(kGate, 2); }, "PtzGotoPreset", "number=2");
-    row("play_trans", [](VideoPlay& p) { emit p.play_trans(p.GetPlayWnd(), kGate, 1, 2, 1, 3); }, "AvPlayTransByTime", "session=3");
-    row("step_back", [](VideoPlay& p) { emit p.step_back(p.GetPlayWnd()); }, "AvStepBack", "");
-    row("step_forward", [](VideoPlay& p) { emit p.step_forward(p.GetPlayWnd()); }, "AvStepForward", "");
-    row("start_sound", [](VideoPlay& p) { emit p.start_sound(p.GetPlayWnd()); }, "AvStartSound", "");
-    row("stop_sound", [](VideoPlay& p) { emit p.stop_sound(); }, "AvStopSound", "");
-    row("start_intercom window", [](VideoPlay& p) { emit p.start_intercom(p.GetPlayWnd()); }, "AvStartIntercom", "");
-    row("start_intercom channel", [](VideoPlay& p) { emit p.start_intercom(kGate); }, "AvStartIntercom", "chn=");
-    row("stop_intercom", [](VideoPlay& p) { emit p.stop_intercom(); }, "AvStopIntercom", "");
-    row("play_event", [](VideoPlay& p) { emit p.play_event(p.GetPlayWnd(), new CEventBean(64, 0, 0, 1)); },
+    row(
+        "play_live", [](VideoPlay& p) { emit p.play_live(p.GetPlayWnd(), kGate, 1); }, "AvPlayLive", "stream=1");
+    row(
+        "change_stream", [](VideoPlay& p) { emit p.change_stream(p.GetPlayWnd(), 2); }, "AvRealPlayChangeStream",
+        "stream=2");
+    row(
+        "stop_play", [](VideoPlay& p) { emit p.stop_play(p.GetPlayWnd()); }, "AvStopPlay", "");
+    row(
+        "goto_preset", [](VideoPlay& p) { emit p.goto_preset(kGate, 2); }, "PtzGotoPreset", "number=2");
+    row(
+        "play_trans", [](VideoPlay& p) { emit p.play_trans(p.GetPlayWnd(), kGate, 1, 2, 1, 3); }, "AvPlayTransByTime",
+        "session=3");
+    row(
+        "step_back", [](VideoPlay& p) { emit p.step_back(p.GetPlayWnd()); }, "AvStepBack", "");
+    row(
+        "step_forward", [](VideoPlay& p) { emit p.step_forward(p.GetPlayWnd()); }, "AvStepForward", "");
+    row(
+        "start_sound", [](VideoPlay& p) { emit p.start_sound(p.GetPlayWnd()); }, "AvStartSound", "");
+    row(
+        "stop_sound", [](VideoPlay& p) { emit p.stop_sound(); }, "AvStopSound", "");
+    row(
+        "start_intercom window", [](VideoPlay& p) { emit p.start_intercom(p.GetPlayWnd()); }, "AvStartIntercom", "");
+    row(
+        "start_intercom channel", [](VideoPlay& p) { emit p.start_intercom(kGate); }, "AvStartIntercom", "chn=");
+    row(
+        "stop_intercom", [](VideoPlay& p) { emit p.stop_intercom(); }, "AvStopIntercom", "");
+    row(
+        "play_event", [](VideoPlay& p) { emit p.play_event(p.GetPlayWnd(), new CEventBean(64, 0, 0, 1)); },
         "AvOnReportEvent", "type=64");
     // Requests of the playback manager that call the library.
-    row("get_play_time", [](VideoPlay& p) { emit p.GetPlaybackMgr()->get_play_time(p.GetPlayWnd()); }, "AvGetPlayTime", "");
-    row("sync_play_time", [](VideoPlay& p) { emit p.GetPlaybackMgr()->sync_play_time(p.GetPlayWnd(), 10, 2, 3); },
+    row(
+        "get_play_time", [](VideoPlay& p) { emit p.GetPlaybackMgr()->get_play_time(p.GetPlayWnd()); }, "AvGetPlayTime",
+        "");
+    row(
+        "sync_play_time", [](VideoPlay& p) { emit p.GetPlaybackMgr()->sync_play_time(p.GetPlayWnd(), 10, 2, 3); },
         "AvGetPlayTime", "");
-    row("set_play_speed", [](VideoPlay& p) { emit p.GetPlaybackMgr()->set_play_speed(p.GetPlayWnd(), 4); }, "AvSpeedPlay", "speed=4");
-    row("set_play_pos", [](VideoPlay& p) { emit p.GetPlaybackMgr()->set_play_pos(77, p.GetPlayWnd()); }, "AvSetPlayTime", "time=77");
-    row("pause_play", [](VideoPlay& p) { emit p.GetPlaybackMgr()->pause_play(p.GetPlayWnd(), true); }, "AvPausePlay", "pause=1");
-    row("add_tag", [](VideoPlay& p) {
-        auto* tag = new CPlaybackTagInfo();
-        tag->lChnId = kGate;
-        tag->nTime = 1000;
-        tag->strName = "t";
-        emit p.GetPlaybackMgr()->add_tag(tag, 1);
-    }, "AvAddChnTag", "source=1");
-    row("modify_del_tag", [](VideoPlay& p) { emit p.GetPlaybackMgr()->modify_del_tag(new CPlaybackTagInfo(), true, false); },
+    row(
+        "set_play_speed", [](VideoPlay& p) { emit p.GetPlaybackMgr()->set_play_speed(p.GetPlayWnd(), 4); },
+        "AvSpeedPlay", "speed=4");
+    row(
+        "set_play_pos", [](VideoPlay& p) { emit p.GetPlaybackMgr()->set_play_pos(77, p.GetPlayWnd()); },
+        "AvSetPlayTime", "time=77");
+    row(
+        "pause_play", [](VideoPlay& p) { emit p.GetPlaybackMgr()->pause_play(p.GetPlayWnd(), true); }, "AvPausePlay",
+        "pause=1");
+    row(
+        "add_tag",
+        [](VideoPlay& p) {
+            auto* tag = new CPlaybackTagInfo();
+            tag->lChnId = kGate;
+            tag->nTime = 1000;
+            tag->strName = "t";
+            emit p.GetPlaybackMgr()->add_tag(tag, 1);
+        },
+        "AvAddChnTag", "source=1");
+    row(
+        "modify_del_tag",
+        [](VideoPlay& p) { emit p.GetPlaybackMgr()->modify_del_tag(new CPlaybackTagInfo(), true, false); },
         "AvDeleteTag", "source=1");
-    row("add_lock", [](VideoPlay& p) { emit p.GetPlaybackMgr()->add_lock(new CPlaybackLockInfo()); }, "AvAddRecordLock", "");
-    row("del_lock", [](VideoPlay& p) { emit p.GetPlaybackMgr()->del_lock(new CPlaybackLockInfo()); }, "AvDeleteReordLock", "");
+    row(
+        "add_lock", [](VideoPlay& p) { emit p.GetPlaybackMgr()->add_lock(new CPlaybackLockInfo()); }, "AvAddRecordLock",
+        "");
+    row(
+        "del_lock", [](VideoPlay& p) { emit p.GetPlaybackMgr()->del_lock(new CPlaybackLockInfo()); },
+        "AvDeleteReordLock", "");
 }
 
 void TstVideoPlay::requestReachesWorkerThread()
@@ -327,9 +380,9 @@ void TstVideoPlay::resultsAndSearchesAreWiredOnce()
     VideoPlaybackMgr* m = pane.GetPlaybackMgr();
     QVERIFY(disconnect(w, &VideoBackground::finish_recsearch, m, &VideoPlaybackMgr::OnFinishRecSearch));
     QVERIFY(disconnect(w, qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoBackground::finish_search), m,
-                       qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoPlaybackMgr::OnFinishSearch)));
+        qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoPlaybackMgr::OnFinishSearch)));
     QVERIFY(disconnect(w, qOverload<std::map<CHN_ID, SNAP_LIST>*>(&VideoBackground::finish_search), m,
-                       qOverload<std::map<CHN_ID, SNAP_LIST>*>(&VideoPlaybackMgr::OnFinishSearch)));
+        qOverload<std::map<CHN_ID, SNAP_LIST>*>(&VideoPlaybackMgr::OnFinishSearch)));
     QVERIFY(disconnect(w, &VideoBackground::finish_alarmrec_search, m, &VideoPlaybackMgr::OnFinishAlarmSearch));
     QVERIFY(disconnect(w, &VideoBackground::finish_smartsearch, m, &VideoPlaybackMgr::OnFinishSmartSearch));
     QVERIFY(disconnect(w, &VideoBackground::finish_playback, m, &VideoPlaybackMgr::OnFinishPlayback));
@@ -337,19 +390,19 @@ void TstVideoPlay::resultsAndSearchesAreWiredOnce()
     QVERIFY(disconnect(w, &VideoBackground::finish_get_play_time, m, &VideoPlaybackMgr::OnFinishGetPlayTime));
     QVERIFY(disconnect(w, &VideoBackground::finish_smartplay, m, &VideoPlaybackMgr::OnFinishSmartPlay));
     QVERIFY(disconnect(w, qOverload<std::map<CHN_ID, RECORDTAG_LIST>*>(&VideoBackground::finish_tagsearch), m,
-                       &VideoPlaybackMgr::OnFinishTagsSearch));
+        &VideoPlaybackMgr::OnFinishTagsSearch));
     QVERIFY(disconnect(w, qOverload<int, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch), m,
-                       &VideoPlaybackMgr::OnFinishTagSearch));
+        &VideoPlaybackMgr::OnFinishTagSearch));
     QVERIFY(disconnect(w, &VideoBackground::finish_addtag, m, &VideoPlaybackMgr::OnFinishAddTag));
     QVERIFY(disconnect(w, qOverload<int, QDate, CPlaybackTagInfo*, bool>(&VideoBackground::finish_modify_del), m,
-                       qOverload<int, QDate, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag)));
+        qOverload<int, QDate, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag)));
     QVERIFY(disconnect(w, qOverload<int, CPlaybackTagInfo*, bool>(&VideoBackground::finish_modify_del), m,
-                       qOverload<int, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag)));
+        qOverload<int, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag)));
     QVERIFY(disconnect(w, &VideoBackground::finish_rec_dailystatus, m, &VideoPlaybackMgr::OnFinshRecDailyStatus));
     QVERIFY(disconnect(w, qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoBackground::finish_locksearch), m,
-                       qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoPlaybackMgr::OnFinishLockSearch)));
+        qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoPlaybackMgr::OnFinishLockSearch)));
     QVERIFY(disconnect(w, qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoBackground::finish_locksearch), m,
-                       qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoPlaybackMgr::OnFinishLockSearch)));
+        qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoPlaybackMgr::OnFinishLockSearch)));
     QVERIFY(disconnect(w, &VideoBackground::finish_addlock, m, &VideoPlaybackMgr::OnFinishAddLock));
     QVERIFY(disconnect(w, &VideoBackground::finish_dellock, m, &VideoPlaybackMgr::OnFinishDelLock));
     QVERIFY(disconnect(w, &VideoBackground::sig_norecord, &pane, nullptr));
@@ -365,21 +418,22 @@ void TstVideoPlay::resultsAndSearchesAreWiredOnce()
     QVERIFY(disconnect(m, &VideoPlaybackMgr::search_and_playback, w, &VideoBackground::OnSearchAndPlayback));
     QVERIFY(disconnect(m, &VideoPlaybackMgr::search_alarmrec, w, &VideoBackground::OnAlarmRecordSearch));
     QVERIFY(disconnect(m, &VideoPlaybackMgr::record_smartsearch, w, &VideoBackground::OnSmartSearchAndPlayback));
-    QVERIFY(disconnect(m, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&VideoPlaybackMgr::play_record),
-                       w, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&VideoBackground::OnPlayback)));
+    QVERIFY(
+        disconnect(m, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&VideoPlaybackMgr::play_record),
+            w, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&VideoBackground::OnPlayback)));
     QVERIFY(disconnect(m, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoPlaybackMgr::play_record), w,
-                       qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoBackground::OnPlayback)));
+        qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoBackground::OnPlayback)));
     QVERIFY(disconnect(m, qOverload<CRecordBean*, N_HWND, int>(&VideoPlaybackMgr::play_record), w,
-                       qOverload<CRecordBean*, N_HWND, int>(&VideoBackground::OnPlayback)));
+        qOverload<CRecordBean*, N_HWND, int>(&VideoBackground::OnPlayback)));
     QVERIFY(disconnect(m, &VideoPlaybackMgr::play_smartrecord, w, &VideoBackground::OnPlaySmartRecord));
-    QVERIFY(disconnect(m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_tags), w,
-                       &VideoBackground::OnSearchOneChnIdTag));
+    QVERIFY(disconnect(
+        m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_tags), w, &VideoBackground::OnSearchOneChnIdTag));
     QVERIFY(disconnect(m, qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint, QString>(&VideoPlaybackMgr::search_tags),
-                       w, &VideoBackground::OnSearchRecordTags));
-    QVERIFY(disconnect(m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_locks), w,
-                       &VideoBackground::OnSearchOneChnLock));
+        w, &VideoBackground::OnSearchRecordTags));
+    QVERIFY(disconnect(
+        m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_locks), w, &VideoBackground::OnSearchOneChnLock));
     QVERIFY(disconnect(m, qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint>(&VideoPlaybackMgr::search_locks), w,
-                       &VideoBackground::OnSearchRecordLocks));
+        &VideoBackground::OnSearchRecordLocks));
     QVERIFY(disconnect(m, &VideoPlaybackMgr::sig_setsync, w, &VideoBackground::OnSetSync));
     QVERIFY(disconnect(m, &VideoPlaybackMgr::searchrec_dailystatus, w, &VideoBackground::OnSearchRecDailyStatus));
     QVERIFY(!disconnect(m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_locks), w, nullptr));
@@ -391,11 +445,12 @@ void TstVideoPlay::lockSearchOverChannelsRoundTrip()
     VideoPlay pane(false, 0, 1);
     QThread* answeredOn = nullptr;
     int answers = 0;
-    connect(pane.GetWorker(), qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoBackground::finish_locksearch),
-            this, [&](std::map<CHN_ID, RECORDLOCK_LIST>*) { answeredOn = QThread::currentThread(); },
-            Qt::DirectConnection);
-    connect(pane.GetWorker(), qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoBackground::finish_locksearch),
-            pane.GetPlaybackMgr(), [&] { ++answers; }, Qt::QueuedConnection);
+    connect(
+        pane.GetWorker(), qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoBackground::finish_locksearch), this,
+        [&](std::map<CHN_ID, RECORDLOCK_LIST>*) { answeredOn = QThread::currentThread(); }, Qt::DirectConnection);
+    connect(
+        pane.GetWorker(), qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoBackground::finish_locksearch),
+        pane.GetPlaybackMgr(), [&] { ++answers; }, Qt::QueuedConnection);
     emit pane.GetPlaybackMgr()->search_locks(new QList<CHN_ID>{kGate, kCamera}, 0, 86400, 1u);
     QTRY_COMPARE(answers, 1);
     QCOMPARE(answeredOn, static_cast<QThread*>(pane.GetWorkerThread()));
@@ -489,7 +544,7 @@ void TstVideoPlay::idleTickAsksAgainForLive_data()
     QTest::addColumn<bool>("live");
     QTest::addColumn<int>("playType");
     QTest::addColumn<bool>("autoStream");
-    QTest::addColumn<int>("expectedStream");  // -1: no request
+    QTest::addColumn<int>("expectedStream"); // -1: no request
     QTest::newRow("waiting, sub stream") << true << 1 << false << 1;
     QTest::newRow("waiting, automatic stream") << true << 1 << true << 255;
     QTest::newRow("playing") << true << 2 << false << -1;
@@ -522,7 +577,7 @@ void TstVideoPlay::idleTickAsksAgainForLive()
 void TstVideoPlay::eventsOfOwnWindowOnly_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("word");   // 1 or 3: which word carries the window
+    QTest::addColumn<int>("word"); // 1 or 3: which word carries the window
     QTest::addColumn<bool>("ownWindow");
     QTest::addColumn<bool>("kept");
     QTest::newRow("status, own window") << 62 << 1 << true << true;
@@ -547,8 +602,8 @@ void TstVideoPlay::eventsOfOwnWindowOnly()
     VideoPlay pane(true, 0, 0);
     VideoPlay other(true, 1, 0);
     QSignalSpy reported(&pane, &VideoPlay::report_event);
-    const long long wnd = static_cast<long long>(
-        reinterpret_cast<quintptr>(ownWindow ? pane.GetPlayWnd() : other.GetPlayWnd()));
+    const long long wnd
+        = static_cast<long long>(reinterpret_cast<quintptr>(ownWindow ? pane.GetPlayWnd() : other.GetPlayWnd()));
     SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, type, word == 1 ? wnd : 0, 2020, word == 3 ? wnd : 0);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(reported.count(), kept ? 1 : 0);
@@ -602,8 +657,8 @@ void TstVideoPlay::destructionWhileWorkerBusyFreesQueued()
     emit worker->finish_search(new std::map<CHN_ID, SNAP_LIST>());
     emit worker->finish_locksearch(new std::map<CHN_ID, RECORDLOCK_LIST>());
     emit worker->finish_rec_dailystatus(new CRecMonthResult());
-    SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, 62, static_cast<long long>(
-        reinterpret_cast<quintptr>(pane->GetPlayWnd())), 0, 0);
+    SimControl::RaiseEvent(
+        VideoPlay::kPlayerEventGroup, 62, static_cast<long long>(reinterpret_cast<quintptr>(pane->GetPlayWnd())), 0, 0);
     QVERIFY(SimControl::FlushEvents());
 
     delete pane;

@@ -1,16 +1,16 @@
 // A pane on screen, under X, with the shipped style sheet: it asks for live video of a
 // demo channel on its own thread and follows the player's events of its window. The
 // picture is kept for people to look at.
-#include <QtTest>
 #include <QApplication>
 #include <QStyleFactory>
+#include <QtTest>
 
 #include "test_site.h"
 #include "video_play.h"
 
 namespace {
 const CHN_ID kOnline = MakeChnId(1, 1);
-const CHN_ID kOffline = MakeChnId(4, 1);  // its camera reports 2005
+const CHN_ID kOffline = MakeChnId(4, 1); // its camera reports 2005
 
 QString ReadAll(const QString& path)
 {
@@ -24,7 +24,7 @@ struct Received {
     QList<long long> codes;
 };
 
-}  // namespace
+} // namespace
 
 class TstVideoPlayScreen : public QObject
 {
@@ -62,10 +62,13 @@ void TstVideoPlayScreen::playLive()
     VideoPlay pane(true, 0, 0);
     pane.resize(480, 300);
     Received received;
-    connect(&pane, &VideoPlay::report_event, this, [&](CEventBean* event) {
-        received.types << event->nType;
-        received.codes << (event->w2 & 0xFFFFFFFF);
-    }, Qt::DirectConnection);
+    connect(
+        &pane, &VideoPlay::report_event, this,
+        [&](CEventBean* event) {
+            received.types << event->nType;
+            received.codes << (event->w2 & 0xFFFFFFFF);
+        },
+        Qt::DirectConnection);
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane, 120000));
 
@@ -74,8 +77,8 @@ void TstVideoPlayScreen::playLive()
     QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvPlayLive").size()), 1, 60000);
     const SimControl::Call live = SimControl::CallsOf("AvPlayLive")[0];
     QVERIFY(live.thread != QThread::currentThreadId());
-    QVERIFY(live.args.find("wnd=" + std::to_string(reinterpret_cast<quintptr>(pane.GetPlayWnd())))
-            != std::string::npos);
+    QVERIFY(
+        live.args.find("wnd=" + std::to_string(reinterpret_cast<quintptr>(pane.GetPlayWnd()))) != std::string::npos);
     QTest::qWait(500);
     const QString file = QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).filePath(shot + QStringLiteral(".png"));
     QVERIFY(pane.grab().save(file));

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
-CustomSlider::CustomSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
+CustomSlider::CustomSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) { }
 
 CustomSlider::~CustomSlider() = default;
 

@@ -4,7 +4,7 @@
 
 #include "video_seq_display.h"
 
-VideoBackThread::VideoBackThread(VideoSeqDisplay* host, QObject* parent) : QThread(parent), m_host(host) {}
+VideoBackThread::VideoBackThread(VideoSeqDisplay* host, QObject* parent) : QThread(parent), m_host(host) { }
 
 VideoBackThread::~VideoBackThread() = default;
 

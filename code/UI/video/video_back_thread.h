@@ -23,6 +23,6 @@ protected:
     void run() override;
 
 private:
-    VideoSeqDisplay* m_host;  // not owned
+    VideoSeqDisplay* m_host; // not owned
     std::atomic<QTimer*> m_timer{nullptr};
 };

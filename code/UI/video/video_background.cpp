@@ -10,10 +10,16 @@
 
 namespace {
 
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
 
 // The local date of a library time.
-QDate LocalDate(N_TIME_T secs) { return QDateTime::fromSecsSinceEpoch(secs).date(); }
+QDate LocalDate(N_TIME_T secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).date();
+}
 
 // The first channel of a search request, -1 when it names none.
 CHN_ID FirstChannel(const CSearchRecordInfo* info)
@@ -21,9 +27,9 @@ CHN_ID FirstChannel(const CSearchRecordInfo* info)
     return (info && !info->lstChn.empty()) ? info->lstChn.front() : -1;
 }
 
-}  // namespace
+} // namespace
 
-VideoBackground::VideoBackground(QObject* parent) : QObject(parent) {}
+VideoBackground::VideoBackground(QObject* parent) : QObject(parent) { }
 
 VideoBackground::~VideoBackground() = default;
 
@@ -165,7 +171,7 @@ void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pInfo, uint)
     std::unique_ptr<CSearchRecordInfo> info(pInfo);
     if (IsDiscarding())
         return;
-    emit finish_alarmrec_search(new QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST> >());
+    emit finish_alarmrec_search(new QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>());
 }
 
 void VideoBackground::OnSmartSearchAndPlayback(CHN_ID lChnId, QDate oDate, uint, N_HWND, N_BOOL*, int, bool)
@@ -252,8 +258,7 @@ void VideoBackground::OnStepForward(N_HWND hWnd)
     Svc()->AvStepForward(hWnd);
 }
 
-void VideoBackground::OnPlayTrans(N_HWND hWnd, CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, uint uSrc,
-                                  uint uSession)
+void VideoBackground::OnPlayTrans(N_HWND hWnd, CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, uint uSrc, uint uSession)
 {
     if (IsDiscarding())
         return;
@@ -264,7 +269,7 @@ void VideoBackground::OnPlayTrans(N_HWND hWnd, CHN_ID lChnId, N_TIME_T lBegin, N
 void VideoBackground::OnAddTag(CPlaybackTagInfo* pTagInfo, uint uSrc)
 {
     if (IsDiscarding() || !pTagInfo) {
-        delete pTagInfo;  // no reply will carry it
+        delete pTagInfo; // no reply will carry it
         return;
     }
     const int ret = Svc()->AvAddChnTag(*pTagInfo, static_cast<int>(uSrc), pTagInfo->strKey);

@@ -40,13 +40,13 @@ signals:
     void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult);
     void finish_search(std::map<CHN_ID, RECORD_LIST>* pResult);
     void finish_search(std::map<CHN_ID, SNAP_LIST>* pResult);
-    void finish_alarmrec_search(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST> >* pResult);
+    void finish_alarmrec_search(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult);
     void finish_playback(int lRet, uint enSrc);
     void finish_fileplayback(CHN_ID lChnId, int lRet);
     void finish_playsound(int lRet);
     void finish_get_play_time(N_TIME_T lTime);
     void finish_smartsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
-                            QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly);
+        QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly);
     void finish_smartplay(int lRet);
     void finish_tagsearch(int lRet, QDate oDate, RECORDTAG_LIST* pResult);
     void finish_tagsearch(std::map<CHN_ID, RECORDTAG_LIST>* pResult);
@@ -64,8 +64,8 @@ public slots:
     void OnStartSearch(CHN_ID lChnId, QDate oDate, uint uSrc, int nType);
     void OnStartSearchLocalRec(QList<CHN_ID>* pChns, N_TIME_T lBegin, N_TIME_T lEnd);
     void OnStartSearchPic(QList<CHN_ID>* pChns, N_TIME_T lBegin, N_TIME_T lEnd);
-    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecords, N_TIME_T lTime, uint uSrc, int nType, N_HWND hWnd,
-                    int nSpeed);
+    void OnPlayback(
+        CHN_ID lChnId, RECORD_LIST* pRecords, N_TIME_T lTime, uint uSrc, int nType, N_HWND hWnd, int nSpeed);
     void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecords, N_TIME_T lTime, N_HWND hWnd, int nSpeed);
     void OnPlaybackSmart(CHN_ID lChnId, RECORD_LIST* pRecords, N_TIME_T lTime, uint uSrc, N_HWND hWnd);
     void OnPlaySmartRecord(CHN_ID lChnId, N_TIME_T lTime, uint uSrc, N_HWND hWnd);
@@ -77,8 +77,8 @@ public slots:
     void OnStopPlay(N_HWND hWnd);
     void OnSearchAndPlayback(CSearchRecordInfo* pInfo, uint uSrc, QDate oDate, N_HWND hWnd, int nSpeed);
     void OnAlarmRecordSearch(CSearchRecordInfo* pInfo, uint uSrc);
-    void OnSmartSearchAndPlayback(CHN_ID lChnId, QDate oDate, uint uSrc, N_HWND hWnd, N_BOOL* pArea,
-                                  int nSensitivity, bool bSmartOnly);
+    void OnSmartSearchAndPlayback(
+        CHN_ID lChnId, QDate oDate, uint uSrc, N_HWND hWnd, N_BOOL* pArea, int nSensitivity, bool bSmartOnly);
     void OnStartIntercom(N_HWND hWnd);
     void OnStartIntercom(CHN_ID lChnId);
     void OnStopIntercom();
@@ -104,6 +104,6 @@ public slots:
     void OnPlayEvent(N_HWND hWnd, CEventBean* pEvent);
 
 private:
-    bool m_bSync = false;  // synchronised playback; read and written in the pane's thread only
+    bool m_bSync = false; // synchronised playback; read and written in the pane's thread only
     std::atomic<bool> m_discard{false};
 };

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-VideoLabel::VideoLabel(QWidget* parent) : QLabel(parent) {}
+VideoLabel::VideoLabel(QWidget* parent) : QLabel(parent) { }
 
 VideoLabel::~VideoLabel() = default;
 

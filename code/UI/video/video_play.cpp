@@ -12,16 +12,19 @@
 #include "ui_video_play.h"
 #include "video_back_thread.h"
 #include "video_background.h"
-#include "video_playback_mgr.h"
 #include "video_play_ctrl.h"
 #include "video_play_status.h"
 #include "video_play_status_bean.h"
+#include "video_playback_mgr.h"
 #include "video_ptz_manager.h"
 #include "video_seq_display.h"
 
 namespace {
 
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
 
 // Event types of the player group and the word that names their window.
 const int kEventStatus = 62;
@@ -37,10 +40,13 @@ void PlaceCentred(QWidget* holder, QWidget* widget)
     row->addWidget(widget, 0, Qt::AlignCenter);
 }
 
-}  // namespace
+} // namespace
 
 VideoPlay::VideoPlay(bool live, int index, int screen, QWidget* parent, int paneMode)
-    : QWidget(parent), form(new Ui::VideoPlay), paneIndex(static_cast<unsigned>(index)), screenId(screen),
+    : QWidget(parent),
+      form(new Ui::VideoPlay),
+      paneIndex(static_cast<unsigned>(index)),
+      screenId(screen),
       mode(paneMode)
 {
     form->setupUi(this);
@@ -131,35 +137,35 @@ void VideoPlay::ConnectWorker()
     connect(m, &VideoPlaybackMgr::search_alarmrec, w, &VideoBackground::OnAlarmRecordSearch, q);
     connect(m, &VideoPlaybackMgr::record_smartsearch, w, &VideoBackground::OnSmartSearchAndPlayback, q);
     connect(m, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&VideoPlaybackMgr::play_record), w,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&VideoBackground::OnPlayback), q);
+        qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&VideoBackground::OnPlayback), q);
     connect(m, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoPlaybackMgr::play_record), w,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoBackground::OnPlayback), q);
+        qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoBackground::OnPlayback), q);
     connect(m, qOverload<CRecordBean*, N_HWND, int>(&VideoPlaybackMgr::play_record), w,
-            qOverload<CRecordBean*, N_HWND, int>(&VideoBackground::OnPlayback), q);
+        qOverload<CRecordBean*, N_HWND, int>(&VideoBackground::OnPlayback), q);
     connect(m, &VideoPlaybackMgr::play_smartrecord, w, &VideoBackground::OnPlaySmartRecord, q);
     connect(m, &VideoPlaybackMgr::set_play_pos, w, &VideoBackground::OnSetPlayPos, q);
     connect(m, &VideoPlaybackMgr::pause_play, w, &VideoBackground::OnPausePlay, q);
     connect(m, &VideoPlaybackMgr::add_tag, w, &VideoBackground::OnAddTag, q);
     connect(m, qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint, QString>(&VideoPlaybackMgr::search_tags), w,
-            &VideoBackground::OnSearchRecordTags, q);
-    connect(m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_tags), w,
-            &VideoBackground::OnSearchOneChnIdTag, q);
+        &VideoBackground::OnSearchRecordTags, q);
+    connect(
+        m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_tags), w, &VideoBackground::OnSearchOneChnIdTag, q);
     connect(m, &VideoPlaybackMgr::modify_del_tag, w, &VideoBackground::OnModifyOrDelTag, q);
     connect(m, &VideoPlaybackMgr::sig_setsync, w, &VideoBackground::OnSetSync, q);
     connect(m, &VideoPlaybackMgr::searchrec_dailystatus, w, &VideoBackground::OnSearchRecDailyStatus, q);
-    connect(m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_locks), w,
-            &VideoBackground::OnSearchOneChnLock, q);
+    connect(
+        m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_locks), w, &VideoBackground::OnSearchOneChnLock, q);
     connect(m, qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint>(&VideoPlaybackMgr::search_locks), w,
-            &VideoBackground::OnSearchRecordLocks, q);
+        &VideoBackground::OnSearchRecordLocks, q);
     connect(m, &VideoPlaybackMgr::add_lock, w, &VideoBackground::OnAddLock, q);
     connect(m, &VideoPlaybackMgr::del_lock, w, &VideoBackground::OnDelLock, q);
 
     // Results to the playback manager.
     connect(w, &VideoBackground::finish_recsearch, m, &VideoPlaybackMgr::OnFinishRecSearch, q);
     connect(w, qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoBackground::finish_search), m,
-            qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoPlaybackMgr::OnFinishSearch), q);
+        qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoPlaybackMgr::OnFinishSearch), q);
     connect(w, qOverload<std::map<CHN_ID, SNAP_LIST>*>(&VideoBackground::finish_search), m,
-            qOverload<std::map<CHN_ID, SNAP_LIST>*>(&VideoPlaybackMgr::OnFinishSearch), q);
+        qOverload<std::map<CHN_ID, SNAP_LIST>*>(&VideoPlaybackMgr::OnFinishSearch), q);
     connect(w, &VideoBackground::finish_alarmrec_search, m, &VideoPlaybackMgr::OnFinishAlarmSearch, q);
     connect(w, &VideoBackground::finish_smartsearch, m, &VideoPlaybackMgr::OnFinishSmartSearch, q);
     connect(w, &VideoBackground::finish_playback, m, &VideoPlaybackMgr::OnFinishPlayback, q);
@@ -167,19 +173,19 @@ void VideoPlay::ConnectWorker()
     connect(w, &VideoBackground::finish_get_play_time, m, &VideoPlaybackMgr::OnFinishGetPlayTime, q);
     connect(w, &VideoBackground::finish_smartplay, m, &VideoPlaybackMgr::OnFinishSmartPlay, q);
     connect(w, qOverload<std::map<CHN_ID, RECORDTAG_LIST>*>(&VideoBackground::finish_tagsearch), m,
-            &VideoPlaybackMgr::OnFinishTagsSearch, q);
+        &VideoPlaybackMgr::OnFinishTagsSearch, q);
     connect(w, qOverload<int, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch), m,
-            &VideoPlaybackMgr::OnFinishTagSearch, q);
+        &VideoPlaybackMgr::OnFinishTagSearch, q);
     connect(w, &VideoBackground::finish_addtag, m, &VideoPlaybackMgr::OnFinishAddTag, q);
     connect(w, qOverload<int, QDate, CPlaybackTagInfo*, bool>(&VideoBackground::finish_modify_del), m,
-            qOverload<int, QDate, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag), q);
+        qOverload<int, QDate, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag), q);
     connect(w, qOverload<int, CPlaybackTagInfo*, bool>(&VideoBackground::finish_modify_del), m,
-            qOverload<int, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag), q);
+        qOverload<int, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag), q);
     connect(w, &VideoBackground::finish_rec_dailystatus, m, &VideoPlaybackMgr::OnFinshRecDailyStatus, q);
     connect(w, qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoBackground::finish_locksearch), m,
-            qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoPlaybackMgr::OnFinishLockSearch), q);
+        qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoPlaybackMgr::OnFinishLockSearch), q);
     connect(w, qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoBackground::finish_locksearch), m,
-            qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoPlaybackMgr::OnFinishLockSearch), q);
+        qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoPlaybackMgr::OnFinishLockSearch), q);
     connect(w, &VideoBackground::finish_addlock, m, &VideoPlaybackMgr::OnFinishAddLock, q);
     connect(w, &VideoBackground::finish_dellock, m, &VideoPlaybackMgr::OnFinishDelLock, q);
 
@@ -189,9 +195,9 @@ void VideoPlay::ConnectWorker()
 
     // Requests of the pane.
     connect(this, qOverload<N_HWND>(&VideoPlay::start_intercom), w,
-            qOverload<N_HWND>(&VideoBackground::OnStartIntercom), q);
+        qOverload<N_HWND>(&VideoBackground::OnStartIntercom), q);
     connect(this, qOverload<CHN_ID>(&VideoPlay::start_intercom), w,
-            qOverload<CHN_ID>(&VideoBackground::OnStartIntercom), q);
+        qOverload<CHN_ID>(&VideoBackground::OnStartIntercom), q);
     connect(this, &VideoPlay::stop_intercom, w, &VideoBackground::OnStopIntercom, q);
     connect(this, &VideoPlay::start_sound, w, &VideoBackground::OnStartSound, q);
     connect(this, &VideoPlay::stop_sound, w, &VideoBackground::OnStopSound, q);
@@ -326,19 +332,19 @@ void VideoPlay::OnRefreshSlider(int pos)
     slider->show();
 }
 
-void VideoPlay::ClickConSnap() {}
+void VideoPlay::ClickConSnap() { }
 
-void VideoPlay::ResizeCtrlStatus() {}
+void VideoPlay::ResizeCtrlStatus() { }
 
-void VideoPlay::OnSetCtrlPanel() {}
+void VideoPlay::OnSetCtrlPanel() { }
 
-void VideoPlay::OnClickPlayRecord() {}
+void VideoPlay::OnClickPlayRecord() { }
 
-void VideoPlay::mouseMoveSlot(QPoint) {}
+void VideoPlay::mouseMoveSlot(QPoint) { }
 
-void VideoPlay::OnRecordCut(N_TIME_T, N_TIME_T) {}
+void VideoPlay::OnRecordCut(N_TIME_T, N_TIME_T) { }
 
-void VideoPlay::setErrMsg(int) {}
+void VideoPlay::setErrMsg(int) { }
 
 // Until the pane knows more of its player, it shows its text label alone.
 void VideoPlay::ResetPanel()
@@ -350,8 +356,8 @@ void VideoPlay::ResetPanel()
     form->label->show();
 }
 
-void VideoPlay::OnFinishPlaySound(int) {}
+void VideoPlay::OnFinishPlaySound(int) { }
 
-void VideoPlay::OnNoRecord() {}
+void VideoPlay::OnNoRecord() { }
 
-void VideoPlay::OnOpenSmartAreaDrea() {}
+void VideoPlay::OnOpenSmartAreaDrea() { }

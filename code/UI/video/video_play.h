@@ -147,7 +147,7 @@ private:
     bool bLive = false;
     QPoint pressPos;
     QTime lastResize;
-    CHN_ID savedChannel = -1;  // 64-bit: a channel id does not fit 32 bits
+    CHN_ID savedChannel = -1; // 64-bit: a channel id does not fit 32 bits
     int savedStream = 255;
     QTimer* snapTimer = nullptr;
     int snapCount = 0;
@@ -171,6 +171,6 @@ private:
     CSmartSearch* smartSearch = nullptr;
     QString errText;
 
-    N_HWND m_hWnd = nullptr;  // the native handle of "oVideoPlayArea", fixed for the pane's life
-    bool m_closing = false;   // the destructor runs: queued events are only freed
+    N_HWND m_hWnd = nullptr; // the native handle of "oVideoPlayArea", fixed for the pane's life
+    bool m_closing = false; // the destructor runs: queued events are only freed
 };

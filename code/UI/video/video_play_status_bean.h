@@ -32,6 +32,6 @@ public:
     CPlayStatusBean status;
     unsigned int capabilities = 0;
     bool live = false;
-    VideoPlayCtrl* ctrl;        // not owned
-    VideoPlayStatus* overlay;   // not owned
+    VideoPlayCtrl* ctrl; // not owned
+    VideoPlayStatus* overlay; // not owned
 };

@@ -16,9 +16,9 @@ void VideoPlaybackMgr::DropPendingResults()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void VideoPlaybackMgr::OnSetPlayPos(int) {}
+void VideoPlaybackMgr::OnSetPlayPos(int) { }
 
-void VideoPlaybackMgr::OnPlayFile(N_HWND, QString) {}
+void VideoPlaybackMgr::OnPlayFile(N_HWND, QString) { }
 
 void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult)
 {
@@ -30,17 +30,23 @@ void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate, QMap<RE
         emit set_err_msg(lRet);
 }
 
-void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, RECORD_LIST>* pResult) { delete pResult; }
+void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, RECORD_LIST>* pResult)
+{
+    delete pResult;
+}
 
-void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult) { delete pResult; }
+void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult)
+{
+    delete pResult;
+}
 
-void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST> >* pResult)
+void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult)
 {
     delete pResult;
 }
 
 void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID, int, QDate, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
-                                           QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool)
+    QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool)
 {
     delete pComResult;
     delete pSmartResult;
@@ -77,22 +83,52 @@ void VideoPlaybackMgr::OnFinishSmartPlay(int lRet)
         emit smartplay_success();
 }
 
-void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pResult) { delete pResult; }
+void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pResult)
+{
+    delete pResult;
+}
 
-void VideoPlaybackMgr::OnFinishTagSearch(int, QDate, RECORDTAG_LIST* pResult) { delete pResult; }
+void VideoPlaybackMgr::OnFinishTagSearch(int, QDate, RECORDTAG_LIST* pResult)
+{
+    delete pResult;
+}
 
-void VideoPlaybackMgr::OnFinishAddTag(int, QDate, CPlaybackTagInfo* pTagInfo) { delete pTagInfo; }
+void VideoPlaybackMgr::OnFinishAddTag(int, QDate, CPlaybackTagInfo* pTagInfo)
+{
+    delete pTagInfo;
+}
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(int, QDate, CPlaybackTagInfo* pTagInfo, bool) { delete pTagInfo; }
+void VideoPlaybackMgr::OnFinishModifyDelTag(int, QDate, CPlaybackTagInfo* pTagInfo, bool)
+{
+    delete pTagInfo;
+}
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(int, CPlaybackTagInfo* pTagInfo, bool) { delete pTagInfo; }
+void VideoPlaybackMgr::OnFinishModifyDelTag(int, CPlaybackTagInfo* pTagInfo, bool)
+{
+    delete pTagInfo;
+}
 
-void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* pResult) { delete pResult; }
+void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* pResult)
+{
+    delete pResult;
+}
 
-void VideoPlaybackMgr::OnFinishLockSearch(int, QDate, RECORDLOCK_LIST* pResult) { delete pResult; }
+void VideoPlaybackMgr::OnFinishLockSearch(int, QDate, RECORDLOCK_LIST* pResult)
+{
+    delete pResult;
+}
 
-void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pResult) { delete pResult; }
+void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pResult)
+{
+    delete pResult;
+}
 
-void VideoPlaybackMgr::OnFinishAddLock(int, CPlaybackLockInfo* pLockInfo) { delete pLockInfo; }
+void VideoPlaybackMgr::OnFinishAddLock(int, CPlaybackLockInfo* pLockInfo)
+{
+    delete pLockInfo;
+}
 
-void VideoPlaybackMgr::OnFinishDelLock(int, CPlaybackLockInfo* pLockInfo) { delete pLockInfo; }
+void VideoPlaybackMgr::OnFinishDelLock(int, CPlaybackLockInfo* pLockInfo)
+{
+    delete pLockInfo;
+}

@@ -39,10 +39,10 @@ signals:
     void search_locks(QList<CHN_ID>* pChns, N_TIME_T lBegin, N_TIME_T lEnd, uint uSrc);
     void search_and_playback(CSearchRecordInfo* pInfo, uint uSrc, QDate oDate, N_HWND hWnd, int nSpeed);
     void search_alarmrec(CSearchRecordInfo* pInfo, uint uSrc);
-    void record_smartsearch(CHN_ID lChnId, QDate oDate, uint uSrc, N_HWND hWnd, N_BOOL* pArea, int nSensitivity,
-                            bool bSmartOnly);
-    void play_record(CHN_ID lChnId, RECORD_LIST* pRecords, N_TIME_T lTime, uint uSrc, int nType, N_HWND hWnd,
-                     int nSpeed);
+    void record_smartsearch(
+        CHN_ID lChnId, QDate oDate, uint uSrc, N_HWND hWnd, N_BOOL* pArea, int nSensitivity, bool bSmartOnly);
+    void play_record(
+        CHN_ID lChnId, RECORD_LIST* pRecords, N_TIME_T lTime, uint uSrc, int nType, N_HWND hWnd, int nSpeed);
     void play_record(CHN_ID lChnId, RECORD_LIST* pRecords, N_TIME_T lTime, N_HWND hWnd, int nSpeed);
     void play_record(CRecordBean* pRecord, N_HWND hWnd, int nSpeed);
     void play_smartrecord(CHN_ID lChnId, N_TIME_T lTime, uint uSrc, N_HWND hWnd);
@@ -77,9 +77,9 @@ public slots:
     void OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult);
     void OnFinishSearch(std::map<CHN_ID, RECORD_LIST>* pResult);
     void OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult);
-    void OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST> >* pResult);
+    void OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult);
     void OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
-                             QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly);
+        QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly);
     void OnFinishPlayback(int lRet, uint enSrc);
     void OnFinishRecFilePlayback(CHN_ID lChnId, int lRet);
     void OnFinishGetPlayTime(N_TIME_T lTime);
@@ -101,6 +101,6 @@ private:
     CHN_ID m_lChnId = -1;
     uint m_ulPlaySrc = 0;
     int m_lRecordType = 18;
-    VideoPlayStatusBean* m_pStatus;  // not owned
+    VideoPlayStatusBean* m_pStatus; // not owned
     bool m_dropping = false;
 };

@@ -24,7 +24,7 @@ public slots:
     void ptzClosedSlot() { m_ptzOpened = false; }
 
 private:
-    VideoPlayStatusBean* m_pStatus;  // not owned
+    VideoPlayStatusBean* m_pStatus; // not owned
     N_HWND m_hWnd;
     int m_paneIndex;
     bool m_ptzOpened = false;

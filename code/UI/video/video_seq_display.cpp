@@ -3,7 +3,7 @@
 #include "log_util.h"
 #include "video_play.h"
 
-VideoSeqDisplay::VideoSeqDisplay(VideoPlay* pane, QObject* parent) : QObject(parent), m_pane(pane) {}
+VideoSeqDisplay::VideoSeqDisplay(VideoPlay* pane, QObject* parent) : QObject(parent), m_pane(pane) { }
 
 VideoSeqDisplay::~VideoSeqDisplay() = default;
 

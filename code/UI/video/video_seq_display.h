@@ -41,5 +41,5 @@ private:
     COMMON_ID m_seqId = -1;
     QString m_seqName;
     bool m_paused = false;
-    VideoPlay* m_pane;  // not owned
+    VideoPlay* m_pane; // not owned
 };
