@@ -37,6 +37,7 @@ public:
     QVariant lastType;
     QVariant lastId;
     QPixmap lastPixmap;
+    bool deleteDrag = false;   // as Qt does with a drag cancelled by Escape
 
 protected:
     void ExecDrag(QDrag* drag) override
@@ -46,6 +47,8 @@ protected:
         lastPixmap = drag->pixmap();
         if (onDrag)
             onDrag(drag->mimeData());
+        if (deleteDrag)
+            delete drag;
     }
 };
 
@@ -369,6 +372,7 @@ void TstCustomTabWidget::dragOut_data()
 {
     QTest::addColumn<QString>("target");
     QTest::newRow("dropped nowhere") << "nowhere";
+    QTest::newRow("cancelled with Escape") << "cancelled";
     QTest::newRow("dropped on another bar") << "other";
     QTest::newRow("dropped on its own row") << "own";
 }
@@ -398,6 +402,7 @@ void TstCustomTabWidget::dragOut()
         else if (target == "own")
             QVERIFY(w.bar.TabRow()->HandleDrop(data));
     };
+    w.bar.deleteDrag = target == "cancelled";
     w.bar.OnDragStart(TAB_EMAP);
     w.Settle();
 
@@ -407,7 +412,7 @@ void TstCustomTabWidget::dragOut()
     QCOMPARE(w.bar.lastId, QVariant(6));
     QVERIFY(!w.bar.lastPixmap.isNull());
     QCOMPARE(shut.count(), 0);
-    if (target == "nowhere") {
+    if (target == "nowhere" || target == "cancelled") {
         QCOMPARE(out, QList<int>{TAB_EMAP});
         QCOMPARE(w.bar.GetOpenPages(), (QList<int>{0, 7, 5}));
         QCOMPARE(w.bar.CurrentPage(), int(TAB_HOME));

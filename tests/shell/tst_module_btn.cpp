@@ -1,4 +1,5 @@
 // Home-page module buttons, their tables and the drop areas.
+#include <QDrag>
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
@@ -370,10 +371,22 @@ void TstModuleBtn::realDragMovesTheButton()
     auto moved = Record(normal, &DropFrame::drop_start_changepos);
     auto started = Record(button, &ModuleBtnBase::drag_start);
 
+    // target nullptr: the operator cancels the drag with Escape.
     auto dragTo = [&](QWidget* target) {
         QWindow* window = page.windowHandle();
-        const QPoint drop = target->mapTo(&page, target->rect().center());
-        QTimer::singleShot(50, [=] {
+        const QPoint drop = target ? target->mapTo(&page, target->rect().center()) : QPoint();
+        // Drops once the drag runs: on a loaded machine the press alone can outlast a
+        // fixed delay.
+        QTimer dropper;
+        dropper.setInterval(50);
+        QObject::connect(&dropper, &QTimer::timeout, [&] {
+            if (!button->findChild<QDrag*>())
+                return;
+            dropper.stop();
+            if (!target) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                return;
+            }
             QTest::mouseMove(window, drop);
             QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, drop);
         });
@@ -381,9 +394,10 @@ void TstModuleBtn::realDragMovesTheButton()
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [window] { QTest::keyClick(window, Qt::Key_Escape); });
-        guard.start(5000);
         const QPoint start = button->mapTo(&page, QPoint(10, 10));
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        dropper.start();
+        guard.start(5000);
         QTest::mouseMove(window, start - QPoint(0, 15)); // out of the button, upwards
     };
 
@@ -394,6 +408,11 @@ void TstModuleBtn::realDragMovesTheButton()
     dragTo(normal);
     QCOMPARE(*moved, QList<int>{BTN_PLAYBACK});
     QCOMPARE(brought->size(), 1);
+    // Cancelled: nothing dropped, and the button lives on.
+    dragTo(nullptr);
+    QCOMPARE(started->size(), 3);
+    QCOMPARE(brought->size(), 1);
+    QCOMPARE(moved->size(), 1);
 }
 
 QTEST_MAIN(TstModuleBtn)

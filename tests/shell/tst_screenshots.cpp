@@ -440,7 +440,7 @@ void TstScreenshots::initTestCase()
     QApplication::setFont(AppStartup::ChooseFont(QString()));
     const QString sheet = AppStartup::ReadStyleSheet(QStringLiteral(HALVERN_STYLE_SHEET));
     QVERIFY2(!sheet.isEmpty(), HALVERN_STYLE_SHEET);
-    qApp->setStyleSheet(sheet);
+    AppStartup::ApplyStyleSheet(sheet);
 
     m_out = QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));

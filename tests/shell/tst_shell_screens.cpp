@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "app_startup.h"
 #include "about_dlg.h"
 #include "custom_tab_widget.h"
 #include "customer_service_dlg.h"
@@ -86,7 +87,7 @@ void TstShellScreens::initTestCase()
     QCOMPARE(m_site->Login(), 0);
     QFile qss(QStringLiteral(HALVERN_SOURCE_DIR "/res/style_halvern.qss"));
     QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    AppStartup::ApplyStyleSheet(QString::fromUtf8(qss.readAll()));
     for (int capability = 0; capability <= 16; ++capability)
         SimControl::SetUiCapability(capability, true);
 }

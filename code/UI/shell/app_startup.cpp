@@ -1,6 +1,9 @@
 #include "app_startup.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
+#include <QPalette>
 #include <QDebug>
 #include <QDialog>
 #include <QFile>
@@ -90,6 +93,15 @@ QString ReadStyleSheet(const QString& path)
     if (nul >= 0)
         bytes.truncate(nul);
     return QString::fromUtf8(bytes);
+}
+
+void ApplyStyleSheet(const QString& styleSheet)
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Link, QColor(0x6a, 0xae, 0xf0));
+    palette.setColor(QPalette::LinkVisited, QColor(0x9a, 0x8c, 0xe6));
+    QApplication::setPalette(palette);
+    qApp->setStyleSheet(styleSheet);
 }
 
 QString ReadLanguageCode()

@@ -28,6 +28,9 @@ void RegisterIdTypes();
 QFont ChooseFont(const QString& languageCode);
 // The style sheet's text up to its first NUL byte; empty when the file does not open.
 QString ReadStyleSheet(const QString& path);
+// Applies the style sheet, with link colours readable on its dark backgrounds (rich
+// text takes them from the application palette when it is set).
+void ApplyStyleSheet(const QString& styleSheet);
 // The configured language code (settings 901).
 QString ReadLanguageCode();
 // The product name of this build (settings 900).

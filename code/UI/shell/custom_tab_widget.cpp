@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDrag>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
@@ -386,8 +387,10 @@ void CCustomTabWidget::OnDragStart(TAB_PAGE_E id)
     drag->setMimeData(CreateDragData(id));
     const QPixmap shot = page->grab();
     drag->setPixmap(shot.scaled(shot.width() / 2, shot.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation));
+    // A cancelled drag (Escape) is deleted by Qt itself.
+    const QPointer<QDrag> alive(drag);
     ExecDrag(drag);
-    delete drag;
+    delete alive.data();
 
     if (!page->IsOpen())
         emit dragTab_out(id);

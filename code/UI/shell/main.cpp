@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(AppStartup::ChooseFont(language));
     const QString styleSheet = AppStartup::ReadStyleSheet(styleSheetPath);
     if (!styleSheet.isNull())
-        app.setStyleSheet(styleSheet);
+        AppStartup::ApplyStyleSheet(styleSheet);
 
     auto* splash = new SplashScreen;
     splash->show();

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "log_util.h"
 #include "ui_module_btn.h"
@@ -127,8 +128,10 @@ void ModuleBtnBase::OnDragStart(PAGE_BTN_E enBtnId)
         const QPixmap picture = m_icon->grab();
         drag->setPixmap(picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio));
     }
+    // A cancelled drag (Escape) is deleted by Qt itself.
+    const QPointer<QDrag> alive(drag);
     drag->exec(Qt::MoveAction);
-    delete drag;
+    delete alive.data();
 }
 
 void ModuleBtnBase::paintEvent(QPaintEvent* event)
