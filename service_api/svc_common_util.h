@@ -33,4 +33,6 @@ public:
     // A base path whose file does not exist yet: base when base + ext is free, else
     // base + "(n)" with the smallest n from 1 for which base + "(n)" + ext is free.
     static QString GenSameFileName(const QString& base, const QString& ext);
+    // 1 for a forward playback speed code (1 to 7, 202 to 204), 0 for a backward one.
+    static int IsPlayForward(int speed);
 };

@@ -84,6 +84,8 @@ public:
     // number that exists overwrites its name.
     int PtzGetPresetList(CHN_ID chn, std::list<CResourceBean>& presets);
     int PtzSetPreset(CHN_ID chn, CResourceBean& preset);
+    // Moves a PTZ camera to one of its presets.
+    int PtzGotoPreset(CHN_ID chn, int preset);
 
     // Organisations, logical groups, devices and channels, in the library's order.
     // Organisations under parent (0: the top level).
@@ -159,6 +161,15 @@ public:
     int AvDelChnsByOrg(ORG_ID folder, std::list<CHN_ID>& channels);
     // The channel leaves every favourites folder.
     int AvDelOneChn(CHN_ID channel);
+    // Tags (on the centre, source 1, only) and locked ranges of recordings. A new tag
+    // gets its key, written to both tag.strKey and key; rename and delete find the tag
+    // by key. A new lock gets its identifier; delete finds the lock by channel, source
+    // and range.
+    int AvAddChnTag(CPlaybackTagInfo& tag, int source, std::string& key);
+    int AvModifyTagName(CPlaybackTagInfo& tag, int source);
+    int AvDeleteTag(CPlaybackTagInfo& tag, int source);
+    int AvAddRecordLock(CPlaybackLockInfo& lock);
+    int AvDeleteReordLock(CPlaybackLockInfo& lock);
 
 private:
     friend class SimControl;

@@ -104,3 +104,8 @@ void CCommonUtil::Encrypt(const std::string& plainUtf8, std::string& stored)
 {
     stored = SimCrypto::HashPassword(plainUtf8);
 }
+
+int CCommonUtil::IsPlayForward(int speed)
+{
+    return ((speed >= 1 && speed <= 7) || (speed >= 202 && speed <= 204)) ? 1 : 0;
+}

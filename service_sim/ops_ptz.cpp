@@ -120,3 +120,13 @@ int CServiceManager::PtzSetPreset(CHN_ID chn, CResourceBean& preset)
         return call.Done(SVC_ERR_FAILED);
     return call.Done(SVC_OK);
 }
+
+int CServiceManager::PtzGotoPreset(CHN_ID chn, int preset)
+{
+    SimCallScope call(d, "PtzGotoPreset", std::to_string(chn) + " number=" + std::to_string(preset));
+    if (call.Forced())
+        return call.Result();
+    if (preset < PTZ_PRESET_MIN || preset > PTZ_PRESET_MAX)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    return call.Done(PresetTarget(d, chn));
+}

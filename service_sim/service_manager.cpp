@@ -216,28 +216,41 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
 
 bool SimCallLogging() { return g_callLogging.load(); }
 
-quint64 CServiceManagerPrivate::Enter(const char* name, const std::string& args, int* forcedCode)
+quint64 CServiceManagerPrivate::Enter(const char* name, const std::string& args, int* forcedCode, bool* isForced)
 {
-    QMutexLocker lock(&callMutex);
     quint64 serial = 0;
-    if (SimCallLogging()) {
-        SimCall call;
-        call.serial = serial = ++callSerial;
-        call.name = name;
-        call.args = args;
-        call.thread = QThread::currentThreadId();
-        call.time = QDateTime::currentMSecsSinceEpoch();
-        calls.push_back(std::move(call));
-        while (calls.size() > kCallLogMax)
-            calls.pop_front();
+    int delayMs = 0;
+    {
+        QMutexLocker lock(&callMutex);
+        if (SimCallLogging()) {
+            SimCall call;
+            call.serial = serial = ++callSerial;
+            call.name = name;
+            call.args = args;
+            call.thread = QThread::currentThreadId();
+            call.time = QDateTime::currentMSecsSinceEpoch();
+            calls.push_back(std::move(call));
+            while (calls.size() > kCallLogMax)
+                calls.pop_front();
+        }
+        *forcedCode = 0;
+        if (isForced)
+            *isForced = false;
+        auto it = forced.find(name);
+        if (it != forced.end()) {
+            *forcedCode = it->second.code;
+            if (isForced)
+                *isForced = true;
+            if (it->second.times > 0 && --it->second.times == 0)
+                forced.erase(it);
+        }
+        auto slow = latency.find(name);
+        if (slow != latency.end())
+            delayMs = slow->second;
     }
-    *forcedCode = 0;
-    auto it = forced.find(name);
-    if (it != forced.end()) {
-        *forcedCode = it->second.code;
-        if (it->second.times > 0 && --it->second.times == 0)
-            forced.erase(it);
-    }
+    // A slowed operation sleeps in the caller's thread, holding no lock.
+    if (delayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(delayMs));
     return serial;
 }
 

@@ -49,8 +49,9 @@ public:
     int SiteState();
     bool SiteSeeded() { return SiteState() > 0; }
 
-    // Call log and forced results. Enter sets *forced to the code when the call is forced.
-    quint64 Enter(const char* name, const std::string& args, int* forced);
+    // Call log and forced results. Enter sets *forced to the code when the call is forced,
+    // and *isForced (when given) to whether it is, so that a forced 0 is told apart.
+    quint64 Enter(const char* name, const std::string& args, int* forced, bool* isForced = nullptr);
     int Leave(quint64 call, int result);
 
     // Settings: scope of a number; the stored records (JSON text) are kept in memory,
@@ -98,6 +99,7 @@ public:
         int times;  // -1 = every call
     };
     std::map<std::string, Forced> forced;
+    std::map<std::string, int> latency;  // ms an operation sleeps before it runs
 };
 
 // Calls kept in the call log at most (the oldest go first).
@@ -105,6 +107,9 @@ const size_t kCallLogMax = SimControl::kCallLogCapacity;
 bool SimCallLogging();
 // Loads the device fixture's channel traits and logical groups (inside SeedSite's transaction).
 void SeedOrgExtras(SimStore& store, const QJsonObject& site);
+
+// Forgets every recording tag and lock (ResetSite).
+void SimClearRecordMarks();
 
 // The stand-in behind the one CServiceManager, and its data folder.
 CServiceManagerPrivate* SimPrivate();
@@ -121,9 +126,9 @@ public:
     SimCallScope(CServiceManagerPrivate* d, const char* name, const std::string& args = std::string())
         : m_d(d)
     {
-        m_index = d->Enter(name, args, &m_forced);
+        m_index = d->Enter(name, args, &m_forced, &m_isForced);
     }
-    bool Forced() const { return m_forced != 0; }
+    bool Forced() const { return m_isForced; }
     int Result() { return m_d->Leave(m_index, m_forced); }
     int Done(int rc) { return m_d->Leave(m_index, rc); }
 
@@ -131,6 +136,7 @@ private:
     CServiceManagerPrivate* m_d;
     quint64 m_index = 0;
     int m_forced = 0;
+    bool m_isForced = false;
 };
 
 // Loads the fixture's favourites root and folders (inside SeedSite's transaction).

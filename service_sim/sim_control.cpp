@@ -29,9 +29,11 @@ bool SimControl::ResetSite()
     {
         QMutexLocker lock(&d->callMutex);
         d->openUrls = false;
+        d->latency.clear();
     }
     ClearForced();
     ClearCalls();
+    SimClearRecordMarks();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();
@@ -68,6 +70,16 @@ void SimControl::ClearForced()
     CServiceManagerPrivate* d = D();
     QMutexLocker lock(&d->callMutex);
     d->forced.clear();
+}
+
+void SimControl::SetLatency(const std::string& operation, int ms)
+{
+    CServiceManagerPrivate* d = D();
+    QMutexLocker lock(&d->callMutex);
+    if (ms > 0)
+        d->latency[operation] = ms;
+    else
+        d->latency.erase(operation);
 }
 
 void SimControl::Grant(int right, bool granted)

@@ -38,9 +38,13 @@ public:
     static bool FlushEvents(int timeoutMs = 5000);
     static int AttachedCount(int group);
 
-    // The next times calls of an operation return code and do nothing (times -1: every call).
+    // The next times calls of an operation return code and do nothing (times -1: every call);
+    // code 0 makes them succeed without doing anything.
     static void ForceResult(const std::string& operation, int code, int times = -1);
     static void ClearForced();
+    // Every later call of the operation sleeps ms in the caller's thread before it runs
+    // (0: no delay). ResetSite clears every latency.
+    static void SetLatency(const std::string& operation, int ms);
 
     // Rights and capabilities of the session.
     static void Grant(int right, bool granted);

@@ -12,6 +12,7 @@
 #include "splash_screen.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "video_types.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     AppStartup::BlockSignals();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     AppStartup::RegisterIdTypes();
+    RegisterVideoTypes();
 
     SingleApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,21 @@
+#pragma once
+// The thin position slider over recorded video: a release asks for that position in
+// thousandths of the slider's width.
+
+#include <QSlider>
+
+class CustomSlider : public QSlider
+{
+    Q_OBJECT
+public:
+    CustomSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
+    ~CustomSlider() override;
+
+signals:
+    void moveToPos(int pos);
+    void setCtrlPanel();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};

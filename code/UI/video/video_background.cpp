@@ -1,0 +1,370 @@
+#include "video_background.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
+#include <memory>
+
+#include "svc_common_util.h"
+#include "svc_manager.h"
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// The local date of a library time.
+QDate LocalDate(N_TIME_T secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).date();
+}
+
+// The first channel of a search request, -1 when it names none.
+CHN_ID FirstChannel(const CSearchRecordInfo* info)
+{
+    return (info && !info->lstChn.empty()) ? info->lstChn.front() : -1;
+}
+
+} // namespace
+
+VideoBackground::VideoBackground(QObject* parent) : QObject(parent) { }
+
+VideoBackground::~VideoBackground() = default;
+
+void VideoBackground::DrainAndRelease()
+{
+    Discard();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        moveToThread(app->thread());
+}
+
+// Searches and recorded-playback starts answer with a failure until they are built.
+
+void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint, int)
+{
+    if (IsDiscarding())
+        return;
+    emit finish_recsearch(lChnId, SVC_ERR_FAILED, oDate, new QMap<RECORD_SRC_E, RECORD_LIST>());
+}
+
+void VideoBackground::OnStartSearchLocalRec(QList<CHN_ID>* pChns, N_TIME_T, N_TIME_T)
+{
+    std::unique_ptr<QList<CHN_ID>> chns(pChns);
+    if (IsDiscarding())
+        return;
+    emit finish_search(new std::map<CHN_ID, RECORD_LIST>());
+}
+
+void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pChns, N_TIME_T, N_TIME_T)
+{
+    std::unique_ptr<QList<CHN_ID>> chns(pChns);
+    if (IsDiscarding())
+        return;
+    emit finish_search(new std::map<CHN_ID, SNAP_LIST>());
+}
+
+void VideoBackground::OnPlayback(CHN_ID, RECORD_LIST* pRecords, N_TIME_T, uint uSrc, int, N_HWND, int)
+{
+    std::unique_ptr<RECORD_LIST> records(pRecords);
+    if (IsDiscarding())
+        return;
+    emit finish_playback(SVC_ERR_FAILED, uSrc);
+}
+
+void VideoBackground::OnPlayback(CHN_ID, RECORD_LIST* pRecords, N_TIME_T, N_HWND, int)
+{
+    std::unique_ptr<RECORD_LIST> records(pRecords);
+    if (IsDiscarding())
+        return;
+    emit finish_playback(SVC_ERR_FAILED, RECORD_SRC_DEVICE);
+}
+
+void VideoBackground::OnPlaybackSmart(CHN_ID, RECORD_LIST* pRecords, N_TIME_T, uint uSrc, N_HWND)
+{
+    std::unique_ptr<RECORD_LIST> records(pRecords);
+    if (IsDiscarding())
+        return;
+    emit finish_playback(SVC_ERR_FAILED, uSrc);
+}
+
+void VideoBackground::OnPlaySmartRecord(CHN_ID, N_TIME_T, uint uSrc, N_HWND)
+{
+    if (IsDiscarding())
+        return;
+    emit finish_playback(SVC_ERR_FAILED, uSrc);
+}
+
+void VideoBackground::OnPlayback(CRecordBean* pRecord, N_HWND, int)
+{
+    if (IsDiscarding())
+        return;
+    emit finish_fileplayback(pRecord ? pRecord->lChnId : -1, SVC_ERR_FAILED);
+}
+
+void VideoBackground::OnSetPlayPos(N_TIME_T lTime, N_HWND hWnd)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvSetPlayTime(hWnd, lTime);
+}
+
+void VideoBackground::OnGetPlayTime(N_HWND hWnd)
+{
+    if (IsDiscarding())
+        return;
+    N_TIME_T time = 0;
+    if (Svc()->AvGetPlayTime(hWnd, time) != 0)
+        time = 0;
+    emit finish_get_play_time(time);
+}
+
+void VideoBackground::OnSyncPlayTime(N_HWND hWnd, N_TIME_T lStdTime, N_TIME_T lTolerance, int nSpeed)
+{
+    if (IsDiscarding())
+        return;
+    N_TIME_T current = 0;
+    if (Svc()->AvGetPlayTime(hWnd, current) != 0)
+        return;
+    // Widened: a standard time near the end of the range plus the tolerance must not wrap.
+    const long long now = current;
+    const long long low = static_cast<long long>(lStdTime) - lTolerance;
+    const long long high = static_cast<long long>(lStdTime) + lTolerance;
+    const bool forward = CCommonUtil::IsPlayForward(nSpeed) == 1;
+    const bool ahead = forward ? now > high : now < low;
+    const bool behind = forward ? now < low : now > high;
+    if (ahead) {
+        Svc()->AvPausePlay(hWnd, 1);
+    } else if (behind) {
+        // A lagging pane, forward or backward, moves to the standard time.
+        Svc()->AvSetPlayTime(hWnd, lStdTime);
+        Svc()->AvSpeedPlay(hWnd, nSpeed);
+    }
+}
+
+void VideoBackground::OnSetPlaySpeed(N_HWND hWnd, int nSpeed)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvSpeedPlay(hWnd, nSpeed);
+}
+
+void VideoBackground::OnStopPlay(N_HWND hWnd)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvStopPlay(hWnd);
+}
+
+void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pInfo, uint, QDate oDate, N_HWND, int)
+{
+    std::unique_ptr<CSearchRecordInfo> info(pInfo);
+    if (IsDiscarding())
+        return;
+    emit finish_recsearch(FirstChannel(info.get()), SVC_ERR_FAILED, oDate, new QMap<RECORD_SRC_E, RECORD_LIST>());
+}
+
+void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pInfo, uint)
+{
+    std::unique_ptr<CSearchRecordInfo> info(pInfo);
+    if (IsDiscarding())
+        return;
+    emit finish_alarmrec_search(new QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>());
+}
+
+void VideoBackground::OnSmartSearchAndPlayback(CHN_ID lChnId, QDate oDate, uint, N_HWND, N_BOOL*, int, bool)
+{
+    if (IsDiscarding())
+        return;
+    emit finish_recsearch(lChnId, SVC_ERR_FAILED, oDate, new QMap<RECORD_SRC_E, RECORD_LIST>());
+}
+
+void VideoBackground::OnStartIntercom(N_HWND hWnd)
+{
+    if (IsDiscarding())
+        return;
+    emit finish_playsound(Svc()->AvStartIntercom(hWnd));
+}
+
+void VideoBackground::OnStartIntercom(CHN_ID lChnId)
+{
+    if (IsDiscarding())
+        return;
+    emit finish_playsound(Svc()->AvStartIntercom(lChnId));
+}
+
+void VideoBackground::OnStopIntercom()
+{
+    if (IsDiscarding())
+        return;
+    emit finish_playsound(Svc()->AvStopIntercom());
+}
+
+void VideoBackground::OnStartSound(N_HWND hWnd)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvStartSound(hWnd);
+}
+
+void VideoBackground::OnStopSound()
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvStopSound();
+}
+
+void VideoBackground::OnPlayLive(N_HWND hWnd, CHN_ID lChnId, int nStream)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvPlayLive(lChnId, hWnd, nStream);
+}
+
+void VideoBackground::OnChangeStream(N_HWND hWnd, int nStream)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvRealPlayChangeStream(hWnd, nStream);
+}
+
+void VideoBackground::OnPausePlay(N_HWND hWnd, bool bPause)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvPausePlay(hWnd, bPause ? 1 : 0);
+}
+
+void VideoBackground::OnGotoPreset(CHN_ID lChnId, int nPreset)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->PtzGotoPreset(lChnId, nPreset);
+}
+
+void VideoBackground::OnStepBack(N_HWND hWnd)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvStepBack(hWnd);
+}
+
+void VideoBackground::OnStepForward(N_HWND hWnd)
+{
+    if (IsDiscarding())
+        return;
+    Svc()->AvStepForward(hWnd);
+}
+
+void VideoBackground::OnPlayTrans(N_HWND hWnd, CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, uint uSrc, uint uSession)
+{
+    if (IsDiscarding())
+        return;
+    const int ret = Svc()->AvPlayTransByTime(hWnd, lChnId, lBegin, lEnd, static_cast<int>(uSrc), uSession);
+    emit finish_playback(ret, uSrc);
+}
+
+void VideoBackground::OnAddTag(CPlaybackTagInfo* pTagInfo, uint uSrc)
+{
+    if (IsDiscarding() || !pTagInfo) {
+        delete pTagInfo; // no reply will carry it
+        return;
+    }
+    const int ret = Svc()->AvAddChnTag(*pTagInfo, static_cast<int>(uSrc), pTagInfo->strKey);
+    emit finish_addtag(ret, LocalDate(pTagInfo->nTime), pTagInfo);
+}
+
+void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChns, N_TIME_T, N_TIME_T, uint, QString)
+{
+    std::unique_ptr<QList<CHN_ID>> chns(pChns);
+    if (IsDiscarding())
+        return;
+    emit finish_tagsearch(new std::map<CHN_ID, RECORDTAG_LIST>());
+}
+
+void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTagInfo, bool bDel, bool bNoDate)
+{
+    if (IsDiscarding() || !pTagInfo) {
+        delete pTagInfo;
+        return;
+    }
+    // Tags live on the centre: rename and delete always name source 1.
+    const int ret = bDel ? Svc()->AvDeleteTag(*pTagInfo, RECORD_SRC_CENTER)
+                         : Svc()->AvModifyTagName(*pTagInfo, RECORD_SRC_CENTER);
+    if (bNoDate)
+        emit finish_modify_del(ret, pTagInfo, bDel);
+    else
+        emit finish_modify_del(ret, LocalDate(pTagInfo->nTime), pTagInfo, bDel);
+}
+
+void VideoBackground::OnSearchOneChnIdTag(CHN_ID, QDate oDate, uint uSrc)
+{
+    if (IsDiscarding() || uSrc != RECORD_SRC_CENTER)
+        return;
+    emit finish_tagsearch(SVC_ERR_FAILED, oDate, new RECORDTAG_LIST());
+}
+
+void VideoBackground::OnSetSync(bool bSync)
+{
+    if (IsDiscarding())
+        return;
+    m_bSync = bSync;
+}
+
+void VideoBackground::OnSearchRecDailyStatus(uint, CRecMonthInfo* pInfo)
+{
+    std::unique_ptr<CRecMonthInfo> info(pInfo);
+    if (IsDiscarding())
+        return;
+    auto* result = new CRecMonthResult();
+    if (info) {
+        result->nYear = info->nYear;
+        result->nMonth = info->nMonth;
+        result->lstChn = info->lstChn;
+        result->nRequester = info->nRequester;
+    }
+    emit finish_rec_dailystatus(result);
+}
+
+void VideoBackground::OnSearchOneChnLock(CHN_ID, QDate oDate, uint uSrc)
+{
+    if (IsDiscarding() || uSrc != RECORD_SRC_CENTER)
+        return;
+    emit finish_locksearch(SVC_ERR_FAILED, oDate, new RECORDLOCK_LIST());
+}
+
+void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChns, N_TIME_T, N_TIME_T, uint)
+{
+    std::unique_ptr<QList<CHN_ID>> chns(pChns);
+    if (IsDiscarding())
+        return;
+    emit finish_locksearch(new std::map<CHN_ID, RECORDLOCK_LIST>());
+}
+
+void VideoBackground::OnAddLock(CPlaybackLockInfo* pLockInfo)
+{
+    if (IsDiscarding() || !pLockInfo) {
+        delete pLockInfo;
+        return;
+    }
+    emit finish_addlock(Svc()->AvAddRecordLock(*pLockInfo), pLockInfo);
+}
+
+void VideoBackground::OnDelLock(CPlaybackLockInfo* pLockInfo)
+{
+    if (IsDiscarding() || !pLockInfo) {
+        delete pLockInfo;
+        return;
+    }
+    emit finish_dellock(Svc()->AvDeleteReordLock(*pLockInfo), pLockInfo);
+}
+
+void VideoBackground::OnPlayEvent(N_HWND hWnd, CEventBean* pEvent)
+{
+    std::unique_ptr<CEventBean> event(pEvent);
+    if (IsDiscarding())
+        return;
+    Svc()->AvOnReportEvent(hWnd, event.get());
+}

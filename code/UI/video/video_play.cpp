@@ -1,0 +1,363 @@
+#include "video_play.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "action_manager.h"
+#include "custom_slider.h"
+#include "svc_manager.h"
+#include "ui_video_play.h"
+#include "video_back_thread.h"
+#include "video_background.h"
+#include "video_play_ctrl.h"
+#include "video_play_status.h"
+#include "video_play_status_bean.h"
+#include "video_playback_mgr.h"
+#include "video_ptz_manager.h"
+#include "video_seq_display.h"
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Event types of the player group and the word that names their window.
+const int kEventStatus = 62;
+const int kEventError = 63;
+const int kEventPlayer1 = 64;
+const int kEventPlayer2 = 65;
+
+// Places one widget centred in a row of its holder.
+void PlaceCentred(QWidget* holder, QWidget* widget)
+{
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(widget, 0, Qt::AlignCenter);
+}
+
+} // namespace
+
+VideoPlay::VideoPlay(bool live, int index, int screen, QWidget* parent, int paneMode)
+    : QWidget(parent),
+      form(new Ui::VideoPlay),
+      paneIndex(static_cast<unsigned>(index)),
+      screenId(screen),
+      mode(paneMode)
+{
+    form->setupUi(this);
+    bLive = live;
+    m_hWnd = reinterpret_cast<N_HWND>(form->oVideoPlayArea->winId());
+
+    slider = new CustomSlider(Qt::Horizontal, form->VideoFrame);
+    slider->setObjectName(QStringLiteral("playbackInVideoSlider"));
+    slider->setMaximum(1000);
+    slider->setPageStep(0);
+    slider->hide();
+    snapTimer = new QTimer(this);
+
+    form->frame_BK->setFrameShape(QFrame::NoFrame);
+    form->label->setText(QString());
+    auto* noVideo = new QLabel(form->oNoVideo);
+    noVideo->setObjectName(QStringLiteral("NoVideo"));
+    PlaceCentred(form->oNoVideo, noVideo);
+    auto* resume = new QPushButton(form->oPlayRec);
+    resume->setObjectName(QStringLiteral("Resume"));
+    PlaceCentred(form->oPlayRec, resume);
+    setAcceptDrops(true);
+
+    ctrl = new VideoPlayCtrl(m_hWnd, form->VideoFrame);
+    status = new VideoPlayStatus(form->VideoFrame);
+    statusBean = new VideoPlayStatusBean(ctrl, status);
+    ptzManager = new VideoPtzManager(statusBean, m_hWnd, static_cast<int>(paneIndex));
+    actions = new ActionManager();
+    playbackMgr = new VideoPlaybackMgr(statusBean, m_hWnd, static_cast<int>(paneIndex));
+    seqDisplay = new VideoSeqDisplay(this);
+    workerThread = new VideoBackThread(seqDisplay);
+    worker = new VideoBackground();
+
+    UpdateWallMode(screenId);
+
+    connect(resume, &QPushButton::clicked, this, &VideoPlay::OnClickPlayRecord);
+    connect(status, &VideoPlayStatus::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
+    connect(slider, &CustomSlider::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
+    connect(status, &VideoPlayStatus::size_changed, this, &VideoPlay::ResizeCtrlStatus);
+    connect(form->label, &VideoLabel::mouseMoveSig, this, &VideoPlay::mouseMoveSlot);
+    connect(playbackMgr, &VideoPlaybackMgr::record_cut, this, &VideoPlay::OnRecordCut);
+    connect(playbackMgr, &VideoPlaybackMgr::set_err_msg, this, &VideoPlay::setErrMsg);
+    connect(playbackMgr, &VideoPlaybackMgr::reset_panel, this, &VideoPlay::ResetPanel);
+    connect(playbackMgr, &VideoPlaybackMgr::sig_norecord, this, &VideoPlay::OnNoRecord);
+    connect(playbackMgr, &VideoPlaybackMgr::refresh_slider, this, &VideoPlay::OnRefreshSlider);
+    connect(playbackMgr, &VideoPlaybackMgr::smartplay_success, this, &VideoPlay::OnOpenSmartAreaDrea);
+    ConnectWorker();
+    connect(slider, &CustomSlider::moveToPos, playbackMgr, &VideoPlaybackMgr::OnSetPlayPos);
+    connect(slider, &QSlider::sliderMoved, playbackMgr, &VideoPlaybackMgr::OnSetPlayPos);
+    connect(this, &VideoPlay::play_file, playbackMgr, &VideoPlaybackMgr::OnPlayFile, Qt::QueuedConnection);
+    connect(playbackMgr, &VideoPlaybackMgr::finish_setchannel, this, &VideoPlay::RefreshPlayStatus);
+    connect(snapTimer, &QTimer::timeout, this, &VideoPlay::ClickConSnap);
+    // As the pane's thread ends, requests still queued for the worker are freed unrun.
+    connect(workerThread, &QThread::finished, worker, &VideoBackground::DrainAndRelease, Qt::DirectConnection);
+    worker->moveToThread(workerThread);
+    workerThread->start(QThread::InheritPriority);
+
+    status->SetCloseVisible(false);
+    UpdateToolTip();
+    setMinimumSize(20, 20);
+    form->label->setMinimumSize(20, 20);
+    form->label->installEventFilter(this);
+    form->oNoVideo->installEventFilter(this);
+    form->oPlayRec->installEventFilter(this);
+    form->oVideoPlayArea->installEventFilter(this);
+    form->oNoVideo->setMouseTracking(true);
+    form->oPlayRec->setMouseTracking(true);
+
+    connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent, Qt::QueuedConnection);
+    RefreshPlayStatus();
+    Svc()->AttachServiceEvent(this, kPlayerEventGroup);
+}
+
+void VideoPlay::ConnectWorker()
+{
+    const auto q = Qt::QueuedConnection;
+    VideoPlaybackMgr* m = playbackMgr;
+    VideoBackground* w = worker;
+
+    // Requests of the playback manager.
+    connect(m, &VideoPlaybackMgr::get_play_time, w, &VideoBackground::OnGetPlayTime, q);
+    connect(m, &VideoPlaybackMgr::sync_play_time, w, &VideoBackground::OnSyncPlayTime, q);
+    connect(m, &VideoPlaybackMgr::set_play_speed, w, &VideoBackground::OnSetPlaySpeed, q);
+    connect(m, &VideoPlaybackMgr::search_record, w, &VideoBackground::OnStartSearch, q);
+    connect(m, &VideoPlaybackMgr::search_record_local, w, &VideoBackground::OnStartSearchLocalRec, q);
+    connect(m, &VideoPlaybackMgr::search_picture, w, &VideoBackground::OnStartSearchPic, q);
+    connect(m, &VideoPlaybackMgr::search_and_playback, w, &VideoBackground::OnSearchAndPlayback, q);
+    connect(m, &VideoPlaybackMgr::search_alarmrec, w, &VideoBackground::OnAlarmRecordSearch, q);
+    connect(m, &VideoPlaybackMgr::record_smartsearch, w, &VideoBackground::OnSmartSearchAndPlayback, q);
+    connect(m, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&VideoPlaybackMgr::play_record), w,
+        qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int>(&VideoBackground::OnPlayback), q);
+    connect(m, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoPlaybackMgr::play_record), w,
+        qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>(&VideoBackground::OnPlayback), q);
+    connect(m, qOverload<CRecordBean*, N_HWND, int>(&VideoPlaybackMgr::play_record), w,
+        qOverload<CRecordBean*, N_HWND, int>(&VideoBackground::OnPlayback), q);
+    connect(m, &VideoPlaybackMgr::play_smartrecord, w, &VideoBackground::OnPlaySmartRecord, q);
+    connect(m, &VideoPlaybackMgr::set_play_pos, w, &VideoBackground::OnSetPlayPos, q);
+    connect(m, &VideoPlaybackMgr::pause_play, w, &VideoBackground::OnPausePlay, q);
+    connect(m, &VideoPlaybackMgr::add_tag, w, &VideoBackground::OnAddTag, q);
+    connect(m, qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint, QString>(&VideoPlaybackMgr::search_tags), w,
+        &VideoBackground::OnSearchRecordTags, q);
+    connect(
+        m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_tags), w, &VideoBackground::OnSearchOneChnIdTag, q);
+    connect(m, &VideoPlaybackMgr::modify_del_tag, w, &VideoBackground::OnModifyOrDelTag, q);
+    connect(m, &VideoPlaybackMgr::sig_setsync, w, &VideoBackground::OnSetSync, q);
+    connect(m, &VideoPlaybackMgr::searchrec_dailystatus, w, &VideoBackground::OnSearchRecDailyStatus, q);
+    connect(
+        m, qOverload<CHN_ID, QDate, uint>(&VideoPlaybackMgr::search_locks), w, &VideoBackground::OnSearchOneChnLock, q);
+    connect(m, qOverload<QList<CHN_ID>*, N_TIME_T, N_TIME_T, uint>(&VideoPlaybackMgr::search_locks), w,
+        &VideoBackground::OnSearchRecordLocks, q);
+    connect(m, &VideoPlaybackMgr::add_lock, w, &VideoBackground::OnAddLock, q);
+    connect(m, &VideoPlaybackMgr::del_lock, w, &VideoBackground::OnDelLock, q);
+
+    // Results to the playback manager.
+    connect(w, &VideoBackground::finish_recsearch, m, &VideoPlaybackMgr::OnFinishRecSearch, q);
+    connect(w, qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoBackground::finish_search), m,
+        qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoPlaybackMgr::OnFinishSearch), q);
+    connect(w, qOverload<std::map<CHN_ID, SNAP_LIST>*>(&VideoBackground::finish_search), m,
+        qOverload<std::map<CHN_ID, SNAP_LIST>*>(&VideoPlaybackMgr::OnFinishSearch), q);
+    connect(w, &VideoBackground::finish_alarmrec_search, m, &VideoPlaybackMgr::OnFinishAlarmSearch, q);
+    connect(w, &VideoBackground::finish_smartsearch, m, &VideoPlaybackMgr::OnFinishSmartSearch, q);
+    connect(w, &VideoBackground::finish_playback, m, &VideoPlaybackMgr::OnFinishPlayback, q);
+    connect(w, &VideoBackground::finish_fileplayback, m, &VideoPlaybackMgr::OnFinishRecFilePlayback, q);
+    connect(w, &VideoBackground::finish_get_play_time, m, &VideoPlaybackMgr::OnFinishGetPlayTime, q);
+    connect(w, &VideoBackground::finish_smartplay, m, &VideoPlaybackMgr::OnFinishSmartPlay, q);
+    connect(w, qOverload<std::map<CHN_ID, RECORDTAG_LIST>*>(&VideoBackground::finish_tagsearch), m,
+        &VideoPlaybackMgr::OnFinishTagsSearch, q);
+    connect(w, qOverload<int, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch), m,
+        &VideoPlaybackMgr::OnFinishTagSearch, q);
+    connect(w, &VideoBackground::finish_addtag, m, &VideoPlaybackMgr::OnFinishAddTag, q);
+    connect(w, qOverload<int, QDate, CPlaybackTagInfo*, bool>(&VideoBackground::finish_modify_del), m,
+        qOverload<int, QDate, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag), q);
+    connect(w, qOverload<int, CPlaybackTagInfo*, bool>(&VideoBackground::finish_modify_del), m,
+        qOverload<int, CPlaybackTagInfo*, bool>(&VideoPlaybackMgr::OnFinishModifyDelTag), q);
+    connect(w, &VideoBackground::finish_rec_dailystatus, m, &VideoPlaybackMgr::OnFinshRecDailyStatus, q);
+    connect(w, qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoBackground::finish_locksearch), m,
+        qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoPlaybackMgr::OnFinishLockSearch), q);
+    connect(w, qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoBackground::finish_locksearch), m,
+        qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoPlaybackMgr::OnFinishLockSearch), q);
+    connect(w, &VideoBackground::finish_addlock, m, &VideoPlaybackMgr::OnFinishAddLock, q);
+    connect(w, &VideoBackground::finish_dellock, m, &VideoPlaybackMgr::OnFinishDelLock, q);
+
+    // Results to the pane.
+    connect(w, &VideoBackground::sig_norecord, this, &VideoPlay::OnNoRecord, q);
+    connect(w, &VideoBackground::finish_playsound, this, &VideoPlay::OnFinishPlaySound, q);
+
+    // Requests of the pane.
+    connect(this, qOverload<N_HWND>(&VideoPlay::start_intercom), w,
+        qOverload<N_HWND>(&VideoBackground::OnStartIntercom), q);
+    connect(this, qOverload<CHN_ID>(&VideoPlay::start_intercom), w,
+        qOverload<CHN_ID>(&VideoBackground::OnStartIntercom), q);
+    connect(this, &VideoPlay::stop_intercom, w, &VideoBackground::OnStopIntercom, q);
+    connect(this, &VideoPlay::start_sound, w, &VideoBackground::OnStartSound, q);
+    connect(this, &VideoPlay::stop_sound, w, &VideoBackground::OnStopSound, q);
+    connect(this, &VideoPlay::play_live, w, &VideoBackground::OnPlayLive, q);
+    connect(this, &VideoPlay::change_stream, w, &VideoBackground::OnChangeStream, q);
+    connect(this, &VideoPlay::stop_play, w, &VideoBackground::OnStopPlay, q);
+    connect(this, &VideoPlay::goto_preset, w, &VideoBackground::OnGotoPreset, q);
+    connect(this, &VideoPlay::play_trans, w, &VideoBackground::OnPlayTrans, q);
+    connect(this, &VideoPlay::step_back, w, &VideoBackground::OnStepBack, q);
+    connect(this, &VideoPlay::step_forward, w, &VideoBackground::OnStepForward, q);
+    connect(this, &VideoPlay::play_event, w, &VideoBackground::OnPlayEvent, q);
+}
+
+VideoPlay::~VideoPlay()
+{
+    Svc()->DetachServiceEvent(this, kPlayerEventGroup);
+    workerThread->quit();
+    workerThread->wait();
+    Svc()->AvStopPlay(m_hWnd);
+
+    // Nothing queued between the pane, its worker and its playback manager is run any
+    // more, but every heap copy still on its way is freed.
+    m_closing = true;
+    QCoreApplication::sendPostedEvents(worker, QEvent::MetaCall);
+    playbackMgr->DropPendingResults();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+
+    delete seqDisplay;
+    delete worker;
+    delete playbackMgr;
+    delete actions;
+    delete statusBean;
+    delete ptzManager;
+    delete ctrl;
+    delete status;
+    delete slider;
+    delete workerThread;
+    delete form;
+}
+
+void VideoPlay::Update(CEventBean* pEvent)
+{
+    if (!pEvent)
+        return;
+    const long long wnd = static_cast<long long>(reinterpret_cast<quintptr>(m_hWnd));
+    bool mine = false;
+    switch (pEvent->nType) {
+    case kEventPlayer1:
+    case kEventPlayer2:
+        mine = pEvent->w3 == wnd;
+        break;
+    case kEventStatus:
+    case kEventError:
+        mine = pEvent->w1 == wnd;
+        break;
+    default:
+        break;
+    }
+    if (mine)
+        emit report_event(new CEventBean(*pEvent));
+}
+
+void VideoPlay::SetScreenId(int screen)
+{
+    screenId = screen;
+    UpdateWallMode(screen);
+}
+
+void VideoPlay::UpdateWallMode(int screen)
+{
+    if (screen == 12) {
+        wallMode = mode == 1;
+        statusBean->SetWallPreviewMode(wallMode);
+    } else if (screen == 13) {
+        wallMode = mode == 1;
+    } else {
+        wallMode = false;
+    }
+}
+
+void VideoPlay::SetPaneIndex(unsigned index)
+{
+    if (index >= kMaxPanes)
+        return;
+    paneIndex = index;
+    ptzManager->SetPaneIndex(static_cast<int>(index));
+    playbackMgr->SetWndId(static_cast<int>(index));
+    UpdateToolTip();
+}
+
+void VideoPlay::ReplayLive()
+{
+    const CPlayStatusBean& playStatus = statusBean->status;
+    if (!bLive || playStatus.nPlayType != VIDEO_PLAY_LIVE_REQUESTED)
+        return;
+    emit play_live(m_hWnd, playStatus.lChnId, playStatus.nAutoStream ? 255 : playStatus.nStream);
+}
+
+void VideoPlay::UpdateToolTip()
+{
+    const CHN_ID chn = bLive ? statusBean->status.lChnId : playbackMgr->GetChnId();
+    CChannelBean channel;
+    if (chn > 0 && Svc()->GetChnInfo(chn, channel) == 0)
+        setToolTip(QString::fromStdString(channel.strName));
+    else
+        setToolTip(tr("Window%1").arg(paneIndex + 1));
+}
+
+void VideoPlay::RefreshPlayStatus()
+{
+    CPlayStatusBean playStatus;
+    Svc()->AvPlayGetStatus(m_hWnd, playStatus);
+    statusBean->RefreshPlayState(playStatus, bLive);
+    ResetPanel();
+    UpdateToolTip();
+}
+
+void VideoPlay::OnReportEvent(CEventBean* pEvent)
+{
+    delete pEvent;
+}
+
+void VideoPlay::OnRefreshSlider(int pos)
+{
+    if (m_closing)
+        return;
+    if (pos < 0) {
+        slider->hide();
+        return;
+    }
+    slider->setValue(pos);
+    slider->show();
+}
+
+void VideoPlay::ClickConSnap() { }
+
+void VideoPlay::ResizeCtrlStatus() { }
+
+void VideoPlay::OnSetCtrlPanel() { }
+
+void VideoPlay::OnClickPlayRecord() { }
+
+void VideoPlay::mouseMoveSlot(QPoint) { }
+
+void VideoPlay::OnRecordCut(N_TIME_T, N_TIME_T) { }
+
+void VideoPlay::setErrMsg(int) { }
+
+// Until the pane knows more of its player, it shows its text label alone.
+void VideoPlay::ResetPanel()
+{
+    if (m_closing)
+        return;
+    form->oNoVideo->hide();
+    form->oPlayRec->hide();
+    form->label->show();
+}
+
+void VideoPlay::OnFinishPlaySound(int) { }
+
+void VideoPlay::OnNoRecord() { }
+
+void VideoPlay::OnOpenSmartAreaDrea() { }

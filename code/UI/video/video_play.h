@@ -1,0 +1,176 @@
+#pragma once
+// One video pane. The library renders into the native window of "oVideoPlayArea",
+// whose handle names the pane in every library call. Blocking calls run in the pane's
+// worker (VideoBackground) in the pane's own thread (VideoBackThread), reached only by
+// queued signals; results come back queued to the playback manager or the pane.
+//
+// Threads: the pane, its widgets and companions live in the GUI thread, the worker in
+// the pane's thread. Update runs on a library thread and only filters, copies and
+// emits. The destructor detaches from the library's events, ends the pane's thread
+// (waiting for a library call still running there) and stops the window's video.
+
+#include <QPoint>
+#include <QTime>
+#include <QWidget>
+#include <list>
+
+#include "svc_observer.h"
+#include "video_types.h"
+
+namespace Ui {
+class VideoPlay;
+}
+
+class QMenu;
+class QTimer;
+class ActionManager;
+class CSmartSearch;
+class CustomSlider;
+class VideoBackground;
+class VideoBackThread;
+class VideoPlaybackMgr;
+class VideoPlayCtrl;
+class VideoPlayStatus;
+class VideoPlayStatusBean;
+class VideoPtzManager;
+class VideoSeqDisplay;
+
+class VideoPlay : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    // Panes of a grid hold at most this many panes; an index at or beyond it is refused.
+    static constexpr unsigned kMaxPanes = 64;
+    // The library's event group of pane players.
+    static constexpr int kPlayerEventGroup = 13;
+
+    VideoPlay(bool bLive, int paneIndex, int screenId, QWidget* parent = nullptr, int mode = 3);
+    ~VideoPlay() override;
+
+    // Observer notification, on a library thread: keeps the player events of this
+    // pane's window, copies them and hands them to the GUI thread.
+    void Update(CEventBean* pEvent) override;
+
+    N_HWND GetPlayWnd() const { return m_hWnd; }
+    void SetScreenId(int screen);
+    void UpdateWallMode(int screen);
+    void SetPaneIndex(unsigned index);
+    // Asks again for the live video the pane waits for (play type 1 in a live pane).
+    void ReplayLive();
+    void UpdateToolTip();
+
+    unsigned GetPaneIndex() const { return paneIndex; }
+    int GetScreenId() const { return screenId; }
+    bool IsLive() const { return bLive; }
+    bool IsWallMode() const { return wallMode; }
+    int GetMode() const { return mode; }
+
+    VideoPlaybackMgr* GetPlaybackMgr() const { return playbackMgr; }
+    VideoSeqDisplay* GetSeqDisplay() const { return seqDisplay; }
+    VideoPtzManager* GetPtzManager() const { return ptzManager; }
+    VideoPlayStatusBean* GetStatusBean() const { return statusBean; }
+    VideoPlayCtrl* GetCtrl() const { return ctrl; }
+    VideoPlayStatus* GetStatus() const { return status; }
+    ActionManager* GetActions() const { return actions; }
+    CustomSlider* GetSlider() const { return slider; }
+    VideoBackground* GetWorker() const { return worker; }
+    VideoBackThread* GetWorkerThread() const { return workerThread; }
+
+signals:
+    void double_click_pane(int pane);
+    void click_pane(int pane);
+    void show_ptz(int pane);
+    void set_panestyle(int pane);
+    void show_fisheye(int pane);
+    void mouse_move_in_pane();
+    void full_screen();
+    void sys_config();
+    void close_all_inthread();
+    void close_wnd(int pane);
+    void swap_wnd(int dragged, int pane);
+    void view_CameraInfo(int pane);
+    void size_changed(int pane);
+    void play_videochn(int pane, CHN_ID lChnId);
+    void play_group(std::list<CHN_ID>& chns);
+    void play_audio(CHN_ID lChnId);
+    void play_record(int pane);
+    void refresh_status(int pane);
+    void report_event(CEventBean* pEvent);
+    void play_event(N_HWND hWnd, CEventBean* pEvent);
+    void snap_finished(QString& file);
+    void record_cut(bool checked, int pane);
+    void start_intercom(N_HWND hWnd);
+    void start_intercom(CHN_ID lChnId);
+    void stop_intercom();
+    void start_sound(N_HWND hWnd);
+    void stop_sound();
+    void play_live(N_HWND hWnd, CHN_ID lChnId, int nStream);
+    void change_stream(N_HWND hWnd, int nStream);
+    void stop_play(N_HWND hWnd);
+    void goto_preset(CHN_ID lChnId, int nPreset);
+    void play_trans(N_HWND hWnd, CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, uint uSrc, uint uSession);
+    void download_event(N_TIME_T lBegin, N_TIME_T lEnd);
+    void step_back(N_HWND hWnd);
+    void step_forward(N_HWND hWnd);
+    void playstatus_changed(VIDEO_PLAY_TYPE_E type, CHN_ID lChnId, N_HWND hWnd);
+    void snap_all();
+    void show_WndInfo();
+    void sigGetMultiSeqStatus(N_BOOL& running, N_BOOL& paused);
+    void sigSetMultiSeqStatus(N_BOOL running, N_BOOL paused);
+    void play_file(N_HWND hWnd, QString file);
+    void screen_contextmenuevent(QMenu& menu);
+
+private slots:
+    void ClickConSnap();
+    void ResizeCtrlStatus();
+    void OnSetCtrlPanel();
+    void OnClickPlayRecord();
+    void mouseMoveSlot(QPoint pos);
+    void OnReportEvent(CEventBean* pEvent);
+    void OnRecordCut(N_TIME_T lBegin, N_TIME_T lEnd);
+    void setErrMsg(int lRet);
+    void ResetPanel();
+    void OnFinishPlaySound(int lRet);
+    void OnRefreshSlider(int pos);
+    void OnNoRecord();
+    void OnOpenSmartAreaDrea();
+
+public slots:
+    void RefreshPlayStatus();
+
+private:
+    void ConnectWorker();
+
+    Ui::VideoPlay* form;
+    unsigned paneIndex;
+    int screenId;
+    bool bLive = false;
+    QPoint pressPos;
+    QTime lastResize;
+    CHN_ID savedChannel = -1; // 64-bit: a channel id does not fit 32 bits
+    int savedStream = 255;
+    QTimer* snapTimer = nullptr;
+    int snapCount = 0;
+    int snapTotal = 0;
+    int snapInterval = 0;
+    bool manualSnapMode = false;
+    bool forwardContextMenu = false;
+    bool wallMode = false;
+    bool areaResized = false;
+    int mode;
+    VideoPlayCtrl* ctrl = nullptr;
+    VideoPlayStatus* status = nullptr;
+    VideoPlayStatusBean* statusBean = nullptr;
+    VideoPtzManager* ptzManager = nullptr;
+    ActionManager* actions = nullptr;
+    VideoPlaybackMgr* playbackMgr = nullptr;
+    VideoBackground* worker = nullptr;
+    VideoBackThread* workerThread = nullptr;
+    VideoSeqDisplay* seqDisplay = nullptr;
+    CustomSlider* slider = nullptr;
+    CSmartSearch* smartSearch = nullptr;
+    QString errText;
+
+    N_HWND m_hWnd = nullptr; // the native handle of "oVideoPlayArea", fixed for the pane's life
+    bool m_closing = false; // the destructor runs: queued events are only freed
+};

@@ -1,0 +1,31 @@
+#pragma once
+// In-pane mouse PTZ, digital zoom, 3D positioning and fisheye mouse of one pane; the
+// mouse handling comes with the PTZ work.
+
+#include <QObject>
+
+#include "svc_types.h"
+
+class VideoPlayStatusBean;
+
+class VideoPtzManager : public QObject
+{
+    Q_OBJECT
+public:
+    VideoPtzManager(VideoPlayStatusBean* status, N_HWND hWnd, int paneIndex, QObject* parent = nullptr);
+    ~VideoPtzManager() override;
+
+    int GetPaneIndex() const { return m_paneIndex; }
+    void SetPaneIndex(int paneIndex) { m_paneIndex = paneIndex; }
+    bool IsPtzPanelOpen() const { return m_ptzOpened; }
+
+public slots:
+    void ptzOpenedSlot() { m_ptzOpened = true; }
+    void ptzClosedSlot() { m_ptzOpened = false; }
+
+private:
+    VideoPlayStatusBean* m_pStatus; // not owned
+    N_HWND m_hWnd;
+    int m_paneIndex;
+    bool m_ptzOpened = false;
+};
