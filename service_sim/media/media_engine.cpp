@@ -268,3 +268,28 @@ QString MediaEngine::ChannelAddress(long long channel) const
     auto it = m_addresses.find(channel);
     return it == m_addresses.end() ? QString() : it->second;
 }
+
+void MediaEngine::SetStreamSize(int stream, int width, int height)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (stream >= 0 && stream < 3 && width >= 16 && height >= 16)
+        m_sizes[stream] = QSize(width & ~1, height & ~1);
+}
+
+QSize MediaEngine::StreamSize(int stream) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sizes[qBound(0, stream, 2)];
+}
+
+void MediaEngine::SetClipSeconds(int seconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_clipSeconds = qBound(1, seconds, 60);
+}
+
+int MediaEngine::ClipSeconds() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_clipSeconds;
+}

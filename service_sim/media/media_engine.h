@@ -8,6 +8,7 @@
 // group 14: 67 with the file's path (std::string payload) and w2 = error code when a
 // local recording stopped on a write error.
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <map>
@@ -48,6 +49,12 @@ public:
     // Channel sources set by tests or the site: an address in place of the synthetic clip.
     void SetChannelAddress(long long channel, const QString& address);
     QString ChannelAddress(long long channel) const;
+    // Picture size of a stream of the synthetic cameras (0 main, 1 sub, 2 third).
+    void SetStreamSize(int stream, int width, int height);
+    QSize StreamSize(int stream) const;
+    // Length of the synthetic clips in seconds.
+    void SetClipSeconds(int seconds);
+    int ClipSeconds() const;
 
 private:
     struct Entry;
@@ -61,6 +68,8 @@ private:
     mutable std::mutex m_mutex;
     std::map<void*, std::shared_ptr<Entry>> m_entries;
     std::map<long long, QString> m_addresses;
+    QSize m_sizes[3] = {QSize(1920, 1080), QSize(704, 576), QSize(352, 288)};
+    int m_clipSeconds = 10;
     EventSink m_sink;
     QObject* m_dispatcher = nullptr;
 };
