@@ -108,6 +108,9 @@ void MediaPlayer::SeekTime(qint64 playMs)
         m_seekMs = playMs;
         m_seekExact = true;
         m_finished = false;
+        // Paused, the picture of the new time is shown all the same.
+        if (m_paused && m_steps == 0)
+            m_steps = 1;
     }
     m_wake.notify_all();
 }
