@@ -40,6 +40,12 @@ bool MediaFrameBox::Take(QImage& image, qint64& timeMs)
     return true;
 }
 
+void MediaFrameBox::Recycle(QImage image)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    spare = std::move(image);
+}
+
 MediaPlayer::MediaPlayer(const MediaPlayConfig& config, std::shared_ptr<MediaFrameBox> box,
                          Listener listener, HandOver handOver)
     : m_config(config), m_box(std::move(box)), m_listener(std::move(listener)),
@@ -523,15 +529,25 @@ void MediaPlayer::Deliver(const AVFrame* frame, qint64 playMs)
                                         SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_scaler)
         return;
-    QImage image(w, h, QImage::Format_RGB32);
+    // Pictures are large: buffers go round between the player and the surface.
+    QImage image;
+    {
+        std::lock_guard<std::mutex> lock(m_box->mutex);
+        image = std::move(m_box->spare);
+        m_box->spare = QImage();
+    }
+    if (image.size() != QSize(w, h) || !image.isDetached())
+        image = QImage(w, h, QImage::Format_RGB32);
     uint8_t* dst[1] = {image.bits()};
     const int dstStride[1] = {int(image.bytesPerLine())};
     sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, dst, dstStride);
     bool post = false;
     {
         std::lock_guard<std::mutex> lock(m_box->mutex);
-        if (!m_box->pending.isNull())
+        if (!m_box->pending.isNull()) {
             ++m_box->dropped;
+            m_box->spare = std::move(m_box->pending);
+        }
         m_box->pending = std::move(image);
         m_box->pendingTimeMs = playMs;
         if (!m_box->posted) {

@@ -27,6 +27,7 @@ struct MediaFrameBox {
     QImage pending;            // scaled picture not shown yet (at most one)
     qint64 pendingTimeMs = 0;  // its play time
     bool posted = false;       // a hand-over to the GUI thread is on its way
+    QImage spare;              // a picture buffer given back for reuse
     std::atomic<int> targetWidth{0};   // the surface's size in device pixels; 0 = not shown
     std::atomic<int> targetHeight{0};
     std::atomic<qint64> decoded{0};
@@ -35,6 +36,8 @@ struct MediaFrameBox {
 
     // Takes the waiting picture (GUI thread); false when there is none.
     bool Take(QImage& image, qint64& timeMs);
+    // Gives a shown picture's buffer back to the player (any thread).
+    void Recycle(QImage image);
 };
 
 struct MediaPlayConfig {

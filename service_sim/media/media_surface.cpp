@@ -58,6 +58,7 @@ void MediaSurface::TakeFrame()
     qint64 timeMs = 0;
     if (!m_box->Take(image, timeMs))
         return;
+    m_box->Recycle(std::move(m_image));
     m_image = std::move(image);
     m_image.setDevicePixelRatio(devicePixelRatioF());
     m_timeMs = timeMs;
