@@ -14,6 +14,7 @@
 #include "media_engine.h"
 #include "media_source.h"
 #include "service_private.h"
+#include "sim_recordings.h"
 #include "svc_manager.h"
 #include "svc_player.h"
 #include "svc_result_codes.h"
@@ -558,8 +559,17 @@ int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
     N_TIME_T day = param.nDayBegin;
     if (day < 0)
         day = N_TIME_T(QDateTime::fromSecsSinceEpoch(play).date().startOfDay().toSecsSinceEpoch());
-    if (c.segments.empty() && param.nDayEnd > day)
-        c.segments.emplace_back(qint64(day) * 1000, qint64(param.nDayEnd) * 1000);
+    if (c.segments.empty()) {
+        // No list given: the store's recordings of that day.
+        const N_TIME_T dayEnd = param.nDayEnd > day ? param.nDayEnd : day + 86400;
+        if (!SimEnsureRecordings(d->store, d->clock.Now()))
+            return call.Done(SVC_ERR_FAILED);
+        for (const auto& s : SimRecordedSpans(d->store, ch.lId, param.nSource > 0 ? param.nSource : RECORD_SRC_CENTER,
+                                              day, dayEnd))
+            c.segments.emplace_back(qint64(s.first) * 1000, qint64(s.second) * 1000);
+        if (c.segments.empty())
+            return call.Done(SVC_ERR_NOT_FOUND);
+    }
     c.baseMs = qint64(day) * 1000;
     c.startMs = qint64(play) * 1000;
     PaneState pane;

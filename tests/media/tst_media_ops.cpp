@@ -102,6 +102,7 @@ private slots:
     void liveThatCannotStartReportsWhy();
     void localRecordingSnapshotAndFilePlay();
     void recordedPlaybackFollowsItsControls();
+    void recordedPlaybackOfTheStoresDay();
 };
 
 void TstMediaOps::liveShowsEachChannelsStream_data()
@@ -297,6 +298,29 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     const qint64 back = player->PlayTimeMs();
     QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() <= back - 4000, 5000);
     QCOMPARE(player->PlayTimeMs() % 2000, 0LL);  // key pictures only
+}
+
+void TstMediaOps::recordedPlaybackOfTheStoresDay()
+{
+    Pane pane(200, 150);
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const N_TIME_T day = N_TIME_T(yesterday.startOfDay().toSecsSinceEpoch());
+    CVideoRecordParam p;
+    p.lChnId = Channel(1, 1);
+    p.nDayBegin = day;
+    p.nDayEnd = day + 86400;
+    p.nPlayTime = day + 6 * 3600 - 1;  // a second before the gap to 06:30
+    QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
+    auto player = MediaEngine::Instance().Player(pane.Handle());
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(day + 6 * 3600 + 1800) * 1000, 5000);
+    QVERIFY(player->PlayTimeMs() < qint64(day + 6 * 3600 + 1800 + 3) * 1000);
+
+    // A week ago nothing was recorded.
+    p.nDayBegin = day - 6 * 86400;
+    p.nDayEnd = p.nDayBegin + 86400;
+    p.nPlayTime = p.nDayBegin + 3600;
+    QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), int(SVC_ERR_NOT_FOUND));
 }
 
 QTEST_MAIN(TstMediaOps)
