@@ -417,10 +417,8 @@ bool MediaPlayer::StepBackward()
         }
     }
     m_clockSet = false;
-    // One key interval of the picture, played at the speed.
-    double gap = 2.0;
-    if (m_decoder && m_decoder->gop_size > 0)
-        gap = m_decoder->gop_size * m_frameSeconds;
+    // The time gone back, played at the speed.
+    const double gap = qBound(m_frameSeconds, double(cur - m_playMs) / 1000.0, 10.0);
     const qint64 spent = (av_gettime_relative() - wallStart) / 1000;
     WaitMs(int(gap * 1000 / std::fabs(Speed())) - int(spent));
     return true;
