@@ -178,9 +178,9 @@ void TstMediaEngine::stopReturnsQuickly()
     MediaPlayConfig c = Live(kEncodeH264);
     QTcpServer silent;  // accepts and never answers
     if (what == "encoding") {
-        c.clip.width = 1920;
-        c.clip.height = 1080;
-        c.clip.seconds = 30;
+        c.clip.width = 640;
+        c.clip.height = 480;
+        c.clip.seconds = 60;
         c.clipFolder = m_dir.filePath("big");
     } else if (what == "connecting") {
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
