@@ -75,15 +75,15 @@ void Wait(int ms)
 
 void Run(int windows, int stream, const QSize& size, const QString& folder, int seconds)
 {
-    MediaClipSpec spec;
-    spec.encode = kEncodeH264;
-    spec.width = size.width();
-    spec.height = size.height();
-    spec.seconds = 10;
-    spec.gopFrames = 50;
-    spec.label = QStringLiteral("Bench %1").arg(stream);
+    MediaClipFormat format;
+    format.encode = kEncodeH264;
+    format.width = size.width();
+    format.height = size.height();
+    format.seconds = 10;
+    format.gopFrames = 50;
+    format.label = QStringLiteral("Bench %1").arg(stream);
     QString error;
-    const QString clip = MediaClip::Ensure(folder, spec, &error);
+    const QString clip = MediaClip::Ensure(folder, format, &error);
     if (clip.isEmpty()) {
         std::printf("clip: %s\n", qPrintable(error));
         return;
@@ -107,7 +107,7 @@ void Run(int windows, int stream, const QSize& size, const QString& folder, int 
     QApplication::processEvents();
 
     MediaPlayConfig c;
-    c.clip = spec;
+    c.clip = format;
     c.clipFolder = folder;
     for (QWidget* p : panes)
         MediaEngine::Instance().Start(reinterpret_cast<void*>(p->winId()), c, MediaEngine::kLive);

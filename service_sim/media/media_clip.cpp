@@ -62,31 +62,31 @@ int Drain(AVCodecContext* enc, AVFormatContext* fmt, AVStream* st, AVPacket* pkt
     }
 }
 
-QString Encode(const QString& path, const MediaClipSpec& spec, const std::atomic<bool>* stop)
+QString Encode(const QString& path, const MediaClipFormat& format, const std::atomic<bool>* stop)
 {
     const AVCodec* codec = nullptr;
-    if (spec.encode == kEncodeH264)
+    if (format.encode == kEncodeH264)
         codec = avcodec_find_encoder_by_name("libx264");
-    else if (spec.encode == kEncodeH265)
+    else if (format.encode == kEncodeH265)
         codec = avcodec_find_encoder_by_name("libx265");
     if (!codec)
-        codec = avcodec_find_encoder_by_name(CodecName(spec.encode));
+        codec = avcodec_find_encoder_by_name(CodecName(format.encode));
     if (!codec)
-        return QStringLiteral("no encoder for %1").arg(CodecName(spec.encode));
+        return QStringLiteral("no encoder for %1").arg(CodecName(format.encode));
 
     AvCodecPtr enc(avcodec_alloc_context3(codec));
-    enc->width = spec.width;
-    enc->height = spec.height;
-    enc->time_base = AVRational{1, spec.fps};
-    enc->framerate = AVRational{spec.fps, 1};
-    enc->gop_size = spec.gopFrames;
+    enc->width = format.width;
+    enc->height = format.height;
+    enc->time_base = AVRational{1, format.fps};
+    enc->framerate = AVRational{format.fps, 1};
+    enc->gop_size = format.gopFrames;
     enc->max_b_frames = 0;
     enc->thread_count = 2;
-    enc->pix_fmt = spec.encode == kEncodeMjpeg ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
-    if (spec.encode == kEncodeMjpeg) {
+    enc->pix_fmt = format.encode == kEncodeMjpeg ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
+    if (format.encode == kEncodeMjpeg) {
         enc->flags |= AV_CODEC_FLAG_QSCALE;
         enc->global_quality = FF_QP2LAMBDA * 6;
-    } else if (spec.encode == kEncodeH264) {
+    } else if (format.encode == kEncodeH264) {
         av_opt_set(enc->priv_data, "preset", "ultrafast", 0);
         av_opt_set(enc->priv_data, "crf", "30", 0);
         av_opt_set(enc->priv_data, "x264-params", "scenecut=0:bframes=0:log=-1", 0);
@@ -121,22 +121,22 @@ QString Encode(const QString& path, const MediaClipSpec& spec, const std::atomic
 
     AvFramePtr frame(av_frame_alloc());
     frame->format = enc->pix_fmt;
-    frame->width = spec.width;
-    frame->height = spec.height;
+    frame->width = format.width;
+    frame->height = format.height;
     if (av_frame_get_buffer(frame.get(), 0) < 0)
         return QStringLiteral("out of memory");
-    SwsPtr sws(sws_getContext(spec.width, spec.height, AV_PIX_FMT_RGB32, spec.width, spec.height,
+    SwsPtr sws(sws_getContext(format.width, format.height, AV_PIX_FMT_RGB32, format.width, format.height,
                               enc->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
     AvPacketPtr pkt(av_packet_alloc());
-    const int frames = spec.fps * spec.seconds;
+    const int frames = format.fps * format.seconds;
     for (int n = 0; n < frames; ++n) {
         if (stop && *stop)
             return QStringLiteral("stopped");
         av_frame_make_writable(frame.get());
-        const QImage img = MediaClip::Picture(spec, n);
+        const QImage img = MediaClip::Picture(format, n);
         const uint8_t* src[1] = {img.constBits()};
         const int srcStride[1] = {int(img.bytesPerLine())};
-        sws_scale(sws.get(), src, srcStride, 0, spec.height, frame->data, frame->linesize);
+        sws_scale(sws.get(), src, srcStride, 0, format.height, frame->data, frame->linesize);
         frame->pts = n;
         frame->pict_type = n % enc->gop_size == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
         frame->quality = enc->global_quality;
@@ -157,34 +157,34 @@ QString Encode(const QString& path, const MediaClipSpec& spec, const std::atomic
 
 }  // namespace
 
-QString MediaClip::FileName(const MediaClipSpec& spec)
+QString MediaClip::FileName(const MediaClipFormat& format)
 {
     const QByteArray key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|v1")
-                               .arg(spec.encode).arg(spec.width).arg(spec.height).arg(spec.fps)
-                               .arg(spec.seconds).arg(spec.gopFrames).arg(spec.label).toUtf8();
+                               .arg(format.encode).arg(format.width).arg(format.height).arg(format.fps)
+                               .arg(format.seconds).arg(format.gopFrames).arg(format.label).toUtf8();
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
     return QStringLiteral("%1_%2x%3_%4.mkv")
-        .arg(QLatin1String(CodecName(spec.encode))).arg(spec.width).arg(spec.height).arg(hash);
+        .arg(QLatin1String(CodecName(format.encode))).arg(format.width).arg(format.height).arg(hash);
 }
 
-QString MediaClip::Ensure(const QString& folder, const MediaClipSpec& spec, QString* error,
+QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, QString* error,
                           const std::atomic<bool>* stop)
 {
-    if (spec.width < 16 || spec.height < 16 || spec.fps <= 0 || spec.seconds <= 0 || spec.gopFrames <= 0) {
+    if (format.width < 16 || format.height < 16 || format.fps <= 0 || format.seconds <= 0 || format.gopFrames <= 0) {
         if (error)
             *error = QStringLiteral("bad clip size");
         return QString();
     }
     MediaQuietLog();
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(FileName(spec));
+    const QString path = QDir(folder).filePath(FileName(format));
     auto lock = ClipLock(path);
     std::lock_guard<std::mutex> guard(*lock);
     if (QFile::exists(path))
         return path;
     const QString part = path + QStringLiteral(".part");
-    const QString failure = Encode(part, spec, stop);
+    const QString failure = Encode(part, format, stop);
     if (failure.isEmpty() && QFile::rename(part, path))
         return path;
     QFile::remove(part);
@@ -199,25 +199,25 @@ QColor MediaClip::Background(const QString& label)
     return QColor::fromHsv(int(h % 360), 160, 150);
 }
 
-QImage MediaClip::Picture(const MediaClipSpec& spec, int n)
+QImage MediaClip::Picture(const MediaClipFormat& format, int n)
 {
-    QImage img(spec.width, spec.height, QImage::Format_RGB32);
-    img.fill(Background(spec.label));
+    QImage img(format.width, format.height, QImage::Format_RGB32);
+    img.fill(Background(format.label));
     QPainter p(&img);
     // The bar crosses the lower third once every two seconds.
-    const int period = spec.fps * 2;
-    const int barW = qMax(4, spec.width / 12);
-    const int x = int((qint64(n % period) * (spec.width + barW)) / period) - barW;
-    p.fillRect(QRect(x, spec.height * 2 / 3, barW, spec.height / 3), Qt::white);
-    p.fillRect(QRect(0, spec.height * 2 / 3 - 2, spec.width, 2), Qt::black);
+    const int period = format.fps * 2;
+    const int barW = qMax(4, format.width / 12);
+    const int x = int((qint64(n % period) * (format.width + barW)) / period) - barW;
+    p.fillRect(QRect(x, format.height * 2 / 3, barW, format.height / 3), Qt::white);
+    p.fillRect(QRect(0, format.height * 2 / 3 - 2, format.width, 2), Qt::black);
     // Text needs the font database of a GUI application.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !spec.label.isEmpty()) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !format.label.isEmpty()) {
         QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(qMax(8, spec.height / 10));
+        f.setPixelSize(qMax(8, format.height / 10));
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(QRect(0, spec.height / 3, spec.width, spec.height / 3), Qt::AlignCenter, spec.label);
+        p.drawText(QRect(0, format.height / 3, format.width, format.height / 3), Qt::AlignCenter, format.label);
     }
     return img;
 }

@@ -10,7 +10,7 @@
 
 #include "media_ffmpeg.h"
 
-struct MediaClipSpec {
+struct MediaClipFormat {
     int encode = kEncodeH264;  // MediaEncode
     int width = 704;
     int height = 576;
@@ -25,12 +25,12 @@ class MediaClip
 public:
     // Path of the clip in folder, encoding it first when it is not there yet. Empty
     // when encoding failed (error says why) or stop became true meanwhile.
-    static QString Ensure(const QString& folder, const MediaClipSpec& spec, QString* error = nullptr,
+    static QString Ensure(const QString& folder, const MediaClipFormat& format, QString* error = nullptr,
                           const std::atomic<bool>* stop = nullptr);
     // File name of the clip in its cache folder.
-    static QString FileName(const MediaClipSpec& spec);
+    static QString FileName(const MediaClipFormat& format);
     // Frame number n of the clip, as it is encoded.
-    static QImage Picture(const MediaClipSpec& spec, int n);
+    static QImage Picture(const MediaClipFormat& format, int n);
     // Background colour of a label's picture (the upper third away from the text).
     static QColor Background(const QString& label);
 };

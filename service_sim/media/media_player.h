@@ -42,7 +42,7 @@ struct MediaFrameBox {
 
 struct MediaPlayConfig {
     QString url;               // a file, rtsp:// or http:// address; empty: the synthetic clip
-    MediaClipSpec clip;
+    MediaClipFormat clip;
     QString clipFolder;
     int lossHundredths = -1;   // loss reported for the source (-1 unknown)
     int connectTimeoutMs = 5000;

@@ -19,9 +19,9 @@ private:
     QTemporaryDir m_cache;  // clips of the whole run
     QTemporaryDir m_dir;
 
-    MediaClipSpec Spec(int encode, const QString& label = QStringLiteral("Cam 1")) const
+    MediaClipFormat ClipFormat(int encode, const QString& label = QStringLiteral("Cam 1")) const
     {
-        MediaClipSpec s;
+        MediaClipFormat s;
         s.encode = encode;
         s.width = 352;
         s.height = 288;
@@ -33,7 +33,7 @@ private:
     MediaPlayConfig Live(int encode, const QString& label = QStringLiteral("Cam 1")) const
     {
         MediaPlayConfig c;
-        c.clip = Spec(encode, label);
+        c.clip = ClipFormat(encode, label);
         c.clipFolder = m_cache.path();
         c.lossHundredths = 12;
         return c;
@@ -83,7 +83,7 @@ void TstMediaEngine::clipIsEncodedOnceInTheChannelsEncoding()
     QFETCH(int, encode);
     QFETCH(QString, codec);
     QString error;
-    const QString path = MediaClip::Ensure(m_cache.path(), Spec(encode), &error);
+    const QString path = MediaClip::Ensure(m_cache.path(), ClipFormat(encode), &error);
     QVERIFY2(!path.isEmpty(), qPrintable(error));
     const QJsonObject probe = Probe(path);
     QCOMPARE(probe.value("codec_name").toString(), codec);
@@ -93,7 +93,7 @@ void TstMediaEngine::clipIsEncodedOnceInTheChannelsEncoding()
     // The second use takes the cached file.
     const QDateTime written = QFileInfo(path).lastModified();
     QTest::qWait(20);
-    QCOMPARE(MediaClip::Ensure(m_cache.path(), Spec(encode)), path);
+    QCOMPARE(MediaClip::Ensure(m_cache.path(), ClipFormat(encode)), path);
     QCOMPARE(QFileInfo(path).lastModified(), written);
     QVERIFY(QDir(m_cache.path()).entryList({"*.part"}, QDir::Files).isEmpty());
 }
