@@ -1,10 +1,23 @@
-// Pane player operations. Until the media engine plays video these record the call
-// and fail, except the stops and settings, which succeed.
+// Pane player operations: each window's player runs in the media engine; this file
+// keeps what the operations add to it (channel, stream, speed code, source) and
+// turns the engine's events into the library's.
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
 #include <string>
 
+#include "media_engine.h"
+#include "media_source.h"
 #include "service_private.h"
+#include "sim_recordings.h"
 #include "svc_manager.h"
+#include "svc_player.h"
+#include "svc_result_codes.h"
 
 namespace {
 
@@ -26,32 +39,681 @@ int Answer(CServiceManagerPrivate* d, const char* name, const std::string& args,
     return call.Done(rc);
 }
 
-}  // namespace
+const int kEventGroupPlay = 13;
+const int kEventPlayStatus = 62;
+const int kEventPlayError = 63;
+const int kEventGroupRecord = 14;
+const int kEventLocalRecStopped = 67;
+const int kEventManualRecStopped = 68;
+const int kNoLiveRight = 2026;
 
+// What the operations know of a window besides its player.
+struct PaneState {
+    CHN_ID chn = -1;
+    std::string name;          // channel name, or the file's base name
+    int stream = 0;
+    int autoStream = 0;
+    int playType = VIDEO_PLAY_NONE;
+    bool player = false;       // false: a live request that could not start
+    int speedCode = PLAY_SPEED_NORMAL;
+    int source = RECORD_SRC_CENTER;
+    int renderScale = 0;
+    qint64 startMs = -1;       // requested play time
+    qint64 lastDecoded = -1;   // for CVideoData::nNewFrame
+    unsigned int chnCapability = 0;
+    int ptz = 0;
+    CHN_ID talk = -1;
+};
+
+std::mutex g_panesMutex;
+std::map<N_HWND, PaneState> g_panes;
+
+MediaEngine& Engine() { return MediaEngine::Instance(); }
+
+// The window's state; false (and forgotten) when it plays nothing any more.
+bool Pane(N_HWND wnd, PaneState* out = nullptr)
+{
+    std::lock_guard<std::mutex> lock(g_panesMutex);
+    auto it = g_panes.find(wnd);
+    if (it == g_panes.end())
+        return false;
+    if (it->second.player && !Engine().Player(wnd)) {
+        g_panes.erase(it);  // its window was destroyed
+        return false;
+    }
+    if (out)
+        *out = it->second;
+    return true;
+}
+
+void SetPane(N_HWND wnd, const PaneState& state)
+{
+    std::lock_guard<std::mutex> lock(g_panesMutex);
+    g_panes[wnd] = state;
+}
+
+template <class Fn>
+void EditPane(N_HWND wnd, Fn fn)
+{
+    std::lock_guard<std::mutex> lock(g_panesMutex);
+    auto it = g_panes.find(wnd);
+    if (it != g_panes.end())
+        fn(it->second);
+}
+
+void ForgetPane(N_HWND wnd)
+{
+    std::lock_guard<std::mutex> lock(g_panesMutex);
+    g_panes.erase(wnd);
+}
+
+void EnsureEventSink(CServiceManagerPrivate* d)
+{
+    Engine().SetEventSink([d](int group, int type, long long w1, long long w2, std::shared_ptr<std::string> path) {
+        if (path)
+            d->notifier.PostEvent(group, CEventBean(type, reinterpret_cast<long long>(path.get()), w2, 0), path);
+        else
+            d->notifier.PostEvent(group, CEventBean(type, w1, w2, 0));
+    });
+}
+
+bool Online(int status) { return status == 0 || status == 2014 || status == 5095; }
+
+// Encoding of a channel's synthetic camera, by its number.
+int EncodeOf(const CChannelBean& ch)
+{
+    static const int kCycle[3] = {kEncodeH264, kEncodeH265, kEncodeMjpeg};
+    return kCycle[qMax(0, ch.nNumber - 1) % 3];
+}
+
+MediaPlayConfig SyntheticConfig(CServiceManagerPrivate* d, const CChannelBean& ch, int stream)
+{
+    MediaPlayConfig c;
+    c.url = Engine().ChannelAddress(ch.lId);
+    const QSize size = Engine().StreamSize(stream);
+    c.clip.encode = EncodeOf(ch);
+    c.clip.width = size.width();
+    c.clip.height = size.height();
+    c.clip.seconds = Engine().ClipSeconds();
+    c.clip.gopFrames = 50;
+    c.clip.label = QString::fromStdString(ch.strName);
+    c.clipFolder = d->Root() + QStringLiteral("/media");
+    c.lossHundredths = c.url.isEmpty() ? 12 : -1;
+    c.paced = !MediaSource::IsNetwork(c.url);
+    return c;
+}
+
+// A file name made of a text: characters a file name cannot hold become "_".
+QString FileSafe(const std::string& text)
+{
+    QString s = QString::fromStdString(text);
+    for (QChar& c : s) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
+            c = QLatin1Char('_');
+    }
+    if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
+        s = QStringLiteral("video");
+    return s;
+}
+
+QString Stamp(CServiceManagerPrivate* d)
+{
+    return QDateTime::fromSecsSinceEpoch(d->clock.Now()).toString(QStringLiteral("yyyyMMddhhmmss"));
+}
+
+double Magnification(int code)
+{
+    switch (code) {
+    case 1: return 0.25;
+    case 2: return 0.5;
+    case 3: return 1;
+    case 4: return 2;
+    case 5: return 4;
+    case 6: return 8;
+    case 7: return 16;
+    case 202: return 4;
+    case 203: return 8;
+    case 204: return 16;
+    case 103: return -1;
+    case 104: return -2;
+    case 105: return -4;
+    case 302: return -4;
+    case 303: return -8;
+    case 304: return -16;
+    default: return 0;
+    }
+}
+
+// Closes a running recording of the window and raises its event.
+int FinishRecording(CServiceManagerPrivate* d, N_HWND wnd, int kind)
+{
+    auto player = Engine().Player(wnd);
+    if (!player || !player->Recording(kind))
+        return SVC_ERR_FAILED;
+    QString path;
+    const int rc = player->StopRecord(kind, &path);
+    if (kind == 0) {
+        auto payload = std::make_shared<std::string>(path.toStdString());
+        d->notifier.PostEvent(kEventGroupRecord,
+                              CEventBean(kEventLocalRecStopped, reinterpret_cast<long long>(payload.get()), rc, 0),
+                              payload);
+    } else {
+        d->notifier.PostEvent(kEventGroupRecord, CEventBean(kEventManualRecStopped, 0, 0, 0));
+    }
+    return rc;
+}
+
+int StartRecording(CServiceManagerPrivate* d, CServiceManager* m, N_HWND wnd, int kind)
+{
+    PaneState pane;
+    auto player = Engine().Player(wnd);
+    if (!Pane(wnd, &pane) || !player)
+        return SVC_ERR_NOT_FOUND;
+    if (player->Recording(kind))
+        return SVC_OK;
+    CRecordParam param;
+    m->GetSysConfig(3, &param);
+    QString folder = QString::fromStdString(param.strLocalRecPath);
+    if (folder.isEmpty())
+        folder = d->Root() + QStringLiteral("/record/");
+    if (!QDir().mkpath(folder))
+        return SVC_ERR_IO;
+    const QString path = QDir(folder).filePath(QStringLiteral("%1_%2.ts").arg(FileSafe(pane.name), Stamp(d)));
+    return player->StartRecord(kind, path);
+}
+
+}  // namespace
 
 int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
 {
-    return Answer(d, "AvPlayLive", Chn(chn) + " " + Wnd(wnd) + " stream=" + std::to_string(stream), SVC_ERR_FAILED);
+    SimCallScope call(d, "AvPlayLive", Chn(chn) + " " + Wnd(wnd) + " stream=" + std::to_string(stream));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd || (stream != 255 && (stream < 0 || stream > 2)))
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    CChannelBean ch;
+    if (GetChnInfo(chn, ch) != SVC_OK || ch.nNumber == 0)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    EnsureEventSink(d);
+    AvStopPlay(wnd);
+    PaneState pane;
+    pane.chn = chn;
+    pane.name = ch.strName;
+    pane.autoStream = stream == 255;
+    const int streams = qMax(1, ch.nStreamCount);
+    // Automatic: the sub stream where there is one.
+    pane.stream = stream == 255 ? (streams > 1 ? 1 : 0) : qMin(stream, streams - 1);
+    pane.playType = VIDEO_PLAY_LIVE_REQUESTED;
+    pane.chnCapability = ch.uCapability;
+    pane.ptz = ch.nPtz;
+    pane.talk = ch.lTalkChn;
+    const long long w = reinterpret_cast<long long>(wnd);
+    if (!Online(ch.nStatus) || !(ch.uRights & 0x1)) {
+        SetPane(wnd, pane);
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, w, 0, 0));
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, w, Online(ch.nStatus) ? kNoLiveRight
+                                                                                  : MediaPlayer::kOffline, 0));
+        return call.Done(SVC_OK);
+    }
+    pane.player = true;
+    SetPane(wnd, pane);
+    Engine().Start(wnd, SyntheticConfig(d, ch, pane.stream), MediaEngine::kLive, chn);
+    return call.Done(SVC_OK);
 }
 
 int CServiceManager::AvRealPlayChangeStream(N_HWND wnd, int stream)
 {
-    return Answer(d, "AvRealPlayChangeStream", Wnd(wnd) + " stream=" + std::to_string(stream), SVC_ERR_FAILED);
+    SimCallScope call(d, "AvRealPlayChangeStream", Wnd(wnd) + " stream=" + std::to_string(stream));
+    if (call.Forced())
+        return call.Result();
+    PaneState pane;
+    if (!Pane(wnd, &pane) || pane.playType > VIDEO_PLAY_LIVE)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    return call.Done(AvPlayLive(pane.chn, wnd, stream < 0 ? 255 : stream));
 }
 
 int CServiceManager::AvStopPlay(N_HWND wnd)
 {
-    return Answer(d, "AvStopPlay", Wnd(wnd), SVC_OK);
+    SimCallScope call(d, "AvStopPlay", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    if (!Pane(wnd)) {
+        Engine().Stop(wnd);
+        return call.Done(SVC_OK);
+    }
+    FinishRecording(d, wnd, 0);
+    FinishRecording(d, wnd, 1);
+    Engine().Stop(wnd);
+    ForgetPane(wnd);
+    d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, reinterpret_cast<long long>(wnd), 0, 0));
+    return call.Done(SVC_OK);
 }
 
-int CServiceManager::AvPlayGetStatus(N_HWND wnd, CPlayStatusBean& /*status*/)
+int CServiceManager::AvPlayGetStatus(N_HWND wnd, CPlayStatusBean& status)
 {
-    return Answer(d, "AvPlayGetStatus", Wnd(wnd), SVC_ERR_FAILED);
+    SimCallScope call(d, "AvPlayGetStatus", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    CPlayStatusBean s;
+    PaneState pane;
+    if (Pane(wnd, &pane)) {
+        auto player = Engine().Player(wnd);
+        auto box = Engine().Box(wnd);
+        s.nPlayType = pane.player ? Engine().PlayType(wnd) : pane.playType;
+        s.lChnId = pane.chn;
+        s.nStream = pane.stream;
+        s.nAutoStream = pane.autoStream;
+        s.nSpeed = pane.speedCode;
+        s.nDisplayRatio = pane.renderScale;
+        if (player) {
+            s.nPlaying = s.nPlayType != VIDEO_PLAY_NONE && box && box->decoded > 0;
+            s.nPaused = player->Paused();
+            s.nLocalRec = player->Recording(0);
+            s.nCentralRec = player->Recording(1);
+        }
+    }
+    status = s;
+    return call.Done(SVC_OK);
 }
 
-int CServiceManager::AvPlayGetCapability(N_HWND wnd, unsigned int& /*bits*/)
+int CServiceManager::AvPlayGetCapability(N_HWND wnd, unsigned int& bits)
 {
-    return Answer(d, "AvPlayGetCapability", Wnd(wnd), SVC_ERR_FAILED);
+    SimCallScope call(d, "AvPlayGetCapability", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    PaneState pane;
+    if (!Pane(wnd, &pane)) {
+        bits = 0;
+        return call.Done(SVC_OK);
+    }
+    const int type = pane.player ? Engine().PlayType(wnd) : pane.playType;
+    const bool live = type == VIDEO_PLAY_LIVE || type == VIDEO_PLAY_LIVE_REQUESTED;
+    unsigned int b = PANE_CAP_DIGITAL_ZOOM | PANE_CAP_SNAPSHOT | PANE_CAP_AUDIO;
+    if (live)
+        b |= PANE_CAP_LOCAL_RECORD | PANE_CAP_CENTRAL_RECORD | PANE_CAP_VIDEO_SETTINGS;
+    if (pane.ptz)
+        b |= PANE_CAP_PTZ;
+    if (type >= VIDEO_PLAY_RECORD)
+        b |= PANE_CAP_CLIP;
+    if (pane.talk > 0)
+        b |= PANE_CAP_TALK;
+    if (pane.chnCapability & 0x2)
+        b |= PANE_CAP_INSTANT_PLAYBACK;
+    bits = b;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSetRenderScale(N_HWND wnd, int mode)
+{
+    SimCallScope call(d, "AvSetRenderScale", Wnd(wnd) + " mode=" + std::to_string(mode));
+    if (call.Forced())
+        return call.Result();
+    EditPane(wnd, [mode](PaneState& p) { p.renderScale = mode; });
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& file)
+{
+    SimCallScope call(d, "AvSnapshot", Wnd(wnd) + " manual=" + std::to_string(manual));
+    if (call.Forced())
+        return call.Result();
+    PaneState pane;
+    auto player = Engine().Player(wnd);
+    if (!Pane(wnd, &pane) || !player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    CSnapshotParam param;
+    GetSysConfig(2, &param);
+    QString folder = QString::fromUtf8(param.strPicPath.c_str());
+    if (folder.isEmpty())
+        folder = d->Root() + QStringLiteral("/snapshot/");
+    if (!QDir().mkpath(folder))
+        return call.Done(SVC_ERR_IO);
+    const bool bmp = param.nPicFormat == 0;
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("%1_%2.%3").arg(FileSafe(pane.name), Stamp(d), bmp ? QStringLiteral("bmp") : QStringLiteral("jpg")));
+    const int rc = player->Snapshot(path, bmp ? "BMP" : "JPG");
+    if (rc == SVC_OK)
+        file = QFile::encodeName(path).toStdString();
+    return call.Done(rc);
+}
+
+int CServiceManager::AvStartRecord(N_HWND wnd)
+{
+    SimCallScope call(d, "AvStartRecord", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    return call.Done(StartRecording(d, this, wnd, 0));
+}
+
+int CServiceManager::AvStopRecord(N_HWND wnd)
+{
+    SimCallScope call(d, "AvStopRecord", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    return call.Done(FinishRecording(d, wnd, 0));
+}
+
+int CServiceManager::AvStartManualRec(N_HWND wnd)
+{
+    SimCallScope call(d, "AvStartManualRec", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    return call.Done(StartRecording(d, this, wnd, 1));
+}
+
+int CServiceManager::AvStopManualRec(N_HWND wnd)
+{
+    SimCallScope call(d, "AvStopManualRec", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    return call.Done(FinishRecording(d, wnd, 1));
+}
+
+int CServiceManager::AvFilePlay(N_HWND wnd, const char* localPath)
+{
+    SimCallScope call(d, "AvFilePlay", Wnd(wnd) + " " + (localPath ? localPath : ""));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd || !localPath || !*localPath)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    const QString path = QFile::decodeName(localPath);
+    if (!QFileInfo(path).isFile())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    EnsureEventSink(d);
+    AvStopPlay(wnd);
+    PaneState pane;
+    pane.name = QFileInfo(path).completeBaseName().toStdString();
+    pane.playType = VIDEO_PLAY_SPEED_OR_FILE;
+    pane.source = RECORD_SRC_LOCAL;
+    pane.player = true;
+    SetPane(wnd, pane);
+    MediaPlayConfig c;
+    c.url = path;
+    c.reopen = false;
+    c.connectTimeoutMs = c.readTimeoutMs = 5000;
+    Engine().Start(wnd, c, MediaEngine::kFile);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvGetFileTime(N_HWND wnd, int& seconds)
+{
+    SimCallScope call(d, "AvGetFileTime", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    auto player = Engine().Player(wnd);
+    if (!player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    const double length = player->LengthSeconds();
+    if (length < 0)
+        return call.Done(SVC_ERR_FAILED);
+    seconds = int(std::ceil(length - 0.001));
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvVideoGetStatistics(N_HWND wnd, CStreamStatBean& stat)
+{
+    SimCallScope call(d, "AvVideoGetStatistics", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    auto player = Engine().Player(wnd);
+    if (!player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    const MediaPlayer::Stats s = player->Statistics();
+    stat.nFrameRate = s.frameRate;
+    stat.nBitRate = s.bitRate;
+    stat.nLossRate = s.loss;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvVideoGetPictureSize(N_HWND wnd, int& width, int& height)
+{
+    SimCallScope call(d, "AvVideoGetPictureSize", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    auto player = Engine().Player(wnd);
+    if (!player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    const MediaPlayer::Stats s = player->Statistics();
+    if (s.width <= 0)
+        return call.Done(SVC_ERR_FAILED);
+    width = s.width;
+    height = s.height;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvVideoGetEncodeType(N_HWND wnd, int& encode)
+{
+    SimCallScope call(d, "AvVideoGetEncodeType", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    auto player = Engine().Player(wnd);
+    if (!player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    const int e = player->Statistics().encode;
+    if (e < 0)
+        return call.Done(SVC_ERR_FAILED);
+    encode = e;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvVideoResetLostPacketRate(N_HWND wnd)
+{
+    return Answer(d, "AvVideoResetLostPacketRate", Wnd(wnd), SVC_OK);
+}
+
+int CServiceManager::AvGetVideoData(N_HWND wnd, CVideoData& data)
+{
+    SimCallScope call(d, "AvGetVideoData", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    auto player = Engine().Player(wnd);
+    auto box = Engine().Box(wnd);
+    if (!player || !box)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    QByteArray yuv;
+    int w = 0, h = 0;
+    if (!player->VideoData(yuv, w, h))
+        return call.Done(SVC_ERR_FAILED);
+    const qint64 decoded = box->decoded;
+    int fresh = 1;
+    EditPane(wnd, [&](PaneState& p) {
+        fresh = p.lastDecoded != decoded;
+        p.lastDecoded = decoded;
+    });
+    const int ySize = w * h;
+    const int cSize = (w / 2) * (h / 2);
+    data.nNewFrame = fresh;
+    data.nWidth = w;
+    data.nHeight = h;
+    data.baY.assign(yuv.constData(), size_t(ySize));
+    data.baU.assign(yuv.constData() + ySize, size_t(cSize));
+    data.baV.assign(yuv.constData() + ySize + cSize, size_t(cSize));
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
+{
+    SimCallScope call(d, "AvRecordPlay", Wnd(wnd) + " " + Chn(param.lChnId) + " time=" + std::to_string(param.nPlayTime));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    CChannelBean ch;
+    if (GetChnInfo(param.lChnId, ch) != SVC_OK || ch.nNumber == 0)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    if (!(ch.uRights & 0x2))
+        return call.Done(kNoLiveRight);
+    EnsureEventSink(d);
+    AvStopPlay(wnd);
+    MediaPlayConfig c = SyntheticConfig(d, ch, ch.nStreamCount > 1 ? 1 : 0);
+    for (const CRecordBean& r : param.lstRecord) {
+        if (r.nEnd > r.nBegin)
+            c.segments.emplace_back(qint64(r.nBegin) * 1000, qint64(r.nEnd) * 1000);
+    }
+    std::sort(c.segments.begin(), c.segments.end());
+    N_TIME_T play = param.nPlayTime;
+    if (play < 0)
+        play = !c.segments.empty() ? N_TIME_T(c.segments.front().first / 1000) : param.nDayBegin;
+    if (play < 0)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    N_TIME_T day = param.nDayBegin;
+    if (day < 0)
+        day = N_TIME_T(QDateTime::fromSecsSinceEpoch(play).date().startOfDay().toSecsSinceEpoch());
+    if (c.segments.empty()) {
+        // No list given: the store's recordings of that day.
+        const N_TIME_T dayEnd = param.nDayEnd > day ? param.nDayEnd : day + 86400;
+        if (!SimEnsureRecordings(d->store, d->clock.Now()))
+            return call.Done(SVC_ERR_FAILED);
+        for (const auto& s : SimRecordedSpans(d->store, ch.lId, param.nSource > 0 ? param.nSource : RECORD_SRC_CENTER,
+                                              day, dayEnd))
+            c.segments.emplace_back(qint64(s.first) * 1000, qint64(s.second) * 1000);
+        if (c.segments.empty())
+            return call.Done(SVC_ERR_NOT_FOUND);
+    }
+    c.baseMs = qint64(day) * 1000;
+    c.startMs = qint64(play) * 1000;
+    PaneState pane;
+    pane.chn = ch.lId;
+    pane.name = ch.strName;
+    pane.stream = ch.nStreamCount > 1 ? 1 : 0;
+    pane.playType = VIDEO_PLAY_RECORD_INSTANT;
+    pane.source = param.nSource;
+    pane.player = true;
+    pane.startMs = c.startMs;
+    pane.chnCapability = ch.uCapability;
+    pane.ptz = ch.nPtz;
+    SetPane(wnd, pane);
+    Engine().Start(wnd, c, MediaEngine::kRecord, ch.lId);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSpeedPlay(N_HWND wnd, int speed)
+{
+    SimCallScope call(d, "AvSpeedPlay", Wnd(wnd) + " speed=" + std::to_string(speed));
+    if (call.Forced())
+        return call.Result();
+    const double m = Magnification(speed);
+    auto player = Engine().Player(wnd);
+    if (!player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    if (m == 0)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    player->SetSpeed(m);
+    EditPane(wnd, [speed](PaneState& p) { p.speedCode = speed; });
+    d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, reinterpret_cast<long long>(wnd), 0, 0));
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvGetPlaySpeed(N_HWND wnd, int& speed)
+{
+    SimCallScope call(d, "AvGetPlaySpeed", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    PaneState pane;
+    if (!Pane(wnd, &pane))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    speed = pane.speedCode;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvPausePlay(N_HWND wnd, int pause)
+{
+    SimCallScope call(d, "AvPausePlay", Wnd(wnd) + " pause=" + std::to_string(pause));
+    if (call.Forced())
+        return call.Result();
+    auto player = Engine().Player(wnd);
+    if (!player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    player->SetPaused(pause != 0);
+    d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, reinterpret_cast<long long>(wnd), 0, 0));
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSetPlayTime(N_HWND wnd, N_TIME_T time)
+{
+    SimCallScope call(d, "AvSetPlayTime", Wnd(wnd) + " time=" + std::to_string(time));
+    if (call.Forced())
+        return call.Result();
+    auto player = Engine().Player(wnd);
+    if (!player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    if (time < 0)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    player->SeekTime(qint64(time) * 1000);
+    EditPane(wnd, [time](PaneState& p) { p.startMs = qint64(time) * 1000; });
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvGetPlayTime(N_HWND wnd, N_TIME_T& time)
+{
+    SimCallScope call(d, "AvGetPlayTime", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    PaneState pane;
+    auto player = Engine().Player(wnd);
+    if (!player || !Pane(wnd, &pane) || Engine().PlayType(wnd) == MediaEngine::kNone)
+        return call.Done(SVC_ERR_FAILED);
+    const qint64 ms = player->PlayTimeMs();
+    if (ms < 0 && pane.startMs < 0)
+        return call.Done(SVC_ERR_FAILED);
+    time = N_TIME_T((ms >= 0 ? ms : pane.startMs) / 1000);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvGetPlaySrc(N_HWND wnd, int& source)
+{
+    SimCallScope call(d, "AvGetPlaySrc", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    PaneState pane;
+    if (!Pane(wnd, &pane))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    source = pane.source;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvStepBack(N_HWND wnd)
+{
+    SimCallScope call(d, "AvStepBack", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    auto player = Engine().Player(wnd);
+    if (!player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    player->Step(-1);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvStepForward(N_HWND wnd)
+{
+    SimCallScope call(d, "AvStepForward", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    auto player = Engine().Player(wnd);
+    if (!player)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    player->Step(1);
+    return call.Done(SVC_OK);
+}
+
+// ---------------------------------------------------------------- test control
+
+void SimControl::SetChannelMedia(long long channel, const QString& address)
+{
+    Engine().SetChannelAddress(channel, address);
+}
+
+void SimControl::SetMediaStreamSize(int stream, int width, int height)
+{
+    Engine().SetStreamSize(stream, width, height);
+}
+
+void SimControl::SetMediaClipSeconds(int seconds) { Engine().SetClipSeconds(seconds); }
+
+long long SimControl::RenderedFrames(void* window)
+{
+    auto box = Engine().Box(window);
+    return box ? box->shown.load() : 0;
 }
 
 int CServiceManager::AvOnReportEvent(N_HWND wnd, CEventBean* event)
@@ -67,36 +729,6 @@ int CServiceManager::AvSetPlayAreaRect(N_HWND wnd, const QRect& area)
 int CServiceManager::AvSetCtrlPanel(N_HWND wnd, float bottomStrip, float overlayHeight, float overlayWidth)
 {
     return Answer(d, "AvSetCtrlPanel", Wnd(wnd) + " " + std::to_string(bottomStrip) + "," + std::to_string(overlayHeight) + "," + std::to_string(overlayWidth), SVC_OK);
-}
-
-int CServiceManager::AvSetRenderScale(N_HWND wnd, int mode)
-{
-    return Answer(d, "AvSetRenderScale", Wnd(wnd) + " mode=" + std::to_string(mode), SVC_OK);
-}
-
-int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& /*file*/)
-{
-    return Answer(d, "AvSnapshot", Wnd(wnd) + " manual=" + std::to_string(manual), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStartRecord(N_HWND wnd)
-{
-    return Answer(d, "AvStartRecord", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStopRecord(N_HWND wnd)
-{
-    return Answer(d, "AvStopRecord", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStartManualRec(N_HWND wnd)
-{
-    return Answer(d, "AvStartManualRec", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStopManualRec(N_HWND wnd)
-{
-    return Answer(d, "AvStopManualRec", Wnd(wnd), SVC_ERR_FAILED);
 }
 
 int CServiceManager::AvStartSound(N_HWND wnd)
@@ -132,86 +764,6 @@ int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& /*state*/)
 int CServiceManager::QueryVoiceStatus(CVoiceOpenState& /*state*/)
 {
     return Answer(d, "QueryVoiceStatus", std::string(), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvFilePlay(N_HWND wnd, const char* localPath)
-{
-    return Answer(d, "AvFilePlay", Wnd(wnd) + " " + (localPath ? localPath : ""), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvGetFileTime(N_HWND wnd, int& /*seconds*/)
-{
-    return Answer(d, "AvGetFileTime", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvVideoGetStatistics(N_HWND wnd, CStreamStatBean& /*stat*/)
-{
-    return Answer(d, "AvVideoGetStatistics", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvVideoGetPictureSize(N_HWND wnd, int& /*width*/, int& /*height*/)
-{
-    return Answer(d, "AvVideoGetPictureSize", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvVideoGetEncodeType(N_HWND wnd, int& /*encode*/)
-{
-    return Answer(d, "AvVideoGetEncodeType", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvVideoResetLostPacketRate(N_HWND wnd)
-{
-    return Answer(d, "AvVideoResetLostPacketRate", Wnd(wnd), SVC_OK);
-}
-
-int CServiceManager::AvGetVideoData(N_HWND wnd, CVideoData& /*data*/)
-{
-    return Answer(d, "AvGetVideoData", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
-{
-    return Answer(d, "AvRecordPlay", Wnd(wnd) + " " + Chn(param.lChnId) + " time=" + std::to_string(param.nPlayTime), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvSpeedPlay(N_HWND wnd, int speed)
-{
-    return Answer(d, "AvSpeedPlay", Wnd(wnd) + " speed=" + std::to_string(speed), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvGetPlaySpeed(N_HWND wnd, int& /*speed*/)
-{
-    return Answer(d, "AvGetPlaySpeed", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvPausePlay(N_HWND wnd, int pause)
-{
-    return Answer(d, "AvPausePlay", Wnd(wnd) + " pause=" + std::to_string(pause), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvSetPlayTime(N_HWND wnd, N_TIME_T time)
-{
-    return Answer(d, "AvSetPlayTime", Wnd(wnd) + " time=" + std::to_string(time), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvGetPlayTime(N_HWND wnd, N_TIME_T& /*time*/)
-{
-    return Answer(d, "AvGetPlayTime", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvGetPlaySrc(N_HWND wnd, int& /*source*/)
-{
-    return Answer(d, "AvGetPlaySrc", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStepBack(N_HWND wnd)
-{
-    return Answer(d, "AvStepBack", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStepForward(N_HWND wnd)
-{
-    return Answer(d, "AvStepForward", Wnd(wnd), SVC_ERR_FAILED);
 }
 
 int CServiceManager::AvPlayTransByTime(N_HWND wnd, CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, long long session)

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "media_engine.h"
 #include "service_private.h"
 #include "sim_control.h"
 #include "sim_crypto.h"
@@ -357,7 +358,11 @@ QString SimControlRoot() { return SimPrivate()->Root(); }
 
 CServiceManager::CServiceManager() : d(new CServiceManagerPrivate) {}
 
-CServiceManager::~CServiceManager() { delete d; }
+CServiceManager::~CServiceManager()
+{
+    MediaEngine::Instance().StopAll();  // no player outlives the site
+    delete d;
+}
 
 CServiceManager* CServiceManager::GetInstance()
 {

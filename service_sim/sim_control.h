@@ -90,4 +90,13 @@ public:
     static void SetMailDelay(int ms);
     // New favourites folders get ids from 2^31 up (off again after ResetSite).
     static void SetBigIds(bool on);
+
+    // Media: a channel plays an address (file, rtsp://, http://) instead of its
+    // synthetic camera (empty: the camera again); the picture size of a stream
+    // (0 main, 1 sub, 2 third) and the length in seconds of synthetic clips.
+    static void SetChannelMedia(long long channel, const QString& address);
+    static void SetMediaStreamSize(int stream, int width, int height);
+    static void SetMediaClipSeconds(int seconds);
+    // Pictures painted in a window since its play started (0 when it plays nothing).
+    static long long RenderedFrames(void* window);
 };

@@ -1,0 +1,295 @@
+#include "media_engine.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+
+#include "media_surface.h"
+
+struct MediaEngine::Entry {
+    void* window = nullptr;
+    long long channel = -1;
+    std::atomic<int> playType{0};
+    std::shared_ptr<MediaFrameBox> box = std::make_shared<MediaFrameBox>();
+    std::shared_ptr<MediaPlayer> player;
+    std::atomic<bool> hasSurface{false};
+    std::atomic<bool> stopped{false};
+    QPointer<MediaSurface> surface;  // GUI thread only
+};
+
+MediaEngine& MediaEngine::Instance()
+{
+    static MediaEngine engine;
+    return engine;
+}
+
+MediaEngine::MediaEngine() {}
+
+MediaEngine::~MediaEngine()
+{
+    StopAll();
+    delete m_dispatcher;
+}
+
+void MediaEngine::SetEventSink(EventSink sink)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sink = std::move(sink);
+}
+
+void MediaEngine::Raise(int group, int type, long long w1, long long w2, std::shared_ptr<std::string> path)
+{
+    EventSink sink;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        sink = m_sink;
+    }
+    if (sink)
+        sink(group, type, w1, w2, std::move(path));
+}
+
+void MediaEngine::Post(std::function<void()> job)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!qobject_cast<QApplication*>(app))
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_dispatcher) {
+            m_dispatcher = new QObject;
+            m_dispatcher->moveToThread(app->thread());
+        }
+    }
+    QMetaObject::invokeMethod(m_dispatcher, std::move(job), Qt::QueuedConnection);
+}
+
+void MediaEngine::Start(void* window, const MediaPlayConfig& config, int playType, long long channel)
+{
+    Stop(window);
+    auto entry = std::make_shared<Entry>();
+    entry->window = window;
+    entry->channel = channel;
+    entry->playType = playType == kLive ? int(kLiveRequested) : playType;
+    std::weak_ptr<Entry> weak = entry;
+    entry->player = std::make_shared<MediaPlayer>(
+        config, entry->box,
+        [this, weak](MediaPlayer::Note note, int code, const QString& text) {
+            if (auto e = weak.lock())
+                OnNote(e, note, code, text);
+        },
+        [this, weak] {
+            Post([weak] {
+                auto e = weak.lock();
+                if (e && e->surface)
+                    e->surface->TakeFrame();
+            });
+        });
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries[window] = entry;
+    }
+    Raise(13, 62, reinterpret_cast<long long>(window));
+    Post([this, weak] {
+        if (auto e = weak.lock())
+            AttachSurface(e);
+    });
+    entry->player->Start();
+}
+
+void MediaEngine::AttachSurface(const std::shared_ptr<Entry>& entry)
+{
+    if (entry->stopped || entry->surface)
+        return;
+    QWidget* pane = QWidget::find(WId(reinterpret_cast<quintptr>(entry->window)));
+    if (!pane)
+        return;
+    auto* surface = new MediaSurface(pane, entry->box);
+    std::weak_ptr<Entry> weak = entry;
+    surface->onShown = [this, weak] {
+        auto e = weak.lock();
+        if (!e || e->stopped)
+            return;
+        if (e->playType == kLiveRequested)
+            e->playType = int(kLive);
+        Raise(13, 62, reinterpret_cast<long long>(e->window));
+    };
+    surface->onGone = [this, weak] {
+        auto e = weak.lock();
+        if (!e || e->stopped)
+            return;
+        // The window went away without a stop.
+        e->surface = nullptr;
+        e->hasSurface = false;
+        bool mine = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = m_entries.find(e->window);
+            mine = it != m_entries.end() && it->second == e;
+        }
+        if (mine)
+            Stop(e->window);
+    };
+    surface->AnnounceNextPicture();
+    entry->surface = surface;
+    entry->hasSurface = true;
+}
+
+void MediaEngine::DetachSurface(const std::shared_ptr<Entry>& entry)
+{
+    if (MediaSurface* s = entry->surface) {
+        entry->surface = nullptr;
+        s->onGone = nullptr;
+        QWidget* pane = s->parentWidget();
+        delete s;
+        if (pane)
+            pane->update();
+    }
+}
+
+void MediaEngine::OnNote(const std::shared_ptr<Entry>& entry, MediaPlayer::Note note, int code, const QString& text)
+{
+    const long long w = reinterpret_cast<long long>(entry->window);
+    if (entry->stopped)
+        return;
+    switch (note) {
+    case MediaPlayer::kFirstFrame:
+        if (entry->hasSurface) {
+            std::weak_ptr<Entry> weak = entry;
+            Post([weak] {
+                auto e = weak.lock();
+                if (e && e->surface)
+                    e->surface->AnnounceNextPicture();
+            });
+        } else {
+            // Nothing to show it in: playing from the first decoded picture.
+            if (entry->playType == kLiveRequested)
+                entry->playType = int(kLive);
+            Raise(13, 62, w);
+        }
+        break;
+    case MediaPlayer::kFailed:
+    case MediaPlayer::kLost:
+        if (entry->playType == kLive)
+            entry->playType = int(kLiveRequested);
+        Raise(13, 63, w, code);
+        break;
+    case MediaPlayer::kFinished:
+        entry->playType = int(kNone);
+        Raise(13, 62, w);
+        break;
+    case MediaPlayer::kRecordFailed:
+        Raise(14, 67, reinterpret_cast<long long>(nullptr), code, std::make_shared<std::string>(text.toStdString()));
+        break;
+    }
+}
+
+bool MediaEngine::Stop(void* window)
+{
+    std::shared_ptr<Entry> entry;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_entries.find(window);
+        if (it == m_entries.end())
+            return false;
+        entry = it->second;
+        m_entries.erase(it);
+    }
+    entry->stopped = true;
+    entry->player->Stop();
+    entry->playType = int(kNone);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        DetachSurface(entry);
+    else
+        Post([this, entry] { DetachSurface(entry); });
+    return true;
+}
+
+void MediaEngine::StopAll()
+{
+    std::vector<void*> windows;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& e : m_entries)
+            windows.push_back(e.first);
+    }
+    for (void* w : windows)
+        Stop(w);
+}
+
+std::shared_ptr<MediaPlayer> MediaEngine::Player(void* window) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(window);
+    return it == m_entries.end() ? nullptr : it->second->player;
+}
+
+int MediaEngine::PlayType(void* window) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(window);
+    return it == m_entries.end() ? int(kNone) : it->second->playType.load();
+}
+
+long long MediaEngine::Channel(void* window) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(window);
+    return it == m_entries.end() ? -1 : it->second->channel;
+}
+
+std::shared_ptr<MediaFrameBox> MediaEngine::Box(void* window) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(window);
+    return it == m_entries.end() ? nullptr : it->second->box;
+}
+
+int MediaEngine::Count() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_entries.size());
+}
+
+void MediaEngine::SetChannelAddress(long long channel, const QString& address)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (address.isEmpty())
+        m_addresses.erase(channel);
+    else
+        m_addresses[channel] = address;
+}
+
+QString MediaEngine::ChannelAddress(long long channel) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_addresses.find(channel);
+    return it == m_addresses.end() ? QString() : it->second;
+}
+
+void MediaEngine::SetStreamSize(int stream, int width, int height)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (stream >= 0 && stream < 3 && width >= 16 && height >= 16)
+        m_sizes[stream] = QSize(width & ~1, height & ~1);
+}
+
+QSize MediaEngine::StreamSize(int stream) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sizes[qBound(0, stream, 2)];
+}
+
+void MediaEngine::SetClipSeconds(int seconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_clipSeconds = qBound(1, seconds, 60);
+}
+
+int MediaEngine::ClipSeconds() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_clipSeconds;
+}

@@ -1,0 +1,102 @@
+#include "media_surface.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFont>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "media_player.h"
+
+MediaSurface::MediaSurface(QWidget* pane, std::shared_ptr<MediaFrameBox> box)
+    : QWidget(pane), m_box(std::move(box))
+{
+    setObjectName(QStringLiteral("mediaSurface"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(pane->rect());
+    pane->installEventFilter(this);
+    UpdateTarget();
+    show();
+    lower();
+}
+
+MediaSurface::~MediaSurface()
+{
+    m_box->targetWidth = 0;
+    m_box->targetHeight = 0;
+    if (onGone)
+        onGone();
+}
+
+bool MediaSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void MediaSurface::UpdateTarget()
+{
+    const qreal dpr = devicePixelRatioF();
+    m_box->targetWidth = qMax(0, int(width() * dpr)) & ~1;
+    m_box->targetHeight = qMax(0, int(height() * dpr)) & ~1;
+}
+
+void MediaSurface::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateTarget();
+}
+
+void MediaSurface::TakeFrame()
+{
+    QImage image;
+    qint64 timeMs = 0;
+    if (!m_box->Take(image, timeMs))
+        return;
+    m_box->Recycle(std::move(m_image));
+    m_image = std::move(image);
+    m_image.setDevicePixelRatio(devicePixelRatioF());
+    m_timeMs = timeMs;
+    m_fresh = true;
+    update();
+}
+
+void MediaSurface::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    if (m_image.isNull()) {
+        p.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    if (m_image.size() / m_image.devicePixelRatio() == size())
+        p.drawImage(0, 0, m_image);
+    else
+        p.drawImage(rect(), m_image);
+    // The clock, as a recorder draws it.
+    if (height() >= 60) {
+        QFont f = font();
+        f.setPixelSize(qBound(10, height() / 18, 28));
+        p.setFont(f);
+        const QString clock = QDateTime::fromMSecsSinceEpoch(m_timeMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QRect r(8, 6, width() - 16, f.pixelSize() + 6);
+        p.setPen(Qt::black);
+        p.drawText(r.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, clock);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop, clock);
+    }
+    if (m_fresh) {
+        m_fresh = false;
+        ++m_painted;
+        ++m_box->shown;
+        if (m_announce) {
+            m_announce = false;
+            if (onShown)
+                onShown();
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The picture of a playing window: a child widget the engine puts inside the
+// window and removes again. It lives on the GUI thread; the player hands it
+// pictures through the window's frame box, already scaled to its pixel size.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+struct MediaFrameBox;
+
+class MediaSurface : public QWidget
+{
+public:
+    MediaSurface(QWidget* pane, std::shared_ptr<MediaFrameBox> box);
+    ~MediaSurface() override;
+
+    // Called once with the first picture shown, and when the surface is destroyed.
+    std::function<void()> onShown;
+    std::function<void()> onGone;
+    // Set when the next picture shown is to be announced.
+    void AnnounceNextPicture() { m_announce = true; }
+    // Takes the picture waiting in the box and repaints.
+    void TakeFrame();
+    // Pictures painted.
+    qint64 Painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void UpdateTarget();
+
+    std::shared_ptr<MediaFrameBox> m_box;
+    QImage m_image;
+    qint64 m_timeMs = 0;
+    bool m_fresh = false;
+    bool m_announce = false;
+    qint64 m_painted = 0;
+};

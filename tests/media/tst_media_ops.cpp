@@ -1,0 +1,327 @@
+// The pane player operations of the library on the demo site: live, errors,
+// recording, snapshots, file play and recorded playback, with their events.
+
+#include <QDir>
+#include <QImageReader>
+#include <QTest>
+
+#include "media_clip.h"
+#include "media_fixture.h"
+#include "svc_player.h"
+#include "test_site.h"
+
+namespace {
+
+CHN_ID Channel(int device, int number) { return (static_cast<long long>(number) << 32) | device; }
+
+class PlayEvents : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Seen s{e->nType, e->w1, e->w2, std::string()};
+        if (e->nType == 67 && e->w1)
+            s.path = *reinterpret_cast<std::string*>(e->w1);
+        m_seen.push_back(s);
+    }
+    struct Seen {
+        int type;
+        long long w1;
+        long long w2;
+        std::string path;
+    };
+    std::vector<Seen> All()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_seen;
+    }
+    int Count(int type, void* wnd, long long w2 = -1)
+    {
+        int n = 0;
+        for (const auto& s : All())
+            n += s.type == type && (!wnd || s.w1 == reinterpret_cast<long long>(wnd)) && (w2 < 0 || s.w2 == w2);
+        return n;
+    }
+    bool Wait(int type, void* wnd, long long w2, int count, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (Count(type, wnd, w2) < count && t.elapsed() < ms)
+            QTest::qWait(10);
+        return Count(type, wnd, w2) >= count;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Seen> m_seen;
+};
+
+}  // namespace
+
+class TstMediaOps : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestSite* m_site = nullptr;
+    PlayEvents m_events;
+    CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+    int PlayType(void* wnd)
+    {
+        CPlayStatusBean s;
+        Svc()->AvPlayGetStatus(wnd, s);
+        return s.nPlayType;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SimControl::SetMediaStreamSize(0, 320, 240);
+        SimControl::SetMediaStreamSize(1, 256, 192);
+        SimControl::SetMediaStreamSize(2, 160, 120);
+        SimControl::SetMediaClipSeconds(4);
+    }
+    void init()
+    {
+        m_site = new TestSite;
+        QVERIFY(m_site->IsValid());
+        QCOMPARE(m_site->Login(), 0);
+        Svc()->AttachServiceEvent(&m_events, std::list<int>{13, 14});
+    }
+    void cleanup()
+    {
+        MediaEngine::Instance().StopAll();
+        Svc()->DetachServiceEvent(&m_events, std::list<int>{13, 14});
+        delete m_site;
+        m_site = nullptr;
+    }
+
+    void liveShowsEachChannelsStream_data();
+    void liveShowsEachChannelsStream();
+    void liveThatCannotStartReportsWhy();
+    void localRecordingSnapshotAndFilePlay();
+    void recordedPlaybackFollowsItsControls();
+    void recordedPlaybackOfTheStoresDay();
+};
+
+void TstMediaOps::liveShowsEachChannelsStream_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("encode");
+    QTest::newRow("1.1 H.264") << 1 << int(VIDEO_ENC_H264);
+    QTest::newRow("1.2 H.265") << 2 << int(VIDEO_ENC_H265);
+    QTest::newRow("1.3 MJPEG") << 3 << int(VIDEO_ENC_MJPEG);
+}
+
+void TstMediaOps::liveShowsEachChannelsStream()
+{
+    QFETCH(int, number);
+    QFETCH(int, encode);
+    Pane pane(320, 240);
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    const CHN_ID chn = Channel(1, number);
+    QCOMPARE(Svc()->AvPlayLive(chn, pane.Handle(), 0), 0);
+    QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_LIVE_REQUESTED));
+    QVERIFY(m_events.Wait(62, pane.Handle(), -1, 2, 20000));
+    QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_LIVE));
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.Handle()) >= 25, 10000);
+
+    int e = -1, w = 0, h = 0;
+    QCOMPARE(Svc()->AvVideoGetEncodeType(pane.Handle(), e), 0);
+    QCOMPARE(e, encode);
+    QCOMPARE(Svc()->AvVideoGetPictureSize(pane.Handle(), w, h), 0);
+    QCOMPARE(QSize(w, h), QSize(320, 240));
+    CStreamStatBean stat;
+    QCOMPARE(Svc()->AvVideoGetStatistics(pane.Handle(), stat), 0);
+    QVERIFY(stat.nFrameRate >= 20 && stat.nBitRate > 0);
+    QCOMPARE(stat.nLossRate, 12);
+    CVideoData data;
+    QCOMPARE(Svc()->AvGetVideoData(pane.Handle(), data), 0);
+    QCOMPARE(int(data.baY.size()), 320 * 240);
+    QCOMPARE(int(data.baU.size()), 160 * 120);
+    unsigned int bits = 0;
+    QCOMPARE(Svc()->AvPlayGetCapability(pane.Handle(), bits), 0);
+    QVERIFY(bits & PANE_CAP_LOCAL_RECORD);
+
+    CChannelBean ch;
+    QCOMPARE(Svc()->GetChnInfo(chn, ch), 0);
+    const QImage shot = pane.grab().toImage();
+    QDir().mkpath(HALVERN_MEDIA_ARTIFACTS);
+    shot.save(QStringLiteral(HALVERN_MEDIA_ARTIFACTS "/demo_channel_%1.png").arg(number));
+    QVERIFY(Near(Mean(shot, QRect(230, 30, 70, 30)), MediaClip::Background(QString::fromStdString(ch.strName)), 24));
+
+    QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
+    QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_NONE));
+    QTRY_VERIFY(!pane.findChild<QWidget*>("mediaSurface"));
+    QVERIFY(m_events.Wait(62, pane.Handle(), -1, 3, 2000));
+}
+
+void TstMediaOps::liveThatCannotStartReportsWhy()
+{
+    Pane pane(200, 150);
+    QCOMPARE(Svc()->AvPlayLive(Channel(1, 99), pane.Handle(), 0), int(SVC_ERR_NOT_FOUND));
+    QVERIFY(SimControl::SetChannelStatus(Channel(1, 5), 2005));
+    QCOMPARE(Svc()->AvPlayLive(Channel(1, 5), pane.Handle(), 1), 0);
+    QVERIFY(m_events.Wait(63, pane.Handle(), 2020, 1, 5000));
+    QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_LIVE_REQUESTED));
+    QCOMPARE(SimControl::RenderedFrames(pane.Handle()), 0LL);
+    // An address that is not there.
+    SimControl::SetChannelMedia(Channel(1, 6), QStringLiteral("rtsp://127.0.0.1:%1/none").arg(FreePort()));
+    QCOMPARE(Svc()->AvPlayLive(Channel(1, 6), pane.Handle(), 0), 0);
+    QVERIFY(m_events.Wait(63, pane.Handle(), 2020, 2, 8000));
+    SimControl::SetChannelMedia(Channel(1, 6), QString());
+    QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
+    QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_NONE));
+}
+
+void TstMediaOps::localRecordingSnapshotAndFilePlay()
+{
+    Pane pane(200, 150);
+    QCOMPARE(Svc()->AvPlayLive(Channel(1, 1), pane.Handle(), 2), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.Handle()) >= 5, 20000);
+
+    // Snapshots: the picture format of settings 2, full size, named after the channel.
+    CSnapshotParam snap;
+    QCOMPARE(Svc()->GetSysConfig(2, &snap), 0);
+    for (int format : {1, 0}) {
+        snap.nPicFormat = format;
+        QCOMPARE(Svc()->SetSysConfig(2, &snap), 0);
+        std::string file;
+        QCOMPARE(Svc()->AvSnapshot(pane.Handle(), true, file), 0);
+        const QFileInfo info(QString::fromStdString(file));
+        QCOMPARE(info.absolutePath() + "/", QDir(QString::fromStdString(snap.strPicPath)).absolutePath() + "/");
+        QVERIFY(info.fileName().contains(QRegularExpression("_\\d{14}\\.(jpg|bmp)$")));
+        QCOMPARE(info.suffix(), format ? QString("jpg") : QString("bmp"));
+        int w = 0, h = 0;
+        QCOMPARE(Svc()->AvVideoGetPictureSize(pane.Handle(), w, h), 0);
+        QCOMPARE(QImageReader(info.filePath()).size(), QSize(w, h));
+    }
+
+    QCOMPARE(Svc()->AvStartRecord(pane.Handle()), 0);
+    CPlayStatusBean status;
+    Svc()->AvPlayGetStatus(pane.Handle(), status);
+    QCOMPARE(status.nLocalRec, 1);
+    QTest::qWait(2500);
+    QCOMPARE(Svc()->AvStopRecord(pane.Handle()), 0);
+    QVERIFY(m_events.Wait(67, nullptr, 0, 1, 5000));
+    const QString path = QString::fromStdString(m_events.All().back().path);
+    CRecordParam rec;
+    Svc()->GetSysConfig(3, &rec);
+    QVERIFY(path.startsWith(QString::fromStdString(rec.strLocalRecPath)));
+    QVERIFY(path.endsWith(".ts"));
+    const QJsonObject probe = Probe(path);
+    QCOMPARE(probe.value("codec_name").toString(), QString("h264"));
+    QCOMPARE(Svc()->AvStopRecord(pane.Handle()), int(SVC_ERR_FAILED));
+
+    // Manual recording ends with its own event.
+    QCOMPARE(Svc()->AvStartManualRec(pane.Handle()), 0);
+    QTest::qWait(300);
+    QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
+    QVERIFY(m_events.Wait(68, nullptr, -1, 1, 5000));
+
+    Pane player(200, 150);
+    QCOMPARE(Svc()->AvFilePlay(player.Handle(), QFile::encodeName(path).constData()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(player.Handle()) >= 3, 10000);
+    int seconds = 0;
+    QCOMPARE(Svc()->AvGetFileTime(player.Handle(), seconds), 0);
+    QCOMPARE(seconds, int(std::ceil(probe.value("duration").toString().toDouble() - 0.001)));
+    int src = 0;
+    QCOMPARE(Svc()->AvGetPlaySrc(player.Handle(), src), 0);
+    QCOMPARE(src, int(RECORD_SRC_LOCAL));
+    QCOMPARE(Svc()->AvFilePlay(player.Handle(), "/no/such/file.ts"), int(SVC_ERR_NOT_FOUND));
+}
+
+void TstMediaOps::recordedPlaybackFollowsItsControls()
+{
+    Pane pane(200, 150);
+    const N_TIME_T day = N_TIME_T(QDateTime(QDate(2026, 12, 1), QTime(0, 0)).toSecsSinceEpoch());
+    CVideoRecordParam p;
+    p.lChnId = Channel(1, 1);
+    p.nDayBegin = day;
+    p.nDayEnd = day + 86400;
+    p.nPlayTime = day + 3600 + 30;
+    CRecordBean a;
+    a.lChnId = p.lChnId;
+    a.nBegin = day + 3600;
+    a.nEnd = day + 3600 + 40;
+    CRecordBean b = a;
+    b.nBegin = day + 7200;
+    b.nEnd = day + 7200 + 3;
+    p.lstRecord = {a, b};
+    QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
+    QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_RECORD_INSTANT));
+    auto player = MediaEngine::Instance().Player(pane.Handle());
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000, 20000);
+    N_TIME_T t = 0;
+    QCOMPARE(Svc()->AvGetPlayTime(pane.Handle(), t), 0);
+    QVERIFY(t >= p.nPlayTime && t <= p.nPlayTime + 2);
+
+    // Paused, the time stands; a step moves one picture (40 ms) either way.
+    QCOMPARE(Svc()->AvPausePlay(pane.Handle(), 1), 0);
+    QTest::qWait(200);
+    const qint64 paused = player->PlayTimeMs();
+    QTest::qWait(400);
+    QCOMPARE(player->PlayTimeMs(), paused);
+    QCOMPARE(Svc()->AvStepForward(pane.Handle()), 0);
+    QTRY_COMPARE(player->PlayTimeMs(), paused + 40);
+    QCOMPARE(Svc()->AvStepBack(pane.Handle()), 0);
+    QTRY_COMPARE(player->PlayTimeMs(), paused);
+    QCOMPARE(Svc()->AvStepBack(pane.Handle()), 0);
+    QTRY_COMPARE(player->PlayTimeMs(), paused - 40);
+
+    // A seek lands on the picture of that second.
+    QCOMPARE(Svc()->AvSetPlayTime(pane.Handle(), day + 3600 + 10), 0);
+    QTRY_COMPARE(player->PlayTimeMs(), qint64(day + 3600 + 10) * 1000);
+
+    // 4x: four seconds of recording a second; the span's end leads into the next span.
+    QCOMPARE(Svc()->AvSpeedPlay(pane.Handle(), PLAY_SPEED_FORWARD_5), 0);
+    int speed = 0;
+    QCOMPARE(Svc()->AvGetPlaySpeed(pane.Handle(), speed), 0);
+    QCOMPARE(speed, int(PLAY_SPEED_FORWARD_5));
+    QCOMPARE(Svc()->AvPausePlay(pane.Handle(), 0), 0);
+    QTest::qWait(300);
+    const qint64 from = player->PlayTimeMs();
+    QTest::qWait(1000);
+    const qint64 moved = player->PlayTimeMs() - from;
+    QVERIFY2(moved > 3000 && moved < 5000, qPrintable(QString::number(moved)));
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(b.nBegin) * 1000, 10000);
+    QVERIFY(player->PlayTimeMs() < qint64(b.nEnd) * 1000 + 500);
+    // After the last span the day is over.
+    m_events.All();
+    QTRY_COMPARE_WITH_TIMEOUT(PlayType(pane.Handle()), int(VIDEO_PLAY_NONE), 5000);
+
+    // Backward from the first span's end shows earlier key pictures.
+    QCOMPARE(Svc()->AvSetPlayTime(pane.Handle(), a.nEnd - 2), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(a.nEnd - 2) * 1000 && player->PlayTimeMs() < qint64(a.nEnd) * 1000, 5000);
+    QCOMPARE(Svc()->AvSpeedPlay(pane.Handle(), PLAY_SPEED_BACKWARD_105), 0);
+    const qint64 back = player->PlayTimeMs();
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() <= back - 4000, 5000);
+    QCOMPARE(player->PlayTimeMs() % 2000, 0LL);  // key pictures only
+}
+
+void TstMediaOps::recordedPlaybackOfTheStoresDay()
+{
+    Pane pane(200, 150);
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const N_TIME_T day = N_TIME_T(yesterday.startOfDay().toSecsSinceEpoch());
+    CVideoRecordParam p;
+    p.lChnId = Channel(1, 1);
+    p.nDayBegin = day;
+    p.nDayEnd = day + 86400;
+    p.nPlayTime = day + 6 * 3600 - 1;  // a second before the gap to 06:30
+    QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
+    auto player = MediaEngine::Instance().Player(pane.Handle());
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(day + 6 * 3600 + 1800) * 1000, 5000);
+    QVERIFY(player->PlayTimeMs() < qint64(day + 6 * 3600 + 1800 + 3) * 1000);
+
+    // A week ago nothing was recorded.
+    p.nDayBegin = day - 6 * 86400;
+    p.nDayEnd = p.nDayBegin + 86400;
+    p.nPlayTime = p.nDayBegin + 3600;
+    QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), int(SVC_ERR_NOT_FOUND));
+}
+
+QTEST_MAIN(TstMediaOps)
+#include "tst_media_ops.moc"
