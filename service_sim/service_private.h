@@ -120,19 +120,31 @@ QString SimControlRoot();
 //   if (call.Forced()) return call.Result();
 //   ...
 //   return call.Done(rc);
+// Only the caller's operations count: one operation calling another on the same
+// thread neither logs it nor takes a forced result or latency meant for the caller.
 class SimCallScope
 {
 public:
     SimCallScope(CServiceManagerPrivate* d, const char* name, const std::string& args = std::string())
         : m_d(d)
     {
-        m_index = d->Enter(name, args, &m_forced, &m_isForced);
+        if (Depth()++ == 0)
+            m_index = d->Enter(name, args, &m_forced, &m_isForced);
     }
+    ~SimCallScope() { --Depth(); }
+    SimCallScope(const SimCallScope&) = delete;
+    SimCallScope& operator=(const SimCallScope&) = delete;
     bool Forced() const { return m_isForced; }
     int Result() { return m_d->Leave(m_index, m_forced); }
     int Done(int rc) { return m_d->Leave(m_index, rc); }
 
 private:
+    static int& Depth()
+    {
+        static thread_local int depth = 0;
+        return depth;
+    }
+
     CServiceManagerPrivate* m_d;
     quint64 m_index = 0;
     int m_forced = 0;

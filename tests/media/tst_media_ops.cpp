@@ -103,6 +103,7 @@ private slots:
     void localRecordingSnapshotAndFilePlay();
     void recordedPlaybackFollowsItsControls();
     void recordedPlaybackOfTheStoresDay();
+    void innerCallsAreNotTheCallers();
 };
 
 void TstMediaOps::liveShowsEachChannelsStream_data()
@@ -321,6 +322,24 @@ void TstMediaOps::recordedPlaybackOfTheStoresDay()
     p.nDayEnd = p.nDayBegin + 86400;
     p.nPlayTime = p.nDayBegin + 3600;
     QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), int(SVC_ERR_NOT_FOUND));
+}
+
+
+// An operation's own use of other operations is not logged as the caller's, and a
+// result forced for the caller's next call waits for that call.
+void TstMediaOps::innerCallsAreNotTheCallers()
+{
+    Pane pane(200, 150);
+    SimControl::ClearCalls();
+    SimControl::ForceResult("GetChnInfo", int(SVC_ERR_NOT_FOUND), 1);
+    QCOMPARE(Svc()->AvPlayLive(Channel(1, 1), pane.Handle(), 1), 0);
+    QCOMPARE(int(SimControl::CallsOf("AvPlayLive").size()), 1);
+    QVERIFY(SimControl::CallsOf("GetChnInfo").empty());
+    QVERIFY(SimControl::CallsOf("AvStopPlay").empty());
+    CChannelBean ch;
+    QCOMPARE(Svc()->GetChnInfo(Channel(1, 1), ch), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(Svc()->GetChnInfo(Channel(1, 1), ch), 0);
+    QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
 }
 
 QTEST_MAIN(TstMediaOps)
