@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ALarmRecordModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
     <name>AboutDlg</name>
     <message>
         <source>Version:</source>
@@ -22,6 +49,130 @@
     <message>
         <source>%1 Built on %2 %3</source>
         <translation>%1 构建于 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>AddChannelDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Channels</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许 %1 个通道。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordForm</name>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>一级</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>二级</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>三级</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>四级</translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation>五级</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCollectDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Favorites</source>
+        <translation>选择收藏夹</translation>
+    </message>
+</context>
+<context>
+    <name>CollectPanel</name>
+    <message>
+        <source>Add Channel</source>
+        <translation>添加通道</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>My Favorites</source>
+        <translation>我的收藏</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>The level of folders reached the upper limit.</source>
+        <translation>文件夹层级已达上限。</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The folder already exists. Please try another one.</source>
+        <translation>文件夹已存在，请换一个名称。</translation>
+    </message>
+    <message>
+        <source>Please select one folder.</source>
+        <translation>请选择一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>The organization contains other organization(s) and cannot be deleted.</source>
+        <translation>该组织下含有其他组织，无法删除。</translation>
     </message>
 </context>
 <context>
@@ -131,6 +282,21 @@
     </message>
 </context>
 <context>
+    <name>CustomForm</name>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>The Common area is full.</source>
+        <translation>常用区域已满。</translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -220,6 +386,25 @@
     <message>
         <source>%1 Video Management Software</source>
         <translation>%1视频管理软件</translation>
+    </message>
+</context>
+<context>
+    <name>FramePop</name>
+    <message>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Display Link Video</source>
+        <translation>显示联动视频</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
     </message>
 </context>
 <context>
@@ -645,6 +830,25 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>PopAlarmList</name>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation>报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation>报警源：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Type: %1</source>
+        <translation>报警类型：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Level: %1</source>
+        <translation>报警级别：%1</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2335,13 @@
     <message>
         <source>No Rights</source>
         <translation>无权限</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlay</name>
+    <message>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
     </message>
 </context>
 </TS>

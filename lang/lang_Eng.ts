@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ALarmRecordModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AboutDlg</name>
     <message>
         <source>Version:</source>
@@ -21,6 +48,130 @@
     </message>
     <message>
         <source>%1 Built on %2 %3</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AddChannelDialog</name>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select Channels</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordForm</name>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCollectDialog</name>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select Favorites</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CollectPanel</name>
+    <message>
+        <source>Add Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>My Favorites</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The level of folders reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The folder already exists. Please try another one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one folder.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The organization contains other organization(s) and cannot be deleted.</source>
         <translation></translation>
     </message>
 </context>
@@ -131,6 +282,21 @@
     </message>
 </context>
 <context>
+    <name>CustomForm</name>
+    <message>
+        <source>Common</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The Common area is full.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -219,6 +385,25 @@
     <name>Frame</name>
     <message>
         <source>%1 Video Management Software</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FramePop</name>
+    <message>
+        <source>Latest Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Display Link Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Message</source>
         <translation></translation>
     </message>
 </context>
@@ -644,6 +829,25 @@
     </message>
     <message>
         <source>No</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PopAlarmList</name>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Level: %1</source>
         <translation></translation>
     </message>
 </context>
@@ -2130,6 +2334,13 @@
     </message>
     <message>
         <source>No Rights</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlay</name>
+    <message>
+        <source>Window%1</source>
         <translation></translation>
     </message>
 </context>
