@@ -2,6 +2,8 @@
 // demo channel on its own thread and follows the player's events of its window. The
 // picture is kept for people to look at.
 #include <QApplication>
+#include <QDir>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QtTest>
 
@@ -79,12 +81,6 @@ void TstVideoPlayScreen::playLive()
     QVERIFY(live.thread != QThread::currentThreadId());
     QVERIFY(
         live.args.find("wnd=" + std::to_string(reinterpret_cast<quintptr>(pane.GetPlayWnd()))) != std::string::npos);
-    QTest::qWait(500);
-    const QString file = QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).filePath(shot + QStringLiteral(".png"));
-    QVERIFY(pane.grab().save(file));
-
-    if (live.result == SVC_ERR_FAILED && received.types.isEmpty())
-        QSKIP("The stand-in of this build plays no video");
     if (channel == kOnline) {
         QTRY_VERIFY_WITH_TIMEOUT(received.types.contains(62), 20000);
         auto playType = [&] {
@@ -97,6 +93,13 @@ void TstVideoPlayScreen::playLive()
         QTRY_VERIFY_WITH_TIMEOUT(received.types.contains(63), 20000);
         QCOMPARE(received.codes.at(received.types.indexOf(63)), 2020LL);
     }
+    QTest::qWait(500);
+    if (channel == kOnline)
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.GetPlayWnd()) > 0, 20000);
+    const QString file = QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).filePath(shot + QStringLiteral(".png"));
+    // From the screen: the picture lies in the pane's native window.
+    const QRect area(pane.mapToGlobal(QPoint(0, 0)), pane.size());
+    QVERIFY(pane.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file));
 }
 
 QTEST_MAIN(TstVideoPlayScreen)
