@@ -33,4 +33,9 @@ public:
     // A base path whose file does not exist yet: base when base + ext is free, else
     // base + "(n)" with the smallest n from 1 for which base + "(n)" + ext is free.
     static QString GenSameFileName(const QString& base, const QString& ext);
+    // Picture folder and thumbnail folder under the data folder, each ending with "/".
+    static std::string GetPicTempDir();
+    static std::string GetLitPicTempDir();
+    // Appends the picture file names in folder (.jpg .jpeg .png .bmp, any case), without folder.
+    static void FindPicFilesInDir(const QString& folder, QStringList& names);
 };

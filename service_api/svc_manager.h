@@ -96,6 +96,17 @@ public:
     int DevGetChannelList(DEV_ID device, int kind, unsigned int mask, std::list<CChannelBean>& channels);
     int DevGetLogicChannelList(ORG_ID group, int kind, unsigned int mask, std::list<CChannelBean>& channels);
 
+    // Alarm types: members of an alarm group 5000 to 5008 (sub-type ids for 5005 and 5006).
+    int GetAlarmType(int alarmGroup, std::list<long long>& types);
+    // Replaces the members of groups 5005 (alarm control panel) and 5006 (door access).
+    int InitAlarmSubType(std::list<long long>& panel, std::list<long long>& door);
+    // True when the alarm's source is a device, false when it is a channel.
+    bool IsDeviceAlarm(int alarmType, long long sourceId);
+
+    // Live-view history of the logged-in user.
+    int HisGetHistoryList(std::list<long long>& ids);
+    int HisDelHistoryAllItems();
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();
