@@ -6,11 +6,14 @@
 #include <list>
 #include <string>
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include "svc_alarm.h"
 #include "svc_devices.h"
 #include "svc_observer.h"
+#include "svc_player.h"
 #include "svc_ptz.h"
 #include "svc_result_codes.h"
 #include "svc_session.h"
@@ -95,6 +98,52 @@ public:
     // Channels of one kind whose capability word shares a bit with mask (0: all).
     int DevGetChannelList(DEV_ID device, int kind, unsigned int mask, std::list<CChannelBean>& channels);
     int DevGetLogicChannelList(ORG_ID group, int kind, unsigned int mask, std::list<CChannelBean>& channels);
+    // A channel, or a device's channel-0 record when given a device id; non-zero for
+    // an unknown id. The caller may preset channel.nKind. Answers at once.
+    int GetChnInfo(CHN_ID id, CChannelBean& channel) const;
+    int OrgGetOrgBean(ORG_ID id, COrgBean& org);
+
+    // Pane player, one per native window. Live and playback starts may block.
+    int AvPlayLive(CHN_ID chn, N_HWND wnd, int stream);       // stream 0 main, 1 sub, 2 third, 255 automatic
+    int AvRealPlayChangeStream(N_HWND wnd, int stream);       // -1: choose again by the pane's size
+    int AvStopPlay(N_HWND wnd);                               // harmless for an unknown window
+    int AvPlayGetStatus(N_HWND wnd, CPlayStatusBean& status);
+    int AvPlayGetCapability(N_HWND wnd, unsigned int& bits);  // PaneCapability bits
+    int AvOnReportEvent(N_HWND wnd, CEventBean* event);
+    int AvSetPlayAreaRect(N_HWND wnd, const QRect& area);
+    int AvSetCtrlPanel(N_HWND wnd, float bottomStrip, float overlayHeight, float overlayWidth);
+    int AvSetRenderScale(N_HWND wnd, int mode);               // 0 stretch, 1 keep the ratio
+    int AvSnapshot(N_HWND wnd, bool manual, std::string& file);
+    int AvStartRecord(N_HWND wnd);                            // local recording
+    int AvStopRecord(N_HWND wnd);
+    int AvStartManualRec(N_HWND wnd);                         // central recording
+    int AvStopManualRec(N_HWND wnd);
+    int AvStartSound(N_HWND wnd);
+    int AvStopSound();
+    int AvStartIntercom(N_HWND wnd);
+    int AvStartIntercom(CHN_ID chn);
+    int AvStopIntercom();
+    int AvGetVoiceStatus(CVoiceStateInfo& state);
+    int QueryVoiceStatus(CVoiceOpenState& state);
+    int AvFilePlay(N_HWND wnd, const char* localPath);        // ".ts" or ".mp4"
+    int AvGetFileTime(N_HWND wnd, int& seconds);
+    int AvVideoGetStatistics(N_HWND wnd, CStreamStatBean& stat);
+    int AvVideoGetPictureSize(N_HWND wnd, int& width, int& height);
+    int AvVideoGetEncodeType(N_HWND wnd, int& encode);        // tagVideoEnc
+    int AvVideoResetLostPacketRate(N_HWND wnd);
+    int AvGetVideoData(N_HWND wnd, CVideoData& data);
+
+    // Recorded playback in a pane.
+    int AvRecordPlay(N_HWND wnd, CVideoRecordParam& param);
+    int AvSpeedPlay(N_HWND wnd, int speed);                   // tagPlaybackSpeed
+    int AvGetPlaySpeed(N_HWND wnd, int& speed);
+    int AvPausePlay(N_HWND wnd, int pause);                   // 1 pause, 0 resume
+    int AvSetPlayTime(N_HWND wnd, N_TIME_T time);
+    int AvGetPlayTime(N_HWND wnd, N_TIME_T& time);            // fails when nothing plays
+    int AvGetPlaySrc(N_HWND wnd, int& source);
+    int AvStepBack(N_HWND wnd);
+    int AvStepForward(N_HWND wnd);
+    int AvPlayTransByTime(N_HWND wnd, CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, long long session);
 
     // Alarm types: members of an alarm group 5000 to 5008 (sub-type ids for 5005 and 5006).
     int GetAlarmType(int alarmGroup, std::list<long long>& types);

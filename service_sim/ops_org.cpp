@@ -299,6 +299,101 @@ int CServiceManager::DevGetLogicChannelList(ORG_ID group, int kind, unsigned int
                                   channels));
 }
 
+namespace {
+
+const unsigned int kRightLive = 0x1;
+const unsigned int kRightPlayback = 0x2;
+const unsigned int kRightConfig = 1u << 15;
+const unsigned int kRightTimeSync = 1u << 16;
+const unsigned int kCapDeviceAlarms = 1u << 14;
+
+// The session user's rights on a channel: live and playback follow the user's live
+// view (0) and playback (1) rights; configuration and time sync are administrators'.
+unsigned int SessionChannelRights(CServiceManagerPrivate* d)
+{
+    QMutexLocker lock(&d->sessionMutex);
+    if (!d->loggedIn)
+        return 0;
+    unsigned int rights = 0;
+    if (d->rights.count(0))
+        rights |= kRightLive;
+    if (d->rights.count(1))
+        rights |= kRightPlayback;
+    if (d->user.nLevel <= 1)
+        rights |= kRightConfig | kRightTimeSync;
+    return rights;
+}
+
+}  // namespace
+
+int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
+{
+    SimCallScope call(d, "GetChnInfo", Args({id}));
+    if (call.Forced())
+        return call.Result();
+    const unsigned int rights = SessionChannelRights(d);
+    QMutexLocker lock(&d->store.Mutex());
+    QSqlQuery q;
+    if (ChnNumber(id) == 0) {
+        // A device answers with its channel-0 record.
+        if (!d->store.Exec(QStringLiteral("SELECT id, name, status, type, category FROM devices WHERE id = ?"), {id},
+                           &q))
+            return call.Done(SVC_ERR_FAILED);
+        if (!q.next())
+            return call.Done(SVC_ERR_NOT_FOUND);
+        CChannelBean found;
+        found.nKind = channel.nKind;
+        found.lId = id;
+        found.lDevId = id;
+        found.strName = Utf8(q.value(1));
+        found.nStatus = q.value(2).toInt();
+        found.nDevType = q.value(3).toInt();
+        found.nNumber = 0;
+        // Encoding devices and alarm hosts have alarms that can be linked.
+        const int category = q.value(4).toInt();
+        if (category == 0 || category == 3)
+            found.uCapability |= kCapDeviceAlarms;
+        found.uRights = rights;
+        found.uCapability |= rights & kRightTimeSync;
+        channel = found;
+        return call.Done(SVC_OK);
+    }
+    if (!d->store.Exec(QLatin1String(kChannelSelect) + QStringLiteral(" WHERE c.id = ?"), {id}, &q))
+        return call.Done(SVC_ERR_FAILED);
+    if (!q.next())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    CChannelBean found;
+    ReadChannel(q, found);
+    found.uRights = rights;
+    found.uCapability = (found.uCapability & ~kRightTimeSync) | (rights & kRightTimeSync);
+    // In a favourites folder.
+    found.nFavorite = d->store
+                              .Value(QStringLiteral("SELECT COUNT(*) FROM logic_channels g JOIN logic_orgs o"
+                                                    " ON o.id = g.grp WHERE g.chn = ? AND o.kind = 3"),
+                                     {id})
+                              .toInt()
+                          > 0
+                      ? 1
+                      : 0;
+    channel = found;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::OrgGetOrgBean(ORG_ID id, COrgBean& org)
+{
+    SimCallScope call(d, "OrgGetOrgBean", Args({id}));
+    if (call.Forced())
+        return call.Result();
+    QSqlQuery q;
+    QMutexLocker lock(&d->store.Mutex());
+    if (!d->store.Exec(QStringLiteral("SELECT id, parent, name, kind FROM orgs WHERE id = ?"), {id}, &q))
+        return call.Done(SVC_ERR_FAILED);
+    if (!q.next())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    ReadOrg(q, org);
+    return call.Done(SVC_OK);
+}
+
 // ---------------------------------------------------------------- test control
 
 bool SimControl::LoadSite(const QString& fixtureFile)

@@ -37,6 +37,8 @@ private slots:
     void channelListByMask();
     void logicalGroups();
     void statusChangeRaisesEvents();
+    void channelInfo_data();
+    void channelInfo();
 
 private:
     TestSite* m_site = nullptr;
@@ -172,6 +174,52 @@ void TstSimOrg::statusChangeRaisesEvents()
     QCOMPARE(device.statusCode, 2009);
     QCOMPARE(Svc()->DevGetElement(5, device), 0);
     QCOMPARE(device.statusCode, 2005);
+}
+
+void TstSimOrg::channelInfo_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<qlonglong>("id");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<uint>("rights");
+    QTest::addColumn<uint>("capabilityBits");
+
+    const uint all = 0x1 | 0x2 | (1u << 15) | (1u << 16);
+    QTest::newRow("channel, administrator") << "admin" << qlonglong(MakeChnId(1, 14)) << 0 << "NVR-A-CH14" << all
+                                            << (1u << 16);
+    QTest::newRow("channel, live only") << "op-live" << qlonglong(MakeChnId(1, 14)) << 0 << "NVR-A-CH14" << 0x1u
+                                        << 0u;
+    QTest::newRow("channel, no rights") << "op-none" << qlonglong(MakeChnId(1, 14)) << 0 << "NVR-A-CH14" << 0u << 0u;
+    QTest::newRow("device: its channel 0") << "admin" << 4LL << 0 << "IPC-Yard" << all << ((1u << 14) | (1u << 16));
+    QTest::newRow("unknown device") << "admin" << 77LL << 8 << "" << 0u << 0u;
+    QTest::newRow("unknown channel") << "admin" << qlonglong(MakeChnId(1, 99)) << 8 << "" << 0u << 0u;
+}
+
+void TstSimOrg::channelInfo()
+{
+    QFETCH(QString, user);
+    QFETCH(qlonglong, id);
+    QFETCH(int, result);
+    QFETCH(QString, name);
+    QFETCH(uint, rights);
+    QFETCH(uint, capabilityBits);
+    QCOMPARE(m_site->Login(user.toStdString(), user == "admin" ? kAdminPassword : kDemoPassword), 0);
+    CChannelBean channel;
+    channel.nKind = CHN_TYPE_ALARM_IN;
+    channel.strName = "untouched";
+    QCOMPARE(Svc()->GetChnInfo(id, channel), result);
+    if (result != 0) {
+        QCOMPARE(channel.strName, std::string("untouched"));
+        QCOMPARE(channel.nKind, int(CHN_TYPE_ALARM_IN));
+        return;
+    }
+    QCOMPARE(channel.lId, id);
+    QCOMPARE(QString::fromStdString(channel.strName), name);
+    QCOMPARE(channel.uRights, rights);
+    QCOMPARE(channel.uCapability & ((1u << 14) | (1u << 16)), capabilityBits);
+    // A device keeps the kind the caller preset; a channel reports its own.
+    QCOMPARE(channel.nKind, ChnNumber(id) == 0 ? int(CHN_TYPE_ALARM_IN) : int(CHN_TYPE_VIDEO));
 }
 
 QTEST_MAIN(TstSimOrg)

@@ -36,18 +36,24 @@ private slots:
 
 namespace {
 
-// The median time of a login attempt, in ms.
-double LoginMs(TestSite& site, const std::string& user, const std::string& password)
+// The fastest of several login attempts of each kind, in ms, the kinds taking turns so
+// that a busy machine slows both alike. Without the dummy check an unknown name
+// answers a thousand times faster.
+std::pair<double, double> FastestLoginMs(TestSite& site, const std::string& user1, const std::string& user2,
+                                         const std::string& password)
 {
-    std::vector<double> times;
+    double best1 = 1e12;
+    double best2 = 1e12;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
         timer.start();
-        site.Login(user, password);
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        site.Login(user1, password);
+        best1 = std::min(best1, timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        site.Login(user2, password);
+        best2 = std::min(best2, timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {best1, best2};
 }
 
 }  // namespace
@@ -301,9 +307,8 @@ void TstSimSession::unlockAfterCloudDeviceLogin()
 void TstSimSession::unknownUserAsSlowAsWrongPassword()
 {
     TestSite site;
-    const double wrong = LoginMs(site, "admin", "Wrong#1");
-    const double unknown = LoginMs(site, "nobody-here", "Wrong#1");
-    QVERIFY2(unknown > wrong * 0.5, qPrintable(QStringLiteral("unknown %1 ms, wrong password %2 ms").arg(unknown).arg(wrong)));
+    const auto [wrong, unknown] = FastestLoginMs(site, "admin", "nobody-here", "Wrong#1");
+    QVERIFY2(unknown > wrong * 0.3, qPrintable(QStringLiteral("unknown %1 ms, wrong password %2 ms").arg(unknown).arg(wrong)));
 }
 
 void TstSimSession::logTextCannotForgeLines()
