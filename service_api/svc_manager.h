@@ -156,6 +156,10 @@ public:
     int HisGetHistoryList(std::list<long long>& ids);
     int HisDelHistoryAllItems();
 
+    // Alarm mail: sent only when the e-mail settings (202) name a server and a
+    // recipient; 2040 without a server, 2042 without a recipient.
+    int SendMail(CEmailLetter& letter);
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();

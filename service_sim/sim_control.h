@@ -91,4 +91,10 @@ public:
     static void RaiseRecordList(const std::list<long long>& records);
     // The logged-in user's live-view history; false when nobody is logged in.
     static bool SetHistory(const std::list<long long>& ids);
+    // Alarm paths: an alarm trap of a device (event 6/9, w1 a CAlarmTrapBean* kept alive
+    // until every Update returned); the letters SendMail wrote, oldest first; each
+    // SendMail waits ms first (0 by default, kept across ResetSite).
+    static void RaiseAlarmTrap(long long device, int type, int level, const std::string& time);
+    static std::vector<CEmailLetter> Outbox();
+    static void SetMailDelay(int ms);
 };

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "svc_common_util.h"
+#include "svc_manager.h"
+
 namespace {
 const char kGroupLogin[] = "Login";
 const char kKeyServers[] = "Servers";
@@ -25,4 +28,16 @@ bool AppConfigIni::WriteServersValue(const QString& value)
     ini.endGroup();
     ini.sync();
     return ini.status() == QSettings::NoError;
+}
+
+QString AppConfigIni::UserConfigPath()
+{
+    return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str()) + QStringLiteral("config.ini");
+}
+
+QString AppConfigIni::UserGroup()
+{
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    return QString::fromUtf8((user.strServerAddr + "_" + user.strName).c_str());
 }

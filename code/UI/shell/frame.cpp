@@ -38,6 +38,7 @@
 #include "sys_config_dlg.h"
 #include "txt_err_code.h"
 #include "ui_frame.h"
+#include "ui_frame_title.h"
 #include "user_form.h"
 #include "vex_alarm_config_form.h"
 #include "view_config_form.h"
@@ -67,7 +68,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     m_pages[TAB_LIVE_4] = new LiveForm(4);
     m_pages[TAB_PLAYBACK] = new PlayBackForm(1);
     m_pages[TAB_ALARM_CONFIG] = new VexAlarmConfigForm;
-    m_pages[TAB_ALARM_RECORD] = new AlarmRecordForm;
+    m_pages[TAB_ALARM_RECORD] = new AlarmRecordForm(nullptr);
     m_pages[TAB_EMAP] = new MapForm;
     m_pages[TAB_VIEW] = new ViewConfigForm;
     m_pages[TAB_WALL] = new WallForm;
@@ -105,8 +106,8 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
 
     PlacePopWindow();
 
-    connect(m_homePage->NormalBtnGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
-    connect(m_homePage->BaseBtnGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
+    connect(m_homePage->ModuleGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
+    connect(m_homePage->IconGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
     m_alarmView = new AlarmViewWidget(5);
     m_alarmView->hide();
     connect(m_framePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);

@@ -133,7 +133,7 @@ int Frame::GetAlarmVoiceFields(const CAlarmBean& alarm, QString& typeText, QStri
     rc = svc->OrgGetOrgBean(device.lOwnerId, org);
     if (rc != 0)
         return rc;
-    typeText = AlarmRecordForm::GetAlarmTypeText(alarm.nType, -1);
+    typeText = AlarmRecordForm::GetAlarmTypeText(static_cast<ALARM_TYPE_E>(alarm.nType), -1);
     orgName = QString::fromUtf8(org.strName.c_str());
     devName = QString::fromUtf8(device.strName.c_str());
     text1 = QString::fromUtf8(alarm.strText1.c_str());

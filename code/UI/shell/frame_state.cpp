@@ -5,6 +5,7 @@
 #include <QStackedLayout>
 
 #include "alarm_view_widget.h"
+#include "app_config_ini.h"
 #include "auxiliary_monitor_form.h"
 #include "common_constants.h"
 #include "custom_form.h"
@@ -31,7 +32,7 @@ const int kPlaySequence = 6;
 
 QString DataPath() { return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str()); }
 
-QString StateFilePath() { return DataPath() + QStringLiteral("config.ini"); }
+QString StateFilePath() { return AppConfigIni::UserConfigPath(); }
 
 QString JoinPages(const QList<int>& pages)
 {
@@ -51,12 +52,7 @@ QString JoinIds(const std::list<long long>& ids, QChar separator)
 
 } // namespace
 
-QString Frame::UserGroupName()
-{
-    CUserBean user;
-    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
-    return QString::fromUtf8((user.strServerAddr + "_" + user.strName).c_str());
-}
+QString Frame::UserGroupName() { return AppConfigIni::UserGroup(); }
 
 QList<Frame::ScreenPages> Frame::ParseOpenPages(const QString& lastOpen, const QString& current,
     const std::function<bool(int)>& allowed)

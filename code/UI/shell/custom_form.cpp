@@ -1,0 +1,202 @@
+#include "custom_form.h"
+
+#include <QButtonGroup>
+#include <QCursor>
+#include <QGridLayout>
+#include <QSettings>
+#include <QStringList>
+
+#include "app_config_ini.h"
+#include "drop_frame.h"
+#include "frame.h"
+#include "icon_btn.h"
+#include "pop_info.h"
+#include "ui_custom_form.h"
+
+namespace {
+const char kCommonKey[] = "Common_btn";
+const char kBaseKey[] = "Base_btn";
+// Modules that start in the Common area: 1, 2, 4, 7, 10, 11, 12.
+const int kDefaultCommonMask = 0x1C96;
+} // namespace
+
+CustomForm::CustomForm(QWidget* parent) : PageForm(parent), ui(new Ui::CustomForm)
+{
+    ui->setupUi(this);
+    ui->label_3->setObjectName(QStringLiteral("FlagLabel"));
+    ui->label_4->setObjectName(QStringLiteral("FlagLabel"));
+    for (int m = 0; m < BTN_COUNT; ++m) {
+        m_moduleBtns[m] = new ModuleBtn(static_cast<PAGE_BTN_E>(m), this);
+        m_iconBtns[m] = new IconBtn(static_cast<PAGE_BTN_E>(m), this);
+        m_moduleBtns[m]->hide();
+        m_iconBtns[m]->hide();
+    }
+    m_moduleGroup = new QButtonGroup(this);
+    m_iconGroup = new QButtonGroup(this);
+    for (int m = 0; m < BTN_COUNT; ++m) {
+        m_moduleGroup->addButton(m_moduleBtns[m], m);
+        m_iconGroup->addButton(m_iconBtns[m], m);
+    }
+    connect(ui->BaseCentralFrameBg, &DropFrame::drop_start, this, &CustomForm::OnAddBtnToBaseFrame);
+    connect(ui->NormalCentralFrameBg, &DropFrame::drop_start, this, &CustomForm::OnAddBtnToNormalFrame);
+    connect(ui->NormalCentralFrameBg, &DropFrame::drop_start_changepos, this, &CustomForm::changeNormalBtnPos);
+    connect(ui->BaseCentralFrameBg, &DropFrame::drop_start_changepos, this, &CustomForm::changeBaseBtnPos);
+}
+
+CustomForm::~CustomForm() { delete ui; }
+
+DropFrame* CustomForm::CommonArea() const { return ui->NormalCentralFrameBg; }
+DropFrame* CustomForm::BaseArea() const { return ui->BaseCentralFrameBg; }
+QGridLayout* CustomForm::CommonGrid() const { return ui->grid1; }
+QGridLayout* CustomForm::BaseGrid() const { return ui->grid3; }
+
+QList<PAGE_BTN_E> CustomForm::ParseList(const QString& text, const QList<PAGE_BTN_E>& other)
+{
+    QList<PAGE_BTN_E> list;
+    if (text.isEmpty())
+        return list;
+    for (const QString& piece : text.split(QLatin1Char('_'))) {
+        const int n = piece.toInt();  // not a number: 0
+        // 0 is this page itself; negatives name no module.
+        if (n < 1 || n >= BTN_COUNT)
+            continue;
+        const auto module = static_cast<PAGE_BTN_E>(n);
+        if (list.contains(module) || other.contains(module))
+            continue;
+        list.append(module);
+    }
+    return list;
+}
+
+QString CustomForm::JoinList(const QList<PAGE_BTN_E>& list)
+{
+    QStringList parts;
+    for (PAGE_BTN_E m : list)
+        parts << QString::number(static_cast<int>(m));
+    return parts.join(QLatin1Char('_'));
+}
+
+void CustomForm::LoadBtnConfig()
+{
+    QList<PAGE_BTN_E> common;
+    QList<PAGE_BTN_E> base;
+    {
+        QSettings ini(AppConfigIni::UserConfigPath(), QSettings::IniFormat);
+        ini.beginGroup(AppConfigIni::UserGroup());
+        common = ParseList(ini.value(QLatin1String(kCommonKey)).toString(), {});
+        base = ParseList(ini.value(QLatin1String(kBaseKey)).toString(), common);
+        ini.endGroup();
+    }
+    for (int m = 1; m < BTN_COUNT; ++m) {
+        const auto module = static_cast<PAGE_BTN_E>(m);
+        if (common.contains(module) || base.contains(module))
+            continue;
+        if (kDefaultCommonMask & (1 << m))
+            common.append(module);
+        else
+            base.append(module);
+    }
+    m_commonList.clear();
+    m_baseList.clear();
+    for (PAGE_BTN_E m : common)
+        if (Frame::IsModuleAllowed(m))
+            m_commonList.append(m);
+    for (PAGE_BTN_E m : base)
+        if (Frame::IsModuleAllowed(m))
+            m_baseList.append(m);
+}
+
+void CustomForm::SaveBtnConfig()
+{
+    QSettings ini(AppConfigIni::UserConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(AppConfigIni::UserGroup());
+    ini.setValue(QLatin1String(kCommonKey), JoinList(m_commonList));
+    ini.setValue(QLatin1String(kBaseKey), JoinList(m_baseList));
+    ini.endGroup();
+    ini.sync();
+}
+
+void CustomForm::InitPage() { RefreshBtnLayout(); }
+
+void CustomForm::RefreshBtnLayout()
+{
+    for (int m = 0; m < BTN_COUNT; ++m) {
+        m_moduleBtns[m]->hide();
+        m_iconBtns[m]->hide();
+        ui->grid1->removeWidget(m_moduleBtns[m]);
+        ui->grid3->removeWidget(m_iconBtns[m]);
+    }
+    for (int k = 0; k < m_commonList.size(); ++k) {
+        ModuleBtn* btn = m_moduleBtns[m_commonList.at(k)];
+        ui->grid1->addWidget(btn, k / 4, k % 4);
+        btn->show();
+    }
+    for (int k = 0; k < m_baseList.size(); ++k) {
+        IconBtn* btn = m_iconBtns[m_baseList.at(k)];
+        ui->grid3->addWidget(btn, 0, k);
+        btn->show();
+    }
+}
+
+QPoint CustomForm::DropPoint(QWidget* area) const
+{
+    const QPoint global = m_useTestCursor ? m_testCursor : QCursor::pos();
+    return mapFromGlobal(global) - area->pos();
+}
+
+void CustomForm::AddToArea(PAGE_BTN_E module, bool common)
+{
+    QList<PAGE_BTN_E>& target = common ? m_commonList : m_baseList;
+    QList<PAGE_BTN_E>& other = common ? m_baseList : m_commonList;
+    // Only a button shown in the other area moves; drag data naming any other module
+    // (a module the user may not use) changes nothing.
+    if (!other.contains(module))
+        return;
+    if (common && m_commonList.size() >= kCommonMax) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The Common area is full.")));
+        return;
+    }
+    QWidget* area = common ? static_cast<QWidget*>(ui->NormalCentralFrameBg) : ui->BaseCentralFrameBg;
+    QGridLayout* grid = common ? ui->grid1 : ui->grid3;
+    const QPoint point = DropPoint(area);
+    int at = target.size();
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget* w = grid->itemAt(i)->widget();
+        if (w && w->geometry().contains(point)) {
+            at = i;
+            break;
+        }
+    }
+    target.insert(at, module);
+    other.removeAll(module);
+    RefreshBtnLayout();
+}
+
+void CustomForm::SwapInArea(PAGE_BTN_E module, bool common)
+{
+    QList<PAGE_BTN_E>& list = common ? m_commonList : m_baseList;
+    QWidget* area = common ? static_cast<QWidget*>(ui->NormalCentralFrameBg) : ui->BaseCentralFrameBg;
+    QGridLayout* grid = common ? ui->grid1 : ui->grid3;
+    const QPoint point = DropPoint(area);
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget* w = grid->itemAt(i)->widget();
+        if (!w || !w->geometry().contains(point))
+            continue;
+        const int from = list.indexOf(module);
+        if (from < 0 || i >= list.size())
+            return;
+        if (from != i) {
+            list.swapItemsAt(i, from);
+            RefreshBtnLayout();
+        }
+        return;
+    }
+}
+
+void CustomForm::OnAddBtnToBaseFrame(PAGE_BTN_E module) { AddToArea(module, false); }
+
+void CustomForm::OnAddBtnToNormalFrame(PAGE_BTN_E module) { AddToArea(module, true); }
+
+void CustomForm::changeNormalBtnPos(PAGE_BTN_E module) { SwapInArea(module, true); }
+
+void CustomForm::changeBaseBtnPos(PAGE_BTN_E module) { SwapInArea(module, false); }
