@@ -257,8 +257,16 @@ void TstFrameWindow::clientConfigurationIsADialog()
     QCOMPARE(frame.LastLivePage(), int(TAB_LIVE_1));
     // Refused like any other module.
     SimControl::Grant(32, false);
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ran = true;
+            modal->close();
+        }
+    });
     frame.showTab_slot(BTN_CLIENT_CONFIG);
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!ran);
+    QTest::qWait(10);
 }
 
 void TstFrameWindow::refusedAndUnknownModules()
