@@ -147,6 +147,17 @@ public:
     int AvStepForward(N_HWND wnd);
     int AvPlayTransByTime(N_HWND wnd, CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, long long session);
 
+    // Alarm types: members of an alarm group 5000 to 5008 (sub-type ids for 5005 and 5006).
+    int GetAlarmType(int alarmGroup, std::list<long long>& types);
+    // Replaces the members of groups 5005 (alarm control panel) and 5006 (door access).
+    int InitAlarmSubType(std::list<long long>& panel, std::list<long long>& door);
+    // True when the alarm's source is a device, false when it is a channel.
+    bool IsDeviceAlarm(int alarmType, long long sourceId);
+
+    // Live-view history of the logged-in user.
+    int HisGetHistoryList(std::list<long long>& ids);
+    int HisDelHistoryAllItems();
+
     // Alarm mail: sent only when the e-mail settings (202) name a server and a
     // recipient; 2040 without a server, 2042 without a recipient.
     int SendMail(CEmailLetter& letter);

@@ -46,7 +46,8 @@ bool Exists(CServiceManagerPrivate* d, const QString& table, long long id)
     return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ?").arg(table), {id}).toInt() > 0;
 }
 
-const char* const kDeviceColumns = "id, name, category, type, status, code, address, port, notify";
+// The owner field of a device record holds its organisation.
+const char* const kDeviceColumns = "id, name, category, type, status, code, address, port, notify, org";
 
 void ReadDevice(const QSqlQuery& q, CDeviceBean& dev)
 {
@@ -59,6 +60,7 @@ void ReadDevice(const QSqlQuery& q, CDeviceBean& dev)
     dev.strAddress = Utf8(q.value(6));
     dev.nPort = q.value(7).toInt();
     dev.nNotify = q.value(8).toInt();
+    dev.lOwnerId = q.value(9).toLongLong();
 }
 
 // Channel columns, joined with the owning device's type; a camera-audio channel also

@@ -160,3 +160,27 @@ void SimControl::SetBigIds(bool on)
     D()->store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES ('bigIds', ?)"),
                     {on ? QStringLiteral("1") : QStringLiteral("0")});
 }
+bool SimSetHistory(const std::list<long long>& ids);
+
+void SimControl::RaiseVoiceTexts(const CAlarmBean& alarm, const std::list<std::string>& templates)
+{
+    auto payload = std::make_shared<std::pair<CAlarmBean, std::list<std::string>>>(alarm, templates);
+    D()->notifier.PostEvent(5,
+        CEventBean(43, reinterpret_cast<long long>(&payload->first), reinterpret_cast<long long>(&payload->second), 0),
+        payload);
+}
+
+void SimControl::RaiseLinkageFailure(int type, long long device, int code)
+{
+    D()->notifier.PostEvent(3, CEventBean(type, device, code, 0));
+}
+
+void SimControl::RaiseFailure(int code) { D()->notifier.PostEvent(22, CEventBean(91, 0, code, 0)); }
+
+void SimControl::RaiseRecordList(const std::list<long long>& records)
+{
+    auto payload = std::make_shared<std::list<long long>>(records);
+    D()->notifier.PostEvent(22, CEventBean(87, reinterpret_cast<long long>(payload.get()), 0, 0), payload);
+}
+
+bool SimControl::SetHistory(const std::list<long long>& ids) { return SimSetHistory(ids); }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,18 @@ public:
     static void SetCustomisedInfo(const CCustomizedInfo& info);
     // First value GetDevVersion reports (0 in the demo site, again after ResetSite).
     static void SetDevVersionFlag(int flag);
+
+    // Main-window events. Voice texts of an alarm linkage (5/43): the alarm and its
+    // UTF-8 templates; both live until every Update returned.
+    static void RaiseVoiceTexts(const CAlarmBean& alarm, const std::list<std::string>& templates);
+    // A failed alarm linkage of a device: type 13 (alarm preset) or 14 (alarm output), group 3.
+    static void RaiseLinkageFailure(int type, long long device, int code);
+    // A general failure to report (22/91, the code in w2).
+    static void RaiseFailure(int code);
+    // Event 22/87 with a list of records (w1 points to a std::list<long long>).
+    static void RaiseRecordList(const std::list<long long>& records);
+    // The logged-in user's live-view history; false when nobody is logged in.
+    static bool SetHistory(const std::list<long long>& ids);
     // Alarm paths: an alarm trap of a device (event 6/9, w1 a CAlarmTrapBean* kept alive
     // until every Update returned); the letters SendMail wrote, oldest first; each
     // SendMail waits ms first (0 by default, kept across ResetSite).

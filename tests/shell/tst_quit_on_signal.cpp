@@ -80,7 +80,7 @@ void TstQuitOnSignal::endsThroughClosePath()
             program.waitForFinished(10000);
         }
     });
-    const QString window = autoLogin ? QStringLiteral("\"Demo VMS\"")
+    const QString window = autoLogin ? QStringLiteral("\"Demo VMS            \"")
                                      : QStringLiteral("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x");
     // Generous waits: a loaded sanitized build starts and ends slowly.
     QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains(window), 120000);

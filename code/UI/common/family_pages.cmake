@@ -3,3 +3,8 @@ list(APPEND UI_COMMON_SOURCES
     page_form.cpp
     page_form.h
 )
+# Stand-in page for pages not built yet.
+list(APPEND UI_COMMON_SOURCES
+    placeholder_page.cpp
+    placeholder_page.h
+)

@@ -62,8 +62,10 @@ bool QuitOnSignal(Frame* frame)
     // Without a main loop (start-up between its dialogs) nothing would take the exit.
     if (!QThread::currentThread()->loopLevel())
         return false;
-    // The close is refused while a task covers the window; leave all the same.
-    if (!frame || !frame->isVisible() || !frame->close())
+    // The operator's exit without its question: state saved, pages closed, loop left.
+    if (frame && frame->isVisible())
+        frame->QuitWithoutQuestion();
+    else
         QCoreApplication::exit(0);
     return true;
 }

@@ -1,0 +1,3 @@
+#include "audio_form.h"
+
+AudioForm::AudioForm(QWidget* parent) : PlaceholderPage(tr("Audio"), parent) {}

@@ -1,0 +1,3 @@
+#include "view_config_form.h"
+
+ViewConfigForm::ViewConfigForm(QWidget* parent) : PlaceholderPage(tr("View"), parent) {}

@@ -1,0 +1,3 @@
+#include "patrol_form.h"
+
+PatrolForm::PatrolForm(QWidget* parent) : PlaceholderPage(tr("Sequence Resource"), parent) {}

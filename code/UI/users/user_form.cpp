@@ -1,0 +1,3 @@
+#include "user_form.h"
+
+UserForm::UserForm(QWidget* parent) : PlaceholderPage(tr("User Management"), parent) {}

@@ -1,0 +1,3 @@
+#include "wall_form.h"
+
+WallForm::WallForm(QWidget* parent) : PlaceholderPage(tr("PZ Video Wall"), parent) {}
