@@ -106,6 +106,24 @@
     </message>
 </context>
 <context>
+    <name>AlarmViewWidget</name>
+    <message>
+        <source>Alarm Linked Video</source>
+        <translation>报警联动视频</translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
+    </message>
+</context>
+<context>
+    <name>AudioForm</name>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -340,6 +358,13 @@
     </message>
 </context>
 <context>
+    <name>DevManageForm</name>
+    <message>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+</context>
+<context>
     <name>DevicePanel</name>
     <message>
         <source>root</source>
@@ -384,8 +409,28 @@
 <context>
     <name>Frame</name>
     <message>
-        <source>%1 Video Management Software</source>
-        <translation>%1视频管理软件</translation>
+        <source>Failed to trigger alarm output of %1(%2).</source>
+        <translation>触发 %1(%2) 的报警输出失败。</translation>
+    </message>
+    <message>
+        <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
+        <translation>%1(%2) 调用报警联动预置点失败。</translation>
+    </message>
+    <message>
+        <source>All current recording download task(s) will stop. Continue?</source>
+        <translation>当前所有录像下载任务将停止，是否继续？</translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>All current recording download task(s) will be stopped. Continue?</source>
+        <translation>当前所有录像下载任务将被停止，是否继续？</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
     </message>
 </context>
 <context>
@@ -467,6 +512,20 @@
     <message>
         <source>Failed to open user manual. Please check PDF tools.</source>
         <translation>打开用户手册失败，请检查 PDF 阅读工具。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveForm</name>
+    <message>
+        <source>Live View</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>LogForm</name>
+    <message>
+        <source>Operation Log</source>
+        <translation>操作日志</translation>
     </message>
 </context>
 <context>
@@ -639,6 +698,13 @@
     <message>
         <source>You have no write permission to the directory. Please choose a different path.</source>
         <translation>您没有该目录的写权限，请选择其他路径。</translation>
+    </message>
+</context>
+<context>
+    <name>MapForm</name>
+    <message>
+        <source>E-map</source>
+        <translation>电子地图</translation>
     </message>
 </context>
 <context>
@@ -833,6 +899,34 @@
     </message>
 </context>
 <context>
+    <name>PassengerForm</name>
+    <message>
+        <source>People Counting</source>
+        <translation>客流统计</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolForm</name>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
+    </message>
+</context>
+<context>
+    <name>PlayBackForm</name>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
     <name>PopAlarmList</name>
     <message>
         <source>Alarm Time: %1</source>
@@ -901,6 +995,13 @@
     </message>
 </context>
 <context>
+    <name>RecPlanForm</name>
+    <message>
+        <source>Recording Schedule</source>
+        <translation>录像计划</translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -923,6 +1024,17 @@
     <message>
         <source>Enter Keywords</source>
         <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigDlg</name>
+    <message>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
     </message>
 </context>
 <context>
@@ -2338,10 +2450,38 @@
     </message>
 </context>
 <context>
+    <name>UserForm</name>
+    <message>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+</context>
+<context>
+    <name>VexAlarmConfigForm</name>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation>报警配置</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
         <translation>窗口%1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+</context>
+<context>
+    <name>WallForm</name>
+    <message>
+        <source>PZ Video Wall</source>
+        <translation>PZ电视墙</translation>
     </message>
 </context>
 </TS>

@@ -106,6 +106,24 @@
     </message>
 </context>
 <context>
+    <name>AlarmViewWidget</name>
+    <message>
+        <source>Alarm Linked Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AudioForm</name>
+    <message>
+        <source>Audio</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -340,6 +358,13 @@
     </message>
 </context>
 <context>
+    <name>DevManageForm</name>
+    <message>
+        <source>Device Management</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevicePanel</name>
     <message>
         <source>root</source>
@@ -384,7 +409,27 @@
 <context>
     <name>Frame</name>
     <message>
-        <source>%1 Video Management Software</source>
+        <source>Failed to trigger alarm output of %1(%2).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All current recording download task(s) will stop. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All current recording download task(s) will be stopped. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
         <translation></translation>
     </message>
 </context>
@@ -466,6 +511,20 @@
     </message>
     <message>
         <source>Failed to open user manual. Please check PDF tools.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LiveForm</name>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LogForm</name>
+    <message>
+        <source>Operation Log</source>
         <translation></translation>
     </message>
 </context>
@@ -638,6 +697,13 @@
     </message>
     <message>
         <source>You have no write permission to the directory. Please choose a different path.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapForm</name>
+    <message>
+        <source>E-map</source>
         <translation></translation>
     </message>
 </context>
@@ -833,6 +899,34 @@
     </message>
 </context>
 <context>
+    <name>PassengerForm</name>
+    <message>
+        <source>People Counting</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolForm</name>
+    <message>
+        <source>Sequence Resource</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>not built yet</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlayBackForm</name>
+    <message>
+        <source>Playback</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PopAlarmList</name>
     <message>
         <source>Alarm Time: %1</source>
@@ -901,6 +995,13 @@
     </message>
 </context>
 <context>
+    <name>RecPlanForm</name>
+    <message>
+        <source>Recording Schedule</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -922,6 +1023,17 @@
     <name>SearchLineEdit</name>
     <message>
         <source>Enter Keywords</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigDlg</name>
+    <message>
+        <source>Client Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not built yet</source>
         <translation></translation>
     </message>
 </context>
@@ -2338,9 +2450,37 @@
     </message>
 </context>
 <context>
+    <name>UserForm</name>
+    <message>
+        <source>User Management</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VexAlarmConfigForm</name>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>View</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallForm</name>
+    <message>
+        <source>PZ Video Wall</source>
         <translation></translation>
     </message>
 </context>
