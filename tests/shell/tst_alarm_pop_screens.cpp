@@ -12,32 +12,8 @@
 #include "frame_pop.h"
 #include "pop_alarm_list.h"
 #include "pop_info.h"
+#include "screen_shot.h"
 #include "test_site.h"
-
-namespace {
-
-QImage Shoot(QWidget* widget, const QString& name)
-{
-    QCoreApplication::processEvents();
-    QTest::qWait(300);
-    const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    const QImage image =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    QDir().mkpath(HALVERN_ARTIFACTS_DIR);
-    image.save(QStringLiteral(HALVERN_ARTIFACTS_DIR "/%1.png").arg(name));
-    return image;
-}
-
-bool HasContent(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            colours.insert(image.pixel(x, y));
-    return colours.size() > 20;
-}
-
-} // namespace
 
 class TstAlarmPopScreens : public QObject
 {
@@ -57,9 +33,7 @@ void TstAlarmPopScreens::initTestCase()
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
-    QFile qss(QStringLiteral(HALVERN_SOURCE_DIR "/res/style_halvern.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    QVERIFY(ApplyShippedStyleSheet());
 }
 
 void TstAlarmPopScreens::cleanupTestCase()
@@ -77,7 +51,7 @@ void TstAlarmPopScreens::homePage()
     form.setGeometry(20, 20, 1300, 760);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(HasContent(Shoot(&form, "home_page")));
+    QVERIFY(HasContent(ShootScreen(&form, HALVERN_ARTIFACTS_DIR, "home_page")));
 }
 
 void TstAlarmPopScreens::alarmPopUp()
@@ -96,7 +70,7 @@ void TstAlarmPopScreens::alarmPopUp()
     pop.move(20, 600);
     pop.ShowPage(0);
     QVERIFY(QTest::qWaitForWindowExposed(&pop));
-    QVERIFY(HasContent(Shoot(&pop, "alarm_popup_latest")));
+    QVERIFY(HasContent(ShootScreen(&pop, HALVERN_ARTIFACTS_DIR, "alarm_popup_latest")));
 
     QWidget main;
     PopInfo::GetInstance()->SetMainFrame(&main, 1920);
@@ -104,7 +78,7 @@ void TstAlarmPopScreens::alarmPopUp()
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, QStringLiteral("Operation succeeded.")));
     PopInfo::GetInstance()->hide();
     pop.ShowPage(1);
-    QVERIFY(HasContent(Shoot(&pop, "alarm_popup_message")));
+    QVERIFY(HasContent(ShootScreen(&pop, HALVERN_ARTIFACTS_DIR, "alarm_popup_message")));
 }
 
 QTEST_MAIN(TstAlarmPopScreens)

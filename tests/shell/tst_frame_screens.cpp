@@ -13,18 +13,13 @@
 #include "custom_form.h"
 #include "custom_tab_widget.h"
 #include "frame_fixture.h"
+#include "screen_shot.h"
 
 namespace {
 
 void Save(QWidget* w, const QString& name)
 {
-    QApplication::processEvents();
-    QTest::qWait(200);
-    const QRect area(w->mapToGlobal(QPoint(0, 0)), w->size());
-    const QImage image
-        = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    QDir().mkpath(HALVERN_ARTIFACTS_DIR);
-    QVERIFY(image.save(QStringLiteral(HALVERN_ARTIFACTS_DIR "/%1.png").arg(name)));
+    QVERIFY(HasContent(ShootScreen(w, HALVERN_ARTIFACTS_DIR, name)));
 }
 
 } // namespace
@@ -39,9 +34,7 @@ private slots:
 
 void TstFrameScreens::initTestCase()
 {
-    QFile qss(QStringLiteral(HALVERN_SOURCE_DIR "/res/style_halvern.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    QVERIFY(ApplyShippedStyleSheet());
 }
 
 void TstFrameScreens::homePageAndTabs()

@@ -21,6 +21,7 @@
 #include "frame_title.h"
 #include "page_form.h"
 #include "task_window.h"
+#include "screen_shot.h"
 #include "test_site.h"
 #include "ui_frame_title.h"
 
@@ -41,30 +42,6 @@ public:
     }
     void InitPage() override {}
 };
-
-// Saves the screen area of a widget (menus and pop-ups over it included).
-QImage Shoot(QWidget* widget, const QString& name, const QRect& extra = QRect())
-{
-    QCoreApplication::processEvents();
-    QTest::qWait(300);
-    QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    if (extra.isValid())
-        area = area.united(extra);
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    QDir().mkpath(HALVERN_ARTIFACTS_DIR);
-    image.save(QStringLiteral(HALVERN_ARTIFACTS_DIR "/%1.png").arg(name));
-    return image;
-}
-
-// Whether a picture shows more than a couple of colours.
-bool HasContent(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            colours.insert(image.pixel(x, y));
-    return colours.size() > 20;
-}
 
 } // namespace
 
@@ -128,27 +105,27 @@ void TstShellScreens::mainWindowStrips()
     QVERIFY(!bar->OverflowButton()->isHidden());
     status->GetTaskWindow()->SetUnfinishedForTest(true);
 
-    QImage plain = Shoot(&window, "main_window_strips");
+    QImage plain = ShootScreen(&window, HALVERN_ARTIFACTS_DIR, "main_window_strips");
     QVERIFY(HasContent(plain));
 
     QMenu* overflow = bar->OverflowMenu();
     QPushButton* more = bar->OverflowButton();
     overflow->popup(more->mapToGlobal(QPoint(more->width() - overflow->sizeHint().width(), more->height())));
     QVERIFY(QTest::qWaitForWindowExposed(overflow));
-    QImage withMenu = Shoot(&window, "title_bar_overflow_menu", overflow->geometry());
+    QImage withMenu = ShootScreen(&window, HALVERN_ARTIFACTS_DIR, "title_bar_overflow_menu", overflow->geometry());
     QVERIFY(HasContent(withMenu));
     overflow->hide();
 
     QMenu* system = title->Form()->mainBtn_3->menu();
     system->popup(title->Form()->mainBtn_3->mapToGlobal(QPoint(0, title->Form()->mainBtn_3->height())));
     QVERIFY(QTest::qWaitForWindowExposed(system));
-    Shoot(&window, "title_bar_system_menu", system->geometry());
+    ShootScreen(&window, HALVERN_ARTIFACTS_DIR, "title_bar_system_menu", system->geometry());
     system->hide();
 
-    QImage bottom = Shoot(status, "status_bar");
+    QImage bottom = ShootScreen(status, HALVERN_ARTIFACTS_DIR, "status_bar");
     QVERIFY(HasContent(bottom));
     status->GetTaskWindow()->SetUnfinishedForTest(false);
-    Shoot(status, "status_bar_idle");
+    ShootScreen(status, HALVERN_ARTIFACTS_DIR, "status_bar_idle");
 }
 
 void TstShellScreens::dialogs()
@@ -162,12 +139,12 @@ void TstShellScreens::dialogs()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::mouseDClick(about.findChild<QLabel*>("lblOutVer"), Qt::LeftButton);
-    QVERIFY(HasContent(Shoot(&about, "about_dialog")));
+    QVERIFY(HasContent(ShootScreen(&about, HALVERN_ARTIFACTS_DIR, "about_dialog")));
 
     CustomerServiceDlg service;
     service.show();
     QVERIFY(QTest::qWaitForWindowExposed(&service));
-    QVERIFY(HasContent(Shoot(&service, "customer_service_dialog")));
+    QVERIFY(HasContent(ShootScreen(&service, HALVERN_ARTIFACTS_DIR, "customer_service_dialog")));
 }
 
 QTEST_MAIN(TstShellScreens)

@@ -1,0 +1,16 @@
+#pragma once
+// Screenshots for the tests that run under a real X server.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Saves the screen area of a widget (menus and pop-ups over it, and native child
+// windows, included), united with extra when valid, as folder/name.png.
+QImage ShootScreen(QWidget* widget, const QString& folder, const QString& name, const QRect& extra = QRect());
+// Whether a picture shows more than a couple of colours.
+bool HasContent(const QImage& image);
+// The shipped style sheet, applied as the program applies it.
+bool ApplyShippedStyleSheet();
