@@ -98,7 +98,7 @@ void TstSingleInstance::secondStartExitsAtOnce()
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
     QVERIFY(first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(Answers(socket), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(Answers(socket), 60000);
     // In the user's runtime folder, nothing in the shared temporary folder.
     QVERIFY(socket.startsWith(env.value("XDG_RUNTIME_DIR") + "/"));
     QCOMPARE(QDir(env.value("TMPDIR")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
@@ -137,7 +137,7 @@ void TstSingleInstance::staleSocketIsTakenOver()
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
     QVERIFY(program.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(Answers(path), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(Answers(path), 60000);
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(10000);

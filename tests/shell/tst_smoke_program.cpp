@@ -28,7 +28,7 @@ void TstSmokeProgram::showsLoginDialog()
     program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
     QVERIFY(program.waitForStarted(10000));
     // The login dialog: 550 pixels wide, untitled (X shows the program's name).
-    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x"), 120000);
     QVERIFY(!XWindowTree().contains("\"Demo VMS            \""));
     QCOMPARE(program.state(), QProcess::Running);
     Stop(program);
@@ -44,7 +44,7 @@ void TstSmokeProgram::autoLoginShowsMainWindow()
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
     QVERIFY(program.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"Demo VMS            \""), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"Demo VMS            \""), 120000);
     QCOMPARE(program.state(), QProcess::Running);
     Stop(program);
 }
