@@ -2,9 +2,14 @@
 // Timing helpers shared by the benchmark programs.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
 #include <QVector>
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 namespace bench {
 
@@ -33,6 +38,33 @@ inline Stats Summarise(QVector<double> times)
 {
     std::sort(times.begin(), times.end());
     return {times.at(times.size() / 2), times.at(int(times.size() * 0.95)), times.last()};
+}
+
+// Types each word into edit and erases it again, rounds times, one key at a time; the
+// wall and CPU time of each key until settled go to times and cpuTimes. afterKey, when
+// set, runs after each key.
+inline void TypeAndErase(QLineEdit* edit, const QStringList& words, int rounds, QVector<double>& times,
+                         QVector<double>& cpuTimes, const std::function<void()>& afterKey = {})
+{
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString& word : words) {
+            const QString keys = word + QString(word.size(), QChar('\b'));
+            for (QChar key : keys) {
+                QElapsedTimer t;
+                t.start();
+                const double cpu0 = ThreadCpuMs();
+                if (key == QChar('\b'))
+                    QTest::keyClick(edit, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(edit, key.toLatin1());
+                Settle();
+                times.append(t.nsecsElapsed() / 1e6);
+                cpuTimes.append(ThreadCpuMs() - cpu0);
+                if (afterKey)
+                    afterKey();
+            }
+        }
+    }
 }
 
 }  // namespace bench

@@ -63,23 +63,7 @@ int main(int argc, char** argv)
 
     const QStringList words{"gate 12", "yard", "cam 7", "nvr 3-"};
     QVector<double> times, cpuTimes;
-    for (int round = 0; round < rounds; ++round) {
-        for (const QString& word : words) {
-            const QString keys = word + QString(word.size(), QChar('\b'));
-            for (QChar key : keys) {
-                QElapsedTimer t;
-                t.start();
-                const double cpu0 = ThreadCpuMs();
-                if (key == QChar('\b'))
-                    QTest::keyClick(edit, Qt::Key_Backspace);
-                else
-                    QTest::keyClick(edit, key.toLatin1());
-                Settle();
-                times.append(t.nsecsElapsed() / 1e6);
-                cpuTimes.append(ThreadCpuMs() - cpu0);
-            }
-        }
-    }
+    TypeAndErase(edit, words, rounds, times, cpuTimes);
     if (!edit->text().isEmpty()) {
         std::fprintf(stderr, "the search box did not empty\n");
         return 1;

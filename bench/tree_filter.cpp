@@ -100,26 +100,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("TREE_BENCH_WORDS"))
         words = qEnvironmentVariable("TREE_BENCH_WORDS").split(',');
     QVector<double> times, cpuTimes;
-    for (int round = 0; round < rounds; ++round) {
-        for (const QString& word : words) {
-            const QString keys = word + QString(word.size(), QChar('\b'));
-            for (QChar key : keys) {
-                QElapsedTimer t;
-                t.start();
-                const double cpu0 = ThreadCpuMs();
-                if (key == QChar('\b'))
-                    QTest::keyClick(edit, Qt::Key_Backspace);
-                else
-                    QTest::keyClick(edit, key.toLatin1());
-                Settle();
-                times.append(t.nsecsElapsed() / 1e6);
-                cpuTimes.append(ThreadCpuMs() - cpu0);
-                if (trace)
-                    std::printf("%-10s wall %7.2f ms  cpu %7.2f ms\n", qPrintable("\"" + edit->text() + "\""),
-                        times.last(), cpuTimes.last());
-            }
-        }
-    }
+    TypeAndErase(edit, words, rounds, times, cpuTimes, [&] {
+        if (trace)
+            std::printf("%-10s wall %7.2f ms  cpu %7.2f ms\n", qPrintable("\"" + edit->text() + "\""), times.last(),
+                        cpuTimes.last());
+    });
     if (!edit->text().isEmpty() || !model.FilterText().isEmpty()) {
         std::fprintf(stderr, "the search box did not drive the filter\n");
         return 1;
