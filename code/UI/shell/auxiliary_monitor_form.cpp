@@ -10,6 +10,7 @@
 #include "auxiliary_title_form.h"
 #include "custom_tab_widget.h"
 #include "frame_central.h"
+#include "title_drag.h"
 #include "ui_auxiliary_monitor_form.h"
 
 AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm* const pages[TAB_PAGE_COUNT], QWidget* mainWindow, QWidget* parent)
@@ -104,13 +105,8 @@ void AuxiliaryMonitorForm::closeEvent(QCloseEvent* event)
 void AuxiliaryMonitorForm::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
-    if (m_bMax) {
-        const QRect area = AvailableArea();
-        if (geometry() != area) {
-            showMaximized();
-            setGeometry(area);
-        }
-    }
+    if (m_bMax)
+        TitleDrag::KeepOnArea(this, AvailableArea());
 }
 
 void AuxiliaryMonitorForm::showEvent(QShowEvent* event)

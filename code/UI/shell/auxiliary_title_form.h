@@ -2,8 +2,9 @@
 // The title bar of an auxiliary monitor window: its own tab bar, a maximise/restore
 // button and a close button. Dragging it moves the window unless it is maximised.
 
-#include <QPoint>
 #include <QWidget>
+
+#include "title_drag.h"
 
 class CCustomTabWidget;
 class QPushButton;
@@ -38,7 +39,6 @@ protected:
 private:
     Ui::AuxiliaryTitleForm* ui;
     CCustomTabWidget* m_tabBar;
-    QPoint m_lastPos;
-    bool m_pressed = false;
+    TitleDrag m_drag;
     bool m_bMax = false;
 };

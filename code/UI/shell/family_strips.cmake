@@ -19,6 +19,8 @@ list(APPEND UI_SHELL_SOURCES
     frame_statue.ui
     frame_title.cpp
     frame_title.h
+    title_drag.cpp
+    title_drag.h
 )
 # The status bar holds the task windows.
 cmake_language(DEFER CALL target_link_libraries ui_shell PUBLIC ui_tasks)

@@ -37,6 +37,7 @@
 #include "svc_manager.h"
 #include "sys_config_dlg.h"
 #include "txt_err_code.h"
+#include "title_drag.h"
 #include "ui_frame.h"
 #include "ui_frame_title.h"
 #include "user_form.h"
@@ -316,13 +317,8 @@ void Frame::moveEvent(QMoveEvent* event)
 void Frame::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
-    if (m_bMax) {
-        const QRect area = AvailableArea();
-        if (geometry() != area) {
-            showMaximized();
-            setGeometry(area);
-        }
-    }
+    if (m_bMax)
+        TitleDrag::KeepOnArea(this, AvailableArea());
     if (m_celebrate)
         m_celebrate->setGeometry(0, 0, width(), height());
     PlacePopWindow();

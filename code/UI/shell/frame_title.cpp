@@ -210,24 +210,19 @@ void FrameTitle::OnSetMaxMized(bool bMax)
 
 void FrameTitle::mousePressEvent(QMouseEvent* event)
 {
-    m_lastPos = event->globalPos();
-    m_pressed = true;
+    m_drag.Press(event);
     QWidget::mousePressEvent(event);
 }
 
 void FrameTitle::mouseMoveEvent(QMouseEvent* event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_pressed && !m_bMax) {
-        QWidget* top = window();
-        top->move(top->pos() + event->globalPos() - m_lastPos);
-        m_lastPos = event->globalPos();
-    }
+    m_drag.Move(event, window(), m_bMax);
     QWidget::mouseMoveEvent(event);
 }
 
 void FrameTitle::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_pressed = false;
+    m_drag.Release();
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "module_btn.h"
+#include "title_drag.h"
 
 class QAction;
 class CCustomTabWidget;
@@ -67,8 +68,7 @@ protected:
 private:
     Ui::FrameTitle* ui;
     CCustomTabWidget* m_tabBar;
-    QPoint m_lastPos;
-    bool m_pressed = false;
+    TitleDrag m_drag;
     bool m_bMax = false;
     std::string m_language;
     QAction* m_lockAction;
