@@ -137,7 +137,9 @@ MediaPlayConfig SyntheticConfig(CServiceManagerPrivate* d, const CChannelBean& c
     c.clip.seconds = Engine().ClipSeconds();
     c.clip.gopFrames = 50;
     c.clip.label = QString::fromStdString(ch.strName);
-    c.clipFolder = d->Root() + QStringLiteral("/media");
+    // HALVERN_CLIP_CACHE lets several sites (the test runs) share their encoded clips.
+    const QString shared = qEnvironmentVariable("HALVERN_CLIP_CACHE");
+    c.clipFolder = shared.isEmpty() ? d->Root() + QStringLiteral("/media") : shared;
     c.lossHundredths = c.url.isEmpty() ? 12 : -1;
     c.paced = !MediaSource::IsNetwork(c.url);
     return c;

@@ -183,10 +183,14 @@ QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, 
     std::lock_guard<std::mutex> guard(*lock);
     if (QFile::exists(path))
         return path;
-    const QString part = path + QStringLiteral(".part");
+    // The cache folder can be shared by several processes: each encodes into a file of
+    // its own, and the first to finish names the clip.
+    const QString part = QStringLiteral("%1.%2.part").arg(path).arg(QCoreApplication::applicationPid());
     const QString failure = Encode(part, format, stop);
-    if (failure.isEmpty() && QFile::rename(part, path))
+    if (failure.isEmpty() && (QFile::rename(part, path) || QFile::exists(path))) {
+        QFile::remove(part);
         return path;
+    }
     QFile::remove(part);
     if (error)
         *error = failure.isEmpty() ? QStringLiteral("cannot write %1").arg(path) : failure;

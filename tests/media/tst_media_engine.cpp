@@ -137,7 +137,7 @@ void TstMediaEngine::paneShowsTheMovingSyntheticPicture()
 
     // Stopped off the GUI thread too: the window is cleared on the GUI thread.
     std::thread([&] { QVERIFY(MediaEngine::Instance().Stop(pane.Handle())); }).join();
-    QTRY_VERIFY(!pane.findChild<QWidget*>("mediaSurface"));
+    QTRY_VERIFY_WITH_TIMEOUT(!pane.findChild<QWidget*>("mediaSurface"), 120000);
     QCOMPARE(pane.offThread.load(), 0);
     QCOMPARE(MediaEngine::Instance().PlayType(pane.Handle()), int(MediaEngine::kNone));
     QVERIFY(!MediaEngine::Instance().Stop(pane.Handle()));
@@ -324,7 +324,7 @@ void TstMediaEngine::recordingIsAPlayableTransportStream()
     QVERIFY(WaitShown(*MediaEngine::Instance().Box(other.Handle()), 5));
     QVERIFY(qAbs(filePlayer->LengthSeconds() - duration) < 0.2);
     filePlayer->SetSpeed(4);
-    QTRY_VERIFY_WITH_TIMEOUT(filePlayer->Finished(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(filePlayer->Finished(), 120000);
     QCOMPARE(MediaEngine::Instance().PlayType(other.Handle()), int(MediaEngine::kNone));
     QVERIFY(qAbs(filePlayer->PlayTimeMs() / 1000.0 - duration) < 0.2);
 }

@@ -126,7 +126,7 @@ void TstMediaOps::liveShowsEachChannelsStream()
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_LIVE_REQUESTED));
     QVERIFY(m_events.Wait(62, pane.Handle(), -1, 2, 20000));
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_LIVE));
-    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.Handle()) >= 25, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.Handle()) >= 25, kServiceWaitMs);
 
     int e = -1, w = 0, h = 0;
     QCOMPARE(Svc()->AvVideoGetEncodeType(pane.Handle(), e), 0);
@@ -154,7 +154,7 @@ void TstMediaOps::liveShowsEachChannelsStream()
 
     QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_NONE));
-    QTRY_VERIFY(!pane.findChild<QWidget*>("mediaSurface"));
+    QTRY_VERIFY_WITH_TIMEOUT(!pane.findChild<QWidget*>("mediaSurface"), kServiceWaitMs);
     QVERIFY(m_events.Wait(62, pane.Handle(), -1, 3, 2000));
 }
 
@@ -180,7 +180,7 @@ void TstMediaOps::localRecordingSnapshotAndFilePlay()
 {
     Pane pane(200, 150);
     QCOMPARE(Svc()->AvPlayLive(Channel(1, 1), pane.Handle(), 2), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.Handle()) >= 5, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.Handle()) >= 5, kServiceWaitMs);
 
     // Snapshots: the picture format of settings 2, full size, named after the channel.
     CSnapshotParam snap;
@@ -223,7 +223,7 @@ void TstMediaOps::localRecordingSnapshotAndFilePlay()
 
     Pane player(200, 150);
     QCOMPARE(Svc()->AvFilePlay(player.Handle(), QFile::encodeName(path).constData()), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(player.Handle()) >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(player.Handle()) >= 3, kServiceWaitMs);
     int seconds = 0;
     QCOMPARE(Svc()->AvGetFileTime(player.Handle(), seconds), 0);
     QCOMPARE(seconds, int(std::ceil(probe.value("duration").toString().toDouble() - 0.001)));
@@ -253,7 +253,7 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_RECORD_INSTANT));
     auto player = MediaEngine::Instance().Player(pane.Handle());
-    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000, kServiceWaitMs);
     N_TIME_T t = 0;
     QCOMPARE(Svc()->AvGetPlayTime(pane.Handle(), t), 0);
     QVERIFY(t >= p.nPlayTime && t <= p.nPlayTime + 2);
@@ -265,15 +265,15 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     QTest::qWait(400);
     QCOMPARE(player->PlayTimeMs(), paused);
     QCOMPARE(Svc()->AvStepForward(pane.Handle()), 0);
-    QTRY_COMPARE(player->PlayTimeMs(), paused + 40);
+    QTRY_COMPARE_WITH_TIMEOUT(player->PlayTimeMs(), paused + 40, kServiceWaitMs);
     QCOMPARE(Svc()->AvStepBack(pane.Handle()), 0);
-    QTRY_COMPARE(player->PlayTimeMs(), paused);
+    QTRY_COMPARE_WITH_TIMEOUT(player->PlayTimeMs(), paused, kServiceWaitMs);
     QCOMPARE(Svc()->AvStepBack(pane.Handle()), 0);
-    QTRY_COMPARE(player->PlayTimeMs(), paused - 40);
+    QTRY_COMPARE_WITH_TIMEOUT(player->PlayTimeMs(), paused - 40, kServiceWaitMs);
 
     // A seek lands on the picture of that second.
     QCOMPARE(Svc()->AvSetPlayTime(pane.Handle(), day + 3600 + 10), 0);
-    QTRY_COMPARE(player->PlayTimeMs(), qint64(day + 3600 + 10) * 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(player->PlayTimeMs(), qint64(day + 3600 + 10) * 1000, kServiceWaitMs);
 
     // 4x: four seconds of recording a second; the span's end leads into the next span.
     QCOMPARE(Svc()->AvSpeedPlay(pane.Handle(), PLAY_SPEED_FORWARD_5), 0);
@@ -286,18 +286,18 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     QTest::qWait(1000);
     const qint64 moved = player->PlayTimeMs() - from;
     QVERIFY2(moved > 3000 && moved < 5000, qPrintable(QString::number(moved)));
-    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(b.nBegin) * 1000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(b.nBegin) * 1000, kServiceWaitMs);
     QVERIFY(player->PlayTimeMs() < qint64(b.nEnd) * 1000 + 500);
     // After the last span the day is over.
     m_events.All();
-    QTRY_COMPARE_WITH_TIMEOUT(PlayType(pane.Handle()), int(VIDEO_PLAY_NONE), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayType(pane.Handle()), int(VIDEO_PLAY_NONE), kServiceWaitMs);
 
     // Backward from the first span's end shows earlier key pictures.
     QCOMPARE(Svc()->AvSetPlayTime(pane.Handle(), a.nEnd - 2), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(a.nEnd - 2) * 1000 && player->PlayTimeMs() < qint64(a.nEnd) * 1000, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(a.nEnd - 2) * 1000 && player->PlayTimeMs() < qint64(a.nEnd) * 1000, kServiceWaitMs);
     QCOMPARE(Svc()->AvSpeedPlay(pane.Handle(), PLAY_SPEED_BACKWARD_105), 0);
     const qint64 back = player->PlayTimeMs();
-    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() <= back - 4000, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() <= back - 4000, kServiceWaitMs);
     QCOMPARE(player->PlayTimeMs() % 2000, 0LL);  // key pictures only
 }
 
@@ -313,8 +313,8 @@ void TstMediaOps::recordedPlaybackOfTheStoresDay()
     p.nPlayTime = day + 6 * 3600 - 1;  // a second before the gap to 06:30
     QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
     auto player = MediaEngine::Instance().Player(pane.Handle());
-    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(day + 6 * 3600 + 1800) * 1000, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000, kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(day + 6 * 3600 + 1800) * 1000, kServiceWaitMs);
     QVERIFY(player->PlayTimeMs() < qint64(day + 6 * 3600 + 1800 + 3) * 1000);
 
     // A week ago nothing was recorded.

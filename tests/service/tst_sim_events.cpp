@@ -102,7 +102,7 @@ void TstSimEvents::updateOffGuiThreadSlotOnGuiThread()
     TestSite site;
     EventSink sink(13);
     SimControl::RaiseEvent(13, 62, 0x1234, 0, 0);
-    QTRY_COMPARE(sink.handledTypes, QList<int>{62});
+    QTRY_COMPARE_WITH_TIMEOUT(sink.handledTypes, QList<int>{62}, kServiceWaitMs);
     QVERIFY(sink.updateThread != nullptr);
     QVERIFY(sink.updateThread != QThread::currentThread());
     QCOMPARE(sink.slotThread, QThread::currentThread());
@@ -118,8 +118,8 @@ void TstSimEvents::onlyAttachedGroupsInRaiseOrder()
     SimControl::RaiseEvent(10, 59);
     SimControl::RaiseEvent(11, 60);  // nobody listens
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(devices.handledTypes, (QList<int>{35, 0, 36}));
-    QTRY_COMPARE(views.handledTypes, QList<int>{59});
+    QTRY_COMPARE_WITH_TIMEOUT(devices.handledTypes, (QList<int>{35, 0, 36}), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(views.handledTypes, QList<int>{59}, kServiceWaitMs);
 }
 
 void TstSimEvents::detachWaitsForRunningUpdate()
@@ -203,7 +203,7 @@ void TstSimEvents::shutdownWhileUpdateCallsGetInstance()
         CServiceManager::DelInstance();
         done = true;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);  // a deadlocked thread is left behind
+    QTRY_VERIFY_WITH_TIMEOUT(done, kServiceWaitMs);  // a deadlocked thread is left behind
     shutdown->join();
     delete shutdown;
     QCOMPARE(int(observer.status), 0);

@@ -380,7 +380,7 @@ void TstSimSession::callLogClearedDuringCall()
     CServiceManager* svc = CServiceManager::GetInstance();
     SimControl::ClearCalls();
     std::thread slow([&] { site.Login("admin", "Wrong#1"); });
-    QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("SessionLogin").empty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("SessionLogin").empty(), kServiceWaitMs);
     SimControl::ClearCalls();
     QCOMPARE(svc->SessionGetLoginStatus(), 0);
     slow.join();

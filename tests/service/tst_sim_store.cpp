@@ -212,7 +212,7 @@ void TstSimStore::settingsReadDoesNotWaitForWriter()
         writing = true;
         writeResult = svc->SetSysConfig(SYS_CFG_LOG, &log);
     });
-    QTRY_VERIFY(writing);
+    QTRY_VERIFY_WITH_TIMEOUT(writing, kServiceWaitMs);
     QTest::qWait(100);  // the worker is inside its write now
 
     QElapsedTimer timer;

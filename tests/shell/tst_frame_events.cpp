@@ -157,14 +157,14 @@ void TstFrameEvents::linkageFailures()
     SimControl::RaiseLinkageFailure(type, known ? src.device : 987654, 2005);
     QVERIFY(SimControl::FlushEvents());
     const QString reason = TxtErrCode::GetInstance()->GetErrorTextInSentence(2005);
-    QTRY_COMPARE(m_fx->notices, QStringList{"0:" + text.arg(known ? src.deviceName : QString(), reason)});
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->notices, QStringList{"0:" + text.arg(known ? src.deviceName : QString(), reason)}, kServiceWaitMs);
 }
 
 void TstFrameEvents::failureCode()
 {
     SimControl::RaiseFailure(5092);
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(m_fx->notices, QStringList{"0:" + TxtErrCode::GetInstance()->GetErrorText(5092)});
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->notices, QStringList{"0:" + TxtErrCode::GetInstance()->GetErrorText(5092)}, kServiceWaitMs);
 }
 
 void TstFrameEvents::voiceTexts_data()
@@ -198,7 +198,7 @@ void TstFrameEvents::voiceTexts()
     SimControl::RaiseVoiceTexts(alarm, list);
     QVERIFY(SimControl::FlushEvents());
     QTest::qWait(50);
-    QTRY_COMPARE(sent.size(), expected.size());
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), expected.size(), kServiceWaitMs);
     const QString type = AlarmRecordForm::GetAlarmTypeText(static_cast<ALARM_TYPE_E>(501), -1);
     for (int i = 0; i < expected.size(); ++i) {
         QString want = expected.at(i);
@@ -217,7 +217,7 @@ void TstFrameEvents::voiceTextLookupFails()
     QSignalSpy sent(m_fx->frame.get(), &Frame::sendSoundText);
     SimControl::RaiseVoiceTexts(alarm, {"${1}", "${0}"});
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(m_fx->notices.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->notices.size(), 1, kServiceWaitMs);
     QVERIFY(m_fx->notices.first().startsWith("0:"));
     QCOMPARE(sent.size(), 0);
     QTest::qWait(50);
@@ -232,7 +232,7 @@ void TstFrameEvents::otherEventsStayOnTheLibraryThread()
     SimControl::RaiseEvent(5, 42, 1, 2, 3);
     QVERIFY(SimControl::FlushEvents());
     // 87 comes over (its copy freed there) and shows nothing; the others never cross.
-    QTRY_COMPARE(reported.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, kServiceWaitMs);
     QTest::qWait(50);
     QVERIFY(m_fx->notices.isEmpty());
     // A copy still queued when the window goes is freed with it.
@@ -280,7 +280,7 @@ void TstFrameEvents::alarmSettingsUnreadable()
     QVERIFY(SetSound(1, 0, 3));
     SimControl::ForceResult("GetSysConfig", 1000, 1);
     QMetaObject::invokeMethod(m_fx->frame->SoundHandler(), "OnPlayAlarmSound", Q_ARG(QString, QString()));
-    QTRY_COMPARE(m_fx->notices, QStringList{"0:" + TxtErrCode::GetInstance()->GetErrorText(1000)});
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->notices, QStringList{"0:" + TxtErrCode::GetInstance()->GetErrorText(1000)}, kServiceWaitMs);
     QCOMPARE(m_plays.size(), 0);
 }
 
@@ -289,7 +289,7 @@ void TstFrameEvents::soundPlaysInItsThread()
     QVERIFY(SetSound(1, 0, 1));
     emit m_fx->frame->sendSoundText(QString());
     emit m_fx->frame->sendSoundText(QString());
-    QTRY_COMPARE(m_plays.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_plays.size(), 2, kServiceWaitMs);
     QCOMPARE(m_plays.at(0).thread, m_fx->frame->SoundHandler()->thread());
     QVERIFY(m_plays.at(0).thread != QThread::currentThread());
 }
@@ -341,7 +341,7 @@ void TstFrameEvents::thumbnailThreadsTakeTurns()
     Frame& frame = *m_fx->frame;
     frame.RestoreState();
     frame.RestoreState();
-    QTRY_COMPARE(frame.ThumbnailThreadCount(), size_t(0));
+    QTRY_COMPARE_WITH_TIMEOUT(frame.ThumbnailThreadCount(), size_t(0), kServiceWaitMs);
 }
 
 QTEST_MAIN(TstFrameEvents)

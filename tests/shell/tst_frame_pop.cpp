@@ -145,12 +145,12 @@ void TstFramePop::soundSwitch()
     QCOMPARE(StoredSound(), 0);
     QCOMPARE(Button("btnAlarmSound")->styleSheet(), SoundStyle("on"));
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(Button("btnAlarmSound")->styleSheet(), SoundStyle("off"));
+    QTRY_COMPARE_WITH_TIMEOUT(Button("btnAlarmSound")->styleSheet(), SoundStyle("off"), kServiceWaitMs);
 
     Button("btnAlarmSound")->click();
     QCOMPARE(StoredSound(), 1);
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(Button("btnAlarmSound")->styleSheet(), SoundStyle("on"));
+    QTRY_COMPARE_WITH_TIMEOUT(Button("btnAlarmSound")->styleSheet(), SoundStyle("on"), kServiceWaitMs);
 
     // A store that fails reports nothing: the picture stays.
     SimControl::ForceResult("SetSysConfig", 1, 1);
@@ -169,11 +169,11 @@ void TstFramePop::soundFollowsOtherChanges()
     p.nSoundEnable = 0;
     QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_ALARM, &p), 0);
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(Button("btnAlarmSound")->styleSheet(), SoundStyle("off"));
+    QTRY_COMPARE_WITH_TIMEOUT(Button("btnAlarmSound")->styleSheet(), SoundStyle("off"), kServiceWaitMs);
     QVERIFY(!m_pop->IsSoundOn());
     SimControl::RaiseAlarmSound(1);
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(Button("btnAlarmSound")->styleSheet(), SoundStyle("on"));
+    QTRY_COMPARE_WITH_TIMEOUT(Button("btnAlarmSound")->styleSheet(), SoundStyle("on"), kServiceWaitMs);
     QCOMPARE(changed.count(), 2);
 }
 

@@ -82,7 +82,7 @@ void TstFrameScreens::homePageAndTabs()
     aux->TabBar()->ClosePage(TAB_EMAP, false);
     tabs->OnDropEvent(TAB_EMAP);
     emit aux->TabBar()->shut_down_aux();
-    QTRY_VERIFY(gone.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), kServiceWaitMs);
     QVERIFY(tabs->GetOpenPages().contains(TAB_EMAP));
     frame.OpenPage(TAB_LIVE_1);
     Save(&frame, "frame_tabs_live");

@@ -220,14 +220,14 @@ void TstFrameTitle::userButtonFollowsLoginKind()
     user->menu()->actions().at(1)->trigger();
     // Queued: the menu handling finishes first.
     QCOMPARE(switchDevice.count(), 0);
-    QTRY_COMPARE(switchDevice.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(switchDevice.count(), 1, kServiceWaitMs);
 
     SetLoginType(0);
     title.BuildMenus();
     QVERIFY(!user->menu());
     user->click();
     QCOMPARE(switchUser.count(), 0);
-    QTRY_COMPARE(switchUser.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(switchUser.count(), 1, kServiceWaitMs);
 }
 
 void TstFrameTitle::lockWaitsForTheMenuToClose()

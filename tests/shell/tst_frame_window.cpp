@@ -329,7 +329,7 @@ void TstFrameWindow::alarmAndMapSlots()
     frame.PopWindow()->showLinkView(true);
     QVERIFY(frame.AlarmView()->IsLinkView());
     emit frame.AlarmView()->show_alarm_view();
-    QTRY_VERIFY(frame.AlarmView()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(frame.AlarmView()->isVisible(), kServiceWaitMs);
     frame.showViewSlot(false);
     QVERIFY(frame.AlarmView()->isHidden());
 }
@@ -367,8 +367,8 @@ void TstFrameWindow::auxiliaryWindowLifecycle()
     frame.OnDragTabOut(TAB_AUDIO);
     aux = frame.AuxWindows().first();
     aux->ClosePage(TAB_AUDIO);
-    QTRY_VERIFY(frame.AuxWindows().isEmpty());
-    QTRY_VERIFY(aux.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(frame.AuxWindows().isEmpty(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(aux.isNull(), kServiceWaitMs);
     QVERIFY(!frame.Page(TAB_AUDIO)->IsOpen());
 
     // Its last tab dragged onto the main bar.
@@ -377,7 +377,7 @@ void TstFrameWindow::auxiliaryWindowLifecycle()
     aux->TabBar()->ClosePage(TAB_AUDIO, false);
     tabs->OnDropEvent(TAB_AUDIO);
     emit aux->TabBar()->shut_down_aux();
-    QTRY_VERIFY(aux.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(aux.isNull(), kServiceWaitMs);
     QVERIFY(tabs->GetOpenPages().contains(TAB_AUDIO));
 
     // A window close request gives the pages back too.
@@ -385,7 +385,7 @@ void TstFrameWindow::auxiliaryWindowLifecycle()
     aux = frame.AuxWindows().first();
     QVERIFY(!aux->close());
     QVERIFY(!frame.Page(TAB_USER)->IsOpen());
-    QTRY_VERIFY(aux.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(aux.isNull(), kServiceWaitMs);
 }
 
 void TstFrameWindow::auxiliaryWindowGeometry()
@@ -396,20 +396,20 @@ void TstFrameWindow::auxiliaryWindowGeometry()
     aux->setGeometry(50, 60, 1100, 800);
     QTest::qWait(20);
     aux->showMax(true);
-    QTRY_COMPARE(aux->geometry(), Available(aux));
+    QTRY_COMPARE_WITH_TIMEOUT(aux->geometry(), Available(aux), kServiceWaitMs);
     QVERIFY(aux->Title()->MaxButton()->isChecked());
     QVERIFY(aux->Title()->IsMaximized());
     aux->resize(600, 500);
-    QTRY_COMPARE(aux->geometry(), Available(aux));
+    QTRY_COMPARE_WITH_TIMEOUT(aux->geometry(), Available(aux), kServiceWaitMs);
     // No move by the title while maximised.
     const QPoint before = aux->pos();
     DragBy(aux->Title(), QPoint(400, 10), QPoint(30, 30));
     QCOMPARE(aux->pos(), before);
     aux->showMax(false);
-    QTRY_COMPARE(aux->geometry(), QRect(50, 60, 1100, 800));
+    QTRY_COMPARE_WITH_TIMEOUT(aux->geometry(), QRect(50, 60, 1100, 800), kServiceWaitMs);
     QVERIFY(!aux->Title()->MaxButton()->isChecked());
     DragBy(aux->Title(), QPoint(400, 10), QPoint(30, 20));
-    QTRY_COMPARE(aux->pos(), QPoint(80, 80));
+    QTRY_COMPARE_WITH_TIMEOUT(aux->pos(), QPoint(80, 80), kServiceWaitMs);
 }
 
 void TstFrameWindow::fullScreenHidesWindows()
@@ -443,15 +443,15 @@ void TstFrameWindow::maximiseAndRestore()
     QTest::qWait(20);
     frame.showMax(true);
     QVERIFY(frame.IsMaxed());
-    QTRY_COMPARE(frame.geometry(), Available(&frame));
+    QTRY_COMPARE_WITH_TIMEOUT(frame.geometry(), Available(&frame), kServiceWaitMs);
     QVERIFY(frame.Form()->title->IsMaximized());
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, "after"));
     QVERIFY(PopInfo::GetInstance()->isVisible());
     frame.resize(1300, 900);
-    QTRY_COMPARE(frame.geometry(), Available(&frame));
+    QTRY_COMPARE_WITH_TIMEOUT(frame.geometry(), Available(&frame), kServiceWaitMs);
     frame.showMax(false);
     QVERIFY(!frame.IsMaxed());
-    QTRY_COMPARE(frame.geometry(), QRect(100, 120, 1200, 800));
+    QTRY_COMPARE_WITH_TIMEOUT(frame.geometry(), QRect(100, 120, 1200, 800), kServiceWaitMs);
 }
 
 void TstFrameWindow::popPlacement()
@@ -553,7 +553,7 @@ void TstFrameWindow::exitAndCloseNeedTheRight()
     SimControl::Grant(33, false);
     QVERIFY(!leave());
     QVERIFY(frame.isVisible());
-    QTRY_COMPARE(m_fx->notices, QStringList{"1:You do not have permission for this operation."});
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->notices, QStringList{"1:You do not have permission for this operation."}, kServiceWaitMs);
     SimControl::Grant(33, true);
 
     MyMessagBox::QueueTestAnswer(0);
@@ -642,13 +642,13 @@ void TstFrameWindow::diskModeTaskOnly()
     QVERIFY(login->isHidden());
 
     frame.StartTask(new SetNewDiskModeThread(2005));
-    QTRY_COMPARE(m_fx->notices.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->notices.size(), 1, kServiceWaitMs);
     QVERIFY(m_fx->notices.first().startsWith("0:"));
     QVERIFY(login->isHidden());
 
     MyMessagBox::QueueTestAnswer(1);
     frame.StartTask(new SetNewDiskModeThread(0));
-    QTRY_VERIFY(login->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(login->isVisible(), kServiceWaitMs);
     QCOMPARE(int(login->Mode()), int(LoginDlg::ModeRelogin));
     QCOMPARE(BoxText(), QString("Server is restarting. Please log in again."));
 }

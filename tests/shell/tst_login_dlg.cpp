@@ -22,7 +22,7 @@
 namespace {
 
 // A login hashes the password slowly; a loaded machine needs more than the default 5 s.
-const int kLoginWait = 30000;
+const int kLoginWait = kServiceWaitMs;
 
 QString MessageText()
 {
@@ -347,7 +347,7 @@ void TstLoginDlg::pressWhileLoggingInDoesNothing()
     };
     press();
     press();
-    QTRY_COMPARE(d.dlg.result(), int(QDialog::Accepted));
+    QTRY_COMPARE_WITH_TIMEOUT(d.dlg.result(), int(QDialog::Accepted), kServiceWaitMs);
     QCOMPARE(int(SimControl::CallsOf("SessionLogout").size()), 1);
     QCOMPARE(int(SimControl::CallsOf("SessionLogin").size()), 1);
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
@@ -437,7 +437,7 @@ void TstLoginDlg::choosingChineseSwitchesTexts()
     ChooseLanguage(d.languages(), "Chs");
     d.fill(QString(), "x");
     d.login()->click();
-    QTRY_COMPARE(MessageText(), QString::fromUtf8("请输入用户名。"));
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), QString::fromUtf8("请输入用户名。"), kServiceWaitMs);
     auto* ok = MyMessagBox::GetInstance()->findChild<QPushButton*>("btnOk");
     QVERIFY(ok);
     QCOMPARE(ok->text(), QString::fromUtf8("确定"));

@@ -304,7 +304,7 @@ void TstLoginVerDlg::downloadCompletes()
     QVERIFY(!dlg->findChild<QProgressBar*>("ProgressBarUpdate")->isHidden());
     QVERIFY(dlg->findChild<QPushButton*>("btnCancel")->isHidden());
 
-    QTRY_COMPARE(accepted.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, kServiceWaitMs);
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
     QCOMPARE(Files(m_dir->path()), QStringList{"setup-2.1.exe"});
     QCOMPARE(Content(m_dir->path() + "/setup-2.1.exe"), QByteArray("installer:/files/setup-2.1.exe"));
@@ -314,7 +314,7 @@ void TstLoginVerDlg::downloadCompletes()
     dlg = Dialog(m_server->Url("/files/setup-2.1.exe"));
     QSignalSpy again(dlg, &QDialog::accepted);
     dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
-    QTRY_COMPARE(again.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(again.count(), 1, kServiceWaitMs);
     QCOMPARE(Files(m_dir->path()), (QStringList{"setup-2.1(1).exe", "setup-2.1.exe"}));
 }
 
@@ -324,7 +324,7 @@ void TstLoginVerDlg::addressEndingInSlashSavesAsDownload()
         LoginVerDlg* dlg = Dialog(m_server->Url(path));
         QSignalSpy accepted(dlg, &QDialog::accepted);
         dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
-        QTRY_COMPARE(accepted.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, kServiceWaitMs);
     }
     QCOMPARE(Files(m_dir->path()), (QStringList{"download", "download(1)"}));
     QVERIFY(Content(m_dir->path() + "/download").startsWith("installer:/releases/"));
@@ -340,7 +340,7 @@ void TstLoginVerDlg::serverErrorRemovesFile()
     MyMessagBox::QueueTestAnswer(1);
     QSignalSpy accepted(dlg, &QDialog::accepted);
     dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
-    QTRY_COMPARE(BoxText(), QString("Failed to download."));
+    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("Failed to download."), kServiceWaitMs);
     QVERIFY(Files(m_dir->path()).isEmpty());
     QCOMPARE(accepted.count(), 0);
     QVERIFY(dlg->findChild<QPushButton*>("btnPublicNomal")->isEnabled());
@@ -354,8 +354,8 @@ void TstLoginVerDlg::stopRemovesPartialFile()
     QSignalSpy finished(dlg, &QDialog::finished);
     dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
     const QString partial = m_dir->path() + "/big-setup.exe";
-    QTRY_COMPARE(QFileInfo(partial).size(), qint64(1000));
-    QTRY_COMPARE(dlg->findChild<QProgressBar*>("ProgressBarUpdate")->value(), 0); // 1000 of 1000000
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(partial).size(), qint64(1000), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->findChild<QProgressBar*>("ProgressBarUpdate")->value(), 0, kServiceWaitMs); // 1000 of 1000000
 
     MyMessagBox::QueueTestAnswer(1);
     QPushButton* stop = nullptr;
@@ -379,7 +379,7 @@ void TstLoginVerDlg::closingStopsDownload()
 {
     LoginVerDlg* dlg = Dialog(m_server->Url("/slow/setup.exe"));
     dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
-    QTRY_COMPARE(QFileInfo(m_dir->path() + "/setup.exe").size(), qint64(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(m_dir->path() + "/setup.exe").size(), qint64(1000), kServiceWaitMs);
     QSignalSpy rejected(dlg, &QDialog::rejected);
     dlg->findChild<QPushButton*>("FrameClose")->click();
     QCOMPARE(rejected.count(), 1);

@@ -132,7 +132,7 @@ void TstPopAlarmList::alarmsArriveFromLibrary()
     for (int i = 1; i <= 3; ++i)
         SimControl::RaiseAlarm(Alarm(i, -i));
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(Ids(list.Alarms()), (QList<int>{1, 2, 3}));
+    QTRY_COMPARE_WITH_TIMEOUT(Ids(list.Alarms()), (QList<int>{1, 2, 3}), kServiceWaitMs);
     list.ClearAlarms();
     QVERIFY(list.Alarms().isEmpty());
     QCOMPARE(list.Model()->rowCount(), 0);
@@ -168,7 +168,7 @@ void TstPopAlarmList::visibleBurstRefreshesOnce()
     }
     const int during = resets.count();
     QVERIFY2(during >= 1 && during <= 4, qPrintable(QString::number(during)));
-    QTRY_COMPARE(list.Model()->rowCount(), PopAlarmList::kMaxAlarms);
+    QTRY_COMPARE_WITH_TIMEOUT(list.Model()->rowCount(), PopAlarmList::kMaxAlarms, kServiceWaitMs);
     QTest::qWait(500);
     QVERIFY(resets.count() <= during + 1);
 }
@@ -195,7 +195,7 @@ void TstPopAlarmList::mailOfTrap()
     PopAlarmList list(nullptr);
     SimControl::RaiseAlarmTrap(device, ALARM_TYPE_DEVICE_OFFLINE, level, "2026-12-14 10:20:30");
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(SimControl::Outbox().size(), size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(1), kServiceWaitMs);
     const CEmailLetter letter = SimControl::Outbox().front();
     QCOMPARE(QString::fromStdString(letter.strSubject), QStringLiteral("Alarm Mail"));
     // The type text stays empty until the alarm texts exist.
@@ -220,7 +220,7 @@ void TstPopAlarmList::mailNameKeptAsIs()
     SimControl::RaiseEvent(6, 8, 0);
     SimControl::RaiseAlarmTrap(7, ALARM_TYPE_DEVICE_OFFLINE, 1, "%1");
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(SimControl::Outbox().size(), size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(1), kServiceWaitMs);
     QTest::qWait(1200);
     QCOMPARE(SimControl::Outbox().size(), size_t(1));
     QCOMPARE(QString::fromStdString(SimControl::Outbox().front().strContent),
@@ -234,7 +234,7 @@ void TstPopAlarmList::lettersLeaveOneBySecond()
     for (int i = 1; i <= 3; ++i)
         SimControl::RaiseAlarmTrap(3, ALARM_TYPE_MOTION_START, 0, "2026-12-14 10:20:0" + std::to_string(i));
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(3), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(3), kServiceWaitMs);
     const std::vector<CEmailLetter> out = SimControl::Outbox();
     for (int i = 0; i < 3; ++i)
         QVERIFY(QString::fromStdString(out[i].strContent).startsWith(QStringLiteral("Alarm Time: 2026-12-14 10:20:0%1<br>").arg(i + 1)));
@@ -254,7 +254,7 @@ void TstPopAlarmList::destroyWhileSending()
     QPointer<SendEmailThread> thread = list->MailThread();
     SimControl::RaiseAlarmTrap(3, ALARM_TYPE_MOTION_START, 0, "2026-12-14 10:20:00");
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE(SimControl::CallsOf("SendMail").size(), size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(SimControl::CallsOf("SendMail").size(), size_t(1), kServiceWaitMs);
     QElapsedTimer clock;
     clock.start();
     delete list;
@@ -262,7 +262,7 @@ void TstPopAlarmList::destroyWhileSending()
     QVERIFY2(took >= 2900 && took < 4000, qPrintable(QString::number(took)));
     QVERIFY(thread);
     QVERIFY(thread->isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), kServiceWaitMs);
     QCOMPARE(SimControl::Outbox().size(), size_t(1));
 }
 

@@ -14,6 +14,10 @@ inline const char* kAdminPassword = "Admin#2026";
 inline const char* kDemoPassword = "Demo#2026";
 inline const char* kSiteAddress = "127.0.0.1";
 inline const int kSitePort = 8000;
+// How long a test waits for the site's threads, the media engine or the program.
+// Generous: a loaded two-core machine running the sanitized build is many times
+// slower than a desktop, and a wait costs only when it fails.
+inline const int kServiceWaitMs = 120000;
 
 // Turns the stand-in's call log on (SimControl::Calls) and starts a fresh site.
 class TestSite

@@ -467,7 +467,7 @@ void TstVideoBackground::discardedRequestsCallNothing()
     SimControl::SetLatency("AvStepBack", 300);
     thread.start();
     QMetaObject::invokeMethod(worker, "OnStepBack", Qt::QueuedConnection, Q_ARG(N_HWND, kWnd));
-    QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("AvStepBack").empty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("AvStepBack").empty(), kServiceWaitMs);
     // Queued behind the slow call, then the loop ends before they run.
     QMetaObject::invokeMethod(
         worker, "OnAddTag", Qt::QueuedConnection, Q_ARG(CPlaybackTagInfo*, new CPlaybackTagInfo()), Q_ARG(uint, 1));

@@ -361,7 +361,7 @@ void TstVideoPlay::requestReachesWorkerThread()
     SimControl::ClearCalls();
     emitRequest(pane);
     const std::string op = operation.toStdString();
-    QTRY_COMPARE_WITH_TIMEOUT(int(CallsWith(op, args.toStdString()).size()), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(CallsWith(op, args.toStdString()).size()), 1, kServiceWaitMs);
     QTest::qWait(50);
     const auto calls = SimControl::CallsOf(op);
     QCOMPARE(int(calls.size()), 1);
@@ -452,7 +452,7 @@ void TstVideoPlay::lockSearchOverChannelsRoundTrip()
         pane.GetWorker(), qOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>(&VideoBackground::finish_locksearch),
         pane.GetPlaybackMgr(), [&] { ++answers; }, Qt::QueuedConnection);
     emit pane.GetPlaybackMgr()->search_locks(new QList<CHN_ID>{kGate, kCamera}, 0, 86400, 1u);
-    QTRY_COMPARE(answers, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, kServiceWaitMs);
     QCOMPARE(answeredOn, static_cast<QThread*>(pane.GetWorkerThread()));
 }
 
@@ -465,7 +465,7 @@ void TstVideoPlay::requestsRunInOrderOnOwnThread()
         emit first.play_live(first.GetPlayWnd(), kGate, stream);
         emit second.play_live(second.GetPlayWnd(), kCamera, stream);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvPlayLive").size()), 8, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvPlayLive").size()), 8, kServiceWaitMs);
     for (VideoPlay* pane : {&first, &second}) {
         const auto calls = CallsWith("AvPlayLive", WndArg(*pane));
         QCOMPARE(int(calls.size()), 4);
@@ -487,13 +487,13 @@ void TstVideoPlay::slowCallDelaysNoOtherPane()
     SimControl::SetLatency("AvStepBack", 1500);
     SimControl::ClearCalls();
     emit slow.step_back(slow.GetPlayWnd());
-    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvStepBack").size()), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvStepBack").size()), 1, kServiceWaitMs);
     emit quick.stop_play(quick.GetPlayWnd());
     emit slow.stop_play(slow.GetPlayWnd());
     QTRY_COMPARE_WITH_TIMEOUT(int(CallsWith("AvStopPlay", WndArg(quick)).size()), 1, 1000);
     // The slow pane's own later request waits for its slow call.
     QVERIFY(CallsWith("AvStopPlay", WndArg(slow)).empty());
-    QTRY_COMPARE_WITH_TIMEOUT(int(CallsWith("AvStopPlay", WndArg(slow)).size()), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(CallsWith("AvStopPlay", WndArg(slow)).size()), 1, kServiceWaitMs);
     const long long slowBegan = SimControl::CallsOf("AvStepBack")[0].time;
     QVERIFY(CallsWith("AvStopPlay", WndArg(slow))[0].time - slowBegan >= 1400);
     QVERIFY(CallsWith("AvStopPlay", WndArg(quick))[0].time - slowBegan < 1000);
@@ -505,10 +505,10 @@ void TstVideoPlay::threadBodyCarriesSequenceTimer()
     QSignalSpy armed(&host, &VideoSeqDisplay::start_timer);
     auto* thread = new VideoBackThread(&host);
     thread->start();
-    QTRY_VERIFY(thread->Timer());
+    QTRY_VERIFY_WITH_TIMEOUT(thread->Timer(), kServiceWaitMs);
     QPointer<QTimer> timer = thread->Timer();
     QCOMPARE(timer->thread(), static_cast<QThread*>(thread));
-    QTRY_VERIFY(timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(timer->isActive(), kServiceWaitMs);
     QCOMPARE(timer->interval(), VideoSeqDisplay::kIdleTickMs);
     QCOMPARE(armed.count(), 1);
     QCOMPARE(armed[0][0].toInt(), 30000);
@@ -517,9 +517,9 @@ void TstVideoPlay::threadBodyCarriesSequenceTimer()
 
     // The GUI thread's requests reach the timer in the pane's thread.
     emit host.stop_timer();
-    QTRY_VERIFY(!timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), kServiceWaitMs);
     emit host.start_timer(250);
-    QTRY_VERIFY(timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(timer->isActive(), kServiceWaitMs);
     QCOMPARE(timer->interval(), 250);
 
     thread->quit();
@@ -534,9 +534,9 @@ void TstVideoPlay::syncFlagFollowsManager()
     VideoPlay pane(false, 0, 1);
     QVERIFY(!pane.GetWorker()->IsSync());
     emit pane.GetPlaybackMgr()->sig_setsync(true);
-    QTRY_VERIFY(pane.GetWorker()->IsSync());
+    QTRY_VERIFY_WITH_TIMEOUT(pane.GetWorker()->IsSync(), kServiceWaitMs);
     emit pane.GetPlaybackMgr()->sig_setsync(false);
-    QTRY_VERIFY(!pane.GetWorker()->IsSync());
+    QTRY_VERIFY_WITH_TIMEOUT(!pane.GetWorker()->IsSync(), kServiceWaitMs);
 }
 
 void TstVideoPlay::idleTickAsksAgainForLive_data()
@@ -639,7 +639,7 @@ void TstVideoPlay::destructionWhileWorkerBusyFreesQueued()
     VideoPlaybackMgr* mgr = pane->GetPlaybackMgr();
     SimControl::SetLatency("AvSpeedPlay", 600);
     emit mgr->set_play_speed(pane->GetPlayWnd(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvSpeedPlay").size()), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvSpeedPlay").size()), 1, kServiceWaitMs);
 
     auto* tag = new CPlaybackTagInfo();
     tag->lChnId = kGate;

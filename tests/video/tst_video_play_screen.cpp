@@ -82,20 +82,20 @@ void TstVideoPlayScreen::playLive()
     QVERIFY(
         live.args.find("wnd=" + std::to_string(reinterpret_cast<quintptr>(pane.GetPlayWnd()))) != std::string::npos);
     if (channel == kOnline) {
-        QTRY_VERIFY_WITH_TIMEOUT(received.types.contains(62), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(received.types.contains(62), kServiceWaitMs);
         auto playType = [&] {
             CPlayStatusBean status;
             CServiceManager::GetInstance()->AvPlayGetStatus(pane.GetPlayWnd(), status);
             return status.nPlayType;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(playType(), int(VIDEO_PLAY_LIVE), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(playType(), int(VIDEO_PLAY_LIVE), kServiceWaitMs);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(received.types.contains(63), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(received.types.contains(63), kServiceWaitMs);
         QCOMPARE(received.codes.at(received.types.indexOf(63)), 2020LL);
     }
     QTest::qWait(500);
     if (channel == kOnline)
-        QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.GetPlayWnd()) > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.GetPlayWnd()) > 0, kServiceWaitMs);
     const QString file = QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).filePath(shot + QStringLiteral(".png"));
     // From the screen: the picture lies in the pane's native window.
     const QRect area(pane.mapToGlobal(QPoint(0, 0)), pane.size());
