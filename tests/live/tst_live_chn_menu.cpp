@@ -36,6 +36,7 @@ class TstLiveChnMenu : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<CHN_ID>("CHN_ID"); }
     void init();
     void cleanup();
 

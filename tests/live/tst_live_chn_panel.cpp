@@ -53,6 +53,7 @@ class TstLiveChnPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<CHN_ID>("CHN_ID"); }
     void init();
     void cleanup();
 
@@ -151,19 +152,23 @@ void TstLiveChnPanel::starsAndRefreshButtons()
 void TstLiveChnPanel::failedChannelQueryShowsNotice_data()
 {
     QTest::addColumn<QString>("operation");
-    QTest::newRow("device channels") << "DevGetChannelList";
-    QTest::newRow("group channels") << "DevGetLogicChannelList";
+    QTest::addColumn<int>("times");
+    QTest::newRow("device channels") << "DevGetChannelList" << 1;
+    // The first group listed, the root of the logical groups, holds no channel itself.
+    QTest::newRow("group channels") << "DevGetLogicChannelList" << 2;
 }
 
 void TstLiveChnPanel::failedChannelQueryShowsNotice()
 {
     QFETCH(QString, operation);
+    QFETCH(int, times);
     const QStringList whole = Dump(m_panel);
-    SimControl::ForceResult(operation.toStdString(), 2005, 1);
+    SimControl::ForceResult(operation.toStdString(), 2005, times);
     m_panel->ReloadTree();
     m_notices->Settle();
-    QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(2005)});
-    QCOMPARE(m_notices->types, QList<int>{0});
+    QCOMPARE(m_notices->texts.size(), times);
+    QCOMPARE(m_notices->texts.filter(TxtErrCode::GetInstance()->GetErrorText(2005)).size(), times);
+    QCOMPARE(m_notices->types.count(0), times);
     // Only the failed owner lacks its channels.
     const QStringList now = Dump(m_panel);
     QVERIFY(now.size() < whole.size());
@@ -202,16 +207,17 @@ void TstLiveChnPanel::doubleClickPlaysGroupsAsFiltered()
         TypeFilter(m_panel, filter);
     QModelIndex index = IndexOf(m_panel, node, nodeType);
     QVERIFY(index.isValid());
-    QSignalSpy groups(m_panel, &LiveVideoChnPanel::play_group);
     QSignalSpy streams(m_panel, &LiveVideoChnPanel::play_stream);
+    int groups = 0;
     QList<qlonglong> got;
-    connect(m_panel, &LiveVideoChnPanel::play_group, this, [&got](std::list<CHN_ID>& ids) {
+    connect(m_panel, &LiveVideoChnPanel::play_group, this, [&got, &groups](std::list<CHN_ID>& ids) {
+        ++groups;
         got.clear();
         for (CHN_ID id : ids)
             got << id;
     });
     m_panel->onTreeItemDoubleClicked(index);
-    QCOMPARE(groups.count(), 1);
+    QCOMPARE(groups, 1);
     QCOMPARE(streams.count(), 0);
     QCOMPARE(got, played);
 }
@@ -228,7 +234,8 @@ void TstLiveChnPanel::doubleClickPlaysChannelAutomatic()
 
 void TstLiveChnPanel::doubleClickRefusals()
 {
-    QSignalSpy groups(m_panel, &LiveVideoChnPanel::play_group);
+    int groups = 0;
+    connect(m_panel, &LiveVideoChnPanel::play_group, this, [&groups]() { ++groups; });
     QSignalSpy streams(m_panel, &LiveVideoChnPanel::play_stream);
 
     QModelIndex offline = IndexOf(m_panel, kYard, TREE_NODE_CHN_VIDEO);
@@ -247,7 +254,7 @@ void TstLiveChnPanel::doubleClickRefusals()
     m_panel->onTreeItemDoubleClicked(foreign);
     QVERIFY(TestSite::Logged(4, "pItem is null"));
 
-    QCOMPARE(groups.count() + streams.count(), 0);
+    QCOMPARE(groups + streams.count(), 0);
 }
 
 void TstLiveChnPanel::playingMarkFollowsWindows()
@@ -286,6 +293,7 @@ void TstLiveChnPanel::playingMarkFollowsWindows()
 void TstLiveChnPanel::repeatedReportsScheduleNothing()
 {
     LiveVideoChnPanel::RegisterPanel(m_panel);
+    SimControl::ClearCalls();
     LiveVideoChnPanel::AddPlayingWnd(kGate, Wnd(1));
     QTRY_VERIFY_WITH_TIMEOUT(ChannelQueries() > 0, kServiceWaitMs);
     QTest::qWait(100);
