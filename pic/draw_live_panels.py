@@ -16,7 +16,6 @@ from imagelib import Canvas, hexc  # noqa: E402
 GREEN = hexc("#39c27a")
 ORANGE = hexc("#f5a623")
 OUTLINE = hexc("#c9ced6")
-BLUE = hexc("#3fa9f5")
 GREY = hexc("#9aa3b0")
 DARK = hexc("#1a1d23")
 
@@ -77,10 +76,11 @@ def refresh():
 
 
 def refreshing():
-    # 16 x 16: the circular arrow in the active colour with a dot in the middle.
+    # 16 x 16: the circular arrow in orange with a dot in the middle, legible on the
+    # dark tree and on the selected row alike.
     cv = Canvas(16, 16)
-    arc_arrow(cv, BLUE, -60, -20)
-    cv.circle(8, 8, 1.6, BLUE)
+    arc_arrow(cv, ORANGE, -60, -20)
+    cv.circle(8, 8, 1.8, ORANGE)
     return cv
 
 

@@ -55,6 +55,14 @@ void TstLiveChnScreens::channelTree()
     QTest::qWait(300);
     const QImage shot = ShootScreen(&panel, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("live_channel_tree"));
     QVERIFY(HasContent(shot));
+
+    // A refreshing recorder's button, on the current row.
+    View(&panel)->collapse(IndexOf(&panel, 1, TREE_NODE_DEVICE));
+    View(&panel)->setCurrentIndex(IndexOf(&panel, 2, TREE_NODE_DEVICE));
+    QTest::qWait(300);
+    const QImage refreshing =
+        ShootScreen(&panel, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("live_channel_tree_refreshing"));
+    QVERIFY(HasContent(refreshing));
 }
 
 void TstLiveChnScreens::nameDialog()
