@@ -322,7 +322,7 @@ void TstLiveChnPanel::burstGivesEachPanelOneRebuild()
     const qint64 first = QDateTime::currentMSecsSinceEpoch();
     for (int i = 1; i <= 8; ++i) {
         LiveVideoChnPanel::AddPlayingWnd(MakeChnId(1, i), Wnd(i));
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         LiveVideoChnPanel::RemovePlayingWnd(Wnd(i));
     }
     QTRY_VERIFY_WITH_TIMEOUT(ChannelQueries() >= 2 * perRebuild, kServiceWaitMs);
