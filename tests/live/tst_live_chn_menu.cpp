@@ -1,5 +1,6 @@
 // Context menus of the live channel tree: stream entries, camera and group renames, and
 // the device-management right that renames need.
+#include <QMutex>
 #include <QtTest>
 
 #include "live_fixture.h"
@@ -29,6 +30,29 @@ QString ChannelName(CHN_ID id)
     return QString::fromStdString(chn.strName);
 }
 
+// Group 0 events of the stand-in by type.
+class DeviceEvents : public IObserver<CEventBean>
+{
+public:
+    DeviceEvents() { CServiceManager::GetInstance()->AttachServiceEvent(this, 0); }
+    ~DeviceEvents() override { CServiceManager::GetInstance()->DetachServiceEvent(this, 0); }
+    void Update(CEventBean& event) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_types << event.nType;
+    }
+    QList<int> Settled()
+    {
+        SimControl::FlushEvents(kServiceWaitMs);
+        QMutexLocker lock(&m_mutex);
+        return m_types;
+    }
+
+private:
+    QMutex m_mutex;
+    QList<int> m_types;
+};
+
 }  // namespace
 
 class TstLiveChnMenu : public QObject
@@ -48,6 +72,7 @@ private slots:
     void renameGroup_data();
     void renameGroup();
     void withoutDeviceRightNoRename();
+    void cameraGroupsOfTheSite();
 
 private:
     QList<QPointer<QAction>> Menu(qlonglong id, TREE_NODE_TYPE_E type)
@@ -222,6 +247,43 @@ void TstLiveChnMenu::withoutDeviceRightNoRename()
     QCOMPARE(svc->GroupSetCamera(kGate, camera), 2026);
     QCOMPARE(GroupName(2), QString("Gate"));
     QCOMPARE(ChannelName(kGate), QString("IPC-Gate-CH01"));
+}
+
+void TstLiveChnMenu::cameraGroupsOfTheSite()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CGroupBean> groups;
+    QCOMPARE(svc->GroupQueryElement(groups, 0), 0);
+    QStringList seen;
+    for (const CGroupBean& g : groups) {
+        QStringList cameras;
+        for (const CCameraBean& c : g.lstCamera)
+            cameras << QString("%1:%2").arg(c.lId >> 32).arg(c.lId & 0xFFFFFFFF);
+        QStringList channels;
+        for (CHN_ID c : g.lstChannel)
+            channels << QString("%1.%2").arg(ChnToDevId(c)).arg(ChnNumber(c));
+        seen << QString("%1 %2 [%3] [%4]")
+                    .arg(g.lId)
+                    .arg(QString::fromStdString(g.strName), cameras.join(','), channels.join(','));
+    }
+    QCOMPARE(seen, (QStringList{"1 Default Group [1:3,1:4] [3.1,4.1]", "2 Gate [2:3,2:5,2:7] [3.1,5.1,7.1]",
+                                "3 Empty [] []"}));
+    CGroupBean kept;
+    kept.strName = "kept";
+    QCOMPARE(svc->GroupGetElement(99, kept), 8);
+    QCOMPARE(kept.strName, std::string("kept"));
+
+    // Changes reach the trees as 35 and 36; a refused one raises nothing.
+    DeviceEvents events;
+    CGroupBean gate;
+    QCOMPARE(svc->GroupGetElement(2, gate), 0);
+    QCOMPARE(int(gate.lstChannel.size()), 3);
+    gate.strName = "Empty";
+    QCOMPARE(svc->GroupModifyElement(gate), 2033);
+    QVERIFY(events.Settled().isEmpty());
+    gate.strName = "Gate West";
+    QCOMPARE(svc->GroupModifyElement(gate), 0);
+    QCOMPARE(events.Settled(), (QList<int>{35, 36}));
 }
 
 QTEST_MAIN(TstLiveChnMenu)
