@@ -12,7 +12,9 @@
 
 #include "svc_alarm.h"
 #include "svc_devices.h"
+#include "svc_group.h"
 #include "svc_observer.h"
+#include "svc_patrol.h"
 #include "svc_player.h"
 #include "svc_ptz.h"
 #include "svc_result_codes.h"
@@ -181,6 +183,29 @@ public:
     int AvDeleteTag(CPlaybackTagInfo& tag, int source);
     int AvAddRecordLock(CPlaybackLockInfo& lock);
     int AvDeleteReordLock(CPlaybackLockInfo& lock);
+
+    // Sequences. Every change raises event 11/60; an interval outside 5 to 300, more
+    // than 256 items or a stream other than 0, 1, 2 and 255 is refused with 2.
+    int PatrolQueryElement(std::list<CPatrolBean>& patrols, int all);
+    int PatrolGetElement(COMMON_ID id, CPatrolBean& patrol);
+    // The new id is written back.
+    int PatrolAddElement(CPatrolBean& patrol);
+    int PatrolModifyElement(CPatrolBean& patrol);
+    // Batch calls return 0 when the batch ran; each entry's nResult tells its fate.
+    int PatrolDelElements(std::list<CBatchTaskResult>& results);
+    int PatrolEnable(int enable, std::list<CBatchTaskResult>& results);
+
+    // Camera groups (group 1 is the default group). Writes need the device
+    // management right (2026 without it) and raise 0/35 and 0/36.
+    int GroupQueryElement(std::list<CGroupBean>& groups, int kind);
+    int GroupGetElement(long long id, CGroupBean& group);
+    // 2033 when another group has the name.
+    int GroupModifyElement(CGroupBean& group);
+    // Renames a camera: id a device id or a video channel id.
+    int GroupSetCamera(long long id, CDeviceBean& camera);
+    // A device by its code or cloud key, or the camera element of a camera code (its
+    // id is the channel to play); an empty code fails.
+    int DevGetElement(const std::string& code, CDeviceBean& device) const;
 
 private:
     friend class SimControl;

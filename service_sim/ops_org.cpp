@@ -47,7 +47,7 @@ bool Exists(CServiceManagerPrivate* d, const QString& table, long long id)
 }
 
 // The owner field of a device record holds its organisation.
-const char* const kDeviceColumns = "id, name, category, type, status, code, address, port, notify, org";
+const char* const kDeviceColumns = "id, name, category, type, status, code, address, port, notify, org, refresh";
 
 void ReadDevice(const QSqlQuery& q, CDeviceBean& dev)
 {
@@ -61,6 +61,7 @@ void ReadDevice(const QSqlQuery& q, CDeviceBean& dev)
     dev.nPort = q.value(7).toInt();
     dev.nNotify = q.value(8).toInt();
     dev.lOwnerId = q.value(9).toLongLong();
+    dev.nRefreshState = q.value(10).toInt();
 }
 
 // Channel columns, joined with the owning device's type; a camera-audio channel also
@@ -69,6 +70,8 @@ const char* const kChannelSelect =
     "SELECT c.id, c.name, c.kind, c.dev, c.status, c.number, c.capability, c.audio_src, d.type,"
     " CASE WHEN c.kind = 4 AND c.audio_src != 0 THEN"
     "  (SELECT v.id FROM channels v WHERE v.dev = c.dev AND v.kind = 0 ORDER BY v.number LIMIT 1) END"
+    " , c.streams, EXISTS (SELECT 1 FROM logic_channels f JOIN logic_orgs o ON o.id = f.grp"
+    "  WHERE f.chn = c.id AND o.kind = 3)"
     " FROM channels c JOIN devices d ON d.id = c.dev";
 
 void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
@@ -85,6 +88,8 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     chn.nPtz = (chn.uCapability & 0x8) ? 1 : 0;
     if (chn.nKind == CHN_TYPE_AUDIO && chn.nAudioSrc && !q.value(9).isNull())
         chn.lCameraVideoChn = q.value(9).toLongLong();
+    chn.nStreamCount = q.value(10).toInt();
+    chn.nFavorite = q.value(11).toBool() ? 1 : 0;
 }
 
 void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
@@ -167,6 +172,7 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site)
         }
     }
     SeedFavourites(store, site);
+    SeedLiveExtras(store, site);
 }
 
 int CServiceManager::OrgGetOrgList(ORG_ID parent, std::list<COrgBean>& orgs)

@@ -153,3 +153,7 @@ private:
 
 // Loads the fixture's favourites root and folders (inside SeedSite's transaction).
 void SeedFavourites(SimStore& store, const QJsonObject& site);
+
+// Loads the channels' stream counts, the devices' refresh states, the sequences and the
+// camera groups (inside SeedSite's transaction).
+void SeedLiveExtras(SimStore& store, const QJsonObject& site);

@@ -112,4 +112,7 @@ public:
     static void SetMediaClipSeconds(int seconds);
     // Pictures painted in a window since its play started (0 when it plays nothing).
     static long long RenderedFrames(void* window);
+
+    // A device's refresh state (DevGetElement's nRefreshState) with event 0/35.
+    static bool SetDeviceRefreshing(long long device, bool refreshing);
 };

@@ -39,6 +39,17 @@ const char* const kMigrations[] = {
     "  kind INTEGER NOT NULL, ord INTEGER NOT NULL DEFAULT 0);"
     "CREATE TABLE logic_channels (grp INTEGER NOT NULL, chn INTEGER NOT NULL, ord INTEGER NOT NULL,"
     "  PRIMARY KEY (grp, chn));",
+    // 4: stream counts of channels, device refresh state, sequences, camera groups
+    "ALTER TABLE channels ADD COLUMN streams INTEGER NOT NULL DEFAULT 1;"
+    "ALTER TABLE devices ADD COLUMN refresh INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TABLE patrols (id INTEGER PRIMARY KEY, name TEXT NOT NULL, enable INTEGER NOT NULL,"
+    "  interval INTEGER NOT NULL, remarks TEXT NOT NULL DEFAULT '');"
+    "CREATE TABLE patrol_items (patrol INTEGER NOT NULL, ord INTEGER NOT NULL, chn INTEGER NOT NULL,"
+    "  stream INTEGER NOT NULL, preset INTEGER NOT NULL, code TEXT NOT NULL DEFAULT '',"
+    "  PRIMARY KEY (patrol, ord));"
+    "CREATE TABLE cam_groups (id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
+    "CREATE TABLE cam_group_members (grp INTEGER NOT NULL, dev INTEGER NOT NULL, ord INTEGER NOT NULL,"
+    "  PRIMARY KEY (grp, dev));",
 };
 
 struct Connection {
