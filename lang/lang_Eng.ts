@@ -515,9 +515,55 @@
     </message>
 </context>
 <context>
+    <name>GroupInfo</name>
+    <message>
+        <source>Group Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The name too long.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>LiveForm</name>
     <message>
         <source>Live View</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LiveVideoChnPanel</name>
+    <message>
+        <source>Rename</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
         <translation></translation>
     </message>
 </context>
@@ -909,6 +955,25 @@
     <name>PatrolForm</name>
     <message>
         <source>Sequence Resource</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolList</name>
+    <message>
+        <source>Main</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto</source>
         <translation></translation>
     </message>
 </context>
