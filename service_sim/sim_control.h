@@ -112,4 +112,20 @@ public:
     static void SetMediaClipSeconds(int seconds);
     // Pictures painted in a window since its play started (0 when it plays nothing).
     static long long RenderedFrames(void* window);
+
+    // Recordings. Segments of one channel and source: those meeting [from, to] are
+    // replaced by segments (times in seconds, type a tagRecordType).
+    struct Segment {
+        int begin;
+        int end;
+        int type;
+    };
+    static bool SetRecordings(long long channel, int source, int from, int to, const std::vector<Segment>& segments);
+    // The next count calls of the operation wait inside it until all count have come in
+    // (at most timeoutMs); LatchMet tells whether they all met. One latch at a time.
+    // ForceResult("AvSearchRecord@<source>", code) fails the searches of one source only.
+    static void SetLatch(const std::string& operation, int count, int timeoutMs);
+    static bool LatchMet();
+    // The cells last pushed to a window with AvSetSmartPaneStatus (empty: none).
+    static std::vector<int> SmartCells(void* window);
 };
