@@ -112,4 +112,12 @@ public:
     static void SetMediaClipSeconds(int seconds);
     // Pictures painted in a window since its play started (0 when it plays nothing).
     static long long RenderedFrames(void* window);
+
+    // The statistics a window reports from now on, whether it plays or not (bit rate in
+    // bit/s, frames per second, loss in hundredths of a percent); a width above 0 pins
+    // the picture size too. Forced results still win. ResetSite forgets every pin.
+    static void PinStatistics(void* window, int bitRate, int frameRate, int loss, int width = 0, int height = 0);
+    static void UnpinStatistics(void* window);
+    // Voice notifications the audio operations sent since the site was fresh.
+    static long long VoiceNotifications();
 };
