@@ -217,6 +217,16 @@ public:
     int AvMouseLBtnUp(N_HWND wnd, float x, float y);
     int AvMouseLBtnUp(N_HWND wnd, const QPoint& point);
 
+    // Audio output and input, global to the client: open flags and volumes (0 to 255,
+    // 100 at start) in AvGetVoiceStatus's nTalkSpeaker, nTalkMic, nSpeakerVol, nMicVol.
+    // Each change notifies the voice observers; a volume already held is no change.
+    int AvSpeakerOpen();
+    int AvSpeakerClose();
+    int AvMicOpen();
+    int AvMicClose();
+    int AvSetSpeakerVolume(int volume);
+    int AvSetMicVolume(int volume);
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();

@@ -457,6 +457,8 @@ int CServiceManager::AvVideoGetStatistics(N_HWND wnd, CStreamStatBean& stat)
     SimCallScope call(d, "AvVideoGetStatistics", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    if (SimPinnedStatistics(wnd, stat))
+        return call.Done(SVC_OK);
     auto player = Engine().Player(wnd);
     if (!player)
         return call.Done(SVC_ERR_NOT_FOUND);
@@ -472,6 +474,8 @@ int CServiceManager::AvVideoGetPictureSize(N_HWND wnd, int& width, int& height)
     SimCallScope call(d, "AvVideoGetPictureSize", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    if (SimPinnedPictureSize(wnd, width, height))
+        return call.Done(SVC_OK);
     auto player = Engine().Player(wnd);
     if (!player)
         return call.Done(SVC_ERR_NOT_FOUND);
@@ -766,11 +770,6 @@ int CServiceManager::AvStartIntercom(CHN_ID chn)
 int CServiceManager::AvStopIntercom()
 {
     return Answer(d, "AvStopIntercom", std::string(), SVC_OK);
-}
-
-int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& /*state*/)
-{
-    return Answer(d, "AvGetVoiceStatus", std::string(), SVC_ERR_FAILED);
 }
 
 int CServiceManager::QueryVoiceStatus(CVoiceOpenState& /*state*/)

@@ -128,4 +128,12 @@ public:
     static bool LatchMet();
     // The cells last pushed to a window with AvSetSmartPaneStatus (empty: none).
     static std::vector<int> SmartCells(void* window);
+
+    // The statistics a window reports from now on, whether it plays or not (bit rate in
+    // bit/s, frames per second, loss in hundredths of a percent); a width above 0 pins
+    // the picture size too. Forced results still win. ResetSite forgets every pin.
+    static void PinStatistics(void* window, int bitRate, int frameRate, int loss, int width = 0, int height = 0);
+    static void UnpinStatistics(void* window);
+    // Voice notifications the audio operations sent since the site was fresh.
+    static long long VoiceNotifications();
 };
