@@ -1,10 +1,13 @@
 // The smart-search area grid: cell sizes, presses, drags, drawing switches and what it
 // pushes to the library's player (the stand-in records the calls per window).
+#include <QWidget>
 #include <QtTest>
 
 #include "smart_search.h"
 #include "test_site.h"
 #include "video_background.h"
+#include "video_play_ctrl.h"
+#include "video_play_status.h"
 #include "video_play_status_bean.h"
 
 namespace {
@@ -48,9 +51,11 @@ QString Push(const std::string& cells, bool show)
         + QString::fromStdString("AvSetSmartArea " + kW + " show=" + (show ? "1" : "0") + " cells=" + cells);
 }
 
-// A pane's play status and the grid bound to it, over a 704 x 576 picture.
+// A pane's play status (with the toolbar and overlay it keeps current) and the grid
+// bound to it, over a 704 x 576 picture.
 struct Fixture {
     Fixture()
+        : ctrl(new VideoPlayCtrl(nullptr, &frame)), overlay(new VideoPlayStatus(&frame)), status(ctrl, overlay)
     {
         status.status.lChnId = MakeChnId(1, 1);
         status.status.nPlaying = 1;
@@ -58,7 +63,10 @@ struct Fixture {
         grid.SetArea(QPoint(0, 0), QPoint(703, 575));
         SimControl::ClearCalls();
     }
-    VideoPlayStatusBean status{nullptr, nullptr};
+    QWidget frame;
+    VideoPlayCtrl* ctrl;
+    VideoPlayStatus* overlay;
+    VideoPlayStatusBean status;
     CSmartSearch grid;
 };
 } // namespace
