@@ -29,7 +29,7 @@ namespace {
 const int kCells = 396;
 const int kColumns = 22;
 const int kRows = 18;
-const int kDays = 30;         // days of recordings, pictures and marks back from today
+const int kDays = 30; // days of recordings, pictures and marks back from today
 const int kPicturesPerDay = 5;
 const int kPictureChannels = 3; // channel numbers with pictures
 
@@ -189,9 +189,9 @@ void EnsureLocalDemo(CServiceManagerPrivate* d, const QString& folder)
     const QDate yesterday = QDateTime::fromSecsSinceEpoch(d->clock.Now()).date().addDays(-1);
     for (int hour : {9, 15}) {
         const QDateTime at(yesterday, QTime(hour, 0));
-        WriteSmallTs(QDir(folder).filePath(QStringLiteral("%1_%2.ts")
-                                               .arg(FileSafe(channels.front().name),
-                                                    at.toString(QStringLiteral("yyyyMMddhhmmss")))));
+        WriteSmallTs(QDir(folder).filePath(
+            QStringLiteral("%1_%2.ts")
+                .arg(FileSafe(channels.front().name), at.toString(QStringLiteral("yyyyMMddhhmmss")))));
     }
     QFile(marker).open(QIODevice::WriteOnly);
 }
@@ -295,8 +295,8 @@ SNAP_LIST Pictures(CServiceManagerPrivate* d, const SimPlayable& ch, N_TIME_T be
 
 } // namespace
 
-int CServiceManager::AvSearchRecord(CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end,
-    RECORD_LIST& records)
+int CServiceManager::AvSearchRecord(
+    CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end, RECORD_LIST& records)
 {
     SimCallScope call(d, "AvSearchRecord",
         "chn=" + std::to_string(chn) + " source=" + std::to_string(source) + " type=" + std::to_string(type) + " "
@@ -328,8 +328,8 @@ int CServiceManager::AvSearchRecord(CHN_ID chn, int source, int type, N_TIME_T b
     return call.Done(SVC_OK);
 }
 
-int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& chns, N_TIME_T begin, N_TIME_T end,
-    std::map<CHN_ID, SNAP_LIST>& snaps)
+int CServiceManager::AvSearchSnap(
+    const std::list<CHN_ID>& chns, N_TIME_T begin, N_TIME_T end, std::map<CHN_ID, SNAP_LIST>& snaps)
 {
     SimCallScope call(d, "AvSearchSnap", ChannelsText(chns) + " " + Range(begin, end));
     if (call.Forced())
@@ -349,8 +349,8 @@ int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& chns, N_TIME_T begin,
 int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecMonthResult& result)
 {
     SimCallScope call(d, "AvQureryRecordMonthStatus",
-        ChannelsText(query.lstChn) + " source=" + std::to_string(query.nSource) + " "
-            + std::to_string(query.nYear) + "-" + std::to_string(query.nMonth));
+        ChannelsText(query.lstChn) + " source=" + std::to_string(query.nSource) + " " + std::to_string(query.nYear)
+            + "-" + std::to_string(query.nMonth));
     PassLatch("AvQureryRecordMonthStatus");
     if (call.Forced())
         return call.Result();
@@ -389,8 +389,8 @@ int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecM
     return call.Done(SVC_OK);
 }
 
-int CServiceManager::AvSmartRecordSearch(CHN_ID chn, int source, N_TIME_T dayBegin, N_TIME_T dayEnd, N_BOOL* cells,
-    int sensitivity, RECORD_LIST& records)
+int CServiceManager::AvSmartRecordSearch(
+    CHN_ID chn, int source, N_TIME_T dayBegin, N_TIME_T dayEnd, N_BOOL* cells, int sensitivity, RECORD_LIST& records)
 {
     SimCallScope call(d, "AvSmartRecordSearch",
         "chn=" + std::to_string(chn) + " source=" + std::to_string(source) + " " + Range(dayBegin, dayEnd)

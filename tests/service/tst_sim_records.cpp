@@ -9,7 +9,7 @@
 #include "test_site.h"
 
 namespace {
-const CHN_ID kNvr = MakeChnId(1, 1);  // recorder channel: also has backup recordings
+const CHN_ID kNvr = MakeChnId(1, 1); // recorder channel: also has backup recordings
 const CHN_ID kGate = MakeChnId(3, 1); // camera
 const N_HWND kWnd = reinterpret_cast<N_HWND>(quintptr(0x5a02));
 
@@ -165,8 +165,8 @@ void TstSimRecords::monthStatus()
 {
     // The 10th holds only an event recording; the 13th (7 days ago) nothing.
     const QDate tenth(2026, 3, 10);
-    QVERIFY(SimControl::SetRecordings(kGate, 2, DayBegin(tenth) - 7200, DayEnd(tenth),
-        {{At(tenth, 12), At(tenth, 12, 10), RECORD_TYPE_EVENT}}));
+    QVERIFY(SimControl::SetRecordings(
+        kGate, 2, DayBegin(tenth) - 7200, DayEnd(tenth), {{At(tenth, 12), At(tenth, 12, 10), RECORD_TYPE_EVENT}}));
     CRecMonthInfo query;
     query.lstChn = {kGate};
     query.nSource = 2;
@@ -216,8 +216,8 @@ void TstSimRecords::smartHitsFollowTheCells()
     cells[((row + 4) % 18) * 22 + column] = 1;
     QCOMPARE(Svc()->AvSmartRecordSearch(kNvr, 1, DayBegin(day), DayEnd(day), cells.data(), 3, hits), 0);
     QVERIFY(hits.empty());
-    QCOMPARE(Svc()->AvSmartRecordSearch(kNvr, 1, DayBegin(day), DayEnd(day), nullptr, 3, hits),
-        int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(
+        Svc()->AvSmartRecordSearch(kNvr, 1, DayBegin(day), DayEnd(day), nullptr, 3, hits), int(SVC_ERR_INVALID_PARAM));
 }
 
 void TstSimRecords::demoTagsAndLocks()
@@ -232,8 +232,8 @@ void TstSimRecords::demoTagsAndLocks()
     QCOMPARE(Svc()->AvSearchRecordTags(kNvr, 2, DayBegin(yesterday), DayBegin(yesterday) + 86399, "", tags), 0);
     QVERIFY(tags.empty());
     std::map<CHN_ID, RECORDTAG_LIST> byChannel;
-    QCOMPARE(Svc()->AvSearchChnsRecTags({kNvr, MakeChnId(1, 99)}, 1, DayBegin(yesterday), DayEnd(yesterday),
-                 "DELIV", byChannel),
+    QCOMPARE(Svc()->AvSearchChnsRecTags(
+                 {kNvr, MakeChnId(1, 99)}, 1, DayBegin(yesterday), DayEnd(yesterday), "DELIV", byChannel),
         0);
     QCOMPARE(int(byChannel.size()), 1);
     QCOMPARE(int(byChannel[kNvr].size()), 1);
@@ -251,8 +251,8 @@ void TstSimRecords::demoTagsAndLocks()
     CPlaybackLockInfo first = locks.front();
     QCOMPARE(Svc()->AvDeleteReordLock(first), 0);
     std::map<CHN_ID, RECORDLOCK_LIST> lockMap;
-    QCOMPARE(Svc()->AvSearchLockedRecord({kNvr, kGate}, DayBegin(yesterday.addDays(-1)), DayEnd(yesterday), 1, lockMap),
-        0);
+    QCOMPARE(
+        Svc()->AvSearchLockedRecord({kNvr, kGate}, DayBegin(yesterday.addDays(-1)), DayEnd(yesterday), 1, lockMap), 0);
     QCOMPARE(int(lockMap[kNvr].size()), 1);
     QCOMPARE(int(lockMap[kGate].size()), 2);
 }
@@ -282,8 +282,9 @@ void TstSimRecords::smartGridCallsAreRecorded()
         QString::fromStdString("AvSetSmartArea " + w + " show=0 cells=" + grid),
         QString::fromStdString("AvCirSmartPaneCoord " + w + " 0,0,703,575"),
         QString::fromStdString("AvSetDrawWndSize " + w + " 3,4,30,40"),
-        QString::fromStdString("AvMouseLBtnDown " + w + " 5,6"), QString::fromStdString("AvMouseLBtnDown " + w + " 7,8"),
-        QString::fromStdString("AvMouseMove " + w + " 9,10"), QString::fromStdString("AvMouseLBtnUp " + w + " 11,12")};
+        QString::fromStdString("AvMouseLBtnDown " + w + " 5,6"),
+        QString::fromStdString("AvMouseLBtnDown " + w + " 7,8"), QString::fromStdString("AvMouseMove " + w + " 9,10"),
+        QString::fromStdString("AvMouseLBtnUp " + w + " 11,12")};
     QCOMPARE(logged, expected);
     QCOMPARE(SimControl::SmartCells(kWnd), std::vector<int>(cells.begin(), cells.end()));
 }

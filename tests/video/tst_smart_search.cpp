@@ -54,8 +54,7 @@ QString Push(const std::string& cells, bool show)
 // A pane's play status (with the toolbar and overlay it keeps current) and the grid
 // bound to it, over a 704 x 576 picture.
 struct Fixture {
-    Fixture()
-        : ctrl(new VideoPlayCtrl(nullptr, &frame)), overlay(new VideoPlayStatus(&frame)), status(ctrl, overlay)
+    Fixture() : ctrl(new VideoPlayCtrl(nullptr, &frame)), overlay(new VideoPlayStatus(&frame)), status(ctrl, overlay)
     {
         status.status.lChnId = MakeChnId(1, 1);
         status.status.nPlaying = 1;
@@ -122,9 +121,9 @@ void TstSmartSearch::cellSize_data()
     QTest::addColumn<int>("cellHeight");
     QTest::newRow("704 x 576") << 704 << 576 << 32 << 32;
     QTest::newRow("20 x 20") << 20 << 20 << 1 << 1;
-    QTest::newRow("half rounds up") << 33 << 27 << 2 << 2;     // 1.5 and 1.5
+    QTest::newRow("half rounds up") << 33 << 27 << 2 << 2; // 1.5 and 1.5
     QTest::newRow("below half rounds down") << 32 << 26 << 1 << 1;
-    QTest::newRow("tiny picture") << 10 << 8 << 1 << 1;        // would be 0
+    QTest::newRow("tiny picture") << 10 << 8 << 1 << 1; // would be 0
     QTest::newRow("one pixel") << 1 << 1 << 1 << 1;
 }
 
@@ -141,8 +140,9 @@ void TstSmartSearch::cellSize()
     grid.SetArea(QPoint(0, 0), QPoint(width - 1, height - 1));
     QCOMPARE(grid.CellWidth(), cellWidth);
     QCOMPARE(grid.CellHeight(), cellHeight);
-    QCOMPARE(Logged(), QStringList{QString::fromStdString("AvCirSmartPaneCoord " + kW + " 0,0,")
-                                   + QString("%1,%2").arg(width - 1).arg(height - 1)});
+    QCOMPARE(Logged(),
+        QStringList{QString::fromStdString("AvCirSmartPaneCoord " + kW + " 0,0,")
+            + QString("%1,%2").arg(width - 1).arg(height - 1)});
     // A press and a release on the tiniest picture divide safely.
     grid.OnMousePress(QPoint(width - 1, height - 1));
     grid.OnMouseRelease(QPoint(width + 5, height + 5));
@@ -183,8 +183,7 @@ void TstSmartSearch::pressTogglesOnlyWhilePlaying()
     f.grid.OnMouseRelease(QPoint(2 * 32, 2 * 32));
     const std::string painted = Paint(Fill('0'), 0, 0, 2, 2, '1');
     QCOMPARE(Cells(f.grid), painted);
-    QCOMPARE(Logged().join("|"),
-        QString::fromStdString("AvMouseLBtnUp " + kW + " 64,64") + "|" + Push(painted, false));
+    QCOMPARE(Logged().join("|"), QString::fromStdString("AvMouseLBtnUp " + kW + " 64,64") + "|" + Push(painted, false));
 }
 
 void TstSmartSearch::dragPaintsWithThePressValue_data()

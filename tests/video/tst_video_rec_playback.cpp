@@ -131,8 +131,8 @@ void TstVideoRecPlayback::sameDayAndSourceOnlySeeks()
     QVERIFY(LastArgs("AvRecordPlay").find("records=" + std::to_string(day.size())) != std::string::npos);
     QCOMPARE(LastArgs("AvSpeedPlay"), "wnd=" + std::to_string(quintptr(window.Handle())) + " speed=4");
     N_TIME_T now = -1;
-    QTRY_VERIFY_WITH_TIMEOUT(Svc()->AvGetPlayTime(window.Handle(), now) == 0 && now >= At(kYesterday, 10),
-        kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Svc()->AvGetPlayTime(window.Handle(), now) == 0 && now >= At(kYesterday, 10), kServiceWaitMs);
 
     // Same day, same source: a seek and nothing else.
     SimControl::ClearCalls();
@@ -141,8 +141,8 @@ void TstVideoRecPlayback::sameDayAndSourceOnlySeeks()
     QCOMPARE(played.count(), 2);
     QCOMPARE(played.at(1).at(0).toInt(), 0);
     QCOMPARE(played.at(1).at(1).toUInt(), 1u);
-    QTRY_VERIFY_WITH_TIMEOUT(Svc()->AvGetPlayTime(window.Handle(), now) == 0 && now >= At(kYesterday, 11),
-        kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Svc()->AvGetPlayTime(window.Handle(), now) == 0 && now >= At(kYesterday, 11), kServiceWaitMs);
 
     // Another source of that day starts anew with the whole list and the speed.
     SimControl::ClearCalls();
@@ -251,8 +251,10 @@ void TstVideoRecPlayback::oneFileStartsAtItsEdge()
     QCOMPARE(file.at(0).at(0).value<CHN_ID>(), kNvr);
     QCOMPARE(file.at(0).at(1).toInt(), 0);
     const std::string args = LastArgs("AvRecordPlay");
-    QVERIFY(args.find("time=" + std::to_string(atBegin ? r.nBegin : r.nEnd) + " source=2 records=1") != std::string::npos);
-    QCOMPARE(LastArgs("AvSpeedPlay"), "wnd=" + std::to_string(quintptr(window.Handle())) + " speed=" + std::to_string(speed));
+    QVERIFY(
+        args.find("time=" + std::to_string(atBegin ? r.nBegin : r.nEnd) + " source=2 records=1") != std::string::npos);
+    QCOMPARE(LastArgs("AvSpeedPlay"),
+        "wnd=" + std::to_string(quintptr(window.Handle())) + " speed=" + std::to_string(speed));
 }
 
 // Smart playback carries the smart flag, no list and no speed, and reports that it
@@ -287,7 +289,8 @@ void TstVideoRecPlayback::smartPlayback()
     QCOMPARE(found.at(0).at(5).toBool(), false);
     QCOMPARE(tags.count(), 0); // no tags or locks on the smart path
     QCOMPARE(smart.count(), 2);
-    QVERIFY(LastArgs("AvRecordPlay").find("time=" + std::to_string(At(kYesterday.addDays(-1), 0))) != std::string::npos);
+    QVERIFY(
+        LastArgs("AvRecordPlay").find("time=" + std::to_string(At(kYesterday.addDays(-1), 0))) != std::string::npos);
     delete common;
     delete hits;
 

@@ -12,9 +12,9 @@
 #include "video_background.h"
 
 namespace {
-const CHN_ID kNvr = MakeChnId(1, 1);         // recorder channel: centre, device and backup
-const CHN_ID kGate = MakeChnId(3, 1);        // camera channel
-const CHN_ID kEmpty = MakeChnId(1, 99);      // no recordings, tags or pictures
+const CHN_ID kNvr = MakeChnId(1, 1); // recorder channel: centre, device and backup
+const CHN_ID kGate = MakeChnId(3, 1); // camera channel
+const CHN_ID kEmpty = MakeChnId(1, 99); // no recordings, tags or pictures
 const QDate kToday(2026, 3, 20);
 const QDate kDay(2026, 3, 18);
 
@@ -116,16 +116,15 @@ void TstVideoSearch::daySearch_data()
     QTest::addColumn<int>("found"); // the source whose records overlap the day, 0 none
 
     QTest::newRow("centre first") << 7u << 0 << Noon << Noon << Noon << 0 << QList<int>{1, 2, 4} << 1;
-    QTest::newRow("centre only the evening before") << 3u << 0 << PreviousEvening << Noon << Nothing << 0
-                                                    << QList<int>{1, 2} << 2;
+    QTest::newRow("centre only the evening before")
+        << 3u << 0 << PreviousEvening << Noon << Nothing << 0 << QList<int>{1, 2} << 2;
     QTest::newRow("backup alone") << 6u << 0 << Noon << Nothing << Noon << 0 << QList<int>{2, 4} << 4;
-    QTest::newRow("centre fails, nothing elsewhere") << 7u << 1 << Noon << Nothing << Nothing << 1
-                                                     << QList<int>{2, 4} << 0;
-    QTest::newRow("centre fails, device has the day") << 3u << 1 << Noon << Noon << Nothing << 0 << QList<int>{2}
-                                                      << 2;
+    QTest::newRow("centre fails, nothing elsewhere")
+        << 7u << 1 << Noon << Nothing << Nothing << 1 << QList<int>{2, 4} << 0;
+    QTest::newRow("centre fails, device has the day") << 3u << 1 << Noon << Noon << Nothing << 0 << QList<int>{2} << 2;
     QTest::newRow("all fail") << 3u << 3 << Noon << Noon << Noon << 1 << QList<int>{} << 0;
-    QTest::newRow("nothing anywhere") << 7u << 0 << Nothing << PreviousEvening << Nothing << 0
-                                      << QList<int>{1, 2, 4} << 0;
+    QTest::newRow("nothing anywhere") << 7u << 0 << Nothing << PreviousEvening << Nothing << 0 << QList<int>{1, 2, 4}
+                                      << 0;
     QTest::newRow("local only") << 8u << 0 << Noon << Noon << Noon << 0 << QList<int>{} << 0;
     QTest::newRow("no source") << 0u << 0 << Noon << Noon << Noon << 0 << QList<int>{} << 0;
 }
@@ -171,7 +170,8 @@ void TstVideoSearch::daySearch()
         queried += (sources & uint(src)) ? 1 : 0;
     QCOMPARE(int(SimControl::CallsOf("AvSearchRecord").size()), queried);
     for (const std::string& args : ArgsOf("AvSearchRecord"))
-        QVERIFY(args.find(std::to_string(At(kDay, 0)) + "-" + std::to_string(At(kDay, 23) + 3599)) != std::string::npos);
+        QVERIFY(
+            args.find(std::to_string(At(kDay, 0)) + "-" + std::to_string(At(kDay, 23) + 3599)) != std::string::npos);
     // The centre's day brings its tags and locks, over the day's 86400 seconds.
     QCOMPARE(tags.count(), found == 1 ? 1 : 0);
     QCOMPARE(locks.count(), found == 1 ? 1 : 0);
@@ -304,7 +304,8 @@ void TstVideoSearch::alarmSearchQueriesEachChannelAndSource()
     QCOMPARE(int(SimControl::CallsOf("AvSearchRecord").size()), 6);
     // The request's own times, unchanged.
     for (const std::string& args : ArgsOf("AvSearchRecord"))
-        QVERIFY(args.find(std::to_string(At(kDay, 12, 30)) + "-" + std::to_string(At(kDay, 12, 50))) != std::string::npos);
+        QVERIFY(
+            args.find(std::to_string(At(kDay, 12, 30)) + "-" + std::to_string(At(kDay, 12, 50))) != std::string::npos);
     auto* result = spy.at(0).at(0).value<QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>*>();
     QCOMPARE(result->keys(), (QList<CHN_ID>{kNvr, kEmpty}));
     for (RECORD_SRC_E src : {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP}) {
@@ -435,7 +436,8 @@ void TstVideoSearch::panesSearchWhileMarksAreAdded()
         threads.emplace_back(new QThread());
         workers.back()->moveToThread(threads.back().get());
         VideoBackground* w = workers.back().get();
-        connect(w, qOverload<int, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch), w,
+        connect(
+            w, qOverload<int, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch), w,
             [&](int ret, QDate, RECORDTAG_LIST* tags) {
                 // Tags come in time order with distinct keys.
                 std::set<std::string> keys;
@@ -449,7 +451,8 @@ void TstVideoSearch::panesSearchWhileMarksAreAdded()
                 ++replies;
             },
             Qt::DirectConnection);
-        connect(w, qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoBackground::finish_locksearch), w,
+        connect(
+            w, qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoBackground::finish_locksearch), w,
             [&](int ret, QDate, RECORDLOCK_LIST* locks) {
                 N_TIME_T last = -1;
                 for (const CPlaybackLockInfo& l : *locks) {
@@ -490,13 +493,13 @@ void TstVideoSearch::panesSearchWhileMarksAreAdded()
     workers.clear();
     QCOMPARE(bad.load(), 0);
     RECORDTAG_LIST tags;
-    QCOMPARE(CServiceManager::GetInstance()->AvSearchRecordTags(kNvr, 1, At(yesterday, 0), At(yesterday, 0) + 86399,
-                 "added", tags),
+    QCOMPARE(CServiceManager::GetInstance()->AvSearchRecordTags(
+                 kNvr, 1, At(yesterday, 0), At(yesterday, 0) + 86399, "added", tags),
         0);
     QCOMPARE(int(tags.size()), kRounds);
     RECORDLOCK_LIST locks;
-    QCOMPARE(CServiceManager::GetInstance()->AvSearchLockedRecord(kNvr, At(yesterday, 2), At(yesterday, 3), 1, locks),
-        0);
+    QCOMPARE(
+        CServiceManager::GetInstance()->AvSearchLockedRecord(kNvr, At(yesterday, 2), At(yesterday, 3), 1, locks), 0);
     QCOMPARE(int(locks.size()), kRounds);
 }
 
@@ -520,7 +523,8 @@ void TstVideoSearch::daysAreLocal()
     tzset();
     const std::string day = std::to_string(begin) + "-" + std::to_string(begin + 82799);
     const std::string span = std::to_string(begin) + "-" + std::to_string(begin + 86399);
-    QCOMPARE(ArgsOf("AvSearchRecord"), std::vector<std::string>{"chn=" + std::to_string(kNvr) + " source=1 type=18 " + day});
+    QCOMPARE(
+        ArgsOf("AvSearchRecord"), std::vector<std::string>{"chn=" + std::to_string(kNvr) + " source=1 type=18 " + day});
     QVERIFY(ArgsOf("AvSearchRecordTags").at(0).find(span) != std::string::npos);
     QVERIFY(ArgsOf("AvSearchLockedRecord").at(0).find(span) != std::string::npos);
     Owned<QMap<RECORD_SRC_E, RECORD_LIST>>::Free(rec, 3);

@@ -187,7 +187,8 @@ void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint uSrc)
         return;
     const N_TIME_T begin = DayStart(oDate);
     auto* tags = new RECORDTAG_LIST();
-    const int ret = Svc()->AvSearchRecordTags(lChnId, RECORD_SRC_CENTER, begin, begin + kDayTagSpan, std::string(), *tags);
+    const int ret
+        = Svc()->AvSearchRecordTags(lChnId, RECORD_SRC_CENTER, begin, begin + kDayTagSpan, std::string(), *tags);
     emit finish_tagsearch(ret, oDate, tags);
 }
 
@@ -242,8 +243,7 @@ void VideoBackground::OnSearchRecordTags(
     std::list<CHN_ID> list;
     if (chns)
         list.assign(chns->begin(), chns->end());
-    Svc()->AvSearchChnsRecTags(
-        list, static_cast<int>(uSrc), lBegin, lEnd, strKeywords.toUtf8().toStdString(), *result);
+    Svc()->AvSearchChnsRecTags(list, static_cast<int>(uSrc), lBegin, lEnd, strKeywords.toUtf8().toStdString(), *result);
     for (CHN_ID chn : list)
         (*result)[chn]; // every requested channel has an entry
     chns.reset();
@@ -373,8 +373,8 @@ void VideoBackground::OnSmartSearchAndPlayback(
         source = uint(day.found);
     }
     auto* smart = new QPair<RECORD_SRC_E, RECORD_LIST>(RECORD_SRC_E(source), RECORD_LIST());
-    const int ret
-        = Svc()->AvSmartRecordSearch(lChnId, static_cast<int>(source), begin, end, area.get(), nSensitivity, smart->second);
+    const int ret = Svc()->AvSmartRecordSearch(
+        lChnId, static_cast<int>(source), begin, end, area.get(), nSensitivity, smart->second);
     area.reset();
     emit finish_smartsearch(lChnId, ret, oDate, common.release(), smart, bSmartOnly);
     if (ret == 0)
