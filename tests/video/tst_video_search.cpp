@@ -100,6 +100,8 @@ void TstVideoSearch::init()
 
 void TstVideoSearch::cleanup()
 {
+    qputenv("TZ", "Asia/Shanghai"); // a case may have moved to another zone
+    tzset();
     delete m_site;
     m_site = nullptr;
 }
@@ -519,8 +521,6 @@ void TstVideoSearch::daysAreLocal()
     QSignalSpy tags(&worker, qOverload<int, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch));
     QSignalSpy locks(&worker, qOverload<int, QDate, RECORDLOCK_LIST*>(&VideoBackground::finish_locksearch));
     worker.OnStartSearch(kNvr, change, 1, RECORD_TYPE_ALL);
-    qputenv("TZ", "Asia/Shanghai");
-    tzset();
     const std::string day = std::to_string(begin) + "-" + std::to_string(begin + 82799);
     const std::string span = std::to_string(begin) + "-" + std::to_string(begin + 86399);
     QCOMPARE(
