@@ -35,6 +35,9 @@ public:
     static QString GenSameFileName(const QString& base, const QString& ext);
     // 1 for a forward playback speed code (1 to 7, 202 to 204), 0 for a backward one.
     static int IsPlayForward(int speed);
+    // How many times normal speed a playback speed code plays (negative: backward), 0 for
+    // an unknown code.
+    static double GetPlaybackSpeedMagnification(int speed);
     // Picture folder and thumbnail folder under the data folder, each ending with "/".
     static std::string GetPicTempDir();
     static std::string GetLitPicTempDir();

@@ -4,6 +4,7 @@
 // called on the library's own threads.
 
 #include <list>
+#include <map>
 #include <string>
 
 #include <QPoint>
@@ -17,6 +18,7 @@
 #include "svc_patrol.h"
 #include "svc_player.h"
 #include "svc_ptz.h"
+#include "svc_record_month.h"
 #include "svc_result_codes.h"
 #include "svc_session.h"
 #include "svc_settings.h"
@@ -206,6 +208,48 @@ public:
     // A device by its code or cloud key, or the camera element of a camera code (its
     // id is the channel to play); an empty code fails.
     int DevGetElement(const std::string& code, CDeviceBean& device) const;
+    // Recording searches; each may block and may be called from several threads at
+    // once. Segments, tags and locks come in time order. Source 8 with type 18 lists the
+    // local recording files; type 18 means every type. Tags exist on the centre only.
+    int AvSearchRecord(CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end, RECORD_LIST& records);
+    int AvSearchRecordTags(CHN_ID chn, int source, N_TIME_T begin, N_TIME_T end, const std::string& keywords,
+        RECORDTAG_LIST& tags);
+    int AvSearchChnsRecTags(const std::list<CHN_ID>& chns, int source, N_TIME_T begin, N_TIME_T end,
+        const std::string& keywords, std::map<CHN_ID, RECORDTAG_LIST>& tags);
+    int AvSearchLockedRecord(CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, RECORDLOCK_LIST& locks);
+    int AvSearchLockedRecord(const std::list<CHN_ID>& chns, N_TIME_T begin, N_TIME_T end, int source,
+        std::map<CHN_ID, RECORDLOCK_LIST>& locks);
+    // Pictures of the channels; every channel asked about has an entry.
+    int AvSearchSnap(const std::list<CHN_ID>& chns, N_TIME_T begin, N_TIME_T end, std::map<CHN_ID, SNAP_LIST>& snaps);
+    // Day statuses of a month over the query's channels and sources: 0 none, 1 recordings,
+    // 2 only event recordings. Echoes year, month, requester and channels.
+    int AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecMonthResult& result);
+    // Smart (type 5) segments of the day whose motion meets a set cell of the 22 x 18 grid.
+    int AvSmartRecordSearch(CHN_ID chn, int source, N_TIME_T dayBegin, N_TIME_T dayEnd, N_BOOL* cells,
+        int sensitivity, RECORD_LIST& records);
+
+    // Smart-search grid drawn over a window's picture (396 cells, row after row).
+    int AvSetSmartAreaStatus(N_HWND wnd, bool on);
+    int AvSetSmartPaneStatus(N_HWND wnd, N_BOOL* cells);
+    int AvSetSmartArea(N_HWND wnd, bool show, N_BOOL* cells);
+    int AvCirSmartPaneCoord(N_HWND wnd, const QRect& area);
+    int AvSetDrawWndSize(N_HWND wnd, const QRect& rect, QRect& out);
+    int AvMouseLBtnDown(N_HWND wnd, float x, float y);
+    int AvMouseLBtnDown(N_HWND wnd, const QPoint& point);
+    int AvMouseMove(N_HWND wnd, float x, float y);
+    int AvMouseMove(N_HWND wnd, const QPoint& point);
+    int AvMouseLBtnUp(N_HWND wnd, float x, float y);
+    int AvMouseLBtnUp(N_HWND wnd, const QPoint& point);
+
+    // Audio output and input, global to the client: open flags and volumes (0 to 255,
+    // 100 at start) in AvGetVoiceStatus's nTalkSpeaker, nTalkMic, nSpeakerVol, nMicVol.
+    // Each change notifies the voice observers; a volume already held is no change.
+    int AvSpeakerOpen();
+    int AvSpeakerClose();
+    int AvMicOpen();
+    int AvMicClose();
+    int AvSetSpeakerVolume(int volume);
+    int AvSetMicVolume(int volume);
 
 private:
     friend class SimControl;

@@ -109,3 +109,26 @@ int CCommonUtil::IsPlayForward(int speed)
 {
     return ((speed >= 1 && speed <= 7) || (speed >= 202 && speed <= 204)) ? 1 : 0;
 }
+
+double CCommonUtil::GetPlaybackSpeedMagnification(int speed)
+{
+    switch (speed) {
+    case 1: return 0.25;
+    case 2: return 0.5;
+    case 3: return 1;
+    case 4: return 2;
+    case 5: return 4;
+    case 6: return 8;
+    case 7: return 16;
+    case 202: return 4;
+    case 203: return 8;
+    case 204: return 16;
+    case 103: return -1;
+    case 104: return -2;
+    case 105: return -4;
+    case 302: return -4;
+    case 303: return -8;
+    case 304: return -16;
+    default: return 0;
+    }
+}

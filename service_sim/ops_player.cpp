@@ -457,6 +457,8 @@ int CServiceManager::AvVideoGetStatistics(N_HWND wnd, CStreamStatBean& stat)
     SimCallScope call(d, "AvVideoGetStatistics", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    if (SimPinnedStatistics(wnd, stat))
+        return call.Done(SVC_OK);
     auto player = Engine().Player(wnd);
     if (!player)
         return call.Done(SVC_ERR_NOT_FOUND);
@@ -472,6 +474,8 @@ int CServiceManager::AvVideoGetPictureSize(N_HWND wnd, int& width, int& height)
     SimCallScope call(d, "AvVideoGetPictureSize", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    if (SimPinnedPictureSize(wnd, width, height))
+        return call.Done(SVC_OK);
     auto player = Engine().Player(wnd);
     if (!player)
         return call.Done(SVC_ERR_NOT_FOUND);
@@ -535,7 +539,10 @@ int CServiceManager::AvGetVideoData(N_HWND wnd, CVideoData& data)
 
 int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
 {
-    SimCallScope call(d, "AvRecordPlay", Wnd(wnd) + " " + Chn(param.lChnId) + " time=" + std::to_string(param.nPlayTime));
+    SimCallScope call(d, "AvRecordPlay", Wnd(wnd) + " " + Chn(param.lChnId) + " time=" + std::to_string(param.nPlayTime)
+                                             + " source=" + std::to_string(param.nSource) + " records="
+                                             + std::to_string(param.lstRecord.size()) + " smart="
+                                             + std::to_string(param.nSmart));
     if (call.Forced())
         return call.Result();
     if (!wnd)
@@ -566,9 +573,16 @@ int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
         const N_TIME_T dayEnd = param.nDayEnd > day ? param.nDayEnd : day + 86400;
         if (!SimEnsureRecordings(d->store, d->clock.Now()))
             return call.Done(SVC_ERR_FAILED);
-        for (const auto& s : SimRecordedSpans(d->store, ch.lId, param.nSource > 0 ? param.nSource : RECORD_SRC_CENTER,
-                                              day, dayEnd))
-            c.segments.emplace_back(qint64(s.first) * 1000, qint64(s.second) * 1000);
+        const int source = param.nSource > 0 ? param.nSource : RECORD_SRC_CENTER;
+        // Smart playback plays the day's smart segments.
+        if (param.nSmart == 1) {
+            for (const SimSegment& s : SimSegments(d->store, ch.lId, source, RECORD_TYPE_SMART, day, dayEnd))
+                c.segments.emplace_back(qint64(s.begin) * 1000, qint64(s.end) * 1000);
+        }
+        if (c.segments.empty()) {
+            for (const auto& s : SimRecordedSpans(d->store, ch.lId, source, day, dayEnd))
+                c.segments.emplace_back(qint64(s.first) * 1000, qint64(s.second) * 1000);
+        }
         if (c.segments.empty())
             return call.Done(SVC_ERR_NOT_FOUND);
     }
@@ -756,11 +770,6 @@ int CServiceManager::AvStartIntercom(CHN_ID chn)
 int CServiceManager::AvStopIntercom()
 {
     return Answer(d, "AvStopIntercom", std::string(), SVC_OK);
-}
-
-int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& /*state*/)
-{
-    return Answer(d, "AvGetVoiceStatus", std::string(), SVC_ERR_FAILED);
 }
 
 int CServiceManager::QueryVoiceStatus(CVoiceOpenState& /*state*/)

@@ -16,6 +16,7 @@
 #include "sim_control.h"
 #include "sim_notifier.h"
 #include "sim_store.h"
+#include "svc_player.h"
 #include "svc_session.h"
 
 struct SimCall {
@@ -157,3 +158,14 @@ void SeedFavourites(SimStore& store, const QJsonObject& site);
 // Loads the channels' stream counts, the devices' refresh states, the sequences and the
 // camera groups (inside SeedSite's transaction).
 void SeedLiveExtras(SimStore& store, const QJsonObject& site);
+// Audio state and pinned stream figures (ops_audio.cpp, ops_stream_pins.cpp).
+// The clear calls forget them (ResetSite).
+void SimClearAudio();
+void SimClearStreamPins();
+void SimPinStatistics(N_HWND wnd, int bitRate, int frameRate, int loss, int width, int height);
+void SimUnpinStatistics(N_HWND wnd);
+// The figures pinned for a window, when there are any.
+bool SimPinnedStatistics(N_HWND wnd, CStreamStatBean& stat);
+bool SimPinnedPictureSize(N_HWND wnd, int& width, int& height);
+// Voice notifications sent since the site was fresh.
+long long SimVoiceNotifications();

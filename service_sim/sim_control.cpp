@@ -34,6 +34,8 @@ bool SimControl::ResetSite()
     ClearForced();
     ClearCalls();
     SimClearRecordMarks();
+    SimClearAudio();
+    SimClearStreamPins();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();
@@ -184,3 +186,20 @@ void SimControl::RaiseRecordList(const std::list<long long>& records)
 }
 
 bool SimControl::SetHistory(const std::list<long long>& ids) { return SimSetHistory(ids); }
+
+// Stream figures and audio state.
+
+void SimControl::PinStatistics(void* window, int bitRate, int frameRate, int loss, int width, int height)
+{
+    SimPinStatistics(static_cast<N_HWND>(window), bitRate, frameRate, loss, width, height);
+}
+
+void SimControl::UnpinStatistics(void* window)
+{
+    SimUnpinStatistics(static_cast<N_HWND>(window));
+}
+
+long long SimControl::VoiceNotifications()
+{
+    return SimVoiceNotifications();
+}

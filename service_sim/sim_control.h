@@ -115,4 +115,27 @@ public:
 
     // A device's refresh state (DevGetElement's nRefreshState) with event 0/35.
     static bool SetDeviceRefreshing(long long device, bool refreshing);
+    // Recordings. Segments of one channel and source: those meeting [from, to] are
+    // replaced by segments (times in seconds, type a tagRecordType).
+    struct Segment {
+        int begin;
+        int end;
+        int type;
+    };
+    static bool SetRecordings(long long channel, int source, int from, int to, const std::vector<Segment>& segments);
+    // The next count calls of the operation wait inside it until all count have come in
+    // (at most timeoutMs); LatchMet tells whether they all met. One latch at a time.
+    // ForceResult("AvSearchRecord@<source>", code) fails the searches of one source only.
+    static void SetLatch(const std::string& operation, int count, int timeoutMs);
+    static bool LatchMet();
+    // The cells last pushed to a window with AvSetSmartPaneStatus (empty: none).
+    static std::vector<int> SmartCells(void* window);
+
+    // The statistics a window reports from now on, whether it plays or not (bit rate in
+    // bit/s, frames per second, loss in hundredths of a percent); a width above 0 pins
+    // the picture size too. Forced results still win. ResetSite forgets every pin.
+    static void PinStatistics(void* window, int bitRate, int frameRate, int loss, int width = 0, int height = 0);
+    static void UnpinStatistics(void* window);
+    // Voice notifications the audio operations sent since the site was fresh.
+    static long long VoiceNotifications();
 };

@@ -101,3 +101,47 @@ std::vector<std::pair<int, int>> SimRecordedSpans(SimStore& store, long long cha
         spans.emplace_back(q.value(0).toInt(), q.value(1).toInt());
     return spans;
 }
+
+std::vector<SimSegment> SimSegments(SimStore& store, long long channel, int sourceMask, int type, int begin, int end)
+{
+    std::vector<SimSegment> out;
+    QMutexLocker lock(&store.Mutex());
+    QSqlQuery q;
+    if (!store.Exec(QStringLiteral("SELECT begin, end, type, source FROM recordings WHERE chn = ? AND (source & ?) != 0"
+                                   " AND (? = 18 OR type = ?) AND end >= ? AND begin <= ? ORDER BY begin, end, source"),
+                    {channel, sourceMask, type, type, begin, end}, &q))
+        return out;
+    while (q.next())
+        out.push_back({channel, q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
+    return out;
+}
+
+bool SimReplaceRecordings(SimStore& store, int now, long long channel, int source, int from, int to,
+                          const std::vector<SimSegment>& segments)
+{
+    if (!SimEnsureRecordings(store, now))
+        return false;
+    SimTransaction tx(store);
+    if (!tx.IsOpen())
+        return false;
+    store.Exec(QStringLiteral("DELETE FROM recordings WHERE chn = ? AND source = ? AND end >= ? AND begin <= ?"),
+               {channel, source, from, to});
+    for (const SimSegment& s : segments)
+        store.Exec(QStringLiteral("INSERT INTO recordings (chn, begin, end, type, source) VALUES (?, ?, ?, ?, ?)"),
+                   {channel, s.begin, s.end, s.type, source});
+    return tx.Commit();
+}
+
+std::vector<SimPlayable> SimPlayableChannels(SimStore& store)
+{
+    std::vector<SimPlayable> out;
+    QMutexLocker lock(&store.Mutex());
+    QSqlQuery q;
+    if (!store.Exec(QStringLiteral("SELECT id, number, name FROM channels WHERE kind = 0 AND (capability & 2) != 0"
+                                   " ORDER BY id"),
+                    {}, &q))
+        return out;
+    while (q.next())
+        out.push_back({q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toString()});
+    return out;
+}

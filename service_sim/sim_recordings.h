@@ -4,6 +4,7 @@
 // backup source on device 1), with gaps, one segment across midnight and one day
 // without recordings. Created and filled on first use when the store lacks it.
 
+#include <QString>
 #include <utility>
 #include <vector>
 
@@ -14,3 +15,25 @@ bool SimEnsureRecordings(SimStore& store, int now);
 // Spans of a channel on the sources of sourceMask meeting [begin, end], ascending.
 std::vector<std::pair<int, int>> SimRecordedSpans(SimStore& store, long long channel, int sourceMask, int begin,
                                                   int end);
+
+struct SimSegment {
+    long long chn;
+    int begin;
+    int end;
+    int type;
+    int source;
+};
+
+// Segments of a channel on the sources of sourceMask meeting [begin, end] with both
+// ends included, of one type (18: every type), ascending by begin.
+std::vector<SimSegment> SimSegments(SimStore& store, long long channel, int sourceMask, int type, int begin, int end);
+// Replaces the channel's segments of one source meeting [from, to]; false on failure.
+bool SimReplaceRecordings(SimStore& store, int now, long long channel, int source, int from, int to,
+                          const std::vector<SimSegment>& segments);
+// The playable video channels with their numbers and names, by id.
+struct SimPlayable {
+    long long chn;
+    int number;
+    QString name;
+};
+std::vector<SimPlayable> SimPlayableChannels(SimStore& store);

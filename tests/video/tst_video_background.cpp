@@ -50,7 +50,7 @@ private slots:
     void tagRequestsAnswerWithTheirTag();
     void lockRequestsAnswerWithTheirLock_data();
     void lockRequestsAnswerWithTheirLock();
-    void searchesAnswerWithFailure();
+    void everyRequestAnswersOnce();
     void setSyncFollowsRequest();
     void discardedRequestsCallNothing();
 };
@@ -353,7 +353,9 @@ void TstVideoBackground::lockRequestsAnswerWithTheirLock()
 
 // Until searches are built they answer with a failure and an empty result, which the
 // receiver frees; the requests' own containers are freed by the worker (sanitizer build).
-void TstVideoBackground::searchesAnswerWithFailure()
+// Each search answers once with a container the receiver frees; on a day without
+// recordings the day searches find nothing, and the playback starts answer their way.
+void TstVideoBackground::everyRequestAnswersOnce()
 {
     TestSite site;
     VideoBackground worker;
@@ -362,9 +364,11 @@ void TstVideoBackground::searchesAnswerWithFailure()
         [&](CHN_ID chn, int ret, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* result) {
             ++replies;
             QCOMPARE(chn, kGate);
-            QCOMPARE(ret, int(SVC_ERR_FAILED));
+            QCOMPARE(ret, 0);
             QCOMPARE(date, QDate(2026, 3, 2));
-            QVERIFY(result && result->isEmpty());
+            QVERIFY(result);
+            for (const RECORD_LIST& records : *result)
+                QVERIFY(records.empty());
             delete result;
         });
     connect(&worker, qOverload<std::map<CHN_ID, RECORD_LIST>*>(&VideoBackground::finish_search), this,
@@ -431,18 +435,22 @@ void TstVideoBackground::searchesAnswerWithFailure()
     worker.OnSearchRecDailyStatus(3, month);
     QCOMPARE(replies, 11);
 
+    // A record of no time fits nothing; smart and one-file starts reach the library,
+    // which refuses them without a login.
+    QSignalSpy none(&worker, &VideoBackground::sig_norecord);
     worker.OnPlayback(kGate, new RECORD_LIST(1), kLateEvening, 2, 18, kWnd, 3);
     worker.OnPlayback(kGate, new RECORD_LIST(1), kLateEvening, kWnd, 3);
     worker.OnPlaybackSmart(kGate, new RECORD_LIST(1), kLateEvening, 1, kWnd);
+    QCOMPARE(none.count(), 3);
     worker.OnPlaySmartRecord(kGate, kLateEvening, 1, kWnd);
-    CRecordBean borrowed;
-    borrowed.lChnId = kGate;
-    worker.OnPlayback(&borrowed, kWnd, 3);
-    QCOMPARE(playback.count(), 4);
-    for (const QList<QVariant>& reply : playback)
-        QCOMPARE(reply[0].toInt(), int(SVC_ERR_FAILED));
+    auto* copy = new CRecordBean();
+    copy->lChnId = kGate;
+    worker.OnPlayback(copy, kWnd, 3);
+    QCOMPARE(playback.count(), 1);
+    QVERIFY(playback[0][0].toInt() != 0);
     QCOMPARE(file.count(), 1);
     QCOMPARE(file[0][0].toLongLong(), kGate);
+    QVERIFY(file[0][1].toInt() != 0);
 }
 
 void TstVideoBackground::setSyncFollowsRequest()

@@ -193,7 +193,7 @@ void TstVideoPlay::companions()
     for (QObject* free : unparented)
         QVERIFY(free && !free->parent());
     QCOMPARE(pane.GetStatusBean()->ctrl, pane.GetCtrl());
-    QCOMPARE(pane.GetStatusBean()->overlay, pane.GetStatus());
+    QCOMPARE(pane.GetStatusBean()->statusView, pane.GetStatus());
     QCOMPARE(pane.GetPtzManager()->GetPaneIndex(), 7);
     QCOMPARE(pane.GetPlaybackMgr()->GetPlayWnd(), pane.GetPlayWnd());
     QCOMPARE(pane.GetPlaybackMgr()->GetWndId(), 7);

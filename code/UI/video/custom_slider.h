@@ -11,6 +11,9 @@ public:
     CustomSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~CustomSlider() override;
 
+    // Thousandths of width at x: x rounded to the nearest pixel, truncated toward zero.
+    static int ReleasePosition(double x, int width);
+
 signals:
     void moveToPos(int pos);
     void setCtrlPanel();

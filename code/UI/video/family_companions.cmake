@@ -7,6 +7,8 @@ target_sources(ui_video PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/custom_slider.h
     ${CMAKE_CURRENT_LIST_DIR}/playing_wnd_hooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playing_wnd_hooks.h
+    ${CMAKE_CURRENT_LIST_DIR}/smart_search.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/smart_search.h
     ${CMAKE_CURRENT_LIST_DIR}/video_playback_mgr.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video_playback_mgr.h
     ${CMAKE_CURRENT_LIST_DIR}/video_play_ctrl.cpp

@@ -7,6 +7,7 @@ target_sources(ui_video PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/video_label.h
     ${CMAKE_CURRENT_LIST_DIR}/video_background.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video_background.h
+    ${CMAKE_CURRENT_LIST_DIR}/video_background_search.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video_back_thread.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video_back_thread.h
 )

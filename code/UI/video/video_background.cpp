@@ -21,12 +21,6 @@ QDate LocalDate(N_TIME_T secs)
     return QDateTime::fromSecsSinceEpoch(secs).date();
 }
 
-// The first channel of a search request, -1 when it names none.
-CHN_ID FirstChannel(const CSearchRecordInfo* info)
-{
-    return (info && !info->lstChn.empty()) ? info->lstChn.front() : -1;
-}
-
 } // namespace
 
 VideoBackground::VideoBackground(QObject* parent) : QObject(parent) { }
@@ -39,69 +33,6 @@ void VideoBackground::DrainAndRelease()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (QCoreApplication* app = QCoreApplication::instance())
         moveToThread(app->thread());
-}
-
-// Searches and recorded-playback starts answer with a failure until they are built.
-
-void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint, int)
-{
-    if (IsDiscarding())
-        return;
-    emit finish_recsearch(lChnId, SVC_ERR_FAILED, oDate, new QMap<RECORD_SRC_E, RECORD_LIST>());
-}
-
-void VideoBackground::OnStartSearchLocalRec(QList<CHN_ID>* pChns, N_TIME_T, N_TIME_T)
-{
-    std::unique_ptr<QList<CHN_ID>> chns(pChns);
-    if (IsDiscarding())
-        return;
-    emit finish_search(new std::map<CHN_ID, RECORD_LIST>());
-}
-
-void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pChns, N_TIME_T, N_TIME_T)
-{
-    std::unique_ptr<QList<CHN_ID>> chns(pChns);
-    if (IsDiscarding())
-        return;
-    emit finish_search(new std::map<CHN_ID, SNAP_LIST>());
-}
-
-void VideoBackground::OnPlayback(CHN_ID, RECORD_LIST* pRecords, N_TIME_T, uint uSrc, int, N_HWND, int)
-{
-    std::unique_ptr<RECORD_LIST> records(pRecords);
-    if (IsDiscarding())
-        return;
-    emit finish_playback(SVC_ERR_FAILED, uSrc);
-}
-
-void VideoBackground::OnPlayback(CHN_ID, RECORD_LIST* pRecords, N_TIME_T, N_HWND, int)
-{
-    std::unique_ptr<RECORD_LIST> records(pRecords);
-    if (IsDiscarding())
-        return;
-    emit finish_playback(SVC_ERR_FAILED, RECORD_SRC_DEVICE);
-}
-
-void VideoBackground::OnPlaybackSmart(CHN_ID, RECORD_LIST* pRecords, N_TIME_T, uint uSrc, N_HWND)
-{
-    std::unique_ptr<RECORD_LIST> records(pRecords);
-    if (IsDiscarding())
-        return;
-    emit finish_playback(SVC_ERR_FAILED, uSrc);
-}
-
-void VideoBackground::OnPlaySmartRecord(CHN_ID, N_TIME_T, uint uSrc, N_HWND)
-{
-    if (IsDiscarding())
-        return;
-    emit finish_playback(SVC_ERR_FAILED, uSrc);
-}
-
-void VideoBackground::OnPlayback(CRecordBean* pRecord, N_HWND, int)
-{
-    if (IsDiscarding())
-        return;
-    emit finish_fileplayback(pRecord ? pRecord->lChnId : -1, SVC_ERR_FAILED);
 }
 
 void VideoBackground::OnSetPlayPos(N_TIME_T lTime, N_HWND hWnd)
@@ -156,29 +87,6 @@ void VideoBackground::OnStopPlay(N_HWND hWnd)
     if (IsDiscarding())
         return;
     Svc()->AvStopPlay(hWnd);
-}
-
-void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pInfo, uint, QDate oDate, N_HWND, int)
-{
-    std::unique_ptr<CSearchRecordInfo> info(pInfo);
-    if (IsDiscarding())
-        return;
-    emit finish_recsearch(FirstChannel(info.get()), SVC_ERR_FAILED, oDate, new QMap<RECORD_SRC_E, RECORD_LIST>());
-}
-
-void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pInfo, uint)
-{
-    std::unique_ptr<CSearchRecordInfo> info(pInfo);
-    if (IsDiscarding())
-        return;
-    emit finish_alarmrec_search(new QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>());
-}
-
-void VideoBackground::OnSmartSearchAndPlayback(CHN_ID lChnId, QDate oDate, uint, N_HWND, N_BOOL*, int, bool)
-{
-    if (IsDiscarding())
-        return;
-    emit finish_recsearch(lChnId, SVC_ERR_FAILED, oDate, new QMap<RECORD_SRC_E, RECORD_LIST>());
 }
 
 void VideoBackground::OnStartIntercom(N_HWND hWnd)
@@ -276,14 +184,6 @@ void VideoBackground::OnAddTag(CPlaybackTagInfo* pTagInfo, uint uSrc)
     emit finish_addtag(ret, LocalDate(pTagInfo->nTime), pTagInfo);
 }
 
-void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChns, N_TIME_T, N_TIME_T, uint, QString)
-{
-    std::unique_ptr<QList<CHN_ID>> chns(pChns);
-    if (IsDiscarding())
-        return;
-    emit finish_tagsearch(new std::map<CHN_ID, RECORDTAG_LIST>());
-}
-
 void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTagInfo, bool bDel, bool bNoDate)
 {
     if (IsDiscarding() || !pTagInfo) {
@@ -299,48 +199,11 @@ void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTagInfo, bool bDel, bo
         emit finish_modify_del(ret, LocalDate(pTagInfo->nTime), pTagInfo, bDel);
 }
 
-void VideoBackground::OnSearchOneChnIdTag(CHN_ID, QDate oDate, uint uSrc)
-{
-    if (IsDiscarding() || uSrc != RECORD_SRC_CENTER)
-        return;
-    emit finish_tagsearch(SVC_ERR_FAILED, oDate, new RECORDTAG_LIST());
-}
-
 void VideoBackground::OnSetSync(bool bSync)
 {
     if (IsDiscarding())
         return;
     m_bSync = bSync;
-}
-
-void VideoBackground::OnSearchRecDailyStatus(uint, CRecMonthInfo* pInfo)
-{
-    std::unique_ptr<CRecMonthInfo> info(pInfo);
-    if (IsDiscarding())
-        return;
-    auto* result = new CRecMonthResult();
-    if (info) {
-        result->nYear = info->nYear;
-        result->nMonth = info->nMonth;
-        result->lstChn = info->lstChn;
-        result->nRequester = info->nRequester;
-    }
-    emit finish_rec_dailystatus(result);
-}
-
-void VideoBackground::OnSearchOneChnLock(CHN_ID, QDate oDate, uint uSrc)
-{
-    if (IsDiscarding() || uSrc != RECORD_SRC_CENTER)
-        return;
-    emit finish_locksearch(SVC_ERR_FAILED, oDate, new RECORDLOCK_LIST());
-}
-
-void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChns, N_TIME_T, N_TIME_T, uint)
-{
-    std::unique_ptr<QList<CHN_ID>> chns(pChns);
-    if (IsDiscarding())
-        return;
-    emit finish_locksearch(new std::map<CHN_ID, RECORDLOCK_LIST>());
 }
 
 void VideoBackground::OnAddLock(CPlaybackLockInfo* pLockInfo)

@@ -8,7 +8,9 @@
 //   CEventBean copies) belong to the slot that receives them, which frees them;
 // - the tag or lock of a request comes back in its reply; the receiver frees it;
 // - every container of a result belongs to the receiver;
-// - the CRecordBean of the one-file playback and the N_BOOL area grid stay the sender's.
+// - the CRecordBean of the one-file playback and the area grid of the smart search are
+//   heap copies made for the request (the grid an array of 396 cells, new[]): the worker
+//   frees them on every path, so a later request or redraw cannot change what it reads.
 // Requests still queued when the pane's thread ends are not run: their containers are
 // freed and nothing is answered (Discard).
 
@@ -104,6 +106,18 @@ public slots:
     void OnPlayEvent(N_HWND hWnd, CEventBean* pEvent);
 
 private:
+    // Plays the list from the time (seven- and five-argument OnPlayback); frees the list.
+    void PlayRecords(CHN_ID lChnId, RECORD_LIST* pRecords, N_TIME_T lTime, uint uSrc, int nType, N_HWND hWnd,
+        int nSpeed, bool bSeekShortcut);
+    // Seeks when the window already plays the time's day from the source, then answers
+    // finish_playback; false when it plays something else.
+    bool SeekShortcut(N_HWND hWnd, uint uSrc, N_TIME_T lTime);
+    // A stop in synchronised playback, sig_norecord otherwise.
+    void NoRecord(N_HWND hWnd);
+    // The day's search and its replies, shared by the day searches; the found source
+    // (0: none) and the records of the found source in pFound when given.
+    int SearchDay(CHN_ID lChnId, QDate oDate, uint uSrc, int nType, RECORD_LIST* pFound);
+
     bool m_bSync = false; // synchronised playback; read and written in the pane's thread only
     std::atomic<bool> m_discard{false};
 };

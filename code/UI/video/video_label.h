@@ -1,5 +1,6 @@
 #pragma once
-// The pane's text label for errors and hints; reports mouse moves to the pane.
+// The pane's text label for errors and hints; reports every mouse move over it to
+// the pane, also without a button held (mouse tracking is on in the pane's form).
 
 #include <QLabel>
 #include <QPoint>
@@ -12,6 +13,7 @@ public:
     ~VideoLabel() override;
 
 signals:
+    void mouse_move_in_pane();
     void mouseMoveSig(QPoint pos);
 
 protected:

@@ -1,9 +1,192 @@
 #include "video_play_ctrl.h"
 
-VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, QWidget* parent) : QWidget(parent), m_videoWnd(hWnd)
-{
-    setFixedHeight(22);
-    hide();
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "common_constants.h"
+#include "svc_manager.h"
+#include "ui_video_play_ctrl.h"
+#include "video_camera_info.h"
+#include "video_speed.h"
+#include "video_volume.h"
+
+namespace {
+const int kInfoIntervalMs = 200;
 }
 
-VideoPlayCtrl::~VideoPlayCtrl() = default;
+VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, QWidget* parent) : QWidget(parent), ui(new Ui::VideoPlayCtrl)
+{
+    ui->setupUi(this);
+    ui->btnSound->setCheckable(true);
+    ui->btnSound->setObjectName(QStringLiteral("Sound"));
+    ui->btnIntercom->setCheckable(true);
+    ui->btnIntercom->setObjectName(QStringLiteral("Intercom"));
+    ui->btnCut->setCheckable(true);
+    ui->btnCut->setObjectName(QStringLiteral("CutBegin"));
+    ui->btnPlay->setCheckable(true);
+    ui->btnPlay->setObjectName(QStringLiteral("Resume1"));
+    ui->btnPlayBack->setObjectName(QStringLiteral("InstantPlayback"));
+    ui->btnStop->setObjectName(QStringLiteral("StopInstantPlayback"));
+    ui->btnSnap->setObjectName(QStringLiteral("Snapshot"));
+    ui->btnRec->setCheckable(true);
+    ui->btnRec->setObjectName(QStringLiteral("RecordStart"));
+    ui->btnPtz->setObjectName(QStringLiteral("Ptz"));
+    ui->btnFisheye->setObjectName(QStringLiteral("FishEye"));
+    ui->btnZoom->setCheckable(true);
+    ui->btnZoom->setObjectName(QStringLiteral("ZoomStart"));
+    ui->btnSpeed->setObjectName(QStringLiteral("PlaybackSpeed"));
+    ui->btnAlarmOut->setObjectName(QStringLiteral("AlarmOut"));
+    ui->btnImageEnhance->setObjectName(QStringLiteral("ImageEnhance"));
+    ui->btnImageEnhance->hide();
+    videoWnd = hWnd;
+    hidden = true;
+    // Out of sight until the pane shows it over a pane with video.
+    hide();
+
+    speakerPopup = new VideoVolume(true, false, this);
+    speakerPopup->hide();
+    talkPopup = new VideoVolume(true, true, this);
+    talkPopup->hide();
+    speedPopup = new VideoSpeed(this);
+    infoTimer = new QTimer();
+    connect(infoTimer, &QTimer::timeout, this, &VideoPlayCtrl::OnUpdateCamInfo);
+    connect(speedPopup, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
+    connect(ui->btnSound, &QPushButton::clicked, this, &VideoPlayCtrl::OnSoundClicked);
+    connect(ui->btnIntercom, &QPushButton::clicked, this, &VideoPlayCtrl::OnIntercomClicked);
+    ui->btnSound->installEventFilter(this);
+    ui->btnIntercom->installEventFilter(this);
+}
+
+VideoPlayCtrl::~VideoPlayCtrl()
+{
+    delete infoTimer;
+    delete speakerPopup;
+    delete talkPopup;
+    delete speedPopup;
+    delete ui;
+}
+
+void VideoPlayCtrl::ShowCtrl()
+{
+    OnUpdateCamInfo();
+    infoTimer->start(kInfoIntervalMs);
+    raise();
+    hidden = false;
+}
+
+void VideoPlayCtrl::HideCtrl()
+{
+    infoTimer->stop();
+    HidePopups();
+    hide();
+    hidden = true;
+}
+
+void VideoPlayCtrl::SetPlaySpeedText(int speed)
+{
+    for (int i = 0; i < FORWARD_SPEED_TABLE_SIZE; ++i) {
+        if (FORWARD_SPEED_VALUE[i] != speed)
+            continue;
+        ui->btnSpeed->setText(FORWARD_SPEED_TEXT[i] + QStringLiteral("x"));
+        speedPopup->SetSliderValue(i);
+    }
+}
+
+void VideoPlayCtrl::on_btnSpeed_clicked()
+{
+    const QPoint at = mapToGlobal(ui->btnSpeed->pos());
+    speedPopup->move(at.x(), at.y() - speedPopup->height());
+    speedPopup->show();
+}
+
+void VideoPlayCtrl::OnSoundClicked(bool checked)
+{
+    emit set_sound(checked);
+    if (!checked)
+        speakerPopup->hide();
+}
+
+void VideoPlayCtrl::OnIntercomClicked(bool checked)
+{
+    emit set_intercom(checked);
+    if (!checked)
+        talkPopup->hide();
+}
+
+bool VideoPlayCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Enter)
+        return false;
+    QPushButton* button = nullptr;
+    VideoVolume* popup = nullptr;
+    VideoVolume* other = nullptr;
+    if (watched == ui->btnSound) {
+        button = ui->btnSound;
+        popup = speakerPopup;
+        other = talkPopup;
+    } else if (watched == ui->btnIntercom) {
+        button = ui->btnIntercom;
+        popup = talkPopup;
+        other = speakerPopup;
+    }
+    if (!button || !button->isChecked())
+        return false;
+
+    other->hide();
+    const QRect r = button->geometry();
+    const QPoint at(
+        (r.left() + r.right()) / 2 - popup->width() / 2, r.top() - popup->height());
+    popup->move(mapToGlobal(at));
+    CVoiceStateInfo voice;
+    CServiceManager::GetInstance()->AvGetVoiceStatus(voice);
+    if (popup == speakerPopup)
+        popup->SetVoiceState(true, voice.nSpeakerVol, false, voice.nMicVol);
+    else
+        popup->SetVoiceState(voice.nTalkSpeaker != 0, voice.nSpeakerVol, voice.nTalkMic != 0, voice.nMicVol);
+    popup->show();
+    return false;
+}
+
+void VideoPlayCtrl::OnUpdateCamInfo()
+{
+    QString size;
+    QString rate;
+    VideoCameraInfo::GetResolutionText(videoWnd, size);
+    VideoCameraInfo::GetBitRateText(videoWnd, rate);
+    if (rate.isEmpty())
+        ui->labCamInfo->clear();
+    else if (size.isEmpty())
+        ui->labCamInfo->setText(QStringLiteral("(") + rate + QStringLiteral(")"));
+    else
+        ui->labCamInfo->setText(QStringLiteral("(") + rate + QStringLiteral(", ") + size + QStringLiteral(")"));
+}
+
+void VideoPlayCtrl::mousePressEvent(QMouseEvent*) { }
+
+void VideoPlayCtrl::enterEvent(QEvent* event)
+{
+    setCursor(Qt::ArrowCursor);
+    QWidget::enterEvent(event);
+}
+
+void VideoPlayCtrl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    OnUpdateCamInfo();
+    infoTimer->start(kInfoIntervalMs);
+}
+
+void VideoPlayCtrl::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    infoTimer->stop();
+    HidePopups();
+}
+
+void VideoPlayCtrl::HidePopups()
+{
+    speakerPopup->hide();
+    talkPopup->hide();
+    speedPopup->hide();
+}

@@ -1,12 +1,18 @@
 #pragma once
 // The pane's play state: the last play-status record of its player, the capability
-// bits, and the states only the client knows. Toolbar and overlay updates come with
-// the pane-control work; here the record keeps what it is given.
+// flags derived from the library's capability bits, and the states only the client
+// knows (maximised, full screen, clip or lock marking). It alone decides which toolbar
+// buttons and overlay marks a pane shows and what its context menu offers.
+//
+// The pane, its playback manager and its PTZ manager share one bean and read or set
+// the public members directly. GUI thread only; toolbar and overlay are not owned.
 
 #include <QObject>
 
 #include "svc_player.h"
 
+class QMenu;
+class ActionManager;
 class VideoPlayCtrl;
 class VideoPlayStatus;
 
@@ -14,13 +20,34 @@ class VideoPlayStatusBean : public QObject
 {
     Q_OBJECT
 public:
-    VideoPlayStatusBean(VideoPlayCtrl* ctrl, VideoPlayStatus* overlay, QObject* parent = nullptr);
+    VideoPlayStatusBean(VideoPlayCtrl* ctrl, VideoPlayStatus* statusView, QObject* parent = nullptr);
     ~VideoPlayStatusBean() override;
 
+    // Keeps the player's record and updates toolbar and overlay from it.
     void RefreshPlayState(const CPlayStatusBean& playStatus, bool bLive);
-    void RefreshCapability(unsigned int caps, bool bLive, int screen);
-    void SetWallPreviewMode(bool on) { wallPreviewMode = on; }
+    // Derives the capability flags from the PaneCapability bits and shows or hides
+    // the toolbar buttons; screenId decides whether the pane is a simple one.
+    void RefreshCapability(unsigned int caps, bool bLive, int screenId);
+    // Appends the pane's context-menu entries to menu.
+    void BuildContextMenu(QMenu* menu, ActionManager* actions, bool bLive);
 
+    void SetLocalRecord(bool on);
+    void SetClipping(bool on);
+    void SetLocking(bool on);
+    void SetSound(bool on);
+    void SetIntercom(bool on);
+    void SetCentralRecord(bool on);
+    void SetDigitalZoom(bool on);
+    void SetWallPreviewMode(bool on);
+
+    // Screens whose panes get the reduced toolbar and menu.
+    static bool IsSimpleScreen(int screenId);
+
+signals:
+    void set_zooming(bool on);
+    void set_3DEnable(bool on);
+
+public:
     bool maximized = false;
     bool fullScreen = false;
     bool clipping = false;
@@ -30,8 +57,20 @@ public:
     bool vcaRuleShown = false;
     bool wallPreviewMode = false;
     CPlayStatusBean status;
-    unsigned int capabilities = 0;
-    bool live = false;
+    bool ptzAvailable = false;
+    bool digitalZoomAvailable = false;
+    bool snapshotAvailable = false;
+    bool localRecordAvailable = false;
+    bool clipAvailable = false;
+    bool alarmOutAvailable = false;
+    bool soundCapable = false;
+    bool intercomAvailable = false;
+    bool instantPlaybackAvailable = false;
+    bool fisheyeAvailable = false;
+    bool fisheyeMode = false;
+    bool centralRecordAvailable = false;
+    bool videoSettingsAvailable = false;
+    bool snapshotAllAllowed = false;
     VideoPlayCtrl* ctrl; // not owned
-    VideoPlayStatus* overlay; // not owned
+    VideoPlayStatus* statusView; // not owned
 };
