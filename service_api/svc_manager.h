@@ -182,6 +182,9 @@ public:
     int AvAddRecordLock(CPlaybackLockInfo& lock);
     int AvDeleteReordLock(CPlaybackLockInfo& lock);
 
+    // NAT type of the local network (blocking): 0 unidentified, 1 failed, 2 to 8 the kinds.
+    int GetNatType(int serviceArea, int& type);
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();

@@ -184,3 +184,7 @@ void SimControl::RaiseRecordList(const std::list<long long>& records)
 }
 
 bool SimControl::SetHistory(const std::list<long long>& ids) { return SimSetHistory(ids); }
+
+void SimControl::RaiseForcedLogout(int group, int reason) { D()->notifier.PostEvent(group, CEventBean(51, reason, 0, 0)); }
+
+void SimControl::RaisePushLost(int group, int reason) { D()->notifier.PostEvent(group, CEventBean(90, reason, 0, 0)); }

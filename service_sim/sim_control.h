@@ -112,4 +112,11 @@ public:
     static void SetMediaClipSeconds(int seconds);
     // Pictures painted in a window since its play started (0 when it plays nothing).
     static long long RenderedFrames(void* window);
+
+    // Login events of groups 8 or 23: a forced logout (51) and a lost push subscription
+    // (90), the reason in w1. The type GetNatType reports from now on (any value, 4 at
+    // first, kept across ResetSite).
+    static void RaiseForcedLogout(int group, int reason);
+    static void RaisePushLost(int group, int reason);
+    static void SetNatType(int type);
 };
