@@ -6,3 +6,7 @@ halvern_test(tst_program_cloud_login SOURCES tst_program_cloud_login.cpp LIBS Ha
 target_compile_definitions(tst_program_cloud_login PRIVATE HALVERN_CLIENT_PATH="$<TARGET_FILE:HalvernClient>"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_program_cloud_login HalvernClient)
+halvern_test(tst_login_cloud_screens SOURCES tst_login_cloud_screens.cpp
+    LIBS ui_shell HalvernSvcControl halvern_testsupport_screen XVFB)
+target_compile_definitions(tst_login_cloud_screens PRIVATE
+    HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")

@@ -59,7 +59,7 @@ struct List {
         QListWidgetItem* item = row(text);
         QVERIFY2(item, qPrintable(text));
         const QPoint at = list()->visualItemRect(item).center();
-        // A double click as the window system delivers it: press, release, double click.
+        // A double click as the window system delivers it: a click, then the double click.
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
     }
@@ -133,7 +133,7 @@ void TstLoginCloudDevice::rows()
 
     QListWidgetItem* header = l.list()->item(0);
     QCOMPARE(header->text(), QString("Cloud Account  demo@cloud"));
-    QCOMPARE(header->flags(), Qt::NoItemFlags);
+    QCOMPARE(header->flags(), Qt::ItemFlags(Qt::NoItemFlags));
     QCOMPARE(header->sizeHint(), QSize(100, 30));
     QVERIFY(!static_cast<CloudDevListItem*>(header)->IsSelectable());
 
@@ -143,7 +143,7 @@ void TstLoginCloudDevice::rows()
         QCOMPARE(item->text(), names.at(i));
         const bool online = i < 2;
         QCOMPARE(item->IsSelectable(), online);
-        QCOMPARE(item->flags(), online ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags);
+        QCOMPARE(item->flags(), online ? Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled) : Qt::ItemFlags());
         QCOMPARE(IconImage(item->icon()),
                  FileImage(online ? ":/pic/tree_node/vms_online.png" : ":/pic/tree_node/vms_offline.png"));
         QCOMPARE(item->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));

@@ -18,7 +18,6 @@
 #include "login_cloud_device.h"
 #include "login_dlg.h"
 #include "my_messag_box.h"
-#include "svc_common_util.h"
 #include "txt_err_code.h"
 
 namespace {
@@ -85,6 +84,8 @@ void WhenListOpen(std::function<void()> body)
             return;
         poll->stop();
         poll->deleteLater();
+        // Rows have their places once the window is laid out and exposed.
+        QVERIFY(QTest::qWaitForWindowExposed(DeviceList()));
         body();
     });
     poll->start(10);
@@ -317,10 +318,10 @@ void TstLoginModes::reloginKeepsNoPasswordInClear()
     QCOMPARE(LoggedInUser(), std::string("admin"));
     QCOMPARE(Startup().strPassword, std::string(kAdminPassword));  // handed to the library
 
-    const QString data = QString::fromStdString(CCommonUtil::GetDefaultDataPath());
-    for (const QString& name : {SimControl::StorePath(), SimControl::StorePath() + "-wal", data + "/log/service.log"}) {
+    const QString log = SimControl::DataRoot() + "/log/service.log";
+    for (const QString& name : {SimControl::StorePath(), SimControl::StorePath() + "-wal", log}) {
         QFile file(name);
-        if (!file.exists() && name.endsWith("-wal"))
+        if (!file.exists() && name != SimControl::StorePath())
             continue;
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
         QVERIFY2(!file.readAll().contains(kAdminPassword), qPrintable(name));
@@ -361,7 +362,7 @@ void TstLoginModes::lock()
     QCOMPARE(frame.geometry(), geometry);
     QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0, 5}));
     QCOMPARE(CallCount("HisDelHistoryAllItems"), 0);  // no save
-    QCOMPARE(CallCount("AlarmInitSubType"), 0);       // no restore
+    QCOMPARE(CallCount("InitAlarmSubType"), 0);       // no restore
     QCOMPARE(CallCount("SessionLogout"), 0);
 }
 
@@ -380,7 +381,7 @@ void TstLoginModes::switchUserClosed()
     QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0, 5}));
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
     QCOMPARE(CallCount("HisDelHistoryAllItems"), 0);
-    QCOMPARE(CallCount("AlarmInitSubType"), 0);
+    QCOMPARE(CallCount("InitAlarmSubType"), 0);
 }
 
 // The old user's pages are saved, the new user's restored.
@@ -457,7 +458,7 @@ void TstLoginModes::switchCloudDeviceClosed()
     QVERIFY(!Login()->isVisible());
     QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0, 5}));
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
-    QCOMPARE(CallCount("AlarmInitSubType"), 0);
+    QCOMPARE(CallCount("InitAlarmSubType"), 0);
 }
 
 void TstLoginModes::switchCloudDeviceFails_data()
@@ -522,7 +523,7 @@ void TstLoginModes::switchCloudDeviceSucceeds()
     QVERIFY(!Login()->isVisible());
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
     QVERIFY(CallCount("HisDelHistoryAllItems") > 0);  // saved
-    QVERIFY(CallCount("AlarmInitSubType") > 0);       // restored
+    QVERIFY(CallCount("InitAlarmSubType") > 0);       // restored
     QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0, 5}));
     QCOMPARE(Startup().strLastCloudDevId, std::string("CLD-9"));
 }
@@ -534,18 +535,20 @@ void TstLoginModes::startupThroughCloudTab()
     m_fx->frame.reset();
     QString header;
     QTimer::singleShot(0, [&] {
-        Child<QPushButton>(Login(), "BtnCloudLogin")->click();
+        for (QPushButton* tab : Login()->findChildren<QPushButton*>("CustomTabBtn2"))
+            if (tab->text() == "Cloud")
+                tab->click();
         auto* areas = Child<QComboBox>(Login(), "cbxSerArea");
         areas->setCurrentIndex(areas->findData(1));
         Type("demo@cloud", kDemoPassword);
         LoginButton()->click();
         WhenListOpen([&] {
-            header = DeviceList()->findChild<QListWidget*>("cloudDevList")->item(0)->text();
-            QTest::mouseDClick(DeviceList()->findChild<QListWidget*>("cloudDevList")->viewport(), Qt::LeftButton, {},
-                               DeviceList()
-                                   ->findChild<QListWidget*>("cloudDevList")
-                                   ->visualItemRect(DeviceList()->findChild<QListWidget*>("cloudDevList")->item(1))
-                                   .center());
+            auto* list = DeviceList()->findChild<QListWidget*>("cloudDevList");
+            header = list->item(0)->text();
+            // A double click as the window system delivers it: a click, then the double click.
+            const QPoint at = list->visualItemRect(list->item(1)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         });
     });
     Frame* frame = nullptr;

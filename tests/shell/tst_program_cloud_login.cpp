@@ -106,9 +106,10 @@ void TstProgramCloudLogin::logsInThroughCloudAccount()
 
     WId login = 0;
     QTRY_VERIFY_WITH_TIMEOUT((login = FindWindow("HalvernClient", 550)) != 0, kServiceWaitMs);
-    Xdotool({"windowactivate", "--sync", QString::number(login)});
+    // No window manager runs: the focus is given straight to the dialog, then the key
+    // goes to it through the X test extension.
     Xdotool({"windowfocus", "--sync", QString::number(login)});
-    Xdotool({"key", "--window", QString::number(login), "Return"});
+    Xdotool({"key", "Return"});
 
     WId list = 0;
     QTRY_VERIFY_WITH_TIMEOUT((list = FindWindow("Select Device", 338)) != 0, kServiceWaitMs);
