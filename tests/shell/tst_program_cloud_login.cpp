@@ -24,14 +24,15 @@ QString Xdotool(const QStringList& args)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
-// The first visible window named name whose width is width (0: any).
-WId FindWindow(const QString& name, int width)
+// The program's first visible window of the given width (its windows share one class;
+// the titles are UTF-8 properties xdotool does not match).
+WId FindWindow(int width)
 {
     const QStringList ids =
-        Xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"}).split('\n', Qt::SkipEmptyParts);
+        Xdotool({"search", "--onlyvisible", "--class", "^HalvernClient$"}).split('\n', Qt::SkipEmptyParts);
     for (const QString& id : ids) {
         const QString geometry = Xdotool({"getwindowgeometry", "--shell", id});
-        if (width == 0 || geometry.contains(QString("WIDTH=%1\n").arg(width)))
+        if (geometry.contains(QString("WIDTH=%1\n").arg(width)))
             return id.toULongLong();
     }
     return 0;
@@ -105,14 +106,14 @@ void TstProgramCloudLogin::logsInThroughCloudAccount()
     });
 
     WId login = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((login = FindWindow("HalvernClient", 550)) != 0, kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((login = FindWindow(550)) != 0, kServiceWaitMs);
     // No window manager runs: the focus is given straight to the dialog, then the key
     // goes to it through the X test extension.
     Xdotool({"windowfocus", "--sync", QString::number(login)});
     Xdotool({"key", "Return"});
 
     WId list = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((list = FindWindow("Select Device", 338)) != 0, kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((list = FindWindow(338)) != 0, kServiceWaitMs);
     QImage picture;
     QPoint row(-1, -1);
     // Until painted, the window shows nothing of its rows.
@@ -128,7 +129,7 @@ void TstProgramCloudLogin::logsInThroughCloudAccount()
 
     QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"Demo VMS            \""), kServiceWaitMs);
     QCOMPARE(program.state(), QProcess::Running);
-    QVERIFY(FindWindow("Select Device", 338) == 0);
+    QVERIFY(FindWindow(338) == 0);
 }
 
 QTEST_MAIN(TstProgramCloudLogin)
