@@ -201,6 +201,7 @@ void TstLoginModes::forcedLogout()
     bool auxShown = false;
     bool otherShown = true;
     bool loginShown = false;
+    int savedBefore = -1;
     QString shownText;
     auto* answer = new QTimer(this);
     connect(answer, &QTimer::timeout, [&] {
@@ -213,7 +214,7 @@ void TstLoginModes::forcedLogout()
         otherShown = other.isVisible();
         loginShown = Login()->isVisible();
         shownText = MessageText();
-        QVERIFY(CallCount("HisDelHistoryAllItems") == 0);  // nothing saved yet
+        savedBefore = CallCount("HisDelHistoryAllItems");
         box->findChild<QPushButton*>("btnOk")->click();
     });
     answer->start(10);
@@ -230,6 +231,7 @@ void TstLoginModes::forcedLogout()
     QVERIFY(auxShown);
     QVERIFY(!otherShown);
     QVERIFY(loginShown);
+    QCOMPARE(savedBefore, 0);  // nothing saved before the confirmation
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
     QVERIFY(CallCount("HisDelHistoryAllItems") > 0);
     QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0}));
