@@ -250,6 +250,8 @@ public:
     int AvMicClose();
     int AvSetSpeakerVolume(int volume);
     int AvSetMicVolume(int volume);
+    // NAT type of the local network (blocking): 0 unidentified, 1 failed, 2 to 8 the kinds.
+    int GetNatType(int serviceArea, int& type);
 
 private:
     friend class SimControl;

@@ -194,6 +194,12 @@ int CServiceManager::SessionLogout()
     SimCallScope call(d, "SessionLogout");
     if (call.Forced())
         return call.Result();
+    {
+        // A second logout finds no session, so one forced logout leads to one re-login.
+        QMutexLocker lock(&d->sessionMutex);
+        if (!d->loggedIn)
+            return call.Done(SVC_ERR_NOT_FOUND);
+    }
     CloseSession(d);
     return call.Done(SVC_OK);
 }

@@ -203,3 +203,6 @@ long long SimControl::VoiceNotifications()
 {
     return SimVoiceNotifications();
 }
+void SimControl::RaiseForcedLogout(int group, int reason) { D()->notifier.PostEvent(group, CEventBean(51, reason, 0, 0)); }
+
+void SimControl::RaisePushLost(int group, int reason) { D()->notifier.PostEvent(group, CEventBean(90, reason, 0, 0)); }

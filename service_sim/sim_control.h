@@ -138,4 +138,10 @@ public:
     static void UnpinStatistics(void* window);
     // Voice notifications the audio operations sent since the site was fresh.
     static long long VoiceNotifications();
+    // Login events of groups 8 or 23: a forced logout (51) and a lost push subscription
+    // (90), the reason in w1. The type GetNatType reports from now on (any value, 4 at
+    // first, kept across ResetSite).
+    static void RaiseForcedLogout(int group, int reason);
+    static void RaisePushLost(int group, int reason);
+    static void SetNatType(int type);
 };

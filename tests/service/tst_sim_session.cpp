@@ -92,8 +92,10 @@ void TstSimSession::login()
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(svc->SessionLogin(address.toStdString(), port, user.toStdString(), password.toStdString()), result);
     QCOMPARE(svc->SessionGetLoginStatus(), result == 0 ? 1 : 0);
-    QCOMPARE(svc->SessionLogout(), 0);
+    // Without a session a logout fails, also a second one.
+    QCOMPARE(svc->SessionLogout(), result == 0 ? 0 : int(SVC_ERR_NOT_FOUND));
     QCOMPARE(svc->SessionGetLoginStatus(), 0);
+    QCOMPARE(svc->SessionLogout(), int(SVC_ERR_NOT_FOUND));
 }
 
 void TstSimSession::shortFormLogsInToTheSite()

@@ -16,6 +16,7 @@
 #include "frame_pop.h"
 #include "frame_statue.h"
 #include "live_form.h"
+#include "login_cloud_device.h"
 #include "login_dlg.h"
 #include "map_form.h"
 #include "my_messag_box.h"
@@ -525,9 +526,12 @@ void TstFrameWindow::questions()
         QVERIFY(frame.Form()->status->GetTaskWindow()->HasUnfinishedDownload());
         MyMessagBox::QueueTestAnswer(1);
     }
-    // Choosing a cloud device tells that it is not available yet.
-    if (mode == 2)
+    // Switching the device opens the account's device list: without a cloud login its
+    // query fails with a message; the list is closed again.
+    if (mode == 2) {
         MyMessagBox::QueueTestAnswer(1);
+        QTimer::singleShot(0, login, [login] { login->CloudDeviceList()->OnCloseWindow(); });
+    }
     QVERIFY(QMetaObject::invokeMethod(&frame, slot.toLatin1().constData()));
     if (mode != 2) {
         QVERIFY(login->isVisible());

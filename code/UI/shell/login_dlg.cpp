@@ -15,6 +15,7 @@
 #include "frame.h"
 #include "log_util.h"
 #include "login_cbx_delegate.h"
+#include "login_cloud_device.h"
 #include "login_thread.h"
 #include "my_messag_box.h"
 #include "svc_common_util.h"
@@ -87,7 +88,8 @@ LoginDlg::LoginDlg(int mode, QWidget* parent) : WaitTaskDialog(parent), ui(new U
     ui->cbxSerArea->addItem(QString::fromUtf8("中国服务区"), 0);
     ui->cbxSerArea->setEditable(false);
 
-    // 4. Flags and starting state.
+    // 4. The cloud-device list, flags and starting state.
+    m_cloudDeviceList = new LoginCloudDevice(nullptr);
     ui->btnLogin->setDefault(true);
     ui->frame_2->hide();
     ui->BtnIPLogin->setChecked(true);
@@ -466,7 +468,7 @@ void LoginDlg::OnTaskFinished(int result, TaskThread*)
                 accept();
                 return;
             }
-            CheckLoginResult(device, &retry);
+            ShowDeviceLoginFailure(device);
         }
     }
     // Only a refused account reads as a wrong password; any other failure says what it was.
@@ -560,7 +562,6 @@ int LoginDlg::ShowLoginDlg(int mode, int reason)
         return 0;
     case ModeSwitchCloudDev: {
         InitDialog(ModeSwitchUser);
-        bool retry = false;
         for (;;) {
             const int result = ShowCloudDeviceDlg(true);
             if (result == -1) {
@@ -575,7 +576,7 @@ int LoginDlg::ShowLoginDlg(int mode, int reason)
                     m_mainFrame->ShowFrame(true);
                 return 0;
             }
-            CheckLoginResult(result, &retry);
+            ShowDeviceLoginFailure(result);
         }
     }
     case ModeLock:
@@ -585,7 +586,7 @@ int LoginDlg::ShowLoginDlg(int mode, int reason)
     case ModeRelogin: {
         InitDialog(ModeRelogin);
         if (m_cloudDeviceList && m_cloudDeviceList->isVisible())
-            m_cloudDeviceList->close();
+            m_cloudDeviceList->OnCloseWindow();
         show();
         const QString text = ReloginReasonText(reason);
         if (text.isEmpty()) {
@@ -604,12 +605,28 @@ int LoginDlg::ShowCloudDeviceDlg(bool switching)
 {
     if (!m_cloudDeviceList) {
         UI_LOG(4, "Pointer of switch cloud dev dlg is null");
-        MyMessagBox::ShowMessage(2, tr("Choosing a device of the cloud account is not available yet."));
         return -1;
     }
-    if (switching)
+    QString account;
+    if (switching) {
         MoveToMainFrameCentre();
-    return -1;
+        account = FromUtf8(ReadStartup().strUserName);
+    } else {
+        account = ui->lineEdit_UserName->text();
+    }
+    m_cloudDeviceList->SetCloudAccount(account);
+    m_cloudDeviceList->SetServiceArea(ui->cbxSerArea->currentData().toInt());
+    return m_cloudDeviceList->exec();
+}
+
+void LoginDlg::ShowDeviceLoginFailure(int result)
+{
+    if (result == SVC_ERR_AUTH_FAILED) {
+        bool retry = false;
+        CheckLoginResult(result, &retry);
+        return;
+    }
+    MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrorText(result));
 }
 
 void LoginDlg::LeaveSession(bool logout)
@@ -653,11 +670,16 @@ void LoginDlg::OnRelogin(int reason)
 
 // ---------------------------------------------------------------- window behaviour
 
+QPoint LoginDlg::CentredOnMainFrame(const QRect& frame)
+{
+    return QPoint(frame.x() + frame.width() / 2 - 200, frame.y() + frame.height() / 2 - 200);
+}
+
 void LoginDlg::MoveToMainFrameCentre()
 {
     if (!m_mainFrame)
         return;
-    move(m_mainFrame->x() + m_mainFrame->width() / 2 - 200, m_mainFrame->y() + m_mainFrame->height() / 2 - 200);
+    move(CentredOnMainFrame(QRect(m_mainFrame->pos(), m_mainFrame->size())));
 }
 
 void LoginDlg::on_btn_Close_clicked() { reject(); }

@@ -5,6 +5,7 @@
 
 #include <QModelIndex>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -13,6 +14,7 @@
 
 class Frame;
 class LoginCbxDelegate;
+class LoginCloudDevice;
 class QButtonGroup;
 class QTranslator;
 class QWidget;
@@ -53,6 +55,10 @@ public:
     // -1 closed without a device login, 0 logged in, other: the failed login's code.
     int ShowCloudDeviceDlg(bool switching);
     void LeaveSession(bool logout);
+    LoginCloudDevice* CloudDeviceList() const { return m_cloudDeviceList; }
+
+    // Where the dialog opens over a main window of geometry frame: its centre less (200, 200).
+    static QPoint CentredOnMainFrame(const QRect& frame);
 
     int Mode() const { return m_mode; }
     bool IsCloud() const { return m_cloud; }
@@ -96,6 +102,8 @@ private:
     void FillFromStartupSettings();
     void FillForSessionMode(int mode);
     void MoveToMainFrameCentre();
+    // A failed device login: a refused account reads as a wrong password, else the code's text.
+    void ShowDeviceLoginFailure(int result);
 
     Ui::LoginDlg* ui;
     int m_mode;
@@ -105,7 +113,7 @@ private:
     bool m_serverEntry = false;
     LoginCbxDelegate* m_delegate = nullptr;
     QButtonGroup* m_tabGroup = nullptr;
-    QWidget* m_cloudDeviceList = nullptr;  // the cloud-device list, built with its own dialog
+    LoginCloudDevice* m_cloudDeviceList = nullptr;  // own window, no parent
     Frame* m_mainFrame = nullptr;
 
     static QTranslator* s_translator;

@@ -1,0 +1,620 @@
+// The login dialog driven by the real main window: forced re-login, lock, switch user,
+// switch cloud device and the start-up login through the cloud tab.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include "app_config_ini.h"
+#include "app_startup.h"
+#include "auxiliary_monitor_form.h"
+#include "custom_check.h"
+#include "custom_tab_widget.h"
+#include "frame_fixture.h"
+#include "login_cloud_device.h"
+#include "login_dlg.h"
+#include "my_messag_box.h"
+#include "txt_err_code.h"
+
+namespace {
+
+QString MessageText()
+{
+    auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"));
+    return label ? label->text() : QString();
+}
+
+void ClearMessage()
+{
+    if (auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel")))
+        label->clear();
+}
+
+LoginDlg* Login() { return LoginDlg::GetInstance(); }
+template <typename T>
+T* Child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+QLineEdit* UserEdit() { return Child<QLineEdit>(Login(), "lineEdit_UserName"); }
+QLineEdit* PasswordEdit() { return Child<QLineEdit>(Login(), "lineEdit_Pwd"); }
+QPushButton* LoginButton() { return Child<QPushButton>(Login(), "btnLogin"); }
+QPushButton* CloseButton() { return Child<QPushButton>(Login(), "FrameClose"); }
+LoginCloudDevice* DeviceList() { return Login()->CloudDeviceList(); }
+
+int CallCount(const char* op) { return int(SimControl::CallsOf(op).size()); }
+int SuccessfulCalls(const char* op)
+{
+    int n = 0;
+    for (const auto& call : SimControl::CallsOf(op))
+        n += call.result == 0;
+    return n;
+}
+
+CStartupParam Startup()
+{
+    CStartupParam startup;
+    CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_STARTUP, &startup);
+    return startup;
+}
+
+std::string LoggedInUser()
+{
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    return user.strName;
+}
+
+void Type(const QString& user, const QString& password)
+{
+    UserEdit()->setText(user);
+    PasswordEdit()->setText(password);
+}
+
+// Runs body once the list is open (its exec() runs a loop of its own).
+void WhenListOpen(std::function<void()> body)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, body] {
+        if (!DeviceList()->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        // Rows have their places once the window is laid out and exposed.
+        QVERIFY(QTest::qWaitForWindowExposed(DeviceList()));
+        body();
+    });
+    poll->start(10);
+}
+
+void ClickRow(const QString& text)
+{
+    auto* list = DeviceList()->findChild<QListWidget*>("cloudDevList");
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+void CloseList() { DeviceList()->findChild<QPushButton*>("FrameClose")->click(); }
+
+}  // namespace
+
+class TstLoginModes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pushLostResubscribed();
+    void forcedLogout_data();
+    void forcedLogout();
+    void secondNoticeStartsNoSecondRelogin();
+    void reasonTexts_data();
+    void reasonTexts();
+    void invalidReason();
+    void forcedLogoutWhileHidden();
+    void reloginKeepsNoPasswordInClear();
+    void lock();
+    void switchUserClosed();
+    void switchUserLogsInAnotherUser();
+    void positions();
+    void switchCloudDeviceClosed();
+    void switchCloudDeviceFails_data();
+    void switchCloudDeviceFails();
+    void switchCloudDeviceSucceeds();
+    void startupThroughCloudTab();
+    void autoLoginPicksStoredDevice();
+    // Quits the test's event loops: last.
+    void switchUserFailedThenClosedQuits();
+
+private:
+    std::unique_ptr<FrameFixture> m_fx;
+};
+
+void TstLoginModes::init()
+{
+    QFile::remove(AppConfigIni::Path());
+    m_fx.reset(new FrameFixture);
+    QVERIFY(m_fx->IsValid());
+    m_fx->frame->setGeometry(100, 50, 1001, 701);
+    m_fx->frame->show();
+    QVERIFY(m_fx->frame->isVisible());
+    MyMessagBox::ClearTestAnswers();
+    ClearMessage();
+    SimControl::ClearCalls();
+}
+
+void TstLoginModes::cleanup()
+{
+    MyMessagBox::ClearTestAnswers();
+    // Hidden in the start-up mode, so hiding it neither restores nor quits.
+    Login()->InitDialog(LoginDlg::ModeStartup);
+    Login()->hide();
+    if (DeviceList()->isVisible())
+        DeviceList()->OnCloseWindow();
+    m_fx.reset();
+    QFile::remove(AppConfigIni::Path());
+}
+
+void TstLoginModes::pushLostResubscribed()
+{
+    m_fx->frame->OpenPage(TAB_PLAYBACK);
+    SimControl::RaisePushLost(8, 2);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCoreApplication::processEvents();
+    QCOMPARE(CallCount("SubscribePushInfo"), 1);
+    QCOMPARE(CallCount("SessionLogout"), 0);
+    QVERIFY(m_fx->frame->isVisible());
+    QVERIFY(!Login()->isVisible());
+    QCOMPARE(m_fx->frame->MainTabBar()->GetOpenPages(), (QList<int>{0, 5}));
+}
+
+void TstLoginModes::forcedLogout_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("type");
+    QTest::newRow("forced logout, group 8") << 8 << 51;
+    QTest::newRow("forced logout, group 23") << 23 << 51;
+    QTest::newRow("push lost, re-subscription fails") << 23 << 90;
+}
+
+// Open dialogs end, the main window and the auxiliary windows stay while the reason is
+// shown; once confirmed the main window hides, saves its state and closes its pages.
+void TstLoginModes::forcedLogout()
+{
+    QFETCH(int, group);
+    QFETCH(int, type);
+    Frame& frame = *m_fx->frame;
+    frame.OpenPage(TAB_PLAYBACK);
+    frame.OnDragTabOut(TAB_WALL);
+    QCOMPARE(frame.AuxWindows().size(), 1);
+    QPointer<AuxiliaryMonitorForm> aux = frame.AuxWindows().first();
+    QDialog other;
+    other.show();
+    SimControl::ClearCalls();
+
+    bool frameShown = false;
+    bool auxShown = false;
+    bool otherShown = true;
+    bool loginShown = false;
+    int savedBefore = -1;
+    QString shownText;
+    auto* answer = new QTimer(this);
+    connect(answer, &QTimer::timeout, [&] {
+        MyMessagBox* box = MyMessagBox::GetInstance();
+        if (!box->isVisible())
+            return;
+        answer->stop();
+        frameShown = frame.isVisible();
+        auxShown = aux && aux->isVisible();
+        otherShown = other.isVisible();
+        loginShown = Login()->isVisible();
+        shownText = MessageText();
+        savedBefore = CallCount("HisDelHistoryAllItems");
+        box->findChild<QPushButton*>("btnOk")->click();
+    });
+    answer->start(10);
+    if (type == 90) {
+        SimControl::ForceResult("SubscribePushInfo", 5023);
+        SimControl::RaisePushLost(group, 2);
+    } else {
+        SimControl::RaiseForcedLogout(group, 2);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible(), kServiceWaitMs);
+    delete answer;
+    QCOMPARE(shownText, QString("Server is restarting. Please log in again."));
+    QVERIFY(frameShown);
+    QVERIFY(auxShown);
+    QVERIFY(!otherShown);
+    QVERIFY(loginShown);
+    QCOMPARE(savedBefore, 0);  // nothing saved before the confirmation
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
+    QVERIFY(CallCount("HisDelHistoryAllItems") > 0);
+    QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0}));
+    QTRY_VERIFY_WITH_TIMEOUT(frame.AuxWindows().isEmpty(), kServiceWaitMs);
+    QVERIFY(Login()->isVisible());
+    QCOMPARE(Login()->Mode(), int(LoginDlg::ModeRelogin));
+}
+
+// The notice reaches the dialog on both groups: the second logout finds no session and
+// starts nothing.
+void TstLoginModes::secondNoticeStartsNoSecondRelogin()
+{
+    MyMessagBox::QueueTestAnswer(1);
+    MyMessagBox::QueueTestAnswer(1);
+    SimControl::RaiseForcedLogout(8, 1);
+    SimControl::RaiseForcedLogout(23, 1);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fx->frame->isVisible(), kServiceWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(CallCount("SessionLogout"), 2);
+    QCOMPARE(SuccessfulCalls("SessionLogout"), 1);
+    QCOMPARE(CallCount("HisDelHistoryAllItems"), 1);
+    QVERIFY(!TestSite::Logged(4, "NetWork Disconnect or system permission change, user has logout."));
+}
+
+void TstLoginModes::reasonTexts_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "Your permission has been changed. Please log in again.";
+    QTest::newRow("1") << 1 << "User information changed. Please log in again.";
+    QTest::newRow("2") << 2 << "Server is restarting. Please log in again.";
+    QTest::newRow("3") << 3 << "Disconnected from server. Please log in again.";
+    QTest::newRow("4") << 4 << "User role has been changed. Please log in again.";
+    QTest::newRow("5") << 5 << "The relevant organization(s) assigned to your role(s) has changed. Please log in again.";
+    QTest::newRow("6") << 6 << "An alarm subscription exception has occurred. Please log in again.";
+}
+
+void TstLoginModes::reasonTexts()
+{
+    QFETCH(int, reason);
+    QFETCH(QString, text);
+    MyMessagBox::QueueTestAnswer(1);
+    SimControl::RaiseForcedLogout(8, reason);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fx->frame->isVisible(), kServiceWaitMs);
+    QCOMPARE(MessageText(), text);
+}
+
+void TstLoginModes::invalidReason()
+{
+    MyMessagBox::QueueTestAnswer(1);
+    for (int reason : {7, -1}) {
+        ClearMessage();
+        QCOMPARE(Login()->ShowLoginDlg(LoginDlg::ModeRelogin, reason), 1);
+        QVERIFY(Login()->isVisible());
+        QCOMPARE(MessageText(), QString());
+        QVERIFY(TestSite::Logged(4, QString("Invalid relogin reason %1").arg(reason)));
+    }
+    QCOMPARE(Login()->ShowLoginDlg(LoginDlg::ModeRelogin, 6), 0);
+}
+
+void TstLoginModes::forcedLogoutWhileHidden()
+{
+    m_fx->frame->ShowFrame(false);
+    SimControl::RaiseForcedLogout(8, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        TestSite::Logged(4, "NetWork Disconnect or system permission change, user has logout."), kServiceWaitMs);
+    QVERIFY(!Login()->isVisible());
+    QCOMPARE(MessageText(), QString());
+}
+
+// A scripted re-login with the password saved: neither the store nor the log holds it
+// in the clear afterwards.
+void TstLoginModes::reloginKeepsNoPasswordInClear()
+{
+    CStartupParam startup = Startup();
+    startup.nSavePassword = 1;
+    CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_STARTUP, &startup);
+    MyMessagBox::QueueTestAnswer(1);
+    SimControl::RaiseForcedLogout(23, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fx->frame->isVisible(), kServiceWaitMs);
+    Type("admin", kAdminPassword);
+    LoginButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_fx->frame->isVisible(), kServiceWaitMs);
+    QVERIFY(!Login()->isVisible());
+    QCOMPARE(LoggedInUser(), std::string("admin"));
+    QCOMPARE(Startup().strPassword, std::string(kAdminPassword));  // handed to the library
+
+    const QString log = SimControl::DataRoot() + "/log/service.log";
+    for (const QString& name : {SimControl::StorePath(), SimControl::StorePath() + "-wal", log}) {
+        QFile file(name);
+        if (!file.exists() && name != SimControl::StorePath())
+            continue;
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        QVERIFY2(!file.readAll().contains(kAdminPassword), qPrintable(name));
+    }
+    for (const QString& line : SimControl::LogLines())
+        QVERIFY(!line.contains(kAdminPassword));
+}
+
+void TstLoginModes::lock()
+{
+    Frame& frame = *m_fx->frame;
+    frame.OpenPage(TAB_PLAYBACK);
+    const QRect geometry = frame.geometry();
+    SimControl::ClearCalls();
+    MyMessagBox::QueueTestAnswer(1);
+    frame.OnLockUser();
+    QVERIFY(Login()->isVisible());
+    QCOMPARE(UserEdit()->text(), QString("admin"));
+    QVERIFY(!UserEdit()->isEnabled());
+    for (const char* name : {"cbxServer", "editPort", "cbxSerArea"})
+        QVERIFY2(!Child<QWidget>(Login(), name)->isEnabled(), name);
+    QVERIFY(CloseButton()->isHidden());
+    QVERIFY(Child<CustomCheck>(Login(), "checkAutoLogin")->isHidden());
+    QVERIFY(Child<CustomCheck>(Login(), "checkRemPsw")->isHidden());
+
+    PasswordEdit()->setText("wrong");
+    LoginButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), QString("Incorrect password."), kServiceWaitMs);
+    QTest::keyClick(Login(), Qt::Key_Escape);
+    QCloseEvent close;
+    QApplication::sendEvent(Login(), &close);
+    QVERIFY(Login()->isVisible());
+
+    PasswordEdit()->setText(kAdminPassword);
+    LoginButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Login()->isVisible(), kServiceWaitMs);
+    QVERIFY(frame.isVisible());
+    QCOMPARE(frame.geometry(), geometry);
+    QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0, 5}));
+    QCOMPARE(CallCount("HisDelHistoryAllItems"), 0);  // no save
+    QCOMPARE(CallCount("InitAlarmSubType"), 0);       // no restore
+    QCOMPARE(CallCount("SessionLogout"), 0);
+}
+
+void TstLoginModes::switchUserClosed()
+{
+    Frame& frame = *m_fx->frame;
+    frame.OpenPage(TAB_PLAYBACK);
+    SimControl::ClearCalls();
+    frame.OnSwitchUser();
+    QVERIFY(Login()->isVisible());
+    QCOMPARE(Login()->Mode(), int(LoginDlg::ModeSwitchUser));
+    QCOMPARE(UserEdit()->text(), QString());
+    CloseButton()->click();
+    QVERIFY(!Login()->isVisible());
+    QVERIFY(frame.isVisible());
+    QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0, 5}));
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
+    QCOMPARE(CallCount("HisDelHistoryAllItems"), 0);
+    QCOMPARE(CallCount("InitAlarmSubType"), 0);
+}
+
+// The old user's pages are saved, the new user's restored.
+void TstLoginModes::switchUserLogsInAnotherUser()
+{
+    Frame& frame = *m_fx->frame;
+    // manager1 left the wall page open last time.
+    frame.ShowFrame(false);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+    QCOMPARE(m_fx->Site()->Login("manager1", kDemoPassword), 0);
+    frame.ShowFrame(true);
+    frame.OpenPage(TAB_WALL);
+    frame.ShowFrame(false);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+    QCOMPARE(m_fx->Site()->Login(), 0);
+    frame.ShowFrame(true);
+    frame.OpenPage(TAB_PLAYBACK);
+    const QString adminGroup = AppConfigIni::UserGroup();
+
+    frame.OnSwitchUser();
+    Type("manager1", kDemoPassword);
+    LoginButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Login()->isVisible() && frame.isVisible(), kServiceWaitMs);
+    QCOMPARE(LoggedInUser(), std::string("manager1"));
+    QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0, 7}));
+    QSettings ini(AppConfigIni::UserConfigPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(adminGroup + "/LastOpenPage").toString(), QString("0_5"));
+}
+
+// The dialog over the main window's centre less (200, 200), the list 100 pixels right.
+void TstLoginModes::positions()
+{
+    QCOMPARE(LoginDlg::CentredOnMainFrame(QRect(100, 50, 1001, 701)), QPoint(400, 200));
+    QCOMPARE(LoginDlg::CentredOnMainFrame(QRect(0, 0, 400, 400)), QPoint(0, 0));
+    QCOMPARE(LoginDlg::CentredOnMainFrame(QRect(-1920, 0, 1920, 1080)), QPoint(-1160, 340));
+
+    Frame& frame = *m_fx->frame;
+    const QPoint expected = LoginDlg::CentredOnMainFrame(QRect(frame.pos(), frame.size()));
+    frame.OnSwitchUser();
+    QCOMPARE(Login()->pos(), expected);
+    CloseButton()->click();
+
+    QCOMPARE(CServiceManager::GetInstance()->SessionLoginCloud(1, "demo@cloud", kDemoPassword), 0);
+    Login()->move(0, 0);
+    QPoint listAt;
+    QPoint loginAt;
+    WhenListOpen([&] {
+        listAt = DeviceList()->pos();
+        loginAt = Login()->pos();
+        CloseList();
+    });
+    frame.OnSwitchCloudDev();
+    QCOMPARE(loginAt, expected);
+    QCOMPARE(listAt, expected + QPoint(100, 0));
+}
+
+void TstLoginModes::switchCloudDeviceClosed()
+{
+    Frame& frame = *m_fx->frame;
+    frame.OpenPage(TAB_PLAYBACK);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLoginCloud(1, "demo@cloud", kDemoPassword), 0);
+    CStartupParam startup = Startup();
+    startup.strUserName = "admin";
+    CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_STARTUP, &startup);
+    SimControl::ClearCalls();
+    QString header;
+    WhenListOpen([&] {
+        header = DeviceList()->findChild<QListWidget*>("cloudDevList")->item(0)->text();
+        CloseList();
+    });
+    frame.OnSwitchCloudDev();
+    QCOMPARE(header, QString("Cloud Account  admin"));
+    QVERIFY(frame.isVisible());
+    QVERIFY(!Login()->isVisible());
+    QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0, 5}));
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
+    QCOMPARE(CallCount("InitAlarmSubType"), 0);
+}
+
+void TstLoginModes::switchCloudDeviceFails_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("device offline") << 2005 << "";
+    QTest::newRow("refused") << 5092 << "Incorrect username or password.";
+}
+
+// A failed device login: the message and the list again; closing it then leaves the
+// login dialog in mode 1 over the hidden main window.
+void TstLoginModes::switchCloudDeviceFails()
+{
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    if (message.isEmpty())
+        message = TxtErrCode::GetInstance()->GetErrorText(code);
+    QVERIFY(message != "Incorrect username or password." || code == 5092);
+    Frame& frame = *m_fx->frame;
+    QCOMPARE(CServiceManager::GetInstance()->SessionLoginCloud(1, "demo@cloud", kDemoPassword), 0);
+    SimControl::ForceResult("SessionLoginCloudDev", code, 1);
+    MyMessagBox::QueueTestAnswer(1);
+    int openings = 0;
+    bool frameHiddenAtSecond = false;
+    QString messageAtSecond;
+    std::function<void()> step = [&] {
+        ++openings;
+        if (openings == 1) {
+            ClickRow("Demo Site");
+            DeviceList()->findChild<QPushButton*>("btnOk")->click();
+            WhenListOpen(step);
+            return;
+        }
+        frameHiddenAtSecond = !frame.isVisible();
+        messageAtSecond = MessageText();
+        CloseList();
+    };
+    WhenListOpen(step);
+    frame.OnSwitchCloudDev();
+    QCOMPARE(openings, 2);
+    QCOMPARE(messageAtSecond, message);
+    QVERIFY(frameHiddenAtSecond);
+    QVERIFY(!frame.isVisible());
+    QVERIFY(Login()->isVisible());
+    QCOMPARE(Login()->Mode(), int(LoginDlg::ModeSwitchUser));
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
+}
+
+void TstLoginModes::switchCloudDeviceSucceeds()
+{
+    Frame& frame = *m_fx->frame;
+    frame.OpenPage(TAB_PLAYBACK);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLoginCloud(1, "demo@cloud", kDemoPassword), 0);
+    SimControl::ClearCalls();
+    WhenListOpen([] {
+        ClickRow("Cloud-NVR");
+        DeviceList()->findChild<QPushButton*>("btnOk")->click();
+    });
+    frame.OnSwitchCloudDev();
+    QVERIFY(frame.isVisible());
+    QVERIFY(!Login()->isVisible());
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
+    QVERIFY(CallCount("HisDelHistoryAllItems") > 0);  // saved
+    QVERIFY(CallCount("InitAlarmSubType") > 0);       // restored
+    QCOMPARE(frame.MainTabBar()->GetOpenPages(), (QList<int>{0, 5}));
+    QCOMPARE(Startup().strLastCloudDevId, std::string("CLD-9"));
+}
+
+// Account login on the cloud tab, a device chosen from the list, the main window.
+void TstLoginModes::startupThroughCloudTab()
+{
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+    m_fx->frame.reset();
+    QString header;
+    QTimer::singleShot(0, [&] {
+        for (QPushButton* tab : Login()->findChildren<QPushButton*>("CustomTabBtn2"))
+            if (tab->text() == "Cloud")
+                tab->click();
+        auto* areas = Child<QComboBox>(Login(), "cbxSerArea");
+        areas->setCurrentIndex(areas->findData(1));
+        Type("demo@cloud", kDemoPassword);
+        LoginButton()->click();
+        WhenListOpen([&] {
+            auto* list = DeviceList()->findChild<QListWidget*>("cloudDevList");
+            header = list->item(0)->text();
+            // A double click as the window system delivers it: a click, then the double click.
+            const QPoint at = list->visualItemRect(list->item(1)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        });
+    });
+    Frame* frame = nullptr;
+    QCOMPARE(AppStartup::LoginAtStartup(frame, nullptr, "Eng"), -1);
+    QVERIFY(frame);
+    m_fx->frame.reset(frame);
+    QCOMPARE(header, QString("Cloud Account  demo@cloud"));
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
+    const CStartupParam startup = Startup();
+    QCOMPARE(startup.nLoginType, 1);
+    QCOMPARE(startup.strCloudUser, std::string("demo@cloud"));
+    QCOMPARE(startup.strLastCloudDevId, std::string("CLD-SITE-01"));
+    QCOMPARE(startup.nServiceArea, 1);
+    frame->InitAfterLogin();
+    frame->show();
+    QVERIFY(frame->isVisible());
+    QVERIFY(!Login()->isVisible());
+}
+
+void TstLoginModes::autoLoginPicksStoredDevice()
+{
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+    CStartupParam startup = Startup();
+    startup.nAutoLogin = 1;
+    startup.nLoginType = 1;
+    startup.nServiceArea = 1;
+    startup.strCloudUser = "demo@cloud";
+    startup.strCloudPassword = kDemoPassword;
+    startup.strLastCloudDevId = "CLD-9";
+    CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_STARTUP, &startup);
+    SimControl::ClearCalls();
+    QVERIFY(LoginDlg::AutoLogin());
+    const auto logins = SimControl::CallsOf("SessionLoginCloudDev");
+    QCOMPARE(int(logins.size()), 1);
+    QCOMPARE(logins[0].args, std::string("id=CLD-9"));
+
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+    startup.strLastCloudDevId = "CLD-GONE";
+    CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_STARTUP, &startup);
+    QVERIFY(!LoginDlg::AutoLogin());
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
+}
+
+// Switch user, a failed login, then the close button: the client quits with 0.
+void TstLoginModes::switchUserFailedThenClosedQuits()
+{
+    Frame& frame = *m_fx->frame;
+    MyMessagBox::QueueTestAnswer(1);
+    frame.OnSwitchUser();
+    Type("admin", "wrong");
+    LoginButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), QString("Incorrect username or password."), kServiceWaitMs);
+    QVERIFY(!frame.isVisible());
+    QVERIFY(Login()->isVisible());
+
+    QEventLoop loop;
+    QTimer::singleShot(kServiceWaitMs, &loop, [&loop] { loop.exit(99); });
+    QTimer::singleShot(0, [] { CloseButton()->click(); });
+    QCOMPARE(loop.exec(), 0);
+    QVERIFY(!Login()->isVisible());
+    // The quit request stays in force until an application loop ends.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+QTEST_MAIN(TstLoginModes)
+#include "tst_login_modes.moc"
