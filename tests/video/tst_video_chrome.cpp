@@ -845,20 +845,26 @@ void TstVideoChrome::hoverPopups()
 
 void TstVideoChrome::pressStaysInToolbar()
 {
-    VideoPlay pane(true, 0, 2);
-    pane.resize(480, 300);
-    pane.show();
-    VideoPlayCtrl* ctrl = pane.GetCtrl();
-    ctrl->setGeometry(0, 270, 480, 22);
-    ctrl->show();
-    QVERIFY(ctrl->isVisible());
-    QSignalSpy clicked(&pane, &VideoPlay::click_pane);
-    QTest::mousePress(ctrl, Qt::LeftButton, Qt::NoModifier, QPoint(440, 10));
-    QTest::mouseRelease(ctrl, Qt::LeftButton, Qt::NoModifier, QPoint(440, 10));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(440, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(ctrl, &press);
-    QVERIFY(press.isAccepted());
-    QCOMPARE(clicked.count(), 0);
+    // A frame that counts the presses reaching it, as the pane's frame would see them.
+    struct Frame : QWidget {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent* e) override
+        {
+            ++presses;
+            QWidget::mousePressEvent(e);
+        }
+    } frame;
+    frame.resize(480, 300);
+    VideoPlayCtrl ctrl(nullptr, &frame);
+    ctrl.setGeometry(0, 270, 480, 22);
+    frame.show();
+    ctrl.show();
+    QTest::mousePress(&ctrl, Qt::LeftButton, Qt::NoModifier, QPoint(440, 10));
+    QTest::mouseRelease(&ctrl, Qt::LeftButton, Qt::NoModifier, QPoint(440, 10));
+    QCOMPARE(frame.presses, 0);
+    // Outside the toolbar the frame hears it.
+    QTest::mousePress(&frame, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(frame.presses, 1);
 }
 
 void TstVideoChrome::hidingStopsEverything()
@@ -1054,6 +1060,15 @@ void TstVideoChrome::failedOpenShowsNotice()
     auto conn = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
         [&](PopMsg& msg) { notices << QString::number(msg.nType) + ":" + msg.strText; });
     PopInfo::GetInstance()->SetIntervalForTest(10);
+    // The notice window goes with the case, also when it fails.
+    struct Release {
+        QMetaObject::Connection conn;
+        ~Release()
+        {
+            QObject::disconnect(conn);
+            PopInfo::ReleaseInstance();
+        }
+    } release{conn};
     VideoVolume popup(true, true);
     popup.show();
     SimControl::ForceResult(operation.toStdString(), 2005, 1);
@@ -1071,8 +1086,6 @@ void TstVideoChrome::failedOpenShowsNotice()
     QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 5000);
     QVERIFY2(notices.at(0).startsWith("0:"), qPrintable(notices.at(0)));
     QVERIFY(notices.at(0).size() > 2);
-    disconnect(conn);
-    PopInfo::ReleaseInstance();
     // The next open succeeds.
     QTest::mouseClick(b, Qt::LeftButton);
     QVERIFY(b->isChecked());
