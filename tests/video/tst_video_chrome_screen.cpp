@@ -15,6 +15,8 @@
 #include "video_play.h"
 #include "video_play_ctrl.h"
 #include "video_play_status.h"
+#include "video_speed.h"
+#include "video_volume.h"
 
 namespace {
 const CHN_ID kOnline = MakeChnId(1, 1);
@@ -106,6 +108,20 @@ void TstVideoChromeScreen::chromeAboveVideo()
         for (int x = 20; x < w - 20; x += 20)
             videoPixels += Near(shot.pixelColor(x, y), background) ? 0 : 1;
     QVERIFY2(videoPixels > 100, qPrintable(QString::number(videoPixels)));
+
+    // The pop-ups as they open from the toolbar.
+    const QDir dir(QStringLiteral(HALVERN_SCREENSHOT_DIR));
+    auto* talk = ctrl->findChild<QPushButton*>(QStringLiteral("Intercom"));
+    talk->show();
+    talk->setChecked(true);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(talk, &enter);
+    QVERIFY(QTest::qWaitForWindowExposed(ctrl->GetTalkPopup(), kServiceWaitMs));
+    QVERIFY(ctrl->GetTalkPopup()->grab().save(dir.filePath(QStringLiteral("video_pane_volume.png"))));
+    QTest::mouseClick(ctrl->findChild<QPushButton*>(QStringLiteral("PlaybackSpeed")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(ctrl->GetSpeedPopup(), kServiceWaitMs));
+    ctrl->SetPlaySpeedText(5);
+    QVERIFY(ctrl->GetSpeedPopup()->grab().save(dir.filePath(QStringLiteral("video_pane_speed.png"))));
 }
 
 QTEST_MAIN(TstVideoChromeScreen)
