@@ -336,6 +336,10 @@ void TstVideoChrome::playStateRules()
     status.nPlayType = type;
     status.lChnId = kCamera;
     status.nStream = 1;
+    status.nSound = 1;
+    status.nTalk = 1;
+    status.nDigitalZoom = 1;
+    status.nLocalRec = 1;
     // The pane's first refresh, at construction, sees nothing playing.
     c.bean->RefreshPlayState(CPlayStatusBean(), live);
     for (int i = 0; i < 2; ++i) {
@@ -344,9 +348,26 @@ void TstVideoChrome::playStateRules()
     }
     const Expected e = Rules(type, live, screen, caps);
     QCOMPARE(c.Visible(), e.buttons);
+    const QList<QPair<const char*, const char*>> on{{"Sound", "Turn Audio Off"}, {"Intercom", "Stop Two-way Audio"},
+        {"ZoomStart", "Disable Digital Zoom"}, {"RecordStart", "Start Local Recording"}};
+    for (const auto& b : on) {
+        if (!c.Shown(b.first))
+            continue;
+        QVERIFY2(c.B(b.first)->isChecked(), b.first);
+        QCOMPARE(c.B(b.first)->toolTip(), QString::fromLatin1(b.second));
+    }
     QMenu menu;
     c.bean->BuildContextMenu(&menu, c.actions.get(), live);
     QCOMPARE(MenuTexts(menu), e.menu);
+    QStringList checked;
+    for (const char* text : {"Digital Zoom", "Instant Playback", "Two-way Audio", "Local Recording"})
+        if (e.menu.contains(QString::fromLatin1(text)))
+            checked << QString::fromLatin1(text);
+    // Instant playback offered to start is unchecked; offered inside it, checked.
+    const bool simple = screen < 0 || screen == 5 || screen == 12 || screen == 14;
+    if ((caps & 0x2000) && !simple)
+        checked.removeAll(QStringLiteral("Instant Playback"));
+    QCOMPARE(CheckedTexts(menu), checked);
 }
 
 void TstVideoChrome::playButtonAndInstantMark_data()
