@@ -163,8 +163,9 @@ def draw_buttons():
     for name in ('record', 'zoom', 'cut', 'intercom', 'mic'):
         save(name + '_on', TOOLBAR[name], ON)
     save('record_on', record, RED)
-    save('close', close, NORMAL, 16)
-    save('close_hover', close, HOVER, 16)
+    # The close button carries its own plate, so it reads over any picture.
+    save('close', lambda c, col: (c.rect(0, 0, 16, 16, hexc('#14181e'), r=2), close(c, col)), NORMAL, 16)
+    save('close_hover', lambda c, col: (c.rect(0, 0, 16, 16, hexc('#c0392b'), r=2), close(c, col)), HOVER, 16)
     save('instant_mark', lambda c, col: (c.rect(0.5, 0.5, 15.5, 15.5, hexc('#2f6fb3'), r=3),
                                          c.poly([(5, 4), (12, 8), (5, 12)], col)), HOVER, 16)
 

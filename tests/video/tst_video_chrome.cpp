@@ -3,6 +3,7 @@
 // texts, and the pane form with its label.
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -193,6 +194,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void actionManager();
     void playStateRules_data();
@@ -242,6 +244,7 @@ private slots:
 
 private:
     std::unique_ptr<TestSite> site;
+    QString lastFunction;
 };
 
 void TstVideoChrome::initTestCase()
@@ -251,12 +254,23 @@ void TstVideoChrome::initTestCase()
 
 void TstVideoChrome::init()
 {
+    // The long rule tables touch nothing of the site but a channel read: their rows
+    // share the function's fresh site.
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (site && function == lastFunction
+        && (function == QLatin1String("playStateRules") || function == QLatin1String("overlayMarks"))) {
+        SimControl::ClearForced();
+        return;
+    }
+    lastFunction = function;
     site.reset(new TestSite());
     QVERIFY(site->IsValid());
     QCOMPARE(site->Login(), 0);
 }
 
-void TstVideoChrome::cleanup()
+void TstVideoChrome::cleanup() { }
+
+void TstVideoChrome::cleanupTestCase()
 {
     site.reset();
 }
@@ -322,6 +336,10 @@ void TstVideoChrome::playStateRules()
     status.nPlayType = type;
     status.lChnId = kCamera;
     status.nStream = 1;
+    status.nSound = 1;
+    status.nTalk = 1;
+    status.nDigitalZoom = 1;
+    status.nLocalRec = 1;
     // The pane's first refresh, at construction, sees nothing playing.
     c.bean->RefreshPlayState(CPlayStatusBean(), live);
     for (int i = 0; i < 2; ++i) {
@@ -330,9 +348,26 @@ void TstVideoChrome::playStateRules()
     }
     const Expected e = Rules(type, live, screen, caps);
     QCOMPARE(c.Visible(), e.buttons);
+    const QList<QPair<const char*, const char*>> on{{"Sound", "Turn Audio Off"}, {"Intercom", "Stop Two-way Audio"},
+        {"ZoomStart", "Disable Digital Zoom"}, {"RecordStart", "Start Local Recording"}};
+    for (const auto& b : on) {
+        if (!c.Shown(b.first))
+            continue;
+        QVERIFY2(c.B(b.first)->isChecked(), b.first);
+        QCOMPARE(c.B(b.first)->toolTip(), QString::fromLatin1(b.second));
+    }
     QMenu menu;
     c.bean->BuildContextMenu(&menu, c.actions.get(), live);
     QCOMPARE(MenuTexts(menu), e.menu);
+    QStringList checked;
+    for (const char* text : {"Digital Zoom", "Instant Playback", "Two-way Audio", "Local Recording"})
+        if (e.menu.contains(QString::fromLatin1(text)))
+            checked << QString::fromLatin1(text);
+    // Instant playback offered to start is unchecked; offered inside it, checked.
+    const bool simple = screen < 0 || screen == 5 || screen == 12 || screen == 14;
+    if ((caps & 0x2000) && !simple)
+        checked.removeAll(QStringLiteral("Instant Playback"));
+    QCOMPARE(CheckedTexts(menu), checked);
 }
 
 void TstVideoChrome::playButtonAndInstantMark_data()
@@ -613,7 +648,6 @@ void TstVideoChrome::overlaySignals()
     QWidget frame;
     auto* overlay = new VideoPlayStatus(&frame);
     QCOMPARE(overlay->objectName(), QString("VideoFrame"));
-    QVERIFY(overlay->testAttribute(Qt::WA_TranslucentBackground));
     frame.show();
     QSignalSpy sized(overlay, &VideoPlayStatus::size_changed);
     QSignalSpy panel(overlay, &VideoPlayStatus::setCtrlPanel);
@@ -652,6 +686,13 @@ void TstVideoChrome::overlayMovies()
         QCOMPARE(m.first->state(), QMovie::Running);
         QVERIFY(m.first->frameCount() > 1);
         QCOMPARE(overlay->findChild<QLabel*>(m.second)->movie(), m.first);
+        const QImage picture = m.first->currentImage();
+        QCOMPARE(picture.size(), QSize(16, 16));
+        int drawn = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                drawn += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+        QVERIFY2(drawn > 20 && drawn < 256, qPrintable(m.second + QString::number(drawn)));
     }
     QMovie* rec = overlay->GetRecordingMovie();
     const int first = rec->currentFrameNumber();
@@ -825,20 +866,26 @@ void TstVideoChrome::hoverPopups()
 
 void TstVideoChrome::pressStaysInToolbar()
 {
-    VideoPlay pane(true, 0, 2);
-    pane.resize(480, 300);
-    pane.show();
-    VideoPlayCtrl* ctrl = pane.GetCtrl();
-    ctrl->setGeometry(0, 270, 480, 22);
-    ctrl->show();
-    QVERIFY(ctrl->isVisible());
-    QSignalSpy clicked(&pane, &VideoPlay::click_pane);
-    QTest::mousePress(ctrl, Qt::LeftButton, Qt::NoModifier, QPoint(440, 10));
-    QTest::mouseRelease(ctrl, Qt::LeftButton, Qt::NoModifier, QPoint(440, 10));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(440, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(ctrl, &press);
-    QVERIFY(press.isAccepted());
-    QCOMPARE(clicked.count(), 0);
+    // A frame that counts the presses reaching it, as the pane's frame would see them.
+    struct Frame : QWidget {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent* e) override
+        {
+            ++presses;
+            QWidget::mousePressEvent(e);
+        }
+    } frame;
+    frame.resize(480, 300);
+    VideoPlayCtrl ctrl(nullptr, &frame);
+    ctrl.setGeometry(0, 270, 480, 22);
+    frame.show();
+    ctrl.show();
+    QTest::mousePress(&ctrl, Qt::LeftButton, Qt::NoModifier, QPoint(440, 10));
+    QTest::mouseRelease(&ctrl, Qt::LeftButton, Qt::NoModifier, QPoint(440, 10));
+    QCOMPARE(frame.presses, 0);
+    // Outside the toolbar the frame hears it.
+    QTest::mousePress(&frame, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(frame.presses, 1);
 }
 
 void TstVideoChrome::hidingStopsEverything()
@@ -1034,6 +1081,15 @@ void TstVideoChrome::failedOpenShowsNotice()
     auto conn = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
         [&](PopMsg& msg) { notices << QString::number(msg.nType) + ":" + msg.strText; });
     PopInfo::GetInstance()->SetIntervalForTest(10);
+    // The notice window goes with the case, also when it fails.
+    struct Release {
+        QMetaObject::Connection conn;
+        ~Release()
+        {
+            QObject::disconnect(conn);
+            PopInfo::ReleaseInstance();
+        }
+    } release{conn};
     VideoVolume popup(true, true);
     popup.show();
     SimControl::ForceResult(operation.toStdString(), 2005, 1);
@@ -1051,8 +1107,6 @@ void TstVideoChrome::failedOpenShowsNotice()
     QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 5000);
     QVERIFY2(notices.at(0).startsWith("0:"), qPrintable(notices.at(0)));
     QVERIFY(notices.at(0).size() > 2);
-    disconnect(conn);
-    PopInfo::ReleaseInstance();
     // The next open succeeds.
     QTest::mouseClick(b, Qt::LeftButton);
     QVERIFY(b->isChecked());

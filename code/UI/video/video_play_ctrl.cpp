@@ -41,6 +41,8 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, QWidget* parent) : QWidget(parent), ui
     ui->btnImageEnhance->hide();
     videoWnd = hWnd;
     hidden = true;
+    // The style sheet paints the strip behind the buttons.
+    setAttribute(Qt::WA_StyledBackground);
     // Out of sight until the pane shows it over a pane with video.
     hide();
 

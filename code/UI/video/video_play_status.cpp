@@ -37,7 +37,8 @@ VideoPlayStatus::VideoPlayStatus(QWidget* parent) : QWidget(parent), ui(new Ui::
     pausingMovie->start();
     recordingMovie->start();
     intercomMovie->start();
-    setAttribute(Qt::WA_TranslucentBackground);
+    // No translucent background: under X such a child over the native video window
+    // shows stale pixels instead of its marks.
 }
 
 VideoPlayStatus::~VideoPlayStatus()
