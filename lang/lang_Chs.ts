@@ -52,6 +52,145 @@
     </message>
 </context>
 <context>
+    <name>ActionManager</name>
+    <message>
+        <source>Stretch</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>按比例</translation>
+    </message>
+    <message>
+        <source>Display Ratio</source>
+        <translation>显示比例</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot</source>
+        <translation>连续抓图</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>Central Recording</source>
+        <translation>中心录像</translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>视频设置</translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation>鱼眼控制</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>电子放大</translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation>停止剪辑</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation>摄像机信息</translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>上电视墙</translation>
+    </message>
+    <message>
+        <source>VCA Rule</source>
+        <translation>智能规则</translation>
+    </message>
+    <message>
+        <source>Play Local Recording</source>
+        <translation>播放本地录像</translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation>手动报警</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>第三码流</translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -586,6 +725,73 @@
     </message>
 </context>
 <context>
+    <name>LoginCloudDevice</name>
+    <message>
+        <source>Select Device</source>
+        <translation>选择设备</translation>
+    </message>
+    <message>
+        <source>Please select one VMS device.</source>
+        <translation>请选择一台VMS设备。</translation>
+    </message>
+    <message>
+        <source>Network Detect</source>
+        <translation>网络检测</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cloud Account</source>
+        <translation>云账号</translation>
+    </message>
+    <message>
+        <source>Please select one device.</source>
+        <translation>请选择一台设备。</translation>
+    </message>
+    <message>
+        <source>NAT Type: Unidentified</source>
+        <translation>NAT类型：未识别</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, no firewall</source>
+        <translation>NAT类型：无NAT，公网IP，无防火墙</translation>
+    </message>
+    <message>
+        <source>NAT Type: UDP blocked</source>
+        <translation>NAT类型：UDP被阻断</translation>
+    </message>
+    <message>
+        <source>NAT Type: Full cone NAT</source>
+        <translation>NAT类型：完全锥形NAT</translation>
+    </message>
+    <message>
+        <source>NAT Type: Restricted cone NAT</source>
+        <translation>NAT类型：受限锥形NAT</translation>
+    </message>
+    <message>
+        <source>NAT Type: Port restricted cone NAT</source>
+        <translation>NAT类型：端口受限锥形NAT</translation>
+    </message>
+    <message>
+        <source>NAT Type: Symmetric NAT</source>
+        <translation>NAT类型：对称NAT</translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, symmetric UDP firewall</source>
+        <translation>NAT类型：无NAT，公网IP，对称UDP防火墙</translation>
+    </message>
+    <message>
+        <source>Detecting... Please wait.</source>
+        <translation>正在检测……请稍候。</translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
         <source>IP/Domain</source>
@@ -662,10 +868,6 @@
     <message>
         <source>An alarm subscription exception has occurred. Please log in again.</source>
         <translation>报警订阅出现异常，请重新登录。</translation>
-    </message>
-    <message>
-        <source>Choosing a device of the cloud account is not available yet.</source>
-        <translation>暂不支持选择云账号下的设备。</translation>
     </message>
 </context>
 <context>
@@ -2533,6 +2735,142 @@
     <message>
         <source>Window%1</source>
         <translation>窗口%1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayCtrl</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation>开始本地录像</translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation>鱼眼控制</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation>开启电子放大</translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Stop Instant Playback</source>
+        <translation>停止即时回放</translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <source>Video Setting</source>
+        <translation>视频设置</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatus</name>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatusBean</name>
+    <message>
+        <source>Stop Local Recording</source>
+        <translation>停止本地录像</translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation>开始本地录像</translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation>停止剪辑</translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation>停止对讲</translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation>开始对讲</translation>
+    </message>
+    <message>
+        <source>Disable Digital Zoom</source>
+        <translation>关闭电子放大</translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation>开启电子放大</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+</context>
+<context>
+    <name>VideoVolume</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
     </message>
 </context>
 <context>

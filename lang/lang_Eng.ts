@@ -52,6 +52,145 @@
     </message>
 </context>
 <context>
+    <name>ActionManager</name>
+    <message>
+        <source>Stretch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Display Ratio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Central Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>VCA Rule</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play Local Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -586,6 +725,73 @@
     </message>
 </context>
 <context>
+    <name>LoginCloudDevice</name>
+    <message>
+        <source>Select Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one VMS device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network Detect</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cloud Account</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NAT Type: Unidentified</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, no firewall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NAT Type: UDP blocked</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NAT Type: Full cone NAT</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NAT Type: Restricted cone NAT</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NAT Type: Port restricted cone NAT</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NAT Type: Symmetric NAT</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, symmetric UDP firewall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Detecting... Please wait.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
         <source>IP/Domain</source>
@@ -661,10 +867,6 @@
     </message>
     <message>
         <source>An alarm subscription exception has occurred. Please log in again.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Choosing a device of the cloud account is not available yet.</source>
         <translation></translation>
     </message>
 </context>
@@ -2532,6 +2734,142 @@
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayCtrl</name>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fisheye Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Instant Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Setting</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatus</name>
+    <message>
+        <source>Instant Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatusBean</name>
+    <message>
+        <source>Stop Local Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Local Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Clipping</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Clipping</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable Digital Zoom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Digital Zoom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VideoVolume</name>
+    <message>
+        <source>Volume</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
         <translation></translation>
     </message>
 </context>
