@@ -121,6 +121,19 @@ double Difference(const QImage& a, const QImage& b)
     return samples ? double(differ) / samples : 0.0;
 }
 
+// Polls until done or kServiceWaitMs have passed; whether it came.
+bool WaitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kServiceWaitMs)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
 // A grab once the area stops changing.
 QImage Settled(const QRect& area)
 {
@@ -196,15 +209,14 @@ void TstProgramDrive::initTestCase()
 
 XTopLevel TstProgramDrive::WaitForWindow(const std::function<bool(const XTopLevel&)>& match)
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
+    XTopLevel found;
+    WaitUntil([&] {
         for (const XTopLevel& window : m_x.Windows())
             if (match(window))
-                return window;
-        QTest::qWait(100);
-    } while (clock.elapsed() < kServiceWaitMs);
-    return XTopLevel();
+                found = window;
+        return found.id != 0;
+    });
+    return found;
 }
 
 bool TstProgramDrive::HasWindow(unsigned long id)
@@ -367,16 +379,18 @@ void TstProgramDrive::operatorSession()
     QVERIFY(m_x.Type(QString::fromLatin1(kAdminPassword)));
     m_x.Click(login.geometry.topLeft() + layout.loginButton);
 
-    const XTopLevel main = WaitForWindow([](const XTopLevel& w) { return w.name == kMainTitle; });
-    QVERIFY2(main.id, "no main window");
+    // Maximised, at the size the window has here.
+    const XTopLevel main = WaitForWindow([&](const XTopLevel& w) {
+        return w.name == kMainTitle && w.geometry.size() == layout.frameSize;
+    });
+    QVERIFY2(main.id, "no main window of the expected size");
     qInfo("main window after %lld ms", clock.elapsed());
-    QCOMPARE(main.geometry.size(), layout.frameSize);
-    QTRY_VERIFY_WITH_TIMEOUT(!HasWindow(login.id), kServiceWaitMs);
+    QVERIFY2(WaitUntil([&] { return !HasWindow(login.id); }), "the login dialog stays");
     const QPoint origin = main.geometry.topLeft();
     const QRect pageArea = layout.pageArea.translated(origin);
 
-    // The home page, nothing under the pointer.
-    m_x.MoveTo(origin + layout.homeTab);
+    // The home page, the pointer on the window's title where nothing reacts to it.
+    m_x.MoveTo(origin + QPoint(layout.frameSize.width() / 2, 2));
     QVERIFY(Shoot(main.geometry, QStringLiteral("program_home")));
     const QImage homePage = Settled(pageArea);
     // The same page drawn here: else the places learned here are not the program's.
@@ -395,11 +409,11 @@ void TstProgramDrive::operatorSession()
             });
             QVERIFY2(config.id, "no settings dialog");
             m_x.Click(config.geometry.topLeft() + layout.configClose);
-            QTRY_VERIFY_WITH_TIMEOUT(!HasWindow(config.id), kServiceWaitMs);
+            QVERIFY2(WaitUntil([&] { return !HasWindow(config.id); }), "the settings dialog stays");
             continue;
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(Difference(Grab(pageArea), homePage) > 0.1,
-            qPrintable(QStringLiteral("module %1 showed no page").arg(module.first)), kServiceWaitMs);
+        QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), homePage) > 0.1; }),
+            qPrintable(QStringLiteral("module %1 showed no page").arg(module.first)));
         // A page of its own, not one opened before.
         const QImage page = Settled(pageArea);
         for (const QImage& other : qAsConst(pages))
@@ -408,8 +422,8 @@ void TstProgramDrive::operatorSession()
         if (shots.contains(module.first))
             QVERIFY(Shoot(main.geometry, shots.value(module.first)));
         m_x.Click(origin + layout.homeTab);
-        QTRY_VERIFY2_WITH_TIMEOUT(Difference(Grab(pageArea), homePage) < 0.05,
-            qPrintable(QStringLiteral("no home page after module %1").arg(module.first)), kServiceWaitMs);
+        QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), homePage) < 0.05; }),
+            qPrintable(QStringLiteral("no home page after module %1").arg(module.first)));
     }
 
     // The tab opened last, dragged down out of the tab row into the page area: a window
@@ -433,7 +447,7 @@ void TstProgramDrive::operatorSession()
     const QRect free = Uncovered(pageArea, aux.geometry);
     QVERIFY(free.width() > 100 && free.height() > 100);
     const QImage freeHome = homePage.copy(free.translated(-pageArea.topLeft()));
-    QTRY_VERIFY_WITH_TIMEOUT(Difference(Grab(free), freeHome) < 0.05, kServiceWaitMs);
+    QVERIFY2(WaitUntil([&] { return Difference(Grab(free), freeHome) < 0.05; }), "no home page in the main window");
 
     // Its tab, dragged back onto the main tab row where the window does not cover it.
     const QPoint auxTab = aux.geometry.topLeft() + layout.auxTab;
@@ -447,9 +461,10 @@ void TstProgramDrive::operatorSession()
     m_x.DragTo(auxTab, auxTab + QPoint(0, layout.tabHeight), 4);
     m_x.DragTo(auxTab + QPoint(0, layout.tabHeight), drop, 8);
     m_x.Release();
-    QTRY_VERIFY2_WITH_TIMEOUT(!HasWindow(aux.id), "the auxiliary window stays", kServiceWaitMs);
+    QVERIFY2(WaitUntil([&] { return !HasWindow(aux.id); }), "the auxiliary window stays");
     // The page is back in the main window, in front.
-    QTRY_VERIFY_WITH_TIMEOUT(Difference(Grab(pageArea), pages.value(layout.dragModule)) < 0.01, kServiceWaitMs);
+    QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), pages.value(layout.dragModule)) < 0.01; }),
+        "the dragged page is not back in the main window");
 
     // Exit from the system menu, and Yes to the question.
     before.clear();
