@@ -352,14 +352,16 @@ void TstProgramDrive::operatorSession()
     QVERIFY(program.waitForStarted(10000));
     const auto stop = qScopeGuard([&] {
         if (QTest::currentTestFailed()) {
-            Shoot(QGuiApplication::primaryScreen()->geometry(), QStringLiteral("program_drive_failed"));
+            Shoot(QGuiApplication::primaryScreen()->geometry(), QStringLiteral("program_drive_failed_") + qEnvironmentVariable("DISPLAY").mid(1));
             QString windows;
             for (const XTopLevel& w : m_x.Windows())
                 windows += QStringLiteral("  0x%1 \"%2\" %3x%4+%5+%6%7\n").arg(w.id, 0, 16).arg(w.name)
                     .arg(w.geometry.width()).arg(w.geometry.height()).arg(w.geometry.x()).arg(w.geometry.y())
                     .arg(w.overrideRedirect ? " (override)" : "");
-            qInfo("after %lld ms; windows:\n%sprogram output:\n%s", clock.elapsed(), qPrintable(windows),
-                program.readAll().constData());
+            QFile log(svcHome + QStringLiteral("/log/service.log"));
+            log.open(QIODevice::ReadOnly);
+            qInfo("after %lld ms; windows:\n%sprogram output:\n%s\nprogram log:\n%s", clock.elapsed(),
+                qPrintable(windows), program.readAll().constData(), log.readAll().right(4000).constData());
         }
         if (program.state() != QProcess::NotRunning) {
             program.kill();
@@ -372,7 +374,9 @@ void TstProgramDrive::operatorSession()
         return w.geometry.size() == layout.loginSize && !w.overrideRedirect;
     });
     QVERIFY2(login.id, "no login dialog");
-    qInfo("login dialog after %lld ms", clock.elapsed());
+    qInfo("login dialog after %lld ms at %d,%d", clock.elapsed(), login.geometry.x(), login.geometry.y());
+    // Keys typed before the program has given the dialog the keyboard go elsewhere.
+    QVERIFY2(WaitUntil([&] { return m_x.KeyboardFocus() == login.id; }), "the login dialog never takes the keyboard");
     m_x.Click(login.geometry.topLeft() + layout.userEdit);
     QVERIFY(m_x.Type(QStringLiteral("admin")));
     m_x.Click(login.geometry.topLeft() + layout.passwordEdit);

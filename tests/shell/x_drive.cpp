@@ -99,6 +99,14 @@ bool XDrive::Type(const QString& text)
     return true;
 }
 
+unsigned long XDrive::KeyboardFocus() const
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    return focus;
+}
+
 QList<XTopLevel> XDrive::Windows() const
 {
     QList<XTopLevel> windows;

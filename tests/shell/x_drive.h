@@ -34,6 +34,8 @@ public:
     // Types printable ASCII text on the keyboard (shift where the key map needs it).
     bool Type(const QString& text);
 
+    // The window that has the keyboard focus (0 for none, 1 for the pointer's window).
+    unsigned long KeyboardFocus() const;
     // Mapped children of the root window, bottom to top.
     QList<XTopLevel> Windows() const;
 
