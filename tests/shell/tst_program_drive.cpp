@@ -352,7 +352,9 @@ void TstProgramDrive::operatorSession()
     QVERIFY(program.waitForStarted(10000));
     const auto stop = qScopeGuard([&] {
         if (QTest::currentTestFailed()) {
-            Shoot(QGuiApplication::primaryScreen()->geometry(), QStringLiteral("program_drive_failed_") + qEnvironmentVariable("DISPLAY").mid(1));
+            // Named by display: runs side by side keep their own.
+            const QString display = qEnvironmentVariable("DISPLAY").mid(1);
+            Shoot(QGuiApplication::primaryScreen()->geometry(), QStringLiteral("program_drive_failed_") + display);
             QString windows;
             for (const XTopLevel& w : m_x.Windows())
                 windows += QStringLiteral("  0x%1 \"%2\" %3x%4+%5+%6%7\n").arg(w.id, 0, 16).arg(w.name)
