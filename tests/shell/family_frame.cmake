@@ -9,3 +9,16 @@ halvern_test(tst_frame_screens SOURCES tst_frame_screens.cpp LIBS ui_shell halve
 target_compile_definitions(tst_frame_screens PRIVATE
     HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
+# The real program under Xvfb, driven by pointer and keys through XTest; its
+# screenshots are kept under artifacts/.
+find_package(X11 REQUIRED)
+halvern_test(tst_program_drive SOURCES tst_program_drive.cpp x_drive.cpp x_drive.h
+    LIBS ui_shell halvern_testsupport_screen X11::X11 X11::Xtst XVFB)
+target_compile_definitions(tst_program_drive PRIVATE
+    HALVERN_CLIENT_PATH="$<TARGET_FILE:HalvernClient>"
+    HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
+add_dependencies(tst_program_drive HalvernClient)
+# One session of many steps, each allowed a slow sanitized build: longer than Qt Test's
+# own limit of five minutes per test function.
+set_tests_properties(tst_program_drive PROPERTIES TIMEOUT 900)
+set_property(TEST tst_program_drive APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=840000")

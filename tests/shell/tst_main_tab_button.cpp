@@ -355,8 +355,12 @@ void TstMainTabButton::noContainer()
     SimControl::ClearLog();
     QCOMPARE(bar.At(1)->GetTabState(bar.At(0)), 0);
     QVERIFY(TestSite::Logged(4, "pContainer is null"));
+    // Hovered or left out of its row (it hides as its drag starts), it restyles nothing
+    // and logs nothing.
+    SimControl::ClearLog();
     Send(bar.At(1), QEvent::Enter);
-    QCOMPARE(SimControl::LogLines().count("L3 pContainer is null"), 2);
+    Send(bar.At(1), QEvent::Leave);
+    QCOMPARE(SimControl::LogLines().filter("pContainer is null").size(), 0);
 }
 
 void TstMainTabButton::homeTabStaysPut()

@@ -168,14 +168,18 @@ void MainTabButton::UpdateWithNeighbours()
 void MainTabButton::enterEvent(QEvent* event)
 {
     m_hover = true;
-    UpdateWithNeighbours();
+    // A tab in no row (closed, or hidden as its drag starts) has nothing to restyle;
+    // the row restyles it when it takes it back.
+    if (pContainer)
+        UpdateWithNeighbours();
     QWidget::enterEvent(event);
 }
 
 void MainTabButton::leaveEvent(QEvent* event)
 {
     m_hover = false;
-    UpdateWithNeighbours();
+    if (pContainer)
+        UpdateWithNeighbours();
     QWidget::leaveEvent(event);
 }
 

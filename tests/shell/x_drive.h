@@ -1,0 +1,47 @@
+#pragma once
+// Pointer and keys sent to the test's X server as if by a person (XTest), and the
+// server's top-level windows as another program sees them.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+struct XTopLevel {
+    unsigned long id = 0;
+    QString name;
+    QRect geometry;
+    bool overrideRedirect = false;
+};
+
+class XDrive
+{
+public:
+    XDrive();
+    ~XDrive();
+    XDrive(const XDrive&) = delete;
+    XDrive& operator=(const XDrive&) = delete;
+
+    // Whether the display opened and has the XTest extension.
+    bool IsValid() const;
+
+    void MoveTo(const QPoint& point);
+    void Press();
+    void Release();
+    void Click(const QPoint& point);
+    // Moves with the left button held, in steps, from the pointer's place to point.
+    void DragTo(const QPoint& from, const QPoint& to, int steps);
+    // Types printable ASCII text on the keyboard (shift where the key map needs it).
+    bool Type(const QString& text);
+
+    // The window that has the keyboard focus (0 for none, 1 for the pointer's window).
+    unsigned long KeyboardFocus() const;
+    // Mapped children of the root window, bottom to top.
+    QList<XTopLevel> Windows() const;
+
+private:
+    void Pause() const;
+
+    struct _XDisplay* m_display = nullptr;
+    bool m_xtest = false;
+};
