@@ -15,6 +15,7 @@
 #include "media_source.h"
 #include "service_private.h"
 #include "sim_recordings.h"
+#include "svc_common_util.h"
 #include "svc_manager.h"
 #include "svc_player.h"
 #include "svc_result_codes.h"
@@ -145,45 +146,10 @@ MediaPlayConfig SyntheticConfig(CServiceManagerPrivate* d, const CChannelBean& c
     return c;
 }
 
-// A file name made of a text: characters a file name cannot hold become "_".
-QString FileSafe(const std::string& text)
-{
-    QString s = QString::fromStdString(text);
-    for (QChar& c : s) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
-            c = QLatin1Char('_');
-    }
-    if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
-        s = QStringLiteral("video");
-    return s;
-}
 
 QString Stamp(CServiceManagerPrivate* d)
 {
     return QDateTime::fromSecsSinceEpoch(d->clock.Now()).toString(QStringLiteral("yyyyMMddhhmmss"));
-}
-
-double Magnification(int code)
-{
-    switch (code) {
-    case 1: return 0.25;
-    case 2: return 0.5;
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 4;
-    case 6: return 8;
-    case 7: return 16;
-    case 202: return 4;
-    case 203: return 8;
-    case 204: return 16;
-    case 103: return -1;
-    case 104: return -2;
-    case 105: return -4;
-    case 302: return -4;
-    case 303: return -8;
-    case 304: return -16;
-    default: return 0;
-    }
 }
 
 // Closes a running recording of the window and raises its event.
@@ -220,11 +186,24 @@ int StartRecording(CServiceManagerPrivate* d, CServiceManager* m, N_HWND wnd, in
         folder = d->Root() + QStringLiteral("/record/");
     if (!QDir().mkpath(folder))
         return SVC_ERR_IO;
-    const QString path = QDir(folder).filePath(QStringLiteral("%1_%2.ts").arg(FileSafe(pane.name), Stamp(d)));
+    const QString name = SimFileSafe(QString::fromStdString(pane.name));
+    const QString path = QDir(folder).filePath(QStringLiteral("%1_%2.ts").arg(name, Stamp(d)));
     return player->StartRecord(kind, path);
 }
 
 }  // namespace
+
+QString SimFileSafe(const QString& text)
+{
+    QString s = text;
+    for (QChar& c : s) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
+            c = QLatin1Char('_');
+    }
+    if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
+        s = QStringLiteral("video");
+    return s;
+}
 
 int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
 {
@@ -371,8 +350,9 @@ int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& file)
     if (!QDir().mkpath(folder))
         return call.Done(SVC_ERR_IO);
     const bool bmp = param.nPicFormat == 0;
+    const QString name = SimFileSafe(QString::fromStdString(pane.name));
     const QString path = QDir(folder).filePath(
-        QStringLiteral("%1_%2.%3").arg(FileSafe(pane.name), Stamp(d), bmp ? QStringLiteral("bmp") : QStringLiteral("jpg")));
+        QStringLiteral("%1_%2.%3").arg(name, Stamp(d), bmp ? QStringLiteral("bmp") : QStringLiteral("jpg")));
     const int rc = player->Snapshot(path, bmp ? "BMP" : "JPG");
     if (rc == SVC_OK)
         file = QFile::encodeName(path).toStdString();
@@ -608,7 +588,7 @@ int CServiceManager::AvSpeedPlay(N_HWND wnd, int speed)
     SimCallScope call(d, "AvSpeedPlay", Wnd(wnd) + " speed=" + std::to_string(speed));
     if (call.Forced())
         return call.Result();
-    const double m = Magnification(speed);
+    const double m = CCommonUtil::GetPlaybackSpeedMagnification(speed);
     auto player = Engine().Player(wnd);
     if (!player)
         return call.Done(SVC_ERR_NOT_FOUND);

@@ -136,18 +136,6 @@ QRect MotionCells(int begin)
     return QRect(column, row, 4, 4);
 }
 
-QString FileSafe(const QString& text)
-{
-    QString s = text;
-    for (QChar& c : s) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
-            c = QLatin1Char('_');
-    }
-    if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
-        s = QStringLiteral("video");
-    return s;
-}
-
 QString LocalRecordFolder(CServiceManagerPrivate* d, CServiceManager* m)
 {
     CRecordParam param;
@@ -191,7 +179,7 @@ void EnsureLocalDemo(CServiceManagerPrivate* d, const QString& folder)
         const QDateTime at(yesterday, QTime(hour, 0));
         WriteSmallTs(QDir(folder).filePath(
             QStringLiteral("%1_%2.ts")
-                .arg(FileSafe(channels.front().name), at.toString(QStringLiteral("yyyyMMddhhmmss")))));
+                .arg(SimFileSafe(channels.front().name), at.toString(QStringLiteral("yyyyMMddhhmmss")))));
     }
     QFile(marker).open(QIODevice::WriteOnly);
 }
@@ -206,7 +194,7 @@ RECORD_LIST LocalRecordings(CServiceManagerPrivate* d, CServiceManager* m, CHN_I
         return out;
     const QString folder = LocalRecordFolder(d, m);
     EnsureLocalDemo(d, folder);
-    const QString prefix = FileSafe(QString::fromStdString(ch.strName)) + QLatin1Char('_');
+    const QString prefix = SimFileSafe(QString::fromStdString(ch.strName)) + QLatin1Char('_');
     static const QRegularExpression stamp(QStringLiteral("^(\\d{14})\\.ts$"));
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
     for (const QString& name : names) {

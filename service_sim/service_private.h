@@ -169,3 +169,7 @@ bool SimPinnedStatistics(N_HWND wnd, CStreamStatBean& stat);
 bool SimPinnedPictureSize(N_HWND wnd, int& width, int& height);
 // Voice notifications sent since the site was fresh.
 long long SimVoiceNotifications();
+
+// A file name made of a text: characters a file name cannot hold become "_"; an empty
+// name, "." and ".." become "video".
+QString SimFileSafe(const QString& text);

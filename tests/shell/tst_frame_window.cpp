@@ -19,6 +19,7 @@
 #include "login_cloud_device.h"
 #include "login_dlg.h"
 #include "map_form.h"
+#include "message_box_text.h"
 #include "my_messag_box.h"
 #include "pic_transfer_thread.h"
 #include "placeholder_page.h"
@@ -29,12 +30,6 @@
 #include "ui_frame.h"
 
 namespace {
-
-QString BoxText()
-{
-    QLabel* label = MyMessagBox::GetInstance()->findChild<QLabel*>("Poplabel");
-    return label ? label->text() : QString();
-}
 
 PlaceholderPage* Placeholder(Frame& frame, int page) { return qobject_cast<PlaceholderPage*>(frame.Page(page)); }
 
@@ -491,7 +486,7 @@ void TstFrameWindow::showWithoutLoginAsksToLogInAgain()
     LoginDlg* login = LoginDlg::GetInstance();
     QVERIFY(login->isVisible());
     QCOMPARE(int(login->Mode()), int(LoginDlg::ModeRelogin));
-    QCOMPARE(BoxText(), QString("Disconnected from server. Please log in again."));
+    QCOMPARE(MessageText(), QString("Disconnected from server. Please log in again."));
 }
 
 void TstFrameWindow::questions_data()
@@ -521,7 +516,7 @@ void TstFrameWindow::questions()
     if (!question.isEmpty()) {
         MyMessagBox::QueueTestAnswer(0);
         QVERIFY(QMetaObject::invokeMethod(&frame, slot.toLatin1().constData()));
-        QCOMPARE(BoxText(), question);
+        QCOMPARE(MessageText(), question);
         QVERIFY(login->isHidden());
         QVERIFY(frame.Form()->status->GetTaskWindow()->HasUnfinishedDownload());
         MyMessagBox::QueueTestAnswer(1);
@@ -562,7 +557,7 @@ void TstFrameWindow::exitAndCloseNeedTheRight()
 
     MyMessagBox::QueueTestAnswer(0);
     QVERIFY(!leave());
-    QCOMPARE(BoxText(), QString("Do you want to quit?"));
+    QCOMPARE(MessageText(), QString("Do you want to quit?"));
     QVERIFY(frame.isVisible());
     QVERIFY(frame.Page(TAB_PLAYBACK)->IsOpen());
 
@@ -654,7 +649,7 @@ void TstFrameWindow::diskModeTaskOnly()
     frame.StartTask(new SetNewDiskModeThread(0));
     QTRY_VERIFY_WITH_TIMEOUT(login->isVisible(), kServiceWaitMs);
     QCOMPARE(int(login->Mode()), int(LoginDlg::ModeRelogin));
-    QCOMPARE(BoxText(), QString("Server is restarting. Please log in again."));
+    QCOMPARE(MessageText(), QString("Server is restarting. Please log in again."));
 }
 
 QTEST_MAIN(TstFrameWindow)

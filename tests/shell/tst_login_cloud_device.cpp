@@ -9,22 +9,11 @@
 #include "dialog_title.h"
 #include "login_cloud_device.h"
 #include "login_dlg.h"
+#include "message_box_text.h"
 #include "my_messag_box.h"
 #include "test_site.h"
 
 namespace {
-
-QString MessageText()
-{
-    auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"));
-    return label ? label->text() : QString();
-}
-
-void ClearMessage()
-{
-    if (auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel")))
-        label->clear();
-}
 
 QImage IconImage(const QIcon& icon) { return icon.pixmap(30, 19).toImage(); }
 

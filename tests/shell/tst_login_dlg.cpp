@@ -16,6 +16,7 @@
 #include "frame.h"
 #include "login_cbx_delegate.h"
 #include "login_dlg.h"
+#include "message_box_text.h"
 #include "my_messag_box.h"
 #include "test_site.h"
 
@@ -23,18 +24,6 @@ namespace {
 
 // A login hashes the password slowly; a loaded machine needs more than the default 5 s.
 const int kLoginWait = kServiceWaitMs;
-
-QString MessageText()
-{
-    auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"));
-    return label ? label->text() : QString();
-}
-
-void ClearMessage()
-{
-    if (auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel")))
-        label->clear();
-}
 
 void SetConfiguredLanguage(const std::string& code)
 {

@@ -17,22 +17,11 @@
 #include "frame_fixture.h"
 #include "login_cloud_device.h"
 #include "login_dlg.h"
+#include "message_box_text.h"
 #include "my_messag_box.h"
 #include "txt_err_code.h"
 
 namespace {
-
-QString MessageText()
-{
-    auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"));
-    return label ? label->text() : QString();
-}
-
-void ClearMessage()
-{
-    if (auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel")))
-        label->clear();
-}
 
 LoginDlg* Login() { return LoginDlg::GetInstance(); }
 template <typename T>

@@ -17,6 +17,7 @@
 #include "dialog_title.h"
 #include "login_lower_ver_dlg.h"
 #include "login_ver_dlg.h"
+#include "message_box_text.h"
 #include "my_messag_box.h"
 #include "svc_common_util.h"
 #include "test_site.h"
@@ -66,11 +67,6 @@ private:
     }
     QHash<QTcpSocket*, QByteArray> m_pending;
 };
-
-QString BoxText()
-{
-    return MyMessagBox::GetInstance()->findChild<QLabel*>("Poplabel")->text();
-}
 
 QStringList Files(const QString& folder)
 {
@@ -340,7 +336,7 @@ void TstLoginVerDlg::serverErrorRemovesFile()
     MyMessagBox::QueueTestAnswer(1);
     QSignalSpy accepted(dlg, &QDialog::accepted);
     dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(BoxText(), QString("Failed to download."), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), QString("Failed to download."), kServiceWaitMs);
     QVERIFY(Files(m_dir->path()).isEmpty());
     QCOMPARE(accepted.count(), 0);
     QVERIFY(dlg->findChild<QPushButton*>("btnPublicNomal")->isEnabled());
@@ -364,7 +360,7 @@ void TstLoginVerDlg::stopRemovesPartialFile()
             stop = button;
     QVERIFY(stop && !stop->isHidden());
     stop->click();
-    QCOMPARE(BoxText(), QString("Failed to download."));
+    QCOMPARE(MessageText(), QString("Failed to download."));
     QVERIFY(!QFile::exists(partial));
     QVERIFY(Files(m_dir->path()).isEmpty());
     QVERIFY(stop->isHidden());
@@ -385,7 +381,7 @@ void TstLoginVerDlg::closingStopsDownload()
     QCOMPARE(rejected.count(), 1);
     QVERIFY(Files(m_dir->path()).isEmpty());
     // No failure box for a download the operator walked away from.
-    QCOMPARE(BoxText(), QString());
+    QCOMPARE(MessageText(), QString());
 }
 
 void TstLoginVerDlg::unwritableFolder()
@@ -404,7 +400,7 @@ void TstLoginVerDlg::unwritableFolder()
     MyMessagBox::QueueTestAnswer(1);
     QPushButton* download = m_dlg->findChildren<QPushButton*>("btnOk").value(0);
     download->click();
-    QCOMPARE(BoxText(), QString("You have no write permission to the directory. Please choose a different path."));
+    QCOMPARE(MessageText(), QString("You have no write permission to the directory. Please choose a different path."));
     // Still idle: no request was sent.
     QVERIFY(!download->isHidden());
     QVERIFY(m_dlg->findChild<QProgressBar*>("ProgressBarUpdate")->isHidden());
@@ -427,7 +423,7 @@ void TstLoginVerDlg::failedWriteIsNoInstaller()
     small.rlim_cur = 16;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
-    const bool failed = QTest::qWaitFor([] { return BoxText() == "Failed to download."; }, 5000);
+    const bool failed = QTest::qWaitFor([] { return MessageText() == "Failed to download."; }, 5000);
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previousHandler);
 
@@ -457,7 +453,7 @@ void TstLoginVerDlg::onlyWebAddresses()
         m_dlg->findChild<QPushButton*>("btnPublicNomal")->click();
         MyMessagBox::QueueTestAnswer(1);
         m_dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
-        QCOMPARE(BoxText(), QString("Failed to download."));
+        QCOMPARE(MessageText(), QString("Failed to download."));
         QVERIFY(Files(target).isEmpty());
         MyMessagBox::GetInstance()->SetMessage(2, QString());
     }
