@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "custom_slider.h"
+#include "screen_shot.h"
 #include "test_site.h"
 #include "video_play.h"
 #include "video_play_ctrl.h"
@@ -20,12 +21,6 @@
 
 namespace {
 const CHN_ID kOnline = MakeChnId(1, 1);
-
-QString ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // The colour the style sheet gives the toolbar's strip.
 const QColor kStrip(0x14, 0x18, 0x1e);
@@ -49,9 +44,7 @@ void TstVideoChromeScreen::initTestCase()
 {
     RegisterVideoTypes();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QString sheet = ReadAll(QStringLiteral(HALVERN_STYLE_SHEET));
-    QVERIFY2(!sheet.isEmpty(), HALVERN_STYLE_SHEET);
-    qApp->setStyleSheet(sheet);
+    QVERIFY(ApplyShippedStyleSheet());
     QVERIFY(QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).mkpath(QStringLiteral(".")));
 }
 

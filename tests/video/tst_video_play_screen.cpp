@@ -7,18 +7,13 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "screen_shot.h"
 #include "test_site.h"
 #include "video_play.h"
 
 namespace {
 const CHN_ID kOnline = MakeChnId(1, 1);
 const CHN_ID kOffline = MakeChnId(4, 1); // its camera reports 2005
-
-QString ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // The player's events of one window, as the pane hands them to the GUI thread.
 struct Received {
@@ -41,9 +36,7 @@ void TstVideoPlayScreen::initTestCase()
 {
     RegisterVideoTypes();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QString sheet = ReadAll(QStringLiteral(HALVERN_STYLE_SHEET));
-    QVERIFY2(!sheet.isEmpty(), HALVERN_STYLE_SHEET);
-    qApp->setStyleSheet(sheet);
+    QVERIFY(ApplyShippedStyleSheet());
     QVERIFY(QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).mkpath(QStringLiteral(".")));
 }
 
