@@ -370,8 +370,18 @@ void TstPlaybackFileView::painterGeometry()
     // Two lines, from x 54 (24 + 30), white on a selected row.
     const int firstLine = LeftmostOf(row, 0xffffff, 44, 200, 4, 26);
     const int secondLine = LeftmostOf(row, 0xffffff, 44, 200, 28, 38);
-    QVERIFY2(firstLine >= 54 && firstLine < 60, qPrintable(QString::number(firstLine)));
+    // Where the same text starts when drawn from x 54.
+    QImage reference(260, 48, QImage::Format_RGB32);
+    reference.fill(Qt::black);
+    {
+        QPainter p(&reference);
+        p.setFont(view->font());
+        p.setPen(Qt::white);
+        p.drawText(QRect(54, 4, 200, 22), Qt::AlignLeft | Qt::AlignVCenter, seg.data().toString().section('~', 0, 0));
+    }
+    QCOMPARE(firstLine, LeftmostOf(reference, 0xffffff, 44, 200, 4, 26));
     QVERIFY2(secondLine >= 54 && secondLine < 60, qPrintable(QString::number(secondLine)));
+    QCOMPARE(row.pixel(259 - 29 + 2, 24) & 0xffffff, QColor("#93a0b1").rgb() & 0xffffff); // its ring
     QCOMPARE(LeftmostOf(row, 0xffffff, 44, 240, 38, 47), -1);
 
     // Hovered: the hover icon on the hovered button; plain rows show no button.
