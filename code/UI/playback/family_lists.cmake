@@ -21,6 +21,8 @@ list(APPEND UI_PLAYBACK_SOURCES
     playback_tag_view.ui
     record_tag_delegate.cpp
     record_tag_delegate.h
+    record_time_text.cpp
+    record_time_text.h
 )
 # The lists are trees of the trees area; the link waits until the area's library exists.
 cmake_language(DEFER CALL target_link_libraries ui_playback PUBLIC ui_trees)

@@ -5,6 +5,7 @@
 
 #include "log_util.h"
 #include "playback_delegates.h"
+#include "record_time_text.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "tree_model.h"
@@ -33,10 +34,6 @@ QString SourceIcon(int source)
     }
 }
 
-QString TimeText(int secs)
-{
-    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy/MM/dd  hh:mm:ss"));
-}
 } // namespace
 
 PlaybackFileView::PlaybackFileView(QWidget* parent)
@@ -160,7 +157,7 @@ void PlaybackFileView::RefreshTree()
             for (CRecordBean& rec : src.value()) {
                 TreeItem item;
                 item.bean.id = QVariant(qulonglong(reinterpret_cast<quintptr>(&rec)));
-                item.bean.name = TimeText(rec.nBegin) + QLatin1Char('~') + TimeText(rec.nEnd);
+                item.bean.name = RecordTimeText(rec.nBegin) + QLatin1Char('~') + RecordTimeText(rec.nEnd);
                 item.icon = SourceIcon(src.key());
                 item.buttons.append(TreeItemButton(0, QString::fromLatin1(kPlayIcon)));
                 item.buttonHoverIcons.append(QString::fromLatin1(kPlayHoverIcon));

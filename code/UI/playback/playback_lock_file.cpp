@@ -5,6 +5,7 @@
 
 #include "log_util.h"
 #include "playback_delegates.h"
+#include "record_time_text.h"
 #include "playback_lock_detail.h"
 #include "svc_manager.h"
 #include "tree_model.h"
@@ -14,10 +15,6 @@
 namespace {
 const int kNodeChannel = 8;
 
-QString TimeText(int secs)
-{
-    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy/MM/dd  hh:mm:ss"));
-}
 } // namespace
 
 PlaybackLockFile::PlaybackLockFile(QWidget* parent)
@@ -125,7 +122,7 @@ void PlaybackLockFile::RefreshTree()
         for (CPlaybackLockInfo& lock : entry.second) {
             TreeItem item;
             item.bean.id = QVariant(qulonglong(reinterpret_cast<quintptr>(&lock)));
-            item.bean.name = TimeText(lock.nBegin) + QLatin1Char('~') + TimeText(lock.nEnd);
+            item.bean.name = RecordTimeText(lock.nBegin) + QLatin1Char('~') + RecordTimeText(lock.nEnd);
             item.icon = QStringLiteral(":/pic/button/center_lock.png");
             item.buttons.append(TreeItemButton(0, QStringLiteral(":/pic/button/play_normal.png")));
             item.buttonHoverIcons.append(QStringLiteral(":/pic/button/play_active.png"));
