@@ -16,6 +16,8 @@ from imagelib import Canvas, hexc  # noqa: E402
 WHITE = hexc("#ffffff")
 DARK = hexc("#0f1721")
 BLUE = hexc("#3597e8")
+VIOLET = hexc("#8a6de9")
+GOLD = hexc("#e8b04a")
 TEAL = hexc("#2bb3a3")
 AMBER = hexc("#e0a030")
 RED = hexc("#e05050")
@@ -36,7 +38,7 @@ def record_icon(colour, letter_pts):
 
 def center_record():
     # Server: three stacked bars.
-    cv = record_icon(BLUE, [(0, 0), (0, 0), (0, 0)])
+    cv = record_icon(VIOLET, [(0, 0), (0, 0), (0, 0)])
     for y in (9, 12, 15):
         cv.rect(7, y - 0.2, 17, y + 1.6, WHITE)
     return cv
@@ -60,9 +62,31 @@ def backup_record():
 def center_lock():
     cv = Canvas(24, 24)
     cv.frame(7, 3, 17, 13, 2.2, GREY, r=5)
-    cv.rect(4, 10, 20, 21, BLUE, r=2)
-    cv.circle(12, 14.5, 2, WHITE)
-    cv.rect(11.2, 15, 12.8, 18.5, WHITE)
+    cv.rect(4, 10, 20, 21, GOLD, r=2)
+    cv.circle(12, 14.5, 2, DARK)
+    cv.rect(11.2, 15, 12.8, 18.5, DARK)
+    return cv
+
+
+def unlock_button(hover):
+    # The lock list's Unlock button: an open shackle over the body.
+    cv = Canvas(24, 24)
+    colour = WHITE if hover else GREY
+    cv.frame(11, 2, 21, 12, 2.2, colour, r=5)
+    cv.clear(lambda x, y: 16 <= x <= 23 and 7 <= y <= 10, (16, 7, 23, 10))
+    cv.rect(3, 10, 17, 21, GOLD if hover else colour, r=2)
+    cv.circle(10, 14.5, 1.8, DARK)
+    cv.rect(9.2, 15, 10.8, 18.5, DARK)
+    return cv
+
+
+def detail_button(hover):
+    # The lock list's Details button: a sheet with lines.
+    cv = Canvas(24, 24)
+    colour = WHITE if hover else GREY
+    cv.rect(5, 3, 19, 21, colour, r=2)
+    for y in (7, 11, 15):
+        cv.rect(8, y, 16, y + 1.6, DARK)
     return cv
 
 
@@ -98,6 +122,10 @@ def main():
     device_record().save(os.path.join(button, "device_record.png"))
     backup_record().save(os.path.join(button, "backup_record.png"))
     center_lock().save(os.path.join(button, "center_lock.png"))
+    unlock_button(False).save(os.path.join(button, "lock_unlock_normal.png"))
+    unlock_button(True).save(os.path.join(button, "lock_unlock_hover.png"))
+    detail_button(False).save(os.path.join(button, "lock_detail_normal.png"))
+    detail_button(True).save(os.path.join(button, "lock_detail_hover.png"))
     play(False).save(os.path.join(button, "play_normal.png"))
     play(True).save(os.path.join(button, "play_active.png"))
     fold(True).save(os.path.join(button, "playback_tree_fold.png"))
