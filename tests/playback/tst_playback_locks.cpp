@@ -34,6 +34,7 @@ private slots:
     void nodesAndUnknownChannel();
     void clicks();
     void unlock();
+    void details();
     void removeLock();
     void selectLock();
     void modelTester();
@@ -230,6 +231,42 @@ void TstPlaybackLocks::unlock()
     ChannelLockMap kept;
     m_list->GetLockMap(kept);
     QCOMPARE(lock->strId, kept[kNvr].front().strId);
+}
+
+void TstPlaybackLocks::details()
+{
+    RECORDLOCK_LIST locks = SiteLocks();
+    m_list->SetLocks(kNvr, locks);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list));
+    QPushButton* button = m_list->findChild<QPushButton*>("btnLockDetail");
+    // A channel row current: no dialog (a modal one would block this click).
+    m_list->View()->setCurrentIndex(m_list->Model()->index(0, 0));
+    bool openedForChannel = false;
+    QTimer::singleShot(0, this, [&openedForChannel] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            openedForChannel = true;
+            modal->close();
+        }
+    });
+    button->click();
+    QTest::qWait(10);
+    QVERIFY(!openedForChannel);
+    // A stored range: the dialog opens read-only with only "Close".
+    m_list->View()->setCurrentIndex(m_list->Model()->index(1, 0, m_list->Model()->index(0, 0)));
+    QString closeText;
+    bool okShown = true;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget()));
+        auto* dialog = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget());
+        closeText = dialog->findChild<QPushButton*>("btnCancel")->text();
+        okShown = dialog->findChild<QPushButton*>("btnOk")->isVisible();
+        QCOMPARE(dialog->m_lock.strId, locks.back().strId);
+        dialog->findChild<QPushButton*>("btnCancel")->click();
+    });
+    button->click();
+    QCOMPARE(closeText, QString("Close"));
+    QVERIFY(!okShown);
 }
 
 void TstPlaybackLocks::removeLock()
