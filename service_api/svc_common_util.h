@@ -1,6 +1,7 @@
 #pragma once
 // Static helpers of the service library.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -22,6 +23,8 @@ public:
     // Seconds since 1970 as local "yyyy-MM-dd hh:mm:ss", and back.
     static std::string GetLocalTimeString(int secs);
     static int TimeStringToSecCount(const std::string& text);
+    // First (00:00:00) and last (23:59:59) second of a local date.
+    static void GetDayBeginEndTime(const QDate& date, int& begin, int& end);
     // Now, following the library's clock.
     static void GetCurTime(int& secs);
     // Reversible cipher for secrets the client keeps in its own files. The output is

@@ -75,6 +75,12 @@ int CCommonUtil::TimeStringToSecCount(const std::string& text)
     return t.isValid() ? static_cast<int>(t.toSecsSinceEpoch()) : -1;
 }
 
+void CCommonUtil::GetDayBeginEndTime(const QDate& date, int& begin, int& end)
+{
+    begin = static_cast<int>(QDateTime(date, QTime(0, 0, 0)).toSecsSinceEpoch());
+    end = static_cast<int>(QDateTime(date, QTime(23, 59, 59)).toSecsSinceEpoch());
+}
+
 void CCommonUtil::GetCurTime(int& secs) { secs = SimPrivate()->clock.Now(); }
 
 namespace {

@@ -8,6 +8,15 @@
 #include "tree_item_delegate.h"
 #include "tree_view_ex.h"
 
+namespace {
+TreeModel::DelegateFactory g_delegateFactory = nullptr;
+} // namespace
+
+void TreeModel::SetDelegateFactory(DelegateFactory factory)
+{
+    g_delegateFactory = factory;
+}
+
 TreeModel::TreeModel(QTreeView* view, bool checkable, bool hScroll, bool showLines, bool buttonsAlways,
     int delegateKind, QObject* parent)
     : QAbstractItemModel(parent),
@@ -19,6 +28,8 @@ TreeModel::TreeModel(QTreeView* view, bool checkable, bool hScroll, bool showLin
     // The recording-file (1) and recording-tag (2) painters belong to the playback pages.
     if (delegateKind == 0 || delegateKind == 4)
         m_delegate = new TreeItemDelegate(checkable, hScroll, showLines, buttonsAlways, nullptr);
+    else if (g_delegateFactory)
+        m_delegate = g_delegateFactory(delegateKind, checkable, hScroll);
     if (m_view) {
         if (m_delegate)
             m_view->setItemDelegate(m_delegate);

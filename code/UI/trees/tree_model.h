@@ -41,7 +41,7 @@ class TreeModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    // delegateKind 0 or 4: a TreeItemDelegate; other kinds install none here.
+    // delegateKind 0 or 4: a TreeItemDelegate; other kinds come from the installed factory.
     TreeModel(QTreeView* view, bool checkable, bool hScroll, bool showLines, bool buttonsAlways, int delegateKind,
         QObject* parent = nullptr);
     ~TreeModel() override;
@@ -59,6 +59,11 @@ public:
     void SetCheckable(bool checkable);
     bool IsCheckable() const { return m_checkable; }
     ParentDelegate* Delegate() const { return m_delegate; }
+
+    // Makes the painter of a delegate kind other than 0 and 4 (null: none). The model
+    // owns what it returns. Areas that own such painters install one at start.
+    using DelegateFactory = ParentDelegate* (*)(int kind, bool checkable, bool hScroll);
+    static void SetDelegateFactory(DelegateFactory factory);
 
     // Building: BeginResetTree, AddItem/RemoveItem, EndResetTree.
     void BeginResetTree(bool keepState);
