@@ -24,5 +24,3 @@ list(APPEND UI_PLAYBACK_SOURCES
     record_time_text.cpp
     record_time_text.h
 )
-# The lists are trees of the trees area; the link waits until the area's library exists.
-cmake_language(DEFER CALL target_link_libraries ui_playback PUBLIC ui_trees)
