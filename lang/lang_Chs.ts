@@ -1194,6 +1194,102 @@
     </message>
 </context>
 <context>
+    <name>PlaybackCustomTag</name>
+    <message>
+        <source>Tag time</source>
+        <translation>标签时间</translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation>标签名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>添加标签</translation>
+    </message>
+    <message>
+        <source>Please enter the tag name.</source>
+        <translation>请输入标签名称。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>yyyy/M/d H:mm:ss</source>
+        <translation>yyyy/M/d H:mm:ss</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>A maximum of 24 hours is allowed.</source>
+        <translation>最长允许24小时。</translation>
+    </message>
+    <message>
+        <source>The minimum recording length is 10 seconds.</source>
+        <translation>录像最短为10秒。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockFile</name>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackTagView</name>
+    <message>
+        <source>Please select a tag.</source>
+        <translation>请选择一个标签。</translation>
+    </message>
+</context>
+<context>
     <name>PopAlarmList</name>
     <message>
         <source>Alarm Time: %1</source>

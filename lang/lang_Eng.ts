@@ -1194,6 +1194,102 @@
     </message>
 </context>
 <context>
+    <name>PlaybackCustomTag</name>
+    <message>
+        <source>Tag time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the tag name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockDetail</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>yyyy/M/d H:mm:ss</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A maximum of 24 hours is allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The minimum recording length is 10 seconds.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockFile</name>
+    <message>
+        <source>Unlock</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackTagView</name>
+    <message>
+        <source>Please select a tag.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PopAlarmList</name>
     <message>
         <source>Alarm Time: %1</source>
