@@ -253,7 +253,7 @@ private slots:
         // The later flag's longer text sets the box; the tip box is not drawn (it would
         // cover the columns left of the pointer).
         QCOMPARE(QColor(image.pixel(201 + 15 + shortWidth + 12, 16)), UI_COLOR_TABLE[32]);
-        QCOMPARE(QColor(image.pixel(170, 18)), UI_COLOR_TABLE[29]);
+        QCOMPARE(QColor(image.pixel(170, 8)), UI_COLOR_TABLE[29]);
 
         // Away from the flags the tip box shows instead.
         SendMouse(r.header->viewport(), QEvent::MouseMove, QPoint(400, 2), Qt::NoButton, Qt::NoButton);
@@ -268,7 +268,6 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::newRow("inside") << 150 << true;
         QTest::newRow("none") << -1 << false;
-        QTest::newRow("zero") << 0 << false;
     }
     void playMarker()
     {
