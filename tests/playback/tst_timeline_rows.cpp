@@ -117,6 +117,14 @@ private slots:
         QCOMPARE(r.At(1, 200), r.Bar(1));
         // Other rows hold other sources.
         QCOMPARE(r.At(0, 50), r.Bar(0));
+
+        // Spans starting on the left column or ending on the right one stay inside too.
+        r.records[RECORD_SRC_BACKUP] = {Rec(kStart, kStart + 20), Rec(kStart + 280, kStart + 299)};
+        r.Paint();
+        QCOMPARE(r.At(2, 0), r.Bar(2));
+        QCOMPARE(r.At(2, 1), UI_COLOR_TABLE[34]);
+        QCOMPARE(r.At(2, 598), UI_COLOR_TABLE[34]);
+        QCOMPARE(r.At(2, 599), r.Bar(2));
     }
 
     void typeColours_data()
@@ -222,9 +230,11 @@ private slots:
         r.Paint();
         QCOMPARE(r.At(0, 1, 12), UI_COLOR_TABLE[40]);
         QCOMPARE(r.At(0, 333, 12), r.Bar(0));
-        r.playTime = kStart - 1;   // x = left
-        r.Paint();
-        QCOMPARE(r.At(0, 0, 12), r.Bar(0));
+        Rows wide(1200);
+        wide.playTime = kStart - 2;   // x = left
+        wide.Paint();
+        QCOMPARE(wide.At(0, 0, 12), wide.Bar(0));
+        QCOMPARE(wide.At(0, 1, 12), wide.Bar(0));
     }
 
     void missingPointers()
