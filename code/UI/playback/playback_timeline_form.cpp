@@ -128,9 +128,6 @@ void PlayBackTimelineForm::Refresh()
     if (!m_model)
         return;
     m_model->RefreshModel();
-    // A model reset shows every row again; keep the chosen rows.
-    for (int row = 0; row < 3; ++row)
-        ui->tableView->setRowHidden(row, !m_rowShown[row]);
 }
 
 void PlayBackTimelineForm::ColourLabels()
@@ -230,7 +227,6 @@ void PlayBackTimelineForm::ShowSourceRows(bool center, bool device, bool backup)
     QLabel* labels[3] = {ui->label_center, ui->label_device, ui->label_backup};
     int count = 0;
     for (int row = 0; row < 3; ++row) {
-        m_rowShown[row] = shown[row];
         ui->tableView->setRowHidden(row, !shown[row]);
         labels[row]->setVisible(shown[row]);
         count += shown[row] ? 1 : 0;

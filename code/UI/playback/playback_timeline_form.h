@@ -118,7 +118,6 @@ private:
     int m_clockSpeed = PLAY_SPEED_NORMAL;
     double m_clock = 0;
     int m_tickCounter = 0;
-    bool m_rowShown[3] = {true, true, true};
     RecordResultModel* m_model = nullptr;
     QTimer m_timer;
 };
