@@ -60,9 +60,22 @@ def calendar():
     return c
 
 
+def zoom(plus, col):
+    # A magnifier-free plus or minus for the 18 x 14 zoom buttons.
+    c = imagelib.Canvas(18, 14)
+    c.rect(4, 6, 14, 8, col)
+    if plus:
+        c.rect(8, 2, 10, 12, col)
+    return c
+
+
 for folder in ('status', 'timeline', 'button'):
     os.makedirs(os.path.join(HERE, folder), exist_ok=True)
 lock_flag().save(os.path.join(HERE, 'status', 'lock_flag.png'))
 timepoint().save(os.path.join(HERE, 'timeline', 'timepoint.png'))
 timetip().save(os.path.join(HERE, 'timeline', 'timetip.png'))
 calendar().save(os.path.join(HERE, 'button', 'calendar.png'))
+zoom(True, ICON).save(os.path.join(HERE, 'timeline', 'zoom_in.png'))
+zoom(False, ICON).save(os.path.join(HERE, 'timeline', 'zoom_out.png'))
+zoom(True, hexc('#ffffff')).save(os.path.join(HERE, 'timeline', 'zoom_in_hover.png'))
+zoom(False, hexc('#ffffff')).save(os.path.join(HERE, 'timeline', 'zoom_out_hover.png'))

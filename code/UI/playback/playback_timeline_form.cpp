@@ -77,6 +77,8 @@ PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
     ui->btndateEdit->setIcon(QIcon(QStringLiteral(":/pic/button/calendar.png")));
     ui->btndateEdit->setIconSize(QSize(24, 24));
     ui->btnSearch->hide();
+    // The rows sit under the ruler beside their labels, whatever height is left below.
+    ui->horizontalLayout_2->setAlignment(ui->tableView, Qt::AlignTop);
     ColourLabels();
 
     connect(ui->tableView, &TimelineView::playRecordView, this, &PlayBackTimelineForm::OnPlayRecord);
