@@ -46,4 +46,13 @@ public:
     static std::string GetLitPicTempDir();
     // Appends the picture file names in folder (.jpg .jpeg .png .bmp, any case), without folder.
     static void FindPicFilesInDir(const QString& folder, QStringList& names);
+
+    // The local zone's standard offset from UTC in whole hours (east positive).
+    static int GetTimeZone();
+    // 1 while daylight-saving time applies in the local zone, else 0.
+    static int GetDST();
+    // Short local times of seconds since 1970: "HH:mm" for ruler labels, "HH:mm:ss" for
+    // the time under the pointer.
+    static std::string GetLocalTimeString2(int secs);
+    static std::string GetLocalTimeString4(int secs);
 };

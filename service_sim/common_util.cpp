@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <ctime>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -137,4 +138,31 @@ double CCommonUtil::GetPlaybackSpeedMagnification(int speed)
     case 304: return -16;
     default: return 0;
     }
+}
+
+// The zone comes from the C library (TZ, else the system zone), so QDateTime's local
+// times and these offsets always agree.
+int CCommonUtil::GetTimeZone()
+{
+    tzset();
+    return static_cast<int>(-timezone / 3600);
+}
+
+int CCommonUtil::GetDST()
+{
+    tzset();
+    const time_t now = time(nullptr);
+    struct tm local = {};
+    localtime_r(&now, &local);
+    return local.tm_isdst > 0 ? 1 : 0;
+}
+
+std::string CCommonUtil::GetLocalTimeString2(int secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("HH:mm")).toStdString();
+}
+
+std::string CCommonUtil::GetLocalTimeString4(int secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("HH:mm:ss")).toStdString();
 }
