@@ -1194,6 +1194,41 @@
     </message>
 </context>
 <context>
+    <name>PlayBackTimelineForm</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>智能搜索</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackCustomTag</name>
     <message>
         <source>Tag time</source>

@@ -1194,6 +1194,41 @@
     </message>
 </context>
 <context>
+    <name>PlayBackTimelineForm</name>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PlaybackCustomTag</name>
     <message>
         <source>Tag time</source>
