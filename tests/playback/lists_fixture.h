@@ -80,6 +80,18 @@ inline int LeftmostOf(const QImage& image, QRgb colour, int x0, int x1, int y0, 
     return -1;
 }
 
+// Lowest row in [y0, y1) of columns [x0, x1) holding the colour; -1 when none does.
+inline int LowestOf(const QImage& image, QRgb colour, int x0, int x1, int y0, int y1)
+{
+    for (int y = y1 - 1; y >= y0; --y) {
+        for (int x = x0; x < x1; ++x) {
+            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
+                return y;
+        }
+    }
+    return -1;
+}
+
 } // namespace lists
 
 #include <QTest>

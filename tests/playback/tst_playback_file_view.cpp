@@ -378,11 +378,14 @@ void TstPlaybackFileView::painterGeometry()
         p.setFont(view->font());
         p.setPen(Qt::white);
         p.drawText(QRect(54, 4, 200, 22), Qt::AlignLeft | Qt::AlignVCenter, seg.data().toString().section('~', 0, 0));
+        // The lower line centred on its 10 px rectangle, its glyphs whole.
+        p.drawText(QRect(54, 28, 200, 10), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                   seg.data().toString().section('~', 1));
     }
     QCOMPARE(firstLine, LeftmostOf(reference, 0xffffff, 44, 200, 4, 26));
     QVERIFY2(secondLine >= 54 && secondLine < 60, qPrintable(QString::number(secondLine)));
+    QCOMPARE(LowestOf(row, 0xffffff, 44, 200, 28, 48), LowestOf(reference, 0xffffff, 44, 200, 28, 48));
     QCOMPARE(row.pixel(259 - 29 + 2, 24) & 0xffffff, QColor("#93a0b1").rgb() & 0xffffff); // its ring
-    QCOMPARE(LeftmostOf(row, 0xffffff, 44, 240, 38, 47), -1);
 
     // Hovered: the hover icon on the hovered button; plain rows show no button.
     Node(seg)->hoveredButton = 0;

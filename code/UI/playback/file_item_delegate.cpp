@@ -108,9 +108,12 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const int split = text.indexOf(QLatin1Char('~'));
         const QString first = split < 0 ? text : text.left(split);
         const QString rest = split < 0 ? QString() : text.mid(split + 1);
-        painter->drawText(QRect(left, top + 4, right - left + 1, (height - 4) / 2), flags, first);
+        // The lower rectangle is lower than a line of the usual fonts: centre the text on
+        // it without cutting the glyphs.
+        const int lineFlags = flags | Qt::TextDontClip;
+        painter->drawText(QRect(left, top + 4, right - left + 1, (height - 4) / 2), lineFlags, first);
         const int lowerTop = top + height / 2 + 4;
-        painter->drawText(QRect(left, lowerTop, right - left + 1, (bottom + 1 - lowerTop) / 2), flags, rest);
+        painter->drawText(QRect(left, lowerTop, right - left + 1, (bottom + 1 - lowerTop) / 2), lineFlags, rest);
     } else {
         painter->drawText(QRect(QPoint(left, top), QPoint(textRight, bottom)), flags, text);
     }
