@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "notices.h"
 #include "test_site.h"
 #include "tree_item.h"
 #include "tree_model.h"
@@ -92,42 +93,6 @@ inline int LowestOf(const QImage& image, QRgb colour, int x0, int x1, int y0, in
     return -1;
 }
 
-} // namespace lists
-
-#include <QTest>
-#include "pop_info.h"
-
-namespace lists {
-
-// Collects the notices shown; notices need a main frame to appear.
-class Notices : public QObject
-{
-public:
-    Notices()
-    {
-        PopInfo::ReleaseInstance();
-        PopInfo* pop = PopInfo::GetInstance();
-        pop->SetMainFrame(&m_frame, 1920);
-        pop->SetIntervalForTest(1);
-        connect(pop, &PopInfo::already_show_msg, this, [this](PopMsg& msg) {
-            types << msg.nType;
-            texts << msg.strText;
-        });
-    }
-    ~Notices() override { PopInfo::ReleaseInstance(); }
-
-    // Waits until every queued notice went through.
-    void Settle()
-    {
-        QTest::qWait(20);
-        QTRY_VERIFY_WITH_TIMEOUT(PopInfo::GetInstance()->isHidden(), 3000);
-    }
-
-    QList<int> types;
-    QStringList texts;
-
-private:
-    QWidget m_frame;
-};
+using ::Notices;
 
 } // namespace lists

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "device_panel.h"
+#include "notices.h"
 #include "pop_info.h"
 #include "sim_control.h"
 #include "test_site.h"
@@ -92,35 +93,6 @@ inline QStringList Shown(QWidget* panel)
     return out;
 }
 
-// Collects the notices the panels show; notices need a main frame to appear.
-class Notices : public QObject
-{
-public:
-    Notices()
-    {
-        PopInfo::ReleaseInstance();
-        PopInfo* pop = PopInfo::GetInstance();
-        pop->SetMainFrame(&m_frame, 1920);
-        pop->SetIntervalForTest(1);
-        connect(pop, &PopInfo::already_show_msg, this, [this](PopMsg& msg) {
-            types << msg.nType;
-            texts << msg.strText;
-        });
-    }
-    ~Notices() override { PopInfo::ReleaseInstance(); }
-
-    // Waits until every queued notice went through.
-    void Settle()
-    {
-        QTest::qWait(20);
-        QTRY_VERIFY_WITH_TIMEOUT(PopInfo::GetInstance()->isHidden(), 3000);
-    }
-
-    QList<int> types;
-    QStringList texts;
-
-private:
-    QWidget m_frame;
-};
+using ::Notices;
 
 }  // namespace PanelFixture

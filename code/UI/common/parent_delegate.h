@@ -5,6 +5,9 @@
 
 #include <QStyledItemDelegate>
 
+class QPainter;
+class QPixmap;
+
 class ParentDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -15,4 +18,10 @@ public:
     virtual void SetCheckable(bool checkable) = 0;
     // Whether items are sized to their content for horizontal scrolling.
     virtual void SetHScroll(bool hScroll) = 0;
+
+protected:
+    // Rows repaint often and use few images: each is loaded once (GUI thread only).
+    static const QPixmap& Image(const QString& path);
+    // Draws the image with its top left at the point; an empty path draws nothing.
+    static void DrawImage(QPainter* painter, const QPoint& at, const QString& path);
 };

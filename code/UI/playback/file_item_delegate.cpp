@@ -15,14 +15,6 @@ const int kNodeOrg = 1;
 const int kNodeChannel = 8;
 const int kButtonStep = 24;
 
-void DrawImage(QPainter* painter, int x, int y, const QString& path)
-{
-    if (path.isEmpty())
-        return;
-    const QPixmap image(path);
-    if (!image.isNull())
-        painter->drawPixmap(x, y, image);
-}
 } // namespace
 
 FileItemDelegate::FileItemDelegate(bool checkable, bool hScroll, QObject* parent)
@@ -70,16 +62,16 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
 
     if ((type == kNodeChannel || type == kNodeOrg) && node->HasChildren())
-        DrawImage(painter, type == kNodeChannel ? 0 : 5, top + 5, node->expanded ? kUnfolded : kFolded);
+        DrawImage(painter, QPoint(type == kNodeChannel ? 0 : 5, top + 5), node->expanded ? kUnfolded : kFolded);
 
     // Icon with its marks over it.
     const int iconY = top + (height - 24) / 2;
-    DrawImage(painter, 20, iconY, node->icon);
+    DrawImage(painter, QPoint(20, iconY), node->icon);
     bool marked = false;
     for (const QString& mark : qAsConst(node->marks)) {
         if (mark.isEmpty())
             continue;
-        DrawImage(painter, 20, iconY, mark);
+        DrawImage(painter, QPoint(20, iconY), mark);
         marked = true;
     }
 
@@ -124,7 +116,7 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             QString icon = node->buttons.at(k).second;
             if (hovered && node->hoveredButton == k && k < node->buttonHoverIcons.size())
                 icon = node->buttonHoverIcons.at(k);
-            DrawImage(painter, right - 29 - kButtonStep * k, iconY, icon);
+            DrawImage(painter, QPoint(right - 29 - kButtonStep * k, iconY), icon);
         }
     }
     painter->restore();

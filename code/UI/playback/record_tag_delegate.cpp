@@ -12,14 +12,6 @@ namespace {
 const int kNodeChannel = 4;
 const int kButtonStep = 24;
 
-void DrawImage(QPainter* painter, int x, int y, const QString& path)
-{
-    if (path.isEmpty())
-        return;
-    const QPixmap image(path);
-    if (!image.isNull())
-        painter->drawPixmap(x, y, image);
-}
 } // namespace
 
 RecordTagDelegate::RecordTagDelegate(bool checkable, bool hScroll, QObject* parent)
@@ -62,7 +54,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
 
     if (node->HasChildren()) {
-        DrawImage(painter, 0, top + 5,
+        DrawImage(painter, QPoint(0, top + 5),
             node->expanded ? ":/pic/button/playback_tree_fold.png" : ":/pic/button/playback_tree_unfold.png");
     }
 
@@ -91,7 +83,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             QString icon = node->buttons.at(k).second;
             if (hovered && node->hoveredButton == k && k < node->buttonHoverIcons.size())
                 icon = node->buttonHoverIcons.at(k);
-            DrawImage(painter, right - 29 - kButtonStep * k, top + (bottom - top - 23) / 2, icon);
+            DrawImage(painter, QPoint(right - 29 - kButtonStep * k, top + (bottom - top - 23) / 2), icon);
         }
     }
     painter->restore();

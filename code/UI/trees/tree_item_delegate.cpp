@@ -22,22 +22,6 @@ const int kColorHovered = 5;
 const int kColorRow = 6;
 const int kColorText = 7;
 
-// Rows repaint often and use few images: each is loaded once (GUI thread only).
-const QPixmap& Image(const QString& path)
-{
-    // Never freed, so no pixmap is destroyed after the application object.
-    static QHash<QString, QPixmap>* images = new QHash<QString, QPixmap>;
-    auto it = images->find(path);
-    if (it == images->end())
-        it = images->insert(path, QPixmap(path));
-    return *it;
-}
-
-void DrawImage(QPainter* painter, const QPoint& at, const QString& path)
-{
-    if (!path.isEmpty())
-        painter->drawPixmap(at, Image(path));
-}
 } // namespace
 
 TreeItemDelegate::TreeItemDelegate(bool checkBoxes, bool fitWidth, bool foldMarks, bool buttonsAlways, QObject* parent)
