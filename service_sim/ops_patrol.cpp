@@ -2,6 +2,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <functional>
 
 #include "service_private.h"
 #include "sim_control.h"
@@ -126,6 +127,38 @@ void RaiseChanged(CServiceManagerPrivate* d)
     d->notifier.PostEvent(kEventGroupPatrol, CEventBean(kEventPatrolChanged, 0, 0, 0));
 }
 
+
+// Applies change to every listed sequence in one transaction: an unknown id gets 8, and a
+// failed commit turns every success into a failure. Raises the change event when
+// anything changed.
+int RunBatch(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& results,
+             const std::function<void(qint64)>& change)
+{
+    bool changed = false;
+    {
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return SVC_ERR_FAILED;
+        for (CBatchTaskResult& r : results) {
+            if (!Exists(d, r.lId)) {
+                r.nResult = SVC_ERR_NOT_FOUND;
+                continue;
+            }
+            change(qint64(r.lId));
+            r.nResult = SVC_OK;
+            changed = true;
+        }
+        if (!tx.Commit()) {
+            for (CBatchTaskResult& r : results)
+                r.nResult = r.nResult == SVC_OK ? int(SVC_ERR_FAILED) : r.nResult;
+            return SVC_ERR_FAILED;
+        }
+    }
+    if (changed)
+        RaiseChanged(d);
+    return SVC_OK;
+}
+
 }  // namespace
 
 void SeedPatrols(SimStore& store, const QJsonObject& site)
@@ -236,30 +269,10 @@ int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& results)
     SimCallScope call(d, "PatrolDelElements", BatchArgs(results));
     if (call.Forced())
         return call.Result();
-    bool changed = false;
-    {
-        SimTransaction tx(d->store);
-        if (!tx.IsOpen())
-            return call.Done(SVC_ERR_FAILED);
-        for (CBatchTaskResult& r : results) {
-            if (!Exists(d, r.lId)) {
-                r.nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            d->store.Exec(QStringLiteral("DELETE FROM patrol_items WHERE patrol = ?"), {qint64(r.lId)});
-            d->store.Exec(QStringLiteral("DELETE FROM patrols WHERE id = ?"), {qint64(r.lId)});
-            r.nResult = SVC_OK;
-            changed = true;
-        }
-        if (!tx.Commit()) {
-            for (CBatchTaskResult& r : results)
-                r.nResult = r.nResult == SVC_OK ? int(SVC_ERR_FAILED) : r.nResult;
-            return call.Done(SVC_ERR_FAILED);
-        }
-    }
-    if (changed)
-        RaiseChanged(d);
-    return call.Done(SVC_OK);
+    return call.Done(RunBatch(d, results, [this](qint64 id) {
+        d->store.Exec(QStringLiteral("DELETE FROM patrol_items WHERE patrol = ?"), {id});
+        d->store.Exec(QStringLiteral("DELETE FROM patrols WHERE id = ?"), {id});
+    }));
 }
 
 int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& results)
@@ -269,27 +282,7 @@ int CServiceManager::PatrolEnable(int enable, std::list<CBatchTaskResult>& resul
         return call.Result();
     if (enable != 0 && enable != 1)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    bool changed = false;
-    {
-        SimTransaction tx(d->store);
-        if (!tx.IsOpen())
-            return call.Done(SVC_ERR_FAILED);
-        for (CBatchTaskResult& r : results) {
-            if (!Exists(d, r.lId)) {
-                r.nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            d->store.Exec(QStringLiteral("UPDATE patrols SET enable = ? WHERE id = ?"), {enable, qint64(r.lId)});
-            r.nResult = SVC_OK;
-            changed = true;
-        }
-        if (!tx.Commit()) {
-            for (CBatchTaskResult& r : results)
-                r.nResult = r.nResult == SVC_OK ? int(SVC_ERR_FAILED) : r.nResult;
-            return call.Done(SVC_ERR_FAILED);
-        }
-    }
-    if (changed)
-        RaiseChanged(d);
-    return call.Done(SVC_OK);
+    return call.Done(RunBatch(d, results, [this, enable](qint64 id) {
+        d->store.Exec(QStringLiteral("UPDATE patrols SET enable = ? WHERE id = ?"), {enable, id});
+    }));
 }

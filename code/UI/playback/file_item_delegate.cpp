@@ -14,7 +14,6 @@ const char* const kUnfolded = ":/pic/button/playback_tree_fold.png";
 const int kNodeOrg = 1;
 const int kNodeChannel = 8;
 const int kButtonStep = 24;
-
 } // namespace
 
 FileItemDelegate::FileItemDelegate(bool checkable, bool hScroll, QObject* parent)

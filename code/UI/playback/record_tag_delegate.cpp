@@ -11,7 +11,6 @@
 namespace {
 const int kNodeChannel = 4;
 const int kButtonStep = 24;
-
 } // namespace
 
 RecordTagDelegate::RecordTagDelegate(bool checkable, bool hScroll, QObject* parent)
