@@ -82,8 +82,15 @@ void TstQuitOnSignal::endsThroughClosePath()
     });
     const QString window = autoLogin ? QStringLiteral("\"Demo VMS            \"")
                                      : QStringLiteral("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x");
-    // Generous waits: a loaded sanitized build starts and ends slowly.
-    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains(window), 120000);
+    // Generous waits: a loaded sanitized build starts and ends slowly. A plain loop, so that a
+    // window that never comes fails here with the program's output rather than at the watchdog.
+    QElapsedTimer waited;
+    waited.start();
+    bool shown = false;
+    while (!(shown = XWindowTree().contains(window)) && waited.elapsed() < 120000
+           && program.state() == QProcess::Running)
+        QTest::qWait(200);
+    QVERIFY2(shown, "the program's window never appeared");
     qInfo("window after %lld ms", clock.restart());
     const QString socket = env.value("XDG_RUNTIME_DIR") + QStringLiteral("/HalvernClient.socket");
     QVERIFY(QFile::exists(socket));
