@@ -68,12 +68,11 @@ void TstQuitOnSignal::endsThroughClosePath()
     program.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
-    program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
-    QVERIFY(program.waitForStarted(10000));
-    const auto stop = qScopeGuard([&program, &clock] {
+    QByteArray earlierOutput;
+    const auto stop = qScopeGuard([&program, &clock, &earlierOutput] {
         if (QTest::currentTestFailed()) {
-            qInfo("after %lld ms; program output:\n%s\nwindows:\n%s", clock.elapsed(),
-                  program.readAll().constData(), qPrintable(XWindowTree()));
+            qInfo("after %lld ms; program output:\n%s%s\nwindows:\n%s", clock.elapsed(),
+                  earlierOutput.constData(), program.readAll().constData(), qPrintable(XWindowTree()));
         }
         if (program.state() != QProcess::NotRunning) {
             program.kill();
@@ -84,12 +83,24 @@ void TstQuitOnSignal::endsThroughClosePath()
                                      : QStringLiteral("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x");
     // Generous waits: a loaded sanitized build starts and ends slowly. A plain loop, so that a
     // window that never comes fails here with the program's output rather than at the watchdog.
-    QElapsedTimer waited;
-    waited.start();
+    // A loaded X server now and then refuses a new client; such a start is tried again.
     bool shown = false;
-    while (!(shown = XWindowTree().contains(window)) && waited.elapsed() < 120000
-           && program.state() == QProcess::Running)
-        QTest::qWait(200);
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+        program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
+        QVERIFY(program.waitForStarted(10000));
+        QElapsedTimer waited;
+        waited.start();
+        while (!(shown = XWindowTree().contains(window)) && waited.elapsed() < 120000
+               && program.state() == QProcess::Running)
+            QTest::qWait(200);
+        if (shown || program.state() == QProcess::Running)
+            break;
+        const QByteArray output = program.readAll();
+        earlierOutput += output;
+        if (!output.contains("could not connect to display"))
+            break;
+        qInfo("the X server refused the program; starting it again");
+    }
     QVERIFY2(shown, "the program's window never appeared");
     qInfo("window after %lld ms", clock.restart());
     const QString socket = env.value("XDG_RUNTIME_DIR") + QStringLiteral("/HalvernClient.socket");
