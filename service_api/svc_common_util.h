@@ -25,6 +25,8 @@ public:
     static int TimeStringToSecCount(const std::string& text);
     // First (00:00:00) and last (23:59:59) second of a local date.
     static void GetDayBeginEndTime(const QDate& date, int& begin, int& end);
+    // Panes a layout shows (VIDEO_LAYOUT_E); 1 for 5, 21 and unknown layouts.
+    static int GetWndCountByViewLayout(int layout);
     // Now, following the library's clock.
     static void GetCurTime(int& secs);
     // Reversible cipher for secrets the client keeps in its own files. The output is

@@ -23,6 +23,7 @@
 #include "svc_session.h"
 #include "svc_settings.h"
 #include "svc_types.h"
+#include "svc_view.h"
 
 class CServiceManagerPrivate;
 
@@ -138,6 +139,16 @@ public:
     int AvVideoGetEncodeType(N_HWND wnd, int& encode);        // tagVideoEnc
     int AvVideoResetLostPacketRate(N_HWND wnd);
     int AvGetVideoData(N_HWND wnd, CVideoData& data);
+
+    // Screens: the 64 pane windows of a screen number in pane order (null for panes not
+    // created), its layout (0 while a pane is maximised), and per user the last layout
+    // and view shown on it (GetLastScreenState leaves both untouched when none is stored).
+    int AvSetScreenWnd(int screen, N_HWND wnds[64]);
+    int AvSetLayout(int screen, int layout);
+    int SetLastScreenState(int screen, int layout, long long viewId);
+    int GetLastScreenState(int screen, int& layout, long long& viewId);
+    // Every saved view with its panes: the default views (type 0) first, then the custom ones.
+    int ViewQueryElement(std::list<CViewBean>& views, int all);
 
     // Recorded playback in a pane.
     int AvRecordPlay(N_HWND wnd, CVideoRecordParam& param);

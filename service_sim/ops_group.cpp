@@ -9,6 +9,7 @@
 #include "svc_manager.h"
 
 void SeedPatrols(SimStore& store, const QJsonObject& site);
+void SeedViews(SimStore& store, const QJsonObject& site);
 
 namespace {
 
@@ -122,6 +123,7 @@ void SeedLiveExtras(SimStore& store, const QJsonObject& site)
                {GROUP_DEFAULT_ID, QLatin1String(kDefaultGroupName)});
 
     SeedPatrols(store, site);
+    SeedViews(store, site);
 }
 
 int CServiceManager::GroupQueryElement(std::list<CGroupBean>& groups, int kind)

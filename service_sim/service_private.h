@@ -161,6 +161,8 @@ void SeedLiveExtras(SimStore& store, const QJsonObject& site);
 // Audio state and pinned stream figures (ops_audio.cpp, ops_stream_pins.cpp).
 // The clear calls forget them (ResetSite).
 void SimClearAudio();
+// Forgets the windows and layouts registered per screen.
+void SimClearScreens();
 void SimClearStreamPins();
 void SimPinStatistics(N_HWND wnd, int bitRate, int frameRate, int loss, int width, int height);
 void SimUnpinStatistics(N_HWND wnd);

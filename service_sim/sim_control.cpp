@@ -35,6 +35,7 @@ bool SimControl::ResetSite()
     ClearCalls();
     SimClearRecordMarks();
     SimClearAudio();
+    SimClearScreens();
     SimClearStreamPins();
     SimLog::ClearRecent();
     d->clock.Reset();

@@ -144,4 +144,7 @@ public:
     static void RaiseForcedLogout(int group, int reason);
     static void RaisePushLost(int group, int reason);
     static void SetNatType(int type);
+    // The windows and layout a screen number registered last (empty and -1: none).
+    static std::vector<void*> ScreenWnds(int screen);
+    static int ScreenLayout(int screen);
 };

@@ -50,6 +50,14 @@ const char* const kMigrations[] = {
     "CREATE TABLE cam_groups (id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
     "CREATE TABLE cam_group_members (grp INTEGER NOT NULL, dev INTEGER NOT NULL, ord INTEGER NOT NULL,"
     "  PRIMARY KEY (grp, dev));",
+    // 5: saved views with their panes, and the last layout and view of each screen per user
+    "CREATE TABLE views (id INTEGER PRIMARY KEY, name TEXT NOT NULL, layout INTEGER NOT NULL,"
+    "  type INTEGER NOT NULL, remarks TEXT NOT NULL DEFAULT '', ord INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE view_res (view INTEGER NOT NULL, pane INTEGER NOT NULL, type INTEGER NOT NULL,"
+    "  seq INTEGER NOT NULL, chn INTEGER NOT NULL, stream INTEGER NOT NULL, preset INTEGER NOT NULL,"
+    "  code TEXT NOT NULL DEFAULT '', PRIMARY KEY (view, pane));"
+    "CREATE TABLE screen_states (user TEXT NOT NULL, screen INTEGER NOT NULL, layout INTEGER NOT NULL,"
+    "  view INTEGER NOT NULL, PRIMARY KEY (user, screen));",
 };
 
 struct Connection {
