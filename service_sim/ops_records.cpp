@@ -257,7 +257,7 @@ SNAP_LIST Pictures(CServiceManagerPrivate* d, const SimPlayable& ch, N_TIME_T be
         if (bounds.second < begin || bounds.first > end)
             continue;
         for (int k = 0; k < kPicturesPerDay; ++k) {
-            const QDateTime at(day, QTime(8 + 3 * k, 15 * k));
+            const QDateTime at(day, QTime(8 + 3 * k, (15 * k) % 60));
             const N_TIME_T t = N_TIME_T(at.toSecsSinceEpoch());
             if (t < begin || t > end)
                 continue;
