@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Draws the images listed in playback_pictures.qrc: the picture icon of the playback
 picture list, the picture viewer's previous and next buttons with their hover looks,
-the tag bar's Modify button, the header buttons' fold marks of the playback right panel
-and the recording icon of the column recording-file tree.
+the right panel's tag Modify button and the recording icon of the column recording-file tree.
 Standard library only; run from any folder:
 
     python3 pic/draw_playback_pictures.py
@@ -57,16 +56,6 @@ def edit_button(hover):
     return cv
 
 
-def header_mark(open_):
-    # The header buttons' open and closed marks.
-    cv = Canvas(16, 16)
-    if open_:
-        cv.poly([(3, 6), (13, 6), (8, 11.5)], WHITE)
-    else:
-        cv.poly([(6, 3), (11.5, 8), (6, 13)], GREY)
-    return cv
-
-
 def record_icon():
     # A small camera tile for the light column tree, 20 x 20.
     cv = Canvas(20, 20)
@@ -86,8 +75,6 @@ def main():
     arrow_button(False, True).save(os.path.join(button, "picture_next_hover.png"))
     edit_button(False).save(os.path.join(button, "tag_edit_normal.png"))
     edit_button(True).save(os.path.join(button, "tag_edit_hover.png"))
-    header_mark(True).save(os.path.join(button, "panel_section_open.png"))
-    header_mark(False).save(os.path.join(button, "panel_section_closed.png"))
     record_icon().save(os.path.join(HERE, "status", "record.png"))
 
 
