@@ -83,6 +83,9 @@ void TstPlaybackRightPanel::init()
 
 void TstPlaybackRightPanel::cleanup()
 {
+    // The keyword box's clear button fades in and out on text changes; its animation
+    // has no parent and frees itself only when it ends.
+    QTest::qWait(300);
     delete m_panel;
     m_panel = nullptr;
     delete m_site;
