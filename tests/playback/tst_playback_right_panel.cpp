@@ -145,7 +145,7 @@ void TstPlaybackRightPanel::construction()
     QCOMPARE(Frame("picture")->frameShape(), QFrame::NoFrame);
     QCOMPARE(Frame("tag")->frameShape(), QFrame::StyledPanel);
     QCOMPARE(m_panel->findChildren<QPushButton*>("RecordFile").size(), 4);
-    for (const QString& text : {"Recordings", "Tags", "Locked Recordings", "Pictures"}) {
+    for (const char* text : {"Recordings", "Tags", "Locked Recordings", "Pictures"}) {
         QPushButton* header = Header(text);
         QVERIFY2(header, qPrintable(text));
         QVERIFY(header->isCheckable());
