@@ -263,6 +263,77 @@
     </message>
 </context>
 <context>
+    <name>CFisheyeEx</name>
+    <message>
+        <source>Fisheye Mode</source>
+        <translation>鱼眼模式</translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation>安装方式</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>吸顶</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>壁挂</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>原始图像</translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 1PTZ</source>
+        <translation>360°全景 + 1PTZ</translation>
+    </message>
+    <message>
+        <source>180° Panoramic</source>
+        <translation>180°全景</translation>
+    </message>
+    <message>
+        <source>Fisheye + 3PTZ</source>
+        <translation>鱼眼 + 3PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye + 4PTZ</source>
+        <translation>鱼眼 + 4PTZ</translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 6PTZ</source>
+        <translation>360°全景 + 6PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye + 8PTZ</source>
+        <translation>鱼眼 + 8PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic</source>
+        <translation>全景</translation>
+    </message>
+    <message>
+        <source>Panoramic + 3PTZ</source>
+        <translation>全景 + 3PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic + 4PTZ</source>
+        <translation>全景 + 4PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic + 8PTZ</source>
+        <translation>全景 + 8PTZ</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -543,6 +614,28 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewEx</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewHeader</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Time Span</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1322,29 @@
     </message>
 </context>
 <context>
+    <name>PlaySelectStream</name>
+    <message>
+        <source>Select Stream</source>
+        <translation>选择码流</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a stream.</source>
+        <translation>请选择码流。</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackCustomTag</name>
     <message>
         <source>Tag time</source>
@@ -1318,6 +1434,37 @@
     </message>
 </context>
 <context>
+    <name>PlaybackRightPanel</name>
+    <message>
+        <source>Recordings</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation>开始前(秒)</translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation>结束后(秒)</translation>
+    </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>输入关键字</translation>
+    </message>
+    <message>
+        <source>Locked Recordings</source>
+        <translation>锁定录像</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackTagView</name>
     <message>
         <source>Please select a tag.</source>
@@ -1390,6 +1537,14 @@
     <message>
         <source>Backup</source>
         <translation>备份</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>普通</translation>
     </message>
 </context>
 <context>

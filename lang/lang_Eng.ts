@@ -263,6 +263,77 @@
     </message>
 </context>
 <context>
+    <name>CFisheyeEx</name>
+    <message>
+        <source>Fisheye Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 1PTZ</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>180° Panoramic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fisheye + 3PTZ</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fisheye + 4PTZ</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 6PTZ</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fisheye + 8PTZ</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Panoramic</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Panoramic + 3PTZ</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Panoramic + 4PTZ</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Panoramic + 8PTZ</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -542,6 +613,28 @@
     </message>
     <message>
         <source>OK</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewEx</name>
+    <message>
+        <source>Download</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewHeader</name>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time Span</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
         <translation></translation>
     </message>
 </context>
@@ -1229,6 +1322,29 @@
     </message>
 </context>
 <context>
+    <name>PlaySelectStream</name>
+    <message>
+        <source>Select Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a stream.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PlaybackCustomTag</name>
     <message>
         <source>Tag time</source>
@@ -1318,6 +1434,37 @@
     </message>
 </context>
 <context>
+    <name>PlaybackRightPanel</name>
+    <message>
+        <source>Recordings</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Locked Recordings</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PlaybackTagView</name>
     <message>
         <source>Please select a tag.</source>
@@ -1389,6 +1536,14 @@
     </message>
     <message>
         <source>Backup</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>General</source>
         <translation></translation>
     </message>
 </context>
