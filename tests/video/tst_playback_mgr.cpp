@@ -175,7 +175,7 @@ void TstPlaybackMgr::failedResultOnlyReportsItsCode()
     SimControl::ForceResult("AvSearchRecord", SVC_ERR_FAILED);
     const QDate other = Today().addDays(-3);
     f.mgr->SearchRecord(kCamera, 7, 18, other);
-    QVERIFY(errors.wait(kServiceWaitMs) || errors.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(errors.count() > 0, kServiceWaitMs);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toInt(), 1);
     QVERIFY(seen.refreshMaps.isEmpty());
@@ -291,7 +291,7 @@ void TstPlaybackMgr::playSourceAndClosing()
     order.Watch(f.mgr, &VideoPlaybackMgr::refresh_slider, "refresh_slider");
     QSignalSpy finished(f.mgr, kFinishPlain);
     f.mgr->PlayAtTime(At(day, 10), RECORD_SRC_BACKUP, PLAY_SPEED_NORMAL);
-    QVERIFY(finished.wait(kServiceWaitMs) || finished.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, kServiceWaitMs);
     QCOMPARE(order.names, (QStringList{"set_err_msg", "finish_playback(src)", "finish_playback()"}));
     src = 0;
     f.mgr->GetPlaySrc(day, src);
@@ -343,7 +343,7 @@ bool PlayDay(MgrFixture& f, const QDate& day, N_TIME_T time)
 {
     QSignalSpy finished(f.mgr, kFinishPlain);
     f.mgr->PlayAtTime(time, RECORD_SRC_CENTER, PLAY_SPEED_NORMAL);
-    if (!finished.wait(kServiceWaitMs) && finished.count() == 0)
+    if (!MgrFixture::Wait([&] { return finished.count() > 0; }))
         return false;
     f.RefreshStatus();
     const int type = f.bean.status.nPlayType;
@@ -390,7 +390,7 @@ void TstPlaybackMgr::playTimeAnswers()
     QVERIFY(PlayDay(f, day, At(day, 10)));
     f.mgr->RequestPlayTime();
     QCOMPARE(asked.count(), 1);
-    QVERIFY(answers.wait(kServiceWaitMs) || answers.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, kServiceWaitMs);
     const N_TIME_T t = answers.at(0).at(0).value<N_TIME_T>();
     QVERIFY2(t >= At(day, 10) && t < At(day, 11), qPrintable(QString::number(t)));
     QCOMPARE(answers.at(0).at(1).toInt(), 3);
@@ -678,7 +678,7 @@ void TstPlaybackMgr::emptyRecordListStillEntersRecordFileMode()
     QVERIFY(f.seen.listPlays[0].records.empty());
     QCOMPARE(plays.at(0).at(2).value<N_TIME_T>(), At(Today(), 9));
     QCOMPARE(plays.at(0).at(4).toInt(), int(PLAY_SPEED_NORMAL));
-    QVERIFY(norecord.wait(kServiceWaitMs) || norecord.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(norecord.count() > 0, kServiceWaitMs);
     QCOMPARE(norecord.count(), 1);
 }
 

@@ -212,7 +212,7 @@ public:
     {
         QSignalSpy answered(worker, &VideoBackground::finish_get_play_time);
         emit mgr->get_play_time(hwnd);
-        return answered.wait(kServiceWaitMs) || answered.count() > 0;
+        return Wait([&] { return answered.count() > 0; });
     }
 
     QWidget frame;

@@ -522,7 +522,7 @@ void TstPlaybackMgrMarks::smartPlayAfterNormalSearchIsSilent()
     std::vector<N_BOOL> grid(396, 1);
     f.mgr->SmartSearch(kNvr, 3, day, grid.data(), 3, false);
     f.mgr->SearchRecord(kNvr, 7, RECORD_TYPE_ALL, day); // a normal search came in between
-    QVERIFY(smartPlays.wait(kServiceWaitMs) || smartPlays.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(smartPlays.count() > 0, kServiceWaitMs);
     QCOMPARE(smartPlays.at(0).at(0).toInt(), 0);
     QVERIFY(f.Settle());
     QTest::qWait(50);
