@@ -64,6 +64,7 @@ struct PaneState {
     unsigned int chnCapability = 0;
     int ptz = 0;
     CHN_ID talk = -1;
+    double fileLength = -1;    // seconds of a local file, known once it is opened
 };
 
 std::mutex g_panesMutex;
@@ -401,9 +402,21 @@ int CServiceManager::AvFilePlay(N_HWND wnd, const char* localPath)
     const QString path = QFile::decodeName(localPath);
     if (!QFileInfo(path).isFile())
         return call.Done(SVC_ERR_NOT_FOUND);
+    // The file is opened here, as a player does before it answers: an unreadable file
+    // fails, and its length is known at once.
+    double length = -1;
+    {
+        const std::atomic<bool> stop{false};
+        MediaSource probe(&stop);
+        MediaSource::Options options;
+        if (probe.Open(path, options) < 0)
+            return call.Done(SVC_ERR_FAILED);
+        length = probe.Duration();
+    }
     EnsureEventSink(d);
     AvStopPlay(wnd);
     PaneState pane;
+    pane.fileLength = length;
     pane.name = QFileInfo(path).completeBaseName().toStdString();
     pane.playType = VIDEO_PLAY_SPEED_OR_FILE;
     pane.source = RECORD_SRC_LOCAL;
@@ -422,10 +435,13 @@ int CServiceManager::AvGetFileTime(N_HWND wnd, int& seconds)
     SimCallScope call(d, "AvGetFileTime", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    PaneState pane;
     auto player = Engine().Player(wnd);
-    if (!player)
+    if (!player && !Pane(wnd, &pane))
         return call.Done(SVC_ERR_NOT_FOUND);
-    const double length = player->LengthSeconds();
+    double length = player ? player->LengthSeconds() : -1;
+    if (length < 0 && Pane(wnd, &pane))
+        length = pane.fileLength;
     if (length < 0)
         return call.Done(SVC_ERR_FAILED);
     seconds = int(std::ceil(length - 0.001));

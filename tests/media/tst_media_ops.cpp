@@ -2,6 +2,7 @@
 // recording, snapshots, file play and recorded playback, with their events.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTest>
 
@@ -223,14 +224,28 @@ void TstMediaOps::localRecordingSnapshotAndFilePlay()
 
     Pane player(200, 150);
     QCOMPARE(Svc()->AvFilePlay(player.Handle(), QFile::encodeName(path).constData()), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(player.Handle()) >= 3, kServiceWaitMs);
+    // The length is known as soon as the file plays, before its first picture.
+    const int length = int(std::ceil(probe.value("duration").toString().toDouble() - 0.001));
     int seconds = 0;
     QCOMPARE(Svc()->AvGetFileTime(player.Handle(), seconds), 0);
-    QCOMPARE(seconds, int(std::ceil(probe.value("duration").toString().toDouble() - 0.001)));
+    QCOMPARE(seconds, length);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(player.Handle()) >= 3, kServiceWaitMs);
+    seconds = 0;
+    QCOMPARE(Svc()->AvGetFileTime(player.Handle(), seconds), 0);
+    QCOMPARE(seconds, length);
     int src = 0;
     QCOMPARE(Svc()->AvGetPlaySrc(player.Handle(), src), 0);
     QCOMPARE(src, int(RECORD_SRC_LOCAL));
     QCOMPARE(Svc()->AvFilePlay(player.Handle(), "/no/such/file.ts"), int(SVC_ERR_NOT_FOUND));
+    // A file that is no video fails, and the window keeps playing what it played.
+    const QString garbage = QDir(QFileInfo(path).path()).filePath(QStringLiteral("not_a_video.ts"));
+    QFile junk(garbage);
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    QCOMPARE(Svc()->AvFilePlay(player.Handle(), QFile::encodeName(garbage).constData()), int(SVC_ERR_FAILED));
+    QCOMPARE(Svc()->AvGetFileTime(player.Handle(), seconds), 0);
+    QCOMPARE(seconds, length);
 }
 
 void TstMediaOps::recordedPlaybackFollowsItsControls()

@@ -703,10 +703,7 @@ void TstPlaybackMgr::localFilePlayback()
     f.bean.status.nPlayType = VIDEO_PLAY_SPEED_OR_FILE; // another file played before
     f.bean.status.nSpeed = PLAY_SPEED_FORWARD_4;
     QSignalSpy speeds(f.mgr, &VideoPlaybackMgr::set_play_speed);
-    // A library that answers the length once the file is open.
-    SimControl::SetLatency("AvGetFileTime", 1500);
     f.mgr->OnPlayFile(f.hwnd, path);
-    SimControl::SetLatency("AvGetFileTime", 0);
     QVERIFY(f.mgr->IsRecFileMode());
     QTimer* timer = f.mgr->findChild<QTimer*>();
     QVERIFY(timer && timer->isActive());
