@@ -727,36 +727,6 @@ int CServiceManager::AvSetCtrlPanel(N_HWND wnd, float bottomStrip, float overlay
     return Answer(d, "AvSetCtrlPanel", Wnd(wnd) + " " + std::to_string(bottomStrip) + "," + std::to_string(overlayHeight) + "," + std::to_string(overlayWidth), SVC_OK);
 }
 
-int CServiceManager::AvStartSound(N_HWND wnd)
-{
-    return Answer(d, "AvStartSound", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStopSound()
-{
-    return Answer(d, "AvStopSound", std::string(), SVC_OK);
-}
-
-int CServiceManager::AvStartIntercom(N_HWND wnd)
-{
-    return Answer(d, "AvStartIntercom", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStartIntercom(CHN_ID chn)
-{
-    return Answer(d, "AvStartIntercom", Chn(chn), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStopIntercom()
-{
-    return Answer(d, "AvStopIntercom", std::string(), SVC_OK);
-}
-
-int CServiceManager::QueryVoiceStatus(CVoiceOpenState& /*state*/)
-{
-    return Answer(d, "QueryVoiceStatus", std::string(), SVC_ERR_FAILED);
-}
-
 int CServiceManager::AvPlayTransByTime(N_HWND wnd, CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, long long session)
 {
     return Answer(d, "AvPlayTransByTime", Wnd(wnd) + " " + Chn(chn) + " " + std::to_string(begin) + "-" + std::to_string(end) + " source=" + std::to_string(source) + " session=" + std::to_string(session), SVC_ERR_FAILED);

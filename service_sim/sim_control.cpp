@@ -35,6 +35,7 @@ bool SimControl::ResetSite()
     ClearCalls();
     SimClearRecordMarks();
     SimClearAudio();
+    SimClearPaneActions();
     SimClearStreamPins();
     SimLog::ClearRecent();
     d->clock.Reset();

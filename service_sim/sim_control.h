@@ -9,6 +9,7 @@
 
 #include "svc_alarm.h"
 #include "svc_observer.h"
+#include "svc_player.h"
 #include "svc_settings.h"
 
 class SimControl
@@ -144,4 +145,17 @@ public:
     static void RaiseForcedLogout(int group, int reason);
     static void RaisePushLost(int group, int reason);
     static void SetNatType(int type);
+
+    // Pane actions. The processor load QueryCpuUtilization reports (-1: the machine's);
+    // area zoom of a window; the VCA overlay state of a window; how long a voice start
+    // or close request stays pending (300 ms at first); a broadcast to the channels
+    // (empty: none); the talk channel a video channel's record carries (-1: none); a
+    // channel's image settings. ResetSite forgets them all.
+    static void SetCpu(int percent);
+    static void SetAreaZoom(void* window, bool on);
+    static bool IvaState(void* window);
+    static void SetVoicePendingMs(int ms);
+    static void StartBroadcast(const std::list<long long>& channels);
+    static void SetTalkChannel(long long channel, long long talk);
+    static CImageEnhanceInfo ImageSettings(long long channel);
 };

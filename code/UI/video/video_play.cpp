@@ -99,6 +99,7 @@ VideoPlay::VideoPlay(bool live, int index, int screen, QWidget* parent, int pane
     connect(this, &VideoPlay::play_file, playbackMgr, &VideoPlaybackMgr::OnPlayFile, Qt::QueuedConnection);
     connect(playbackMgr, &VideoPlaybackMgr::finish_setchannel, this, &VideoPlay::RefreshPlayStatus);
     connect(snapTimer, &QTimer::timeout, this, &VideoPlay::ClickConSnap);
+    ConnectActions();
     // As the pane's thread ends, requests still queued for the worker are freed unrun.
     connect(workerThread, &QThread::finished, worker, &VideoBackground::DrainAndRelease, Qt::DirectConnection);
     worker->moveToThread(workerThread);
@@ -332,8 +333,6 @@ void VideoPlay::OnRefreshSlider(int pos)
     slider->show();
 }
 
-void VideoPlay::ClickConSnap() { }
-
 void VideoPlay::ResizeCtrlStatus() { }
 
 void VideoPlay::OnSetCtrlPanel() { }
@@ -355,8 +354,6 @@ void VideoPlay::ResetPanel()
     form->oPlayRec->hide();
     form->label->show();
 }
-
-void VideoPlay::OnFinishPlaySound(int) { }
 
 void VideoPlay::OnNoRecord() { }
 

@@ -10,6 +10,8 @@
 // (waiting for a library call still running there) and stops the window's video.
 
 #include <QPoint>
+#include <QRect>
+#include <QRectF>
 #include <QTime>
 #include <QWidget>
 #include <list>
@@ -173,4 +175,42 @@ private:
 
     N_HWND m_hWnd = nullptr; // the native handle of "oVideoPlayArea", fixed for the pane's life
     bool m_closing = false; // the destructor runs: queued events are only freed
+
+    // Snapshots, local and central recording, sound and talk, manual alarm, VCA rule and
+    // the channel's dialogs (video_play_actions.cpp).
+public:
+    // Rewrites the snapshot file of an area zoom: the picture with a yellow frame around
+    // the zoom area (scaled from the video rectangle to the picture) and the enlarged
+    // area beside it. False when the file was left as it was.
+    static bool ComposeZoomSnapshot(const QString& file, const QRect& videoRect, const QRectF& zoomArea);
+    QString SnapshotToFile();
+    void StartIntercomByChn(CHN_ID lChnId);
+    void StopIntercom();
+    void StartIntercom();
+    void StartSound();
+    void StopSound();
+    // True while the library still processes a voice start or close (told in a message).
+    bool IsVoiceRequestPending();
+    // Whether sound or talk may go on while another talk or a broadcast runs.
+    bool ConfirmAudioConflict();
+
+public slots:
+    void onClickSnap();
+    void onClickContinuousSnap();
+    void ClickContinuousSnap();
+    void Snap();
+    void onClickRec(bool checked);
+    void OnRec();
+    void OnManualRec();
+    void OnSetSound(bool on);
+    void OnSetIntercom(bool on);
+    void OnToggleIntercom(bool on);
+    void onClickAlarm();
+    void OnClickIva();
+    void OnAlarmOut();
+    void OnImageEnhance();
+
+private:
+    void ConnectActions();
+    void RunManualSnap(bool continuous);
 };
