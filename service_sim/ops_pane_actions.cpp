@@ -10,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "service_private.h"
@@ -43,6 +44,7 @@ struct PaneActionState {
     std::map<CHN_ID, CImageEnhanceInfo> image;
     std::map<CHN_ID, int> outputState;  // 0 triggered, 1 cleared
     std::map<CHN_ID, CHN_ID> talkChannel;
+    std::set<CHN_ID> fisheyeChannels{MakeChnId(1, 3)};  // the demo recorder's third camera
     // Voice: the request still being processed and the running talk and broadcast.
     int pendingMs = kDefaultPendingMs;
     int pendingState = 0;
@@ -117,6 +119,12 @@ void SimFillTalkChannel(CChannelBean& channel)
     auto it = g_state.talkChannel.find(channel.lId);
     if (it != g_state.talkChannel.end())
         channel.lTalkChn = it->second;
+}
+
+bool SimIsFisheye(CHN_ID chn)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_state.fisheyeChannels.count(chn) > 0;
 }
 
 void SimFillVoiceState(CVoiceStateInfo& state)

@@ -318,6 +318,8 @@ int CServiceManager::AvPlayGetCapability(N_HWND wnd, unsigned int& bits)
         b |= PANE_CAP_CLIP;
     if (pane.talk > 0)
         b |= PANE_CAP_TALK;
+    if (SimIsFisheye(pane.chn))
+        b |= PANE_CAP_FISHEYE;
     if (pane.chnCapability & 0x2)
         b |= PANE_CAP_INSTANT_PLAYBACK;
     bits = b;

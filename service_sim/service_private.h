@@ -176,7 +176,8 @@ long long SimVoiceNotifications();
 QString SimFileSafe(const QString& text);
 
 // Pane actions (ops_pane_actions.cpp): forgotten at ResetSite; the talk channel a video
-// channel's record carries; talk and broadcast of the voice state.
+// channel's record carries; fisheye cameras; talk and broadcast of the voice state.
 void SimClearPaneActions();
 void SimFillTalkChannel(CChannelBean& channel);
+bool SimIsFisheye(CHN_ID chn);
 void SimFillVoiceState(CVoiceStateInfo& state);

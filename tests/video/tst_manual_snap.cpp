@@ -218,16 +218,16 @@ void TstManualSnap::saveRefusesCaptureFolderAndReportsFailure()
     const QString refused = "The pictures cannot be saved into the folder that holds the captures.";
     QCOMPARE(m_notices->texts, (QStringList{refused, refused}));
 
-    // A copy that fails for another reason names the file.
+    // A copy that fails for another reason (here the picture is gone) names the file.
     m_notices->texts.clear();
-    const QString locked = m_dir->filePath("locked");
-    QVERIFY(QDir().mkpath(locked));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(locked).isWritable())
-        QSKIP("running as a user who writes anywhere; no way to make a copy fail");
-    QVERIFY(!dlg.Items()[0]->SavePic(locked));
+    m_target = m_dir->filePath("kept");
+    QVERIFY(QFile::remove(dlg.Items()[0]->CurrentPath()));
+    QVERIFY(!dlg.Items()[0]->SavePic(m_target));
     m_notices->Settle();
-    QCOMPARE(m_notices->texts, QStringList{QString("Failed to save %1.").arg(QDir(locked).filePath("cam_0.bmp"))});
+    QCOMPARE(m_notices->texts, QStringList{QString("Failed to save %1.").arg(QDir(m_target).filePath("cam_0.bmp"))});
+    QVERIFY(dlg.Items()[1]->SavePic(m_target));
+    m_notices->Settle();
+    QCOMPARE(m_notices->texts.size(), 1);
 }
 
 void TstManualSnap::copyMarksAndClipboard()

@@ -80,6 +80,9 @@ struct LivePane {
         QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.GetPlayWnd()) >= 3, kServiceWaitMs);
         pane.RefreshPlayStatus();
         QCOMPARE(pane.GetStatusBean()->status.lChnId, chn);
+        unsigned int caps = 0;
+        QCOMPARE(Svc()->AvPlayGetCapability(pane.GetPlayWnd(), caps), 0);
+        pane.GetStatusBean()->RefreshCapability(caps, true, 0);
     }
     QSize FrameSize()
     {
@@ -194,7 +197,8 @@ void TstPaneActions::snapshotWithoutCapabilityDoesNothing()
     LivePane live(kCamera);
     SetSnapshotSettings(0);
     SimControl::ForceResult("AvPlayGetCapability", 0); // answers no bits
-    QSignalSpy snaps(&live.pane, &VideoPlay::snap_finished);
+    QStringList snaps;
+    QObject::connect(&live.pane, &VideoPlay::snap_finished, &live.pane, [&snaps](QString& f) { snaps << f; });
     live.pane.Snap();
     live.pane.onClickSnap();
     live.pane.ClickContinuousSnap();
@@ -209,11 +213,12 @@ void TstPaneActions::snapshotWritesPictureAndNotice()
 {
     LivePane live(kCamera);
     SetSnapshotSettings(0, 1);
-    QSignalSpy snaps(&live.pane, &VideoPlay::snap_finished);
+    QStringList snaps;
+    QObject::connect(&live.pane, &VideoPlay::snap_finished, &live.pane, [&snaps](QString& f) { snaps << f; });
     QTest::mouseClick(live.pane.GetCtrl()->ui->btnSnap, Qt::LeftButton);
     QCOMPARE(snaps.count(), 1);
-    const QString file = snaps[0][0].toString();
-    QVERIFY(QFileInfo(file).isFile());
+    const QString file = snaps[0];
+    QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
     QCOMPARE(QImageReader(file).size(), live.FrameSize());
     QCOMPARE(SimControl::CallsOf("AvSnapshot")[0].args.substr(SimControl::CallsOf("AvSnapshot")[0].args.size() - 8),
         std::string("manual=0"));
@@ -253,14 +258,15 @@ void TstPaneActions::fisheyeAndAreaZoomSnapshots()
 {
     LivePane live(kFisheye);
     SetSnapshotSettings(0, 1);
-    QSignalSpy snaps(&live.pane, &VideoPlay::snap_finished);
+    QStringList snaps;
+    QObject::connect(&live.pane, &VideoPlay::snap_finished, &live.pane, [&snaps](QString& f) { snaps << f; });
     live.pane.Snap();
     QCOMPARE(snaps.count(), 1); // fisheye mode 0: one name
     QCOMPARE(Svc()->AvSetFishEyePtzFixMode(live.pane.GetPlayWnd(), 2, 0), 0);
     live.pane.Snap();
     QCOMPARE(snaps.count(), 3);
-    const QString first = snaps[1][0].toString();
-    const QString twin = snaps[2][0].toString();
+    const QString first = snaps[1];
+    const QString twin = snaps[2];
     QCOMPARE(twin, first.left(first.lastIndexOf('.')) + "_fisheye" + first.mid(first.lastIndexOf('.')));
 
     // Area zoom on: the pane hands its video rectangle and zoom area (none yet) over,
@@ -269,7 +275,7 @@ void TstPaneActions::fisheyeAndAreaZoomSnapshots()
     QCOMPARE(Svc()->AvSetFishEyePtzFixMode(live.pane.GetPlayWnd(), 0, 0), 0);
     live.pane.Snap();
     QCOMPARE(snaps.count(), 4);
-    QCOMPARE(QImageReader(snaps[3][0].toString()).size(), live.FrameSize());
+    QCOMPARE(QImageReader(snaps[3]).size(), live.FrameSize());
     // A failing area-zoom query ends the snapshot with its text.
     SimControl::ForceResult("AvGetAreaZoomStatus", SVC_ERR_FAILED, 1);
     live.pane.Snap();
@@ -463,6 +469,7 @@ void TstPaneActions::voiceRequestPendingLeavesButtonOff()
 {
     QFETCH(bool, closing);
     QFETCH(bool, talk);
+    SimControl::SetTalkChannel(kCamera, kTalk);
     LivePane live(kCamera);
     SimControl::SetVoicePendingMs(kServiceWaitMs);
     QCOMPARE(Svc()->AvStartIntercom(kTalk), 0);
