@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the pane's action dialogs: the alarm output dialog's Trigger
-All and Clear All icons and its row buttons, and the manual snapshot tiles' Save and
-Copy buttons (normal and hover). Standard library only; run from any folder:
+All and Clear All icons, its row buttons (normal, hover and disabled), and the manual
+snapshot tiles' Save and Copy buttons (normal and hover). Standard library only; run from any folder:
 
     python3 pic/draw_pane_actions.py
 """
@@ -14,6 +14,7 @@ from imagelib import Canvas, hexc  # noqa: E402
 
 NORMAL = hexc('#c3ccd8')
 ACTIVE = hexc('#ff9933')
+DISABLED = hexc('#5c6470')
 DARK = hexc('#1e2229')
 ACTIONS = os.path.join(HERE, 'video', 'actions')
 BUTTONS = os.path.join(HERE, 'button')
@@ -70,6 +71,8 @@ def main():
     for name, fn in (('trigger', trigger), ('clear', clear), ('snap_save', save), ('snap_copy', copy)):
         draw(ACTIONS, name + '.png', fn, NORMAL, 20)
         draw(ACTIONS, name + '_hover.png', fn, ACTIVE, 20)
+    for name, fn in (('trigger', trigger), ('clear', clear)):
+        draw(ACTIONS, name + '_disabled.png', fn, DISABLED, 20)
 
 
 if __name__ == '__main__':

@@ -300,6 +300,11 @@ void TstManualSnap::screenshots()
         QVERIFY(HasContent(ShootScreen(&dlg, folder, "image_settings")));
     }
     {
+        // The second output offline: its buttons show disabled.
+        std::list<CChannelBean> outputs;
+        CServiceManager::GetInstance()->GetRelatedChnList(MakeChnId(1, 1), 3, outputs);
+        QVERIFY(!outputs.empty());
+        QVERIFY(SimControl::SetChannelStatus(outputs.back().lId, 2005));
         AlarmOutCtrlDlg dlg(MakeChnId(1, 1), nullptr);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));

@@ -36,6 +36,9 @@ AlarmOutCtrlDlg::AlarmOutCtrlDlg(CHN_ID lChnId, QWidget* parent)
     table->setColumnWidth(0, 200);
     table->setColumnWidth(1, 80);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->hide(); // row numbers would push "Operation" out of sight
+    table->horizontalHeader()->setMinimumSectionSize(40);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the last column stretches to fit
     table->setMouseTracking(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
