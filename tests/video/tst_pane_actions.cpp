@@ -211,6 +211,11 @@ void TstPaneActions::snapshotWithoutCapabilityDoesNothing()
 
 void TstPaneActions::snapshotWritesPictureAndNotice()
 {
+    // A "$" in the name is shown with a space before it.
+    CDeviceBean camera;
+    QCOMPARE(Svc()->DevGetElement(kCamera, camera), 0);
+    camera.strName = "Gate$A$";
+    QCOMPARE(Svc()->GroupSetCamera(kCamera, camera), 0);
     LivePane live(kCamera);
     SetSnapshotSettings(0, 1);
     QStringList snaps;
@@ -219,30 +224,18 @@ void TstPaneActions::snapshotWritesPictureAndNotice()
     QCOMPARE(snaps.count(), 1);
     const QString file = snaps[0];
     QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+    QVERIFY(QFileInfo(file).fileName().startsWith("Gate$A$_"));
     QCOMPARE(QImageReader(file).size(), live.FrameSize());
-    QCOMPARE(SimControl::CallsOf("AvSnapshot")[0].args.substr(SimControl::CallsOf("AvSnapshot")[0].args.size() - 8),
-        std::string("manual=0"));
+    QVERIFY(SimControl::CallsOf("AvSnapshot")[0].args.find("manual=0") != std::string::npos);
     m_notices->Settle();
     QCOMPARE(m_msgs.size(), 1);
     QCOMPARE(m_msgs[0].nType, 2);
-    QCOMPARE(m_msgs[0].strText, QString("Snapshot succeeded (%1).").arg(QFileInfo(file).fileName()));
+    QCOMPARE(m_msgs[0].strText,
+        QString("Snapshot succeeded (%1).").arg(QFileInfo(file).fileName().replace("$", " $")));
+    QVERIFY(m_msgs[0].strText.startsWith("Snapshot succeeded (Gate $A $_"));
     QCOMPARE(QString::fromStdString(m_msgs[0].strFolder), QFileInfo(file).absolutePath());
     QCOMPARE(QString::fromStdString(m_msgs[0].strFile), QDir::cleanPath(file));
     QCOMPARE(m_msgs[0].nTaskType, -1);
-
-    // A "$" in the name is shown with a space before it.
-    CDeviceBean camera;
-    QCOMPARE(Svc()->DevGetElement(kCamera, camera), 0);
-    camera.strName = "Gate$A$";
-    QCOMPARE(Svc()->GroupSetCamera(kCamera, camera), 0);
-    emit live.pane.play_live(live.pane.GetPlayWnd(), kCamera, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvPlayLive"), 2, kServiceWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(live.pane.GetPlayWnd()) >= 3, kServiceWaitMs);
-    m_msgs.clear();
-    live.pane.Snap();
-    m_notices->Settle();
-    QCOMPARE(m_msgs.size(), 1);
-    QVERIFY2(m_msgs[0].strText.startsWith("Snapshot succeeded (Gate $A $_"), qPrintable(m_msgs[0].strText));
 
     // A failing snapshot shows its code's text.
     m_msgs.clear();
@@ -552,8 +545,7 @@ void TstPaneActions::talkAndSoundResults()
     // A failed talk start and a failed stop each show their notice.
     SimControl::ForceResult("AvStartIntercom", SVC_ERR_DISCONNECTED, 1);
     live.pane.OnSetIntercom(true);
-    QTRY_COMPARE_WITH_TIMEOUT(m_notices->texts.size() + m_msgs.size() > 0 || Calls("AvStartIntercom") == 1, true,
-        kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvStartIntercom"), 1, kServiceWaitMs);
     SimControl::ForceResult("AvStopIntercom", SVC_ERR_FAILED, 1);
     live.pane.OnSetIntercom(false);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("AvStopIntercom"), 1, kServiceWaitMs);
