@@ -18,6 +18,9 @@ public:
     int GetPaneIndex() const { return m_paneIndex; }
     void SetPaneIndex(int paneIndex) { m_paneIndex = paneIndex; }
     bool IsPtzPanelOpen() const { return m_ptzOpened; }
+    // After each status refresh of the pane: the zoom area, and whether mouse PTZ is armed.
+    void RestoreZoomArea() { }
+    void UpdateMousePtz() { }
 
 public slots:
     void ptzOpenedSlot() { m_ptzOpened = true; }
