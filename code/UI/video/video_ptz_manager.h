@@ -23,6 +23,9 @@ public:
     // The pane's video rectangle and the zoom area in its coordinates (empty at start).
     QRect GetPaneRect() const { return m_paneRect; }
     QRectF GetZoomArea() const { return m_zoomArea; }
+    // After each status refresh of the pane: the zoom area, and whether mouse PTZ is armed.
+    void RestoreZoomArea() { }
+    void UpdateMousePtz() { }
 
 public slots:
     void ptzOpenedSlot() { m_ptzOpened = true; }
