@@ -57,4 +57,11 @@ public:
     // the time under the pointer.
     static std::string GetLocalTimeString2(int secs);
     static std::string GetLocalTimeString4(int secs);
+
+    // The file-name part (after the last "/" or "\\") and the folder part (up to it,
+    // without it) of a path.
+    static std::string GetFileName(const std::string& path);
+    static std::string GetFilePath(const std::string& path);
+    // A folder or file path in the library's form (cleaned).
+    static void ConvertFolderPath(const QString& in, QString& out);
 };

@@ -264,6 +264,27 @@ public:
     // NAT type of the local network (blocking): 0 unidentified, 1 failed, 2 to 8 the kinds.
     int GetNatType(int serviceArea, int& type);
 
+    // Pane actions. The machine's processor load in percent.
+    int QueryCpuUtilization(int& percent);
+    // 1 while area zoom is on in the window.
+    int AvGetAreaZoomStatus(N_HWND wnd, int& state);
+    int AvGetFishEyePtzFixMode(N_HWND wnd, int& ptz, int& fix);
+    int AvSetFishEyePtzFixMode(N_HWND wnd, int ptz, int fix);
+    // VCA rule overlay of the window's picture.
+    int AvSetIvaState(N_HWND wnd, bool on);
+    // Manual alarm of a channel, raised to the alarm observers.
+    int AlarmTriggerEmergency(CHN_ID chn);
+    // Picture adjustments of a channel (0 to 255, 128 at first); set from any thread.
+    int GetImageEnhanceInfo(CHN_ID chn, CImageEnhanceInfo& info);
+    int SetImageEnhanceInfo(CHN_ID chn, const CImageEnhanceInfo& info);
+    // Channels related to a channel; kind 3: the alarm outputs of its device.
+    int GetRelatedChnList(CHN_ID chn, int kind, std::list<CChannelBean>& channels);
+    // Action 0 triggers, 1 clears the outputs; each entry's nResult tells its fate
+    // (an offline output fails with its status).
+    int AlarmOutTrigger(int action, std::list<CBatchTaskResult>& results);
+    // Writes marks into a JPEG picture (local 8-bit texts).
+    int SetImageMarks(const char* marks, const char* path);
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();

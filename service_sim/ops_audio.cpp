@@ -59,6 +59,7 @@ int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& state)
     state.nTalkMic = g_audio.micOpen ? 1 : 0;
     state.nSpeakerVol = g_audio.speakerVolume;
     state.nMicVol = g_audio.micVolume;
+    SimFillVoiceState(state);
     return call.Done(SVC_OK);
 }
 

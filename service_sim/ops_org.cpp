@@ -384,6 +384,7 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
                           > 0
                       ? 1
                       : 0;
+    SimFillTalkChannel(found);
     channel = found;
     return call.Done(SVC_OK);
 }

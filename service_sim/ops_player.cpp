@@ -319,6 +319,8 @@ int CServiceManager::AvPlayGetCapability(N_HWND wnd, unsigned int& bits)
         b |= PANE_CAP_CLIP;
     if (pane.talk > 0)
         b |= PANE_CAP_TALK;
+    if (SimIsFisheye(pane.chn))
+        b |= PANE_CAP_FISHEYE;
     if (pane.chnCapability & 0x2)
         b |= PANE_CAP_INSTANT_PLAYBACK;
     bits = b;
@@ -741,36 +743,6 @@ int CServiceManager::AvSetPlayAreaRect(N_HWND wnd, const QRect& area)
 int CServiceManager::AvSetCtrlPanel(N_HWND wnd, float bottomStrip, float overlayHeight, float overlayWidth)
 {
     return Answer(d, "AvSetCtrlPanel", Wnd(wnd) + " " + std::to_string(bottomStrip) + "," + std::to_string(overlayHeight) + "," + std::to_string(overlayWidth), SVC_OK);
-}
-
-int CServiceManager::AvStartSound(N_HWND wnd)
-{
-    return Answer(d, "AvStartSound", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStopSound()
-{
-    return Answer(d, "AvStopSound", std::string(), SVC_OK);
-}
-
-int CServiceManager::AvStartIntercom(N_HWND wnd)
-{
-    return Answer(d, "AvStartIntercom", Wnd(wnd), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStartIntercom(CHN_ID chn)
-{
-    return Answer(d, "AvStartIntercom", Chn(chn), SVC_ERR_FAILED);
-}
-
-int CServiceManager::AvStopIntercom()
-{
-    return Answer(d, "AvStopIntercom", std::string(), SVC_OK);
-}
-
-int CServiceManager::QueryVoiceStatus(CVoiceOpenState& /*state*/)
-{
-    return Answer(d, "QueryVoiceStatus", std::string(), SVC_ERR_FAILED);
 }
 
 int CServiceManager::AvPlayTransByTime(N_HWND wnd, CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, long long session)

@@ -16,6 +16,7 @@
 #include "sim_control.h"
 #include "sim_notifier.h"
 #include "sim_store.h"
+#include "svc_devices.h"
 #include "svc_player.h"
 #include "svc_session.h"
 
@@ -175,3 +176,10 @@ long long SimVoiceNotifications();
 // A file name made of a text: characters a file name cannot hold become "_"; an empty
 // name, "." and ".." become "video".
 QString SimFileSafe(const QString& text);
+
+// Pane actions (ops_pane_actions.cpp): forgotten at ResetSite; the talk channel a video
+// channel's record carries; fisheye cameras; talk and broadcast of the voice state.
+void SimClearPaneActions();
+void SimFillTalkChannel(CChannelBean& channel);
+bool SimIsFisheye(CHN_ID chn);
+void SimFillVoiceState(CVoiceStateInfo& state);

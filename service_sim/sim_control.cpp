@@ -36,6 +36,7 @@ bool SimControl::ResetSite()
     SimClearRecordMarks();
     SimClearAudio();
     SimClearScreens();
+    SimClearPaneActions();
     SimClearStreamPins();
     SimLog::ClearRecent();
     d->clock.Reset();

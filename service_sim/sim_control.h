@@ -9,6 +9,7 @@
 
 #include "svc_alarm.h"
 #include "svc_observer.h"
+#include "svc_player.h"
 #include "svc_settings.h"
 
 class SimControl
@@ -147,4 +148,17 @@ public:
     // The windows and layout a screen number registered last (empty and -1: none).
     static std::vector<void*> ScreenWnds(int screen);
     static int ScreenLayout(int screen);
+
+    // Pane actions. The processor load QueryCpuUtilization reports (-1: the machine's);
+    // area zoom of a window; the VCA overlay state of a window; how long a voice start
+    // or close request stays pending (300 ms at first); a broadcast to the channels
+    // (empty: none); the talk channel a video channel's record carries (-1: none); a
+    // channel's image settings. ResetSite forgets them all.
+    static void SetCpu(int percent);
+    static void SetAreaZoom(void* window, bool on);
+    static bool IvaState(void* window);
+    static void SetVoicePendingMs(int ms);
+    static void StartBroadcast(const std::list<long long>& channels);
+    static void SetTalkChannel(long long channel, long long talk);
+    static CImageEnhanceInfo ImageSettings(long long channel);
 };

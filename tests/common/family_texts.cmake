@@ -1,7 +1,6 @@
-# Tests of the text tables, preset box, icon button, progress dialog and video pop-up window.
+# Tests of the text tables, preset box, icon button and progress dialog.
 halvern_test(tst_txt_rc SOURCES tst_txt_rc.cpp LIBS ui_common)
 halvern_test(tst_txt_log_str SOURCES tst_txt_log_str.cpp LIBS ui_common)
 halvern_test(tst_preset_combo_box SOURCES tst_preset_combo_box.cpp LIBS ui_common)
 halvern_test(tst_custom_icon_btn SOURCES tst_custom_icon_btn.cpp LIBS ui_common)
 halvern_test(tst_progress_bar_dialog SOURCES tst_progress_bar_dialog.cpp LIBS ui_common)
-halvern_test(tst_widget_form SOURCES tst_widget_form.cpp LIBS ui_common)

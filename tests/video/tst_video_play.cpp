@@ -165,9 +165,10 @@ void TstVideoPlay::formAndChildren()
     QCOMPARE(pane.findChild<QFrame*>("frame_BK")->frameShape(), QFrame::NoFrame);
     auto* label = pane.findChild<QLabel*>("label");
     QVERIFY(label->text().isEmpty());
-    // One of the label and the two hint widgets at a time.
-    QVERIFY(!label->isHidden());
-    QVERIFY(pane.findChild<QWidget*>("oNoVideo")->isHidden());
+    // One of the label and the two hint widgets at a time: an idle live pane shows the
+    // no-video picture.
+    QVERIFY(label->isHidden());
+    QVERIFY(!pane.findChild<QWidget*>("oNoVideo")->isHidden());
     QVERIFY(pane.findChild<QWidget*>("oPlayRec")->isHidden());
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QCOMPARE(label->minimumSize(), QSize(20, 20));

@@ -1,4 +1,4 @@
-# Text tables, preset box, icon button, progress and exit dialogs, video pop-up window.
+# Text tables, preset box, icon button, progress and exit dialogs, title bar of pop-up windows.
 list(APPEND UI_COMMON_SOURCES
     custom_icon_btn.cpp
     custom_icon_btn.h
@@ -14,11 +14,6 @@ list(APPEND UI_COMMON_SOURCES
     txt_log_str.h
     txt_rc.cpp
     txt_rc.h
-    video_play_dlg.cpp
-    video_play_dlg.h
-    widget_form.cpp
-    widget_form.h
-    widget_form.ui
     widget_title.cpp
     widget_title.h
     widget_title.ui

@@ -34,6 +34,7 @@
 #include "playback_form.h"
 #include "pop_info.h"
 #include "rec_plan_form.h"
+#include "record_cut.h"
 #include "svc_manager.h"
 #include "sys_config_dlg.h"
 #include "txt_err_code.h"
@@ -82,6 +83,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     m_pages[TAB_OPERATION_LOG] = new LogForm;
     for (int id = 0; id < TAB_PAGE_COUNT; ++id)
         m_pages[id]->SetPageNumber(static_cast<TAB_PAGE_E>(id));
+    RecordCut::InstallPaneOpener();
 
     for (int id : {TAB_LIVE_1, TAB_LIVE_2, TAB_LIVE_3, TAB_LIVE_4, TAB_PLAYBACK, TAB_PASSENGER})
         connect(m_pages[id], &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);

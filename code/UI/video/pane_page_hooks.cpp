@@ -39,11 +39,11 @@ void InstallSettingsDialog(const SettingsOpener& opener)
     Settings() = opener;
 }
 
-bool OpenClipDialog(QWidget* pane, CHN_ID chn, N_TIME_T begin, N_TIME_T end)
+bool OpenClipDialog(QWidget* pane, CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, int type)
 {
     if (!Clip())
         return false;
-    Clip()(pane, chn, begin, end);
+    Clip()(pane, chn, begin, end, source, type);
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "video_play.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,8 +11,14 @@
 
 #include "action_manager.h"
 #include "custom_slider.h"
+#include "log_util.h"
+#include "pane_page_hooks.h"
+#include "playing_wnd_hooks.h"
+#include "pop_info.h"
 #include "svc_manager.h"
+#include "txt_err_code.h"
 #include "ui_video_play.h"
+#include "ui_video_play_ctrl.h"
 #include "video_back_thread.h"
 #include "video_background.h"
 #include "video_play_ctrl.h"
@@ -99,10 +108,17 @@ VideoPlay::VideoPlay(bool live, int index, int screen, QWidget* parent, int pane
     connect(this, &VideoPlay::play_file, playbackMgr, &VideoPlaybackMgr::OnPlayFile, Qt::QueuedConnection);
     connect(playbackMgr, &VideoPlaybackMgr::finish_setchannel, this, &VideoPlay::RefreshPlayStatus);
     connect(snapTimer, &QTimer::timeout, this, &VideoPlay::ClickConSnap);
+    ConnectActions();
     // As the pane's thread ends, requests still queued for the worker are freed unrun.
     connect(workerThread, &QThread::finished, worker, &VideoBackground::DrainAndRelease, Qt::DirectConnection);
+    // The status refresh at play type 5 hands the library's speed to the toolbar, which
+    // passes it back here to be applied and shown.
+    connect(ctrl, &VideoPlayCtrl::setPlaySpeed, this, &VideoPlay::OnSetPlaySpeed, Qt::UniqueConnection);
     worker->moveToThread(workerThread);
     workerThread->start(QThread::InheritPriority);
+    // The thread's first Stop arms the idle tick; nothing of the sequence may run before
+    // it, or that Stop would end a sequence the pane has just been given.
+    seqDisplay->WaitIdleArmed();
 
     status->SetCloseVisible(false);
     UpdateToolTip();
@@ -308,16 +324,210 @@ void VideoPlay::UpdateToolTip()
 
 void VideoPlay::RefreshPlayStatus()
 {
+    if (m_closing)
+        return;
     CPlayStatusBean playStatus;
     Svc()->AvPlayGetStatus(m_hWnd, playStatus);
     statusBean->RefreshPlayState(playStatus, bLive);
+    ptzManager->RestoreZoomArea();
+    playbackMgr->ApplyPlayStatus();
     ResetPanel();
     UpdateToolTip();
+
+    unsigned int caps = 0;
+    Svc()->AvPlayGetCapability(m_hWnd, caps);
+    statusBean->RefreshCapability(caps, bLive, screenId);
+    ptzManager->UpdateMousePtz();
+
+    const CPlayStatusBean& state = statusBean->status;
+    const int playType = state.nPlayType;
+    Ui::VideoPlayCtrl* bar = ctrl->ui;
+    if (playType == VIDEO_PLAY_SPEED_OR_FILE) {
+        bar->btnSpeed->show();
+        int speed = PLAY_SPEED_NORMAL;
+        Svc()->AvGetPlaySpeed(m_hWnd, speed);
+        emit ctrl->setPlaySpeed(speed);
+    } else {
+        bar->btnSpeed->hide();
+        if (playType == VIDEO_PLAY_RECORD_INSTANT && bLive && (caps & PANE_CAP_TALK)) {
+            CVoiceStateInfo voice;
+            Svc()->AvGetVoiceStatus(voice);
+            CChannelBean channel;
+            const bool known = Svc()->GetChnInfo(state.lChnId, channel) == 0;
+            statusBean->SetIntercom(
+                known && voice.lTalkChn > 0 && voice.lTalkActive != 0 && voice.lTalkChn == channel.lTalkChn);
+        } else if (playType == VIDEO_PLAY_NONE) {
+            ctrl->HideCtrl();
+            status->SetCloseVisible(false);
+            status->hide();
+        }
+    }
+
+    if (screenId == 9 || screenId == 11)
+        emit playstatus_changed(static_cast<VIDEO_PLAY_TYPE_E>(playType), state.lChnId, m_hWnd);
+    UpdatePlayingRegistry(state.lChnId);
+
+    if (playType == VIDEO_PLAY_NONE)
+        return;
+    if (CursorInside()) {
+        if (playType != VIDEO_PLAY_SPEED_OR_FILE) {
+            if (ctrl->isHidden()) {
+                ctrl->show();
+                ctrl->ShowCtrl();
+            }
+            if (status->isHidden())
+                status->show();
+        }
+        OnSetCtrlPanel();
+    } else if (playType == VIDEO_PLAY_SPEED_OR_FILE || (playType == VIDEO_PLAY_LIVE && state.nLocalRec != 0)) {
+        OnSetCtrlPanel();
+    }
+}
+
+bool VideoPlay::CursorInside() const
+{
+    const QPoint cursor = QCursor::pos();
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    return cursor.x() > origin.x() && cursor.y() > origin.y() && cursor.x() < origin.x() + width()
+        && cursor.y() < origin.y() + height();
 }
 
 void VideoPlay::OnReportEvent(CEventBean* pEvent)
 {
+    if (!pEvent)
+        return;
+    if (m_closing) {
+        delete pEvent;
+        return;
+    }
+    switch (pEvent->nType) {
+    case kEventStatus:
+        RefreshPlayStatus();
+        emit refresh_status(static_cast<int>(paneIndex));
+        break;
+    case kEventError:
+        setErrMsg(static_cast<int>(pEvent->w2));
+        break;
+    case kEventPlayer1:
+    case kEventPlayer2:
+        if (pEvent->nType == kEventPlayer1 && playbackMgr->GetChnId() > 0) {
+            // A channel that can no longer be played back ends the pane's playback.
+            CChannelBean channel;
+            if (Svc()->GetChnInfo(playbackMgr->GetChnId(), channel) != 0 || (channel.uCapability & 0x6) == 0)
+                playbackMgr->ClosePlayback();
+        }
+        emit play_event(m_hWnd, new CEventBean(*pEvent));
+        break;
+    default:
+        break;
+    }
     delete pEvent;
+}
+
+void VideoPlay::setErrMsg(int lRet)
+{
+    if (m_closing)
+        return;
+    if (lRet == 0) {
+        errText.clear();
+        form->label->setText(QString());
+    } else {
+        const CHN_ID chn = bLive ? statusBean->status.lChnId : playbackMgr->GetChnId();
+        CChannelBean channel;
+        if (chn > 0 && Svc()->GetChnInfo(chn, channel) == 0) {
+            errText = QString::fromStdString(channel.strName) + QStringLiteral(":")
+                + TxtErrCode::GetInstance()->GetErrorTextInSentence(lRet);
+            resetErrorMsg();
+        }
+    }
+    ResetPanel();
+}
+
+void VideoPlay::resetErrorMsg()
+{
+    const QFontMetrics metrics(QApplication::font());
+    form->label->setText(metrics.elidedText(errText, Qt::ElideMiddle, width() - 10));
+}
+
+void VideoPlay::ResetPanel()
+{
+    if (m_closing)
+        return;
+    QWidget* label = form->label;
+    QWidget* noVideo = form->oNoVideo;
+    QWidget* playRec = form->oPlayRec;
+    auto showOnly = [&](QWidget* shown) {
+        for (QWidget* w : {label, noVideo, playRec})
+            w->setVisible(w == shown);
+    };
+    if (statusBean->status.nPlayType != VIDEO_PLAY_NONE) {
+        showOnly(label);
+    } else if (bLive || playbackMgr->GetChnId() <= 0) {
+        showOnly(noVideo);
+    } else if (!errText.isEmpty()) {
+        showOnly(label);
+    } else if (!playbackMgr->IsPlayDateEmpty()) {
+        // An idle playback pane whose date holds recordings offers to play them.
+        showOnly(playRec);
+    } else {
+        errText = tr("No Video");
+        resetErrorMsg();
+        showOnly(label);
+    }
+    update();
+}
+
+void VideoPlay::UpdatePlayingRegistry(CHN_ID lChnId)
+{
+    if (VideoPlayStatusBean::IsSimpleScreen(screenId))
+        return;
+    switch (screenId) {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 9:
+    case 11:
+        PlayingWndHooks::Report(screenId, m_hWnd, statusBean->status.nPlaying != 0, lChnId);
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoPlay::ReportPlayStatus(int playType, CHN_ID lChnId)
+{
+    if (screenId == 9 || screenId == 11)
+        emit playstatus_changed(static_cast<VIDEO_PLAY_TYPE_E>(playType), lChnId, m_hWnd);
+}
+
+const CPlayStatusBean& VideoPlay::GetPlayState() const
+{
+    return statusBean->status;
+}
+
+PaneCapabilityFlags VideoPlay::GetCapabilityFlags() const
+{
+    PaneCapabilityFlags flags;
+    flags.ptz = statusBean->ptzAvailable;
+    flags.fisheye = statusBean->fisheyeAvailable;
+    flags.digitalZoom = statusBean->digitalZoomAvailable;
+    flags.snapshot = statusBean->snapshotAvailable;
+    flags.localRecord = statusBean->localRecordAvailable;
+    flags.centralRecord = statusBean->centralRecordAvailable;
+    flags.clip = statusBean->clipAvailable;
+    flags.intercom = statusBean->intercomAvailable;
+    flags.alarmOut = statusBean->alarmOutAvailable;
+    flags.sound = statusBean->soundCapable;
+    flags.instantPlayback = statusBean->instantPlaybackAvailable;
+    flags.videoSettings = statusBean->videoSettingsAvailable;
+    return flags;
+}
+
+bool VideoPlay::IsPtzEnabled() const
+{
+    return statusBean->ptzAvailable;
 }
 
 void VideoPlay::OnRefreshSlider(int pos)
@@ -332,32 +542,39 @@ void VideoPlay::OnRefreshSlider(int pos)
     slider->show();
 }
 
-void VideoPlay::ClickConSnap() { }
+void VideoPlay::OnClickPlayRecord()
+{
+    emit play_record(static_cast<int>(paneIndex));
+}
 
-void VideoPlay::ResizeCtrlStatus() { }
-
-void VideoPlay::OnSetCtrlPanel() { }
-
-void VideoPlay::OnClickPlayRecord() { }
-
-void VideoPlay::mouseMoveSlot(QPoint) { }
-
-void VideoPlay::OnRecordCut(N_TIME_T, N_TIME_T) { }
-
-void VideoPlay::setErrMsg(int) { }
-
-// Until the pane knows more of its player, it shows its text label alone.
-void VideoPlay::ResetPanel()
+void VideoPlay::OnNoRecord()
 {
     if (m_closing)
         return;
-    form->oNoVideo->hide();
-    form->oPlayRec->hide();
-    form->label->show();
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording for the specified time.")));
 }
 
-void VideoPlay::OnFinishPlaySound(int) { }
+void VideoPlay::OnRecordCut(N_TIME_T lBegin, N_TIME_T lEnd)
+{
+    if (m_closing)
+        return;
+    PanePageHooks::OpenClipDialog(this, statusBean->status.lChnId, lBegin, lEnd,
+        static_cast<int>(playbackMgr->GetPlaySrc()), playbackMgr->GetRecordType());
+}
 
-void VideoPlay::OnNoRecord() { }
+void VideoPlay::ResizeCtrlStatus() { }
+
+// Tells the library which strips of the window the toolbar, slider and overlay cover.
+void VideoPlay::OnSetCtrlPanel()
+{
+    if (m_closing)
+        return;
+    const int bottom = (ctrl->IsHidden() ? 0 : ctrl->height()) + (slider->isHidden() ? 0 : slider->height());
+    const bool overlay = !status->isHidden();
+    Svc()->AvSetCtrlPanel(m_hWnd, float(bottom), overlay ? float(status->height()) : 0.0f,
+        overlay ? float(status->width()) : 0.0f);
+}
+
+void VideoPlay::mouseMoveSlot(QPoint) { }
 
 void VideoPlay::OnOpenSmartAreaDrea() { }

@@ -10,8 +10,12 @@
 // (waiting for a library call still running there) and stops the window's video.
 
 #include <QPoint>
+#include <QRect>
+#include <QRectF>
+#include <QString>
 #include <QTime>
 #include <QWidget>
+#include <functional>
 #include <list>
 
 #include "svc_observer.h"
@@ -34,6 +38,24 @@ class VideoPlayStatus;
 class VideoPlayStatusBean;
 class VideoPtzManager;
 class VideoSeqDisplay;
+class CViewRes;
+
+// The pane's capability flags as its play state derived them at the last refresh.
+struct PaneCapabilityFlags
+{
+    bool ptz = false;
+    bool fisheye = false;
+    bool digitalZoom = false;
+    bool snapshot = false;
+    bool localRecord = false;
+    bool centralRecord = false;
+    bool clip = false;
+    bool intercom = false;
+    bool alarmOut = false;
+    bool sound = false;
+    bool instantPlayback = false;
+    bool videoSettings = false;
+};
 
 class VideoPlay : public QWidget, public IObserver<CEventBean>
 {
@@ -55,9 +77,48 @@ public:
     void SetScreenId(int screen);
     void UpdateWallMode(int screen);
     void SetPaneIndex(unsigned index);
+    void UpdateToolTip();
+
+    // Live and playback control. Requests go queued to the pane's worker; none waits.
+    void PlayLive(CHN_ID lChnId, int nStream);
+    // StopPlay, then PlayLive; the worker sees the two in this order.
+    void SwitchLive(CHN_ID lChnId, int nStream);
+    // Ends the pane's sequence, the position timer and the error text; asks the worker to
+    // stop only while something plays.
+    void StopPlay();
+    // Stops the window's video at once, on the calling thread.
+    void StopPlayNow();
     // Asks again for the live video the pane waits for (play type 1 in a live pane).
     void ReplayLive();
-    void UpdateToolTip();
+    // A view resource: type 1 starts the pane's sequence, type 0 plays a channel (through
+    // its device code when it has one) and goes to its preset.
+    void PlayRes(const CViewRes& res);
+    // What the pane shows, as a view resource; left untouched while nothing plays.
+    void GetPaneRes(CViewRes& res);
+    void ChangeStream(int nStream);
+    // After a layout change: lets the library choose the stream of a live pane again.
+    void ReselectAutoStream();
+    void GotoPreset(CHN_ID lChnId, int nPreset);
+    void PlayTrans(CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, uint uSrc, uint uSession);
+    void StepBack();
+    void StepForward();
+    bool IsLockingRecord() const;
+    void StartSeqDisplay(COMMON_ID seqId);
+
+    // State queries: the play-status block and capability flags as of the last refresh.
+    const CPlayStatusBean& GetPlayState() const;
+    PaneCapabilityFlags GetCapabilityFlags() const;
+    bool IsPtzEnabled() const;
+    // Panes of the face and vehicle live tabs report their play state to their page.
+    void ReportPlayStatus(int playType, CHN_ID lChnId);
+    // Moves the pane's window in the playing-channel map of its page.
+    void UpdatePlayingRegistry(CHN_ID lChnId);
+    QString GetErrText() const { return errText; }
+
+    // Chooses the local recording to play: (parent, title, start folder, filter) to the
+    // chosen path, empty when none. A file dialog unless a test installs its own.
+    using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+    static void SetFileChooser(const FileChooser& chooser);
 
     unsigned GetPaneIndex() const { return paneIndex; }
     int GetScreenId() const { return screenId; }
@@ -121,10 +182,23 @@ signals:
     void screen_contextmenuevent(QMenu& menu);
 
 private slots:
+    void OnClickClose();
     void ClickConSnap();
+    void OnClickPlayback();
+    void OnStopClicked();
+    void OnPlayClicked(bool checked);
+    void onClickCut(bool checked);
+    void OnCut();
+    void OnDownload();
     void ResizeCtrlStatus();
     void OnSetCtrlPanel();
+    void OnClickAutoStream();
+    void OnClickMainStream();
+    void OnClickSubStream();
+    void OnClickThirdStream();
     void OnClickPlayRecord();
+    void OnPlayLocalVideo();
+    void resetErrorMsg();
     void mouseMoveSlot(QPoint pos);
     void OnReportEvent(CEventBean* pEvent);
     void OnRecordCut(N_TIME_T lBegin, N_TIME_T lEnd);
@@ -134,12 +208,16 @@ private slots:
     void OnRefreshSlider(int pos);
     void OnNoRecord();
     void OnOpenSmartAreaDrea();
+    void OnSetPlaySpeed(int speed);
 
 public slots:
+    void OnToggleInstant(bool on);
     void RefreshPlayStatus();
 
 private:
     void ConnectWorker();
+    void LeaveInstantPlayback();
+    bool CursorInside() const;
 
     Ui::VideoPlay* form;
     unsigned paneIndex;
@@ -173,4 +251,42 @@ private:
 
     N_HWND m_hWnd = nullptr; // the native handle of "oVideoPlayArea", fixed for the pane's life
     bool m_closing = false; // the destructor runs: queued events are only freed
+
+    // Snapshots, local and central recording, sound and talk, manual alarm, VCA rule and
+    // the channel's dialogs (video_play_actions.cpp).
+public:
+    // Rewrites the snapshot file of an area zoom: the picture with a yellow frame around
+    // the zoom area (scaled from the video rectangle to the picture) and the enlarged
+    // area beside it. False when the file was left as it was.
+    static bool ComposeZoomSnapshot(const QString& file, const QRect& videoRect, const QRectF& zoomArea);
+    QString SnapshotToFile();
+    void StartIntercomByChn(CHN_ID lChnId);
+    void StopIntercom();
+    void StartIntercom();
+    void StartSound();
+    void StopSound();
+    // True while the library still processes a voice start or close (told in a message).
+    bool IsVoiceRequestPending();
+    // Whether sound or talk may go on while another talk or a broadcast runs.
+    bool ConfirmAudioConflict();
+
+public slots:
+    void onClickSnap();
+    void onClickContinuousSnap();
+    void ClickContinuousSnap();
+    void Snap();
+    void onClickRec(bool checked);
+    void OnRec();
+    void OnManualRec();
+    void OnSetSound(bool on);
+    void OnSetIntercom(bool on);
+    void OnToggleIntercom(bool on);
+    void onClickAlarm();
+    void OnClickIva();
+    void OnAlarmOut();
+    void OnImageEnhance();
+
+private:
+    void ConnectActions();
+    void RunManualSnap(bool continuous);
 };

@@ -3,6 +3,8 @@
 // mouse handling comes with the PTZ work.
 
 #include <QObject>
+#include <QRect>
+#include <QRectF>
 
 #include "svc_types.h"
 
@@ -18,6 +20,12 @@ public:
     int GetPaneIndex() const { return m_paneIndex; }
     void SetPaneIndex(int paneIndex) { m_paneIndex = paneIndex; }
     bool IsPtzPanelOpen() const { return m_ptzOpened; }
+    // The pane's video rectangle and the zoom area in its coordinates (empty at start).
+    QRect GetPaneRect() const { return m_paneRect; }
+    QRectF GetZoomArea() const { return m_zoomArea; }
+    // After each status refresh of the pane: the zoom area, and whether mouse PTZ is armed.
+    void RestoreZoomArea() { }
+    void UpdateMousePtz() { }
 
 public slots:
     void ptzOpenedSlot() { m_ptzOpened = true; }
@@ -28,4 +36,6 @@ private:
     N_HWND m_hWnd;
     int m_paneIndex;
     bool m_ptzOpened = false;
+    QRect m_paneRect;
+    QRectF m_zoomArea;
 };

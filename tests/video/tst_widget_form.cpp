@@ -6,7 +6,10 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
 
+#include "test_site.h"
+#include "video_play.h"
 #include "video_play_dlg.h"
 #include "widget_form.h"
 #include "widget_title.h"
@@ -42,6 +45,18 @@ class TstWidgetForm : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { RegisterVideoTypes(); }
+    void init()
+    {
+        m_site.reset(new TestSite());
+        QVERIFY(m_site->IsValid());
+        QCOMPARE(m_site->Login(), 0);
+    }
+    void cleanup()
+    {
+        SimControl::FlushEvents();
+        m_site.reset();
+    }
     void construction();
     void paneFillsDialog();
     void doubleClickMaximisesLeftOfButtons();
@@ -50,6 +65,9 @@ private slots:
     void notMovable();
     void closeLeavesWindowToOpener();
     void alarmMark();
+
+private:
+    std::unique_ptr<TestSite> m_site;
 };
 
 void TstWidgetForm::construction()

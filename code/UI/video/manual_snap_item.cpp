@@ -1,0 +1,166 @@
+#include "manual_snap_item.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+
+#include "log_util.h"
+#include "pop_info.h"
+#include "svc_manager.h"
+#include "svc_settings.h"
+#include "ui_manual_snap_item.h"
+
+namespace {
+
+ManualSnapItem::FolderChooser& Chooser()
+{
+    static ManualSnapItem::FolderChooser chooser;
+    return chooser;
+}
+
+QString PicFolder()
+{
+    CSnapshotParam param;
+    CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_SNAPSHOT, &param);
+    return QString::fromUtf8(param.strPicPath.c_str());
+}
+
+} // namespace
+
+ManualSnapItem::ManualSnapItem(const QString& path, QWidget* parent)
+    : QWidget(parent), m_pCheckBox(nullptr), ui(new Ui::ManualSnapItem)
+{
+    ui->setupUi(this);
+    ui->frame->setObjectName(QStringLiteral("FrameImageItem"));
+    ui->btncopy->setObjectName(QStringLiteral("SnapCopy"));
+    ui->btnsave->setObjectName(QStringLiteral("SnapSave"));
+
+    m_pCheckBox = new QCheckBox(this);
+    m_pCheckBox->setStyleSheet(QStringLiteral("QCheckBox::indicator{subcontrol-position: left top}"));
+    m_pCheckBox->move(30, 30);
+
+    ui->labelpic->setPixmap(QPixmap(path).scaled(152, 120, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QFont font(QStringLiteral("Microsoft YaHei"), 10);
+    font.setWeight(75);
+    ui->label->setFont(font);
+
+    m_strPicPath = path;
+    m_strCurPath = QDir::toNativeSeparators(path);
+    const QImage image(path);
+    m_strJpegPath = path.left(path.lastIndexOf(QLatin1Char('.')) + 1) + QStringLiteral("jpg");
+    image.save(m_strJpegPath, nullptr, 100);
+
+    const QString native = QDir::toNativeSeparators(path);
+    const QChar sep = QDir::separator();
+    ui->labelpicname->setText(native.mid(native.lastIndexOf(sep) + 1).chopped(4));
+    QString upper = native.left(native.lastIndexOf(sep));
+    upper = upper.left(upper.lastIndexOf(sep));
+    ui->label->setText(upper.mid(upper.lastIndexOf(sep) + 1));
+
+    connect(m_pCheckBox, &QCheckBox::stateChanged, this, &ManualSnapItem::CheckedChanged);
+}
+
+ManualSnapItem::~ManualSnapItem()
+{
+    delete ui;
+}
+
+void ManualSnapItem::SetFolderChooser(const FolderChooser& chooser)
+{
+    Chooser() = chooser;
+}
+
+QString ManualSnapItem::ChooseFolder(QWidget* parent)
+{
+    const QString start = PicFolder();
+    if (Chooser())
+        return Chooser()(parent, tr("Save"), start);
+    return QFileDialog::getExistingDirectory(parent, tr("Save"), start, QFileDialog::ShowDirsOnly);
+}
+
+bool ManualSnapItem::IsCaptureFolder(const QString& folder) const
+{
+    const QFileInfo target(folder);
+    const QFileInfo own(QFileInfo(m_strPicPath).absolutePath());
+    return target.exists() && own.exists() && target.canonicalFilePath() == own.canonicalFilePath();
+}
+
+void ManualSnapItem::WriteMarks()
+{
+    if (!m_strMarks.isEmpty() && m_nFormat == 1)
+        CServiceManager::GetInstance()->SetImageMarks(
+            m_strMarks.toLocal8Bit().constData(), m_strCurPath.toLocal8Bit().constData());
+}
+
+bool ManualSnapItem::SavePic(QString folder)
+{
+    const QFileInfo dir(folder);
+    if (!dir.exists() || !dir.isDir()) {
+        UI_LOG(4, QStringLiteral("File [%1] not exist").arg(folder));
+        return false;
+    }
+    WriteMarks();
+    const QString current = QDir::fromNativeSeparators(m_strCurPath);
+    const QString target = dir.absoluteFilePath() + QDir::separator() + current.mid(current.lastIndexOf(QLatin1Char('/')) + 1);
+    if (QFile::copy(m_strCurPath, target))
+        return true;
+    // An existing target is kept as it is; any other failure loses the picture unless told.
+    if (!QFileInfo::exists(target))
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to save %1.").arg(QDir::toNativeSeparators(target))));
+    return false;
+}
+
+void ManualSnapItem::SetPicFormat(int format)
+{
+    m_nFormat = format;
+    m_strCurPath = format == 1 ? m_strJpegPath : m_strPicPath;
+}
+
+void ManualSnapItem::SetPicMarks(QString marks)
+{
+    m_strMarks = marks;
+}
+
+void ManualSnapItem::DeleteOriginalImage()
+{
+    if (QFile::exists(m_strJpegPath))
+        QFile::remove(m_strJpegPath);
+    if (QFile::exists(m_strPicPath))
+        QFile::remove(m_strPicPath);
+}
+
+void ManualSnapItem::on_btnsave_clicked()
+{
+    const QString folder = ChooseFolder(this);
+    if (folder.isEmpty())
+        return;
+    if (IsCaptureFolder(folder)) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(0, tr("The pictures cannot be saved into the folder that holds the captures.")));
+        return;
+    }
+    SavePic(folder);
+}
+
+void ManualSnapItem::on_btncopy_clicked()
+{
+    WriteMarks();
+    QApplication::clipboard()->setImage(QImage(m_strCurPath));
+}
+
+void ManualSnapItem::CheckedChanged(int state)
+{
+    if (state == Qt::Checked)
+        ui->frame->setStyleSheet(QStringLiteral("QFrame#FrameImageItem{border: 1px solid #FF9933;}"));
+    else
+        ui->frame->setStyleSheet(QStringLiteral(
+            "QFrame#FrameImageItem{border: 1px solid #CCCCCC;}QFrame#FrameImageItem:hover{border: 1px solid #FF9933;}"));
+    emit Checked_Changed(state);
+}

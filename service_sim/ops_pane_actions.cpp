@@ -1,0 +1,487 @@
+// What a pane does with the video it shows besides playing it: processor load, area
+// zoom and fisheye modes, the VCA overlay, sound and talk with their pending requests,
+// broadcast, the manual alarm, image settings and alarm outputs.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTextStream>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "service_private.h"
+#include "sim_control.h"
+#include "svc_common_util.h"
+#include "svc_manager.h"
+#include "svc_result_codes.h"
+
+namespace {
+
+const int kDefaultPendingMs = 300;
+const int kEmergencyAlarmType = 5;
+const int kVoiceStarting = 1;
+const int kVoiceClosing = 3;
+
+std::string Wnd(N_HWND wnd)
+{
+    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(wnd));
+}
+
+bool Online(int status)
+{
+    return status == 0 || status == 2014 || status == 5095;
+}
+
+struct PaneActionState {
+    int cpuOverride = -1;
+    std::map<N_HWND, bool> areaZoom;
+    std::map<N_HWND, std::pair<int, int>> fisheye;  // ptz mode, fix mode
+    std::map<N_HWND, bool> iva;
+    std::map<CHN_ID, CImageEnhanceInfo> image;
+    std::map<CHN_ID, int> outputState;  // 0 triggered, 1 cleared
+    std::map<CHN_ID, CHN_ID> talkChannel;
+    std::set<CHN_ID> fisheyeChannels{MakeChnId(1, 3)};  // the demo recorder's third camera
+    // Voice: the request still being processed and the running talk and broadcast.
+    int pendingMs = kDefaultPendingMs;
+    int pendingState = 0;
+    CHN_ID pendingChn = -1;
+    qint64 pendingUntil = 0;
+    CHN_ID talk = -1;
+    N_HWND soundWnd = nullptr;
+    std::list<CHN_ID> broadcast;
+    // The last /proc/stat reading: busy and total jiffies.
+    unsigned long long lastBusy = 0;
+    unsigned long long lastTotal = 0;
+};
+
+std::mutex g_mutex;
+PaneActionState g_state;
+
+qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// Marks a start (1) or close (3) request of the channel as being processed for a while.
+void SetPending(int state, CHN_ID chn)
+{
+    g_state.pendingState = state;
+    g_state.pendingChn = chn;
+    g_state.pendingUntil = NowMs() + g_state.pendingMs;
+}
+
+bool ReadCpuTimes(unsigned long long& busy, unsigned long long& total)
+{
+    QFile f(QStringLiteral("/proc/stat"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QList<QByteArray> parts = f.readLine().simplified().split(' ');
+    if (parts.size() < 5 || parts[0] != "cpu")
+        return false;
+    busy = total = 0;
+    for (int i = 1; i < parts.size(); ++i) {
+        const unsigned long long v = parts[i].toULongLong();
+        total += v;
+        if (i != 4 && i != 5)  // idle and iowait
+            busy += v;
+    }
+    return total > 0;
+}
+
+// An output's state; at first a device's first output is triggered, the others cleared.
+int OutputState(CHN_ID chn, bool first)
+{
+    auto it = g_state.outputState.find(chn);
+    return it == g_state.outputState.end() ? (first ? 0 : 1) : it->second;
+}
+
+// The channel a pane's window plays, or -1.
+CHN_ID PlayingChannel(CServiceManager* svc, N_HWND wnd)
+{
+    CPlayStatusBean status;
+    if (svc->AvPlayGetStatus(wnd, status) != SVC_OK || status.nPlayType == VIDEO_PLAY_NONE)
+        return -1;
+    return status.lChnId;
+}
+
+}  // namespace
+
+void SimClearPaneActions()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state = PaneActionState();
+}
+
+void SimFillTalkChannel(CChannelBean& channel)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_state.talkChannel.find(channel.lId);
+    if (it != g_state.talkChannel.end())
+        channel.lTalkChn = it->second;
+}
+
+bool SimIsFisheye(CHN_ID chn)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_state.fisheyeChannels.count(chn) > 0;
+}
+
+void SimFillVoiceState(CVoiceStateInfo& state)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    state.lTalkChn = g_state.talk;
+    state.lTalkActive = g_state.talk > 0 ? 1 : 0;
+    state.lBroadcastActive = g_state.broadcast.empty() ? 0 : 1;
+    state.lstBroadcast.clear();
+    for (CHN_ID chn : g_state.broadcast) {
+        CBroadcastChn b;
+        b.lChnId = chn;
+        state.lstBroadcast.push_back(b);
+    }
+}
+
+int CServiceManager::QueryCpuUtilization(int& percent)
+{
+    SimCallScope call(d, "QueryCpuUtilization");
+    if (call.Forced())
+        return call.Result();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_state.cpuOverride >= 0) {
+        percent = g_state.cpuOverride;
+        return call.Done(SVC_OK);
+    }
+    unsigned long long busy = 0, total = 0;
+    if (!ReadCpuTimes(busy, total))
+        return call.Done(SVC_ERR_IO);
+    if (g_state.lastTotal == 0 || total <= g_state.lastTotal) {
+        // No earlier reading: the load since the machine started.
+        percent = static_cast<int>(busy * 100 / total);
+    } else {
+        percent = static_cast<int>((busy - g_state.lastBusy) * 100 / (total - g_state.lastTotal));
+    }
+    g_state.lastBusy = busy;
+    g_state.lastTotal = total;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvGetAreaZoomStatus(N_HWND wnd, int& state)
+{
+    SimCallScope call(d, "AvGetAreaZoomStatus", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_state.areaZoom.find(wnd);
+    state = it != g_state.areaZoom.end() && it->second ? 1 : 0;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvGetFishEyePtzFixMode(N_HWND wnd, int& ptz, int& fix)
+{
+    SimCallScope call(d, "AvGetFishEyePtzFixMode", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_state.fisheye.find(wnd);
+    ptz = it == g_state.fisheye.end() ? 0 : it->second.first;
+    fix = it == g_state.fisheye.end() ? 0 : it->second.second;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSetFishEyePtzFixMode(N_HWND wnd, int ptz, int fix)
+{
+    SimCallScope call(d, "AvSetFishEyePtzFixMode", Wnd(wnd) + " ptz=" + std::to_string(ptz) + " fix=" + std::to_string(fix));
+    if (call.Forced())
+        return call.Result();
+    const bool ptzOk = (ptz >= 0 && ptz <= 4) || (ptz >= 7 && ptz <= 12);
+    if (!wnd || !ptzOk || fix < 0 || fix > 2)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.fisheye[wnd] = {ptz, fix};
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSetIvaState(N_HWND wnd, bool on)
+{
+    SimCallScope call(d, "AvSetIvaState", Wnd(wnd) + " on=" + std::to_string(on));
+    if (call.Forced())
+        return call.Result();
+    if (PlayingChannel(this, wnd) < 0)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.iva[wnd] = on;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvStartSound(N_HWND wnd)
+{
+    SimCallScope call(d, "AvStartSound", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    const CHN_ID chn = PlayingChannel(this, wnd);
+    if (chn < 0)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.soundWnd = wnd;
+    SetPending(kVoiceStarting, chn);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvStopSound()
+{
+    SimCallScope call(d, "AvStopSound");
+    if (call.Forced())
+        return call.Result();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.soundWnd = nullptr;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvStartIntercom(N_HWND wnd)
+{
+    SimCallScope call(d, "AvStartIntercom", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    const CHN_ID chn = PlayingChannel(this, wnd);
+    CChannelBean channel;
+    if (chn < 0 || GetChnInfo(chn, channel) != SVC_OK)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    if (channel.lTalkChn <= 0)
+        return call.Done(SVC_ERR_NOT_SUPPORTED);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.talk = channel.lTalkChn;
+    g_state.broadcast.clear();
+    SetPending(kVoiceStarting, channel.lTalkChn);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvStartIntercom(CHN_ID chn)
+{
+    SimCallScope call(d, "AvStartIntercom", "chn=" + std::to_string(chn));
+    if (call.Forced())
+        return call.Result();
+    CChannelBean channel;
+    if (GetChnInfo(chn, channel) != SVC_OK)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    if (!Online(channel.nStatus))
+        return call.Done(channel.nStatus);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.talk = chn;
+    g_state.broadcast.clear();
+    SetPending(kVoiceStarting, chn);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvStopIntercom()
+{
+    SimCallScope call(d, "AvStopIntercom");
+    if (call.Forced())
+        return call.Result();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_state.talk > 0)
+        SetPending(kVoiceClosing, g_state.talk);
+    g_state.talk = -1;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::QueryVoiceStatus(CVoiceOpenState& state)
+{
+    SimCallScope call(d, "QueryVoiceStatus");
+    if (call.Forced())
+        return call.Result();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_state.pendingState != 0 && NowMs() < g_state.pendingUntil) {
+        state.nState = g_state.pendingState;
+        state.lChnId = g_state.pendingChn;
+    } else {
+        state.nState = 0;
+        state.lChnId = -1;
+    }
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AlarmTriggerEmergency(CHN_ID chn)
+{
+    SimCallScope call(d, "AlarmTriggerEmergency", "chn=" + std::to_string(chn));
+    if (call.Forced())
+        return call.Result();
+    CChannelBean channel;
+    if (GetChnInfo(chn, channel) != SVC_OK)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    CAlarmBean alarm;
+    alarm.lAlarmId = NowMs();
+    alarm.nType = kEmergencyAlarmType;
+    alarm.lSrcId = chn;
+    alarm.strTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+    alarm.strText1 = channel.strName;
+    alarm.strSrcName = channel.strName;
+    d->notifier.PostAlarm(alarm);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::GetImageEnhanceInfo(CHN_ID chn, CImageEnhanceInfo& info)
+{
+    SimCallScope call(d, "GetImageEnhanceInfo", "chn=" + std::to_string(chn));
+    if (call.Forced())
+        return call.Result();
+    CChannelBean channel;
+    if (GetChnInfo(chn, channel) != SVC_OK)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_state.image.find(chn);
+    info = it == g_state.image.end() ? CImageEnhanceInfo() : it->second;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::SetImageEnhanceInfo(CHN_ID chn, const CImageEnhanceInfo& info)
+{
+    const std::string args = "chn=" + std::to_string(chn) + " " + std::to_string(info.nBrightness) + ","
+        + std::to_string(info.nContrast) + "," + std::to_string(info.nSaturation) + ","
+        + std::to_string(info.nSharpness);
+    SimCallScope call(d, "SetImageEnhanceInfo", args);
+    if (call.Forced())
+        return call.Result();
+    for (int v : {info.nBrightness, info.nContrast, info.nSaturation, info.nSharpness})
+        if (v < 0 || v > 255)
+            return call.Done(SVC_ERR_INVALID_PARAM);
+    CChannelBean channel;
+    if (GetChnInfo(chn, channel) != SVC_OK)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.image[chn] = info;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::GetRelatedChnList(CHN_ID chn, int kind, std::list<CChannelBean>& channels)
+{
+    SimCallScope call(d, "GetRelatedChnList", "chn=" + std::to_string(chn) + " kind=" + std::to_string(kind));
+    if (call.Forced())
+        return call.Result();
+    channels.clear();
+    CChannelBean channel;
+    if (GetChnInfo(chn, channel) != SVC_OK)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    if (kind != CHN_TYPE_ALARM_OUT)
+        return call.Done(SVC_OK);
+    std::list<CChannelBean> outputs;
+    const int rc = DevGetChannelList(channel.lDevId, CHN_TYPE_ALARM_OUT, 0, outputs);
+    if (rc != SVC_OK)
+        return call.Done(rc);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    bool first = true;
+    for (CChannelBean& out : outputs) {
+        out.nAlarmOutState = OutputState(out.lId, first);
+        first = false;
+        channels.push_back(out);
+    }
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AlarmOutTrigger(int action, std::list<CBatchTaskResult>& results)
+{
+    std::string args = "action=" + std::to_string(action);
+    for (const CBatchTaskResult& r : results)
+        args += " " + std::to_string(r.lId);
+    SimCallScope call(d, "AlarmOutTrigger", args);
+    if (call.Forced())
+        return call.Result();
+    if (action != 0 && action != 1)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    for (CBatchTaskResult& r : results) {
+        CChannelBean output;
+        output.nKind = CHN_TYPE_ALARM_OUT;
+        if (GetChnInfo(r.lId, output) != SVC_OK) {
+            r.nResult = SVC_ERR_NOT_FOUND;
+        } else if (output.nKind != CHN_TYPE_ALARM_OUT) {
+            r.nResult = SVC_ERR_INVALID_PARAM;
+        } else if (!Online(output.nStatus)) {
+            r.nResult = output.nStatus;
+        } else {
+            std::lock_guard<std::mutex> lock(g_mutex);
+            g_state.outputState[r.lId] = action;  // 0 triggered, 1 cleared
+            r.nResult = SVC_OK;
+        }
+    }
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::SetImageMarks(const char* marks, const char* path)
+{
+    SimCallScope call(d, "SetImageMarks", std::string(marks ? marks : "") + " | " + (path ? path : ""));
+    if (call.Forced())
+        return call.Result();
+    if (!marks || !path)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    const QString file = QFile::decodeName(path);
+    QImage image(file);
+    if (image.isNull())
+        return call.Done(SVC_ERR_IO);
+    // The marks travel as the picture's comment.
+    QImageWriter writer(file, "jpg");
+    writer.setQuality(100);
+    writer.setText(QStringLiteral("Description"), QString::fromLocal8Bit(marks));
+    return call.Done(writer.write(image) ? SVC_OK : SVC_ERR_IO);
+}
+
+void SimControl::SetCpu(int percent)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.cpuOverride = percent;
+}
+
+void SimControl::SetAreaZoom(void* window, bool on)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.areaZoom[window] = on;
+}
+
+bool SimControl::IvaState(void* window)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_state.iva.find(window);
+    return it != g_state.iva.end() && it->second;
+}
+
+void SimControl::SetVoicePendingMs(int ms)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.pendingMs = ms;
+}
+
+void SimControl::StartBroadcast(const std::list<long long>& channels)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.broadcast = channels;
+    if (!channels.empty())
+        g_state.talk = -1;
+}
+
+void SimControl::SetTalkChannel(long long channel, long long talk)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_state.talkChannel[channel] = talk;
+}
+
+CImageEnhanceInfo SimControl::ImageSettings(long long channel)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_state.image.find(channel);
+    return it == g_state.image.end() ? CImageEnhanceInfo() : it->second;
+}
+
+std::string CCommonUtil::GetFileName(const std::string& path)
+{
+    const size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string CCommonUtil::GetFilePath(const std::string& path)
+{
+    const size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+void CCommonUtil::ConvertFolderPath(const QString& in, QString& out)
+{
+    out = QDir::cleanPath(in);
+}

@@ -1,0 +1,421 @@
+// A pane's events, status refresh, error text, panel choice and playing registries,
+// against the stand-in and its media engine.
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "playing_wnd_hooks.h"
+#include "svc_settings.h"
+#include "test_site.h"
+#include "txt_err_code.h"
+#include "video_play.h"
+#include "video_play_ctrl.h"
+#include "video_play_status.h"
+#include "video_play_status_bean.h"
+#include "video_playback_mgr.h"
+
+namespace {
+const CHN_ID kCamera = MakeChnId(1, 14); // "NVR-A-CH14"
+const CHN_ID kAudio = MakeChnId(1, 17);  // an audio channel: no playback bits
+const CHN_ID kUnknown = MakeChnId(1, 99);
+
+long long WndWord(const VideoPlay& pane)
+{
+    return static_cast<long long>(reinterpret_cast<quintptr>(pane.GetPlayWnd()));
+}
+
+std::string Wnd(const VideoPlay& pane)
+{
+    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(pane.GetPlayWnd()));
+}
+
+std::vector<SimControl::Call> CallsWith(const std::string& operation, const std::string& text)
+{
+    std::vector<SimControl::Call> out;
+    for (const SimControl::Call& call : SimControl::CallsOf(operation))
+        if (call.args.find(text) != std::string::npos)
+            out.push_back(call);
+    return out;
+}
+
+// Raises a player event and lets the pane handle it.
+void Raise(int type, long long w1, long long w2, long long w3)
+{
+    SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, type, w1, w2, w3);
+    QVERIFY(SimControl::FlushEvents());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+QString Expected(const VideoPlay& pane, const QString& name, int code)
+{
+    const QString full = name + ":" + TxtErrCode::GetInstance()->GetErrorTextInSentence(code);
+    return QFontMetrics(QApplication::font()).elidedText(full, Qt::ElideMiddle, pane.width() - 10);
+}
+
+bool PlayLiveAndWait(VideoPlay& pane, CHN_ID chn, int stream)
+{
+    pane.PlayLive(chn, stream);
+    return QTest::qWaitFor(
+        [&] { return pane.GetPlayState().nPlayType == VIDEO_PLAY_LIVE && pane.GetPlayState().lChnId == chn; },
+        kServiceWaitMs);
+}
+
+// Which of the label and the two hint widgets shows.
+QString Shown(VideoPlay& pane)
+{
+    QStringList shown;
+    for (const char* name : {"label", "oNoVideo", "oPlayRec"})
+        if (!pane.findChild<QWidget*>(name)->isHidden())
+            shown << name;
+    return shown.join(',');
+}
+
+QLabel* Label(VideoPlay& pane)
+{
+    return pane.findChild<QLabel*>("label");
+}
+
+} // namespace
+
+class TstPaneEvents : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegisterVideoTypes(); }
+    void init();
+    void cleanup();
+    void errorText_data();
+    void errorText();
+    void errorWithoutChannelChangesNothing();
+    void otherWindowsNeverReach();
+    void playerEventsGoBack_data();
+    void playerEventsGoBack();
+    void offlineChannelOnEveryPane();
+    void statusRefreshByPlayType_data();
+    void statusRefreshByPlayType();
+    void panelChoice_data();
+    void panelChoice();
+    void registries_data();
+    void registries();
+    void playStatusOfFaceAndVehicleTabs_data();
+    void playStatusOfFaceAndVehicleTabs();
+
+private:
+    std::unique_ptr<TestSite> m_site;
+};
+
+void TstPaneEvents::init()
+{
+    m_site.reset(new TestSite());
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstPaneEvents::cleanup()
+{
+    for (int screen : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14})
+        PlayingWndHooks::Install(screen, PlayingWndRegister());
+    SimControl::FlushEvents();
+    m_site.reset();
+}
+
+void TstPaneEvents::errorText_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("code");
+    QTest::newRow("wide pane") << 900 << 2020;
+    QTest::newRow("narrow pane, elided in the middle") << 120 << 2020;
+    QTest::newRow("code without a text") << 900 << 424242;
+}
+
+void TstPaneEvents::errorText()
+{
+    QFETCH(int, width);
+    QFETCH(int, code);
+    VideoPlay pane(true, 0, 0);
+    pane.resize(width, 200);
+    QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
+    Raise(63, WndWord(pane), code, 0);
+    const QString expected = Expected(pane, "NVR-A-CH14", code);
+    QCOMPARE(Label(pane)->text(), expected);
+    QVERIFY(!Label(pane)->isHidden());
+    QVERIFY(pane.GetErrText().startsWith("NVR-A-CH14:"));
+    if (width < 200)
+        QVERIFY(expected.contains(QChar(0x2026)));
+    else
+        QCOMPARE(expected, pane.GetErrText());
+
+    // Code 0 clears it.
+    Raise(63, WndWord(pane), 0, 0);
+    QVERIFY(Label(pane)->text().isEmpty());
+    QVERIFY(pane.GetErrText().isEmpty());
+}
+
+void TstPaneEvents::errorWithoutChannelChangesNothing()
+{
+    VideoPlay live(true, 0, 0);
+    QVERIFY(PlayLiveAndWait(live, kCamera, 1));
+    Raise(63, WndWord(live), 2020, 0);
+    const QString before = Label(live)->text();
+    QVERIFY(!before.isEmpty());
+    live.GetStatusBean()->status.lChnId = kUnknown;
+    Raise(63, WndWord(live), 2026, 0);
+    QCOMPARE(Label(live)->text(), before);
+
+    // A playback pane takes its channel from the playback manager, which has none.
+    VideoPlay playback(false, 1, 1);
+    playback.GetStatusBean()->status.lChnId = kCamera;
+    Raise(63, WndWord(playback), 2020, 0);
+    QVERIFY(Label(playback)->text().isEmpty());
+    QVERIFY(playback.GetErrText().isEmpty());
+}
+
+void TstPaneEvents::otherWindowsNeverReach()
+{
+    VideoPlay pane(true, 0, 0);
+    VideoPlay other(true, 1, 0);
+    QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
+    QSignalSpy refreshed(&pane, &VideoPlay::refresh_status);
+    Raise(63, WndWord(other), 2020, 0);
+    Raise(62, WndWord(other), 0, 0);
+    QVERIFY(Label(pane)->text().isEmpty());
+    QCOMPARE(refreshed.count(), 0);
+    Raise(62, WndWord(pane), 0, 0);
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(refreshed[0][0].toInt(), 0);
+}
+
+void TstPaneEvents::playerEventsGoBack_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qlonglong>("channel"); // the playback manager's; 0: none
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("64, playable channel") << 64 << qlonglong(kCamera) << false;
+    QTest::newRow("64, channel without playback bits") << 64 << qlonglong(kAudio) << true;
+    QTest::newRow("64, unknown channel") << 64 << qlonglong(kUnknown) << true;
+    QTest::newRow("64, no channel") << 64 << qlonglong(0) << false;
+    QTest::newRow("65, channel without playback bits") << 65 << qlonglong(kAudio) << false;
+}
+
+void TstPaneEvents::playerEventsGoBack()
+{
+    QFETCH(int, type);
+    QFETCH(qlonglong, channel);
+    QFETCH(bool, closed);
+    VideoPlay pane(false, 0, 1);
+    VideoPlaybackMgr* mgr = pane.GetPlaybackMgr();
+    if (channel != 0) {
+        mgr->SearchRecord(channel, 7, 18, QDate::currentDate());
+        QTRY_COMPARE_WITH_TIMEOUT(mgr->GetChnId(), qlonglong(channel), kServiceWaitMs);
+    }
+    QSignalSpy closing(mgr, &VideoPlaybackMgr::finish_close_playback);
+    SimControl::ClearCalls();
+    Raise(type, 0, 0, WndWord(pane));
+    QCOMPARE(closing.count(), closed ? 1 : 0);
+    QCOMPARE(mgr->GetChnId(), closed ? -1LL : (channel != 0 ? qlonglong(channel) : -1LL));
+    QTRY_COMPARE_WITH_TIMEOUT(int(CallsWith("AvOnReportEvent", Wnd(pane) + " type=" + std::to_string(type)).size()), 1,
+        kServiceWaitMs);
+    // An event for another window's fourth word is neither handled nor handed back.
+    Raise(type, WndWord(pane), 0, 1234);
+    QTest::qWait(50);
+    QCOMPARE(int(SimControl::CallsOf("AvOnReportEvent").size()), 1);
+}
+
+void TstPaneEvents::offlineChannelOnEveryPane()
+{
+    VideoPlay first(true, 0, 0);
+    VideoPlay second(true, 1, 2);
+    VideoPlay bystander(true, 2, 0);
+    first.resize(600, 300);
+    second.resize(600, 300);
+    QVERIFY(PlayLiveAndWait(first, kCamera, 0));
+    QVERIFY(PlayLiveAndWait(second, kCamera, 1));
+    QVERIFY(PlayLiveAndWait(bystander, MakeChnId(1, 5), 1));
+    QVERIFY(SimControl::SetChannelStatus(kCamera, 2005));
+    QTRY_COMPARE_WITH_TIMEOUT(Label(first)->text(), Expected(first, "NVR-A-CH14", 2020), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Label(second)->text(), Expected(second, "NVR-A-CH14", 2020), kServiceWaitMs);
+    QVERIFY(Label(bystander)->text().isEmpty());
+}
+
+void TstPaneEvents::statusRefreshByPlayType_data()
+{
+    QTest::addColumn<int>("what"); // 0 idle, 2 live, 20 live recording locally, 5 a local file
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<bool>("toolbarShown");
+    QTest::addColumn<bool>("speedShown");
+    QTest::addColumn<bool>("panelReported");
+    QTest::newRow("idle, cursor inside") << 0 << true << false << false << false;
+    QTest::newRow("live, cursor inside") << 2 << true << true << false << true;
+    QTest::newRow("live, cursor outside") << 2 << false << false << false << false;
+    QTest::newRow("live recording, cursor outside") << 20 << false << false << false << true;
+    QTest::newRow("file, cursor inside") << 5 << true << false << true << true;
+    QTest::newRow("file, cursor outside") << 5 << false << false << true << true;
+}
+
+void TstPaneEvents::statusRefreshByPlayType()
+{
+    QFETCH(int, what);
+    QFETCH(bool, inside);
+    QFETCH(bool, toolbarShown);
+    QFETCH(bool, speedShown);
+    QFETCH(bool, panelReported);
+    VideoPlay pane(true, 0, 0);
+    pane.setGeometry(100, 100, 400, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    if (what == 2 || what == 20) {
+        QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
+        if (what == 20)
+            QCOMPARE(CServiceManager::GetInstance()->AvStartRecord(pane.GetPlayWnd()), 0);
+    } else if (what == 5) {
+        const QString path = m_site->Path() + "/clip.ts";
+        QFile ts(path);
+        QVERIFY(ts.open(QIODevice::WriteOnly));
+        QByteArray packet(188, char(0xff));
+        packet[0] = char(0x47);
+        for (int i = 0; i < 8; ++i)
+            ts.write(packet);
+        ts.close();
+        emit pane.play_file(pane.GetPlayWnd(), path);
+        QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_SPEED_OR_FILE), kServiceWaitMs);
+    }
+    SimControl::FlushEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    pane.GetCtrl()->HideCtrl();
+    pane.GetStatus()->hide();
+    QCursor::setPos(inside ? pane.mapToGlobal(QPoint(200, 150)) : pane.mapToGlobal(QPoint(0, 0)));
+    SimControl::ClearCalls();
+    pane.RefreshPlayStatus();
+
+    VideoPlayCtrl* ctrl = pane.GetCtrl();
+    QCOMPARE(!ctrl->isHidden(), toolbarShown);
+    QCOMPARE(!ctrl->IsHidden(), toolbarShown);
+    QCOMPARE(!pane.GetStatus()->isHidden(), toolbarShown);
+    QCOMPARE(!ctrl->findChild<QPushButton*>("btnSpeed")->isHidden(), speedShown);
+    QCOMPARE(int(CallsWith("AvSetCtrlPanel", Wnd(pane)).size()), panelReported ? 1 : 0);
+    if (speedShown) {
+        // The library's speed comes back through the toolbar, applied and shown.
+        QCOMPARE(int(CallsWith("AvGetPlaySpeed", Wnd(pane)).size()), 1);
+        QCOMPARE(int(CallsWith("AvSpeedPlay", Wnd(pane) + " speed=3").size()), 1);
+        QCOMPARE(ctrl->findChild<QPushButton*>("btnSpeed")->text(), QString("1x"));
+    }
+    if (what == 0)
+        QVERIFY(!pane.GetStatus()->IsCloseVisible());
+}
+
+void TstPaneEvents::panelChoice_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<int>("days");     // the playback manager's date: today minus days; -1 no channel
+    QTest::addColumn<int>("error");    // an error code set before the choice
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("idle live pane") << true << -1 << 0 << "oNoVideo"
+                                    << "";
+    QTest::newRow("playback pane without channel") << false << -1 << 0 << "oNoVideo"
+                                                   << "";
+    QTest::newRow("date with recordings") << false << 0 << 0 << "oPlayRec"
+                                          << "";
+    QTest::newRow("date without recordings") << false << 60 << 0 << "label"
+                                             << "No Video";
+    QTest::newRow("error set") << false << 0 << 2020 << "label"
+                               << "NVR-A-CH14:";
+}
+
+void TstPaneEvents::panelChoice()
+{
+    QFETCH(bool, live);
+    QFETCH(int, days);
+    QFETCH(int, error);
+    QFETCH(QString, shown);
+    QFETCH(QString, text);
+    VideoPlay pane(live, 0, live ? 0 : 1);
+    pane.resize(600, 300);
+    if (days >= 0) {
+        pane.GetPlaybackMgr()->SearchRecord(kCamera, 7, 18, QDate::currentDate().addDays(-days));
+        QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlaybackMgr()->GetChnId(), kCamera, kServiceWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlaybackMgr()->GetPlayDate(), QDate::currentDate().addDays(-days),
+            kServiceWaitMs);
+    }
+    if (error != 0)
+        QVERIFY(QMetaObject::invokeMethod(&pane, "setErrMsg", Q_ARG(int, error)));
+    QVERIFY(QMetaObject::invokeMethod(&pane, "ResetPanel"));
+    QCOMPARE(Shown(pane), shown);
+    QVERIFY(Label(pane)->text().startsWith(text));
+
+    // Whenever something plays, the label shows.
+    QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
+    QCOMPARE(Shown(pane), QString("label"));
+}
+
+void TstPaneEvents::registries_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("kept");
+    for (int screen : {0, 2, 3, 4, 7, 9, 11})
+        QTest::addRow("screen %d", screen) << screen << true;
+    for (int screen : {1, 5, 6, 8, 10, 12, 14, -1})
+        QTest::addRow("screen %d", screen) << screen << false;
+}
+
+void TstPaneEvents::registries()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, kept);
+    QStringList calls;
+    PlayingWndRegister reg;
+    reg.add = [&](CHN_ID chn, N_HWND wnd) { calls << QString("add %1 %2").arg(chn).arg(quintptr(wnd)); };
+    reg.remove = [&](N_HWND wnd) { calls << QString("remove %1").arg(quintptr(wnd)); };
+    PlayingWndHooks::Install(screen, reg);
+    VideoPlay pane(true, 0, screen);
+    const QString wnd = QString::number(quintptr(pane.GetPlayWnd()));
+    calls.clear();
+
+    pane.GetStatusBean()->status.nPlaying = 0;
+    pane.UpdatePlayingRegistry(kCamera);
+    pane.GetStatusBean()->status.nPlaying = 1;
+    pane.UpdatePlayingRegistry(kCamera);
+    if (kept)
+        QCOMPARE(calls, (QStringList{"remove " + wnd, "remove " + wnd, QString("add %1 ").arg(kCamera) + wnd}));
+    else
+        QVERIFY(calls.isEmpty());
+
+    // The status refresh reports the library's state: an idle pane only leaves the map.
+    calls.clear();
+    pane.RefreshPlayStatus();
+    QCOMPARE(calls, kept ? QStringList{"remove " + wnd} : QStringList());
+}
+
+void TstPaneEvents::playStatusOfFaceAndVehicleTabs_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("face live") << 9 << true;
+    QTest::newRow("vehicle live") << 11 << true;
+    QTest::newRow("live") << 0 << false;
+    QTest::newRow("people counting") << 7 << false;
+}
+
+void TstPaneEvents::playStatusOfFaceAndVehicleTabs()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, reported);
+    VideoPlay pane(true, 0, screen);
+    QSignalSpy status(&pane, &VideoPlay::playstatus_changed);
+    QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
+    QVERIFY(reported ? status.count() > 0 : status.count() == 0);
+    if (reported) {
+        const QList<QVariant> last = status.last();
+        QCOMPARE(last[0].value<VIDEO_PLAY_TYPE_E>(), VIDEO_PLAY_LIVE);
+        QCOMPARE(last[1].toLongLong(), kCamera);
+        QCOMPARE(last[2].value<N_HWND>(), pane.GetPlayWnd());
+    }
+}
+
+QTEST_MAIN(TstPaneEvents)
+#include "tst_pane_events.moc"
