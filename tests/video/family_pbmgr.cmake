@@ -1,0 +1,6 @@
+# The pane's playback manager with its real worker on the demo site.
+pkg_check_modules(PBMGR_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil)
+halvern_test(tst_playback_mgr SOURCES tst_playback_mgr.cpp tst_playback_mgr_fixture.h tst_playback_mgr_ts.h
+    LIBS ui_video HalvernSvcControl PkgConfig::PBMGR_FFMPEG XVFB)
+halvern_test(tst_playback_mgr_marks SOURCES tst_playback_mgr_marks.cpp tst_playback_mgr_fixture.h
+    LIBS ui_video HalvernSvcControl XVFB)
