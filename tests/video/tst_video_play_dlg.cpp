@@ -154,6 +154,11 @@ void TstVideoPlayDlg::showsDecodedVideo()
     QTest::qWait(300);
     const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), "video_play_dlg");
     QVERIFY(HasContent(shot));
+    // The picture shows through the pane's label: a point of the video area is neither
+    // the style's background nor the frame's.
+    const QPoint at = pane->mapTo(&form, QPoint(40, pane->height() / 2));
+    const QColor seen = shot.pixelColor(at * shot.width() / form.width());
+    QVERIFY2(seen != QColor(0x1e, 0x22, 0x29) && seen != QColor(0x10, 0x13, 0x17), qPrintable(seen.name()));
 }
 
 QTEST_MAIN(TstVideoPlayDlg)
