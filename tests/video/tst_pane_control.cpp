@@ -16,6 +16,7 @@
 #include "svc_settings.h"
 #include "svc_view.h"
 #include "test_site.h"
+#include "tst_playback_mgr_ts.h"
 #include "txt_err_code.h"
 #include "video_play.h"
 #include "video_play_ctrl.h"
@@ -110,6 +111,11 @@ private:
 
 void TstPaneControl::init()
 {
+    // Small, short synthetic clips: encoding full-size ones dominates a loaded sanitized run.
+    SimControl::SetMediaStreamSize(0, 160, 120);
+    SimControl::SetMediaStreamSize(1, 160, 120);
+    SimControl::SetMediaStreamSize(2, 160, 120);
+    SimControl::SetMediaClipSeconds(2);
     m_site.reset(new TestSite());
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
@@ -485,13 +491,7 @@ void TstPaneControl::playLocalRecording()
 void TstPaneControl::playLocalRecordingPlays()
 {
     const QString path = m_site->Path() + "/clip.TS";
-    QFile ts(path);
-    QVERIFY(ts.open(QIODevice::WriteOnly));
-    QByteArray packet(188, char(0xff));
-    packet[0] = char(0x47);
-    for (int i = 0; i < 8; ++i)
-        ts.write(packet);
-    ts.close();
+    QVERIFY(pbmgr::WriteTestTs(path, 2));
 
     VideoPlay pane(true, 0, 0);
     VideoPlay::SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });

@@ -12,6 +12,7 @@
 #include "playing_wnd_hooks.h"
 #include "svc_settings.h"
 #include "test_site.h"
+#include "tst_playback_mgr_ts.h"
 #include "txt_err_code.h"
 #include "video_play.h"
 #include "video_play_ctrl.h"
@@ -110,6 +111,11 @@ private:
 
 void TstPaneEvents::init()
 {
+    // Small, short synthetic clips: encoding full-size ones dominates a loaded sanitized run.
+    SimControl::SetMediaStreamSize(0, 160, 120);
+    SimControl::SetMediaStreamSize(1, 160, 120);
+    SimControl::SetMediaStreamSize(2, 160, 120);
+    SimControl::SetMediaClipSeconds(2);
     m_site.reset(new TestSite());
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
@@ -257,13 +263,7 @@ void TstPaneEvents::statusRefreshByPlayType()
             QCOMPARE(CServiceManager::GetInstance()->AvStartRecord(pane.GetPlayWnd()), 0);
     } else if (what == 5) {
         const QString path = m_site->Path() + "/clip.ts";
-        QFile ts(path);
-        QVERIFY(ts.open(QIODevice::WriteOnly));
-        QByteArray packet(188, char(0xff));
-        packet[0] = char(0x47);
-        for (int i = 0; i < 8; ++i)
-            ts.write(packet);
-        ts.close();
+        QVERIFY(pbmgr::WriteTestTs(path, 2));
         emit pane.play_file(pane.GetPlayWnd(), path);
         QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_SPEED_OR_FILE), kServiceWaitMs);
     }
