@@ -214,6 +214,57 @@
     </message>
 </context>
 <context>
+    <name>AlarmOutCtrlDlg</name>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <source>Trigger All</source>
+        <translation>全部触发</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Triggered</source>
+        <translation>已触发</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>已清除</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordForm</name>
     <message>
         <source>Alarm Records</source>
@@ -778,6 +829,37 @@
     </message>
 </context>
 <context>
+    <name>ImageEnhance</name>
+    <message>
+        <source>Video Settings</source>
+        <translation>视频设置</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>LiveForm</name>
     <message>
         <source>Live View</source>
@@ -1039,6 +1121,60 @@
     <message>
         <source>You have no write permission to the directory. Please choose a different path.</source>
         <translation>您没有该目录的写权限，请选择其他路径。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnap</name>
+    <message>
+        <source>Manual Snapshot</source>
+        <translation>手动抓图</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Save Selected</source>
+        <translation>保存所选</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>保存格式</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>The pictures cannot be saved into the folder that holds the captures.</source>
+        <translation>图片不能保存到存放抓图的文件夹中。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnapItem</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>保存 %1 失败。</translation>
+    </message>
+    <message>
+        <source>The pictures cannot be saved into the folder that holds the captures.</source>
+        <translation>图片不能保存到存放抓图的文件夹中。</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1688,17 @@
     <message>
         <source>Recording Schedule</source>
         <translation>录像计划</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCut</name>
+    <message>
+        <source>Clip</source>
+        <translation>剪辑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3022,6 +3169,58 @@
         <source>Window%1</source>
         <translation>窗口%1</translation>
     </message>
+    <message>
+        <source>No Video</source>
+        <translation>无视频</translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间内没有录像。</translation>
+    </message>
+    <message>
+        <source>Snapshot succeeded (%1).</source>
+        <translation>抓图成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation>CPU资源不足，无法开始本地录像。</translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
+    </message>
+    <message>
+        <source>Central recording started.</source>
+        <translation>中心录像已开始。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理 %1 的开启音频请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理 %1 的关闭音频请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Please stop it first.</source>
+        <translation>通道 %1 正在对讲，请先停止。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道 %1 正在对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Instant playback failed.</source>
+        <translation>即时回放失败。</translation>
+    </message>
+    <message>
+        <source>Select Recording</source>
+        <translation>选择录像</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
@@ -3134,6 +3333,17 @@
     <message>
         <source>Pause</source>
         <translation>暂停</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlaybackMgr</name>
+    <message>
+        <source>Failed to get playing time.</source>
+        <translation>获取播放时间失败。</translation>
+    </message>
+    <message>
+        <source>Invalid parameters.</source>
+        <translation>参数无效。</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,57 @@
     </message>
 </context>
 <context>
+    <name>AlarmOutCtrlDlg</name>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Trigger All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Triggered</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordForm</name>
     <message>
         <source>Alarm Records</source>
@@ -778,6 +829,37 @@
     </message>
 </context>
 <context>
+    <name>ImageEnhance</name>
+    <message>
+        <source>Video Settings</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>LiveForm</name>
     <message>
         <source>Live View</source>
@@ -1038,6 +1120,60 @@
     </message>
     <message>
         <source>You have no write permission to the directory. Please choose a different path.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnap</name>
+    <message>
+        <source>Manual Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save Selected</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The pictures cannot be saved into the folder that holds the captures.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnapItem</name>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The pictures cannot be saved into the folder that holds the captures.</source>
         <translation></translation>
     </message>
 </context>
@@ -1551,6 +1687,17 @@
     <name>RecPlanForm</name>
     <message>
         <source>Recording Schedule</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RecordCut</name>
+    <message>
+        <source>Clip</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation></translation>
     </message>
 </context>
@@ -3022,6 +3169,58 @@
         <source>Window%1</source>
         <translation></translation>
     </message>
+    <message>
+        <source>No Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot succeeded (%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Central recording started.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Please stop it first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Instant playback failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select Recording</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
@@ -3133,6 +3332,17 @@
     </message>
     <message>
         <source>Pause</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlaybackMgr</name>
+    <message>
+        <source>Failed to get playing time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Invalid parameters.</source>
         <translation></translation>
     </message>
 </context>
