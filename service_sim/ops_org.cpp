@@ -430,6 +430,7 @@ bool SimControl::SetChannelStatus(long long channel, int status)
         return false;
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceStatus, channel, status, 0));
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+    SimChannelStatusChanged(d, channel, status);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "media_engine.h"
 #include "media_source.h"
@@ -723,6 +724,31 @@ void SimControl::SetMediaStreamSize(int stream, int width, int height)
 }
 
 void SimControl::SetMediaClipSeconds(int seconds) { Engine().SetClipSeconds(seconds); }
+
+void SimChannelStatusChanged(CServiceManagerPrivate* d, long long channel, int status)
+{
+    if (Online(status))
+        return;
+    std::vector<N_HWND> playing;
+    {
+        std::lock_guard<std::mutex> lock(g_panesMutex);
+        for (const auto& entry : g_panes) {
+            const int type = entry.second.playType;
+            if (entry.second.chn == channel && (type == VIDEO_PLAY_LIVE_REQUESTED || type == VIDEO_PLAY_LIVE))
+                playing.push_back(entry.first);
+        }
+    }
+    for (N_HWND wnd : playing) {
+        Engine().Stop(wnd);
+        EditPane(wnd, [](PaneState& p) {
+            p.player = false;
+            p.playType = VIDEO_PLAY_LIVE_REQUESTED;
+        });
+        const long long w = reinterpret_cast<long long>(wnd);
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, w, 0, 0));
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, w, MediaPlayer::kOffline, 0));
+    }
+}
 
 long long SimControl::RenderedFrames(void* window)
 {

@@ -164,6 +164,9 @@ void SeedLiveExtras(SimStore& store, const QJsonObject& site);
 void SimClearAudio();
 // Forgets the windows and layouts registered per screen.
 void SimClearScreens();
+// A channel that goes offline ends its live video: every window playing it live stops
+// and reports the offline code (event 13/63).
+void SimChannelStatusChanged(CServiceManagerPrivate* d, long long channel, int status);
 void SimClearStreamPins();
 void SimPinStatistics(N_HWND wnd, int bitRate, int frameRate, int loss, int width, int height);
 void SimUnpinStatistics(N_HWND wnd);

@@ -64,3 +64,10 @@ QString XWindowTree()
     xwininfo.waitForFinished(10000);
     return QString::fromUtf8(xwininfo.readAllStandardOutput());
 }
+
+void UseSmallMediaClips()
+{
+    for (int stream = 0; stream < 3; ++stream)
+        SimControl::SetMediaStreamSize(stream, 160, 120);
+    SimControl::SetMediaClipSeconds(2);
+}

@@ -49,3 +49,7 @@ bool PrepareAutoLogin(const QString& svcHome);
 
 // The window tree of the test's X display (xwininfo -root -tree).
 QString XWindowTree();
+
+// Synthetic cameras of 160 x 120 pixels on every stream and 2-second clips: encoding
+// full-size clips dominates a loaded sanitized run.
+void UseSmallMediaClips();

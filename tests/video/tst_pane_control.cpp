@@ -111,11 +111,7 @@ private:
 
 void TstPaneControl::init()
 {
-    // Small, short synthetic clips: encoding full-size ones dominates a loaded sanitized run.
-    SimControl::SetMediaStreamSize(0, 160, 120);
-    SimControl::SetMediaStreamSize(1, 160, 120);
-    SimControl::SetMediaStreamSize(2, 160, 120);
-    SimControl::SetMediaClipSeconds(2);
+    UseSmallMediaClips();
     m_site.reset(new TestSite());
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);

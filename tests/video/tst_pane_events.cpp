@@ -93,6 +93,7 @@ private slots:
     void errorText_data();
     void errorText();
     void errorWithoutChannelChangesNothing();
+    void offlineChannelShowsOnEveryPane();
     void otherWindowsNeverReach();
     void playerEventsGoBack_data();
     void playerEventsGoBack();
@@ -111,11 +112,7 @@ private:
 
 void TstPaneEvents::init()
 {
-    // Small, short synthetic clips: encoding full-size ones dominates a loaded sanitized run.
-    SimControl::SetMediaStreamSize(0, 160, 120);
-    SimControl::SetMediaStreamSize(1, 160, 120);
-    SimControl::SetMediaStreamSize(2, 160, 120);
-    SimControl::SetMediaClipSeconds(2);
+    UseSmallMediaClips();
     m_site.reset(new TestSite());
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
@@ -159,6 +156,22 @@ void TstPaneEvents::errorText()
     Raise(63, WndWord(pane), 0, 0);
     QVERIFY(Label(pane)->text().isEmpty());
     QVERIFY(pane.GetErrText().isEmpty());
+}
+
+void TstPaneEvents::offlineChannelShowsOnEveryPane()
+{
+    VideoPlay first(true, 0, 0);
+    VideoPlay second(true, 0, 1);
+    VideoPlay other(true, 0, 2);
+    QVERIFY(PlayLiveAndWait(first, kCamera, 1));
+    QVERIFY(PlayLiveAndWait(second, kCamera, 0));
+    QVERIFY(PlayLiveAndWait(other, MakeChnId(1, 1), 1));
+    QVERIFY(SimControl::SetChannelStatus(kCamera, 2005));
+    const QString offline = TxtErrCode::GetInstance()->GetErrorTextInSentence(2020);
+    QTRY_VERIFY_WITH_TIMEOUT(first.GetErrText() == "NVR-A-CH14:" + offline, kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(second.GetErrText() == "NVR-A-CH14:" + offline, kServiceWaitMs);
+    SimControl::FlushEvents();
+    QVERIFY(other.GetErrText().isEmpty());
 }
 
 void TstPaneEvents::errorWithoutChannelChangesNothing()

@@ -71,9 +71,7 @@ void TstPlaybackMgr::initTestCase()
     qputenv("TZ", "Asia/Shanghai");
     tzset();
     RegisterVideoTypes();
-    SimControl::SetMediaStreamSize(0, 160, 120);
-    SimControl::SetMediaStreamSize(1, 160, 120);
-    SimControl::SetMediaClipSeconds(2);
+    UseSmallMediaClips();
 }
 
 void TstPlaybackMgr::init()

@@ -94,9 +94,7 @@ void TstVideoRecPlayback::initTestCase()
     qputenv("TZ", "Asia/Shanghai");
     tzset();
     RegisterVideoTypes();
-    SimControl::SetMediaStreamSize(0, 160, 120);
-    SimControl::SetMediaStreamSize(1, 160, 120);
-    SimControl::SetMediaClipSeconds(2);
+    UseSmallMediaClips();
 }
 
 void TstVideoRecPlayback::init()
