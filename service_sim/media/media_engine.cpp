@@ -157,10 +157,18 @@ void MediaEngine::OnNote(const std::shared_ptr<Entry>& entry, MediaPlayer::Note 
     case MediaPlayer::kFirstFrame:
         if (entry->hasSurface) {
             std::weak_ptr<Entry> weak = entry;
-            Post([weak] {
+            Post([this, weak, w] {
                 auto e = weak.lock();
-                if (e && e->surface)
+                if (!e || !e->surface || e->stopped)
+                    return;
+                if (e->surface->isVisible()) {
                     e->surface->AnnounceNextPicture();
+                    return;
+                }
+                // A window that is not shown plays from the first decoded picture too.
+                if (e->playType == kLiveRequested)
+                    e->playType = int(kLive);
+                Raise(13, 62, w);
             });
         } else {
             // Nothing to show it in: playing from the first decoded picture.

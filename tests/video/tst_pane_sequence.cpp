@@ -97,6 +97,7 @@ private:
 
 void TstPaneSequence::init()
 {
+    UseSmallMediaClips();
     m_site.reset(new TestSite());
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);

@@ -62,6 +62,7 @@ void TstVideoPlayDlg::initTestCase()
 
 void TstVideoPlayDlg::init()
 {
+    UseSmallMediaClips();
     m_site.reset(new TestSite());
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
