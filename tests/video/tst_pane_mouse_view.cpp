@@ -20,6 +20,7 @@
 
 using namespace panemouse;
 
+
 class TstPaneMouseView : public QObject
 {
     Q_OBJECT

@@ -199,6 +199,10 @@ void VideoPlay::resizeEvent(QResizeEvent* event)
     if (smartSearch)
         smartSearch->SetArea(area.topLeft(), area.bottomRight());
     areaResized = true;
+    // The layout resizes the inner widgets before this handler runs, so the video area
+    // may have its new size already and no resize of it follows: hand it over now too.
+    QWidget* video = form->oVideoPlayArea;
+    ptzManager->SetPaneRect(QRect(QPoint(0, 0), QPoint(video->width() - 1, video->height() - 1)));
     ptzManager->SetPaneSize(width(), height());
     ResizeCtrlStatus();
     resetErrorMsg();
