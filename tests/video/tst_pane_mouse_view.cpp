@@ -203,6 +203,7 @@ void TstPaneMouseView::hover_data()
     QTest::addColumn<bool>("closeButton");
     QTest::newRow("idle live pane") << true << 0 << false << false << false << false;
     QTest::newRow("live pane with video") << true << 0 << true << false << true << true;
+    QTest::newRow("live pane waiting for video") << true << 0 << false << false << false << true;
     QTest::newRow("talk pane") << true << 6 << true << false << false << false;
     QTest::newRow("playback pane without channel") << false << 1 << false << false << false << false;
     QTest::newRow("playback page") << false << 1 << true << false << true << true;
@@ -224,8 +225,15 @@ void TstPaneMouseView::hover()
     pane.resize(400, 300);
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    if (play)
+    if (play) {
         QVERIFY(live ? PlayLive(pane, kGate) : PlayRecording(pane));
+    } else if (closeButton) {
+        // A live request for a channel that is offline: play type 1, no video.
+        QVERIFY(SimControl::SetChannelStatus(kGate, 2005));
+        pane.PlayLive(kGate, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_LIVE_REQUESTED), kServiceWaitMs);
+        QCOMPARE(pane.GetPlayState().nPlaying, 0);
+    }
     CSmartSearch grid;
     if (drawing) {
         pane.AttachSmartSearch(true, &grid);
