@@ -261,6 +261,7 @@ int CServiceManager::AvStopPlay(N_HWND wnd)
         return call.Result();
     if (!Pane(wnd)) {
         Engine().Stop(wnd);
+        SimViewStopped(wnd);
         return call.Done(SVC_OK);
     }
     FinishRecording(d, wnd, 0);
