@@ -163,10 +163,11 @@ void TstPaneMouseModes::ratioPictures()
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     QCOMPARE(Svc()->AvFilePlay(pane.GetPlayWnd(), file.toLocal8Bit().constData()), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(pane.findChild<QWidget*>("mediaSurface") != nullptr, kServiceWaitMs);
-    QWidget* surface = pane.findChild<QWidget*>("mediaSurface");
     // Samples at mid height: beside the picture and in its middle, on a bright frame.
     auto samples = [&](QRgb& side, QRgb& middle) {
+        QWidget* surface = pane.findChild<QWidget*>("mediaSurface");
+        if (!surface)
+            return false;
         const QImage shot = surface->grab().toImage();
         const int y = shot.height() / 2;
         side = shot.pixel(shot.width() / 16, y);
@@ -180,6 +181,13 @@ void TstPaneMouseModes::ratioPictures()
     QTRY_VERIFY_WITH_TIMEOUT(samples(side, middle) && qGray(side) < 8, kServiceWaitMs);
     QVERIFY(QMetaObject::invokeMethod(&pane, "OnStretch"));
     QTRY_VERIFY_WITH_TIMEOUT(samples(side, middle) && qAbs(qGray(side) - qGray(middle)) < 12, kServiceWaitMs);
+
+    // The window keeps its ratio for the next play.
+    QVERIFY(QMetaObject::invokeMethod(&pane, "onScale"));
+    QCOMPARE(Svc()->AvStopPlay(pane.GetPlayWnd()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pane.findChild<QWidget*>("mediaSurface") == nullptr, kServiceWaitMs);
+    QCOMPARE(Svc()->AvFilePlay(pane.GetPlayWnd(), file.toLocal8Bit().constData()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(samples(side, middle) && qGray(side) < 8, kServiceWaitMs);
 }
 
 void TstPaneMouseModes::digitalZoomToggles()
