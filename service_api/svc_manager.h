@@ -120,6 +120,25 @@ public:
     int AvSetPlayAreaRect(N_HWND wnd, const QRect& area);
     int AvSetCtrlPanel(N_HWND wnd, float bottomStrip, float overlayHeight, float overlayWidth);
     int AvSetRenderScale(N_HWND wnd, int mode);               // 0 stretch, 1 keep the ratio
+    // Digital zoom, 3D positioning and mouse input of a window's picture. The zoom mode
+    // (AvSetDigitalStatus toggles it) is the play status's nDigitalZoom, 3D positioning
+    // (AvSet3DPosition, AvSetOpticsStatus toggles it) its n3DPos; AvStopDigital ends
+    // digital zoom. AvDigitalZoom takes the zoomed area and the whole picture in pane
+    // coordinates. Fisheye mouse modes: 0 move, 1 press, 2 release, 3 wheel; the point
+    // runs from 0 to 10000 on both axes.
+    int AvStopDigital(N_HWND wnd);
+    int AvSetDigitalStatus(N_HWND wnd);
+    int AvGetDigitalStatus(N_HWND wnd, int& on);
+    int AvSetDigitalZoom(N_HWND wnd, int on);
+    int AvDigitalZoom(N_HWND wnd, const QRectF& area, const QRectF& pane);
+    int AvRefreshDisplay(N_HWND wnd, int width, int height);
+    int AvSet3DPosition(N_HWND wnd, int on);
+    int AvGetOpticsStatus(N_HWND wnd, int& on);
+    int AvSetOpticsStatus(N_HWND wnd);
+    int AvFishEyeOnMouseEvent(N_HWND wnd, int mode, int reserved, int value, const QPoint& point);
+    // Sends the video of a local window to a sub-window of a wall window; task: the
+    // library's task number of the transfer.
+    int AvPlayTransByWnd(N_HWND local, WALL_ID wall, int window, int subWindow, int& task);
     int AvSnapshot(N_HWND wnd, bool manual, std::string& file);
     int AvStartRecord(N_HWND wnd);                            // local recording
     int AvStopRecord(N_HWND wnd);

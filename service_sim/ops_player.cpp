@@ -59,7 +59,6 @@ struct PaneState {
     bool player = false;       // false: a live request that could not start
     int speedCode = PLAY_SPEED_NORMAL;
     int source = RECORD_SRC_CENTER;
-    int renderScale = 0;
     qint64 startMs = -1;       // requested play time
     qint64 lastDecoded = -1;   // for CVideoData::nNewFrame
     unsigned int chnCapability = 0;
@@ -262,12 +261,14 @@ int CServiceManager::AvStopPlay(N_HWND wnd)
         return call.Result();
     if (!Pane(wnd)) {
         Engine().Stop(wnd);
+        SimViewStopped(wnd);
         return call.Done(SVC_OK);
     }
     FinishRecording(d, wnd, 0);
     FinishRecording(d, wnd, 1);
     Engine().Stop(wnd);
     ForgetPane(wnd);
+    SimViewStopped(wnd);
     d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, reinterpret_cast<long long>(wnd), 0, 0));
     return call.Done(SVC_OK);
 }
@@ -287,7 +288,6 @@ int CServiceManager::AvPlayGetStatus(N_HWND wnd, CPlayStatusBean& status)
         s.nStream = pane.stream;
         s.nAutoStream = pane.autoStream;
         s.nSpeed = pane.speedCode;
-        s.nDisplayRatio = pane.renderScale;
         if (player) {
             s.nPlaying = s.nPlayType != VIDEO_PLAY_NONE && box && box->decoded > 0;
             s.nPaused = player->Paused();
@@ -295,6 +295,8 @@ int CServiceManager::AvPlayGetStatus(N_HWND wnd, CPlayStatusBean& status)
             s.nCentralRec = player->Recording(1);
         }
     }
+    s.nDisplayRatio = Engine().KeepAspect(wnd) ? 1 : 0;
+    SimFillViewStatus(wnd, s);
     status = s;
     return call.Done(SVC_OK);
 }
@@ -333,7 +335,10 @@ int CServiceManager::AvSetRenderScale(N_HWND wnd, int mode)
     SimCallScope call(d, "AvSetRenderScale", Wnd(wnd) + " mode=" + std::to_string(mode));
     if (call.Forced())
         return call.Result();
-    EditPane(wnd, [mode](PaneState& p) { p.renderScale = mode; });
+    if (!wnd || (mode != 0 && mode != 1))
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    // Kept per window across its plays; the renderer follows at once.
+    Engine().SetKeepAspect(wnd, mode == 1);
     return call.Done(SVC_OK);
 }
 
@@ -750,6 +755,11 @@ void SimChannelStatusChanged(CServiceManagerPrivate* d, long long channel, int s
     }
 }
 
+void SimClearRenderModes()
+{
+    Engine().ClearKeepAspect();
+}
+
 long long SimControl::RenderedFrames(void* window)
 {
     auto box = Engine().Box(window);
@@ -759,16 +769,6 @@ long long SimControl::RenderedFrames(void* window)
 int CServiceManager::AvOnReportEvent(N_HWND wnd, CEventBean* event)
 {
     return Answer(d, "AvOnReportEvent", Wnd(wnd) + " type=" + std::to_string(event ? event->nType : -1), SVC_OK);
-}
-
-int CServiceManager::AvSetPlayAreaRect(N_HWND wnd, const QRect& area)
-{
-    return Answer(d, "AvSetPlayAreaRect", Wnd(wnd) + " " + std::to_string(area.width()) + "x" + std::to_string(area.height()), SVC_OK);
-}
-
-int CServiceManager::AvSetCtrlPanel(N_HWND wnd, float bottomStrip, float overlayHeight, float overlayWidth)
-{
-    return Answer(d, "AvSetCtrlPanel", Wnd(wnd) + " " + std::to_string(bottomStrip) + "," + std::to_string(overlayHeight) + "," + std::to_string(overlayWidth), SVC_OK);
 }
 
 int CServiceManager::AvPlayTransByTime(N_HWND wnd, CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, long long session)

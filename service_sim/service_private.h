@@ -186,3 +186,10 @@ void SimClearPaneActions();
 void SimFillTalkChannel(CChannelBean& channel);
 bool SimIsFisheye(CHN_ID chn);
 void SimFillVoiceState(CVoiceStateInfo& state);
+
+// Pane view state (ops_pane_view.cpp): forgotten at ResetSite with the render modes;
+// the zoom and 3D flags a window's play status reports; a stop ends zoom and 3D.
+void SimClearPaneView();
+void SimClearRenderModes();
+void SimFillViewStatus(N_HWND wnd, CPlayStatusBean& status);
+void SimViewStopped(N_HWND wnd);

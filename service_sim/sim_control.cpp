@@ -38,6 +38,7 @@ bool SimControl::ResetSite()
     SimClearScreens();
     SimClearPaneActions();
     SimClearStreamPins();
+    SimClearPaneView();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

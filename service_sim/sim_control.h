@@ -1,6 +1,8 @@
 #pragma once
 // Test control of the simulated site. Tests include this header; the client never does.
 
+#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <list>
@@ -161,4 +163,25 @@ public:
     static void StartBroadcast(const std::list<long long>& channels);
     static void SetTalkChannel(long long channel, long long talk);
     static CImageEnhanceInfo ImageSettings(long long channel);
+
+    // What a pane last told the library about a window's picture: the play area, the
+    // strips its controls cover, digital zoom (mode and zoom switch), 3D positioning,
+    // the zoomed area and the last display refresh. All unset for an unknown window;
+    // ResetSite forgets them and every window's render mode.
+    struct PaneView {
+        bool hasArea = false;
+        QRect playArea;
+        bool hasPanel = false;
+        float bottomStrip = 0;
+        float overlayHeight = 0;
+        float overlayWidth = 0;
+        int digitalStatus = 0;
+        int digitalZoom = 0;
+        int threeD = 0;
+        QRectF zoomArea;
+        QRectF zoomPane;
+        int refreshWidth = 0;
+        int refreshHeight = 0;
+    };
+    static PaneView ViewOf(void* window);
 };

@@ -88,6 +88,8 @@ void MediaEngine::Start(void* window, const MediaPlayConfig& config, int playTyp
         });
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        auto keep = m_keepAspect.find(window);
+        entry->box->keepAspect = keep != m_keepAspect.end() && keep->second;
         m_entries[window] = entry;
     }
     Raise(13, 62, reinterpret_cast<long long>(window));
@@ -246,6 +248,30 @@ long long MediaEngine::Channel(void* window) const
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_entries.find(window);
     return it == m_entries.end() ? -1 : it->second->channel;
+}
+
+void MediaEngine::SetKeepAspect(void* window, bool keep)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_keepAspect[window] = keep;
+    auto it = m_entries.find(window);
+    if (it != m_entries.end())
+        it->second->box->keepAspect = keep;
+}
+
+bool MediaEngine::KeepAspect(void* window) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_keepAspect.find(window);
+    return it != m_keepAspect.end() && it->second;
+}
+
+void MediaEngine::ClearKeepAspect()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_keepAspect.clear();
+    for (auto& entry : m_entries)
+        entry.second->box->keepAspect = false;
 }
 
 std::shared_ptr<MediaFrameBox> MediaEngine::Box(void* window) const

@@ -46,6 +46,12 @@ public:
     std::shared_ptr<MediaFrameBox> Box(void* window) const;
     int Count() const;
 
+    // Render mode of a window, kept across its plays: true scale (the picture keeps its
+    // aspect ratio, with bars), false stretch (the picture fills the window; the default).
+    void SetKeepAspect(void* window, bool keep);
+    bool KeepAspect(void* window) const;
+    void ClearKeepAspect();
+
     // Channel sources set by tests or the site: an address in place of the synthetic clip.
     void SetChannelAddress(long long channel, const QString& address);
     QString ChannelAddress(long long channel) const;
@@ -68,6 +74,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<void*, std::shared_ptr<Entry>> m_entries;
     std::map<long long, QString> m_addresses;
+    std::map<void*, bool> m_keepAspect;
     QSize m_sizes[3] = {QSize(1920, 1080), QSize(704, 576), QSize(352, 288)};
     int m_clipSeconds = 10;
     EventSink m_sink;

@@ -518,10 +518,20 @@ void MediaPlayer::OnFrame(AVFrame* frame)
 
 void MediaPlayer::Deliver(const AVFrame* frame, qint64 playMs)
 {
-    const int w = m_box->targetWidth;
-    const int h = m_box->targetHeight;
+    int w = m_box->targetWidth;
+    int h = m_box->targetHeight;
     if (w <= 0 || h <= 0)
         return;
+    if (m_box->keepAspect && frame->width > 0 && frame->height > 0) {
+        // The picture's shape, pixel aspect included, fitted inside the target.
+        double aspect = double(frame->width) / frame->height;
+        if (frame->sample_aspect_ratio.num > 0 && frame->sample_aspect_ratio.den > 0)
+            aspect *= av_q2d(frame->sample_aspect_ratio);
+        if (double(w) / h > aspect)
+            w = qMax(2, int(h * aspect + 0.5) & ~1);
+        else
+            h = qMax(2, int(w / aspect + 0.5) & ~1);
+    }
     m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
                                         AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32,
                                         SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));

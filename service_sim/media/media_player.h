@@ -30,6 +30,9 @@ struct MediaFrameBox {
     QImage spare;              // a picture buffer given back for reuse
     std::atomic<int> targetWidth{0};   // the surface's size in device pixels; 0 = not shown
     std::atomic<int> targetHeight{0};
+    // Scale mode: the picture keeps its aspect ratio inside the target, with black bars;
+    // otherwise (stretch) it fills the target.
+    std::atomic<bool> keepAspect{false};
     std::atomic<qint64> decoded{0};
     std::atomic<qint64> dropped{0};    // pictures replaced before the GUI took them
     std::atomic<qint64> shown{0};

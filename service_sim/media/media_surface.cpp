@@ -73,10 +73,18 @@ void MediaSurface::paintEvent(QPaintEvent* event)
         p.fillRect(event->rect(), Qt::black);
         return;
     }
-    if (m_image.size() / m_image.devicePixelRatio() == size())
+    const QSize shown = m_image.size() / m_image.devicePixelRatio();
+    if (shown == size()) {
         p.drawImage(0, 0, m_image);
-    else
+    } else if (m_box->keepAspect) {
+        // Scale mode: the picture centred at its own shape, black bars around it.
+        QRect target(QPoint(0, 0), shown.scaled(size(), Qt::KeepAspectRatio));
+        target.moveCenter(rect().center());
+        p.fillRect(rect(), Qt::black);
+        p.drawImage(target, m_image);
+    } else {
         p.drawImage(rect(), m_image);
+    }
     // The clock, as a recorder draws it.
     if (height() >= 60) {
         QFont f = font();

@@ -77,6 +77,7 @@ private slots:
     void dragsOnlyByHeadStrip_data();
     void dragsOnlyByHeadStrip();
     void closeClearsOpenFlag();
+    void narrowsOnWallMount();
     void screenshot();
 };
 
@@ -271,6 +272,18 @@ void TstFisheyeEx::closeClearsOpenFlag()
     QCOMPARE(ptz, 10);
     QCOMPARE(panel.m_lWndId, 2);
     QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("labName"))->text(), QStringLiteral("Lobby"));
+}
+
+void TstFisheyeEx::narrowsOnWallMount()
+{
+    CFisheyeEx panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const int ceiling = panel.width();
+    Button(panel, "btnWall")->click();
+    QTRY_VERIFY(panel.width() < ceiling);
+    Button(panel, "btnCeil")->click();
+    QTRY_COMPARE(panel.width(), ceiling);
 }
 
 void TstFisheyeEx::screenshot()

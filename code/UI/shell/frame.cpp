@@ -45,6 +45,7 @@
 #include "vex_alarm_config_form.h"
 #include "view_config_form.h"
 #include "wall_form.h"
+#include "wall_select_dlg.h"
 
 QDate Frame::s_testToday;
 
@@ -84,6 +85,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     for (int id = 0; id < TAB_PAGE_COUNT; ++id)
         m_pages[id]->SetPageNumber(static_cast<TAB_PAGE_E>(id));
     RecordCut::InstallPaneOpener();
+    WallSelectDlg::InstallPaneOpener();
 
     for (int id : {TAB_LIVE_1, TAB_LIVE_2, TAB_LIVE_3, TAB_LIVE_4, TAB_PLAYBACK, TAB_PASSENGER})
         connect(m_pages[id], &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);

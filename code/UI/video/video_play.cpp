@@ -561,20 +561,3 @@ void VideoPlay::OnRecordCut(N_TIME_T lBegin, N_TIME_T lEnd)
     PanePageHooks::OpenClipDialog(this, statusBean->status.lChnId, lBegin, lEnd,
         static_cast<int>(playbackMgr->GetPlaySrc()), playbackMgr->GetRecordType());
 }
-
-void VideoPlay::ResizeCtrlStatus() { }
-
-// Tells the library which strips of the window the toolbar, slider and overlay cover.
-void VideoPlay::OnSetCtrlPanel()
-{
-    if (m_closing)
-        return;
-    const int bottom = (ctrl->IsHidden() ? 0 : ctrl->height()) + (slider->isHidden() ? 0 : slider->height());
-    const bool overlay = !status->isHidden();
-    Svc()->AvSetCtrlPanel(m_hWnd, float(bottom), overlay ? float(status->height()) : 0.0f,
-        overlay ? float(status->width()) : 0.0f);
-}
-
-void VideoPlay::mouseMoveSlot(QPoint) { }
-
-void VideoPlay::OnOpenSmartAreaDrea() { }

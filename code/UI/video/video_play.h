@@ -26,6 +26,7 @@ class VideoPlay;
 }
 
 class QMenu;
+class QMimeData;
 class QTimer;
 class ActionManager;
 class CSmartSearch;
@@ -190,8 +191,6 @@ private slots:
     void onClickCut(bool checked);
     void OnCut();
     void OnDownload();
-    void ResizeCtrlStatus();
-    void OnSetCtrlPanel();
     void OnClickAutoStream();
     void OnClickMainStream();
     void OnClickSubStream();
@@ -199,7 +198,6 @@ private slots:
     void OnClickPlayRecord();
     void OnPlayLocalVideo();
     void resetErrorMsg();
-    void mouseMoveSlot(QPoint pos);
     void OnReportEvent(CEventBean* pEvent);
     void OnRecordCut(N_TIME_T lBegin, N_TIME_T lEnd);
     void setErrMsg(int lRet);
@@ -207,7 +205,6 @@ private slots:
     void OnFinishPlaySound(int lRet);
     void OnRefreshSlider(int pos);
     void OnNoRecord();
-    void OnOpenSmartAreaDrea();
     void OnSetPlaySpeed(int speed);
 
 public slots:
@@ -289,4 +286,71 @@ public slots:
 private:
     void ConnectActions();
     void RunManualSnap(bool continuous);
+
+    // Mouse, hover, geometry, drag and drop, the context menu, display ratio, digital
+    // zoom, fisheye mode, smart areas and the hand-over to a wall (video_play_mouse.cpp).
+public:
+    // Drag types and node types a pane reads from a drag's "type" and "lNodeType".
+    static constexpr int kDragPane = 1001;
+    static constexpr int kDragTreeNode = 1002;
+    // The payload of a pane drag: "type" 1001, "screenId" and "id" (the pane index).
+    static QMimeData* BuildDragData(int screen, int index);
+    // Runs a pane drag with its payload; the drag borrows the data. A blocking QDrag
+    // with the move action unless a test installs its own runner.
+    using DragRunner = std::function<void(VideoPlay*, QMimeData*)>;
+    static void SetDragRunner(const DragRunner& runner);
+    void StartDrag();
+
+    void SetDigitalOff(int mode);
+    void ApplyDigitalZoom(bool on);
+    void SetMaximized(bool on);
+    void SetFullScreen(bool on);
+    void SetFisheyeMode(bool on);
+    void SetFisheyePtzFixMode(int pane, int fixMode, int ptzMode, bool on);
+    bool IsFisheyeActive() const;
+    void ReleaseFisheyeMouse();
+    void AttachSmartSearch(bool attach, CSmartSearch* grid);
+    CSmartSearch* GetSmartSearch() const { return smartSearch; }
+    void SetSmartAreaDrawing(bool on);
+    // The owner (the wall preview) adds its own entries to each context menu.
+    void SetForwardContextMenu(bool on) { forwardContextMenu = on; }
+    QTime GetLastResize() const { return lastResize; }
+
+public slots:
+    void onClickPtz();
+    void onClickFisheye();
+    void onClickZoom();
+    void onScale();
+    void OnStretch();
+    void OnMaximize();
+    void OnViewCameraInfo();
+    void OnPlayToVideoWall();
+    void OnWndInfo();
+    void do3DZoom(QPoint press, QPoint release);
+
+private slots:
+    void ResizeCtrlStatus();
+    void OnSetCtrlPanel();
+    void mouseMoveSlot(QPoint pos);
+    void OnOpenSmartAreaDrea();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void SetRenderScale(int scale);
+    bool SmartDrawing() const;
+    void SendCtrlPanel(bool hover);
 };

@@ -50,17 +50,6 @@ void ShowInfo(const QString& text)
 
 } // namespace
 
-void VideoPlay::ConnectActions()
-{
-    Ui::VideoPlayCtrl* bar = ctrl->ui;
-    connect(bar->btnSnap, &QPushButton::clicked, this, &VideoPlay::onClickSnap);
-    connect(bar->btnRec, &QPushButton::clicked, this, &VideoPlay::onClickRec);
-    connect(bar->btnAlarmOut, &QPushButton::clicked, this, &VideoPlay::OnAlarmOut);
-    connect(bar->btnImageEnhance, &QPushButton::clicked, this, &VideoPlay::OnImageEnhance);
-    connect(ctrl, &VideoPlayCtrl::set_sound, this, &VideoPlay::OnSetSound);
-    connect(ctrl, &VideoPlayCtrl::set_intercom, this, &VideoPlay::OnSetIntercom);
-}
-
 // --- Snapshots ---------------------------------------------------------------------
 
 void VideoPlay::onClickSnap()

@@ -1,0 +1,87 @@
+#include "wall_select_dlg.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "log_util.h"
+#include "pane_page_hooks.h"
+#include "pop_info.h"
+#include "wall_pane.h"
+
+WallSelectDlg::WallSelectDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("WallSelectDlg"));
+    setWindowTitle(tr("Select Video Wall"));
+    resize(743, 587);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto* column = new QVBoxLayout(this);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setContentsMargins(11, 11, 11, 11);
+    auto* top = new QHBoxLayout;
+    top->setObjectName(QStringLiteral("horizontalLayout_2"));
+    auto* label = new QLabel(tr("Video Wall"), this);
+    label->setObjectName(QStringLiteral("label"));
+    top->addWidget(label);
+    m_cbxWall = new QComboBox(this);
+    m_cbxWall->setObjectName(QStringLiteral("cbxWall"));
+    m_cbxWall->setMinimumWidth(200);
+    m_cbxWall->setView(new QListView(m_cbxWall));
+    top->addWidget(m_cbxWall);
+    top->addStretch();
+    column->addLayout(top);
+    m_wallArea = new QWidget(this);
+    m_wallArea->setObjectName(QStringLiteral("oWallArea"));
+    column->addWidget(m_wallArea, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    buttons->addStretch();
+    m_btnOk = new QPushButton(tr("OK"), this);
+    m_btnOk->setObjectName(QStringLiteral("btnOK"));
+    buttons->addWidget(m_btnOk);
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(m_btnCancel);
+    buttons->addStretch();
+    column->addLayout(buttons);
+    QMetaObject::connectSlotsByName(this);
+    // The style sheet's names; the by-name connections above stay in force.
+    m_btnOk->setObjectName(QStringLiteral("btnOk"));
+    m_cbxWall->setCurrentIndex(-1);
+}
+
+WallSelectDlg::~WallSelectDlg() = default;
+
+void WallSelectDlg::on_btnOK_clicked()
+{
+    if (!m_canvasSel) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a window that is bound to a decoding channel.")));
+        return;
+    }
+    m_selPane = m_canvasSel;
+    accept();
+}
+
+void WallSelectDlg::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void WallSelectDlg::InstallPaneOpener()
+{
+    PanePageHooks::InstallWallPicker([](QWidget*, N_HWND wnd, CHN_ID) {
+        WallSelectDlg dialog(nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        WallPane* pane = dialog.GetSelPane();
+        if (!pane) {
+            UI_LOG(4, "Select pane is null");
+            return;
+        }
+        pane->PlayTransByWnd(wnd);
+    });
+}

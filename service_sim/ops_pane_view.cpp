@@ -1,0 +1,255 @@
+// What a window's picture shows besides the video: the play area and the strips the
+// pane's controls cover, digital zoom, 3D positioning, fisheye mouse steps, the
+// display refresh and the hand-over of a window's video to a wall. Kept per window;
+// the render mode (scale or stretch) lives in the media engine.
+#include <QRect>
+#include <QRectF>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "service_private.h"
+#include "sim_control.h"
+#include "svc_manager.h"
+#include "svc_result_codes.h"
+
+namespace {
+
+std::string Wnd(N_HWND wnd)
+{
+    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(wnd));
+}
+
+std::string Num(double v)
+{
+    return QString::number(v).toStdString();
+}
+
+std::string RectText(const QRectF& r)
+{
+    return Num(r.x()) + "," + Num(r.y()) + "," + Num(r.width()) + "x" + Num(r.height());
+}
+
+std::mutex g_mutex;
+std::map<N_HWND, SimControl::PaneView> g_views;
+int g_lastTask = 0;
+
+}  // namespace
+
+void SimClearPaneView()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_views.clear();
+        g_lastTask = 0;
+    }
+    SimClearRenderModes();
+}
+
+void SimFillViewStatus(N_HWND wnd, CPlayStatusBean& status)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_views.find(wnd);
+    if (it == g_views.end())
+        return;
+    status.nDigitalZoom = it->second.digitalStatus;
+    status.n3DPos = it->second.threeD;
+}
+
+void SimViewStopped(N_HWND wnd)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_views.find(wnd);
+    if (it == g_views.end())
+        return;
+    it->second.digitalStatus = 0;
+    it->second.digitalZoom = 0;
+    it->second.threeD = 0;
+}
+
+SimControl::PaneView SimControl::ViewOf(void* window)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_views.find(window);
+    return it == g_views.end() ? PaneView() : it->second;
+}
+
+int CServiceManager::AvSetPlayAreaRect(N_HWND wnd, const QRect& area)
+{
+    SimCallScope call(d, "AvSetPlayAreaRect",
+        Wnd(wnd) + " " + std::to_string(area.left()) + "," + std::to_string(area.top()) + "-"
+            + std::to_string(area.right()) + "," + std::to_string(area.bottom()));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    SimControl::PaneView& view = g_views[wnd];
+    view.hasArea = true;
+    view.playArea = area;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSetCtrlPanel(N_HWND wnd, float bottomStrip, float overlayHeight, float overlayWidth)
+{
+    SimCallScope call(d, "AvSetCtrlPanel",
+        Wnd(wnd) + " " + Num(bottomStrip) + "," + Num(overlayHeight) + "," + Num(overlayWidth));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    SimControl::PaneView& view = g_views[wnd];
+    view.hasPanel = true;
+    view.bottomStrip = bottomStrip;
+    view.overlayHeight = overlayHeight;
+    view.overlayWidth = overlayWidth;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvStopDigital(N_HWND wnd)
+{
+    SimCallScope call(d, "AvStopDigital", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    SimControl::PaneView& view = g_views[wnd];
+    view.digitalStatus = 0;
+    view.digitalZoom = 0;
+    view.zoomArea = QRectF();
+    view.zoomPane = QRectF();
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSetDigitalStatus(N_HWND wnd)
+{
+    SimCallScope call(d, "AvSetDigitalStatus", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    SimControl::PaneView& view = g_views[wnd];
+    view.digitalStatus = view.digitalStatus ? 0 : 1;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvGetDigitalStatus(N_HWND wnd, int& on)
+{
+    SimCallScope call(d, "AvGetDigitalStatus", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_views.find(wnd);
+    on = it == g_views.end() ? 0 : it->second.digitalStatus;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSetDigitalZoom(N_HWND wnd, int on)
+{
+    SimCallScope call(d, "AvSetDigitalZoom", Wnd(wnd) + " on=" + std::to_string(on));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_views[wnd].digitalZoom = on ? 1 : 0;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvDigitalZoom(N_HWND wnd, const QRectF& area, const QRectF& pane)
+{
+    SimCallScope call(d, "AvDigitalZoom", Wnd(wnd) + " " + RectText(area) + " " + RectText(pane));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    SimControl::PaneView& view = g_views[wnd];
+    view.zoomArea = area;
+    view.zoomPane = pane;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvRefreshDisplay(N_HWND wnd, int width, int height)
+{
+    SimCallScope call(d, "AvRefreshDisplay", Wnd(wnd) + " " + std::to_string(width) + "x" + std::to_string(height));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    SimControl::PaneView& view = g_views[wnd];
+    view.refreshWidth = width;
+    view.refreshHeight = height;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSet3DPosition(N_HWND wnd, int on)
+{
+    SimCallScope call(d, "AvSet3DPosition", Wnd(wnd) + " on=" + std::to_string(on));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_views[wnd].threeD = on ? 1 : 0;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvGetOpticsStatus(N_HWND wnd, int& on)
+{
+    SimCallScope call(d, "AvGetOpticsStatus", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_views.find(wnd);
+    on = it == g_views.end() ? 0 : it->second.threeD;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvSetOpticsStatus(N_HWND wnd)
+{
+    SimCallScope call(d, "AvSetOpticsStatus", Wnd(wnd));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    SimControl::PaneView& view = g_views[wnd];
+    view.threeD = view.threeD ? 0 : 1;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvFishEyeOnMouseEvent(N_HWND wnd, int mode, int reserved, int value, const QPoint& point)
+{
+    SimCallScope call(d, "AvFishEyeOnMouseEvent",
+        Wnd(wnd) + " mode=" + std::to_string(mode) + " " + std::to_string(reserved) + " value="
+            + std::to_string(value) + " " + std::to_string(point.x()) + "," + std::to_string(point.y()));
+    if (call.Forced())
+        return call.Result();
+    if (!wnd || mode < 0 || mode > 3)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvPlayTransByWnd(N_HWND local, WALL_ID wall, int window, int subWindow, int& task)
+{
+    SimCallScope call(d, "AvPlayTransByWnd",
+        Wnd(local) + " wall=" + std::to_string(wall) + " window=" + std::to_string(window)
+            + " sub=" + std::to_string(subWindow));
+    if (call.Forced())
+        return call.Result();
+    if (!local || wall <= 0 || window < 0 || subWindow < 0)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    // Only a window that plays something has video to send.
+    CPlayStatusBean status;
+    AvPlayGetStatus(local, status);
+    if (status.nPlayType == VIDEO_PLAY_NONE)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    task = ++g_lastTask;
+    return call.Done(SVC_OK);
+}
