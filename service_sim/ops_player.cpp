@@ -465,6 +465,7 @@ int CServiceManager::AvVideoGetStatistics(N_HWND wnd, CStreamStatBean& stat)
     stat.nFrameRate = s.frameRate;
     stat.nBitRate = s.bitRate;
     stat.nLossRate = s.loss;
+    SimApplyLossReset(wnd, player, stat);
     return call.Done(SVC_OK);
 }
 
@@ -499,11 +500,6 @@ int CServiceManager::AvVideoGetEncodeType(N_HWND wnd, int& encode)
         return call.Done(SVC_ERR_FAILED);
     encode = e;
     return call.Done(SVC_OK);
-}
-
-int CServiceManager::AvVideoResetLostPacketRate(N_HWND wnd)
-{
-    return Answer(d, "AvVideoResetLostPacketRate", Wnd(wnd), SVC_OK);
 }
 
 int CServiceManager::AvGetVideoData(N_HWND wnd, CVideoData& data)
