@@ -97,7 +97,7 @@ void TstVideoManagerPanels::panelPos_data()
     QTest::addColumn<QPoint>("pos");
     // The grid spans (100, 50) to (900, 650).
     QTest::newRow("below") << QRect(100, 50, 400, 300) << 200 << QPoint(100, 350);
-    QTest::newRow("below, touching the bottom") << QRect(500, 150, 400, 300) << 200 << QPoint(500, 450);
+    QTest::newRow("below, touching the bottom") << QRect(500, 250, 400, 200) << 200 << QPoint(500, 450);
     QTest::newRow("above") << QRect(500, 350, 400, 300) << 200 << QPoint(500, 150);
     QTest::newRow("above, touching the top") << QRect(100, 250, 400, 300) << 200 << QPoint(100, 50);
     QTest::newRow("bottom edge") << QRect(100, 50, 800, 600) << 200 << QPoint(100, 450);
