@@ -130,7 +130,7 @@ int main(int argc, char** argv)
 
     const QVector<VideoPlay*> panes = grid->GetPanes();
     for (int i = 0; i < panes.size(); ++i)
-        panes[i]->PlayLive(channels[size_t(i) % channels.size()], 1);
+        panes[i]->PlayLive(channels[size_t(i) % channels.size()], 255);
     QElapsedTimer started;
     started.start();
     int playing = 0;
@@ -154,7 +154,11 @@ int main(int argc, char** argv)
     int layoutChanges = 0;
     int selections = 0;
     QTimer operatorTimer;
+    std::vector<double> layoutMs;
+    std::vector<double> selectMs;
     QObject::connect(&operatorTimer, &QTimer::timeout, [&] {
+        QElapsedTimer action;
+        action.start();
         if (step % 2 == 0) {
             grid->SetPaneLayout(layouts[(step / 2) % 8]);
             ++layoutChanges;
@@ -162,6 +166,7 @@ int main(int argc, char** argv)
             grid->SetSelPane((step * 7) % qMax(1, grid->GetLayoutManager()->m_nShown));
             ++selections;
         }
+        (step % 2 == 0 ? layoutMs : selectMs).push_back(action.nsecsElapsed() / 1e6);
         ++step;
     });
 
@@ -186,11 +191,17 @@ int main(int argc, char** argv)
 
     std::sort(lateness.begin(), lateness.end());
     std::printf("machine: %s\n", qPrintable(Machine()));
-    std::printf("panes playing: %d of %d (%zu demo channels, sub stream)\n", playing, int(panes.size()),
+    std::printf("panes playing: %d of %d (%zu demo channels, automatic stream)\n", playing, int(panes.size()),
                 channels.size());
     std::printf("operator: %d layout changes, %d selections in %d s\n", layoutChanges, selections, seconds);
     std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
                 lateness.size(), Percentile(lateness, 0.5), Percentile(lateness, 0.99), lateness.back());
+    std::sort(layoutMs.begin(), layoutMs.end());
+    std::sort(selectMs.begin(), selectMs.end());
+    if (!layoutMs.empty() && !selectMs.empty())
+        std::printf("the actions themselves: layout change median %.2f ms, worst %.2f ms; selection median %.2f ms,"
+                    " worst %.2f ms\n",
+                    Percentile(layoutMs, 0.5), layoutMs.back(), Percentile(selectMs, 0.5), selectMs.back());
     std::printf("resident memory per pane: %.1f KiB idle, %.1f KiB playing\n", (rssIdle - rss0) / 64.0,
                 (rssPlaying - rss0) / 64.0);
     std::fflush(stdout);

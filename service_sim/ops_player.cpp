@@ -73,6 +73,12 @@ std::map<N_HWND, PaneState> g_panes;
 
 MediaEngine& Engine() { return MediaEngine::Instance(); }
 
+// The stream an automatic window plays: the sub stream where there is one.
+int AutoStream(const CChannelBean& ch)
+{
+    return qMax(1, ch.nStreamCount) > 1 ? 1 : 0;
+}
+
 // The window's state; false (and forgotten) when it plays nothing any more.
 bool Pane(N_HWND wnd, PaneState* out = nullptr)
 {
@@ -224,8 +230,7 @@ int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
     pane.name = ch.strName;
     pane.autoStream = stream == 255;
     const int streams = qMax(1, ch.nStreamCount);
-    // Automatic: the sub stream where there is one.
-    pane.stream = stream == 255 ? (streams > 1 ? 1 : 0) : qMin(stream, streams - 1);
+    pane.stream = stream == 255 ? AutoStream(ch) : qMin(stream, streams - 1);
     pane.playType = VIDEO_PLAY_LIVE_REQUESTED;
     pane.chnCapability = ch.uCapability;
     pane.ptz = ch.nPtz;
@@ -252,6 +257,11 @@ int CServiceManager::AvRealPlayChangeStream(N_HWND wnd, int stream)
     PaneState pane;
     if (!Pane(wnd, &pane) || pane.playType > VIDEO_PLAY_LIVE)
         return call.Done(SVC_ERR_NOT_FOUND);
+    // A re-choice that keeps an automatic window on its stream leaves its video running.
+    CChannelBean ch;
+    if (stream < 0 && pane.autoStream && pane.player && Engine().Player(wnd) && GetChnInfo(pane.chn, ch) == SVC_OK
+        && AutoStream(ch) == pane.stream)
+        return call.Done(SVC_OK);
     return call.Done(AvPlayLive(pane.chn, wnd, stream < 0 ? 255 : stream));
 }
 
