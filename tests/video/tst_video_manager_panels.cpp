@@ -12,6 +12,7 @@
 #include "fisheye_ex.h"
 #include "manual_snap.h"
 #include "pane_page_hooks.h"
+#include "svc_ptz.h"
 #include "svc_settings.h"
 #include "tst_video_manager_fixture.h"
 #include "video_camera_info.h"
@@ -61,6 +62,7 @@ private slots:
     void hidingTheGrid();
     void panelSignals();
     void settingsDialog();
+    void leastPtzPanel();
     void snapAllManual();
     void snapAllAuto();
     void snapAllUnreadableSettings();
@@ -363,6 +365,47 @@ void TstVideoManagerPanels::settingsDialog()
     emit g.Pane(1)->sys_config();
     QCOMPARE(opened, 1);
     QCOMPARE(parent, static_cast<QWidget*>(g.grid));
+}
+
+void TstVideoManagerPanels::leastPtzPanel()
+{
+    VideoPtz ptz;
+    QCOMPARE(ptz.m_lWndId, -1);
+    QVERIFY(!ptz.m_bOpen);
+    ptz.SetChannel("Window2", kPtzCamera, 1, nullptr);
+    QCOMPARE(ptz.m_lWndId, 1);
+    QCOMPARE(ptz.GetName(), QStringLiteral("Window2"));
+    QCOMPARE(ptz.GetSpeed(), 5);
+    std::list<CResourceBean> presets;
+    QCOMPARE(CServiceManager::GetInstance()->PtzGetPresetList(kGate, presets), 0);
+    QVERIFY(!presets.empty());
+    ptz.SetChannel("Window2", kGate, 1, nullptr);
+    QCOMPARE(ptz.GetPresetCount(), int(presets.size()));
+    // A channel without PTZ resets and hides the panel; a negative one is logged too.
+    ptz.show();
+    ptz.SetChannel("Window3", kPlainCamera, 2, nullptr);
+    QVERIFY(ptz.isHidden());
+    QCOMPARE(ptz.m_lWndId, 2);
+    QCOMPARE(ptz.GetChnId(), -1LL);
+    QVERIFY(ptz.GetName().isEmpty());
+    ptz.SetChannel("Window4", -1, 3, nullptr);
+    QVERIFY(TestSite::Logged(3, "Invalid Chn [-1]"));
+    QCOMPARE(ptz.m_lWndId, 3);
+    // Resizes are reported only while the panel is open.
+    QSignalSpy size(&ptz, &PtzPanelBase::sizeChanged);
+    ptz.resize(300, 200);
+    ptz.show();
+    QCOMPARE(size.count(), 0);
+    ptz.m_bOpen = true;
+    ptz.resize(320, 220);
+    QCOMPARE(size.count(), 1);
+    // 3D positioning first asks for the bound pane's digital zoom to end.
+    QSignalSpy digitalOff(&ptz, &PtzPanelBase::setDigitalOffSig);
+    ptz.findChild<QPushButton*>(QStringLiteral("btn3D"))->click();
+    QCOMPARE(digitalOff.count(), 1);
+    QCOMPARE(digitalOff.at(0).at(0).toInt(), 3);
+    ptz.findChild<QPushButton*>(QStringLiteral("btn3D"))->click();
+    QCOMPARE(digitalOff.count(), 1);
 }
 
 void TstVideoManagerPanels::snapAllManual()
