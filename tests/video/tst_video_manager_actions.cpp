@@ -272,6 +272,9 @@ void TstVideoManagerActions::viewResources()
     QCOMPARE(CServiceManager::GetInstance()->DevGetElement(kGate, device), 0);
     QVERIFY(!device.strCode.empty());
     QCOMPARE(view.mapRes[9].strDevCode, device.strCode);
+    CDeviceBean owner;
+    QCOMPARE(CServiceManager::GetInstance()->DevGetElement(static_cast<qint32>(kGate), owner), 0);
+    QVERIFY(owner.strCode != device.strCode);
     QCOMPARE(view.mapRes[1].lChnId, -1LL);
 
     // While a pane is maximised the view keeps the grid's layout; in a smaller layout
