@@ -46,6 +46,7 @@ private slots:
     void values_data();
     void values();
     void liveFigures();
+    void nothingPlaysForAKnownChannel();
     void resetLoss_data();
     void resetLoss();
     void resetLossOfAPlayingWindow();
@@ -171,6 +172,20 @@ void TstCameraInfo::liveFigures()
     QVERIFY(info.GetForm()->labBitRate->text().endsWith("kbps") || info.GetForm()->labBitRate->text().endsWith("Mbps"));
     QVERIFY(info.GetForm()->labFrameRate->text().endsWith("fps"));
     QCOMPARE(info.GetForm()->widgetTitle->GetTitle(), ChannelName(kPlainCamera));
+}
+
+void TstCameraInfo::nothingPlaysForAKnownChannel()
+{
+    // Play type 0 asks the library nothing, even for a known channel on a playing window.
+    Grid g;
+    QVERIFY(PlayAndWait(g.Pane(0), kPlainCamera));
+    VideoCameraInfo& info = *g.grid->GetCameraInfoPanel();
+    info.show();
+    SimControl::ClearCalls();
+    info.UpdateInfo(kPlainCamera, g.Pane(0)->GetPlayWnd(), 5, VIDEO_PLAY_NONE);
+    QCOMPARE(Shown(info), (QStringList{"Window 6", "--", "--", "--", "--", "--"}));
+    QCOMPARE(CallCount("GetChnInfo") + CallCount("AvVideoGetStatistics"), size_t(0));
+    QCOMPARE(info.GetChnId(), kPlainCamera);
 }
 
 void TstCameraInfo::resetLoss_data()
