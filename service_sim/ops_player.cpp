@@ -72,6 +72,12 @@ std::map<N_HWND, PaneState> g_panes;
 
 MediaEngine& Engine() { return MediaEngine::Instance(); }
 
+// The stream an automatic window plays: the sub stream where there is one.
+int AutoStream(const CChannelBean& ch)
+{
+    return qMax(1, ch.nStreamCount) > 1 ? 1 : 0;
+}
+
 // The window's state; false (and forgotten) when it plays nothing any more.
 bool Pane(N_HWND wnd, PaneState* out = nullptr)
 {
@@ -223,8 +229,7 @@ int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
     pane.name = ch.strName;
     pane.autoStream = stream == 255;
     const int streams = qMax(1, ch.nStreamCount);
-    // Automatic: the sub stream where there is one.
-    pane.stream = stream == 255 ? (streams > 1 ? 1 : 0) : qMin(stream, streams - 1);
+    pane.stream = stream == 255 ? AutoStream(ch) : qMin(stream, streams - 1);
     pane.playType = VIDEO_PLAY_LIVE_REQUESTED;
     pane.chnCapability = ch.uCapability;
     pane.ptz = ch.nPtz;
@@ -251,6 +256,11 @@ int CServiceManager::AvRealPlayChangeStream(N_HWND wnd, int stream)
     PaneState pane;
     if (!Pane(wnd, &pane) || pane.playType > VIDEO_PLAY_LIVE)
         return call.Done(SVC_ERR_NOT_FOUND);
+    // A re-choice that keeps an automatic window on its stream leaves its video running.
+    CChannelBean ch;
+    if (stream < 0 && pane.autoStream && pane.player && Engine().Player(wnd) && GetChnInfo(pane.chn, ch) == SVC_OK
+        && AutoStream(ch) == pane.stream)
+        return call.Done(SVC_OK);
     return call.Done(AvPlayLive(pane.chn, wnd, stream < 0 ? 255 : stream));
 }
 
@@ -470,6 +480,7 @@ int CServiceManager::AvVideoGetStatistics(N_HWND wnd, CStreamStatBean& stat)
     stat.nFrameRate = s.frameRate;
     stat.nBitRate = s.bitRate;
     stat.nLossRate = s.loss;
+    SimApplyLossReset(wnd, player, stat);
     return call.Done(SVC_OK);
 }
 
@@ -504,11 +515,6 @@ int CServiceManager::AvVideoGetEncodeType(N_HWND wnd, int& encode)
         return call.Done(SVC_ERR_FAILED);
     encode = e;
     return call.Done(SVC_OK);
-}
-
-int CServiceManager::AvVideoResetLostPacketRate(N_HWND wnd)
-{
-    return Answer(d, "AvVideoResetLostPacketRate", Wnd(wnd), SVC_OK);
 }
 
 int CServiceManager::AvGetVideoData(N_HWND wnd, CVideoData& data)

@@ -61,3 +61,13 @@ bool SimPinnedPictureSize(N_HWND wnd, int& width, int& height)
     height = it->second.height;
     return true;
 }
+
+bool SimResetPinnedLoss(N_HWND wnd)
+{
+    std::lock_guard<std::mutex> lock(g_pinsMutex);
+    auto it = g_pins.find(wnd);
+    if (it == g_pins.end())
+        return false;
+    it->second.stat.nLossRate = 0;
+    return true;
+}

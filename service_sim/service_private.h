@@ -173,6 +173,11 @@ void SimUnpinStatistics(N_HWND wnd);
 // The figures pinned for a window, when there are any.
 bool SimPinnedStatistics(N_HWND wnd, CStreamStatBean& stat);
 bool SimPinnedPictureSize(N_HWND wnd, int& width, int& height);
+// Zeroes the loss of a window's pinned figures; false when nothing is pinned for it.
+bool SimResetPinnedLoss(N_HWND wnd);
+// A reset of the window's loss (ops_grid.cpp) zeroes what its player reports.
+class MediaPlayer;
+void SimApplyLossReset(N_HWND wnd, const std::shared_ptr<MediaPlayer>& player, CStreamStatBean& stat);
 // Voice notifications sent since the site was fresh.
 long long SimVoiceNotifications();
 

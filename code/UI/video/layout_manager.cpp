@@ -176,12 +176,20 @@ void LayoutManager::SetLayout(VIDEO_LAYOUT_E layout, bool force)
     }
     if (layout == m_eLayout && !force)
         return;
-    TakeOut(m_lstPanes.size());
     m_eLayout = layout;
     int d = 0;
     const QList<Cell> cells = Arrangement(layout, &d);
     // A list shorter than the arrangement places what it holds.
     m_nShown = qMin(cells.size(), m_lstPanes.size());
+    // Every widget leaves the grid; those shown again are not hidden on the way, which
+    // would unmap and map their native windows for nothing.
+    for (int i = 0; i < m_lstPanes.size(); ++i) {
+        if (QWidget* pane = m_lstPanes.at(i)) {
+            m_pGrid->removeWidget(pane);
+            if (i >= m_nShown)
+                pane->hide();
+        }
+    }
     for (int i = 0; i < m_nShown; ++i) {
         const Cell& cell = cells.at(i);
         if (QWidget* pane = m_lstPanes.at(i))

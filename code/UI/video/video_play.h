@@ -138,6 +138,10 @@ public:
     VideoBackground* GetWorker() const { return worker; }
     VideoBackThread* GetWorkerThread() const { return workerThread; }
 
+    // Set by the grid while its "Manual Snapshot" dialog collects the panes' pictures.
+    void SetManualSnap(bool on) { manualSnapMode = on; }
+    bool IsManualSnap() const { return manualSnapMode; }
+
 signals:
     void double_click_pane(int pane);
     void click_pane(int pane);

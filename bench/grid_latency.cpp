@@ -1,0 +1,211 @@
+// The GUI thread's event-loop latency of one pane grid playing the demo site in 64 panes
+// through the media engine while the operator switches layouts and selects panes, and
+// the resident memory each pane costs. A 2 ms precise timer samples the loop: each
+// tick's lateness (the gap to the previous tick less the interval) is one sample.
+// Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench/bench_grid_latency [seconds]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <list>
+#include <vector>
+
+#include "layout_manager.h"
+#include "sim_control.h"
+#include "svc_devices.h"
+#include "svc_manager.h"
+#include "svc_player.h"
+#include "video_manager.h"
+#include "video_play.h"
+#include "video_types.h"
+
+namespace {
+
+// Resident memory of the process in KiB.
+long RssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+QString Machine()
+{
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    QString model;
+    if (info.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("model name")) {
+                model = QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+                break;
+            }
+    return QStringLiteral("%1, %2 logical CPUs").arg(model).arg(QThread::idealThreadCount());
+}
+
+void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Online video channels of the demo site, in the library's order.
+std::vector<CHN_ID> VideoChannels()
+{
+    std::vector<CHN_ID> out;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<COrgBean> orgs;
+    svc->OrgGetOrgList(0, orgs);
+    for (size_t i = 0; i < orgs.size(); ++i) {
+        auto org = std::next(orgs.begin(), long(i));
+        std::list<COrgBean> children;
+        svc->OrgGetOrgList(org->lId, children);
+        orgs.insert(orgs.end(), children.begin(), children.end());
+        std::list<CDeviceBean> devices;
+        svc->OrgGetDevList(org->lId, devices);
+        for (const CDeviceBean& device : devices) {
+            std::list<CChannelBean> channels;
+            svc->DevGetChannelList(device.lId, CHN_TYPE_VIDEO, 0, channels);
+            for (const CChannelBean& chn : channels)
+                if (chn.nKind == CHN_TYPE_VIDEO && (chn.nStatus == 0 || chn.nStatus == 2014 || chn.nStatus == 5095))
+                    out.push_back(chn.lId);
+        }
+    }
+    return out;
+}
+
+double Percentile(const std::vector<double>& sorted, double p)
+{
+    return sorted.at(std::min(sorted.size() - 1, size_t(p * double(sorted.size()))));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    RegisterVideoTypes();
+    const int seconds = argc > 1 ? qMax(5, atoi(argv[1])) : 20;
+    QTemporaryDir home;
+    if (!SimControl::StartFresh(home.path())) {
+        std::printf("site: could not start\n");
+        return 1;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->SessionLogin("127.0.0.1", 8000, "admin", "Admin#2026") != 0) {
+        std::printf("site: login failed\n");
+        return 1;
+    }
+    const std::vector<CHN_ID> channels = VideoChannels();
+    if (channels.empty()) {
+        std::printf("site: no online video channel\n");
+        return 1;
+    }
+
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new VideoManager(&page);
+    layout->addWidget(grid);
+    page.resize(1920, 1080);
+    page.show();
+    Wait(200);
+    const long rss0 = RssKb();
+    grid->InitScreen(0, true, 0);
+    grid->SetPaneLayout(VIDEO_LAYOUT_20);
+    Wait(500);
+    const long rssIdle = RssKb();
+
+    const QVector<VideoPlay*> panes = grid->GetPanes();
+    for (int i = 0; i < panes.size(); ++i)
+        panes[i]->PlayLive(channels[size_t(i) % channels.size()], 255);
+    QElapsedTimer started;
+    started.start();
+    int playing = 0;
+    while (started.elapsed() < 60000) {
+        Wait(250);
+        playing = 0;
+        for (VideoPlay* pane : panes) {
+            pane->RefreshPlayStatus();
+            playing += pane->GetPlayState().nPlaying ? 1 : 0;
+        }
+        if (playing == panes.size())
+            break;
+    }
+    Wait(1000);
+    const long rssPlaying = RssKb();
+
+    // The operator: every 250 ms a layout change or a selection, alternately.
+    const VIDEO_LAYOUT_E layouts[] = {VIDEO_LAYOUT_3, VIDEO_LAYOUT_15, VIDEO_LAYOUT_17, VIDEO_LAYOUT_20,
+        VIDEO_LAYOUT_11, VIDEO_LAYOUT_19, VIDEO_LAYOUT_18, VIDEO_LAYOUT_20};
+    int step = 0;
+    int layoutChanges = 0;
+    int selections = 0;
+    QTimer operatorTimer;
+    std::vector<double> layoutMs;
+    std::vector<double> selectMs;
+    QObject::connect(&operatorTimer, &QTimer::timeout, [&] {
+        QElapsedTimer action;
+        action.start();
+        if (step % 2 == 0) {
+            grid->SetPaneLayout(layouts[(step / 2) % 8]);
+            ++layoutChanges;
+        } else {
+            grid->SetSelPane((step * 7) % qMax(1, grid->GetLayoutManager()->m_nShown));
+            ++selections;
+        }
+        (step % 2 == 0 ? layoutMs : selectMs).push_back(action.nsecsElapsed() / 1e6);
+        ++step;
+    });
+
+    std::vector<double> lateness;
+    QElapsedTimer wall;
+    qint64 last = -1;
+    const int intervalMs = 2;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = wall.nsecsElapsed();
+        if (last >= 0)
+            lateness.push_back(std::max(0.0, (now - last) / 1e6 - intervalMs));
+        last = now;
+    });
+    wall.start();
+    tick.start(intervalMs);
+    operatorTimer.start(250);
+    Wait(seconds * 1000);
+    operatorTimer.stop();
+    tick.stop();
+
+    std::sort(lateness.begin(), lateness.end());
+    std::printf("machine: %s\n", qPrintable(Machine()));
+    std::printf("panes playing: %d of %d (%zu demo channels, automatic stream)\n", playing, int(panes.size()),
+                channels.size());
+    std::printf("operator: %d layout changes, %d selections in %d s\n", layoutChanges, selections, seconds);
+    std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
+                lateness.size(), Percentile(lateness, 0.5), Percentile(lateness, 0.99), lateness.back());
+    std::sort(layoutMs.begin(), layoutMs.end());
+    std::sort(selectMs.begin(), selectMs.end());
+    if (!layoutMs.empty() && !selectMs.empty())
+        std::printf("the actions themselves: layout change median %.2f ms, worst %.2f ms; selection median %.2f ms,"
+                    " worst %.2f ms\n",
+                    Percentile(layoutMs, 0.5), layoutMs.back(), Percentile(selectMs, 0.5), selectMs.back());
+    std::printf("resident memory per pane: %.1f KiB idle, %.1f KiB playing\n", (rssIdle - rss0) / 64.0,
+                (rssPlaying - rss0) / 64.0);
+    std::fflush(stdout);
+    delete grid;
+    svc->SessionLogout();
+    return 0;
+}

@@ -1,0 +1,12 @@
+# The pane grid: layouts and selection, maximise, swap and closing, its floating panels,
+# and the camera information panel, against the stand-in and its media engine.
+# Panes keep the native windows the library paints into: on an X screen.
+halvern_test(tst_video_manager SOURCES tst_video_manager.cpp tst_video_manager_fixture.h
+    LIBS ui_video HalvernSvcControl XVFB)
+halvern_test(tst_video_manager_actions SOURCES tst_video_manager_actions.cpp tst_video_manager_fixture.h
+    LIBS ui_video HalvernSvcControl)
+halvern_test(tst_video_manager_panels SOURCES tst_video_manager_panels.cpp tst_video_manager_fixture.h
+    LIBS ui_video ui_ptz HalvernSvcControl)
+halvern_test(tst_camera_info SOURCES tst_camera_info.cpp tst_video_manager_fixture.h
+    LIBS ui_video HalvernSvcControl)
+set_target_properties(tst_camera_info PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/video)

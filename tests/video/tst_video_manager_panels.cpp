@@ -1,0 +1,486 @@
+// The pane grid's floating panels against the stand-in: where a panel goes beside a
+// pane, the PTZ and fisheye panels following the selection, closing a pane, hiding the
+// grid, the panel signals, and Snapshot All in both snapshot modes.
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "fisheye_ex.h"
+#include "manual_snap.h"
+#include "pane_page_hooks.h"
+#include "svc_ptz.h"
+#include "svc_settings.h"
+#include "tst_video_manager_fixture.h"
+#include "video_camera_info.h"
+#include "video_ptz.h"
+
+using namespace grid_test;
+
+namespace {
+
+CSnapshotParam SnapshotSettings()
+{
+    CSnapshotParam param;
+    CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_SNAPSHOT, &param);
+    return param;
+}
+
+void SetSnapshotSettings(int format, int mode)
+{
+    CSnapshotParam param = SnapshotSettings();
+    param.nPicFormat = format;
+    param.nSnapMode = mode;
+    CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_SNAPSHOT, &param);
+}
+
+VideoPtz* Ptz(const Grid& g)
+{
+    return qobject_cast<VideoPtz*>(g.grid->GetPtzPanel());
+}
+
+} // namespace
+
+class TstVideoManagerPanels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void panelPos_data();
+    void panelPos();
+    void panelsAtCreation();
+    void ptzFollowsSelection();
+    void ptzToggleAndInvalidPane();
+    void fisheyeFollowsSelection();
+    void panelsAfterSwap();
+    void closingAPaneHidesItsPanels();
+    void hidingTheGrid();
+    void panelSignals();
+    void settingsDialog();
+    void leastPtzPanel();
+    void snapAllManual();
+    void snapAllAuto();
+    void snapAllUnreadableSettings();
+
+private:
+    std::unique_ptr<TestSite> m_site;
+};
+
+void TstVideoManagerPanels::initTestCase()
+{
+    RegisterVideoTypes();
+    VideoPtz::InstallGridPanel();
+}
+
+void TstVideoManagerPanels::init()
+{
+    UseSmallMediaClips();
+    m_site.reset(new TestSite());
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstVideoManagerPanels::cleanup()
+{
+    PanePageHooks::InstallSettingsDialog(PanePageHooks::SettingsOpener());
+    SimControl::FlushEvents();
+    m_site.reset();
+}
+
+void TstVideoManagerPanels::panelPos_data()
+{
+    QTest::addColumn<QRect>("pane");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QPoint>("pos");
+    // The grid spans (100, 50) to (900, 650).
+    QTest::newRow("below") << QRect(100, 50, 400, 300) << 200 << QPoint(100, 350);
+    QTest::newRow("below, touching the bottom") << QRect(500, 250, 400, 200) << 200 << QPoint(500, 450);
+    QTest::newRow("above") << QRect(500, 350, 400, 300) << 200 << QPoint(500, 150);
+    QTest::newRow("above, touching the top") << QRect(100, 250, 400, 300) << 200 << QPoint(100, 50);
+    QTest::newRow("bottom edge") << QRect(100, 50, 800, 600) << 200 << QPoint(100, 450);
+    QTest::newRow("taller than the grid") << QRect(300, 200, 200, 150) << 700 << QPoint(300, -50);
+}
+
+void TstVideoManagerPanels::panelPos()
+{
+    QFETCH(QRect, pane);
+    QFETCH(int, height);
+    QFETCH(QPoint, pos);
+    QCOMPARE(VideoManager::PanelPos(pane, QRect(100, 50, 800, 600), height), pos);
+}
+
+void TstVideoManagerPanels::panelsAtCreation()
+{
+    QWidget page;
+    auto* grid = new VideoManager(&page);
+    grid->InitScreen(0, true, 0);
+    QVERIFY(qobject_cast<VideoPtz*>(grid->GetPtzPanel()));
+    QCOMPARE(grid->GetPtzPanel()->parentWidget(), &page);
+    QCOMPARE(grid->GetFisheyePanel()->parentWidget(), &page);
+    QCOMPARE(grid->GetCameraInfoPanel()->parentWidget(), static_cast<QWidget*>(grid));
+    const Qt::WindowFlags onTop = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    QCOMPARE(grid->GetPtzPanel()->windowFlags() & (Qt::WindowType_Mask | onTop), Qt::Tool | onTop);
+    QCOMPARE(grid->GetCameraInfoPanel()->windowFlags() & (Qt::WindowType_Mask | onTop), Qt::Tool | onTop);
+    QCOMPARE(grid->GetFisheyePanel()->windowFlags() & (Qt::WindowType_Mask | onTop), Qt::Dialog | onTop);
+    QVERIFY(grid->GetPtzPanel()->isHidden());
+    QVERIFY(grid->GetFisheyePanel()->isHidden());
+    QVERIFY(grid->GetCameraInfoPanel()->isHidden());
+    QVERIFY(!grid->GetPtzPanel()->m_bOpen);
+    QCOMPARE(grid->objectName(), QStringLiteral("VideoManager"));
+}
+
+void TstVideoManagerPanels::ptzFollowsSelection()
+{
+    Grid g;
+    g.host.show();
+    QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera));
+    QVERIFY(PlayAndWait(g.Pane(1), kPlainCamera));
+    QVERIFY(PlayAndWait(g.Pane(3), kGate));
+    QVERIFY(g.Pane(0)->IsPtzEnabled());
+    PtzPanelBase* ptz = g.grid->GetPtzPanel();
+    QSignalSpy opened(g.grid, &VideoManager::ptzOpened);
+    emit g.Pane(0)->show_ptz(0);
+    QVERIFY(ptz->isVisible());
+    QVERIFY(ptz->m_bOpen);
+    QCOMPARE(ptz->m_lWndId, 0);
+    QCOMPARE(Ptz(g)->GetChnId(), kPtzCamera);
+    QCOMPARE(Ptz(g)->GetName(), QStringLiteral("Window1"));
+    QCOMPARE(ptz->pos(), g.grid->GetPanelPos(0, ptz->frameGeometry()));
+    QVERIFY(opened.count() >= 1);
+    // Every pane's mouse PTZ hears that the panel is open.
+    QVERIFY(g.Pane(2)->GetPtzManager()->IsPtzPanelOpen());
+
+    g.grid->SetSelPane(1); // no PTZ: hidden, still wanted
+    QVERIFY(ptz->isHidden());
+    QVERIFY(ptz->m_bOpen);
+    g.grid->SetSelPane(3); // another PTZ camera: bound and placed there
+    QVERIFY(ptz->isVisible());
+    QCOMPARE(ptz->m_lWndId, 3);
+    QCOMPARE(Ptz(g)->GetChnId(), kGate);
+    QCOMPARE(Ptz(g)->GetName(), QStringLiteral("Window4"));
+    QCOMPARE(ptz->pos(), g.grid->GetPanelPos(3, ptz->frameGeometry()));
+    g.grid->SetSelPane(2); // plays nothing
+    QVERIFY(ptz->isHidden());
+    QVERIFY(ptz->m_bOpen);
+
+    // The PTZ camera stops while selected: its status refresh hides the panel.
+    g.grid->SetSelPane(0);
+    QVERIFY(ptz->isVisible());
+    QVERIFY(StopAndWait(g.Pane(0)));
+    emit g.Pane(0)->refresh_status(0);
+    QVERIFY(ptz->isHidden());
+
+    // The panel's own close button clears the wish and tells the panes.
+    QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera));
+    g.grid->SetSelPane(0);
+    QVERIFY(ptz->isVisible());
+    ptz->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    QVERIFY(!ptz->m_bOpen);
+    QVERIFY(!g.Pane(2)->GetPtzManager()->IsPtzPanelOpen());
+    g.grid->SetSelPane(3);
+    QVERIFY(ptz->isHidden());
+}
+
+void TstVideoManagerPanels::ptzToggleAndInvalidPane()
+{
+    Grid g;
+    g.host.show();
+    QVERIFY(PlayAndWait(g.Pane(1), kPtzCamera));
+    PtzPanelBase* ptz = g.grid->GetPtzPanel();
+    g.grid->OnShowPtz(1);
+    QVERIFY(ptz->isVisible());
+    // The same pane's button again closes it.
+    g.grid->OnShowPtz(1);
+    QVERIFY(ptz->isHidden());
+    QVERIFY(!ptz->m_bOpen);
+    g.grid->OnShowPtz(1);
+    QVERIFY(ptz->isVisible());
+    g.grid->OnShowPtz(9);
+    QVERIFY(TestSite::Logged(3, "Invalid pane [9]"));
+    QVERIFY(ptz->isHidden());
+    QVERIFY(!ptz->m_bOpen);
+}
+
+void TstVideoManagerPanels::fisheyeFollowsSelection()
+{
+    Grid g;
+    g.host.show();
+    QVERIFY(PlayAndWait(g.Pane(0), kFisheyeCamera));
+    QVERIFY(PlayAndWait(g.Pane(1), kPlainCamera));
+    QVERIFY(g.Pane(0)->GetCapabilityFlags().fisheye);
+    QCOMPARE(CServiceManager::GetInstance()->AvSetFishEyePtzFixMode(g.Pane(0)->GetPlayWnd(), 7, 2), 0);
+    CFisheyeEx* fisheye = g.grid->GetFisheyePanel();
+    emit g.Pane(0)->show_fisheye(0);
+    QVERIFY(fisheye->isVisible());
+    QVERIFY(fisheye->m_bShow);
+    QCOMPARE(fisheye->m_lWndId, 0);
+    QCOMPARE(fisheye->pos(), g.grid->GetPanelPos(0, fisheye->frameGeometry()));
+    // The pane's modes as the library holds them.
+    int fix = -1;
+    int ptz = -1;
+    fisheye->GetFixPtzMode(fix, ptz);
+    int libPtz = -1;
+    int libFix = -1;
+    QCOMPARE(CServiceManager::GetInstance()->AvGetFishEyePtzFixMode(g.Pane(0)->GetPlayWnd(), libPtz, libFix), 0);
+    QCOMPARE(libFix, 2);
+    QCOMPARE(libPtz, 7);
+    QCOMPARE(fix, 2);
+    QCOMPARE(ptz, 7);
+
+    g.grid->SetSelPane(1);
+    QVERIFY(fisheye->isHidden());
+    QVERIFY(fisheye->m_bShow);
+    g.grid->SetSelPane(0);
+    QVERIFY(fisheye->isVisible());
+    emit g.Pane(0)->show_fisheye(0); // toggles off
+    QVERIFY(fisheye->isHidden());
+    QVERIFY(!fisheye->m_bShow);
+    g.grid->onShowFisheye(64);
+    QVERIFY(!fisheye->m_bShow);
+
+    // A failed read of the modes shows both as 0.
+    g.grid->onShowFisheye(0);
+    SimControl::ForceResult("AvGetFishEyePtzFixMode", 5);
+    g.grid->OnRefreshPlayStatus(0);
+    fisheye->GetFixPtzMode(fix, ptz);
+    QCOMPARE(fix, 0);
+    QCOMPARE(ptz, 0);
+}
+
+void TstVideoManagerPanels::panelsAfterSwap()
+{
+    Grid g;
+    g.host.show();
+    QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera));
+    QVERIFY(PlayAndWait(g.Pane(2), kPlainCamera));
+    PtzPanelBase* ptz = g.grid->GetPtzPanel();
+    g.grid->OnShowPtz(0);
+    // The PTZ camera's pane dragged onto pane 3: the panel is bound to its new number.
+    emit g.Pane(3)->swap_wnd(0, 3);
+    QCOMPARE(ptz->m_lWndId, 3);
+    QCOMPARE(Ptz(g)->GetChnId(), kPtzCamera);
+    QVERIFY(ptz->m_bOpen);
+    // A pane without PTZ dropped onto it closes the panel.
+    emit g.Pane(3)->swap_wnd(2, 3);
+    QVERIFY(!ptz->m_bOpen);
+    QVERIFY(ptz->isHidden());
+}
+
+void TstVideoManagerPanels::closingAPaneHidesItsPanels()
+{
+    Grid g;
+    g.host.show();
+    QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera));
+    QVERIFY(PlayAndWait(g.Pane(1), kFisheyeCamera));
+    PtzPanelBase* ptz = g.grid->GetPtzPanel();
+    CFisheyeEx* fisheye = g.grid->GetFisheyePanel();
+    g.grid->OnShowPtz(0);
+    QVERIFY(ptz->isVisible());
+    // A pane the panel is not bound to closes: the panel stays.
+    emit g.Pane(2)->close_wnd(2);
+    QVERIFY(ptz->isVisible());
+    emit g.Pane(0)->close_wnd(0);
+    QVERIFY(ptz->isHidden());
+    QVERIFY(ptz->m_bOpen);
+
+    g.grid->onShowFisheye(1);
+    QVERIFY(fisheye->isVisible());
+    g.grid->ClosePane(1);
+    QVERIFY(fisheye->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(g.Pane(1)->GetPlayState().nPlayType, int(VIDEO_PLAY_NONE), kServiceWaitMs);
+}
+
+void TstVideoManagerPanels::hidingTheGrid()
+{
+    Grid g;
+    g.host.show();
+    QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera));
+    QVERIFY(PlayAndWait(g.Pane(1), kFisheyeCamera));
+    g.grid->OnShowPtz(0);
+    CFisheyeEx* fisheye = g.grid->GetFisheyePanel();
+    fisheye->m_bShow = true;
+    fisheye->show();
+    VideoCameraInfo* info = g.grid->GetCameraInfoPanel();
+    g.grid->OnViewCameraInfo(1);
+    QVERIFY(g.grid->GetPtzPanel()->isVisible());
+    QVERIFY(fisheye->isVisible());
+    QVERIFY(info->isVisible());
+    QSignalSpy closed(info, &VideoCameraInfo::wdtClosed);
+    g.host.hide();
+    QVERIFY(g.grid->GetPtzPanel()->isHidden());
+    QVERIFY(g.grid->GetFisheyePanel()->isHidden());
+    QVERIFY(info->isHidden());
+    QCOMPARE(closed.count(), 1);
+    // The wishes stay for when the grid is shown again.
+    QVERIFY(g.grid->GetPtzPanel()->m_bOpen);
+    QVERIFY(g.grid->GetFisheyePanel()->m_bShow);
+}
+
+void TstVideoManagerPanels::panelSignals()
+{
+    Grid g;
+    g.host.show();
+    QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera));
+    PtzPanelBase* ptz = g.grid->GetPtzPanel();
+    g.grid->OnShowPtz(0);
+    // The panel grows: it is placed again for the selected pane.
+    ptz->move(0, 0);
+    ptz->resize(ptz->width(), ptz->height() + 40);
+    QCOMPARE(ptz->pos(), g.grid->GetPanelPos(0, ptz->frameGeometry()));
+    // The selected pane resized: the same.
+    ptz->move(0, 0);
+    emit g.Pane(1)->size_changed(1);
+    QCOMPARE(ptz->pos(), QPoint(0, 0));
+    emit g.Pane(0)->size_changed(0);
+    QCOMPARE(ptz->pos(), g.grid->GetPanelPos(0, ptz->frameGeometry()));
+    // A fisheye choice reaches the pane of its index and the library.
+    SimControl::ClearCalls();
+    emit g.grid->GetFisheyePanel()->fisheye_fixptzmode(0, 2, 7, true);
+    QCOMPARE(CallCount("AvSetFishEyePtzFixMode", g.Pane(0)->GetPlayWnd()), size_t(1));
+    emit g.grid->GetFisheyePanel()->fisheye_fixptzmode(12, 2, 7, true);
+    QVERIFY(TestSite::Logged(3, "Invalid pane [12]"));
+    // The 3D positioning request of the PTZ panel names a pane that must exist.
+    emit ptz->setDigitalOffSig(40);
+    QVERIFY(TestSite::Logged(3, "Invalid pane [40]"));
+    // A pane's play-status signal passes through the grid.
+    QSignalSpy status(g.grid, &VideoManager::playstatus_changed);
+    emit g.Pane(2)->playstatus_changed(VIDEO_PLAY_LIVE, kGate, g.Pane(2)->GetPlayWnd());
+    QCOMPARE(status.count(), 1);
+}
+
+void TstVideoManagerPanels::settingsDialog()
+{
+    Grid g;
+    QWidget* parent = nullptr;
+    int opened = 0;
+    PanePageHooks::InstallSettingsDialog([&](QWidget* p) {
+        parent = p;
+        ++opened;
+    });
+    emit g.Pane(1)->sys_config();
+    QCOMPARE(opened, 1);
+    QCOMPARE(parent, static_cast<QWidget*>(g.grid));
+}
+
+void TstVideoManagerPanels::leastPtzPanel()
+{
+    VideoPtz ptz;
+    QCOMPARE(ptz.m_lWndId, -1);
+    QVERIFY(!ptz.m_bOpen);
+    ptz.SetChannel("Window2", kPtzCamera, 1, nullptr);
+    QCOMPARE(ptz.m_lWndId, 1);
+    QCOMPARE(ptz.GetName(), QStringLiteral("Window2"));
+    QCOMPARE(ptz.GetSpeed(), 5);
+    std::list<CResourceBean> presets;
+    QCOMPARE(CServiceManager::GetInstance()->PtzGetPresetList(kGate, presets), 0);
+    QVERIFY(!presets.empty());
+    ptz.SetChannel("Window2", kGate, 1, nullptr);
+    QCOMPARE(ptz.GetPresetCount(), int(presets.size()));
+    // A channel without PTZ resets and hides the panel; a negative one is logged too.
+    ptz.show();
+    ptz.SetChannel("Window3", kPlainCamera, 2, nullptr);
+    QVERIFY(ptz.isHidden());
+    QCOMPARE(ptz.m_lWndId, 2);
+    QCOMPARE(ptz.GetChnId(), -1LL);
+    QVERIFY(ptz.GetName().isEmpty());
+    ptz.SetChannel("Window4", -1, 3, nullptr);
+    QVERIFY(TestSite::Logged(3, "Invalid Chn [-1]"));
+    QCOMPARE(ptz.m_lWndId, 3);
+    // Resizes are reported only while the panel is open.
+    QSignalSpy size(&ptz, &PtzPanelBase::sizeChanged);
+    ptz.resize(300, 200);
+    ptz.show();
+    QCOMPARE(size.count(), 0);
+    ptz.m_bOpen = true;
+    ptz.resize(320, 220);
+    QCOMPARE(size.count(), 1);
+    // 3D positioning first asks for the bound pane's digital zoom to end.
+    QSignalSpy digitalOff(&ptz, &PtzPanelBase::setDigitalOffSig);
+    ptz.findChild<QPushButton*>(QStringLiteral("btn3D"))->click();
+    QCOMPARE(digitalOff.count(), 1);
+    QCOMPARE(digitalOff.at(0).at(0).toInt(), 3);
+    ptz.findChild<QPushButton*>(QStringLiteral("btn3D"))->click();
+    QCOMPARE(digitalOff.count(), 1);
+}
+
+void TstVideoManagerPanels::snapAllManual()
+{
+    Grid g;
+    QVERIFY(PlayAndWait(g.Pane(0), kPlainCamera));
+    QVERIFY(PlayAndWait(g.Pane(2), kGate));
+    SetSnapshotSettings(1, 1);
+    SimControl::ClearCalls();
+    int formatWhileOpen = -1;
+    int tiles = -1;
+    bool flagsWhileOpen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<ManualSnap*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        formatWhileOpen = SnapshotSettings().nPicFormat;
+        tiles = dialog->Items().size();
+        flagsWhileOpen = g.Pane(0)->IsManualSnap() && g.Pane(3)->IsManualSnap();
+        dialog->reject(); // the operator cancels
+    });
+    emit g.Pane(1)->snap_all();
+    QCOMPARE(formatWhileOpen, 0);
+    QCOMPARE(tiles, 2);
+    QVERIFY(flagsWhileOpen);
+    QCOMPARE(CallCount("AvSnapshot"), size_t(2));
+    QCOMPARE(CallCount("AvSnapshot", g.Pane(0)->GetPlayWnd()), size_t(1));
+    QCOMPARE(CallCount("AvSnapshot", g.Pane(2)->GetPlayWnd()), size_t(1));
+    QCOMPARE(SnapshotSettings().nPicFormat, 1);
+    QCOMPARE(SnapshotSettings().nSnapMode, 1);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!g.Pane(i)->IsManualSnap());
+    // The panes are no longer tied to the dialog: a later snapshot reaches nobody else.
+    g.Pane(0)->Snap();
+    QCOMPARE(CallCount("AvSnapshot"), size_t(3));
+}
+
+void TstVideoManagerPanels::snapAllAuto()
+{
+    Grid g;
+    g.grid->SetPaneLayout(VIDEO_LAYOUT_11);
+    QVERIFY(PlayAndWait(g.Pane(1), kPlainCamera));
+    QVERIFY(PlayAndWait(g.Pane(7), kGate));
+    SetSnapshotSettings(1, 0);
+    SimControl::ClearCalls();
+    g.grid->OnClickSnapAll();
+    QCOMPARE(CallCount("AvSnapshot"), size_t(2));
+    QCOMPARE(CallCount("AvSnapshot", g.Pane(1)->GetPlayWnd()), size_t(1));
+    QCOMPARE(CallCount("AvSnapshot", g.Pane(7)->GetPlayWnd()), size_t(1));
+    QCOMPARE(CallCount("SetSysConfig"), size_t(0));
+    const QString folder = QString::fromStdString(SnapshotSettings().strPicPath);
+    QCOMPARE(QDir(folder).entryList({"*.jpg"}, QDir::Files).size(), 2);
+}
+
+void TstVideoManagerPanels::snapAllUnreadableSettings()
+{
+    Grid g;
+    QVERIFY(PlayAndWait(g.Pane(0), kPlainCamera));
+    SetSnapshotSettings(1, 1);
+    SimControl::ClearCalls();
+    SimControl::ForceResult("GetSysConfig", 5, 1);
+    bool dialogShown = false;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* dialog = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            dialog->close();
+        }
+    });
+    g.grid->OnClickSnapAll();
+    // Nothing is written over the stored settings.
+    QCOMPARE(CallCount("SetSysConfig"), size_t(0));
+    QVERIFY(!dialogShown);
+    QCOMPARE(SnapshotSettings().nPicFormat, 1);
+    QVERIFY(TestSite::Logged(3, "Get snapshot config failed [5]"));
+}
+
+QTEST_MAIN(TstVideoManagerPanels)
+#include "tst_video_manager_panels.moc"
