@@ -3164,6 +3164,60 @@
     </message>
 </context>
 <context>
+    <name>VideoCameraInfo</name>
+    <message>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <source>Video Compression</source>
+        <translation>视频编码</translation>
+    </message>
+    <message>
+        <source>Packet Loss Rate</source>
+        <translation>丢包率</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Window %1</source>
+        <translation>窗口 %1</translation>
+    </message>
+    <message>
+        <source>%1fps</source>
+        <translation>%1fps</translation>
+    </message>
+    <message>
+        <source>Mbps</source>
+        <translation>Mbps</translation>
+    </message>
+    <message>
+        <source>%1kbps</source>
+        <translation>%1kbps</translation>
+    </message>
+</context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
@@ -3347,6 +3401,27 @@
     </message>
 </context>
 <context>
+    <name>VideoPtz</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>3D Positioning</source>
+        <translation>3D定位</translation>
+    </message>
+    <message>
+        <source>Speed %1</source>
+        <translation>速度 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preset(s)</source>
+        <translation>
+            <numerusform>%n 个预置点</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VideoVolume</name>
     <message>
         <source>Volume</source>
@@ -3381,6 +3456,29 @@
     <message>
         <source>PZ Video Wall</source>
         <translation>PZ电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>Select Video Wall</source>
+        <translation>选择电视墙</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation>请选择已绑定解码通道的窗口。</translation>
     </message>
 </context>
 </TS>

@@ -3164,6 +3164,60 @@
     </message>
 </context>
 <context>
+    <name>VideoCameraInfo</name>
+    <message>
+        <source>Frame Rate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Compression</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Packet Loss Rate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1fps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mbps</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1kbps</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <source>Window%1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
@@ -3347,6 +3401,28 @@
     </message>
 </context>
 <context>
+    <name>VideoPtz</name>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>3D Positioning</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed %1</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preset(s)</source>
+        <translation>
+            <numerusform>%n preset</numerusform>
+            <numerusform>%n presets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VideoVolume</name>
     <message>
         <source>Volume</source>
@@ -3380,6 +3456,29 @@
     <name>WallForm</name>
     <message>
         <source>PZ Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>Select Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
         <translation></translation>
     </message>
 </context>

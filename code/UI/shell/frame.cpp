@@ -29,6 +29,7 @@
 #include "my_messag_box.h"
 #include "passenger_form.h"
 #include "patrol_form.h"
+#include "pane_page_hooks.h"
 #include "pinyin_manager.h"
 #include "play_sound_handle.h"
 #include "playback_form.h"
@@ -38,6 +39,7 @@
 #include "svc_manager.h"
 #include "sys_config_dlg.h"
 #include "txt_err_code.h"
+#include "video_ptz.h"
 #include "title_drag.h"
 #include "ui_frame.h"
 #include "ui_frame_title.h"
@@ -86,6 +88,11 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
         m_pages[id]->SetPageNumber(static_cast<TAB_PAGE_E>(id));
     RecordCut::InstallPaneOpener();
     WallSelectDlg::InstallPaneOpener();
+    VideoPtz::InstallGridPanel();
+    PanePageHooks::InstallSettingsDialog([](QWidget* grid) {
+        SysConfigDlg dlg(0, grid);
+        dlg.exec();
+    });
 
     for (int id : {TAB_LIVE_1, TAB_LIVE_2, TAB_LIVE_3, TAB_LIVE_4, TAB_PLAYBACK, TAB_PASSENGER})
         connect(m_pages[id], &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);

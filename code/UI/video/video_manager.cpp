@@ -167,7 +167,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E layout)
         m_bMaximised = false;
         for (VideoPlay* pane : m_pVideoPlay)
             if (pane)
-                SetPaneMaximized(pane, false);
+                pane->SetMaximized(false);
     }
     const int n = qMin(CCommonUtil::GetWndCountByViewLayout(layout), kMaxPanes);
     if (n > 0) {
@@ -242,7 +242,7 @@ void VideoManager::LeaveMaximise()
     m_bMaximised = false;
     for (VideoPlay* pane : m_pVideoPlay)
         if (pane)
-            SetPaneMaximized(pane, false);
+            pane->SetMaximized(false);
 }
 
 void VideoManager::SetSelPane(int i)
@@ -268,10 +268,10 @@ void VideoManager::UpdatePaneSelStatus(int i)
         return;
     if (m_nSelPane >= 0 && m_nSelPane < kMaxPanes && m_pVideoPlay[m_nSelPane]) {
         m_pVideoPlay[m_nSelPane]->setStyleSheet(QString::fromLatin1(kPaneStyle));
-        ReleasePaneFisheyeMouse(m_pVideoPlay[m_nSelPane]);
+        m_pVideoPlay[m_nSelPane]->ReleaseFisheyeMouse();
     }
     m_nSelPane = i;
-    const bool fisheye = IsPaneFisheyeActive(m_pVideoPlay[i]);
+    const bool fisheye = m_pVideoPlay[i]->IsFisheyeActive();
     m_pVideoPlay[i]->setStyleSheet(QString::fromLatin1(fisheye ? kPaneStyle : kSelectedPaneStyle));
 }
 
@@ -286,7 +286,7 @@ void VideoManager::SetFullScreen(bool on)
 {
     for (VideoPlay* pane : m_pVideoPlay)
         if (pane)
-            SetPaneFullScreen(pane, on);
+            pane->SetFullScreen(on);
 }
 
 QVector<VideoPlay*> VideoManager::GetPanes() const

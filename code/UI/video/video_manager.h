@@ -143,12 +143,4 @@ protected:
 
 private:
     void BuildPanels();
-    // Pane operations of the pane's own mouse and fisheye handling.
-    static void SetPaneMaximized(VideoPlay* pane, bool on);
-    static void SetPaneFullScreen(VideoPlay* pane, bool on);
-    static void SetPaneFisheyeMode(VideoPlay* pane, bool on);
-    static bool IsPaneFisheyeActive(VideoPlay* pane);
-    static void ReleasePaneFisheyeMouse(VideoPlay* pane);
-    static void SetPaneFisheyePtzFixMode(VideoPlay* pane, int index, int fixMode, int ptzMode, bool on);
-    static void SetPaneDigitalOff(VideoPlay* pane, int mode);
 };

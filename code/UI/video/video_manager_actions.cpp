@@ -34,7 +34,7 @@ void VideoManager::OnDoubleClickPane(int i)
     }
     for (VideoPlay* pane : m_pVideoPlay)
         if (pane)
-            SetPaneMaximized(pane, m_bMaximised);
+            pane->SetMaximized(m_bMaximised);
     SyncLayout();
     SetSelPane(i);
 }
@@ -73,7 +73,7 @@ void VideoManager::ResetPanes()
         m_bMaximised = false;
         for (VideoPlay* pane : m_pVideoPlay)
             if (pane)
-                SetPaneMaximized(pane, false);
+                pane->SetMaximized(false);
     }
     m_pFisheye->m_bShow = false;
     HideFisheyePanel();
@@ -186,47 +186,4 @@ void VideoManager::SnapAll()
     for (VideoPlay* pane : m_pVideoPlay)
         if (pane && pane->GetPlayState().nPlaying)
             pane->Snap();
-}
-
-// Pane operations of the pane's own mouse and fisheye handling, on its play state.
-
-void VideoManager::SetPaneMaximized(VideoPlay* pane, bool on)
-{
-    pane->GetStatusBean()->maximized = on;
-}
-
-void VideoManager::SetPaneFullScreen(VideoPlay* pane, bool on)
-{
-    pane->GetStatusBean()->fullScreen = on;
-}
-
-void VideoManager::SetPaneFisheyeMode(VideoPlay* pane, bool on)
-{
-    pane->GetStatusBean()->fisheyeMode = on;
-}
-
-bool VideoManager::IsPaneFisheyeActive(VideoPlay* pane)
-{
-    const VideoPlayStatusBean* bean = pane->GetStatusBean();
-    return bean->fisheyeAvailable && bean->fisheyeMode;
-}
-
-void VideoManager::ReleasePaneFisheyeMouse(VideoPlay* pane)
-{
-    Q_UNUSED(pane)
-}
-
-void VideoManager::SetPaneFisheyePtzFixMode(VideoPlay* pane, int index, int fixMode, int ptzMode, bool on)
-{
-    if (static_cast<unsigned>(index) != pane->GetPaneIndex())
-        return;
-    SetPaneFisheyeMode(pane, on);
-    emit pane->set_panestyle(index);
-    Svc()->AvSetFishEyePtzFixMode(pane->GetPlayWnd(), ptzMode, fixMode);
-}
-
-void VideoManager::SetPaneDigitalOff(VideoPlay* pane, int mode)
-{
-    Q_UNUSED(pane)
-    Q_UNUSED(mode)
 }

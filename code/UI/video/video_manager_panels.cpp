@@ -136,7 +136,7 @@ void VideoManager::LoadFisheyePanel(int i)
         ptzMode = 0;
         fixMode = 0;
     }
-    SetPaneFisheyeMode(pane, ptzMode != 0);
+    pane->SetFisheyeMode(ptzMode != 0);
     m_pFisheye->SetFixPtzMode(fixMode, ptzMode);
     m_pFisheye->SetPaneInfo(i, name);
 }
@@ -231,14 +231,14 @@ void VideoManager::OnSetFisheyeFixPtzMode(int pane, FISHEYE_FIX_MODE_E fixMode, 
 {
     if (!IsValidPane(pane))
         return;
-    SetPaneFisheyePtzFixMode(m_pVideoPlay[pane], pane, fixMode, ptzMode, isFisheye);
+    m_pVideoPlay[pane]->SetFisheyePtzFixMode(pane, fixMode, ptzMode, isFisheye);
 }
 
 void VideoManager::setDigitalOffSlot(int pane)
 {
     if (!IsValidPane(pane))
         return;
-    SetPaneDigitalOff(m_pVideoPlay[pane], 1);
+    m_pVideoPlay[pane]->SetDigitalOff(1);
 }
 
 void VideoManager::hideEvent(QHideEvent* event)
