@@ -4,9 +4,15 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include "media_surface.h"
+
+namespace {
+// How long a shown window waits for its first painted picture before it plays anyway.
+constexpr int kPaintWaitMs = 5000;
+} // namespace
 
 struct MediaEngine::Entry {
     void* window = nullptr;
@@ -164,7 +170,11 @@ void MediaEngine::OnNote(const std::shared_ptr<Entry>& entry, MediaPlayer::Note 
                 if (!e || !e->surface || e->stopped)
                     return;
                 if (e->surface->isVisible()) {
+                    // Announced with its first painted picture, or after five seconds
+                    // when nothing gets painted (the window is covered or has no area).
                     e->surface->AnnounceNextPicture();
+                    MediaSurface* surface = e->surface;
+                    QTimer::singleShot(kPaintWaitMs, surface, [surface] { surface->AnnounceIfPending(); });
                     return;
                 }
                 // A window that is not shown plays from the first decoded picture too.

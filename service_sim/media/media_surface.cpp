@@ -52,6 +52,15 @@ void MediaSurface::resizeEvent(QResizeEvent* event)
     UpdateTarget();
 }
 
+void MediaSurface::AnnounceIfPending()
+{
+    if (!m_announce)
+        return;
+    m_announce = false;
+    if (onShown)
+        onShown();
+}
+
 void MediaSurface::TakeFrame()
 {
     QImage image;

@@ -21,6 +21,9 @@ public:
     std::function<void()> onGone;
     // Set when the next picture shown is to be announced.
     void AnnounceNextPicture() { m_announce = true; }
+    // Announces now if no picture has been painted since AnnounceNextPicture(): a
+    // window that is covered or has no area to paint still plays.
+    void AnnounceIfPending();
     // Takes the picture waiting in the box and repaints.
     void TakeFrame();
     // Pictures painted.

@@ -59,6 +59,7 @@ private slots:
     void stopReturnsQuickly_data();
     void stopReturnsQuickly();
     void destroyedWindowStopsItsPlayer();
+    void shownWindowWithoutAreaStillPlays();
     void badSourcesFailWithoutHanging_data();
     void badSourcesFailWithoutHanging();
     void rtspStreamDropsAndResumes();
@@ -214,6 +215,28 @@ void TstMediaEngine::destroyedWindowStopsItsPlayer()
     QVERIFY(!MediaEngine::Instance().Player(handle));
     QTest::qWait(50);
     QVERIFY(box.expired());
+}
+
+void TstMediaEngine::shownWindowWithoutAreaStillPlays()
+{
+    // Shown but without area, the window never paints a picture; it plays all the same.
+    QWidget holder;
+    holder.resize(200, 150);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    auto* pane = new Pane(200, 150);
+    pane->setParent(&holder);
+    pane->resize(0, 0);
+    pane->show();
+    QVERIFY(pane->isVisible());
+    EventLog events;
+    MediaEngine::Instance().Start(pane->Handle(), Live(kEncodeH264), MediaEngine::kLive);
+    auto box = MediaEngine::Instance().Box(pane->Handle());
+    QTRY_VERIFY_WITH_TIMEOUT(box->decoded > 0, 120000);
+    QVERIFY(pane->findChild<QWidget*>("mediaSurface"));
+    QTRY_COMPARE_WITH_TIMEOUT(MediaEngine::Instance().PlayType(pane->Handle()), int(MediaEngine::kLive), 30000);
+    QVERIFY(events.Wait(62, pane->Handle(), -1, 5000, 2));
+    QCOMPARE(box->shown.load(), 0);
 }
 
 void TstMediaEngine::badSourcesFailWithoutHanging_data()
