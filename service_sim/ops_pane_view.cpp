@@ -34,6 +34,31 @@ std::mutex g_mutex;
 std::map<N_HWND, SimControl::PaneView> g_views;
 int g_lastTask = 0;
 
+// A call that changes what is kept for one window: a forced result first, then a
+// null window refused, then the change under the lock.
+template <typename Change>
+int ChangeView(SimCallScope& call, N_HWND wnd, Change change)
+{
+    if (call.Forced())
+        return call.Result();
+    if (!wnd)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    change(g_views[wnd]);
+    return call.Done(SVC_OK);
+}
+
+// A call that reads one flag of a window; a window never told anything reads 0.
+int ReadView(SimCallScope& call, N_HWND wnd, int SimControl::PaneView::*flag, int& on)
+{
+    if (call.Forced())
+        return call.Result();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_views.find(wnd);
+    on = it == g_views.end() ? 0 : it->second.*flag;
+    return call.Done(SVC_OK);
+}
+
 }  // namespace
 
 void SimClearPaneView()
@@ -79,148 +104,95 @@ int CServiceManager::AvSetPlayAreaRect(N_HWND wnd, const QRect& area)
     SimCallScope call(d, "AvSetPlayAreaRect",
         Wnd(wnd) + " " + std::to_string(area.left()) + "," + std::to_string(area.top()) + "-"
             + std::to_string(area.right()) + "," + std::to_string(area.bottom()));
-    if (call.Forced())
-        return call.Result();
-    if (!wnd)
-        return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    SimControl::PaneView& view = g_views[wnd];
-    view.hasArea = true;
-    view.playArea = area;
-    return call.Done(SVC_OK);
+    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+        view.hasArea = true;
+        view.playArea = area;
+    });
 }
 
 int CServiceManager::AvSetCtrlPanel(N_HWND wnd, float bottomStrip, float overlayHeight, float overlayWidth)
 {
     SimCallScope call(d, "AvSetCtrlPanel",
         Wnd(wnd) + " " + Num(bottomStrip) + "," + Num(overlayHeight) + "," + Num(overlayWidth));
-    if (call.Forced())
-        return call.Result();
-    if (!wnd)
-        return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    SimControl::PaneView& view = g_views[wnd];
-    view.hasPanel = true;
-    view.bottomStrip = bottomStrip;
-    view.overlayHeight = overlayHeight;
-    view.overlayWidth = overlayWidth;
-    return call.Done(SVC_OK);
+    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+        view.hasPanel = true;
+        view.bottomStrip = bottomStrip;
+        view.overlayHeight = overlayHeight;
+        view.overlayWidth = overlayWidth;
+    });
 }
 
 int CServiceManager::AvStopDigital(N_HWND wnd)
 {
     SimCallScope call(d, "AvStopDigital", Wnd(wnd));
-    if (call.Forced())
-        return call.Result();
-    if (!wnd)
-        return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    SimControl::PaneView& view = g_views[wnd];
-    view.digitalStatus = 0;
-    view.digitalZoom = 0;
-    view.zoomArea = QRectF();
-    view.zoomPane = QRectF();
-    return call.Done(SVC_OK);
+    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+        view.digitalStatus = 0;
+        view.digitalZoom = 0;
+        view.zoomArea = QRectF();
+        view.zoomPane = QRectF();
+    });
 }
 
 int CServiceManager::AvSetDigitalStatus(N_HWND wnd)
 {
     SimCallScope call(d, "AvSetDigitalStatus", Wnd(wnd));
-    if (call.Forced())
-        return call.Result();
-    if (!wnd)
-        return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    SimControl::PaneView& view = g_views[wnd];
-    view.digitalStatus = view.digitalStatus ? 0 : 1;
-    return call.Done(SVC_OK);
+    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+        view.digitalStatus = view.digitalStatus ? 0 : 1;
+    });
 }
 
 int CServiceManager::AvGetDigitalStatus(N_HWND wnd, int& on)
 {
     SimCallScope call(d, "AvGetDigitalStatus", Wnd(wnd));
-    if (call.Forced())
-        return call.Result();
-    std::lock_guard<std::mutex> lock(g_mutex);
-    auto it = g_views.find(wnd);
-    on = it == g_views.end() ? 0 : it->second.digitalStatus;
-    return call.Done(SVC_OK);
+    return ReadView(call, wnd, &SimControl::PaneView::digitalStatus, on);
 }
 
 int CServiceManager::AvSetDigitalZoom(N_HWND wnd, int on)
 {
     SimCallScope call(d, "AvSetDigitalZoom", Wnd(wnd) + " on=" + std::to_string(on));
-    if (call.Forced())
-        return call.Result();
-    if (!wnd)
-        return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_views[wnd].digitalZoom = on ? 1 : 0;
-    return call.Done(SVC_OK);
+    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+        view.digitalZoom = on ? 1 : 0;
+    });
 }
 
 int CServiceManager::AvDigitalZoom(N_HWND wnd, const QRectF& area, const QRectF& pane)
 {
     SimCallScope call(d, "AvDigitalZoom", Wnd(wnd) + " " + RectText(area) + " " + RectText(pane));
-    if (call.Forced())
-        return call.Result();
-    if (!wnd)
-        return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    SimControl::PaneView& view = g_views[wnd];
-    view.zoomArea = area;
-    view.zoomPane = pane;
-    return call.Done(SVC_OK);
+    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+        view.zoomArea = area;
+        view.zoomPane = pane;
+    });
 }
 
 int CServiceManager::AvRefreshDisplay(N_HWND wnd, int width, int height)
 {
     SimCallScope call(d, "AvRefreshDisplay", Wnd(wnd) + " " + std::to_string(width) + "x" + std::to_string(height));
-    if (call.Forced())
-        return call.Result();
-    if (!wnd)
-        return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    SimControl::PaneView& view = g_views[wnd];
-    view.refreshWidth = width;
-    view.refreshHeight = height;
-    return call.Done(SVC_OK);
+    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+        view.refreshWidth = width;
+        view.refreshHeight = height;
+    });
 }
 
 int CServiceManager::AvSet3DPosition(N_HWND wnd, int on)
 {
     SimCallScope call(d, "AvSet3DPosition", Wnd(wnd) + " on=" + std::to_string(on));
-    if (call.Forced())
-        return call.Result();
-    if (!wnd)
-        return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_views[wnd].threeD = on ? 1 : 0;
-    return call.Done(SVC_OK);
+    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+        view.threeD = on ? 1 : 0;
+    });
 }
 
 int CServiceManager::AvGetOpticsStatus(N_HWND wnd, int& on)
 {
     SimCallScope call(d, "AvGetOpticsStatus", Wnd(wnd));
-    if (call.Forced())
-        return call.Result();
-    std::lock_guard<std::mutex> lock(g_mutex);
-    auto it = g_views.find(wnd);
-    on = it == g_views.end() ? 0 : it->second.threeD;
-    return call.Done(SVC_OK);
+    return ReadView(call, wnd, &SimControl::PaneView::threeD, on);
 }
 
 int CServiceManager::AvSetOpticsStatus(N_HWND wnd)
 {
     SimCallScope call(d, "AvSetOpticsStatus", Wnd(wnd));
-    if (call.Forced())
-        return call.Result();
-    if (!wnd)
-        return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    SimControl::PaneView& view = g_views[wnd];
-    view.threeD = view.threeD ? 0 : 1;
-    return call.Done(SVC_OK);
+    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+        view.threeD = view.threeD ? 0 : 1;
+    });
 }
 
 int CServiceManager::AvFishEyeOnMouseEvent(N_HWND wnd, int mode, int reserved, int value, const QPoint& point)
