@@ -162,27 +162,10 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E layout)
     }
     if (layout == m_eLayout)
         return;
-    if (m_bMaximised) {
-        m_pLayoutMgr->Restore();
-        m_bMaximised = false;
-        for (VideoPlay* pane : m_pVideoPlay)
-            if (pane)
-                pane->SetMaximized(false);
-    }
+    if (m_bMaximised)
+        LeaveMaximise();
     const int n = qMin(CCommonUtil::GetWndCountByViewLayout(layout), kMaxPanes);
-    if (n > 0) {
-        bool created = false;
-        for (int i = 0; i < n; ++i) {
-            if (!m_pVideoPlay[i]) {
-                CreatePane(i);
-                created = true;
-            }
-        }
-        if (created) {
-            SetScreenWnds();
-            UpdatePaneList();
-        }
-    }
+    EnsurePanes(n);
     m_pLayoutMgr->SetLayout(layout, false);
     m_eLayout = layout;
     Svc()->SetLastScreenState(m_nScreenId, layout, m_lViewId);

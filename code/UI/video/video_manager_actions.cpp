@@ -68,13 +68,8 @@ void VideoManager::OnSwapWnd(int a, int b)
 
 void VideoManager::ResetPanes()
 {
-    if (m_bMaximised) {
-        m_pLayoutMgr->Restore();
-        m_bMaximised = false;
-        for (VideoPlay* pane : m_pVideoPlay)
-            if (pane)
-                pane->SetMaximized(false);
-    }
+    if (m_bMaximised)
+        LeaveMaximise();
     m_pFisheye->m_bShow = false;
     HideFisheyePanel();
     m_pPtz->m_bOpen = false;
