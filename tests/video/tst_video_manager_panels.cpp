@@ -347,6 +347,13 @@ void TstVideoManagerPanels::panelSignals()
     // The 3D positioning request of the PTZ panel names a pane that must exist.
     emit ptz->setDigitalOffSig(40);
     QVERIFY(TestSite::Logged(3, "Invalid pane [40]"));
+    // For a pane that exists, it ends the pane's digital zoom.
+    QVERIFY(QMetaObject::invokeMethod(g.Pane(0), "onClickZoom"));
+    QCOMPARE(SimControl::ViewOf(g.Pane(0)->GetPlayWnd()).digitalStatus, 1);
+    emit ptz->setDigitalOffSig(0);
+    QCOMPARE(SimControl::ViewOf(g.Pane(0)->GetPlayWnd()).digitalStatus, 0);
+    g.Pane(0)->RefreshPlayStatus();
+    QCOMPARE(g.Pane(0)->GetPlayState().nDigitalZoom, 0);
     // A pane's play-status signal passes through the grid.
     QSignalSpy status(g.grid, &VideoManager::playstatus_changed);
     emit g.Pane(2)->playstatus_changed(VIDEO_PLAY_LIVE, kGate, g.Pane(2)->GetPlayWnd());
