@@ -65,6 +65,7 @@ struct PaneState {
     int ptz = 0;
     CHN_ID talk = -1;
     double fileLength = -1;    // seconds of a local file, known once it is opened
+    bool starting = false;     // its player is being started: not yet in the engine
 };
 
 std::mutex g_panesMutex;
@@ -85,7 +86,7 @@ bool Pane(N_HWND wnd, PaneState* out = nullptr)
     auto it = g_panes.find(wnd);
     if (it == g_panes.end())
         return false;
-    if (it->second.player && !Engine().Player(wnd)) {
+    if (it->second.player && !it->second.starting && !Engine().Player(wnd)) {
         g_panes.erase(it);  // its window was destroyed
         return false;
     }
@@ -107,6 +108,17 @@ void EditPane(N_HWND wnd, Fn fn)
     auto it = g_panes.find(wnd);
     if (it != g_panes.end())
         fn(it->second);
+}
+
+// Keeps the window's state and starts its player. Until the engine holds the player, a
+// status read on another thread must not take the window for destroyed.
+void StartPlayer(N_HWND wnd, PaneState pane, const MediaPlayConfig& config, int type, long long chn = -1)
+{
+    pane.player = true;
+    pane.starting = true;
+    SetPane(wnd, pane);
+    Engine().Start(wnd, config, type, chn);
+    EditPane(wnd, [](PaneState& state) { state.starting = false; });
 }
 
 void ForgetPane(N_HWND wnd)
@@ -242,9 +254,7 @@ int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
                                                                                   : MediaPlayer::kOffline, 0));
         return call.Done(SVC_OK);
     }
-    pane.player = true;
-    SetPane(wnd, pane);
-    Engine().Start(wnd, SyntheticConfig(d, ch, pane.stream), MediaEngine::kLive, chn);
+    StartPlayer(wnd, pane, SyntheticConfig(d, ch, pane.stream), MediaEngine::kLive, chn);
     return call.Done(SVC_OK);
 }
 
@@ -438,13 +448,11 @@ int CServiceManager::AvFilePlay(N_HWND wnd, const char* localPath)
     pane.name = QFileInfo(path).completeBaseName().toStdString();
     pane.playType = VIDEO_PLAY_SPEED_OR_FILE;
     pane.source = RECORD_SRC_LOCAL;
-    pane.player = true;
-    SetPane(wnd, pane);
     MediaPlayConfig c;
     c.url = path;
     c.reopen = false;
     c.connectTimeoutMs = c.readTimeoutMs = 5000;
-    Engine().Start(wnd, c, MediaEngine::kFile);
+    StartPlayer(wnd, pane, c, MediaEngine::kFile);
     return call.Done(SVC_OK);
 }
 
@@ -604,12 +612,10 @@ int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
     pane.stream = ch.nStreamCount > 1 ? 1 : 0;
     pane.playType = VIDEO_PLAY_RECORD_INSTANT;
     pane.source = param.nSource;
-    pane.player = true;
     pane.startMs = c.startMs;
     pane.chnCapability = ch.uCapability;
     pane.ptz = ch.nPtz;
-    SetPane(wnd, pane);
-    Engine().Start(wnd, c, MediaEngine::kRecord, ch.lId);
+    StartPlayer(wnd, pane, c, MediaEngine::kRecord, ch.lId);
     return call.Done(SVC_OK);
 }
 
