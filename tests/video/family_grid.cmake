@@ -10,3 +10,9 @@ halvern_test(tst_video_manager_panels SOURCES tst_video_manager_panels.cpp tst_v
 halvern_test(tst_camera_info SOURCES tst_camera_info.cpp tst_video_manager_fixture.h
     LIBS ui_video HalvernSvcControl)
 set_target_properties(tst_camera_info PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/video)
+# The grid, its panels and the wall picker on an X screen with the shipped style sheet.
+halvern_test(tst_grid_screens SOURCES tst_grid_screens.cpp tst_video_manager_fixture.h
+    LIBS ui_video ui_ptz ui_wall HalvernSvcControl halvern_testsupport_screen XVFB)
+target_compile_definitions(tst_grid_screens PRIVATE
+    HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
+add_dependencies(tst_grid_screens halvern_runtime_files)

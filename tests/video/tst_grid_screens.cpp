@@ -1,0 +1,89 @@
+// The pane grid with live video, its camera information and PTZ panels, and the wall
+// picker, on an X screen with the shipped style sheet; the pictures are kept with the others.
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include "screen_shot.h"
+#include "sim_control.h"
+#include "tst_video_manager_fixture.h"
+#include "video_camera_info.h"
+#include "video_ptz.h"
+#include "wall_select_dlg.h"
+
+using namespace grid_test;
+
+class TstGridScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void gridWithPanels();
+    void wallPicker();
+
+private:
+    std::unique_ptr<TestSite> m_site;
+};
+
+void TstGridScreens::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(ApplyShippedStyleSheet());
+    VideoPtz::InstallGridPanel();
+}
+
+void TstGridScreens::init()
+{
+    UseSmallMediaClips();
+    m_site.reset(new TestSite());
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstGridScreens::cleanup()
+{
+    SimControl::FlushEvents();
+    m_site.reset();
+}
+
+void TstGridScreens::gridWithPanels()
+{
+    Grid g;
+    g.host.move(40, 40);
+    g.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g.host));
+    QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera));
+    QVERIFY(PlayAndWait(g.Pane(1), kPlainCamera));
+    QVERIFY(PlayAndWait(g.Pane(3), kGate));
+    g.grid->SetSelPane(0);
+    // The pointer over the selected pane shows its toolbar.
+    QEnterEvent enter(QPointF(100, 100), QPointF(100, 100), g.Pane(0)->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(g.Pane(0), &enter);
+    QVERIFY(HasContent(ShootScreen(&g.host, HALVERN_SCREENSHOT_DIR, QStringLiteral("pane_grid"))));
+
+    g.grid->OnShowPtz(0);
+    PtzPanelBase* ptz = g.grid->GetPtzPanel();
+    QTRY_VERIFY(ptz->isVisible());
+    QVERIFY(HasContent(ShootScreen(ptz, HALVERN_SCREENSHOT_DIR, QStringLiteral("ptz_panel"))));
+
+    g.grid->OnViewCameraInfo(1);
+    VideoCameraInfo* info = g.grid->GetCameraInfoPanel();
+    QTRY_VERIFY(info->isVisible());
+    QVERIFY(HasContent(ShootScreen(info, HALVERN_SCREENSHOT_DIR, QStringLiteral("camera_information"))));
+}
+
+void TstGridScreens::wallPicker()
+{
+    WallSelectDlg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(HasContent(ShootScreen(&dialog, HALVERN_SCREENSHOT_DIR, QStringLiteral("wall_picker"))));
+}
+
+QTEST_MAIN(TstGridScreens)
+#include "tst_grid_screens.moc"
