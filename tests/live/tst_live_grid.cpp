@@ -148,10 +148,12 @@ void TstLiveGrid::openInPickedPane()
 void TstLiveGrid::paneSignalsReachTheGrid()
 {
     LiveGrid g;
-    std::list<CHN_ID> group{MakeChnId(1, 1), MakeChnId(1, 2)};
+    std::list<CHN_ID> group;
+    for (int k = 1; k <= 5; ++k)
+        group.push_back(MakeChnId(1, k));
     emit g.Pane(2)->play_group(group);
-    QCOMPARE(g.grid->GetCurLayout(), VIDEO_LAYOUT_3);
-    QTRY_COMPARE_WITH_TIMEOUT(LastLive(g.Wnd(1)), Live(MakeChnId(1, 2), 255), kServiceWaitMs);
+    QCOMPARE(g.grid->GetCurLayout(), VIDEO_LAYOUT_11);
+    QTRY_COMPARE_WITH_TIMEOUT(LastLive(g.Wnd(4)), Live(MakeChnId(1, 5), 255), kServiceWaitMs);
 
     emit g.Pane(0)->play_videochn(0, MakeChnId(2, 1));
     QTRY_COMPARE_WITH_TIMEOUT(LastLive(g.Wnd(0)), Live(MakeChnId(2, 1), 255), kServiceWaitMs);
