@@ -3,7 +3,8 @@
 // PTZ: NVR-CH01 one stream, CH02 two, CH03 three with the PTZ flag but not the PTZ
 // capability, CH04 two; IPC-CH01 three streams with PTZ and the presets 1 "Gate" and
 // 2 "Yard". Devices of classes 4 and 5 show in the editor's tree, a decoder (class 1)
-// and a storage box (class 2) do not; "Seven" and "Six" hold that many channels.
+// and a storage box (class 2) do not; "Seven" and "Six" hold that many live channels
+// ("Six" has one more video channel without the live capability).
 
 #include "panel_fixture.h"
 #include "svc_manager.h"
@@ -38,7 +39,7 @@ inline bool LoadSite(const QTemporaryDir& dir)
             {"id": 30, "org": 1, "name": "Seven", "category": 0, "type": 1, "channels": [
                 {"kind": 0, "count": 7, "streams": [1], "cap": 1}]},
             {"id": 31, "org": 1, "name": "Six", "category": 0, "type": 1, "channels": [
-                {"kind": 0, "count": 6, "streams": [1], "cap": 1}]}
+                {"kind": 0, "count": 6, "streams": [1], "cap": 1}, {"kind": 0, "count": 1, "cap": 2}]}
         ]
     })");
 }

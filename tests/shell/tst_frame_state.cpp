@@ -271,7 +271,8 @@ void TstFrameState::screensFile()
     QCOMPARE(ini.value("screen3/live5Stream").toInt(), 255);
     QVERIFY(!ini.contains("screen3/live1ResId"));
     QCOMPARE(ini.value("screen3/layout").toInt(), 4);
-    QCOMPARE(ini.value("screen0/layout").toInt(), 0);
+    // An untouched page keeps the layout of a new view record.
+    QCOMPARE(ini.value("screen0/layout").toInt(), CViewBean().nLayout);
 
     frame.LoadScreens();
     auto* live3 = qobject_cast<LiveForm*>(frame.Page(TAB_LIVE_3));
