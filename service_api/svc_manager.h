@@ -91,6 +91,20 @@ public:
     int PtzSetPreset(CHN_ID chn, CResourceBean& preset);
     // Moves a PTZ camera to one of its presets.
     int PtzGotoPreset(CHN_ID chn, int preset);
+    // Patrol routes of a PTZ channel, in ascending number; the recorded patrol, once
+    // recorded, is listed as route 0. PtzGetCruise takes number and name and fills the
+    // tracks in visiting order; PtzModifyCruise of a missing route gives 5040.
+    int PtzGetCruiseList(CHN_ID chn, std::list<CCruiseBean>& routes);
+    int PtzGetCruise(CHN_ID chn, CCruiseBean& route);
+    int PtzAddCruise(CHN_ID chn, CCruiseBean& route);
+    int PtzModifyCruise(CHN_ID chn, CCruiseBean& route);
+    int PtzDelCruise(CHN_ID chn, int route);
+    int PtzStartCruise(CHN_ID chn, int route);
+    int PtzStopCruise(CHN_ID chn, int route);
+    int GetCruiseStatus(CHN_ID chn, CCruiseStatus& status);
+    // Guard position of a PTZ channel.
+    int PtzGetGuard(CHN_ID chn, CWatchBean& guard);
+    int PtzSetGuard(CHN_ID chn, CWatchBean& guard);
 
     // Organisations, logical groups, devices and channels, in the library's order.
     // Organisations under parent (0: the top level).
