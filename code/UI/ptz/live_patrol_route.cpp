@@ -364,7 +364,7 @@ bool LivePatrolRoute::CollectTracks()
         CTrackBean track;
         track.nPosition = r;
         track.nPreset = preset;
-        track.nFlag = 0;
+        track.nReserved = 0;
         track.nPause = row->PauseEdit() ? row->PauseEdit()->text().toInt() : 0;
         m_lstTrack.push_back(track);
     }
