@@ -330,6 +330,16 @@ public:
     // Writes marks into a JPEG picture (local 8-bit texts).
     int SetImageMarks(const char* marks, const char* path);
 
+    // One patrol route: PtzGetCruise takes the number and fills the name and the
+    // points in visiting order; add and modify store a complete route (modify of a
+    // missing route: 5040).
+    int PtzGetCruise(CHN_ID chn, CCruiseBean& route);
+    int PtzAddCruise(CHN_ID chn, CCruiseBean& route);
+    int PtzModifyCruise(CHN_ID chn, CCruiseBean& route);
+    // Guard position of a PTZ channel.
+    int PtzGetGuard(CHN_ID chn, CWatchBean& guard);
+    int PtzSetGuard(CHN_ID chn, CWatchBean& guard);
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();

@@ -111,3 +111,20 @@ enum tagPtzCmd {
     PTZ_CMD_SNOW_ON = 0x1301,
     PTZ_CMD_SNOW_OFF = 0x1302,
 };
+
+// Points a stored route holds.
+constexpr int PTZ_TRACK_MIN = 2;
+constexpr int PTZ_TRACK_MAX = 32;
+
+// Guard position: what the camera does after nIdle seconds without PTZ operation.
+class CWatchBean
+{
+public:
+    int nEnable = 0;   // 1 on
+    int nMode = 0;     // 0 go to a preset, 1 run a route, 2 run the recorded patrol
+    int nNumber = 0;   // preset or route number; 16 for the recorded patrol; 0 none
+    int nIdle = 0;     // seconds, 10 to 3600
+};
+
+// The recorded patrol as the guard record names it.
+constexpr int PTZ_GUARD_RECORDED = 16;
