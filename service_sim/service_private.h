@@ -112,6 +112,8 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site);
 
 // Forgets every recording tag and lock (ResetSite).
 void SimClearRecordMarks();
+// Guard positions of PTZ channels (ops_ptz_routes.cpp): forgotten at ResetSite.
+void SimClearPtzGuards();
 
 // The stand-in behind the one CServiceManager, and its data folder.
 CServiceManagerPrivate* SimPrivate();

@@ -34,6 +34,7 @@ bool SimControl::ResetSite()
     ClearForced();
     ClearCalls();
     SimClearRecordMarks();
+    SimClearPtzGuards();
     SimClearAudio();
     SimClearScreens();
     SimClearPaneActions();

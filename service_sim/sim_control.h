@@ -107,6 +107,11 @@ public:
     static void SetMailDelay(int ms);
     // New favourites folders get ids from 2^31 up (off again after ResetSite).
     static void SetBigIds(bool on);
+    // The recorded patrol of a PTZ channel listed as route 16 instead of route 0 (the
+    // numbering the guard dialog reads), or back; false when the channel has none.
+    static bool ListRecordedPatrolAs16(long long channel, bool on);
+    // The guard position a PTZ channel keeps (off, preset 1, 60 s until written).
+    static CWatchBean GuardOf(long long channel);
 
     // Media: a channel plays an address (file, rtsp://, http://) instead of its
     // synthetic camera (empty: the camera again); the picture size of a stream

@@ -102,6 +102,8 @@ LivePatrolRoute::LivePatrolRoute(QWidget* parent) : QDialog(parent), ui(new Ui::
 
 LivePatrolRoute::~LivePatrolRoute()
 {
+    // The table lets go of the row widgets first, so that none is deleted under it.
+    ui->tableWidget->setRowCount(0);
     qDeleteAll(m_lstRows);
     m_lstRows.clear();
     delete ui;
