@@ -115,6 +115,8 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site);
 
 // Forgets every recording tag and lock (ResetSite).
 void SimClearRecordMarks();
+// Guard positions of PTZ channels (ops_ptz_routes.cpp): forgotten at ResetSite.
+void SimClearPtzGuards();
 
 // The stand-in behind the one CServiceManager, and its data folder.
 CServiceManagerPrivate* SimPrivate();
@@ -201,3 +203,8 @@ void SimClearPaneView();
 void SimClearRenderModes();
 void SimFillViewStatus(N_HWND wnd, CPlayStatusBean& status);
 void SimViewStopped(N_HWND wnd);
+
+// PTZ heads (ops_ptz_head.cpp): forgotten at ResetSite; the speed and recorded-patrol
+// support a channel's record carries.
+void SimClearPtzHeads();
+void SimFillPtzChannel(CChannelBean& channel);

@@ -34,11 +34,13 @@ bool SimControl::ResetSite()
     ClearForced();
     ClearCalls();
     SimClearRecordMarks();
+    SimClearPtzGuards();
     SimClearAudio();
     SimClearScreens();
     SimClearPaneActions();
     SimClearStreamPins();
     SimClearPaneView();
+    SimClearPtzHeads();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

@@ -12,6 +12,7 @@
 #include "svc_alarm.h"
 #include "svc_observer.h"
 #include "svc_player.h"
+#include "svc_ptz.h"
 #include "svc_settings.h"
 
 class SimControl
@@ -106,6 +107,11 @@ public:
     static void SetMailDelay(int ms);
     // New favourites folders get ids from 2^31 up (off again after ResetSite).
     static void SetBigIds(bool on);
+    // The recorded patrol of a PTZ channel listed as route 16 instead of route 0 (the
+    // numbering the guard dialog reads), or back; false when the channel has none.
+    static bool ListRecordedPatrolAs16(long long channel, bool on);
+    // The guard position a PTZ channel keeps (off, preset 1, 60 s until written).
+    static CWatchBean GuardOf(long long channel);
 
     // Media: a channel plays an address (file, rtsp://, http://) instead of its
     // synthetic camera (empty: the camera again); the picture size of a stream
@@ -184,4 +190,27 @@ public:
         int refreshHeight = 0;
     };
     static PaneView ViewOf(void* window);
+
+    // PTZ heads: where a channel's head points (pan 0 to 360 degrees, tilt -15 to 90,
+    // zoom 1 to 30, focus 0 to 100), whether it moves, its switches (bits: 1 wiper,
+    // 2 light, 4 heater, 8 infrared, 16 snow removal), its speed, the running route
+    // (-1 none) and whether a patrol is being recorded.
+    struct PtzHead {
+        double pan = 0;
+        double tilt = 0;
+        double zoom = 1;
+        double focus = 50;
+        bool moving = false;
+        int aux = 0;
+        int speed = 5;
+        int running = -1;
+        bool recording = false;
+    };
+    static PtzHead PtzHeadOf(long long channel);
+    // The PTZ speed the channel's record carries from now on (not checked).
+    static void SetPtzSpeed(long long channel, int speed);
+    // Seconds a started patrol runs before it ends by itself (20; again after ResetSite).
+    static void SetPatrolDuration(int seconds);
+    // Replaces the routes of a PTZ channel (number 0: the recorded patrol).
+    static void SetPtzRoutes(long long channel, const std::list<CCruiseBean>& routes);
 };
