@@ -2,6 +2,7 @@
 // presets, patrol routes, the recorded patrol and the patrol events (16/75, 16/76).
 // A head moves while a move, zoom or focus command holds: its position is worked out
 // from the time the command has held, at the head's speed.
+#include <QPainter>
 #include <QSqlQuery>
 #include <chrono>
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "media_engine.h"
 #include "service_private.h"
 #include "sim_ptz_head.h"
 #include "svc_manager.h"
@@ -240,6 +242,56 @@ int StopRunning(Head& h, int& event)
     }
     return SVC_OK;
 }
+
+// The head's state over the live picture of its channel: a cross where the head
+// points (pan across, tilt up and down), its size growing with the zoom, the figures,
+// and the switches, lit when on.
+void DrawHead(long long chn, QPainter& p, const QRect& area)
+{
+    Head h;
+    {
+        std::lock_guard<std::mutex> lock(S().mutex);
+        auto it = S().heads.find(chn);
+        if (it == S().heads.end())
+            return;
+        Settle(it->second, NowMs());
+        h = it->second;
+    }
+    if (area.height() < 40)
+        return;
+    p.save();
+    const double x = area.left() + h.pos.pan / 360.0 * area.width();
+    const double y = area.top() + (90 - h.pos.tilt) / 105.0 * area.height();
+    const double r = 4 + h.pos.zoom * 1.5;
+    p.setPen(QPen(QColor(255, 200, 0), 2));
+    p.drawEllipse(QPointF(x, y), r, r);
+    p.drawLine(QPointF(x - r - 4, y), QPointF(x + r + 4, y));
+    p.drawLine(QPointF(x, y - r - 4), QPointF(x, y + r + 4));
+    QFont f = p.font();
+    f.setPixelSize(qBound(9, area.height() / 24, 20));
+    p.setFont(f);
+    const QString figures = QStringLiteral("P %1  T %2  Z %3x")
+                                .arg(h.pos.pan, 0, 'f', 1)
+                                .arg(h.pos.tilt, 0, 'f', 1)
+                                .arg(h.pos.zoom, 0, 'f', 1);
+    const int line = f.pixelSize() + 4;
+    QRect text(area.left() + 8, area.bottom() - 2 * line - 4, area.width() - 16, line);
+    p.setPen(Qt::white);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, figures);
+    static const std::pair<int, const char*> kSwitches[] = {
+        {2, "LIGHT"}, {1, "WIPER"}, {8, "IR"}, {4, "HEAT"}, {16, "SNOW"}};
+    int left = text.left();
+    text.translate(0, line);
+    for (const auto& sw : kSwitches) {
+        const QString label = QString::fromLatin1(sw.second);
+        p.setPen((h.aux & sw.first) ? QColor(255, 220, 60) : QColor(110, 110, 110));
+        p.drawText(QRect(left, text.top(), area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, label);
+        left += p.fontMetrics().horizontalAdvance(label) + 8;
+    }
+    p.restore();
+}
+
+[[maybe_unused]] const bool g_overlayInstalled = (MediaEngine::SetOverlay(DrawHead), true);
 
 }  // namespace
 

@@ -25,6 +25,21 @@ struct MediaEngine::Entry {
     QPointer<MediaSurface> surface;  // GUI thread only
 };
 
+namespace {
+
+MediaEngine::Overlay& LiveOverlay()
+{
+    static MediaEngine::Overlay overlay;
+    return overlay;
+}
+
+} // namespace
+
+void MediaEngine::SetOverlay(Overlay overlay)
+{
+    LiveOverlay() = std::move(overlay);
+}
+
 MediaEngine& MediaEngine::Instance()
 {
     static MediaEngine engine;
@@ -115,6 +130,10 @@ void MediaEngine::AttachSurface(const std::shared_ptr<Entry>& entry)
         return;
     auto* surface = new MediaSurface(pane, entry->box);
     std::weak_ptr<Entry> weak = entry;
+    if (entry->channel >= 0 && (entry->playType == kLive || entry->playType == kLiveRequested) && LiveOverlay()) {
+        const long long channel = entry->channel;
+        surface->overlay = [channel](QPainter& painter, const QRect& area) { LiveOverlay()(channel, painter, area); };
+    }
     surface->onShown = [this, weak] {
         auto e = weak.lock();
         if (!e || e->stopped)

@@ -8,6 +8,7 @@
 // group 14: 67 with the file's path (std::string payload) and w2 = error code when a
 // local recording stopped on a write error.
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -16,6 +17,8 @@
 #include <mutex>
 
 #include "media_player.h"
+
+class QPainter;
 
 class QObject;
 class MediaSurface;
@@ -30,6 +33,10 @@ public:
     ~MediaEngine();
 
     void SetEventSink(EventSink sink);
+    // What live pictures of a channel show over the video (e.g. a PTZ head's state);
+    // called on the GUI thread at every paint.
+    using Overlay = std::function<void(long long channel, QPainter& painter, const QRect& area)>;
+    static void SetOverlay(Overlay overlay);
 
     // Play types as the player status reports them.
     enum { kNone = 0, kLiveRequested = 1, kLive = 2, kRecord = 4, kFile = 5 };

@@ -106,6 +106,8 @@ void MediaSurface::paintEvent(QPaintEvent* event)
         p.setPen(Qt::white);
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop, clock);
     }
+    if (overlay)
+        overlay(p, rect());
     if (m_fresh) {
         m_fresh = false;
         ++m_painted;

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QWidget>
+
+class QPainter;
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,8 @@ public:
     void TakeFrame();
     // Pictures painted.
     qint64 Painted() const { return m_painted; }
+    // Drawn over every picture, in the surface's coordinates (none when empty).
+    std::function<void(QPainter&, const QRect&)> overlay;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

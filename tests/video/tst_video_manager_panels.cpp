@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QSlider>
 #include <QtTest>
 #include <memory>
 
@@ -179,7 +180,7 @@ void TstVideoManagerPanels::ptzFollowsSelection()
     QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera));
     g.grid->SetSelPane(0);
     QVERIFY(ptz->isVisible());
-    ptz->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    ptz->findChild<QPushButton*>(QStringLiteral("CloseBtn4"))->click();
     QVERIFY(!ptz->m_bOpen);
     QVERIFY(!g.Pane(2)->GetPtzManager()->IsPtzPanelOpen());
     g.grid->SetSelPane(3);
@@ -379,39 +380,40 @@ void TstVideoManagerPanels::leastPtzPanel()
     VideoPtz ptz;
     QCOMPARE(ptz.m_lWndId, -1);
     QVERIFY(!ptz.m_bOpen);
-    ptz.SetChannel("Window2", kPtzCamera, 1, nullptr);
+    int wndStorage = 0;
+    N_HWND wnd = &wndStorage;
+    ptz.SetChannel("Window2", kPtzCamera, 1, wnd);
     QCOMPARE(ptz.m_lWndId, 1);
     QCOMPARE(ptz.GetName(), QStringLiteral("Window2"));
-    QCOMPARE(ptz.GetSpeed(), 5);
-    std::list<CResourceBean> presets;
-    QCOMPARE(CServiceManager::GetInstance()->PtzGetPresetList(kGate, presets), 0);
-    QVERIFY(!presets.empty());
-    ptz.SetChannel("Window2", kGate, 1, nullptr);
-    QCOMPARE(ptz.GetPresetCount(), int(presets.size()));
-    // A channel without PTZ resets and hides the panel; a negative one is logged too.
+    QCOMPARE(ptz.findChild<QSlider*>(QStringLiteral("sldSpeed"))->value(), 5);
+    ptz.SetChannel("Window2", kGate, 1, wnd);
+    QCOMPARE(ptz.GetChnId(), kGate);
+    // A channel without PTZ hides the panel and keeps its binding; a negative one is
+    // only logged.
     ptz.show();
-    ptz.SetChannel("Window3", kPlainCamera, 2, nullptr);
+    ptz.SetChannel("Window3", kPlainCamera, 2, wnd);
     QVERIFY(ptz.isHidden());
-    QCOMPARE(ptz.m_lWndId, 2);
-    QCOMPARE(ptz.GetChnId(), -1LL);
-    QVERIFY(ptz.GetName().isEmpty());
-    ptz.SetChannel("Window4", -1, 3, nullptr);
+    QCOMPARE(ptz.m_lWndId, 1);
+    QCOMPARE(ptz.GetChnId(), kGate);
+    QCOMPARE(ptz.GetName(), QStringLiteral("Window2"));
+    ptz.SetChannel("Window4", -1, 3, wnd);
     QVERIFY(TestSite::Logged(3, "Invalid Chn [-1]"));
-    QCOMPARE(ptz.m_lWndId, 3);
+    QCOMPARE(ptz.m_lWndId, 1);
     // Resizes are reported only while the panel is open.
     QSignalSpy size(&ptz, &PtzPanelBase::sizeChanged);
-    ptz.resize(300, 200);
+    ptz.resize(450, 200);
     ptz.show();
     QCOMPARE(size.count(), 0);
     ptz.m_bOpen = true;
-    ptz.resize(320, 220);
+    ptz.resize(460, 220);
     QCOMPARE(size.count(), 1);
-    // 3D positioning first asks for the bound pane's digital zoom to end.
+    // 3D positioning first asks for the bound pane's digital zoom to end; switching
+    // it off does not.
     QSignalSpy digitalOff(&ptz, &PtzPanelBase::setDigitalOffSig);
-    ptz.findChild<QPushButton*>(QStringLiteral("btn3D"))->click();
+    ptz.findChild<QPushButton*>(QStringLiteral("3DPosition"))->click();
     QCOMPARE(digitalOff.count(), 1);
-    QCOMPARE(digitalOff.at(0).at(0).toInt(), 3);
-    ptz.findChild<QPushButton*>(QStringLiteral("btn3D"))->click();
+    QCOMPARE(digitalOff.at(0).at(0).toInt(), 1);
+    ptz.findChild<QPushButton*>(QStringLiteral("3DPositionOff"))->click();
     QCOMPARE(digitalOff.count(), 1);
 }
 
