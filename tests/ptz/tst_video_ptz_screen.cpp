@@ -85,7 +85,8 @@ void TstVideoPtzScreen::headTurnsOnThePicture()
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(CrossColumn(g.Pane(0)) - stopped) < 0.03, kServiceWaitMs);
     QVERIFY(HasContent(ShootScreen(g.Pane(0), HALVERN_SCREENSHOT_DIR, QStringLiteral("ptz_head_turned"))));
 
-    // The preset brings it back.
+    // The preset brings it back (a refresh of the panel may have cleared the choice).
+    presets->setCurrentIndex(0);
     ptz->findChild<QPushButton*>(QStringLiteral("GotoPreset"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(CrossColumn(g.Pane(0)) - 0.125) < 0.03, kServiceWaitMs);
 
