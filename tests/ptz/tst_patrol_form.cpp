@@ -350,6 +350,9 @@ void TstPatrolForm::refreshesOnSequenceEventOnly()
     auto* page = new PatrolForm;
     QCOMPARE(SimControl::AttachedCount(kSequenceGroup), attachedBefore + 1);
     Check(*page, "Yard");
+    QList<QThread*> threads;
+    connect(page, &PatrolForm::report_event, page, [&threads](CEventBean*) { threads << QThread::currentThread(); },
+            Qt::DirectConnection);
     SimControl::ClearCalls();
     SimControl::RaiseEvent(kSequenceGroup, 59);
     SimControl::RaiseEvent(kSequenceGroup, 61);
@@ -360,6 +363,8 @@ void TstPatrolForm::refreshesOnSequenceEventOnly()
     SimControl::RaiseEvent(kSequenceGroup, kSequenceChanged);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("PatrolQueryElement"), 1, kServiceWaitMs);
     QVERIFY(Checked(*page).isEmpty());  // a refresh empties the checks
+    QCOMPARE(threads.size(), 1);
+    QVERIFY(threads.first() != QThread::currentThread());
     delete page;
     QCOMPARE(SimControl::AttachedCount(kSequenceGroup), attachedBefore);
 }

@@ -151,6 +151,10 @@ void TstPatrolPanel::rebuildsOnEachSequenceEvent()
     auto* panel = new PatrolPanel;
     QCOMPARE(SimControl::AttachedCount(kSequenceGroup), attachedBefore + 1);
     panel->hide();  // a hidden panel rebuilds too
+    // The notification hands its copy over on the notifier thread.
+    QList<QThread*> threads;
+    connect(panel, &PatrolPanel::report_event, panel, [&threads](CEventBean*) { threads << QThread::currentThread(); },
+            Qt::DirectConnection);
     SimControl::ClearCalls();
     for (int type : types)
         SimControl::RaiseEvent(kSequenceGroup, type);
@@ -158,6 +162,8 @@ void TstPatrolPanel::rebuildsOnEachSequenceEvent()
     QTRY_COMPARE_WITH_TIMEOUT(Calls("PatrolQueryElement"), rebuilds, kServiceWaitMs);
     QCoreApplication::processEvents();
     QCOMPARE(Calls("PatrolQueryElement"), rebuilds);
+    QCOMPARE(threads.size(), rebuilds);
+    QVERIFY(!threads.contains(QThread::currentThread()));
     delete panel;
     QCOMPARE(SimControl::AttachedCount(kSequenceGroup), attachedBefore);
 }
