@@ -198,3 +198,8 @@ void SimClearPaneView();
 void SimClearRenderModes();
 void SimFillViewStatus(N_HWND wnd, CPlayStatusBean& status);
 void SimViewStopped(N_HWND wnd);
+
+// Playback traits of channels (ops_playback_channels.cpp): the fixture's motion-search
+// and frame-step channels, kept in the channel's extra column and read back into its record.
+void SeedPlaybackChannels(SimStore& store, const QJsonObject& site);
+void SimReadPlaybackTraits(const QString& extra, CChannelBean& channel);
