@@ -111,6 +111,7 @@ private slots:
     void switchReturnsToNormalSpeed_data();
     void switchReturnsToNormalSpeed();
     void noTableYet();
+    void otherSpeedTable();
 
     void normalRules_data();
     void normalRules();
@@ -333,6 +334,26 @@ void TstPlaybackPlayctrl::noTableYet()
     // The first type brings the table.
     m_bar->SetPlaybackType(0);
     QCOMPARE(Codes(speeds), QList<int>{3});
+}
+
+void TstPlaybackPlayctrl::otherSpeedTable()
+{
+    // A table whose normal speed is its last position: the range change alone moves the
+    // slider from 16x there, and the move is still reported.
+    static const int kCodes[] = {1, 2, 3};
+    static const QString kLabels[] = {QStringLiteral("1/4"), QStringLiteral("1/2"), QStringLiteral("1")};
+    m_bar->SetPlaybackType(2000);
+    m_bar->ui->sldSpeed->setValue(4);
+    QCOMPARE(m_bar->ui->label_speed->text(), QStringLiteral("16x"));
+    QSignalSpy speeds(m_bar.get(), &PlaybackPlayctrl::changePlaySpeed);
+    m_bar->SetSpeedList(kCodes, kLabels, 3);
+    QCOMPARE(m_bar->ui->sldSpeed->maximum(), 2);
+    QCOMPARE(m_bar->ui->sldSpeed->value(), 2);
+    QCOMPARE(m_bar->ui->label_speed->text(), QStringLiteral("1x"));
+    QCOMPARE(Codes(speeds), QList<int>{3});
+    m_bar->ui->sldSpeed->setValue(0);
+    QCOMPARE(m_bar->ui->label_speed->text(), QStringLiteral("1/4x"));
+    QCOMPARE(Codes(speeds), (QList<int>{3, 1}));
 }
 
 void TstPlaybackPlayctrl::normalRules_data()
