@@ -168,6 +168,14 @@ public:
     int GetLastScreenState(int screen, int& layout, long long& viewId);
     // Every saved view with its panes: the default views (type 0) first, then the custom ones.
     int ViewQueryElement(std::list<CViewBean>& views, int all);
+    // One view with its panes; -1, -2 and unknown ids give 8.
+    int ViewGetElement(long long id, CViewBean& view);
+    // View writes need right 9 (2026 without it); each change raises event 10/59.
+    // Add stores the view as a custom view (type 1) and writes the new id back.
+    int ViewAddElement(CViewBean& view);
+    int ViewModifyElement(CViewBean& view);
+    // Per entry: 0 deleted, 4 a default view (ids 1 to 5), 8 unknown.
+    int ViewDelElements(std::list<CBatchTaskResult>& results);
 
     // Recorded playback in a pane.
     int AvRecordPlay(N_HWND wnd, CVideoRecordParam& param);

@@ -22,9 +22,9 @@ class CViewBean
 {
 public:
     long long lId = -1;        // -1 new; 1 to 5 the default views
-    int nLayout = 0;           // VIDEO_LAYOUT_E
+    int nLayout = 3;           // VIDEO_LAYOUT_E (3: four panes)
     std::string strName;       // UTF-8
-    int nType = 0;             // 0 default, 1 custom
+    int nType = 1;             // 0 default, 1 custom
     std::string strRemarks;
     std::map<int, CViewRes> mapRes;  // pane 0 to 63
 };

@@ -86,7 +86,8 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     chn.uCapability = static_cast<unsigned int>(q.value(6).toLongLong());
     chn.nAudioSrc = q.value(7).toInt();
     chn.nDevType = q.value(8).toInt();
-    chn.nPtz = (chn.uCapability & 0x8) ? 1 : 0;
+    chn.nPtz = (chn.uCapability & (0x8 | kCapPtzFlagOnly)) ? 1 : 0;
+    chn.uCapability &= ~kCapPtzFlagOnly;
     if (chn.nKind == CHN_TYPE_AUDIO && chn.nAudioSrc && !q.value(9).isNull())
         chn.lCameraVideoChn = q.value(9).toLongLong();
     chn.nStreamCount = q.value(10).toInt();

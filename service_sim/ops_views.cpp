@@ -63,7 +63,8 @@ void SeedViews(SimStore& store, const QJsonObject& site)
     int order = 0;
     for (const QJsonValue& v : site["views"].toArray()) {
         const QJsonObject view = v.toObject();
-        const int id = view["id"].toInt();
+        // Ids of any width and views of any type, as a fixture gives them.
+        const qint64 id = qint64(view["id"].toDouble());
         store.Exec(QStringLiteral("INSERT INTO views (id, name, layout, type, remarks, ord) VALUES (?, ?, ?, ?, ?, ?)"),
                    {id, view["name"].toString(), view["layout"].toInt(), view["type"].toInt(),
                     view["remarks"].toString(), order++});

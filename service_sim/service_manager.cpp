@@ -176,6 +176,9 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
                 qint64 capability = group["cap"].toInt();
                 if (ptz.contains(i + 1))
                     capability |= 0x8;
+                // "ptzFlag": the record's PTZ flag without the PTZ capability bit.
+                if (group["ptzFlag"].toArray().contains(i + 1))
+                    capability |= kCapPtzFlagOnly;
                 store.Exec(QStringLiteral("INSERT INTO channels (id, dev, number, name, kind, status, capability)"
                                           " VALUES (?, ?, ?, ?, ?, ?, ?)"),
                            {MakeChnId(devId, number), devId, number,

@@ -33,6 +33,9 @@ struct SimCall {
 const int kStoreFailed = 1000;
 // An import file that is not a configuration of this library.
 const int kInvalidConfigFile = 5034;
+// Stored channel capability bit of a fixture channel whose record carries the PTZ flag
+// without the PTZ capability bit; never reported as a capability.
+const unsigned int kCapPtzFlagOnly = 0x40000000u;
 
 class CServiceManagerPrivate
 {

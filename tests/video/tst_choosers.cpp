@@ -115,18 +115,29 @@ void TstChoosers::layoutLists()
 
 void TstChoosers::clickEmitsAfterClosing_data()
 {
+    // Every item: its button's object name, the caption under it and the layout it gives.
     QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("layout");
-    QTest::newRow("16") << "Screen16" << 15;
-    QTest::newRow("4 big") << "Screen4_2" << 4;
-    QTest::newRow("10 two big") << "Screen10_2" << 13;
-    QTest::newRow("64") << "Screen64" << 20;
-    QTest::newRow("M*N") << "ScreenMN" << 21;
+    const struct {
+        const char* button;
+        const char* caption;
+        int layout;
+    } items[] = {{"ScreenMN", "M*N", 21},    {"Screen1", "1", 0},        {"Screen2", "2", 1},
+                 {"Screen3", "3", 2},        {"Screen4_1", "4", 3},      {"Screen4_2", "4", 4},
+                 {"Screen5_1", "5", 6},      {"Screen5_2", "5", 7},      {"Screen6", "6", 8},
+                 {"Screen7", "7", 9},        {"Screen8", "8", 10},       {"Screen9", "9", 11},
+                 {"Screen10_1", "10", 12},   {"Screen10_2", "10", 13},   {"Screen13", "13", 14},
+                 {"Screen16", "16", 15},     {"Screen17", "17", 16},     {"Screen25", "25", 17},
+                 {"Screen32", "32", 18},     {"Screen36", "36", 19},     {"Screen64", "64", 20}};
+    for (const auto& item : items)
+        QTest::newRow(item.button) << item.button << item.caption << item.layout;
 }
 
 void TstChoosers::clickEmitsAfterClosing()
 {
     QFETCH(QString, button);
+    QFETCH(QString, caption);
     QFETCH(int, layout);
     PlayCtrlLayout chooser;
     QList<VIDEO_LAYOUT_E> wall = PlayCtrlLayout::DefaultLayouts();
@@ -139,7 +150,10 @@ void TstChoosers::clickEmitsAfterClosing()
         hiddenAtSignal = chooser.isHidden();
         emitted << int(chosen);
     });
-    chooser.findChild<QPushButton*>(button)->click();
+    auto* pushButton = chooser.findChild<QPushButton*>(button);
+    QVERIFY(pushButton);
+    QCOMPARE(pushButton->parentWidget()->findChild<QLabel*>()->text(), caption);
+    pushButton->click();
     QCOMPARE(emitted, QList<int>{layout});
     QVERIFY(hiddenAtSignal);
 }

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Draws the sequence page and tree images listed in sequences.qrc: the edit, delete,
+enable and disable buttons at rest and under the pointer (24 x 24), the sequence node
+icon (16 x 16) and the bound mark of tree nodes (24 x 24). The files live in
+pic/sequences/ and the .qrc gives them their resource paths. Standard library only;
+run from any folder:
+
+    python3 pic/draw_sequences.py
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from imagelib import Canvas, hexc  # noqa: E402
+
+NORMAL = hexc("#c8d2e0")
+ACTIVE = hexc("#339cff")
+BLUE = hexc("#339cff")
+GREEN = hexc("#39c27a")
+DARK = hexc("#1a1d23")
+WHITE = hexc("#ffffff")
+
+
+def edit_button(c):
+    # A pencil leaning to the right over a short base line.
+    cv = Canvas(24, 24)
+    cv.poly([(15.5, 4.5), (19.5, 8.5), (10, 18), (6, 14)], c)
+    cv.poly([(6, 14), (10, 18), (4.5, 19.5)], c)
+    cv.rect(12, 19, 20, 20.5, c)
+    return cv
+
+
+def del_button(c):
+    # A bin: lid with a handle, body with two slots.
+    cv = Canvas(24, 24)
+    cv.rect(5, 6, 19, 7.8, c, 0.6)
+    cv.rect(10, 4, 14, 6, c, 0.6)
+    cv.frame(6.5, 8.5, 17.5, 20, 1.6, c, 1.2)
+    cv.rect(9.8, 11, 11.2, 17.5, c)
+    cv.rect(12.8, 11, 14.2, 17.5, c)
+    return cv
+
+
+def enable_button(c):
+    # A ring holding a tick.
+    cv = Canvas(24, 24)
+    cv.circle(12, 12, 8.5, c, ring=1.6)
+    cv.polyline([(8, 12.2), (11, 15.2), (16.2, 9)], 2.0, c)
+    return cv
+
+
+def disable_button(c):
+    # A ring crossed by a slash.
+    cv = Canvas(24, 24)
+    cv.circle(12, 12, 8.5, c, ring=1.6)
+    cv.line(6.5, 17.5, 17.5, 6.5, 1.8, c)
+    return cv
+
+
+def patrol_res():
+    # 16 x 16: two stacked screens with a round arrow: channels shown in turn.
+    cv = Canvas(16, 16)
+    cv.frame(1, 1.5, 11, 8.5, 1.2, NORMAL, 1)
+    cv.rect(5, 5.5, 15, 12.5, DARK, 1)
+    cv.frame(5, 5.5, 15, 12.5, 1.2, BLUE, 1)
+    cv.poly([(8.6, 7.3), (8.6, 10.7), (11.6, 9)], GREEN)
+    cv.rect(8, 13.2, 12, 14.4, BLUE)
+    return cv
+
+
+def res_bind():
+    # 24 x 24: a blue disc with a white chain link, in the lower right quarter so that
+    # it sits over the corner of the node icon.
+    cv = Canvas(24, 24)
+    cv.circle(17, 17, 6.5, DARK)
+    cv.circle(17, 17, 5.5, BLUE)
+    cv.frame(13.2, 15.2, 18.2, 18.8, 1.0, WHITE, 1.6)
+    cv.frame(15.8, 15.2, 20.8, 18.8, 1.0, WHITE, 1.6)
+    return cv
+
+
+def main():
+    out = os.path.join(HERE, "sequences")
+    for name, draw in (("edit", edit_button), ("del", del_button), ("enable", enable_button),
+                       ("disable", disable_button)):
+        draw(NORMAL).save(os.path.join(out, name + "_normal.png"))
+        draw(ACTIVE).save(os.path.join(out, name + "_active.png"))
+    patrol_res().save(os.path.join(out, "patrol_res.png"))
+    res_bind().save(os.path.join(out, "res_bind.png"))
+
+
+if __name__ == "__main__":
+    main()
