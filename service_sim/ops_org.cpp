@@ -72,6 +72,7 @@ const char* const kChannelSelect =
     "  (SELECT v.id FROM channels v WHERE v.dev = c.dev AND v.kind = 0 ORDER BY v.number LIMIT 1) END"
     " , c.streams, EXISTS (SELECT 1 FROM logic_channels f JOIN logic_orgs o ON o.id = f.grp"
     "  WHERE f.chn = c.id AND o.kind = 3)"
+    " , c.extra"
     " FROM channels c JOIN devices d ON d.id = c.dev";
 
 void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
@@ -91,6 +92,7 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
         chn.lCameraVideoChn = q.value(9).toLongLong();
     chn.nStreamCount = q.value(10).toInt();
     chn.nFavorite = q.value(11).toBool() ? 1 : 0;
+    SimReadPlaybackTraits(q.value(12).toString(), chn);
 }
 
 void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
@@ -174,6 +176,7 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site)
     }
     SeedFavourites(store, site);
     SeedLiveExtras(store, site);
+    SeedPlaybackChannels(store, site);
 }
 
 int CServiceManager::OrgGetOrgList(ORG_ID parent, std::list<COrgBean>& orgs)

@@ -208,3 +208,7 @@ void SimViewStopped(N_HWND wnd);
 // support a channel's record carries.
 void SimClearPtzHeads();
 void SimFillPtzChannel(CChannelBean& channel);
+// Playback traits of channels (ops_playback_channels.cpp): the fixture's motion-search
+// and frame-step channels, kept in the channel's extra column and read back into its record.
+void SeedPlaybackChannels(SimStore& store, const QJsonObject& site);
+void SimReadPlaybackTraits(const QString& extra, CChannelBean& channel);

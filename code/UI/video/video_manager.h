@@ -87,7 +87,7 @@ signals:
 
 public slots:
     void SetSelPane(int i);
-    void OnDoubleClickPane(int i);
+    virtual void OnDoubleClickPane(int i);
     void OnCloseAllInThread();
     void SetPaneLayout(VIDEO_LAYOUT_E layout);
     void OnShowPtz(int i);
