@@ -91,6 +91,29 @@ public:
     int PtzSetPreset(CHN_ID chn, CResourceBean& preset);
     // Moves a PTZ camera to one of its presets.
     int PtzGotoPreset(CHN_ID chn, int preset);
+    int PtzDelPreset(CHN_ID chn, int preset);
+    // Steering a PTZ camera: a tagPtzCmd code (a move, zoom or focus holds until its
+    // stop code), and the speed 1 to 9 of its moves.
+    int PtzSetCommand(CHN_ID chn, int command);
+    int PtzSetSpeed(CHN_ID chn, int speed);
+    // Patrol routes in the library's order; the recorded patrol, once recorded, is
+    // listed first as route 0. Starting and stopping raise events 16/75 and 16/76; a
+    // started route may end by itself (16/76). Stopping route 0 stops the recorded patrol.
+    int PtzGetCruiseList(CHN_ID chn, std::list<CCruiseBean>& routes);
+    int PtzDelCruise(CHN_ID chn, int route);
+    int PtzStartCruise(CHN_ID chn, int route);
+    int PtzStopCruise(CHN_ID chn, int route);
+    // The patrol state: read on the operator's request, or after a patrol event.
+    int GetCruiseStatus(CHN_ID chn, CCruiseStatus& status);
+    int UpdateCruiseStatus(CHN_ID chn, CCruiseStatus& status);
+    int PtzGetCruiseStatus(CHN_ID chn, CIpcCruiseStatus& status);
+    // The recorded patrol: record by hand, finish recording (it becomes route 0), run,
+    // stop and delete it.
+    int PtzRecordCruiseTrackRec(CHN_ID chn, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackRecStop(CHN_ID chn, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStart(CHN_ID chn, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStop(CHN_ID chn, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackDel(CHN_ID chn, CTrackCruiseBean& track);
 
     // Organisations, logical groups, devices and channels, in the library's order.
     // Organisations under parent (0: the top level).
@@ -135,6 +158,9 @@ public:
     int AvSet3DPosition(N_HWND wnd, int on);
     int AvGetOpticsStatus(N_HWND wnd, int& on);
     int AvSetOpticsStatus(N_HWND wnd);
+    // Whether a window's picture is drawn with the GPU (1) or not (0).
+    int AvGetGpuDraw(N_HWND wnd, int& on);
+    int AvSetGpuDraw(N_HWND wnd, int on);
     int AvFishEyeOnMouseEvent(N_HWND wnd, int mode, int reserved, int value, const QPoint& point);
     // Sends the video of a local window to a sub-window of a wall window; task: the
     // library's task number of the transfer.
@@ -311,6 +337,16 @@ public:
     int AlarmOutTrigger(int action, std::list<CBatchTaskResult>& results);
     // Writes marks into a JPEG picture (local 8-bit texts).
     int SetImageMarks(const char* marks, const char* path);
+
+    // One patrol route: PtzGetCruise takes the number and fills the name and the
+    // points in visiting order; add and modify store a complete route (modify of a
+    // missing route: 5040).
+    int PtzGetCruise(CHN_ID chn, CCruiseBean& route);
+    int PtzAddCruise(CHN_ID chn, CCruiseBean& route);
+    int PtzModifyCruise(CHN_ID chn, CCruiseBean& route);
+    // Guard position of a PTZ channel.
+    int PtzGetGuard(CHN_ID chn, CWatchBean& guard);
+    int PtzSetGuard(CHN_ID chn, CWatchBean& guard);
 
 private:
     friend class SimControl;

@@ -14,6 +14,7 @@ enum SVC_RESULT_E {
     SVC_ERR_CONNECT_SERVER = 2035,        // "Failed to connect to server."
     SVC_ERR_USER_LOCKED = 2061,
     SVC_ERR_TIMEOUT = 5023,
+    SVC_ERR_ROUTE_MISSING = 5040,         // "The route does not exist."
     SVC_ERR_AUTH_FAILED = 5092            // "Incorrect Username or Password."
 };
 

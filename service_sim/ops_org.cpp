@@ -386,6 +386,7 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
                       ? 1
                       : 0;
     SimFillTalkChannel(found);
+    SimFillPtzChannel(found);
     channel = found;
     return call.Done(SVC_OK);
 }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "service_private.h"
+#include "sim_ptz_head.h"
 #include "sim_log.h"
 #include "svc_manager.h"
 
@@ -118,6 +119,7 @@ int CServiceManager::PtzSetPreset(CHN_ID chn, CResourceBean& preset)
                        {chn, preset.lNumber, QString::fromStdString(preset.strName)})
         || !tx.Commit())
         return call.Done(SVC_ERR_FAILED);
+    SimPtzPresetStored(chn, int(preset.lNumber));
     return call.Done(SVC_OK);
 }
 
@@ -128,5 +130,8 @@ int CServiceManager::PtzGotoPreset(CHN_ID chn, int preset)
         return call.Result();
     if (preset < PTZ_PRESET_MIN || preset > PTZ_PRESET_MAX)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    return call.Done(PresetTarget(d, chn));
+    if (const int refused = PresetTarget(d, chn))
+        return call.Done(refused);
+    SimPtzPresetRecalled(chn, preset);
+    return call.Done(SVC_OK);
 }

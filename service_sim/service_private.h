@@ -201,3 +201,8 @@ void SimClearPaneView();
 void SimClearRenderModes();
 void SimFillViewStatus(N_HWND wnd, CPlayStatusBean& status);
 void SimViewStopped(N_HWND wnd);
+
+// PTZ heads (ops_ptz_head.cpp): forgotten at ResetSite; the speed and recorded-patrol
+// support a channel's record carries.
+void SimClearPtzHeads();
+void SimFillPtzChannel(CChannelBean& channel);

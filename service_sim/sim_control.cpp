@@ -39,6 +39,7 @@ bool SimControl::ResetSite()
     SimClearPaneActions();
     SimClearStreamPins();
     SimClearPaneView();
+    SimClearPtzHeads();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

@@ -12,6 +12,7 @@
 #include "svc_alarm.h"
 #include "svc_observer.h"
 #include "svc_player.h"
+#include "svc_ptz.h"
 #include "svc_settings.h"
 
 class SimControl
@@ -184,4 +185,27 @@ public:
         int refreshHeight = 0;
     };
     static PaneView ViewOf(void* window);
+
+    // PTZ heads: where a channel's head points (pan 0 to 360 degrees, tilt -15 to 90,
+    // zoom 1 to 30, focus 0 to 100), whether it moves, its switches (bits: 1 wiper,
+    // 2 light, 4 heater, 8 infrared, 16 snow removal), its speed, the running route
+    // (-1 none) and whether a patrol is being recorded.
+    struct PtzHead {
+        double pan = 0;
+        double tilt = 0;
+        double zoom = 1;
+        double focus = 50;
+        bool moving = false;
+        int aux = 0;
+        int speed = 5;
+        int running = -1;
+        bool recording = false;
+    };
+    static PtzHead PtzHeadOf(long long channel);
+    // The PTZ speed the channel's record carries from now on (not checked).
+    static void SetPtzSpeed(long long channel, int speed);
+    // Seconds a started patrol runs before it ends by itself (20; again after ResetSite).
+    static void SetPatrolDuration(int seconds);
+    // Replaces the routes of a PTZ channel (number 0: the recorded patrol).
+    static void SetPtzRoutes(long long channel, const std::list<CCruiseBean>& routes);
 };
