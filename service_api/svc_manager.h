@@ -321,6 +321,9 @@ public:
     int QueryCpuUtilization(int& percent);
     // 1 while area zoom is on in the window.
     int AvGetAreaZoomStatus(N_HWND wnd, int& state);
+    // 3D positioning: the camera of the window turns and zooms towards the area (upward:
+    // 1 when the area was drawn from bottom to top, zooming out).
+    int AvAreaZoom(N_HWND wnd, int upward, const CZoomAreaBean& area);
     int AvGetFishEyePtzFixMode(N_HWND wnd, int& ptz, int& fix);
     int AvSetFishEyePtzFixMode(N_HWND wnd, int ptz, int fix);
     // VCA rule overlay of the window's picture.

@@ -8,12 +8,30 @@
 #include <mutex>
 #include <string>
 
+#include "media_engine.h"
+#include "media_player.h"
 #include "service_private.h"
 #include "sim_control.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 
 namespace {
+
+// Digital zoom as the media engine draws it: area within pane as fractions (empty: off).
+void SetEngineZoom(N_HWND wnd, const QRectF& area, const QRectF& pane)
+{
+    auto box = MediaEngine::Instance().Box(wnd);
+    if (!box)
+        return;
+    QRectF zoom;
+    if (pane.width() > 0 && pane.height() > 0 && area.width() > 0 && area.height() > 0)
+        zoom = QRectF(area.x() / pane.width(), area.y() / pane.height(), area.width() / pane.width(),
+            area.height() / pane.height()) & QRectF(0, 0, 1, 1);
+    if (zoom == QRectF(0, 0, 1, 1))
+        zoom = QRectF();
+    std::lock_guard<std::mutex> lock(box->mutex);
+    box->zoom = zoom;
+}
 
 std::string Wnd(N_HWND wnd)
 {
@@ -125,12 +143,15 @@ int CServiceManager::AvSetCtrlPanel(N_HWND wnd, float bottomStrip, float overlay
 int CServiceManager::AvStopDigital(N_HWND wnd)
 {
     SimCallScope call(d, "AvStopDigital", Wnd(wnd));
-    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+    const int ret = ChangeView(call, wnd, [&](SimControl::PaneView& view) {
         view.digitalStatus = 0;
         view.digitalZoom = 0;
         view.zoomArea = QRectF();
         view.zoomPane = QRectF();
     });
+    if (ret == SVC_OK)
+        SetEngineZoom(wnd, QRectF(), QRectF());
+    return ret;
 }
 
 int CServiceManager::AvSetDigitalStatus(N_HWND wnd)
@@ -158,10 +179,13 @@ int CServiceManager::AvSetDigitalZoom(N_HWND wnd, int on)
 int CServiceManager::AvDigitalZoom(N_HWND wnd, const QRectF& area, const QRectF& pane)
 {
     SimCallScope call(d, "AvDigitalZoom", Wnd(wnd) + " " + RectText(area) + " " + RectText(pane));
-    return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
+    const int ret = ChangeView(call, wnd, [&](SimControl::PaneView& view) {
         view.zoomArea = area;
         view.zoomPane = pane;
     });
+    if (ret == SVC_OK)
+        SetEngineZoom(wnd, area, pane);
+    return ret;
 }
 
 int CServiceManager::AvRefreshDisplay(N_HWND wnd, int width, int height)

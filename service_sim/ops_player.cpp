@@ -525,11 +525,16 @@ int CServiceManager::AvVideoGetEncodeType(N_HWND wnd, int& encode)
     return call.Done(SVC_OK);
 }
 
+// Frames queued by the test control (ops_ptzinput.cpp).
+bool SimTakeQueuedVideoData(N_HWND wnd, CVideoData& data);
+
 int CServiceManager::AvGetVideoData(N_HWND wnd, CVideoData& data)
 {
     SimCallScope call(d, "AvGetVideoData", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    if (SimTakeQueuedVideoData(wnd, data))
+        return call.Done(SVC_OK);
     auto player = Engine().Player(wnd);
     auto box = Engine().Box(wnd);
     if (!player || !box)

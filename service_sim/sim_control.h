@@ -121,6 +121,9 @@ public:
     static void SetMediaClipSeconds(int seconds);
     // Pictures painted in a window since its play started (0 when it plays nothing).
     static long long RenderedFrames(void* window);
+    // Frames AvGetVideoData hands out for a window before the engine's own, oldest first
+    // (taken as they are: sizes and planes are not checked).
+    static void QueueVideoData(void* window, const CVideoData& frame);
 
     // A device's refresh state (DevGetElement's nRefreshState) with event 0/35.
     static bool SetDeviceRefreshing(long long device, bool refreshing);

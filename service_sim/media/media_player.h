@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <QRectF>
+
 #include "media_clip.h"
 #include "media_ffmpeg.h"
 #include "media_recorder.h"
@@ -33,6 +35,9 @@ struct MediaFrameBox {
     // Scale mode: the picture keeps its aspect ratio inside the target, with black bars;
     // otherwise (stretch) it fills the target.
     std::atomic<bool> keepAspect{false};
+    // Digital zoom: the part of the picture drawn over the whole window, as fractions of
+    // the picture (empty: all of it). Guarded by mutex.
+    QRectF zoom;
     std::atomic<qint64> decoded{0};
     std::atomic<qint64> dropped{0};    // pictures replaced before the GUI took them
     std::atomic<qint64> shown{0};

@@ -83,7 +83,17 @@ void MediaSurface::paintEvent(QPaintEvent* event)
         return;
     }
     const QSize shown = m_image.size() / m_image.devicePixelRatio();
-    if (shown == size()) {
+    QRectF zoom;
+    {
+        std::lock_guard<std::mutex> lock(m_box->mutex);
+        zoom = m_box->zoom;
+    }
+    if (!zoom.isEmpty()) {
+        // Digital zoom: the chosen part of the picture over the whole window.
+        const QRectF source(zoom.x() * m_image.width(), zoom.y() * m_image.height(), zoom.width() * m_image.width(),
+            zoom.height() * m_image.height());
+        p.drawImage(QRectF(rect()), m_image, source);
+    } else if (shown == size()) {
         p.drawImage(0, 0, m_image);
     } else if (m_box->keepAspect) {
         // Scale mode: the picture centred at its own shape, black bars around it.

@@ -1,16 +1,16 @@
 #pragma once
 // In-pane mouse PTZ, digital zoom, 3D positioning and fisheye mouse of one pane. The
 // pane owns it (created without parent with the pane's status bean, window and index,
-// deleted by the pane) and forwards its mouse input here. This form decides whether
-// mouse PTZ is armed, keeps the pane's geometry and the zoom area, switches digital
-// zoom and 3D positioning off and chooses the cursor; the PTZ commands, zoom
-// rectangles and fisheye steps of the input are not sent yet. GUI thread only.
+// deleted by the pane) and forwards its mouse input here; this turns the input into
+// library requests for the pane's window and channel and chooses the cursor.
+// GUI thread only.
 
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
+#include <functional>
 
 #include "svc_types.h"
 
@@ -21,7 +21,7 @@ class VideoPtzManager : public QObject
 {
     Q_OBJECT
 public:
-    // PTZ direction codes of the picture's regions; kPtzStop: no direction.
+    // PTZ command codes; kPtzStop is also the no-direction answer of the region lookup.
     enum {
         kPtzUp = 1026,
         kPtzDown = 1028,
@@ -31,8 +31,15 @@ public:
         kPtzLeftDown = 1796,
         kPtzRightUp = 2050,
         kPtzRightDown = 2052,
-        kPtzStop = 2312
+        kPtzStop = 2312,
+        kZoomIn = 770,
+        kZoomOut = 772,
+        kZoomStop = 2313
     };
+    // Fisheye mouse steps.
+    enum { kFishMove = 0, kFishPress = 1, kFishRelease = 2, kFishWheel = 3 };
+    // Milliseconds of a monotonic clock.
+    using Clock = std::function<qint64()>;
 
     VideoPtzManager(VideoPlayStatusBean* status, N_HWND hWnd, int paneIndex, QObject* parent = nullptr);
     ~VideoPtzManager() override;
@@ -44,6 +51,12 @@ public:
     bool IsTimerActive() const;
     bool IsDoubleClicked() const { return m_doubleClick; }
     bool IsFullView() const { return m_fullView; }
+    bool IsZoomStopOwed() const { return m_zoomStopOwed; }
+    float GetZoomFactor() const { return m_zoomFactor; }
+    // 3D actions scheduled by releases so far (each runs 200 ms later).
+    int Scheduled3DActions() const { return m_scheduled3D; }
+    // The clock of the deferred zoom stop (a monotonic one by default).
+    void SetClock(Clock clock);
 
     // The pane widget's size (fisheye coordinates) and the video window's rectangle.
     void SetPaneSize(int width, int height);
@@ -64,7 +77,8 @@ public:
     // 3D positioning on, or the video settings switch it off; (re)starts the 100 ms timer.
     void UpdateMousePtz();
     void DisableMousePtz();
-    // The pointer entered a playing pane / left the pane (stops the timer).
+    // The pointer entered a playing pane / left the pane (stops the timer and sends a
+    // zoom stop still owed).
     void OnEnterPane();
     void OnLeavePane();
 
@@ -82,6 +96,11 @@ public:
     // The cursor for a point of the pane, and the direction code of its region.
     QCursor GetCursor(const QPoint& pos) const;
     int GetPtzCmdByPos(const QPoint& pos) const;
+    // Sends the point's direction unless it has none; true when one was sent.
+    bool SendPtzCmdByPos(const QPoint& pos);
+    // One fisheye mouse step at a pane point, and the conversion into 0..10000.
+    void SendFisheyeEvent(const QPoint& pos, int value, int mode);
+    void ToFisheyePoint(const QPoint& pos, QPoint& out) const;
 
     // Switch 3D positioning or digital zoom off when on.
     void Close3DPosition();
@@ -89,14 +108,24 @@ public:
 
 public slots:
     void OnTimeOut();
+    void do3DAction();
     void ptzOpenedSlot() { m_ptzOpened = true; }
     void ptzClosedSlot() { m_ptzOpened = false; }
 
 private:
     void ResetToWhole();
+    void SendZoomArea();
+    void ShiftAreaInside();
+    void ZoomToRectangle(const QPoint& release);
+    void PanBy(const QPoint& pos);
+    void WheelZoom(const QPoint& pos, int delta);
+    void SendZoomStop();
+    QPoint ClampToPane(const QPoint& pos) const;
     bool DigitalOn() const;
     bool ThreeDOn() const;
     bool FisheyeInput() const;
+    bool Playing() const;
+    CHN_ID Channel() const;
 
     VideoPlayStatusBean* m_pStatus; // not owned
     N_HWND m_hWnd;
@@ -105,7 +134,11 @@ private:
     bool m_mousePtz = false;
     bool m_doubleClick = false;
     bool m_fullView = false;
+    bool m_zoomStopOwed = false;
     QTimer* m_timer;
+    Clock m_clock;
+    qint64 m_lastWheelMs = -1;
+    int m_scheduled3D = 0;
     QRect m_paneRect;
     int m_paneWidth = 0;
     int m_paneHeight = 0;
