@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the sequence page and tree images listed in sequences.qrc: the edit, delete,
-enable and disable buttons at rest and under the pointer (24 x 24), the sequence node
-icon (16 x 16) and the bound mark of tree nodes (24 x 24). The files live in
-pic/sequences/ and the .qrc gives them their resource paths. Standard library only;
-run from any folder:
+"""Draws the sequence page and tree images listed in sequences.qrc: the edit, enable,
+disable, play on screen and play on wall buttons at rest and under the pointer
+(24 x 24) and the sequence node icon (16 x 16). The delete button comes from
+draw_ptz_dialogs.py, the bound mark of tree nodes from draw_playback_controls.py. The
+files live in pic/sequences/ and the .qrc gives them their resource paths. Standard
+library only; run from any folder:
 
     python3 pic/draw_sequences.py
 """
@@ -19,7 +20,6 @@ ACTIVE = hexc("#339cff")
 BLUE = hexc("#339cff")
 GREEN = hexc("#39c27a")
 DARK = hexc("#1a1d23")
-WHITE = hexc("#ffffff")
 
 
 def edit_button(c):
@@ -28,17 +28,6 @@ def edit_button(c):
     cv.poly([(15.5, 4.5), (19.5, 8.5), (10, 18), (6, 14)], c)
     cv.poly([(6, 14), (10, 18), (4.5, 19.5)], c)
     cv.rect(12, 19, 20, 20.5, c)
-    return cv
-
-
-def del_button(c):
-    # A bin: lid with a handle, body with two slots.
-    cv = Canvas(24, 24)
-    cv.rect(5, 6, 19, 7.8, c, 0.6)
-    cv.rect(10, 4, 14, 6, c, 0.6)
-    cv.frame(6.5, 8.5, 17.5, 20, 1.6, c, 1.2)
-    cv.rect(9.8, 11, 11.2, 17.5, c)
-    cv.rect(12.8, 11, 14.2, 17.5, c)
     return cv
 
 
@@ -58,6 +47,26 @@ def disable_button(c):
     return cv
 
 
+def play_screen_button(c):
+    # One screen with a play triangle.
+    cv = Canvas(24, 24)
+    cv.frame(3, 4.5, 21, 17.5, 1.6, c, 1.5)
+    cv.poly([(10, 7.8), (10, 14.2), (15.2, 11)], c)
+    cv.rect(8, 19, 16, 20.5, c)
+    return cv
+
+
+def play_wall_button(c):
+    # Four screens of a wall with a play triangle in the middle.
+    cv = Canvas(24, 24)
+    for x, y in ((2.5, 3.5), (12.5, 3.5), (2.5, 12), (12.5, 12)):
+        cv.frame(x, y, x + 9, y + 7.5, 1.3, c, 1)
+    cv.circle(12, 11.75, 5, DARK)
+    cv.poly([(10.2, 8.8), (10.2, 14.7), (15, 11.75)], c)
+    cv.rect(8, 21, 16, 22.3, c)
+    return cv
+
+
 def patrol_res():
     # 16 x 16: two stacked screens with a round arrow: channels shown in turn.
     cv = Canvas(16, 16)
@@ -69,25 +78,14 @@ def patrol_res():
     return cv
 
 
-def res_bind():
-    # 24 x 24: a blue disc with a white chain link, in the lower right quarter so that
-    # it sits over the corner of the node icon.
-    cv = Canvas(24, 24)
-    cv.circle(17, 17, 6.5, DARK)
-    cv.circle(17, 17, 5.5, BLUE)
-    cv.frame(13.2, 15.2, 18.2, 18.8, 1.0, WHITE, 1.6)
-    cv.frame(15.8, 15.2, 20.8, 18.8, 1.0, WHITE, 1.6)
-    return cv
-
-
 def main():
     out = os.path.join(HERE, "sequences")
-    for name, draw in (("edit", edit_button), ("del", del_button), ("enable", enable_button),
-                       ("disable", disable_button)):
+    for name, draw in (("edit", edit_button), ("enable", enable_button),
+                       ("disable", disable_button), ("play_screen", play_screen_button),
+                       ("play_wall", play_wall_button)):
         draw(NORMAL).save(os.path.join(out, name + "_normal.png"))
         draw(ACTIVE).save(os.path.join(out, name + "_active.png"))
     patrol_res().save(os.path.join(out, "patrol_res.png"))
-    res_bind().save(os.path.join(out, "res_bind.png"))
 
 
 if __name__ == "__main__":
