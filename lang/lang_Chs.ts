@@ -860,10 +860,164 @@
     </message>
 </context>
 <context>
+    <name>LiveAddPreset</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation>预置点编号范围为1~255。</translation>
+    </message>
+    <message>
+        <source>Please enter the preset name.</source>
+        <translation>请输入预置点名称。</translation>
+    </message>
+    <message>
+        <source>The preset name already exists. Please try another one.</source>
+        <translation>预置点名称已存在，请重新输入。</translation>
+    </message>
+</context>
+<context>
     <name>LiveForm</name>
     <message>
         <source>Live View</source>
         <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>LivePatrolRoute</name>
+    <message>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <source>Route Number</source>
+        <translation>路线编号</translation>
+    </message>
+    <message>
+        <source>Route Name</source>
+        <translation>路线名称</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>新建预置点</translation>
+    </message>
+    <message>
+        <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
+        <translation>提示:鼠标指针形状改变时，可单击或按住鼠标按键转动摄像机。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Pause(s)</source>
+        <translation>停留时间(秒)</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Up to 32 presets are allowed.</source>
+        <translation>最多允许添加32个预置点。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>The preset cannot be empty.</source>
+        <translation>预置点不能为空。</translation>
+    </message>
+    <message>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation>预置点编号范围为1~255。</translation>
+    </message>
+    <message>
+        <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
+        <translation>巡航或录制巡航路线期间无法预览或保存设置。</translation>
+    </message>
+    <message>
+        <source>Please enter the route number.</source>
+        <translation>请输入路线编号。</translation>
+    </message>
+    <message>
+        <source>The route number already exists. Please try another one.</source>
+        <translation>路线编号已存在，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Please enter the route name.</source>
+        <translation>请输入路线名称。</translation>
+    </message>
+    <message>
+        <source>The route name already exists. Please try another one.</source>
+        <translation>路线名称已存在，请重新输入。</translation>
+    </message>
+    <message>
+        <source>A patrol route must include at least two presets.</source>
+        <translation>巡航路线至少需包含两个预置点。</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>停止预览</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1033,61 @@
     <message>
         <source>Default Group</source>
         <translation>默认分组</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <source>Auto Guard</source>
+        <translation>自动看守位</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Idle State(s)</source>
+        <translation>空闲时间(秒)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <source>Please set preset(s) first.</source>
+        <translation>请先设置预置点。</translation>
+    </message>
+    <message>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation>请先设置预置点巡航或录制巡航。</translation>
+    </message>
+    <message>
+        <source>Please enter the idle state time.</source>
+        <translation>请输入空闲时间。</translation>
     </message>
 </context>
 <context>
@@ -1383,10 +1592,85 @@
     </message>
 </context>
 <context>
+    <name>PatrolDlg</name>
+    <message>
+        <source>Sequence Resource Info</source>
+        <translation>轮巡资源信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Interval(s)</source>
+        <translation>间隔(秒)</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enable Sequence Resource</source>
+        <translation>启用轮巡资源</translation>
+    </message>
+    <message>
+        <source>Please enter sequence resource name.</source>
+        <translation>请输入轮巡资源名称。</translation>
+    </message>
+    <message>
+        <source>Please add at least one video channel.</source>
+        <translation>请至少添加一个视频通道。</translation>
+    </message>
+    <message>
+        <source>The number of selected video channels reached the upper limit.</source>
+        <translation>所选视频通道数量已达上限。</translation>
+    </message>
+</context>
+<context>
     <name>PatrolForm</name>
     <message>
-        <source>Sequence Resource</source>
-        <translation>轮巡资源</translation>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation>删除所选项可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1690,116 @@
     <message>
         <source>Auto</source>
         <translation>自动</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>码流</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Please select a stream type.</source>
+        <translation>请选择码流类型。</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation>在屏幕上播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one sequence resource.</source>
+        <translation>请选择一个轮巡资源。</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1964,105 @@
     </message>
 </context>
 <context>
+    <name>PlaybackPlayctrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>画面分割</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Default Tag</source>
+        <translation>默认标签</translation>
+    </message>
+    <message>
+        <source>Custom Tag</source>
+        <translation>自定义标签</translation>
+    </message>
+    <message>
+        <source>Motion Detection: Full Screen</source>
+        <translation>移动侦测:全屏</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Synchronous Playback</source>
+        <translation>同步回放</translation>
+    </message>
+    <message>
+        <source>Rewind by Frame</source>
+        <translation>单帧后退</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Forward by Frame</source>
+        <translation>单帧前进</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Normal Playback</source>
+        <translation>正常回放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Motion Detection: Finish Drawing</source>
+        <translation>移动侦测:完成绘制</translation>
+    </message>
+    <message>
+        <source>Motion Detection: Draw Area</source>
+        <translation>移动侦测:绘制区域</translation>
+    </message>
+    <message>
+        <source>Stop Locking</source>
+        <translation>停止锁定</translation>
+    </message>
+    <message>
+        <source>Start Locking</source>
+        <translation>开始锁定</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackRightPanel</name>
     <message>
         <source>Recordings</source>
@@ -1681,6 +2174,65 @@
     <message>
         <source>General</source>
         <translation>普通</translation>
+    </message>
+</context>
+<context>
+    <name>RcdTypeComboBox</name>
+    <message>
+        <source>Normal Recording Playback</source>
+        <translation>普通录像回放</translation>
+    </message>
+    <message>
+        <source>Smart Recording Playback</source>
+        <translation>智能录像回放</translation>
+    </message>
+    <message>
+        <source>Event Recording Playback</source>
+        <translation>事件录像回放</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <source>VCA Recording Playback</source>
+        <translation>智能分析录像回放</translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation>音频侦测</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸侦测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越界侦测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵侦测</translation>
+    </message>
+    <message>
+        <source>Defocus Detection</source>
+        <translation>虚焦侦测</translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation>场景变更</translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation>自动跟踪</translation>
     </message>
 </context>
 <context>
@@ -3403,22 +3955,148 @@
 <context>
     <name>VideoPtz</name>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>3D Positioning</source>
         <translation>3D定位</translation>
     </message>
     <message>
-        <source>Speed %1</source>
-        <translation>速度 %1</translation>
+        <source>Focus +</source>
+        <translation>聚焦 +</translation>
     </message>
-    <message numerus="yes">
-        <source>%n preset(s)</source>
-        <translation>
-            <numerusform>%n 个预置点</numerusform>
-        </translation>
+    <message>
+        <source>Focus -</source>
+        <translation>聚焦 -</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>变倍 +</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>变倍 -</translation>
+    </message>
+    <message>
+        <source>Start Patrol</source>
+        <translation>开始巡航</translation>
+    </message>
+    <message>
+        <source>Record Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>删除预置点</translation>
+    </message>
+    <message>
+        <source>Delete Patrol Route</source>
+        <translation>删除巡航路径</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <source>Set Patrol</source>
+        <translation>设置巡航</translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation>停止巡航</translation>
+    </message>
+    <message>
+        <source>Finish Recording</source>
+        <translation>完成录制</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>Auto Guard</source>
+        <translation>自动看守位</translation>
+    </message>
+    <message>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <source>Edit Preset Patrol</source>
+        <translation>编辑预置点巡航</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>Light Off</source>
+        <translation>关闭灯光</translation>
+    </message>
+    <message>
+        <source>Light On</source>
+        <translation>开启灯光</translation>
+    </message>
+    <message>
+        <source>Wiper Off</source>
+        <translation>关闭雨刷</translation>
+    </message>
+    <message>
+        <source>Wiper On</source>
+        <translation>开启雨刷</translation>
+    </message>
+    <message>
+        <source>IR Off</source>
+        <translation>关闭红外</translation>
+    </message>
+    <message>
+        <source>IR On</source>
+        <translation>开启红外</translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation>关闭加热</translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation>开启加热</translation>
+    </message>
+    <message>
+        <source>Snow Removal Off</source>
+        <translation>关闭除雪</translation>
+    </message>
+    <message>
+        <source>Snow Removal On</source>
+        <translation>开启除雪</translation>
+    </message>
+    <message>
+        <source>Please select a preset.</source>
+        <translation>请选择预置点。</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation>请选择有效的巡航路径。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
+        <translation>巡航路径录制成功。</translation>
+    </message>
+    <message>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation>巡航路径编号不能大于%1。</translation>
     </message>
 </context>
 <context>
@@ -3449,6 +4127,41 @@
     <message>
         <source>View</source>
         <translation>视图</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSaveDlg</name>
+    <message>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save (%1)</source>
+        <translation>保存(%1)</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
     </message>
 </context>
 <context>

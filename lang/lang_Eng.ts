@@ -860,9 +860,163 @@
     </message>
 </context>
 <context>
+    <name>LiveAddPreset</name>
+    <message>
+        <source>Add Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the preset name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The preset name already exists. Please try another one.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>LiveForm</name>
     <message>
         <source>Live View</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LivePatrolRoute</name>
+    <message>
+        <source>Add Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Route Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Route Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to 32 presets are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The preset cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the route number.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The route number already exists. Please try another one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the route name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The route name already exists. Please try another one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A patrol route must include at least two presets.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
         <translation></translation>
     </message>
 </context>
@@ -878,6 +1032,61 @@
     </message>
     <message>
         <source>Default Group</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <source>Auto Guard</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Idle State(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please set preset(s) first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the idle state time.</source>
         <translation></translation>
     </message>
 </context>
@@ -1383,9 +1592,84 @@
     </message>
 </context>
 <context>
+    <name>PatrolDlg</name>
+    <message>
+        <source>Sequence Resource Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Interval(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Sequence Resource</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter sequence resource name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please add at least one video channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of selected video channels reached the upper limit.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PatrolForm</name>
     <message>
-        <source>Sequence Resource</source>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
         <translation></translation>
     </message>
 </context>
@@ -1405,6 +1689,116 @@
     </message>
     <message>
         <source>Auto</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a stream type.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolModel</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PatrolPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one sequence resource.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
         <translation></translation>
     </message>
 </context>
@@ -1570,6 +1964,105 @@
     </message>
 </context>
 <context>
+    <name>PlaybackPlayctrl</name>
+    <message>
+        <source>Layout</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default Tag</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Custom Tag</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Motion Detection: Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Synchronous Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rewind by Frame</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Forward by Frame</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Motion Detection: Finish Drawing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Motion Detection: Draw Area</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Locking</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Locking</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PlaybackRightPanel</name>
     <message>
         <source>Recordings</source>
@@ -1680,6 +2173,65 @@
     </message>
     <message>
         <source>General</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RcdTypeComboBox</name>
+    <message>
+        <source>Normal Recording Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Smart Recording Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event Recording Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>VCA Recording Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Defocus Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Scene Change</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
         <translation></translation>
     </message>
 </context>
@@ -3403,23 +3955,148 @@
 <context>
     <name>VideoPtz</name>
     <message>
-        <source>Close</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>3D Positioning</source>
         <translation></translation>
     </message>
     <message>
-        <source>Speed %1</source>
+        <source>Focus +</source>
         <translation></translation>
     </message>
-    <message numerus="yes">
-        <source>%n preset(s)</source>
-        <translation>
-            <numerusform>%n preset</numerusform>
-            <numerusform>%n presets</numerusform>
-        </translation>
+    <message>
+        <source>Focus -</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Record Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Go to Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete Patrol Route</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Set Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Finish Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto Guard</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Preset Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Light Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Light On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Wiper Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Wiper On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IR Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IR On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snow Removal Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snow Removal On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a preset.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -3449,6 +4126,41 @@
     <name>ViewConfigForm</name>
     <message>
         <source>View</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ViewSaveDlg</name>
+    <message>
+        <source>Save View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
         <translation></translation>
     </message>
 </context>
