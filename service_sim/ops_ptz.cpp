@@ -59,27 +59,6 @@ bool ChannelExists(CServiceManagerPrivate* d, CHN_ID chn)
     return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id = ?"), {chn}).toInt() > 0;
 }
 
-// Channel kinds that never hold presets.
-const int kKindAlarmInput = 2;
-const int kKindAudio = 4;
-const qint64 kCapabilityPtz = 0x8;
-
-// 0 when presets can be set on the channel, else the refusal.
-int PresetTarget(CServiceManagerPrivate* d, CHN_ID chn)
-{
-    QMutexLocker lock(&d->store.Mutex());
-    QSqlQuery q;
-    if (!d->store.Exec(QStringLiteral("SELECT kind, capability FROM channels WHERE id = ?"), {chn}, &q))
-        return SVC_ERR_FAILED;
-    if (!q.next())
-        return SVC_ERR_NOT_FOUND;
-    const int kind = q.value(0).toInt();
-    const qint64 capability = q.value(1).toLongLong();
-    if (kind == kKindAlarmInput || kind == kKindAudio || !(capability & kCapabilityPtz))
-        return SVC_ERR_NOT_SUPPORTED;
-    return SVC_OK;
-}
-
 }  // namespace
 
 int CServiceManager::PtzGetPresetList(CHN_ID chn, std::list<CResourceBean>& presets)
@@ -111,7 +90,7 @@ int CServiceManager::PtzSetPreset(CHN_ID chn, CResourceBean& preset)
     if (preset.lNumber < PTZ_PRESET_MIN || preset.lNumber > PTZ_PRESET_MAX)
         return call.Done(SVC_ERR_INVALID_PARAM);
     EnsurePresetsSeeded(d);
-    if (const int refused = PresetTarget(d, chn))
+    if (const int refused = SimPtzTarget(d, chn))
         return call.Done(refused);
 
     SimTransaction tx(d->store);
@@ -130,7 +109,7 @@ int CServiceManager::PtzGotoPreset(CHN_ID chn, int preset)
         return call.Result();
     if (preset < PTZ_PRESET_MIN || preset > PTZ_PRESET_MAX)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    if (const int refused = PresetTarget(d, chn))
+    if (const int refused = SimPtzTarget(d, chn))
         return call.Done(refused);
     SimPtzPresetRecalled(chn, preset);
     return call.Done(SVC_OK);
