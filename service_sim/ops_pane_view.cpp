@@ -108,6 +108,8 @@ void SimViewStopped(N_HWND wnd)
     it->second.digitalStatus = 0;
     it->second.digitalZoom = 0;
     it->second.threeD = 0;
+    it->second.optics = 0;
+    it->second.threeDInput = 0;
 }
 
 SimControl::PaneView SimControl::ViewOf(void* window)
@@ -200,22 +202,28 @@ int CServiceManager::AvRefreshDisplay(N_HWND wnd, int width, int height)
 int CServiceManager::AvSet3DPosition(N_HWND wnd, int on)
 {
     SimCallScope call(d, "AvSet3DPosition", Wnd(wnd) + " on=" + std::to_string(on));
+    // Switching the input on also lights the optics; switching it off leaves the optics
+    // status to its own toggle.
     return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
-        view.threeD = on ? 1 : 0;
+        view.threeDInput = on ? 1 : 0;
+        if (on)
+            view.optics = 1;
+        view.threeD = view.optics && view.threeDInput ? 1 : 0;
     });
 }
 
 int CServiceManager::AvGetOpticsStatus(N_HWND wnd, int& on)
 {
     SimCallScope call(d, "AvGetOpticsStatus", Wnd(wnd));
-    return ReadView(call, wnd, &SimControl::PaneView::threeD, on);
+    return ReadView(call, wnd, &SimControl::PaneView::optics, on);
 }
 
 int CServiceManager::AvSetOpticsStatus(N_HWND wnd)
 {
     SimCallScope call(d, "AvSetOpticsStatus", Wnd(wnd));
     return ChangeView(call, wnd, [&](SimControl::PaneView& view) {
-        view.threeD = view.threeD ? 0 : 1;
+        view.optics = view.optics ? 0 : 1;
+        view.threeD = view.optics && view.threeDInput ? 1 : 0;
     });
 }
 

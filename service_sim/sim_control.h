@@ -186,7 +186,12 @@ public:
         float overlayWidth = 0;
         int digitalStatus = 0;
         int digitalZoom = 0;
+        // 3D positioning as the window's play status reports it: on while both its
+        // optics status (AvGetOpticsStatus, flipped by AvSetOpticsStatus) and its 3D
+        // input (AvSet3DPosition) are on.
         int threeD = 0;
+        int optics = 0;
+        int threeDInput = 0;
         QRectF zoomArea;
         QRectF zoomPane;
         int refreshWidth = 0;

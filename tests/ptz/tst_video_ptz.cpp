@@ -485,6 +485,13 @@ void TstVideoPtz::threeDOffEndsGpuDrawingFirst()
     int draw = -1;
     Svc()->AvGetGpuDraw(p.window.Handle(), draw);
     QCOMPARE(draw, drawingEnds ? 0 : gpuDraw);
+    // 3D positioning has ended on the window and the panel offers it again.
+    int optics = -1;
+    QCOMPARE(Svc()->AvGetOpticsStatus(p.window.Handle(), optics), 0);
+    QCOMPARE(optics, 0);
+    QCOMPARE(SimControl::ViewOf(p.window.Handle()).threeD, 0);
+    QVERIFY(!p.B(QStringLiteral("3DPosition"))->isHidden());
+    QVERIFY(p.B(QStringLiteral("3DPositionOff"))->isHidden());
 }
 
 // ---- Presets ----
