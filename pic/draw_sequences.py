@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the sequence page and tree images listed in sequences.qrc: the edit, enable,
 disable, play on screen and play on wall buttons at rest and under the pointer
-(24 x 24) and the sequence node icon (16 x 16). The delete button comes from
+(24 x 24), the sequence editor's import button (16 x 16) and the sequence node icon
+(16 x 16). The delete button comes from
 draw_ptz_dialogs.py, the bound mark of tree nodes from draw_playback_controls.py. The
 files live in pic/sequences/ and the .qrc gives them their resource paths. Standard
 library only; run from any folder:
@@ -67,6 +68,16 @@ def play_wall_button(c):
     return cv
 
 
+def import_button():
+    # 16 x 16: an arrow pointing right into a list: checked channels taken in.
+    cv = Canvas(16, 16)
+    cv.rect(1, 7, 7.5, 9, BLUE)
+    cv.poly([(7, 4), (7, 12), (11, 8)], BLUE)
+    for y in (3, 7, 11):
+        cv.rect(12.5, y, 15, y + 2, NORMAL)
+    return cv
+
+
 def patrol_res():
     # 16 x 16: two stacked screens with a round arrow: channels shown in turn.
     cv = Canvas(16, 16)
@@ -86,6 +97,7 @@ def main():
         draw(NORMAL).save(os.path.join(out, name + "_normal.png"))
         draw(ACTIVE).save(os.path.join(out, name + "_active.png"))
     patrol_res().save(os.path.join(out, "patrol_res.png"))
+    import_button().save(os.path.join(out, "import_normal.png"))
 
 
 if __name__ == "__main__":
