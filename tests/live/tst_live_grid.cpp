@@ -304,7 +304,8 @@ void TstLiveGrid::customViewWithinLimitAndLayout()
     // Beyond the pane limit nothing is touched.
     SimControl::FlushEvents();
     QCOMPARE(LiveCount(g.Wnd(2)), 0);
-    QCOMPARE(g.Pane(2)->GetPlayState().nPlayType, int(VIDEO_PLAY_LIVE));
+    // The pane's record follows its player on the pane's own refresh.
+    QTRY_COMPARE_WITH_TIMEOUT(g.Pane(2)->GetPlayState().nPlayType, int(VIDEO_PLAY_LIVE), kServiceWaitMs);
 
     g.grid->SetMaxPaneCount(64);
     g.grid->SetPaneLayout(VIDEO_LAYOUT_15);

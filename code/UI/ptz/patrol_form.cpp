@@ -76,6 +76,7 @@ PatrolForm::~PatrolForm()
     delete m_pModel;
     m_pModel = nullptr;
     ClearList();
+    qDeleteAll(m_pendingEvents);
 }
 
 void PatrolForm::InitPage()
@@ -201,11 +202,20 @@ void PatrolForm::Update(CEventBean* event)
 {
     if (!event || event->nType != kPatrolEventType)
         return;
-    emit report_event(new CEventBean(*event));
+    auto* copy = new CEventBean(*event);
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_pendingEvents.insert(copy);
+    }
+    emit report_event(copy);
 }
 
 void PatrolForm::OnReportEvent(CEventBean* event)
 {
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_pendingEvents.remove(event);
+    }
     RefreshList();
     delete event;
 }

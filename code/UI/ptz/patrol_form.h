@@ -5,6 +5,8 @@
 // (group 11, type 60) arrives, and after each login.
 
 #include <QList>
+#include <QMutex>
+#include <QSet>
 #include <QModelIndex>
 #include <QString>
 
@@ -50,6 +52,10 @@ public slots:
     void OnReportEvent(CEventBean* event);
 
 private:
+    // Event copies posted to the GUI thread and not yet handled; freed here if this
+    // object goes before they arrive.
+    QMutex m_pendingMutex;
+    QSet<CEventBean*> m_pendingEvents;
     // Sends the checked ids to PatrolEnable; the checks stay.
     void EnableChecked(int enable);
     void ClearList();

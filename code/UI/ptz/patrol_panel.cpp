@@ -72,6 +72,7 @@ PatrolPanel::~PatrolPanel()
     delete m_pModel;
     m_pModel = nullptr;
     delete ui;
+    qDeleteAll(m_pendingEvents);
 }
 
 // ---- operations of the embedding screens ----------------------------------------------
@@ -241,11 +242,20 @@ void PatrolPanel::Update(CEventBean& event)
 {
     if (event.nType != kPatrolEventType)
         return;
-    emit report_event(new CEventBean(event));
+    auto* copy = new CEventBean(event);
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_pendingEvents.insert(copy);
+    }
+    emit report_event(copy);
 }
 
 void PatrolPanel::OnEventReport(CEventBean* event)
 {
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_pendingEvents.remove(event);
+    }
     ResetModel();
     delete event;
 }

@@ -8,6 +8,8 @@
 //   connect(panel, &PatrolPanel::play_Patrol, grid, &LiveVideoManager::OnPlayPatrol);
 
 #include <QList>
+#include <QMutex>
+#include <QSet>
 #include <QModelIndex>
 #include <QString>
 #include <QWidget>
@@ -72,6 +74,10 @@ public slots:
     void OnSetSelectPatrol(COMMON_ID id);
 
 private:
+    // Event copies posted to the GUI thread and not yet handled; freed here if this
+    // object goes before they arrive.
+    QMutex m_pendingMutex;
+    QSet<CEventBean*> m_pendingEvents;
     Ui::PatrolPanel* ui;
     TreeModel* m_pModel = nullptr;
     QList<COMMON_ID> m_bindIds;
