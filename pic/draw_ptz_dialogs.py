@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the patrol-route editor's row buttons: delete (normal and active) and the
-four moves (top, up, down, bottom), 24 x 24. Standard library only; run from any folder:
+four moves (top, up, down, bottom) and the go-to-preset operation, 24 x 24. Standard library only; run from any folder:
 
     python3 pic/draw_ptz_dialogs.py
 """
@@ -41,6 +41,16 @@ def arrow(col, up, bar):
     return c
 
 
+def goto(col):
+    # An arrow running into a target: go to the row's preset.
+    c = imagelib.Canvas(24, 24)
+    c.circle(15, 12, 6.5, col, ring=1.6)
+    c.circle(15, 12, 2, col)
+    c.line(2, 12, 9, 12, 2, col)
+    c.poly([(11, 12), (7, 8.5), (7, 15.5)], col)
+    return c
+
+
 button = os.path.join(HERE, 'button')
 os.makedirs(button, exist_ok=True)
 delete(NORMAL).save(os.path.join(button, 'del_normal.png'))
@@ -49,3 +59,5 @@ arrow(NORMAL, True, True).save(os.path.join(button, 'top.png'))
 arrow(NORMAL, True, False).save(os.path.join(button, 'up.png'))
 arrow(NORMAL, False, False).save(os.path.join(button, 'down.png'))
 arrow(NORMAL, False, True).save(os.path.join(button, 'bottom.png'))
+goto(NORMAL).save(os.path.join(button, 'goto_normal.png'))
+goto(ACTIVE).save(os.path.join(button, 'goto_active.png'))
