@@ -490,9 +490,13 @@ void TstPlaybackMgrMarks::fullSmartResultReplacesRecordCache()
     const SrcMap common = f.Search(kNvr, day);
     QVERIFY(!common.value(RECORD_SRC_CENTER).empty());
     QList<RECORD_LIST> hits;
+    // The spy reads the result in the worker before the manager, which frees it, is queued.
+    QVERIFY(disconnect(f.worker, &VideoBackground::finish_smartsearch, f.mgr, &VideoPlaybackMgr::OnFinishSmartSearch));
     connect(f.worker, &VideoBackground::finish_smartsearch, this,
         [&](CHN_ID, int, QDate, SrcMap*, QPair<RECORD_SRC_E, RECORD_LIST>* pair, bool) { hits << pair->second; },
         Qt::DirectConnection);
+    connect(f.worker, &VideoBackground::finish_smartsearch, f.mgr, &VideoPlaybackMgr::OnFinishSmartSearch,
+        Qt::QueuedConnection);
     QSignalSpy success(f.mgr, &VideoPlaybackMgr::smartplay_success);
     f.seen.Clear();
     std::vector<N_BOOL> grid(396, 1);
