@@ -14,7 +14,7 @@ void ViewPanel::Update(CEventBean& event)
 
 void ViewPanel::InitTree() {}
 
-int ViewPanel::GetCurrentViewId()
+qint64 ViewPanel::GetCurrentViewId()
 {
     return -1;
 }

@@ -19,7 +19,8 @@ public:
     void Update(CEventBean& event) override;
 
     void InitTree();
-    int GetCurrentViewId();
+    // The current node's id (groups -1 and -2 as they are), -1 without a current node.
+    qint64 GetCurrentViewId();
     void ShowButtonBar(bool show);
     void ResetPanel();
 
