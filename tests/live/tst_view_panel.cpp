@@ -2,6 +2,7 @@
 // current view, rebuilds on the view event, playing, view sequences, the edit paths
 // with their messages, and the edit paths of a user without the view-write right.
 #include <QAbstractItemModelTester>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -27,6 +28,12 @@ const QString kDefaultRefused = QStringLiteral("Cannot edit or delete a default 
 
 QPushButton* Button(ViewPanel& panel, const char* name) { return panel.findChild<QPushButton*>(name); }
 QFrame* Bar(ViewPanel& panel) { return panel.findChild<QFrame*>("ScenePanelFrame"); }
+
+QString MessageText()
+{
+    auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"));
+    return label ? label->text() : QString();
+}
 
 QString ErrorText(int code) { return TxtErrCode::GetInstance()->GetErrorText(code); }
 
@@ -256,6 +263,10 @@ void TstViewPanel::currentViewId()
     // The current node survives a rebuild.
     panel.InitTree();
     QCOMPARE(panel.GetCurrentViewId(), id);
+    // A click tells of any current node but the default group.
+    QSignalSpy selected(&panel, &ViewPanel::selview_changed);
+    emit View(panel)->clicked(IndexOf(panel, node));
+    QCOMPARE(selected.count(), (node == 0 || node == -1) ? 0 : 1);
 }
 
 void TstViewPanel::rebuildsOnViewEventOffGuiThread_data()
@@ -527,6 +538,7 @@ void TstViewPanel::deleteAsksAndWaitsForEvent()
     MakeCurrent(panel, kFar);
     MyMessagBox::QueueTestAnswer(0);
     Button(panel, "ScenebtnDel")->click();
+    QCOMPARE(MessageText(), QString("Do you want to delete it?"));
     QCOMPARE(Calls("ViewDelElements"), 0);
     QCOMPARE(deleted.count(), 0);
     QVERIFY(Node(panel, kFar));
