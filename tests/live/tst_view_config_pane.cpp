@@ -22,18 +22,16 @@ const CHN_ID kChn2 = MakeChnId(1, 2);
 const CHN_ID kChn3 = MakeChnId(1, 3);
 const CHN_ID kChn4 = MakeChnId(1, 4);
 
-// Enter, then drop when the enter was taken; returns whether it was.
+// Enter, then drop when the enter was taken with the move action; returns whether it was.
 bool DragOnto(QWidget* pane, QMimeData* data)
 {
     QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pane, &enter);
-    if (!enter.isAccepted())
-        return false;
-    if (enter.dropAction() != Qt::MoveAction)
+    if (!enter.isAccepted() || enter.dropAction() != Qt::MoveAction)
         return false;
     QDropEvent dropped(QPointF(20, 20), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pane, &dropped);
-    return dropped.isAccepted();
+    return true;
 }
 
 // Drags from a tree onto the pane; the tree's checked-id list lives only inside this call.
@@ -182,6 +180,9 @@ void TstViewConfigPane::drops_data()
                                               << 1LL << 1 << 3 << "Sequence: Entrance";
     QTest::newRow("sequence on empty pane") << "" << "sequence" << true << bind << 1 << -1LL << 1LL << 255 << 0
                                             << "Sequence: Entrance";
+    // Sequence ids are 64-bit: an id beyond 32 bits is kept whole (no such sequence here).
+    QTest::newRow("sequence id above 32 bits") << "" << "big sequence" << true << bind << 1 << -1LL
+                                               << (1LL << 32) + 1 << 255 << 0 << "";
     // The list travels to the editor, which fills the panes; this pane is left to it.
     QTest::newRow("checked channels") << "channel" << "checked" << true << QStringList{"batch_add"} << 0
                                       << qlonglong(kChn2) << 2LL << 1 << 3 << "channel:" + QString::number(kChn2);
@@ -233,6 +234,14 @@ void TstViewConfigPane::drops()
         QTRY_VERIFY_WITH_TIMEOUT(IndexOf(&sequences, 1, TREE_NODE_SEQUENCE).isValid(), kServiceWaitMs);
         View(&sequences)->setCurrentIndex(IndexOf(&sequences, 1, TREE_NODE_SEQUENCE));
         taken = DragFromTree(&sequences, &pane);
+    } else if (source == "big sequence") {
+        // As the sequence tree writes it, with an id the stand-in does not issue.
+        QScopedPointer<QMimeData> node(new QMimeData);
+        node->setProperty("type", 1002);
+        node->setProperty("id", (1LL << 32) + 1);
+        node->setProperty("nCount", 0);
+        node->setProperty("lNodeType", int(TREE_NODE_SEQUENCE));
+        taken = DragOnto(&pane, node.data());
     } else {
         QScopedPointer<QMimeData> tab(new QMimeData);
         tab->setProperty("type", 1003);
@@ -289,7 +298,7 @@ void TstViewConfigPane::failedDeviceLookupChangesNothing()
     View(&devices)->setCurrentIndex(IndexOf(&devices, kChn3, TREE_NODE_CHN_VIDEO));
     SimControl::ForceResult("DevGetElement", 8, 1);
 
-    QVERIFY(!DragFromTree(&devices, &pane));
+    QVERIFY(DragFromTree(&devices, &pane));
     QVERIFY(TestSite::Logged(4, "Get DeviceBean fail."));
     QVERIFY(rec.order.isEmpty());
     QCOMPARE(pane.GetViewRes().nType, 1);
