@@ -235,7 +235,7 @@ void TstViewConfigPane::drops()
         View(&sequences)->setCurrentIndex(IndexOf(&sequences, 1, TREE_NODE_SEQUENCE));
         taken = DragFromTree(&sequences, &pane);
     } else if (source == "big sequence") {
-        // As the sequence tree writes it, with an id the stand-in does not issue.
+        // As the sequence tree writes it, with an id the stand-in never hands out.
         QScopedPointer<QMimeData> node(new QMimeData);
         node->setProperty("type", 1002);
         node->setProperty("id", (1LL << 32) + 1);
