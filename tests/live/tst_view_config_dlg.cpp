@@ -71,6 +71,7 @@ private slots:
     void batchAddRefusals_data();
     void batchAddRefusals();
     void itemTableReachesPane();
+    void treeOffersEncodingDevices();
 
     // Marks and selection.
     void selectingBoundPaneShowsItsResource();
@@ -151,6 +152,8 @@ void TstViewConfigDlg::batchAddFillsFromSelectedPane()
 
     QVERIFY(*seen);
     QCOMPARE(PaneResources(dlg, panes.size()), panes);
+    // Nothing reaches the hidden panes beyond the layout.
+    QCOMPARE(Tree(dlg)->BindChannels().size(), panes.size() - panes.count(QStringLiteral("-")));
     // The highlight stays; the item table shows the selected pane's new resource.
     QCOMPARE(SelectedPanes(dlg), QList<int>{selected});
     QCOMPARE(Items(dlg)->GetRowCount(), 1);
@@ -287,6 +290,16 @@ void TstViewConfigDlg::itemTableReachesPane()
     Click(dlg, "btnOk");
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(Describe(Stored(id).mapRes[0]), Live(Chn(kIpc, 1), 1, 2));
+}
+
+void TstViewConfigDlg::treeOffersEncodingDevices()
+{
+    ViewConfigDlg dlg(nullptr);
+    const QStringList tree = PanelFixture::Dump(Tree(dlg));
+    QVERIFY2(tree.filter("NVR-CH0").size() == 4, qPrintable(tree.join('\n')));
+    QVERIFY(!tree.filter("IPC-CH01").isEmpty());
+    QVERIFY(!tree.filter("Face-CH01").isEmpty());  // device class 4
+    QVERIFY(tree.filter("Box").isEmpty());          // device class 2
 }
 
 // ---- marks and selection ------------------------------------------------------------------

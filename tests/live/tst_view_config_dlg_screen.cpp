@@ -44,11 +44,13 @@ void TstViewConfigDlgScreen::editorWithBoundPanes()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(ShownPanes(dlg).size(), 9);
-    QTest::mousePress(Pane(dlg, 4), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
     QTRY_COMPARE_WITH_TIMEOUT(Marked(Tree(dlg)), (QList<qlonglong>{Chn(kNvr, 1), Chn(kIpc, 1), Chn(kNvr, 3)}),
                               kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(Marked(Sequences(dlg)), QList<qlonglong>{kEntrance}, kServiceWaitMs);
     PanelFixture::View(Tree(dlg))->expandAll();
+    // After the rebuilds: a rebuild of a tree with check boxes keeps the checks, not the
+    // current node.
+    QTest::mousePress(Pane(dlg, 4), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
 
     QCOMPARE(Pane(dlg, 0)->GetCaption(), QString("Live: NVR-CH01"));
     QCOMPARE(Pane(dlg, 1)->GetCaption(), QString("Live: NVR-CH03"));
