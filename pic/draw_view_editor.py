@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the view editor's images listed in view_editor.qrc: the Batch Add button of
-its channel tree at rest and under the pointer (24 x 24). The files live in
-pic/view_editor/ and the .qrc gives them their resource paths. Standard library only;
-run from any folder:
+"""Draws the view editor's pictures listed in view_editor.qrc: the layout bar's "Layout"
+button (a grid of panes over a caret pointing up to the pop-up it opens) in a normal
+(grey) and a hover (blue) colour, 32 x 32 like the layout chooser's buttons. Standard
+library only; run from any folder:
 
     python3 pic/draw_view_editor.py
 """
@@ -13,29 +13,36 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from imagelib import Canvas, hexc  # noqa: E402
 
-NORMAL = hexc("#c8d2e0")
-ACTIVE = hexc("#339cff")
-GREEN = hexc("#39c27a")
+NORMAL = hexc("#8b94a3")
+HOVER = hexc("#3fa9f5")
+FILL_NORMAL = hexc("#2c323c")
+FILL_HOVER = hexc("#1d3a52")
 
 
-def batch_add_button(c):
-    # Three checked rows, an arrow and a grid of four panes: checked channels to panes.
-    cv = Canvas(24, 24)
-    for y in (5, 11, 17):
-        cv.polyline([(1.2, y + 0.9), (2.6, y + 2.3), (5, y - 0.2)], 1.3, GREEN)
-        cv.rect(6.3, y + 0.4, 10, y + 1.8, c)
-    cv.poly([(9.8, 10.9), (11, 10.9), (11, 9.2), (13.2, 11.5), (11, 13.8), (11, 12.1), (9.8, 12.1)], c)
-    cv.frame(14, 7, 23, 16, 1, c)
-    cv.rect(18, 7, 19, 16, c)
-    cv.rect(14, 11, 23, 12, c)
+def more_layouts(line, fill):
+    cv = Canvas(32, 32)
+    # A 3 x 3 grid of panes...
+    x0, y0, w, h = 5, 3, 22, 18
+    cv.rect(x0, y0, x0 + w, y0 + h, fill)
+    for r in range(3):
+        for c in range(3):
+            cv.frame(x0 + c * w / 3, y0 + r * h / 3, x0 + (c + 1) * w / 3, y0 + (r + 1) * h / 3, 1.2, line)
+    cv.frame(x0 - 0.5, y0 - 0.5, x0 + w + 0.5, y0 + h + 0.5, 1.4, line)
+    # ...over a caret: the choice opens above the button.
+    cv.poly([(16, 23.5), (22, 29.5), (10, 29.5)], line)
     return cv
 
 
 def main():
-    out = os.path.join(HERE, "view_editor")
-    os.makedirs(out, exist_ok=True)
-    batch_add_button(NORMAL).save(os.path.join(out, "batch_add_normal.png"))
-    batch_add_button(ACTIVE).save(os.path.join(out, "batch_add_active.png"))
+    folder = os.path.join(HERE, "view_editor")
+    os.makedirs(folder, exist_ok=True)
+    more_layouts(NORMAL, FILL_NORMAL).save(os.path.join(folder, "layout_more_normal.png"))
+    more_layouts(HOVER, FILL_HOVER).save(os.path.join(folder, "layout_more_hover.png"))
+    with open(os.path.join(HERE, "view_editor.qrc"), "w") as qrc:
+        qrc.write("<RCC>\n    <qresource prefix=\"/pic\">\n")
+        for state in ("normal", "hover"):
+            qrc.write("        <file>view_editor/layout_more_%s.png</file>\n" % state)
+        qrc.write("    </qresource>\n</RCC>\n")
 
 
 if __name__ == "__main__":

@@ -98,6 +98,9 @@ void ViewConfigPane::UpdateStyle()
                                       : QStringLiteral("border: 1px solid #000000;");
     const QString background = m_bound ? QStringLiteral("background-color: #1b2738;")
                                        : QStringLiteral("background-color: #18212e;");
+    // Qt drops the rules it cached for an unpolished widget only when it is polished: a
+    // pane restyled before it was first shown would keep its first look.
+    ensurePolished();
     setStyleSheet(QStringLiteral("WallGrid{%1 %2}").arg(border, background));
 }
 
