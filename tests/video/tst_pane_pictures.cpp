@@ -235,8 +235,12 @@ void TstPanePictures::dataOnlyPlays()
         QTRY_COMPARE_WITH_TIMEOUT(HasSurface(&window), drawn, kServiceWaitMs);
         QCoreApplication::processEvents();
         const qint64 before = SimControl::RenderedFrames(wnd);
-        QTRY_VERIFY_WITH_TIMEOUT(Decoded(wnd, true), kServiceWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(Decoded(wnd, true), kServiceWaitMs);
+        int fresh = 0;
+        auto twoNewFrames = [&] {
+            fresh += Decoded(wnd, true) ? 1 : 0;
+            return fresh >= 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(twoNewFrames(), kServiceWaitMs);
         if (drawn)
             QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(wnd) > before, kServiceWaitMs);
         else
