@@ -1562,6 +1562,21 @@
     </message>
 </context>
 <context>
+    <name>MultiSeqEditDlg</name>
+    <message>
+        <source>Sequence Display Interval(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>MyMessagBox</name>
     <message>
         <source>Message</source>
@@ -4123,9 +4138,153 @@
     </message>
 </context>
 <context>
+    <name>ViewConfigDlg</name>
+    <message>
+        <source>View Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the view name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ViewConfigForm</name>
     <message>
         <source>View</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigPane</name>
+    <message>
+        <source>Sequence: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live: %1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ViewLayout</name>
+    <message>
+        <source>Layout</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ViewPanel</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>4-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>9-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>16-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>25-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Custom View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sequence Display</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot edit or delete a default view.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit View Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View modified successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
         <translation></translation>
     </message>
 </context>
