@@ -79,6 +79,7 @@ class TstHistoryPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -93,6 +94,12 @@ private slots:
 private:
     TestSite* m_site = nullptr;
 };
+
+void TstHistoryPanel::initTestCase()
+{
+    // Registered by name at start-up, as main does.
+    qRegisterMetaType<CHN_ID>("CHN_ID");
+}
 
 void TstHistoryPanel::init()
 {
