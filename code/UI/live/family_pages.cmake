@@ -2,6 +2,4 @@
 list(APPEND UI_LIVE_SOURCES
     live_form.cpp
     live_form.h
-    view_config_form.cpp
-    view_config_form.h
 )
