@@ -188,6 +188,10 @@ public:
     int AvVideoGetEncodeType(N_HWND wnd, int& encode);        // tagVideoEnc
     int AvVideoResetLostPacketRate(N_HWND wnd);
     int AvGetVideoData(N_HWND wnd, CVideoData& data);
+    // 1: the window's plays only decode, keeping their frames for AvGetVideoData, and
+    // draw nothing into it (a window that paints the frames itself); 0, the default: the
+    // library renders into it. Kept for the window across its plays; takes effect at once.
+    int AvSetVideoDataMode(N_HWND wnd, int dataOnly);
 
     // Screens: the 64 pane windows of a screen number in pane order (null for panes not
     // created), its layout (0 while a pane is maximised), and per user the last layout

@@ -775,6 +775,7 @@ void SimChannelStatusChanged(CServiceManagerPrivate* d, long long channel, int s
 void SimClearRenderModes()
 {
     Engine().ClearKeepAspect();
+    Engine().ClearDataOnly();
 }
 
 long long SimControl::RenderedFrames(void* window)

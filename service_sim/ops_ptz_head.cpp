@@ -4,6 +4,7 @@
 // from the time the command has held, at the head's speed.
 #include <QPainter>
 #include <QSqlQuery>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cmath>
@@ -342,6 +343,35 @@ void SimPtzPresetRecalled(CHN_ID chn, int preset)
     auto it = h.presets.find(preset);
     h.pos = it != h.presets.end() ? it->second : DefaultPreset(preset);
     h.panDir = h.tiltDir = h.zoomDir = h.focusDir = 0;
+}
+
+// The picture spans 60 degrees of pan across its width and 45 of tilt down its height at
+// zoom 1, z times less at zoom z. The head turns at once by the offset of the area's
+// centre from the picture's centre (right of it: pan up; above it: tilt up), and a
+// move, zoom or focus under way stops. An area with both sides above 0 changes the
+// zoom by the smaller of pane width / area width and pane height / area height: times
+// that factor, or divided by it when the area was drawn upwards. A click (an area of no
+// size) only turns the head.
+void SimPtzAreaZoom(CHN_ID chn, const CZoomAreaBean& area, bool upward)
+{
+    const double paneW = area.nPaneWidth;
+    const double paneH = area.nPaneHeight;
+    if (paneW <= 0 || paneH <= 0)
+        return;
+    const double dx = Clamp(area.nCenterX / paneW - 0.5, -0.5, 0.5);
+    const double dy = Clamp(area.nCenterY / paneH - 0.5, -0.5, 0.5);
+    std::lock_guard<std::mutex> lock(S().mutex);
+    Head& h = HeadOf(chn);
+    Settle(h, NowMs());
+    h.panDir = h.tiltDir = h.zoomDir = h.focusDir = 0;
+    h.pos.pan = std::fmod(h.pos.pan + dx * 60.0 / h.pos.zoom, 360.0);
+    if (h.pos.pan < 0)
+        h.pos.pan += 360.0;
+    h.pos.tilt = Clamp(h.pos.tilt - dy * 45.0 / h.pos.zoom, -15, 90);
+    if (area.nWidth > 0 && area.nHeight > 0) {
+        const double factor = std::min(paneW / area.nWidth, paneH / area.nHeight);
+        h.pos.zoom = Clamp(upward ? h.pos.zoom / factor : h.pos.zoom * factor, 1, 30);
+    }
 }
 
 void SimPtzPresetDeleted(CHN_ID chn, int preset)

@@ -4,8 +4,10 @@
 #include <mutex>
 #include <string>
 
+#include "media_engine.h"
 #include "service_private.h"
 #include "sim_control.h"
+#include "sim_ptz_head.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 
@@ -28,6 +30,15 @@ int CServiceManager::AvAreaZoom(N_HWND wnd, int upward, const CZoomAreaBean& are
         return call.Result();
     if (!wnd || area.nPaneWidth <= 0 || area.nPaneHeight <= 0 || area.nWidth < 0 || area.nHeight < 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
+    // The head of the live channel the window plays turns and zooms towards the area.
+    const MediaEngine& engine = MediaEngine::Instance();
+    const int type = engine.PlayType(wnd);
+    const CHN_ID chn = engine.Channel(wnd);
+    if (chn < 0 || (type != MediaEngine::kLive && type != MediaEngine::kLiveRequested))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    if (const int refused = SimPtzTarget(d, chn))
+        return call.Done(refused);
+    SimPtzAreaZoom(chn, area, upward != 0);
     return call.Done(SVC_OK);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "svc_player.h"
 #include "svc_ptz.h"
 #include "svc_types.h"
 
@@ -32,3 +33,6 @@ void SimWithPtzRoutes(CHN_ID chn, const std::function<void(SimPtzRoutes&)>& fn);
 void SimPtzPresetStored(CHN_ID chn, int preset);
 void SimPtzPresetRecalled(CHN_ID chn, int preset);
 void SimPtzPresetDeleted(CHN_ID chn, int preset);
+
+// 3D positioning of a PTZ channel's head towards an area of its picture (AvAreaZoom).
+void SimPtzAreaZoom(CHN_ID chn, const CZoomAreaBean& area, bool upward);

@@ -22,7 +22,9 @@ struct MediaEngine::Entry {
     std::shared_ptr<MediaPlayer> player;
     std::atomic<bool> hasSurface{false};
     std::atomic<bool> stopped{false};
+    std::atomic<bool> dataOnly{false};
     QPointer<MediaSurface> surface;  // GUI thread only
+    QMetaObject::Connection watch;   // a data-only window's destruction; GUI thread only
 };
 
 namespace {
@@ -111,6 +113,8 @@ void MediaEngine::Start(void* window, const MediaPlayConfig& config, int playTyp
         std::lock_guard<std::mutex> lock(m_mutex);
         auto keep = m_keepAspect.find(window);
         entry->box->keepAspect = keep != m_keepAspect.end() && keep->second;
+        auto dataOnly = m_dataOnly.find(window);
+        entry->dataOnly = dataOnly != m_dataOnly.end() && dataOnly->second;
         m_entries[window] = entry;
     }
     Raise(13, 62, reinterpret_cast<long long>(window));
@@ -125,6 +129,10 @@ void MediaEngine::AttachSurface(const std::shared_ptr<Entry>& entry)
 {
     if (entry->stopped || entry->surface)
         return;
+    if (entry->dataOnly) {
+        WatchWindow(entry);
+        return;
+    }
     QWidget* pane = QWidget::find(WId(reinterpret_cast<quintptr>(entry->window)));
     if (!pane)
         return;
@@ -163,8 +171,36 @@ void MediaEngine::AttachSurface(const std::shared_ptr<Entry>& entry)
     entry->hasSurface = true;
 }
 
+void MediaEngine::WatchWindow(const std::shared_ptr<Entry>& entry)
+{
+    if (entry->stopped || entry->watch)
+        return;
+    QWidget* window = QWidget::find(WId(reinterpret_cast<quintptr>(entry->window)));
+    if (!window)
+        return;
+    std::weak_ptr<Entry> weak = entry;
+    entry->watch = QObject::connect(window, &QObject::destroyed, m_dispatcher, [this, weak] {
+        auto e = weak.lock();
+        if (!e || e->stopped)
+            return;
+        e->watch = QMetaObject::Connection();
+        bool mine = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = m_entries.find(e->window);
+            mine = it != m_entries.end() && it->second == e;
+        }
+        if (mine)
+            Stop(e->window);
+    });
+}
+
 void MediaEngine::DetachSurface(const std::shared_ptr<Entry>& entry)
 {
+    if (entry->watch) {
+        QObject::disconnect(entry->watch);
+        entry->watch = QMetaObject::Connection();
+    }
     if (MediaSurface* s = entry->surface) {
         entry->surface = nullptr;
         s->onGone = nullptr;
@@ -301,6 +337,52 @@ void MediaEngine::ClearKeepAspect()
     m_keepAspect.clear();
     for (auto& entry : m_entries)
         entry.second->box->keepAspect = false;
+}
+
+void MediaEngine::SetDataOnly(void* window, bool on)
+{
+    std::shared_ptr<Entry> entry;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_dataOnly[window] = on;
+        auto it = m_entries.find(window);
+        if (it == m_entries.end() || it->second->dataOnly == on)
+            return;
+        entry = it->second;
+        entry->dataOnly = on;
+    }
+    std::weak_ptr<Entry> weak = entry;
+    Post([this, weak, on] {
+        auto e = weak.lock();
+        if (!e || e->stopped || e->dataOnly != on)
+            return;
+        if (!on) {
+            DetachSurface(e);
+            AttachSurface(e);
+            return;
+        }
+        DetachSurface(e);
+        e->hasSurface = false;
+        WatchWindow(e);
+        // A picture that waited to be shown first counts as shown.
+        if (e->box->decoded > 0 && e->playType == kLiveRequested) {
+            e->playType = int(kLive);
+            Raise(13, 62, reinterpret_cast<long long>(e->window));
+        }
+    });
+}
+
+bool MediaEngine::DataOnly(void* window) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_dataOnly.find(window);
+    return it != m_dataOnly.end() && it->second;
+}
+
+void MediaEngine::ClearDataOnly()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dataOnly.clear();
 }
 
 std::shared_ptr<MediaFrameBox> MediaEngine::Box(void* window) const

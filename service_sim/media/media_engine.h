@@ -58,6 +58,13 @@ public:
     void SetKeepAspect(void* window, bool keep);
     bool KeepAspect(void* window) const;
     void ClearKeepAspect();
+    // Data-only windows, kept across their plays: the player decodes and keeps the
+    // latest picture (MediaPlayer::VideoData) and nothing is drawn into the window,
+    // which paints the frames itself. Switching it while the window plays removes or
+    // adds its picture at once. A destroyed data-only window still stops its player.
+    void SetDataOnly(void* window, bool on);
+    bool DataOnly(void* window) const;
+    void ClearDataOnly();
 
     // Channel sources set by tests or the site: an address in place of the synthetic clip.
     void SetChannelAddress(long long channel, const QString& address);
@@ -77,11 +84,13 @@ private:
     void Post(std::function<void()> job);
     void AttachSurface(const std::shared_ptr<Entry>& entry);   // GUI thread
     void DetachSurface(const std::shared_ptr<Entry>& entry);   // GUI thread
+    void WatchWindow(const std::shared_ptr<Entry>& entry);     // GUI thread
 
     mutable std::mutex m_mutex;
     std::map<void*, std::shared_ptr<Entry>> m_entries;
     std::map<long long, QString> m_addresses;
     std::map<void*, bool> m_keepAspect;
+    std::map<void*, bool> m_dataOnly;
     QSize m_sizes[3] = {QSize(1920, 1080), QSize(704, 576), QSize(352, 288)};
     int m_clipSeconds = 10;
     EventSink m_sink;
