@@ -155,7 +155,7 @@ struct PageFixture {
     }
 
     // Texts of the notices shown so far, after they went through.
-    QStringList Notices()
+    QStringList NoticeTexts()
     {
         notices.Settle();
         return notices.texts;

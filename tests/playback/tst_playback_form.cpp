@@ -277,7 +277,7 @@ void TstPlaybackForm::seventeenthChannelRefused()
     const CHN_ID gate = MakeChnId(3, 1);
     fx.Check({gate});
     QCOMPARE(fx.page->GetSelectedChannels(), sixteen);
-    QCOMPARE(fx.Notices().count("Up to 16 video channels are allowed at a time."), 1);
+    QCOMPARE(fx.NoticeTexts().count("Up to 16 video channels are allowed at a time."), 1);
     QList<CHN_ID> checked;
     fx.ui()->oGroupPanel->GetSelectChannels(checked, false);
     QVERIFY(!checked.contains(gate));
@@ -286,17 +286,20 @@ void TstPlaybackForm::seventeenthChannelRefused()
 
 void TstPlaybackForm::sameSelectionQueriesNoMarks()
 {
+    // A month query of the page's calendar asks each of the centre, device and backup.
     PageFixture& fx = *m_fx;
     fx.Check({Nvr(1), Nvr(2)});
-    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvQureryRecordMonthStatus").size(), size_t(1), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvQureryRecordMonthStatus").size(), size_t(3), kServiceWaitMs);
+    QVERIFY(ArgsHave(Calls("AvQureryRecordMonthStatus").front(),
+                     "chns=" + std::to_string(Nvr(1)) + "," + std::to_string(Nvr(2)) + ","));
     SimControl::ClearCalls();
 
     // The same checks reported again; then one more channel, whose query must be the only one.
     fx.page->OnChnCheckedChanged();
     fx.Check({Nvr(3)});
-    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvQureryRecordMonthStatus").size(), size_t(1), kServiceWaitMs);
-    QVERIFY(ArgsHave(Calls("AvQureryRecordMonthStatus").front(), std::to_string(Nvr(3))));
-    QVERIFY(ArgsHave(Calls("AvQureryRecordMonthStatus").front(), "source=7"));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvQureryRecordMonthStatus").size(), size_t(3), kServiceWaitMs);
+    for (const SimControl::Call& call : Calls("AvQureryRecordMonthStatus"))
+        QVERIFY2(ArgsHave(call, std::to_string(Nvr(3)) + ","), call.args.c_str());
 }
 
 void TstPlaybackForm::favouritesHandedBackKeptChannels()
@@ -323,14 +326,14 @@ void TstPlaybackForm::favouritesHandedBackKeptChannels()
     QCOMPARE(checked.size(), 16);
     QCOMPARE(QSet<CHN_ID>(checked.begin(), checked.end()),
              QSet<CHN_ID>(fx.page->GetSelectedChannels().begin(), fx.page->GetSelectedChannels().end()));
-    QCOMPARE(fx.Notices().count("Up to 16 video channels are allowed at a time."), 1);
+    QCOMPARE(fx.NoticeTexts().count("Up to 16 video channels are allowed at a time."), 1);
 }
 
 void TstPlaybackForm::searchWithoutChannels()
 {
     PageFixture& fx = *m_fx;
     fx.ui()->btnQuery->click();
-    QCOMPARE(fx.Notices(), QStringList{"Please select video channels."});
+    QCOMPARE(fx.NoticeTexts(), QStringList{"Please select video channels."});
     QVERIFY(Calls("AvSearchRecord").empty());
 }
 

@@ -23,6 +23,7 @@
 #include "record_download.h"
 #include "time_line_view_header.h"
 #include "tree_view_ex.h"
+#include "video_play_status_bean.h"
 
 using namespace page_test;
 
@@ -47,7 +48,8 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
+            // Notices are the notice queue's own; they close by themselves.
+            if (!dialog || !dialog->isVisible() || dialog->inherits("PopInfo"))
                 return;
             seen << dialog->metaObject()->className();
             m_answer(dialog);
@@ -135,7 +137,8 @@ private slots:
     void popCalendarNeedsPaneChannel();
 
 private:
-    // Pane 0 plays NVR-A ch1 from the centre yesterday, the page showing that day.
+    // Pane 0 plays NVR-A ch1 from the centre yesterday, the page showing that day and the
+    // timeline's play marker following it.
     bool PlayCentre();
     PageFixture* m_fx = nullptr;
 };
@@ -163,10 +166,16 @@ bool TstPlaybackFormMarks::PlayCentre()
     PageFixture& fx = *m_fx;
     fx.Invoke("OnCurDateChanged", Q_ARG(QDate, Yesterday()));
     fx.mgr(0)->SearchAndPlay(Nvr(1), RECORD_SRC_CENTER, 18, Yesterday());
-    return WaitFor([&] {
+    const bool ok = WaitFor([&] {
         return fx.mgr(0)->GetPlaySrc() == RECORD_SRC_CENTER && fx.ui()->oSearchResult->nPlaySource == RECORD_SRC_CENTER
-            && fx.page->Pane(0)->GetPlayState().nPlayType == VIDEO_PLAY_RECORD_INSTANT;
+            && fx.page->Pane(0)->GetPlayState().nPlayType == VIDEO_PLAY_RECORD_INSTANT
+            && fx.ui()->oSearchResult->Ruler()->PlayTime() > 0;
     });
+    if (!ok)
+        qWarning("pane 0: source %u, timeline source %d, play type %d, marker %d", fx.mgr(0)->GetPlaySrc(),
+                 int(fx.ui()->oSearchResult->nPlaySource), fx.page->Pane(0)->GetPlayState().nPlayType,
+                 fx.ui()->oSearchResult->Ruler()->PlayTime());
+    return ok;
 }
 
 void TstPlaybackFormMarks::tagsNeedCentreSource()
@@ -183,7 +192,7 @@ void TstPlaybackFormMarks::tagsNeedCentreSource()
     QVERIFY(Calls("AvAddChnTag").empty());
     QVERIFY(watcher.seen.isEmpty());
     QCOMPARE(LogCount(2, "Dev tag record not support"), 2);
-    QVERIFY(fx.Notices().isEmpty());
+    QVERIFY(fx.NoticeTexts().isEmpty());
 }
 
 void TstPlaybackFormMarks::syncQuickTagOnPlayingPanes()
@@ -355,11 +364,11 @@ void TstPlaybackFormMarks::clipBoundInSyncFromMarker()
     emit fx.page->Pane(0)->record_cut(true, 0);
     if (sync) {
         QCOMPARE(fx.ui()->oSearchResult->nClipStartTime, marker);
-        QVERIFY(fx.Notices().isEmpty());
+        QVERIFY(fx.NoticeTexts().isEmpty());
     } else {
         // Nothing plays: the pane's player has no time to give.
         QCOMPARE(fx.ui()->oSearchResult->nClipStartTime, -1);
-        QCOMPARE(fx.Notices(), QStringList{"Failed to get playing time."});
+        QCOMPARE(fx.NoticeTexts(), QStringList{"Failed to get playing time."});
     }
     SimControl::ClearLog();
     emit fx.page->Pane(0)->record_cut(true, 16);
@@ -383,7 +392,7 @@ void TstPlaybackFormMarks::downloadNeedsRight()
     fx.Invoke("OnRecordDownload");
     emit fx.page->Pane(0)->download_event(At(Yesterday(), 0), At(Yesterday(), 23, 59, 59));
     QCOMPARE(LogCount(3, "Invalid pane [20]"), 2);
-    QVERIFY(fx.Notices().isEmpty());
+    QVERIFY(fx.NoticeTexts().isEmpty());
 
     // A channel without the right, from the control bar and from the pane.
     fx.grid()->SetPaneLayout(VIDEO_LAYOUT_3);
@@ -393,8 +402,8 @@ void TstPlaybackFormMarks::downloadNeedsRight()
     fx.Invoke("GetSelSmartChn", Q_ARG(CHN_ID, NoRight(1)));
     fx.Invoke("OnRecordDownload");
     emit fx.page->Pane(0)->download_event(At(Yesterday(), 0), At(Yesterday(), 23, 59, 59));
-    QCOMPARE(fx.Notices(), (QStringList{denied, denied}));
-    QVERIFY(watcher.seen.isEmpty());
+    QCOMPARE(fx.NoticeTexts(), (QStringList{denied, denied}));
+    QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.join(' ')));
 
     // With the right the dialog opens.
     fx.mgr(0)->SearchRecord(Nvr(1), RECORD_SRC_DEVICE, 18, Yesterday());
@@ -419,64 +428,68 @@ void TstPlaybackFormMarks::downloadDialogKeepsRightfulChannels()
     for (CHN_ID chn : {Nvr(1), NoRight(1), Nvr(2)})
         records[chn][RECORD_SRC_DEVICE].push_back(Record(chn, At(day, 1), At(day, 2)));
     fx.ui()->oRightPanel->FileView()->SetRecordMap(records);
-    CPlaybackTagInfo tag;
-    tag.nTime = At(day, 3);
-    tag.strName = "gate";
-    tag.strKey = "T1";
-    RECORDTAG_LIST none;
-    RECORDTAG_LIST one;
-    tag.lChnId = Nvr(1);
-    one.push_back(tag);
-    fx.ui()->oRightPanel->TagView()->SetTags(Nvr(1), day, one, RECORD_SRC_CENTER);
-    fx.ui()->oRightPanel->TagView()->SetTags(Nvr(2), day, none, RECORD_SRC_CENTER);
-    RECORDTAG_LIST denied;
-    tag.lChnId = NoRight(1);
-    denied.push_back(tag);
-    fx.ui()->oRightPanel->TagView()->SetTags(NoRight(1), day, denied, RECORD_SRC_CENTER);
-    CPlaybackLockInfo lock;
-    lock.strId = "L1";
-    lock.nBegin = At(day, 4);
-    lock.nEnd = At(day, 5);
-    lock.lChnId = Nvr(1);
-    RECORDLOCK_LIST lockOne{lock};
-    fx.ui()->oRightPanel->LockFile()->SetLocks(Nvr(1), lockOne);
-    lock.lChnId = NoRight(1);
-    RECORDLOCK_LIST lockDenied{lock};
-    fx.ui()->oRightPanel->LockFile()->SetLocks(NoRight(1), lockDenied);
 
-    QList<CHN_ID> recordChannels;
-    QList<CHN_ID> tagChannels;
-    QList<CHN_ID> lockChannels;
-    QString range;
+    QStringList opened; // "records|tags|locks|range" per dialog
     ModalWatcher watcher([&](QDialog* d) {
         if (auto* download = qobject_cast<RecordDownload*>(d)) {
-            recordChannels = download->GetRecords().keys();
+            QStringList parts;
+            QStringList chns;
+            for (CHN_ID chn : download->GetRecords().keys())
+                chns << QString::number(chn == Nvr(1) ? 1 : chn == Nvr(2) ? 2 : 0);
+            parts << chns.join(QLatin1Char(','));
+            chns.clear();
             for (const auto& t : download->GetTags())
-                tagChannels << t.first;
+                chns << QStringLiteral("%1:%2").arg(t.first == Nvr(1) ? 1 : 0).arg(t.second.size());
+            parts << chns.join(QLatin1Char(','));
+            chns.clear();
             for (const auto& l : download->GetLocks())
-                lockChannels << l.first;
-            range = QStringLiteral("%1 %2 %3 %4")
-                        .arg(download->GetRangeChannel() == Nvr(1))
-                        .arg(download->GetRangeBegin() - At(day, 0))
-                        .arg(download->GetRangeEnd() - At(day, 0))
-                        .arg(download->GetSearchType());
+                chns << QStringLiteral("%1:%2").arg(l.first == Nvr(1) ? 1 : 0).arg(l.second.size());
+            parts << chns.join(QLatin1Char(','));
+            parts << QStringLiteral("%1 %2 %3 %4")
+                         .arg(download->GetRangeChannel() == Nvr(1))
+                         .arg(download->GetRangeBegin() - At(day, 0))
+                         .arg(download->GetRangeEnd() - At(day, 0))
+                         .arg(download->GetSearchType());
+            opened << parts.join(QLatin1Char('|'));
         }
         d->reject();
     });
-    emit fx.page->Pane(0)->download_event(At(day, 0), At(day, 23, 59, 59));
-    QCOMPARE(watcher.seen, QStringList{"RecordDownload"});
-    QCOMPARE(recordChannels, (QList<CHN_ID>{Nvr(1), Nvr(2)}));
-    QCOMPARE(tagChannels, QList<CHN_ID>{Nvr(1)});
-    QCOMPARE(lockChannels, QList<CHN_ID>{Nvr(1)});
-    QCOMPARE(range, QString("1 0 86399 0"));
+    // The tag and lock lists hold one channel at a time: a rightful channel with a tag and
+    // a range, one without the right, and a rightful one without tags.
+    auto open = [&](CHN_ID chn, bool withTag) {
+        CPlaybackTagInfo tag;
+        tag.lChnId = chn;
+        tag.nTime = At(day, 3);
+        tag.strName = "gate";
+        tag.strKey = "T1";
+        RECORDTAG_LIST tags;
+        if (withTag)
+            tags.push_back(tag);
+        fx.ui()->oRightPanel->TagView()->SetTags(chn, day, tags, RECORD_SRC_CENTER);
+        CPlaybackLockInfo lock;
+        lock.lChnId = chn;
+        lock.strId = "L1";
+        lock.nBegin = At(day, 4);
+        lock.nEnd = At(day, 5);
+        RECORDLOCK_LIST locks;
+        if (withTag)
+            locks.push_back(lock);
+        fx.ui()->oRightPanel->LockFile()->SetLocks(chn, locks);
+        emit fx.page->Pane(0)->download_event(At(day, 0), At(day, 23, 59, 59));
+    };
+    open(Nvr(1), true);
+    open(NoRight(1), true);
+    open(Nvr(1), false);
+    QCOMPARE(opened, (QStringList{"1,2|1:1|1:1|1 0 86399 0", "1,2|||1 0 86399 0", "1,2|||1 0 86399 0"}));
 }
 
 void TstPlaybackFormMarks::monthQueriesByType_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("source");
-    QTest::newRow("normal") << 0 << "source=7";
-    QTest::newRow("smart") << 300 << "source=3";
+    // The sources asked one by one: the masks 7 and 3.
+    QTest::newRow("normal") << 0 << "1 2 4";
+    QTest::newRow("smart") << 300 << "1 2";
     QTest::newRow("event") << 1000 << "";
     QTest::newRow("vca") << 3000 << "";
 }
@@ -505,9 +518,16 @@ void TstPlaybackFormMarks::monthQueriesByType()
     }
     QCOMPARE(asked.last(), qMakePair(0, 1));
     QVERIFY(asked.contains(qMakePair(0, 0)));
-    QTRY_VERIFY_WITH_TIMEOUT(Calls("AvQureryRecordMonthStatus").size() >= size_t(asked.size()), kServiceWaitMs);
-    for (const SimControl::Call& call : Calls("AvQureryRecordMonthStatus"))
-        QVERIFY2(ArgsHave(call, source.toStdString()), call.args.c_str());
+    const QStringList expected = source.split(QLatin1Char(' '));
+    const size_t perQuery = size_t(expected.size());
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvQureryRecordMonthStatus").size(), perQuery * size_t(asked.size()),
+                              kServiceWaitMs);
+    QSet<QString> sources;
+    for (const SimControl::Call& call : Calls("AvQureryRecordMonthStatus")) {
+        const QString args = QString::fromStdString(call.args);
+        sources << args.mid(args.indexOf(QLatin1String("source=")) + 7, 1);
+    }
+    QCOMPARE(sources, QSet<QString>(expected.begin(), expected.end()));
 }
 
 void TstPlaybackFormMarks::monthAnswerMarksItsRequester()
@@ -559,8 +579,8 @@ void TstPlaybackFormMarks::popCalendarNeedsPaneChannel()
     SimControl::ClearCalls();
     fx.Invoke("OnPopCalendarDailyRec", Q_ARG(QDate, Yesterday()));
     QCOMPARE(asked, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvQureryRecordMonthStatus").size(), size_t(1), kServiceWaitMs);
-    QVERIFY(ArgsHave(Calls("AvQureryRecordMonthStatus").front(), std::to_string(Nvr(3))));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvQureryRecordMonthStatus").size(), size_t(3), kServiceWaitMs);
+    QVERIFY(ArgsHave(Calls("AvQureryRecordMonthStatus").front(), "chns=" + std::to_string(Nvr(3)) + ", "));
 }
 
 QTEST_MAIN(TstPlaybackFormMarks)

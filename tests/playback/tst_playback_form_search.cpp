@@ -132,7 +132,7 @@ void TstPlaybackFormSearch::normalSearchPlacesChannels()
     QList<CHN_ID> checked;
     fx.ui()->oGroupPanel->GetSelectChannels(checked, false);
     QVERIFY(checked.isEmpty());
-    QVERIFY(fx.Notices().isEmpty());
+    QVERIFY(fx.NoticeTexts().isEmpty());
 }
 
 void TstPlaybackFormSearch::rangeRules_data()
@@ -161,8 +161,8 @@ void TstPlaybackFormSearch::rangeRules()
     QFETCH(QDateTime, end);
     QFETCH(QString, notice);
     PageFixture& fx = *m_fx;
-    if (type >= 2000)
-        fx.ToLocal(type == 2001);
+    if (type == PLAYBACK_TYPE_LOCAL_RECORD || type == PLAYBACK_TYPE_LOCAL_PICTURE)
+        fx.ToLocal(type == PLAYBACK_TYPE_LOCAL_PICTURE);
     else
         fx.Choose(type);
     fx.Check({Nvr(1)});
@@ -172,7 +172,7 @@ void TstPlaybackFormSearch::rangeRules()
     fx.ui()->btnQuery->click();
     // A refused range closes and searches nothing.
     QCOMPARE(LogCount(3, "PlayBackForm::ClearRecordData"), notice.isEmpty() ? 1 : 0);
-    QCOMPARE(fx.Notices(), notice.isEmpty() ? QStringList() : QStringList{notice});
+    QCOMPARE(fx.NoticeTexts(), notice.isEmpty() ? QStringList() : QStringList{notice});
 }
 
 void TstPlaybackFormSearch::recordTypes_data()
@@ -368,11 +368,10 @@ void TstPlaybackFormSearch::synchronisedPlayback()
 {
     PageFixture& fx = *m_fx;
     fx.page->OnSyncPlay(true);
-    QSignalSpy answered0(fx.mgr(0), qOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>(&VideoPlaybackMgr::refresh_record));
-    QSignalSpy answered1(fx.mgr(1), qOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>(&VideoPlaybackMgr::refresh_record));
     fx.Check({Nvr(1), Nvr(2)});
     fx.ui()->btnQuery->click();
-    QTRY_VERIFY_WITH_TIMEOUT(answered0.count() > 0 && answered1.count() > 0, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(PaneChannels(fx), QString("0:1 1:2"), kServiceWaitMs);
+    QVERIFY(fx.mgr(0)->CheckRecordAt(Yesterday(), RECORD_SRC_DEVICE));
     // The search only searched.
     QVERIFY(Calls("AvRecordPlay").empty());
     QVERIFY(fx.page->IsSyncPaused());
