@@ -27,7 +27,11 @@ T* Child(LiveForm* page, const char* name)
     return page->findChild<T*>(QLatin1String(name));
 }
 
-inline QPushButton* BarButton(LiveForm* page, const char* name) { return Child<QPushButton>(page, name); }
+// A button of the page's control bar (pane toolbars have buttons of the same names).
+inline QPushButton* BarButton(LiveForm* page, const char* name)
+{
+    return Child(page, "oPlayCtrl")->findChild<QPushButton*>(QLatin1String(name));
+}
 
 // Every notice that went through the notice window, with its link.
 class NoticeLog : public QObject

@@ -7,6 +7,7 @@
 
 #include "live_form_fixture.h"
 #include "live_grid_fixture.h"
+#include "live_video_chn_panel.h"
 #include "login_dlg.h"
 #include "panel_fixture.h"
 #include "patrol_panel.h"
@@ -82,6 +83,17 @@ QStringList Panes(const CViewBean& view)
             panes << QStringLiteral("%1:%2").arg(entry.first).arg(entry.second.nType == 1 ? entry.second.nSeqId
                                                                                          : entry.second.lChnId);
     return panes;
+}
+
+bool ShowsLive(LiveVideoManager* grid, int i, CHN_ID chn)
+{
+    VideoPlay* pane = grid->GetPanes().at(i);
+    return QTest::qWaitFor(
+        [&] {
+            pane->RefreshPlayStatus();
+            return pane->GetPlayState().nPlayType == VIDEO_PLAY_LIVE && pane->GetPlayState().lChnId == chn;
+        },
+        kServiceWaitMs);
 }
 
 // Runs the page's save with the answer; returns what the dialog offered.
@@ -162,6 +174,8 @@ void TstLiveForm::localRecordingNotice()
 {
     QCOMPARE(m_site->Login(), 0);
     std::unique_ptr<LiveForm> pages[] = {NewPage(0), NewPage(2)};
+    pages[0]->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pages[0].get()));
     VideoPlay* pane = Grid(pages[0].get())->GetPanes().at(0);
     QVERIFY(live_test::PlayAndWait(pane, kGate));
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -228,6 +242,7 @@ void TstLiveForm::saveAsThenSave()
     auto page = NewPage();
     LiveVideoManager* grid = Grid(page.get());
     grid->PlayChannelList({kGate, kHall});
+    QVERIFY(ShowsLive(grid, 0, kGate) && ShowsLive(grid, 1, kHall));
 
     // Save As: a new custom view with the grid's layout and panes becomes current.
     const SaveOffer first = Save(page.get(), QString::fromUtf8("Lobby \xe2\x82\xac"));
@@ -245,6 +260,7 @@ void TstLiveForm::saveAsThenSave()
     // The next save overwrites it: same id and name, the grid's new layout and panes.
     grid->SetPaneLayout(VIDEO_LAYOUT_11);
     grid->PlayChannelList({kHall});
+    QVERIFY(ShowsLive(grid, 0, kHall) && live_test::StoppedSoon(grid->GetPanes().at(1)));
     const SaveOffer second = Save(page.get(), QString());
     QCOMPARE(second.saveText, QString::fromUtf8("Save (Lobby \xe2\x82\xac)"));
     QCOMPARE(page->GetCurViewId(), id);
@@ -483,6 +499,8 @@ void TstLiveForm::closeResetsPage()
     VideoPlay* pane = grid->GetPanes().at(4);
     QVERIFY(live_test::PlayAndWait(pane, kHall));
     auto* search = Child<LiveVideoChnPanel>(page.get(), "oGroup")->findChild<SearchEditBox*>();
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(search, &focusIn);
     QTest::keyClicks(search, "Gate");
     QVERIFY(!search->IsPlaceholder());
 

@@ -14,6 +14,7 @@
 #include "live_form_fixture.h"
 #include "live_grid_fixture.h"
 #include "live_video_chn_panel.h"
+#include "play_ctrl_layout.h"
 #include "screen_shot.h"
 #include "svc_group.h"
 #include "video_types.h"
@@ -177,7 +178,7 @@ void TstLiveFormScreen::cameraGroupShot()
     LiveForm* page = OpenFirstPage();
     QVERIFY(page);
     // The view panel opens below the channel tree.
-    BarButton(page, "btnView")->click();
+    Child<QPushButton>(page, "btnView")->click();
     QTRY_VERIFY(Child(page, "oView")->isVisible());
     QVERIFY(Child(page, "oGroup")->isVisible());
 
