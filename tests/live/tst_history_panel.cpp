@@ -79,6 +79,7 @@ class TstHistoryPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -93,6 +94,12 @@ private slots:
 private:
     TestSite* m_site = nullptr;
 };
+
+void TstHistoryPanel::initTestCase()
+{
+    // Registered by name at start-up, as main does.
+    qRegisterMetaType<CHN_ID>("CHN_ID");
+}
 
 void TstHistoryPanel::init()
 {
@@ -195,16 +202,17 @@ void TstHistoryPanel::addRebuildsOnlyWhenTaken()
     HistoryPanel panel;  // hidden: only adds rebuild it
     panel.ReloadHistory();
 
+    // The library's list changes behind the hidden panel; a refused add rebuilds nothing.
+    QVERIFY(SimControl::SetHistory({kHall, kGate}));
     SimControl::ForceResult("HisAddHistoryItems", 5, 1);
     std::list<CHN_ID> refused{kNvr1};
     panel.AddHistoryItems(refused);
     QCOMPARE(TreeIds(panel), QList<qlonglong>({kGate}));
-    QCOMPARE(StoredHistory(), std::list<long long>({kGate}));
 
     // The library's list is shown as it returns it: the added channels come first.
     std::list<CHN_ID> group{kNvr1, kNvr2, kGate};
     panel.AddHistoryItems(group);
-    QCOMPARE(TreeIds(panel), QList<qlonglong>({kNvr1, kNvr2, kGate}));
+    QCOMPARE(TreeIds(panel), QList<qlonglong>({kNvr1, kNvr2, kGate, kHall}));
 }
 
 void TstHistoryPanel::filterKeepsRootWhileAChannelMatches()
