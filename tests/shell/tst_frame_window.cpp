@@ -600,6 +600,12 @@ void TstFrameWindow::closeAllPagesLeavesTheFirstTab()
     tasks->SetUnfinishedForTest(true);
     for (int page : {1, 5, 9, 15})
         frame.OpenPage(static_cast<TAB_PAGE_E>(page));
+    // The live page forgets its current view when it is closed.
+    auto* live = qobject_cast<LiveForm*>(frame.Page(TAB_LIVE_1));
+    CViewBean view;
+    QCOMPARE(CServiceManager::GetInstance()->ViewGetElement(6, view), 0);
+    live->OnPlayView(view);
+    QCOMPARE(live->GetCurViewId(), 6LL);
     frame.OnDragTabOut(TAB_EMAP);
     frame.OnDragTabOut(TAB_WALL);
     frame.CloseAllPages();
@@ -608,7 +614,10 @@ void TstFrameWindow::closeAllPagesLeavesTheFirstTab()
     QVERIFY(!tasks->HasUnfinishedDownload());
     for (int page : {1, 5, 6, 7, 9, 15}) {
         QVERIFY(!frame.Page(page)->IsOpen());
-        QCOMPARE(CloseCount(frame, page, 1), 1);
+        if (page == TAB_LIVE_1)
+            QCOMPARE(live->GetCurViewId(), -1LL);
+        else
+            QCOMPARE(CloseCount(frame, page, 1), 1);
     }
 }
 
