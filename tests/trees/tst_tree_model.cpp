@@ -49,6 +49,7 @@ private slots:
     void setCheckItemsEmptyClearsAndRefilters();
     void filter();
     void rebuildKeepsChecks();
+    void rebuildKeepsCurrent_data();
     void rebuildKeepsCurrent();
     void sameIdUnderTwoParents();
     void rebuildKeepsExpansionAndScroll();
@@ -58,6 +59,7 @@ private slots:
     void sortChineseByReading();
     void checkedIdsOrderAndDistinct();
     void shownIds();
+    void selectItem_data();
     void selectItem();
     void currentAndFind();
 
@@ -350,15 +352,27 @@ void TstTreeModel::rebuildKeepsChecks()
     QVERIFY(m.CheckedIndexes().isEmpty());
 }
 
+void TstTreeModel::rebuildKeepsCurrent_data()
+{
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("plain") << false;
+    QTest::newRow("with check boxes") << true;
+}
+
 void TstTreeModel::rebuildKeepsCurrent()
 {
-    Tree tree(false);
+    QFETCH(bool, checkable);
+    Tree tree(checkable);
     Build(*tree.model, SiteSpec());
     TreeModel& m = *tree.model;
+    if (checkable)
+        Check(m, kLobby, true);
     tree.view->setCurrentIndex(At(m, kGate2));
     Build(m, SiteSpec());
     QCOMPARE(m.GetCurrentId(), QVariant(Chn(11, 2)));
     QCOMPARE(tree.view->currentIndex(), At(m, kGate2));
+    if (checkable)
+        QCOMPARE(CheckedIds(m), QList<qlonglong>{Chn(10, 2)});
 
     // Same id and type, but under another parent: not the same node.
     QList<NodeSpec> moved = SiteSpec();
@@ -562,26 +576,54 @@ void TstTreeModel::shownIds()
     QVERIFY(ids.empty());
 }
 
+void TstTreeModel::selectItem_data()
+{
+    QTest::addColumn<QStringList>("start"); // current node before the call, empty for none
+    QTest::addColumn<qlonglong>("id");
+    QTest::addColumn<int>("nodeType");
+    QTest::addColumn<QStringList>("under"); // search below this node, empty for the whole tree
+    QTest::addColumn<QStringList>("expected"); // current node after the call, empty for none
+
+    const QStringList aCam{"A", "Cam"};
+    const QStringList bCam{"B", "Cam"};
+    const QStringList cCam{"C", "Sub", "Cam"};
+    QTest::newRow("first of several in tree order") << QStringList() << qlonglong(50) << int(TREE_NODE_CHN_VIDEO) << QStringList() << aCam;
+    QTest::newRow("first inside a deeper subtree") << QStringList() << qlonglong(52) << int(TREE_NODE_CHN_VIDEO) << QStringList() << cCam;
+    QTest::newRow("only below the given parent") << aCam << qlonglong(50) << int(TREE_NODE_ANY) << QStringList{"B"} << bCam;
+    QTest::newRow("type differs: current kept") << bCam << qlonglong(51) << int(TREE_NODE_CHN_VIDEO) << QStringList() << bCam;
+    QTest::newRow("any type") << aCam << qlonglong(51) << int(TREE_NODE_ANY) << QStringList() << QStringList{"B", "Input"};
+    QTest::newRow("not found: nothing made current") << QStringList() << qlonglong(99) << int(TREE_NODE_ANY) << QStringList() << QStringList();
+}
+
 void TstTreeModel::selectItem()
 {
+    QFETCH(QStringList, start);
+    QFETCH(qlonglong, id);
+    QFETCH(int, nodeType);
+    QFETCH(QStringList, under);
+    QFETCH(QStringList, expected);
+
+    // One channel listed in several groups, one copy a level deeper than the next.
     const QList<NodeSpec> specs{
         {{"A"}, 1, TREE_NODE_FOLDER},
         {{"A", "Cam"}, 50, TREE_NODE_CHN_VIDEO},
         {{"B"}, 2, TREE_NODE_FOLDER},
         {{"B", "Cam"}, 50, TREE_NODE_CHN_VIDEO},
         {{"B", "Input"}, 51, TREE_NODE_CHN_ALARM_IN},
+        {{"C"}, 3, TREE_NODE_FOLDER},
+        {{"C", "Sub"}, 4, TREE_NODE_FOLDER},
+        {{"C", "Sub", "Cam"}, 52, TREE_NODE_CHN_VIDEO},
+        {{"C", "Cam"}, 52, TREE_NODE_CHN_VIDEO},
+        {{"D"}, 5, TREE_NODE_FOLDER},
+        {{"D", "Cam"}, 52, TREE_NODE_CHN_VIDEO},
     };
     Tree tree(false);
     Build(*tree.model, specs);
     TreeModel& m = *tree.model;
-    m.SelectItem(QVariant(qlonglong(50)), TREE_NODE_CHN_VIDEO);
-    QCOMPARE(m.GetCurrentItem()->Parent()->bean.name, QString("B")); // the last one found stays
-    m.SelectItem(QVariant(qlonglong(50)), TREE_NODE_ANY, At(m, {"A"}));
-    QCOMPARE(m.GetCurrentItem()->Parent()->bean.name, QString("A"));
-    m.SelectItem(QVariant(qlonglong(51)), TREE_NODE_CHN_VIDEO); // type differs: no change
-    QCOMPARE(m.GetCurrentItem()->Parent()->bean.name, QString("A"));
-    m.SelectItem(QVariant(qlonglong(51)), TREE_NODE_ANY);
-    QCOMPARE(m.GetCurrentId(), QVariant(qlonglong(51)));
+    if (!start.isEmpty())
+        tree.view->setCurrentIndex(At(m, start));
+    m.SelectItem(QVariant(id), nodeType, under.isEmpty() ? QModelIndex() : At(m, under));
+    QCOMPARE(tree.view->currentIndex(), expected.isEmpty() ? QModelIndex() : At(m, expected));
 }
 
 void TstTreeModel::currentAndFind()

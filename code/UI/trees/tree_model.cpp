@@ -215,9 +215,9 @@ void TreeModel::EndResetTree(bool sort, bool restoreState)
             const QList<TreeItem*> items = m_recheckItems;
             for (TreeItem* node : items)
                 SetCheckState(FindIndexOfItem(node), Qt::Checked);
-        } else if (m_restoreCurrent && m_view) {
-            m_view->setCurrentIndex(FindIndexOfItem(m_restoreCurrent));
         }
+        if (m_restoreCurrent && m_view)
+            m_view->setCurrentIndex(FindIndexOfItem(m_restoreCurrent));
     }
     RestoreExpansion(restoreState);
 }
@@ -232,9 +232,8 @@ void TreeModel::ClearTree(bool keepState)
         if (m_checkable) {
             SetFilter(QString());
             SaveCheckedKeys();
-        } else {
-            m_currentKey = MakeNodeKey(GetCurrentItem());
         }
+        m_currentKey = MakeNodeKey(GetCurrentItem());
         SaveExpandedKeys();
         if (m_view) {
             m_vScrollValue = m_view->verticalScrollBar()->value();
@@ -328,9 +327,9 @@ void TreeModel::MatchSavedState(TreeItem* node)
             m_checkedKeySet.insert(key);
             m_recheckItems.append(node);
         }
-    } else if (key == m_currentKey) {
-        m_restoreCurrent = node;
     }
+    if (key == m_currentKey)
+        m_restoreCurrent = node;
 }
 
 // Drops every reference to the node and its subtree before they are deleted.
@@ -711,7 +710,6 @@ bool TreeModel::SelectIn(const QVariant& id, int nodeType, const QModelIndex& pa
     TreeItem* parentItem = NodeOrRoot(parent);
     if (!parentItem)
         return false;
-    bool found = false;
     for (int row = 0; row < parentItem->ChildCount(); ++row) {
         TreeItem* node = parentItem->children.at(row);
         const QModelIndex child = createIndex(row, 0, node);
@@ -722,9 +720,11 @@ bool TreeModel::SelectIn(const QVariant& id, int nodeType, const QModelIndex& pa
             }
             return true;
         }
-        found = SelectIn(id, nodeType, child) || found;
+        // First match in tree order wins: stop once a subtree had it.
+        if (SelectIn(id, nodeType, child))
+            return true;
     }
-    return found;
+    return false;
 }
 
 QVariant TreeModel::GetCurrentId() const

@@ -218,6 +218,7 @@ void VideoPlay::ConnectWorker()
     connect(this, &VideoPlay::start_sound, w, &VideoBackground::OnStartSound, q);
     connect(this, &VideoPlay::stop_sound, w, &VideoBackground::OnStopSound, q);
     connect(this, &VideoPlay::play_live, w, &VideoBackground::OnPlayLive, q);
+    connect(this, &VideoPlay::play_live, this, [this] { m_liveQueued = true; });
     connect(this, &VideoPlay::change_stream, w, &VideoBackground::OnChangeStream, q);
     connect(this, &VideoPlay::stop_play, w, &VideoBackground::OnStopPlay, q);
     connect(this, &VideoPlay::goto_preset, w, &VideoBackground::OnGotoPreset, q);

@@ -252,6 +252,7 @@ private:
 
     N_HWND m_hWnd = nullptr; // the native handle of "oVideoPlayArea", fixed for the pane's life
     bool m_closing = false; // the destructor runs: queued events are only freed
+    bool m_liveQueued = false; // a live start went to the worker since the last stop
 
     // Snapshots, local and central recording, sound and talk, manual alarm, VCA rule and
     // the channel's dialogs (video_play_actions.cpp).

@@ -68,8 +68,11 @@ void VideoPlay::StopPlay()
     if (seqDisplay->GetSeqId() > 0)
         seqDisplay->Stop();
     playbackMgr->StopPosTimer();
-    if (statusBean->status.nPlayType != VIDEO_PLAY_NONE)
+    // The status record lags behind a start still on its way: stop that one too.
+    if (statusBean->status.nPlayType != VIDEO_PLAY_NONE || m_liveQueued) {
+        m_liveQueued = false;
         emit stop_play(m_hWnd);
+    }
     errText.clear();
     setCursor(Qt::ArrowCursor);
 }
