@@ -1,6 +1,7 @@
 // Under a real X server with the shipped style sheet: the view editor on a view of nine
 // panes with three channels and one sequence bound and one pane selected. The screenshot
 // is kept under the build tree.
+#include <QLabel>
 #include <QtTest>
 
 #include "screen_shot.h"
@@ -57,6 +58,13 @@ void TstViewConfigDlgScreen::editorWithBoundPanes()
     QCOMPARE(Pane(dlg, 2)->GetCaption(), QString("Sequence: Entrance"));
     QCOMPARE(Pane(dlg, 4)->GetCaption(), QString("Live: IPC-CH01"));
     QCOMPARE(SelectedPanes(dlg), QList<int>{4});
+    // Each caption fits its label whole: nothing clipped at the label's edges.
+    for (int i : {0, 1, 2, 4}) {
+        const QLabel* label = Pane(dlg, i)->findChild<QLabel*>(QStringLiteral("label_textcolor"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), Pane(dlg, i)->GetCaption());
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
+    }
     QVERIFY(Pane(dlg, 4)->styleSheet().contains("#ff9933"));
     QCOMPARE(CurrentId(Tree(dlg)), qlonglong(Chn(kIpc, 1)));
 

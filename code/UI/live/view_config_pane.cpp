@@ -1,5 +1,7 @@
 #include "view_config_pane.h"
 
+#include <algorithm>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
@@ -108,7 +110,18 @@ void ViewConfigPane::ElideCaption()
 {
     // The label's own metrics: the application font unless the style sheet gives another.
     const QFontMetrics metrics = ui->label->fontMetrics();
-    ui->label->setText(metrics.elidedText(m_caption, Qt::ElideMiddle, width() - 10));
+    // Room inside the frame's margins; the label keeps the width of its text so the spacers
+    // beside it shrink first and the caption is never clipped.
+    int room = width() - 10;
+    if (ui->frame->layout()) {
+        const QMargins outer = ui->frame->layout()->contentsMargins();
+        const QMargins inner = ui->horizontalLayout->contentsMargins();
+        room = std::min(room, width() - 2 * ui->frame->frameWidth() - outer.left() - outer.right()
+                                  - inner.left() - inner.right());
+    }
+    const QString text = metrics.elidedText(m_caption, Qt::ElideMiddle, std::max(room, 0));
+    ui->label->setText(text);
+    ui->label->setMinimumWidth(std::max(20, std::min(metrics.horizontalAdvance(text), room)));
 }
 
 void ViewConfigPane::PlaceCloseBar()
