@@ -382,6 +382,8 @@ void TstLiveForm::rightsAtLogin()
     QCOMPARE(Child<PatrolPanel>(page.get(), "oPatrol")->findChild<QWidget*>("ScenePanelFrame")->isHidden(),
              !sequenceBar);
     QCOMPARE(BarButton(page.get(), "SaveViewAs")->isVisible(), saveView);
+    // View writes need right 9 too: the view tree's bar follows "SaveViewAs".
+    QCOMPARE(Child<ViewPanel>(page.get(), "oView")->findChild<QWidget*>("ScenePanelFrame")->isHidden(), !saveView);
 
     // The next login with every right brings everything back.
     SimControl::ResetSite();
@@ -503,10 +505,15 @@ void TstLiveForm::closeResetsPage()
     QApplication::sendEvent(search, &focusIn);
     QTest::keyClicks(search, "Gate");
     QVERIFY(!search->IsPlaceholder());
+    auto* viewSearch = Child<ViewPanel>(page.get(), "oView")->findChild<SearchEditBox*>();
+    QApplication::sendEvent(viewSearch, &focusIn);
+    QTest::keyClicks(viewSearch, "Door");
+    QVERIFY(!viewSearch->IsPlaceholder());
 
     page->OnPageClose();
     QVERIFY(live_test::StoppedSoon(pane));
     QVERIFY(search->IsPlaceholder());
+    QVERIFY(viewSearch->IsPlaceholder());
     QCOMPARE(page->GetCurViewId(), qint64(-1));
 }
 
