@@ -69,6 +69,15 @@ QString MessageText()
 
 } // namespace
 
+// Stands in for the login dialog: the page connects to its two signals by signature.
+class LoginSignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void hide_collect(bool show);
+    void hide_chn_col_btn(bool show);
+};
+
 class TstPlaybackForm : public QObject
 {
     Q_OBJECT
@@ -89,6 +98,7 @@ private slots:
     void favouritesHandedBackKeptChannels();
     void searchWithoutChannels();
     void viewPageBackToChannelsCapsPanes();
+    void favouritesFollowLoginDialog();
 
 private:
     PageFixture* m_fx = nullptr;
@@ -349,6 +359,23 @@ void TstPlaybackForm::viewPageBackToChannelsCapsPanes()
     fx.ui()->btnGroup->click();
     QCOMPARE(fx.grid()->GetCurLayout(), VIDEO_LAYOUT_15);
     QCOMPARE(CCommonUtil::GetWndCountByViewLayout(fx.grid()->GetCurLayout()), 16);
+}
+
+void TstPlaybackForm::favouritesFollowLoginDialog()
+{
+    PageFixture& fx = *m_fx;
+    LoginSignals login;
+    fx.page->ConnectLoginDialog(&login);
+    fx.page->ConnectLoginDialog(&login);  // a second call adds no second connection
+    fx.page->show();
+    auto* tree = fx.page->findChild<PlaybackVideoChnPanel*>(QStringLiteral("oGroupPanel"));
+    QVERIFY(tree);
+    for (bool show : {false, true, false}) {
+        emit login.hide_collect(show);
+        emit login.hide_chn_col_btn(show);
+        QCOMPARE(fx.ui()->btnCollect->isVisible(), show);
+        QCOMPARE(tree->m_bShowColFlag, show);
+    }
 }
 
 QTEST_MAIN(TstPlaybackForm)

@@ -640,6 +640,15 @@ void PlayBackForm::RefreshPlayingChannels()
     ui->oGroupPanel->RefreshTreeLater();
 }
 
+void PlayBackForm::ConnectLoginDialog(QObject* login)
+{
+    if (!login)
+        return;
+    connect(login, SIGNAL(hide_collect(bool)), this, SLOT(OnHideShowCollectPanel(bool)), Qt::UniqueConnection);
+    connect(login, SIGNAL(hide_chn_col_btn(bool)), ui->oGroupPanel, SLOT(OnShowColFlag(bool)),
+            Qt::UniqueConnection);
+}
+
 void PlayBackForm::OnHideShowCollectPanel(bool show)
 {
     ui->btnCollect->setVisible(show);

@@ -44,6 +44,9 @@ public:
     ~PlayBackForm() override;
 
     int GetScreen() const { return m_nScreen; }
+    // The login dialog's favourites signals (hide_collect, hide_chn_col_btn); the dialog
+    // lives in the main window's area, so it is given here by the main window.
+    void ConnectLoginDialog(QObject* login);
 
     void InitPage() override;
     void OnPageClose() override;
