@@ -829,6 +829,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>Clear History</source>
+        <translation>清除历史记录</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+</context>
+<context>
     <name>ImageEnhance</name>
     <message>
         <source>Video Settings</source>
@@ -897,8 +908,40 @@
 <context>
     <name>LiveForm</name>
     <message>
-        <source>Live View</source>
-        <translation>预览</translation>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
+    </message>
+    <message>
+        <source>Recording succeeded (%1).</source>
+        <translation>录像成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>View saved successfully.</source>
+        <translation>视图保存成功。</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1061,49 @@
     <message>
         <source>Stop Preview</source>
         <translation>停止预览</translation>
+    </message>
+</context>
+<context>
+    <name>LivePlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -1827,8 +1913,72 @@
 <context>
     <name>PlayBackForm</name>
     <message>
-        <source>Playback</source>
-        <translation>回放</translation>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>输入关键字</translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation>搜索时间</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>yyyy/M/d H:mm:ss</source>
+        <translation>yyyy/M/d H:mm:ss</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Switching the source will clear current search results. Continue?</source>
+        <translation>切换来源将清除当前搜索结果。是否继续？</translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation>一次最多允许 %1 个视频通道。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>搜索时间不应超过一周。</translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation>请选择视频通道。</translation>
     </message>
 </context>
 <context>
@@ -2262,6 +2412,17 @@
     <message>
         <source>Clip</source>
         <translation>剪辑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDownload</name>
+    <message>
+        <source>Download Recording</source>
+        <translation>下载录像</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4183,8 +4344,140 @@
 <context>
     <name>ViewConfigForm</name>
     <message>
-        <source>View</source>
-        <translation>视图</translation>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation>删除所选项可能影响现有业务。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigPane</name>
+    <message>
+        <source>Sequence: %1</source>
+        <translation>轮巡：%1</translation>
+    </message>
+    <message>
+        <source>Live: %1</source>
+        <translation>预览：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLayout</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+</context>
+<context>
+    <name>ViewPanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>1-Split</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4-Split</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>9-Split</source>
+        <translation>9画面</translation>
+    </message>
+    <message>
+        <source>16-Split</source>
+        <translation>16画面</translation>
+    </message>
+    <message>
+        <source>25-Split</source>
+        <translation>25画面</translation>
+    </message>
+    <message>
+        <source>Default View</source>
+        <translation>默认视图</translation>
+    </message>
+    <message>
+        <source>Custom View</source>
+        <translation>自定义视图</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Add View</source>
+        <translation>添加视图</translation>
+    </message>
+    <message>
+        <source>Sequence Display</source>
+        <translation>轮巡显示</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Cannot edit or delete a default view.</source>
+        <translation>不能编辑或删除默认视图。</translation>
+    </message>
+    <message>
+        <source>Edit View Name</source>
+        <translation>编辑视图名称</translation>
+    </message>
+    <message>
+        <source>View modified successfully.</source>
+        <translation>视图修改成功。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>是否删除？</translation>
     </message>
 </context>
 <context>

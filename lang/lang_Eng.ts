@@ -829,6 +829,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>Clear History</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ImageEnhance</name>
     <message>
         <source>Video Settings</source>
@@ -897,7 +908,39 @@
 <context>
     <name>LiveForm</name>
     <message>
-        <source>Live View</source>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording succeeded (%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View saved successfully.</source>
         <translation></translation>
     </message>
 </context>
@@ -1017,6 +1060,49 @@
     </message>
     <message>
         <source>Stop Preview</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LivePlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
         <translation></translation>
     </message>
 </context>
@@ -1827,7 +1913,71 @@
 <context>
     <name>PlayBackForm</name>
     <message>
-        <source>Playback</source>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>yyyy/M/d H:mm:ss</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switching the source will clear current search results. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
         <translation></translation>
     </message>
 </context>
@@ -2261,6 +2411,17 @@
     <name>RecordCut</name>
     <message>
         <source>Clip</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RecordDownload</name>
+    <message>
+        <source>Download Recording</source>
         <translation></translation>
     </message>
     <message>
@@ -4183,7 +4344,139 @@
 <context>
     <name>ViewConfigForm</name>
     <message>
-        <source>View</source>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigModel</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigPane</name>
+    <message>
+        <source>Sequence: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live: %1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ViewLayout</name>
+    <message>
+        <source>Layout</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ViewPanel</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>4-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>9-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>16-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>25-Split</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Custom View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sequence Display</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot edit or delete a default view.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit View Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View modified successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
         <translation></translation>
     </message>
 </context>

@@ -62,6 +62,9 @@ public:
     // without it) of a path.
     static std::string GetFileName(const std::string& path);
     static std::string GetFilePath(const std::string& path);
+    // The path of a local recording as written: folder, "/" and name (the name alone
+    // without a folder); value is the number the recording event carries.
+    static std::string GetRecordFileRealName(const std::string& folder, const std::string& name, int value);
     // A folder or file path in the library's form (cleaned).
     static void ConvertFolderPath(const QString& in, QString& out);
 };

@@ -5,6 +5,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 #include <QPoint>
@@ -125,6 +126,9 @@ public:
     int OrgGetSubOrgList(ORG_ID id, std::list<COrgBean>& orgs, int kind);
     // A device by id, or the camera element of a channel id.
     int DevGetElement(long long id, CDeviceBean& device) const;
+    // Asks a device for its channels again: its refresh state (nRefreshState) is 1 until
+    // the refresh ends, each change reported as event 0/35.
+    int DevRefreshElements(DEV_ID device);
     // Channels of one kind whose capability word shares a bit with mask (0: all).
     int DevGetChannelList(DEV_ID device, int kind, unsigned int mask, std::list<CChannelBean>& channels);
     int DevGetLogicChannelList(ORG_ID group, int kind, unsigned int mask, std::list<CChannelBean>& channels);
@@ -226,8 +230,10 @@ public:
     // True when the alarm's source is a device, false when it is a channel.
     bool IsDeviceAlarm(int alarmType, long long sourceId);
 
-    // Live-view history of the logged-in user.
+    // Live-view history of the logged-in user: channel ids, newest first, each once.
     int HisGetHistoryList(std::list<long long>& ids);
+    int HisAddHistoryItems(std::list<long long>& ids);
+    int HisDelHistoryItem(std::set<long long>& ids);
     int HisDelHistoryAllItems();
 
     // Alarm mail: sent only when the e-mail settings (202) name a server and a

@@ -1,6 +1,7 @@
 // Live-view history and alarm groups of the stand-in.
 #include <QMutex>
 #include <QMutexLocker>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -17,7 +18,8 @@ const int kGroupDoor = 5006;
 struct AlarmGroups {
     QMutex mutex;
     std::map<int, std::list<long long>> members;
-    // Live-view history per user (server address and user name).
+    // Live-view history per user (server address and user name); a user without an
+    // entry starts with the demo history.
     std::map<std::string, std::list<long long>> history;
 
     AlarmGroups()
@@ -41,6 +43,29 @@ AlarmGroups& Groups()
 {
     static AlarmGroups groups;
     return groups;
+}
+
+// Channels 1.1, 3.1, a channel that no longer exists, 1.2, 4.1 (offline) and 5.1.
+std::list<long long> DemoHistory()
+{
+    return {MakeChnId(1, 1), MakeChnId(3, 1), MakeChnId(50, 9), MakeChnId(1, 2), MakeChnId(4, 1), MakeChnId(5, 1)};
+}
+
+// The user's list, seeded with the demo history on first use. Lock held.
+std::list<long long>& HistoryOf(AlarmGroups& g, const std::string& user)
+{
+    auto it = g.history.find(user);
+    if (it == g.history.end())
+        it = g.history.emplace(user, DemoHistory()).first;
+    return it->second;
+}
+
+std::string IdsText(const std::list<long long>& ids)
+{
+    std::string text;
+    for (long long id : ids)
+        text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
 }
 
 std::string UserKey(CServiceManagerPrivate* d)
@@ -107,7 +132,7 @@ int CServiceManager::HisGetHistoryList(std::list<long long>& ids)
         return call.Done(SVC_ERR_NOT_FOUND);
     AlarmGroups& g = Groups();
     QMutexLocker lock(&g.mutex);
-    ids = g.history[user];
+    ids = HistoryOf(g, user);
     return call.Done(SVC_OK);
 }
 
@@ -121,7 +146,50 @@ int CServiceManager::HisDelHistoryAllItems()
         return call.Done(SVC_ERR_NOT_FOUND);
     AlarmGroups& g = Groups();
     QMutexLocker lock(&g.mutex);
-    g.history.erase(user);
+    g.history[user].clear();
+    return call.Done(SVC_OK);
+}
+
+// The newest channels first, each once; the list keeps at most kHistoryMax entries.
+int CServiceManager::HisAddHistoryItems(std::list<long long>& ids)
+{
+    SimCallScope call(d, "HisAddHistoryItems", IdsText(ids));
+    if (call.Forced())
+        return call.Result();
+    const std::string user = UserKey(d);
+    if (user.empty())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    const size_t kHistoryMax = 50;
+    AlarmGroups& g = Groups();
+    QMutexLocker lock(&g.mutex);
+    std::list<long long>& history = HistoryOf(g, user);
+    // The added ids go in front in their own order, so a saved list given back keeps it.
+    std::list<long long> added;
+    for (long long id : ids) {
+        if (std::find(added.begin(), added.end(), id) == added.end())
+            added.push_back(id);
+    }
+    history.remove_if([&added](long long id) { return std::find(added.begin(), added.end(), id) != added.end(); });
+    history.splice(history.begin(), added);
+    while (history.size() > kHistoryMax)
+        history.pop_back();
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::HisDelHistoryItem(std::set<long long>& ids)
+{
+    std::string args;
+    for (long long id : ids)
+        args += (args.empty() ? "" : ",") + std::to_string(id);
+    SimCallScope call(d, "HisDelHistoryItem", args);
+    if (call.Forced())
+        return call.Result();
+    const std::string user = UserKey(d);
+    if (user.empty())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    AlarmGroups& g = Groups();
+    QMutexLocker lock(&g.mutex);
+    HistoryOf(g, user).remove_if([&ids](long long id) { return ids.count(id) > 0; });
     return call.Done(SVC_OK);
 }
 
@@ -135,4 +203,12 @@ bool SimSetHistory(const std::list<long long>& ids)
     QMutexLocker lock(&g.mutex);
     g.history[user] = ids;
     return true;
+}
+
+// Every user starts again with the demo history (ResetSite).
+void SimClearHistory()
+{
+    AlarmGroups& g = Groups();
+    QMutexLocker lock(&g.mutex);
+    g.history.clear();
 }

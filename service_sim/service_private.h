@@ -207,6 +207,9 @@ void SimViewStopped(N_HWND wnd);
 // PTZ heads (ops_ptz_head.cpp): forgotten at ResetSite; the speed and recorded-patrol
 // support a channel's record carries.
 void SimClearPtzHeads();
+// Forgets every user's live-view history and the running device refreshes (ResetSite).
+void SimClearHistory();
+void SimClearRefreshes();
 void SimFillPtzChannel(CChannelBean& channel);
 // Playback traits of channels (ops_playback_channels.cpp): the fixture's motion-search
 // and frame-step channels, kept in the channel's extra column and read back into its record.

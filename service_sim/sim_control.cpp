@@ -41,6 +41,8 @@ bool SimControl::ResetSite()
     SimClearStreamPins();
     SimClearPaneView();
     SimClearPtzHeads();
+    SimClearHistory();
+    SimClearRefreshes();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

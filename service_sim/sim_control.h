@@ -127,6 +127,9 @@ public:
 
     // A device's refresh state (DevGetElement's nRefreshState) with event 0/35.
     static bool SetDeviceRefreshing(long long device, bool refreshing);
+    // How long a refresh that DevRefreshElements starts runs before it ends by itself
+    // (2000 ms at first, again after ResetSite).
+    static void SetRefreshDelay(int ms);
     // Recordings. Segments of one channel and source: those meeting [from, to] are
     // replaced by segments (times in seconds, type a tagRecordType).
     struct Segment {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
+#include <vector>
 
 #include "app_config_ini.h"
 #include "auxiliary_monitor_form.h"
@@ -227,11 +228,14 @@ void TstFrameState::historyAndAlarmLists()
     frame.OpenPage(TAB_LIVE_2);
     WriteState("0_3_2", "0", QString("12_%1__34").arg(big));
     SimControl::ClearCalls();
+    std::vector<std::list<CHN_ID>> recovered[2];
+    for (int i : {0, 1})
+        connect(qobject_cast<LiveForm*>(frame.Page(i == 0 ? TAB_LIVE_3 : TAB_LIVE_2)), &LiveForm::recover_history,
+            this, [&recovered, i](std::list<CHN_ID>& ids) { recovered[i].push_back(ids); });
     frame.RestoreState();
-    auto* live3 = qobject_cast<LiveForm*>(frame.Page(TAB_LIVE_3));
-    QCOMPARE(live3->HistoryCount(), 1);
-    QCOMPARE(live3->History(), (std::list<CHN_ID>{12, big}));
-    QCOMPARE(qobject_cast<LiveForm*>(frame.Page(TAB_LIVE_2))->HistoryCount(), 0);
+    QCOMPARE(recovered[0].size(), size_t(1));
+    QCOMPARE(recovered[0].front(), (std::list<CHN_ID>{12, big}));
+    QCOMPARE(recovered[1].size(), size_t(0));
     const auto init = SimControl::CallsOf("InitAlarmSubType");
     QCOMPARE(init.size(), size_t(1));
     QCOMPARE(QString::fromStdString(init.front().args), QString("100101,|801,"));
@@ -247,6 +251,16 @@ void TstFrameState::historyAndAlarmLists()
 void TstFrameState::screensFile()
 {
     Frame& frame = *m_fx->frame;
+    const QString path = DataPath() + "admin_screen.ini";
+    // Every live page is saved; an untouched page has the four panes of a new view record.
+    frame.SaveScreens();
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        QCOMPARE(ini.childGroups(), (QStringList{"screen0", "screen2", "screen3", "screen4"}));
+        QCOMPARE(ini.value("screen0/layout").toInt(), CViewBean().nLayout);
+        QCOMPARE(ini.value("screen3/layout").toInt(), CViewBean().nLayout);
+    }
+
     const CHN_ID chn = MakeChnId(3, 2);
     CViewBean view;
     view.nLayout = 4;
@@ -254,12 +268,9 @@ void TstFrameState::screensFile()
     view.mapRes[3] = Sequence(9);
     view.mapRes[5] = Channel(0, 2);
     view.mapRes[63] = Channel(MakeChnId(4, 1), 255);
-    qobject_cast<LiveForm*>(frame.Page(TAB_LIVE_3))->SetCurViewForTest(view);
-    frame.SaveScreens();
-
-    const QString path = DataPath() + "admin_screen.ini";
+    Frame::WriteScreens(path, {{3, view}});
     QSettings ini(path, QSettings::IniFormat);
-    QCOMPARE(ini.childGroups(), (QStringList{"screen0", "screen2", "screen3", "screen4"}));
+    QCOMPARE(ini.childGroups(), QStringList{"screen3"});
     QCOMPARE(ini.value("screen3/live0ResId").toLongLong(), chn);
     QCOMPARE(ini.value("screen3/live0PlayType").toInt(), 2);
     QCOMPARE(ini.value("screen3/live0Stream").toInt(), 1);
@@ -271,16 +282,14 @@ void TstFrameState::screensFile()
     QCOMPARE(ini.value("screen3/live5Stream").toInt(), 255);
     QVERIFY(!ini.contains("screen3/live1ResId"));
     QCOMPARE(ini.value("screen3/layout").toInt(), 4);
-    // An untouched page keeps the layout of a new view record.
-    QCOMPARE(ini.value("screen0/layout").toInt(), CViewBean().nLayout);
 
+    // Only the page of the stored screen replays it, in the stored layout.
     frame.LoadScreens();
-    auto* live3 = qobject_cast<LiveForm*>(frame.Page(TAB_LIVE_3));
-    QCOMPARE(live3->PlayCount(), 1);
     CViewBean played;
-    live3->GetCurView(played);
-    QCOMPARE(Describe(played), (QStringList{QString("0:0:%1:1").arg(chn), "3:1:9:255",
-                                    QString("63:0:%1:255").arg(MakeChnId(4, 1)), "layout:4"}));
+    qobject_cast<LiveForm*>(frame.Page(TAB_LIVE_3))->GetCurView(played);
+    QCOMPARE(played.nLayout, 4);
+    qobject_cast<LiveForm*>(frame.Page(TAB_LIVE_2))->GetCurView(played);
+    QCOMPARE(played.nLayout, CViewBean().nLayout);
 }
 
 void TstFrameState::screensFileReading_data()

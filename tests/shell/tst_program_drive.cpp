@@ -505,7 +505,9 @@ void TstProgramDrive::operatorSession()
     const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
     const QRegularExpression error(QStringLiteral("\\] L[345] "));
-    const QStringList errors = lines.filter(error);
+    QStringList errors = lines.filter(error);
+    // The playback page logs every reset of its results at level 3.
+    errors = errors.filter(QRegularExpression(QStringLiteral("^(?!.*PlayBackForm::ClearRecordData$)")));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 

@@ -1,7 +1,3 @@
 # Pages of this area (placeholders until built); appended to UI_LIVE_SOURCES.
 list(APPEND UI_LIVE_SOURCES
-    live_form.cpp
-    live_form.h
-    view_config_form.cpp
-    view_config_form.h
 )

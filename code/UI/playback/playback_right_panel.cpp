@@ -140,6 +140,16 @@ void PlaybackRightPanel::SetSearchType(int type)
     ui->lineEdit_Delay->setText(QString::fromLatin1(kSecondsDefault));
 }
 
+QPushButton* PlaybackRightPanel::FileButton() const
+{
+    return ui->btnRecordFile;
+}
+
+QPushButton* PlaybackRightPanel::TagButton() const
+{
+    return ui->btnTagList;
+}
+
 void PlaybackRightPanel::SetTagChecked(bool checked)
 {
     ui->btnTagList->setChecked(checked);

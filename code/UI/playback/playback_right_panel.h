@@ -12,6 +12,7 @@ namespace Ui {
 class PlaybackRightPanel;
 }
 class QButtonGroup;
+class QPushButton;
 class PlaybackFileView;
 class PlaybackLockFile;
 class PlaybackPictureView;
@@ -36,6 +37,9 @@ public:
     PlaybackTagView* TagView() const;
     PlaybackLockFile* LockFile() const;
     PlaybackPictureView* PictureView() const;
+    // The Recordings and Tags section header buttons.
+    QPushButton* FileButton() const;
+    QPushButton* TagButton() const;
 
 signals:
     void play_tagtime(N_TIME_T time, int before);

@@ -153,6 +153,9 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     connect(m_soundHandle, &PlaySoundHandle::sound_failed, this, &Frame::OnSoundFailed, Qt::QueuedConnection);
     m_loginDlg = LoginDlg::GetInstance();
     m_loginDlg->SetMainFrame(this);
+    for (int page = TAB_LIVE_1; page <= TAB_LIVE_4; ++page)
+        static_cast<LiveForm*>(m_pages[page])->ConnectLoginDialog(m_loginDlg);
+    static_cast<PlayBackForm*>(m_pages[TAB_PLAYBACK])->ConnectLoginDialog(m_loginDlg);
     PinyinManager::GetInstance();
 
     m_soundHandle->moveToThread(m_soundThread);

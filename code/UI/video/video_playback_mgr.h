@@ -33,6 +33,12 @@ public:
     int GetWndId() const { return m_nWndId; }
     void SetWndId(int nWndId) { m_nWndId = nWndId; }
     bool IsRecFileMode() const { return m_bRecFileMode; }
+    // The date the pages last wrote or a search used, read without asking the player.
+    QDate GetDate() const { return m_oPlayDate; }
+    void SetPlayDate(const QDate& oDate) { m_oPlayDate = oDate; }
+    // The pending clip and lock begins, -1 when none.
+    N_TIME_T GetCutBegin() const { return m_lCutBegin; }
+    N_TIME_T GetLockBegin() const { return m_lLockBegin; }
 
     // The pane is going: results still queued for the manager are freed unread.
     void DropPendingResults();
