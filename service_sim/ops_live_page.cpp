@@ -65,8 +65,10 @@ void RunRefreshClock()
         for (auto it = r.due.begin(); it != r.due.end(); ++it)
             if (it->second < next->second)
                 next = it;
-        if (Clock::now() < next->second) {
-            r.wake.wait_until(lock, next->second);
+        // A copy: the entry can go while the lock is released in the wait.
+        const Clock::time_point when = next->second;
+        if (Clock::now() < when) {
+            r.wake.wait_until(lock, when);
             continue;
         }
         const DEV_ID device = next->first;

@@ -1,5 +1,6 @@
 // Validated edits: input rules, number range, multi-line limit, keyword prompt and the
 // date-time edit with its calendar pop-up.
+#include <QAction>
 #include <QLabel>
 #include <QRegExpValidator>
 #include <QTextCursor>
@@ -45,6 +46,7 @@ private slots:
     void multiLineWithoutLimitTakesNothing();
 
     void searchLinePrompt();
+    void searchLineClearButton();
 
     void dateTimeRange();
     void dateTimePopupToggles();
@@ -304,6 +306,31 @@ void TstCustomEdit::searchLinePrompt()
     edit.Reset();
     QCOMPARE(edit.text(), QString("Enter Keywords"));
     QCOMPARE(keywords.last().at(0).toString(), QString());
+}
+
+// The clear button shows with text, hides without, and clearing reaches the keyword signal.
+void TstCustomEdit::searchLineClearButton()
+{
+    SearchLineEdit edit;
+    QVERIFY(!edit.isClearButtonEnabled());
+    edit.setClearButtonEnabled(true);
+    QVERIFY(edit.isClearButtonEnabled());
+    QAction* clear = edit.findChild<QAction*>("clear_action");
+    QVERIFY(clear);
+    QVERIFY(!clear->isVisible());
+
+    SendFocus(&edit, QEvent::FocusIn);
+    QTest::keyClicks(&edit, "ca");
+    QVERIFY(clear->isVisible());
+    QSignalSpy keywords(&edit, &SearchLineEdit::input_changed);
+    clear->trigger();
+    QCOMPARE(edit.text(), QString());
+    QVERIFY(!clear->isVisible());
+    QCOMPARE(keywords.last().at(0).toString(), QString());
+
+    edit.setClearButtonEnabled(false);
+    QVERIFY(!edit.isClearButtonEnabled());
+    QVERIFY(!edit.findChild<QAction*>("clear_action"));
 }
 
 void TstCustomEdit::dateTimeRange()

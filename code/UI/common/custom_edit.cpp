@@ -1,7 +1,9 @@
 #include "custom_edit.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QRegExpValidator>
+#include <QStyle>
 #include <QTextCursor>
 
 #include "custom_calendar.h"
@@ -197,8 +199,30 @@ void SearchLineEdit::Reset()
     setStyleSheet(kPromptStyle);
 }
 
+void SearchLineEdit::setClearButtonEnabled(bool enable)
+{
+    if (enable == (m_clearAction != nullptr))
+        return;
+    if (!enable) {
+        delete m_clearAction;
+        m_clearAction = nullptr;
+        return;
+    }
+    m_clearAction = addAction(style()->standardIcon(QStyle::SP_LineEditClearButton), QLineEdit::TrailingPosition);
+    m_clearAction->setObjectName(QStringLiteral("clear_action"));
+    connect(m_clearAction, &QAction::triggered, this, &QLineEdit::clear);
+    UpdateClearButton();
+}
+
+void SearchLineEdit::UpdateClearButton()
+{
+    if (m_clearAction)
+        m_clearAction->setVisible(!text().isEmpty());
+}
+
 void SearchLineEdit::onEditChanged(QString str)
 {
+    UpdateClearButton();
     emit input_changed(m_prompt ? QString() : str);
 }
 

@@ -84,6 +84,11 @@ public:
     // Shows the prompt again.
     void Reset();
 
+    // Hides QLineEdit's own clear button: that one fades through an animation that
+    // outlives the edit when it is destroyed mid-fade. This one shows and hides at once.
+    void setClearButtonEnabled(bool enable);
+    bool isClearButtonEnabled() const { return m_clearAction != nullptr; }
+
 signals:
     void input_changed(QString);
 
@@ -95,7 +100,10 @@ private slots:
     void onEditChanged(QString str);
 
 private:
+    void UpdateClearButton();
+
     bool m_prompt = true;
+    QAction* m_clearAction = nullptr;
 };
 
 class CustomDateTimeEdit : public QDateTimeEdit
