@@ -410,21 +410,29 @@ void ViewPanel::on_btnAdd_clicked()
     dlg.exec();
 }
 
+TreeItem* ViewPanel::CurrentCustomView() const
+{
+    TreeItem* item = ui->treeView->GetCurrentItem();
+    if (!item) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
+        return nullptr;
+    }
+    if (!item->parent || m_pModel->IsRoot(item->parent))
+        return nullptr;
+    if (item->parent->bean.IdValue() == kDefaultGroupId) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Cannot edit or delete a default view.")));
+        return nullptr;
+    }
+    return item;
+}
+
 void ViewPanel::on_btnEdit_clicked()
 {
     if (!m_bEditable)
         return;
-    TreeItem* item = ui->treeView->GetCurrentItem();
-    if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
+    TreeItem* item = CurrentCustomView();
+    if (!item)
         return;
-    }
-    if (!item->parent || m_pModel->IsRoot(item->parent))
-        return;
-    if (item->parent->bean.IdValue() == kDefaultGroupId) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Cannot edit or delete a default view.")));
-        return;
-    }
     CViewBean view;
     const int rc = CServiceManager::GetInstance()->ViewGetElement(item->bean.IdValue(), view);
     if (rc != 0) {
@@ -469,17 +477,9 @@ void ViewPanel::OnDelete()
 {
     if (!m_bEditable)
         return;
-    TreeItem* item = ui->treeView->GetCurrentItem();
-    if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
+    TreeItem* item = CurrentCustomView();
+    if (!item)
         return;
-    }
-    if (!item->parent || m_pModel->IsRoot(item->parent))
-        return;
-    if (item->parent->bean.IdValue() == kDefaultGroupId) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Cannot edit or delete a default view.")));
-        return;
-    }
     // The node may go while the question is open; keep its id.
     const qint64 id = item->bean.IdValue();
     if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != QDialog::Accepted)

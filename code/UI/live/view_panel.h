@@ -85,6 +85,10 @@ private:
     void on_pushTreeItemButton(long buttonId, QModelIndex& index);
     void on_Filter(QString text);
 
+    // The current node when it is a custom view; otherwise null, with a notice when
+    // nothing is selected or the view is a default one.
+    TreeItem* CurrentCustomView() const;
+
     void BuildLiveTree();
     void BuildPlaybackTree();
     // Every view of a type other than 0 at the root, sorted by reading; no page uses it.
