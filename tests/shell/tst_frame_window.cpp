@@ -654,13 +654,15 @@ void TstFrameWindow::diskModeTaskOnly()
         int RunTask() override { return 0; }
     };
     frame.StartTask(new OtherTask);
-    QTest::qWait(200);
+    // A second task is refused while one runs.
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.IsTaskRunning(), kServiceWaitMs);
     QVERIFY(login->isHidden());
 
     frame.StartTask(new SetNewDiskModeThread(2005));
     QTRY_COMPARE_WITH_TIMEOUT(m_fx->notices.size(), 1, kServiceWaitMs);
     QVERIFY(m_fx->notices.first().startsWith("0:"));
     QVERIFY(login->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.IsTaskRunning(), kServiceWaitMs);
 
     MyMessagBox::QueueTestAnswer(1);
     frame.StartTask(new SetNewDiskModeThread(0));

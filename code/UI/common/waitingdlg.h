@@ -68,6 +68,8 @@ public:
 
     // Takes ownership of pThread in every case and starts it unless a task runs.
     void StartTask(TaskThread* pThread);
+    // From StartTask until the task-finished operation has returned.
+    bool IsTaskRunning() const { return m_pThread != nullptr; }
     // Shows (large animation) or hides this widget's own overlay.
     void ShowWaiting(bool bShow);
 

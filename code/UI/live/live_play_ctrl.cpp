@@ -8,12 +8,6 @@
 #include "play_ctrl_layout.h"
 #include "ui_live_play_ctrl.h"
 
-namespace {
-
-// Gap between the chooser's bottom row and the Layout button.
-const int kPopupGap = 5;
-
-}  // namespace
 
 LivePlayCtrl::LivePlayCtrl(QWidget* parent) : QWidget(parent), ui(new Ui::LivePlayCtrl)
 {
@@ -73,14 +67,7 @@ bool LivePlayCtrl::IsMouseOver() const
 
 void LivePlayCtrl::on_btnLayout_clicked()
 {
-    if (!m_pLayout->isHidden()) {
-        m_pLayout->hide();
-        return;
-    }
-    const QPoint button = ui->btnLayout->mapToGlobal(QPoint(0, 0));
-    m_pLayout->move(button.x(), button.y() - m_pLayout->height() - kPopupGap);
-    m_pLayout->show();
-    m_pLayout->raise();
+    m_pLayout->ToggleAbove(ui->btnLayout);
 }
 
 void LivePlayCtrl::on_btnPause_clicked()

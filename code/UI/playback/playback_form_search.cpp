@@ -1,6 +1,8 @@
 // Searches, playback control and the routing of the panes' answers.
 #include "playback_form.h"
 
+#include <limits>
+
 #include "collect_panel.h"
 #include "custom_calendar.h"
 #include "custom_edit.h"
@@ -229,10 +231,8 @@ void PlayBackForm::SearchLocalRecord(const QList<CHN_ID>& list)
 {
     const int begin = int(ui->oStartTime->dateTime().toSecsSinceEpoch());
     const int end = int(ui->oEndTime->dateTime().toSecsSinceEpoch());
-    if (begin >= end) {
-        ShowInfo(tr("The start time should be earlier than the end time."));
+    if (!CheckSearchTime(begin, end, std::numeric_limits<int>::max()))
         return;
-    }
     OnCloseAll();
     if (VideoPlaybackMgr* mgr = Mgr(0))
         mgr->SearchLocalRecords(list, begin, end);
@@ -243,10 +243,8 @@ void PlayBackForm::SearchLocalPicture(const QList<CHN_ID>& list)
 {
     const int begin = int(ui->oStartTime->dateTime().toSecsSinceEpoch());
     const int end = int(ui->oEndTime->dateTime().toSecsSinceEpoch());
-    if (begin >= end) {
-        ShowInfo(tr("The start time should be earlier than the end time."));
+    if (!CheckSearchTime(begin, end, std::numeric_limits<int>::max()))
         return;
-    }
     OnCloseAll();
     if (VideoPlaybackMgr* mgr = Mgr(0))
         mgr->SearchPictures(list, begin, end);

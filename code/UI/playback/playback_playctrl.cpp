@@ -11,7 +11,6 @@
 namespace {
 
 const int kCenterSource = RECORD_SRC_CENTER;
-const int kPopupGap = 5;
 
 // Layouts the pop-up offers: 1, 3, 4, 4 other, 5 other, 6, 7, 8, 9, 10, 10 other, 13 and 16 panes.
 const VIDEO_LAYOUT_E kLayouts[] = {VIDEO_LAYOUT_0,  VIDEO_LAYOUT_2,  VIDEO_LAYOUT_3,  VIDEO_LAYOUT_4, VIDEO_LAYOUT_7,
@@ -316,14 +315,7 @@ void PlaybackPlayctrl::SetPlayButton(bool showPlay)
 
 void PlaybackPlayctrl::on_btnLayout_clicked()
 {
-    if (m_pLayout->isVisible()) {
-        m_pLayout->hide();
-        return;
-    }
-    const QPoint button = ui->btnLayout->mapToGlobal(QPoint(0, 0));
-    m_pLayout->move(button.x(), button.y() - m_pLayout->height() - kPopupGap);
-    m_pLayout->show();
-    m_pLayout->raise();
+    m_pLayout->ToggleAbove(ui->btnLayout);
 }
 
 void PlaybackPlayctrl::OnBtnDownLoad()

@@ -44,6 +44,19 @@ const ItemSpec kItems[] = {
 
 }  // namespace
 
+void PlayCtrlLayout::ToggleAbove(QWidget* anchor)
+{
+    const int kGap = 5;
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
+    move(corner.x(), corner.y() - height() - kGap);
+    show();
+    raise();
+}
+
 QList<VIDEO_LAYOUT_E> PlayCtrlLayout::DefaultLayouts()
 {
     return {VIDEO_LAYOUT_0, VIDEO_LAYOUT_2, VIDEO_LAYOUT_3, VIDEO_LAYOUT_4, VIDEO_LAYOUT_7, VIDEO_LAYOUT_8,

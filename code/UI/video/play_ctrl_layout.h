@@ -1,8 +1,8 @@
 #pragma once
 // The layout chooser pop-up: a picture button per pane layout with its pane count,
 // in two rows (the rows-by-columns item alone above them when listed). A click closes
-// the pop-up and emits the layout; losing activation hides it. The owner places, shows
-// and hides it. GUI thread only.
+// the pop-up and emits the layout; losing activation hides it. The owner's layout
+// button toggles it. GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -26,6 +26,9 @@ public:
     // Shows only the listed layouts.
     void SetLayoutList(QList<VIDEO_LAYOUT_E>& layouts);
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Hides the pop-up when shown; otherwise shows it just above the anchor's top left.
+    void ToggleAbove(QWidget* anchor);
 
     // Up to 64 panes, as every grid offers by default.
     static QList<VIDEO_LAYOUT_E> DefaultLayouts();
