@@ -107,6 +107,16 @@ double MediaPlayer::Speed() const
     return m_speed;
 }
 
+qint64 MediaPlayer::PlayTimeMs() const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
+        if (m_seekMs >= 0)
+            return m_seekMs;
+    }
+    return m_playMs;
+}
+
 void MediaPlayer::SeekTime(qint64 playMs)
 {
     {
@@ -253,8 +263,10 @@ void MediaPlayer::Run()
                 exact = true;
             }
         }
-        if (seekMs >= 0)
+        if (seekMs >= 0) {
+            m_playMs = seekMs;
             ApplySeek(seekMs, exact);
+        }
         if ((paused && steps == 0) || m_finished) {
             std::unique_lock<std::mutex> lock(m_cmdMutex);
             m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] {

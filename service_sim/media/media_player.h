@@ -98,8 +98,9 @@ public:
     void SeekTime(qint64 playMs);
     // Shows the next (+1) or the previous (-1) frame and pauses.
     void Step(int direction);
-    // Play time of the latest decoded picture; -1 before the first.
-    qint64 PlayTimeMs() const { return m_playMs; }
+    // Play time of the latest decoded picture, or the time of a seek asked for and not
+    // yet shown; -1 before the first picture of a play without a start time.
+    qint64 PlayTimeMs() const;
     // Length of a file in seconds, -1 unknown.
     double LengthSeconds() const { return m_length; }
     bool Finished() const { return m_finished; }

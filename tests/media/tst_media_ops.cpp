@@ -268,7 +268,10 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_RECORD_INSTANT));
     auto player = MediaEngine::Instance().Player(pane.Handle());
-    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000, kServiceWaitMs);
+    // The time asked for is reported at once; the first picture follows.
+    QCOMPARE(player->PlayTimeMs(), qint64(p.nPlayTime) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(MediaEngine::Instance().Box(pane.Handle())->decoded > 0, kServiceWaitMs);
+    QVERIFY(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000);
     N_TIME_T t = 0;
     QCOMPARE(Svc()->AvGetPlayTime(pane.Handle(), t), 0);
     QVERIFY(t >= p.nPlayTime && t <= p.nPlayTime + 2);
@@ -286,8 +289,10 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     QCOMPARE(Svc()->AvStepBack(pane.Handle()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(player->PlayTimeMs(), paused - 40, kServiceWaitMs);
 
-    // A seek lands on the picture of that second.
+    // A seek lands on the picture of that second, and the pane reports that time at once.
     QCOMPARE(Svc()->AvSetPlayTime(pane.Handle(), day + 3600 + 10), 0);
+    QCOMPARE(Svc()->AvGetPlayTime(pane.Handle(), t), 0);
+    QCOMPARE(t, day + 3600 + 10);
     QTRY_COMPARE_WITH_TIMEOUT(player->PlayTimeMs(), qint64(day + 3600 + 10) * 1000, kServiceWaitMs);
 
     // 4x: four seconds of recording a second; the span's end leads into the next span.
@@ -328,7 +333,10 @@ void TstMediaOps::recordedPlaybackOfTheStoresDay()
     p.nPlayTime = day + 6 * 3600 - 1;  // a second before the gap to 06:30
     QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
     auto player = MediaEngine::Instance().Player(pane.Handle());
-    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000, kServiceWaitMs);
+    // The time asked for is reported at once; the first picture follows.
+    QCOMPARE(player->PlayTimeMs(), qint64(p.nPlayTime) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(MediaEngine::Instance().Box(pane.Handle())->decoded > 0, kServiceWaitMs);
+    QVERIFY(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000);
     QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(day + 6 * 3600 + 1800) * 1000, kServiceWaitMs);
     QVERIFY(player->PlayTimeMs() < qint64(day + 6 * 3600 + 1800 + 3) * 1000);
 
