@@ -68,3 +68,9 @@ void SimControl::QueueVideoData(void* window, const CVideoData& frame)
     std::lock_guard<std::mutex> lock(g_queueMutex);
     g_queued[static_cast<N_HWND>(window)].push_back(frame);
 }
+
+void SimClearQueuedVideoData()
+{
+    std::lock_guard<std::mutex> lock(g_queueMutex);
+    g_queued.clear();
+}

@@ -210,6 +210,7 @@ void SimClearPtzHeads();
 // Forgets every user's live-view history and the running device refreshes (ResetSite).
 void SimClearHistory();
 void SimClearRefreshes();
+void SimClearQueuedVideoData();
 void SimFillPtzChannel(CChannelBean& channel);
 // Playback traits of channels (ops_playback_channels.cpp): the fixture's motion-search
 // and frame-step channels, kept in the channel's extra column and read back into its record.

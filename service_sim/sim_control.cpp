@@ -43,6 +43,7 @@ bool SimControl::ResetSite()
     SimClearPtzHeads();
     SimClearHistory();
     SimClearRefreshes();
+    SimClearQueuedVideoData();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

@@ -26,6 +26,7 @@ private slots:
     void renderModePerWindow();
     void areaAndStripsRecorded();
     void fisheyeStepsAndWallHandOver();
+    void queuedFramesGoWithReset();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -124,6 +125,19 @@ void TstSimPaneView::fisheyeStepsAndWallHandOver()
     // A window that plays nothing has no video to send.
     QCOMPARE(Svc()->AvPlayTransByWnd(a, 1, 0, 0, task), int(SVC_ERR_NOT_FOUND));
     QCOMPARE(task, 0);
+}
+
+// Frames queued for a window are handed out once each and do not outlive the site.
+void TstSimPaneView::queuedFramesGoWithReset()
+{
+    const N_HWND a = Window(0x5401);
+    CVideoData frame;
+    SimControl::QueueVideoData(a, frame);
+    SimControl::QueueVideoData(a, frame);
+    CVideoData out;
+    QCOMPARE(Svc()->AvGetVideoData(a, out), 0);
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(Svc()->AvGetVideoData(a, out), int(SVC_ERR_NOT_FOUND));
 }
 
 QTEST_MAIN(TstSimPaneView)
