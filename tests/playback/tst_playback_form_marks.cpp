@@ -127,6 +127,7 @@ private slots:
     void quickTagChecksTagsSection();
     void cancelledDetailTagResumes();
     void lockButtonTwiceOpensDialog();
+    void lockMarkedBackwardsOpensOrdered();
     void midnightLockOnBothDays();
     void lockRefreshOfOtherPaneOrDay();
     void clipBoundInSyncFromMarker_data();
@@ -227,10 +228,25 @@ void TstPlaybackFormMarks::quickTagChecksTagsSection()
     QVERIFY(PlayCentre());
     fx.ui()->oRightPanel->FileButton()->click();
     QVERIFY(!fx.ui()->oRightPanel->TagButton()->isChecked());
+    CPlaybackTagInfo addedTag;
+    connect(fx.mgr(0), &VideoPlaybackMgr::add_taginfo, this,
+            [&addedTag](CPlaybackTagInfo& tag, int) { addedTag = tag; });
     fx.Invoke("OnQuickTag");
     QTRY_COMPARE_WITH_TIMEOUT(Calls("AvAddChnTag").size(), size_t(1), kServiceWaitMs);
     QVERIFY(ArgsHave(Calls("AvAddChnTag").front(), "name=TAG source=1"));
     QTRY_VERIFY_WITH_TIMEOUT(fx.ui()->oRightPanel->TagButton()->isChecked(), kServiceWaitMs);
+
+    // Once the day's new list has arrived, the new tag is the current row beside the others.
+    const CPlaybackTagInfo added = addedTag;
+    QVERIFY(!added.strKey.empty());
+    PlaybackTagView* tags = fx.ui()->oRightPanel->TagView();
+    QTRY_VERIFY_WITH_TIMEOUT(tags->View()->GetCurrentItem() != nullptr, kServiceWaitMs);
+    const TreeItem* current = tags->View()->GetCurrentItem();
+    QCOMPARE(current->bean.id.toString(), PlaybackTagView::MakeNodeId(added));
+    QCOMPARE(current->bean.name, QStringLiteral("TAG"));
+    ChannelTagMap listed;
+    tags->GetTags(listed);
+    QVERIFY(listed[Nvr(1)].size() > 1);
 }
 
 void TstPlaybackFormMarks::cancelledDetailTagResumes()
@@ -266,6 +282,49 @@ void TstPlaybackFormMarks::lockButtonTwiceOpensDialog()
     QCOMPARE(int(shown.uSource), int(RECORD_SRC_CENTER));
     QVERIFY(shown.nBegin > 0 && shown.nBegin <= shown.nEnd);
     QCOMPARE(fx.ui()->oSearchResult->nLockStartTime, -1);
+    QVERIFY(Calls("AvAddRecordLock").empty());
+}
+
+void TstPlaybackFormMarks::lockMarkedBackwardsOpensOrdered()
+{
+    PageFixture& fx = *m_fx;
+    QVERIFY(PlayCentre());
+    // Two times well inside one centre recording of the day.
+    N_TIME_T earlier = -1;
+    for (const CRecordBean& r : fx.ui()->oSearchResult->GetRecords().value(RECORD_SRC_CENTER)) {
+        if (r.nEnd - r.nBegin >= 1200) {
+            earlier = r.nBegin + 300;
+            break;
+        }
+    }
+    QVERIFY(earlier > 0);
+    const N_TIME_T later = earlier + 600;
+    N_HWND wnd = fx.page->Pane(0)->GetPlayWnd();
+    // Moves the pane's clock and waits until the pane reports a time on the asked side.
+    auto playAt = [&](N_TIME_T t, std::function<bool(N_TIME_T)> reached) {
+        if (Svc()->AvSetPlayTime(wnd, t) != 0)
+            return false;
+        return WaitFor([&] {
+            N_TIME_T now = -1;
+            return Svc()->AvGetPlayTime(wnd, now) == 0 && reached(now);
+        });
+    };
+    CPlaybackLockInfo shown;
+    ModalWatcher watcher([&](QDialog* d) {
+        if (auto* detail = qobject_cast<PlaybackLockDetail*>(d))
+            shown = detail->m_lock;
+        d->reject();
+    });
+    QVERIFY(playAt(later, [&](N_TIME_T now) { return now >= later; }));
+    fx.Invoke("OnLockRecord", Q_ARG(bool, true));
+    QTRY_VERIFY_WITH_TIMEOUT(fx.ui()->oSearchResult->nLockStartTime >= later, kServiceWaitMs);
+    const N_TIME_T first = fx.ui()->oSearchResult->nLockStartTime;
+    // The second press comes at an earlier play time.
+    QVERIFY(playAt(earlier, [&](N_TIME_T now) { return now >= 0 && now < first - 60; }));
+    fx.Invoke("OnLockRecord", Q_ARG(bool, false));
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.seen, QStringList{"PlaybackLockDetail"}, kServiceWaitMs);
+    QVERIFY2(shown.nBegin > 0 && shown.nBegin < first - 60, qPrintable(QString::number(shown.nBegin - first)));
+    QCOMPARE(shown.nEnd, first);
     QVERIFY(Calls("AvAddRecordLock").empty());
 }
 

@@ -10,6 +10,9 @@
 #include "playback_right_panel.h"
 #include "playback_timeline_form.h"
 #include "playback_video_chn_panel.h"
+#include "tree_model.h"
+#include "tree_view_ex.h"
+#include "view_panel.h"
 #include "svc_common_util.h"
 #include "video_play_status_bean.h"
 
@@ -67,6 +70,8 @@ private slots:
     void recordTypes();
     void eventSearchAsksChooserType();
     void viewSearchKeepsLayoutCount();
+    void viewSearchFromTree_data();
+    void viewSearchFromTree();
     void otherPaneResultOnlyMarksPicker();
     void playButtonStartsOrResumes();
     void stepNeedsPlayTypeFour_data();
@@ -229,6 +234,71 @@ void TstPlaybackFormSearch::viewSearchKeepsLayoutCount()
     QCOMPARE(fx.page->SelPane(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(PaneChannels(fx), QString("0:1 1:2 2:3 3:4"), kServiceWaitMs);
     QCOMPARE(fx.grid()->GetCurLayout(), VIDEO_LAYOUT_3);
+}
+
+void TstPlaybackFormSearch::viewSearchFromTree_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("channels"); // stored in panes 0 on, the last channel first
+    QTest::addColumn<int>("current");  // 1 the stored view, 0 none, -2 the group node
+    QTest::addColumn<QString>("placed");
+    QTest::newRow("layout's count") << int(VIDEO_LAYOUT_3) << 6 << 1 << "0:6 1:5 2:4 3:3";
+    QTest::newRow("at most 16") << int(VIDEO_LAYOUT_17) << 20 << 1
+                                << "0:20 1:19 2:18 3:17 4:16 5:15 6:14 7:13 8:12 9:11 10:10 11:9 12:8 13:7 14:6 15:5";
+    QTest::newRow("no current node") << int(VIDEO_LAYOUT_3) << 4 << 0 << "";
+    QTest::newRow("group node") << int(VIDEO_LAYOUT_3) << 4 << -2 << "";
+}
+
+void TstPlaybackFormSearch::viewSearchFromTree()
+{
+    QFETCH(int, layout);
+    QFETCH(int, channels);
+    QFETCH(int, current);
+    QFETCH(QString, placed);
+    PageFixture& fx = *m_fx;
+    // Channel n: NVR-A's 16 video channels, then NVR-B's.
+    auto chn = [](int n) { return n <= 16 ? Nvr(n) : MakeChnId(2, n - 16); };
+    CViewBean view;
+    view.strName = "Search";
+    view.nLayout = layout;
+    for (int pane = 0; pane < channels; ++pane) {
+        CViewRes res;
+        res.lChnId = chn(channels - pane);
+        view.mapRes[pane] = res;
+    }
+    QCOMPARE(Svc()->ViewAddElement(view), 0);
+    fx.grid()->SetSelPane(2);
+    fx.ui()->btnView->click();
+    QVERIFY(!fx.ui()->oView->isHidden());
+    TreeViewEx* tree = fx.ui()->oView->findChild<TreeViewEx*>("treeView");
+    auto* model = qobject_cast<TreeModel*>(tree->model());
+    const qint64 node = current == 1 ? view.lId : current;
+    QTRY_VERIFY_WITH_TIMEOUT(model->FindIndex(QVariant(qlonglong(view.lId)), TREE_NODE_ANY).isValid(), kServiceWaitMs);
+    if (current != 0)
+        tree->setCurrentIndex(model->FindIndex(QVariant(qlonglong(node)), TREE_NODE_ANY));
+    else
+        tree->setCurrentIndex(QModelIndex());
+    QCOMPARE(fx.ui()->oView->GetCurrentViewId(), current == 0 ? -1 : node);
+
+    fx.ui()->btnQuery->click();
+    auto panes = [&] {
+        QStringList s;
+        for (int i = 0; i < PlayBackForm::kPanes; ++i) {
+            for (int n = 1; n <= 20; ++n)
+                if (fx.mgr(i)->GetChnId() == chn(n))
+                    s << QStringLiteral("%1:%2").arg(i).arg(n);
+        }
+        return s.join(QLatin1Char(' '));
+    };
+    if (placed.isEmpty()) {
+        QCOMPARE(fx.page->SelPane(), 2);
+        QVERIFY(Calls("AvSearchRecord").empty());
+        QCOMPARE(panes(), QString());
+        return;
+    }
+    QCOMPARE(fx.page->SelPane(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(panes(), placed, kServiceWaitMs);
+    QCOMPARE(int(fx.grid()->GetCurLayout()), layout);
 }
 
 void TstPlaybackFormSearch::otherPaneResultOnlyMarksPicker()

@@ -88,11 +88,12 @@ void TstPlaybackTags::dayFilter_data()
 {
     QTest::addColumn<int>("time");
     QTest::addColumn<bool>("listed");
-    QTest::newRow("first second") << At(kDay, 0) << false;
+    QTest::newRow("first second") << At(kDay, 0) << true;
     QTest::newRow("just after it") << At(kDay, 0, 0, 1) << true;
     QTest::newRow("just before the last") << At(kDay, 23, 59, 58) << true;
-    QTest::newRow("last second") << At(kDay, 23, 59, 59) << false;
-    QTest::newRow("the day before") << At(kDay, 0) - 60 << false;
+    QTest::newRow("last second") << At(kDay, 23, 59, 59) << true;
+    QTest::newRow("the day before") << At(kDay, 0) - 1 << false;
+    QTest::newRow("the day after") << At(kDay, 23, 59, 59) + 1 << false;
 }
 
 void TstPlaybackTags::dayFilter()

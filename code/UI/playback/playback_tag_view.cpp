@@ -69,8 +69,9 @@ void PlaybackTagView::SetTags(CHN_ID channel, QDate date, RECORDTAG_LIST& tags, 
     const int begin = int(QDateTime(date, QTime(0, 0, 0)).toSecsSinceEpoch());
     const int end = int(QDateTime(date, QTime(23, 59, 59)).toSecsSinceEpoch());
     RECORDTAG_LIST kept;
+    // Both bounds belong to the day: a tag at 00:00:00 or 23:59:59 is listed.
     for (const CPlaybackTagInfo& tag : tags) {
-        if (begin < tag.nTime && tag.nTime < end)
+        if (begin <= tag.nTime && tag.nTime <= end)
             kept.push_back(tag);
     }
     m_tags.clear();
