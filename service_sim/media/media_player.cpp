@@ -124,8 +124,6 @@ void MediaPlayer::SeekTime(qint64 playMs)
         m_seekMs = playMs;
         m_seekExact = true;
         m_finished = false;
-        // The clock moves at once; the worker's frames follow from there.
-        m_playMs = playMs;
         // Paused, the picture of the new time is shown all the same.
         if (m_paused && m_steps == 0)
             m_steps = 1;

@@ -149,6 +149,8 @@ private:
 void TstPlaybackFormMarks::initTestCase()
 {
     UseSmallMediaClips();
+    // For the spies on the play-time answer.
+    qRegisterMetaType<N_TIME_T>("N_TIME_T");
 }
 
 void TstPlaybackFormMarks::init()
