@@ -560,10 +560,15 @@ void TstPlaybackFormMarks::monthQueriesByType()
     // Pane 0 holds a channel so that the pop-up calendar asks too; another pane is selected.
     fx.mgr(0)->SearchRecord(Nvr(1), RECORD_SRC_DEVICE, 18, Yesterday());
     QTRY_COMPARE_WITH_TIMEOUT(fx.mgr(0)->GetChnId(), Nvr(1), kServiceWaitMs);
-    QList<QPair<int, int>> asked; // pane, requester
-    for (int i = 0; i < PlayBackForm::kPanes; ++i)
-        connect(fx.mgr(i), &VideoPlaybackMgr::searchrec_dailystatus, this,
-                [&asked, i](uint, CRecMonthInfo* info) { asked << qMakePair(i, info->nRequester); });
+    // The query itself belongs to the pane's worker once sent, so only the pane is noted
+    // here; the requester is read from the answer.
+    QList<int> asked;
+    QList<QPair<int, int>> answered; // pane, requester
+    for (int i = 0; i < PlayBackForm::kPanes; ++i) {
+        connect(fx.mgr(i), &VideoPlaybackMgr::searchrec_dailystatus, this, [&asked, i] { asked << i; });
+        connect(fx.mgr(i), &VideoPlaybackMgr::refresh_dailyrecresult, this,
+                [&answered, i](CRecMonthResult& result) { answered << qMakePair(i, result.nRequester); });
+    }
     SimControl::ClearCalls();
     fx.Invoke("GetSelSmartChn", Q_ARG(CHN_ID, Nvr(1)));
     fx.Invoke("OnCalendarCurrentPageChanged", Q_ARG(int, Yesterday().year()), Q_ARG(int, Yesterday().month()));
@@ -572,8 +577,10 @@ void TstPlaybackFormMarks::monthQueriesByType()
         QVERIFY(asked.isEmpty());
         return;
     }
-    QCOMPARE(asked.last(), qMakePair(0, 1));
-    QVERIFY(asked.contains(qMakePair(0, 0)));
+    QCOMPARE(QSet<int>(asked.begin(), asked.end()), QSet<int>{0});
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), asked.size(), kServiceWaitMs);
+    QCOMPARE(answered.last(), qMakePair(0, 1));
+    QVERIFY(answered.contains(qMakePair(0, 0)));
     const QStringList expected = source.split(QLatin1Char(' '));
     const size_t perQuery = size_t(expected.size());
     QTRY_COMPARE_WITH_TIMEOUT(Calls("AvQureryRecordMonthStatus").size(), perQuery * size_t(asked.size()),
