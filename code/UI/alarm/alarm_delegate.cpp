@@ -10,7 +10,7 @@
 
 namespace {
 const int kLevelColumn = 4;
-const int kPreviewColumn = 6;
+const int kAlarmPreviewColumn = 6;
 } // namespace
 
 AlarmDelegate::AlarmDelegate(QObject* parent, AlarmRecordViewEx* view, const QList<CAlarmBean>* records)
@@ -53,7 +53,7 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         painter->setBrush(LevelColor(level));
         painter->drawRoundedRect(QRect(cx - 6, y0, 12, 12), 2, 2);
         painter->restore();
-    } else if (index.column() == kPreviewColumn && m_view) {
+    } else if (index.column() == kAlarmPreviewColumn && m_view) {
         m_view->SetIconRect(r, index);
         const bool hover = index.row() == m_view->HoverButtonRow();
         const QPixmap pic(hover ? QStringLiteral(":/pic/minibtn/play_recording_hl.png")

@@ -1,4 +1,5 @@
 #include "device_panel.h"
+#include "client_codes.h"
 
 #include <QCursor>
 #include <QTimer>
@@ -13,8 +14,6 @@
 
 namespace {
 
-const int kDeviceEventGroup = 0;
-const int kDevicesChangedEvent = 35;
 const int kRefreshDelayMs = 500;
 const int kShowRefreshDelayMs = 10;
 const int kChannelKinds = 10;  // kinds 0 to 9

@@ -19,7 +19,7 @@
 
 namespace {
 
-ManualSnapItem::FolderChooser& Chooser()
+ManualSnapItem::FolderChooser& FolderChooserHook()
 {
     static ManualSnapItem::FolderChooser chooser;
     return chooser;
@@ -74,14 +74,14 @@ ManualSnapItem::~ManualSnapItem()
 
 void ManualSnapItem::SetFolderChooser(const FolderChooser& chooser)
 {
-    Chooser() = chooser;
+    FolderChooserHook() = chooser;
 }
 
 QString ManualSnapItem::ChooseFolder(QWidget* parent)
 {
     const QString start = PicFolder();
-    if (Chooser())
-        return Chooser()(parent, tr("Save"), start);
+    if (FolderChooserHook())
+        return FolderChooserHook()(parent, tr("Save"), start);
     return QFileDialog::getExistingDirectory(parent, tr("Save"), start, QFileDialog::ShowDirsOnly);
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "alarm_out_ctrl_dlg.h"
+#include "client_codes.h"
 #include "image_enhance.h"
 #include "log_util.h"
 #include "manual_snap.h"
@@ -32,16 +33,6 @@ namespace {
 const int kCpuLimit = 86;
 const int kVoiceStarting = 1;
 const int kVoiceClosing = 3;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-void ShowFailure(int code)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
-}
 
 void ShowInfo(const QString& text)
 {
