@@ -13,6 +13,11 @@ QString SimControl::DataRoot() { return D()->Root(); }
 
 QString SimControl::StorePath() { return D()->store.Path(); }
 
+void SimControl::SetStoreBusyTimeoutForTest(int ms)
+{
+    SimStore::SetBusyTimeout(ms);
+}
+
 bool SimControl::ResetSite()
 {
     CServiceManagerPrivate* d = D();
