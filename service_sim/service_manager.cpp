@@ -290,6 +290,16 @@ int CServiceManagerPrivate::Leave(quint64 call, int result)
     return result;
 }
 
+void CServiceManagerPrivate::ClearSession()
+{
+    QMutexLocker lock(&sessionMutex);
+    loggedIn = false;
+    user = CUserBean();
+    userHash.clear();
+    cloudAccount.clear();
+    rights.clear();
+}
+
 QString CServiceManagerPrivate::ScopeFor(int number) const
 {
     if (!SimSettings::PerUser(number))
@@ -413,14 +423,7 @@ void CServiceManager::DelInstance()
     d->closed = true;
     MediaEngine::Instance().StopAll();
     d->store.Close();
-    {
-        QMutexLocker lock(&d->sessionMutex);
-        d->loggedIn = false;
-        d->user = CUserBean();
-        d->userHash.clear();
-        d->cloudAccount.clear();
-        d->rights.clear();
-    }
+    d->ClearSession();
     {
         QMutexLocker lock(&d->callMutex);
         d->calls.clear();
@@ -490,12 +493,7 @@ int CServiceManager::CleanupService()
     SimCallScope call(d, "CleanupService");
     if (call.Forced())
         return call.Result();
-    QMutexLocker lock(&d->sessionMutex);
-    d->loggedIn = false;
-    d->user = CUserBean();
-    d->userHash.clear();
-    d->cloudAccount.clear();
-    d->rights.clear();
+    d->ClearSession();
     return call.Done(SVC_OK);
 }
 

@@ -66,6 +66,8 @@ public:
     // loaded from the store at open and kept current by every write, so reads never
     // wait for the store.
     QString ScopeFor(int number) const;
+    // Logs out: no user, rights or cloud account.
+    void ClearSession();
     // false when the settings could not be read from the store; otherwise json is the
     // stored text, empty when the number was never set.
     bool LoadSetting(const QString& scope, int number, QByteArray& json);

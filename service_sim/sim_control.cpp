@@ -22,13 +22,9 @@ bool SimControl::ResetSite()
 {
     CServiceManagerPrivate* d = D();
     d->notifier.Flush(5000);
+    d->ClearSession();
     {
         QMutexLocker lock(&d->sessionMutex);
-        d->loggedIn = false;
-        d->user = CUserBean();
-        d->userHash.clear();
-        d->cloudAccount.clear();
-        d->rights.clear();
         d->capabilityOverride.clear();
     }
     {
