@@ -307,6 +307,13 @@
     </message>
 </context>
 <context>
+    <name>AppStartup</name>
+    <message>
+        <source>The imported configuration was not applied: %1. It will be tried again at the next start.</source>
+        <translation>导入的配置未能生效：%1。下次启动时将再次尝试。</translation>
+    </message>
+</context>
+<context>
     <name>AudioForm</name>
     <message>
         <source>Audio</source>

@@ -307,6 +307,13 @@
     </message>
 </context>
 <context>
+    <name>AppStartup</name>
+    <message>
+        <source>The imported configuration was not applied: %1. It will be tried again at the next start.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AudioForm</name>
     <message>
         <source>Audio</source>

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
@@ -25,12 +26,14 @@ std::atomic<int> g_mailSerial{0};
 
 QString OutboxDir(CServiceManagerPrivate* d) { return d->Root() + QStringLiteral("/outbox/"); }
 
-bool HasRecipient(const CEmailParam& p)
+// The addresses of recipients 1 to 3 that are set, in that order.
+QJsonArray Recipients(const CEmailParam& p)
 {
+    QJsonArray to;
     for (const std::string* r : {&p.strRecipient1, &p.strRecipient2, &p.strRecipient3})
         if (r->find('@') != std::string::npos)
-            return true;
-    return false;
+            to.append(QString::fromStdString(*r));
+    return to;
 }
 
 }  // namespace
@@ -45,15 +48,15 @@ int CServiceManager::SendMail(CEmailLetter& letter)
     CEmailParam mail;
     if (GetSysConfig(SYS_CFG_EMAIL, &mail) != SVC_OK || mail.strServer.empty())
         return call.Done(kSmtpConnectFailed);
-    if (!HasRecipient(mail))
+    const QJsonArray to = Recipients(mail);
+    if (to.isEmpty())
         return call.Done(kSmtpSendFailed);
     const QString dir = OutboxDir(d);
     if (!SimFiles::MakePrivateDir(dir))
         return call.Done(SVC_ERR_IO);
     QJsonObject o{{"subject", QString::fromStdString(letter.strSubject)},
-                  {"content", QString::fromStdString(letter.strContent)},
-                  {"server", QString::fromStdString(mail.strServer)},
-                  {"to", QString::fromStdString(mail.strRecipient1)}};
+        {"content", QString::fromStdString(letter.strContent)}, {"server", QString::fromStdString(mail.strServer)},
+        {"to", to}};
     // Names sort in sending order.
     const QString name = QStringLiteral("%1_%2.json")
                              .arg(QDateTime::currentMSecsSinceEpoch(), 14, 10, QLatin1Char('0'))

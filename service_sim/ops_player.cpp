@@ -15,6 +15,7 @@
 #include "media_engine.h"
 #include "media_source.h"
 #include "service_private.h"
+#include "sim_files.h"
 #include "sim_recordings.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -158,8 +159,10 @@ MediaPlayConfig SyntheticConfig(CServiceManagerPrivate* d, const CChannelBean& c
     c.clip.gopFrames = 50;
     c.clip.label = QString::fromStdString(ch.strName);
     // HALVERN_CLIP_CACHE lets several sites (the test runs) share their encoded clips.
+    // Only a folder no one else may write to: another user could plant the clip that plays.
     const QString shared = qEnvironmentVariable("HALVERN_CLIP_CACHE");
-    c.clipFolder = shared.isEmpty() ? d->Root() + QStringLiteral("/media") : shared;
+    const bool trusted = !shared.isEmpty() && SimFiles::MakePrivateDir(shared) && SimFiles::IsTrustedDir(shared);
+    c.clipFolder = trusted ? shared : d->Root() + QStringLiteral("/media");
     c.lossHundredths = c.url.isEmpty() ? 12 : -1;
     c.paced = !MediaSource::IsNetwork(c.url);
     return c;
@@ -203,7 +206,7 @@ int StartRecording(CServiceManagerPrivate* d, CServiceManager* m, N_HWND wnd, in
     QString folder = QString::fromStdString(param.strLocalRecPath);
     if (folder.isEmpty())
         folder = d->Root() + QStringLiteral("/record/");
-    if (!QDir().mkpath(folder))
+    if (!SimFiles::MakePrivateDir(folder))
         return SVC_ERR_IO;
     const QString name = SimFileSafe(QString::fromStdString(pane.name));
     const QString path = QDir(folder).filePath(QStringLiteral("%1_%2.ts").arg(name, Stamp(d)));
@@ -376,7 +379,7 @@ int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& file)
     QString folder = QString::fromUtf8(param.strPicPath.c_str());
     if (folder.isEmpty())
         folder = d->Root() + QStringLiteral("/snapshot/");
-    if (!QDir().mkpath(folder))
+    if (!SimFiles::MakePrivateDir(folder))
         return call.Done(SVC_ERR_IO);
     const bool bmp = param.nPicFormat == 0;
     const QString name = SimFileSafe(QString::fromStdString(pane.name));

@@ -135,8 +135,10 @@ int CServiceManager::SessionLoginCloud(int serviceArea, const std::string& user,
     const QJsonObject cloud = SiteJson(d->store, "cloud").toObject();
     if (serviceArea != cloud["serviceArea"].toInt())
         return call.Done(SVC_ERR_CONNECT_SERVER);
-    if (Q(user) != cloud["account"].toString()
-        || !SimCrypto::VerifyPassword(cloud["pwhash"].toString().toStdString(), password))
+    // An unknown account is checked against the dummy hash: as slow as a wrong password.
+    const bool known = Q(user) == cloud["account"].toString();
+    const std::string hash = known ? cloud["pwhash"].toString().toStdString() : DummyHash();
+    if (!SimCrypto::VerifyPassword(hash, password) || !known)
         return call.Done(5013);
     QMutexLocker lock(&d->sessionMutex);
     d->cloudAccount = user;

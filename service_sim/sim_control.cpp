@@ -13,17 +13,18 @@ QString SimControl::DataRoot() { return D()->Root(); }
 
 QString SimControl::StorePath() { return D()->store.Path(); }
 
+void SimControl::SetStoreBusyTimeoutForTest(int ms)
+{
+    SimStore::SetBusyTimeout(ms);
+}
+
 bool SimControl::ResetSite()
 {
     CServiceManagerPrivate* d = D();
     d->notifier.Flush(5000);
+    d->ClearSession();
     {
         QMutexLocker lock(&d->sessionMutex);
-        d->loggedIn = false;
-        d->user = CUserBean();
-        d->userHash.clear();
-        d->cloudAccount.clear();
-        d->rights.clear();
         d->capabilityOverride.clear();
     }
     {

@@ -73,6 +73,9 @@ public:
     // The log file is rotated past maxBytes, keeping keep old files.
     static void SetLogRotation(long long maxBytes, int keep);
     static QString StorePath();
+    // How long one statement waits for a store another program holds locked (1000 ms
+    // at first; kept across ResetSite).
+    static void SetStoreBusyTimeoutForTest(int ms);
 
     // ResetSite, then the site of a fixture file shaped like the demo site's (only the
     // organisations, devices, channels and logical groups a case needs).

@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 
+#include "sim_files.h"
+
 namespace {
 
 const char* CodecName(int encode)
@@ -177,7 +179,7 @@ QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, 
         return QString();
     }
     MediaQuietLog();
-    QDir().mkpath(folder);
+    SimFiles::MakePrivateDir(folder);
     const QString path = QDir(folder).filePath(FileName(format));
     auto lock = ClipLock(path);
     std::lock_guard<std::mutex> guard(*lock);
@@ -186,7 +188,8 @@ QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, 
     // The cache folder can be shared by several processes: each encodes into a file of
     // its own, and the first to finish names the clip.
     const QString part = QStringLiteral("%1.%2.part").arg(path).arg(QCoreApplication::applicationPid());
-    const QString failure = Encode(part, format, stop);
+    const QString failure
+        = SimFiles::EnsurePrivateFile(part) ? Encode(part, format, stop) : QStringLiteral("cannot write %1").arg(part);
     if (failure.isEmpty() && (QFile::rename(part, path) || QFile::exists(path))) {
         QFile::remove(part);
         return path;

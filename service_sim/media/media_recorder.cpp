@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "sim_files.h"
+
 MediaRecorder::~MediaRecorder() { Close(); }
 
 int MediaRecorder::Open(const QString& path, const AVCodecParameters* input, AVRational timeBase,
@@ -23,7 +25,9 @@ int MediaRecorder::Open(const QString& path, const AVCodecParameters* input, AVR
     }
     if (rc >= 0) {
         m_ctx->flush_packets = 1;  // every packet reaches the file: a full disk shows at once
-        rc = avio_open(&m_ctx->pb, file.constData(), AVIO_FLAG_WRITE);
+        // Made 0600 first: the muxer's open keeps the mode of an existing file.
+        rc = SimFiles::EnsurePrivateFile(path) ? avio_open(&m_ctx->pb, file.constData(), AVIO_FLAG_WRITE)
+                                               : AVERROR(EACCES);
     }
     if (rc >= 0)
         rc = avformat_write_header(m_ctx, nullptr);

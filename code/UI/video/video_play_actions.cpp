@@ -18,6 +18,7 @@
 #include "manual_snap.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "private_files.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
@@ -202,7 +203,7 @@ bool VideoPlay::ComposeZoomSnapshot(const QString& file, const QRect& videoRect,
         painter.drawImage(0, 0, picture);
         painter.drawImage(picture.width(), 0, part);
     }
-    return joined.save(file, nullptr, 100);
+    return PrivateFiles::Prepare(file) && joined.save(file, nullptr, 100);
 }
 
 // --- Recording -----------------------------------------------------------------------
