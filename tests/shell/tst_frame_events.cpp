@@ -218,8 +218,11 @@ void TstFrameEvents::voiceTextLookupFails()
     QTRY_COMPARE_WITH_TIMEOUT(m_fx->notices.size(), 1, kServiceWaitMs);
     QVERIFY(m_fx->notices.first().startsWith("0:"));
     QCOMPARE(sent.size(), 0);
-    QTest::qWait(50);
-    QCOMPARE(m_plays.size(), 0);
+    // A sound asked for now plays after anything asked for before it.
+    QVERIFY(SetSound(1, 0, 7));
+    emit m_fx->frame->sendSoundText(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_plays.isEmpty() && m_plays.last().times == 7, kServiceWaitMs);
+    QCOMPARE(m_plays.size(), 1);
 }
 
 void TstFrameEvents::otherEventsStayOnTheLibraryThread()
