@@ -145,8 +145,10 @@ void TstSimStore::firstStartOnFullDiskRecovers()
         FullDisk full(limit);
         SimControl::ClearLog();
         const int rc = CServiceManager::GetInstance()->StartupService();
-        if (rc == 0)
+        if (rc == 0) {
+            QVERIFY2(limit > 0, "started on a disk without any room");
             QSKIP("the limit leaves room for the whole site");
+        }
         QCOMPARE(rc, 1000);
         QVERIFY(LoggedAt(5));
         CServiceManager::DelInstance();

@@ -227,6 +227,9 @@ void VideoPlay::ConnectWorker()
 VideoPlay::~VideoPlay()
 {
     Svc()->DetachServiceEvent(this, kPlayerEventGroup);
+    // The worker's loop would still run every request queued before the quit: from now
+    // on they only free what they carry.
+    worker->Discard();
     workerThread->quit();
     workerThread->wait();
     Svc()->AvStopPlay(m_hWnd);
