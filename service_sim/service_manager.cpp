@@ -18,6 +18,7 @@
 
 #include "media_engine.h"
 #include "service_private.h"
+#include "sim_walls.h"
 #include "sim_control.h"
 #include "sim_crypto.h"
 #include "sim_files.h"
@@ -189,6 +190,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     }
 
     SeedOrgExtras(store, site);
+    SeedWalls(store, site, clock.Now());
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

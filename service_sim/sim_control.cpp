@@ -1,6 +1,7 @@
 #include "sim_control.h"
 
 #include "service_private.h"
+#include "sim_walls.h"
 #include "sim_log.h"
 #include "sim_settings.h"
 #include "svc_manager.h"
@@ -44,6 +45,8 @@ bool SimControl::ResetSite()
     SimClearHistory();
     SimClearRefreshes();
     SimClearQueuedVideoData();
+    SimClearChannelRights();
+    SimClearWallLinkages();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();
