@@ -13,18 +13,13 @@
 const int kWallUnitsPerScreen = 10080;
 
 enum tagVideoWallType {
-    VIDEO_WALL_DC = 0,     // screens driven by decoders
-    VIDEO_WALL_PZ = 1,     // screens driven by the outputs of one KVJ device
-    VIDEO_WALL_CARD = 2    // decoding card
+    VIDEO_WALL_DC = 0, // screens driven by decoders
+    VIDEO_WALL_PZ = 1, // screens driven by the outputs of one KVJ device
+    VIDEO_WALL_CARD = 2 // decoding card
 };
 
 // How a window drawn with the mouse is placed.
-enum WND_OPEN_MODE_E {
-    WND_OPEN_NONE = 0,
-    WND_OPEN_ONE_SCREEN = 1,
-    WND_OPEN_WHOLE_SCREENS = 2,
-    WND_OPEN_ANYWHERE = 3
-};
+enum WND_OPEN_MODE_E { WND_OPEN_NONE = 0, WND_OPEN_ONE_SCREEN = 1, WND_OPEN_WHOLE_SCREENS = 2, WND_OPEN_ANYWHERE = 3 };
 
 // Play state of a sub-window.
 enum WALL_SUBWND_STATE_E {
@@ -35,30 +30,15 @@ enum WALL_SUBWND_STATE_E {
 };
 
 // Output video formats of a screen, 0 to 26; 27 none.
-enum tagVideoFmt {
-    VIDEO_FMT_FIRST = 0,
-    VIDEO_FMT_1080P60 = 20,
-    VIDEO_FMT_LAST = 26,
-    VIDEO_FMT_NONE = 27
-};
+enum tagVideoFmt { VIDEO_FMT_FIRST = 0, VIDEO_FMT_1080P60 = 20, VIDEO_FMT_LAST = 26, VIDEO_FMT_NONE = 27 };
 
 // Target of a sequence display.
-enum tagResourceType {
-    RESOURCE_WINDOW = 0,
-    RESOURCE_GROUP_PATROL = 1
-};
+enum tagResourceType { RESOURCE_WINDOW = 0, RESOURCE_GROUP_PATROL = 1 };
 
-enum tagScreenSwitchType {
-    SCREEN_SWITCH_ON = 0,
-    SCREEN_SWITCH_OFF = 1
-};
+enum tagScreenSwitchType { SCREEN_SWITCH_ON = 0, SCREEN_SWITCH_OFF = 1 };
 
 // State of a wall's group patrol: 1 playing, anything else paused.
-enum tagPatrolStatus {
-    PATROL_STATUS_NONE = 0,
-    PATROL_STATUS_PLAYING = 1,
-    PATROL_STATUS_PAUSED = 2
-};
+enum tagPatrolStatus { PATROL_STATUS_NONE = 0, PATROL_STATUS_PLAYING = 1, PATROL_STATUS_PAUSED = 2 };
 
 // Play kinds of a live start on the wall.
 const int kWallPlayAlarmLive = 10;
@@ -67,7 +47,7 @@ const int kWallPlaySignalSource = 11;
 class CVideoWallBindInfo
 {
 public:
-    CHN_ID lOutChn = -1;        // bound decoder output
+    CHN_ID lOutChn = -1; // bound decoder output
     long long lReserved = 0;
 };
 
@@ -75,19 +55,19 @@ class CVideoWallInfo
 {
 public:
     WALL_ID lWallId = -1;
-    int nWallType = VIDEO_WALL_DC;  // tagVideoWallType
+    int nWallType = VIDEO_WALL_DC; // tagVideoWallType
     int nReserved0 = 0;
-    DEV_ID lDecDevId = -1;          // decoder, card or KVJ device of the wall
+    DEV_ID lDecDevId = -1; // decoder, card or KVJ device of the wall
     long long lReserved1 = 0;
     long long lReserved2 = 0;
-    std::string strName;            // UTF-8
+    std::string strName; // UTF-8
     int nCols = 2;
     int nRows = 2;
-    int nOutFormat = VIDEO_FMT_1080P60;  // tagVideoFmt of the screens
+    int nOutFormat = VIDEO_FMT_1080P60; // tagVideoFmt of the screens
     int nReserved3 = 0;
-    std::map<long long, CVideoWallBindInfo> mapBind;  // screen number (from 1) -> output
-    std::map<long long, int> mapScreenFmt;            // screen number -> its own format
-    int nLedPitch = 0;              // small-pitch LED wall: the sizes below are real pixels
+    std::map<long long, CVideoWallBindInfo> mapBind; // screen number (from 1) -> output
+    std::map<long long, int> mapScreenFmt; // screen number -> its own format
+    int nLedPitch = 0; // small-pitch LED wall: the sizes below are real pixels
     int nLedWidth = 0;
     int nLedHeight = 0;
     int nLastColWidth = 0;
@@ -97,35 +77,35 @@ public:
 class CKVJCapability
 {
 public:
-    int nWallLimit = 0;     // walls one KVJ device drives
+    int nWallLimit = 0; // walls one KVJ device drives
     int nSceneLimit = 0;
-    int nWndLimit = 0;      // windows; sub-windows on PZ walls
-    int nMinWndW = 0;       // real pixels, 0 none
+    int nWndLimit = 0; // windows; sub-windows on PZ walls
+    int nMinWndW = 0; // real pixels, 0 none
     int nMinWndH = 0;
     int nMaxRows = 0;
     int nMaxCols = 0;
-    int nLedLimit = 0;      // 0: no LEDs
+    int nLedLimit = 0; // 0: no LEDs
     int nLedLineLimit = 0;
     int nLedTextLimit = 0;
     int nLedPitchSupport = 0;
-    int nOverlap = 0;       // a window may lie over others
-    int nLayoutMode = 0;    // 0 default list, 1 default for windows over one screen, else the decoder's
-    int nRoaming = 0;       // windows may be moved, resized and layered
-    int nOpenMode = WND_OPEN_NONE;  // WND_OPEN_MODE_E
+    int nOverlap = 0; // a window may lie over others
+    int nLayoutMode = 0; // 0 default list, 1 default for windows over one screen, else the decoder's
+    int nRoaming = 0; // windows may be moved, resized and layered
+    int nOpenMode = WND_OPEN_NONE; // WND_OPEN_MODE_E
     std::list<int> lstLed;
-    std::list<int> lstOutFormat;    // tagVideoFmt codes
+    std::list<int> lstOutFormat; // tagVideoFmt codes
 };
 
 class CVideoWallSceneSubWndInfo
 {
 public:
-    int nSubId = 0;         // index in its window, from 0
+    int nSubId = 0; // index in its window, from 0
     int nReserved0 = 0;
-    CHN_ID lChnId = 0;      // 0 or less: none
-    int nChnKind = 0;       // 0 video channel, 8 signal source
-    int nStream = 0;        // 0 main, 1 sub, 2 third
-    int nState = WALL_SUBWND_IDLE;  // WALL_SUBWND_STATE_E
-    int nTask = 0;          // 0 after a stop, -1 after a failed alarm live
+    CHN_ID lChnId = 0; // 0 or less: none
+    int nChnKind = 0; // 0 video channel, 8 signal source
+    int nStream = 0; // 0 main, 1 sub, 2 third
+    int nState = WALL_SUBWND_IDLE; // WALL_SUBWND_STATE_E
+    int nTask = 0; // 0 after a stop, -1 after a failed alarm live
     int nReserved1 = 0;
     int nPreset = 0;
 
@@ -144,18 +124,18 @@ class CVideoWallSceneWndInfo
 public:
     int nWndId = -1;
     int nHidden = 0;
-    int nWndNo = 0;         // number shown on the window, from 1
+    int nWndNo = 0; // number shown on the window, from 1
     int nLocked = 0;
     std::string strName;
-    int nLayout = VIDEO_LAYOUT_0;  // tagVideoLayout of the sub-windows
-    int nLayer = 10;        // 10 to 2048, higher on top
+    int nLayout = VIDEO_LAYOUT_0; // tagVideoLayout of the sub-windows
+    int nLayer = 10; // 10 to 2048, higher on top
     int nReserved0 = 0;
     int nLeft = 0;
     int nTop = 0;
     int nRight = 0;
     int nBottom = 0;
     int nReserved1 = 0;
-    CHN_ID lBindChn = 0;    // the screen's output, the KVJ device of a PZ wall, 0 by coordinates
+    CHN_ID lBindChn = 0; // the screen's output, the KVJ device of a PZ wall, 0 by coordinates
     int nReserved2 = 0;
     int nMax = 0;
 };
@@ -164,7 +144,7 @@ public:
 class CVideoWallSceneWndBean : public CVideoWallSceneWndInfo
 {
 public:
-    long long lSeqId = 0;   // above 0 while a sequence display runs
+    long long lSeqId = 0; // above 0 while a sequence display runs
     int nReserved3 = 0;
     int nSeqPaused = 0;
     std::map<int, CVideoWallSceneSubWndInfo> mapSub;
@@ -183,13 +163,13 @@ public:
 class CVideoWallFontInfo
 {
 public:
-    int nFamily = 0;        // 0 "宋体", 1 "黑体", 2 "楷体", 3 "Arial"
-    int nSize = 0;          // LED_FONT_SIZE_E
-    int nAutoSize = 0;      // size used when nSize is 7
-    int nColor = 0xFFFFFF;  // 0xRRGGBB
-    int nSpacing = 1;       // letter-spacing factor
-    int nHAlign = 0;        // 0 left, 1 centre, 2 right
-    int nVAlign = 0;        // 0 top, 1 centre, 2 bottom
+    int nFamily = 0; // 0 "宋体", 1 "黑体", 2 "楷体", 3 "Arial"
+    int nSize = 0; // LED_FONT_SIZE_E
+    int nAutoSize = 0; // size used when nSize is 7
+    int nColor = 0xFFFFFF; // 0xRRGGBB
+    int nSpacing = 1; // letter-spacing factor
+    int nHAlign = 0; // 0 left, 1 centre, 2 right
+    int nVAlign = 0; // 0 top, 1 centre, 2 bottom
     int nReserved0 = 0;
     int nReserved1 = 0;
 };
@@ -197,20 +177,20 @@ public:
 class CVideoWallLEDBean
 {
 public:
-    COMMON_ID lLedId = -1;  // -1: a new LED
+    COMMON_ID lLedId = -1; // -1: a new LED
     int nEnabled = 1;
     int nSaveFlag = 0;
     int nLeft = 0;
     int nTop = 0;
     int nRight = 0;
     int nBottom = 0;
-    int nBgColor = 0;       // 0xRRGGBB
-    int nAlpha = 0;         // percent
+    int nBgColor = 0; // 0xRRGGBB
+    int nAlpha = 0; // percent
     CVideoWallFontInfo stFont;
     int nReserved = 0;
-    int nMoveMode = 0;      // 0 to 4
-    int nMoveSpeed = 1;     // 1 to 10
-    std::string strText;    // UTF-8, lines separated by "\r"
+    int nMoveMode = 0; // 0 to 4
+    int nMoveSpeed = 1; // 1 to 10
+    std::string strText; // UTF-8, lines separated by "\r"
 };
 
 // An item of a wall's scene list.
@@ -233,7 +213,7 @@ public:
     std::string strRemarks;
     int nReserved0 = 0;
     long long lGroupPatrolTarget = 0;
-    int nPatrolFlag = 0;    // 1: the scene shows a sequence
+    int nPatrolFlag = 0; // 1: the scene shows a sequence
     long long lPatrolId = 0;
     long long alReserved[5] = {0, 0, 0, 0, 0};
     std::list<CVideoWallLEDBean> lstLed;
@@ -247,15 +227,15 @@ public:
     int nWndId = -1;
     int nSubId = -1;
     CHN_ID lChnId = -1;
-    int nStream = 0;        // never 255
+    int nStream = 0; // never 255
     int nReserved0 = 0;
     std::string strReserved0;
     std::string strReserved1;
     std::string strReserved2;
-    int nTask = 0;          // written by the library
-    int nPlayKind = 0;      // 10 alarm-linkage live, 11 signal source
+    int nTask = 0; // written by the library
+    int nPlayKind = 0; // 10 alarm-linkage live, 11 signal source
     int nReserved1 = 0;
-    int nChnKind = 0;       // 0 video channel, 8 signal source
+    int nChnKind = 0; // 0 video channel, 8 signal source
 };
 
 class CVideoWallPlaybackParam
@@ -269,7 +249,7 @@ public:
     unsigned int uEnd = 0;
     int nType = 18;
     int nSource = RECORD_SRC_CENTER;
-    int nTask = 0;          // written by the library
+    int nTask = 0; // written by the library
 };
 
 class CVideoWallStopParam
@@ -278,13 +258,13 @@ public:
     WALL_ID lWallId = -1;
     int nWndId = -1;
     int nSubId = -1;
-    int nSeqFlag = 0;       // 1 stop the window's sequence, 0 one sub-window's play
+    int nSeqFlag = 0; // 1 stop the window's sequence, 0 one sub-window's play
 };
 
 class CVideoWallScreenCtrlInfo
 {
 public:
-    int nProtocol = 0;      // 0 "UA", 1 "UA-A", 2 "MODBUS"
+    int nProtocol = 0; // 0 "UA", 1 "UA-A", 2 "MODBUS"
     unsigned int uPort = 0;
     std::string strReserved0;
     std::string strReserved1;
@@ -306,7 +286,7 @@ class CVideoWallTimingSwitchInfo
 public:
     int nOnEnabled = 0;
     int nOffEnabled = 0;
-    std::string strOnTime;  // "hh:mm:ss", empty when not enabled
+    std::string strOnTime; // "hh:mm:ss", empty when not enabled
     std::string strOffTime;
 };
 
@@ -314,7 +294,7 @@ class CVideoWallDelaySwitchInfo
 {
 public:
     int nType = SCREEN_SWITCH_OFF;
-    int nMinutes = 0;       // 1 to 720
+    int nMinutes = 0; // 1 to 720
 };
 
 // Decoding state of one sub-window; -1 where unknown.
@@ -335,7 +315,7 @@ public:
     int nFrameRate = -1;
     int nWidth = -1;
     int nHeight = -1;
-    int nStreamState = 0;   // 0 to 5
+    int nStreamState = 0; // 0 to 5
     float fLossRate = -1;
 };
 
@@ -352,7 +332,7 @@ public:
 class CVideoWallEventItem
 {
 public:
-    long long lId = 0;      // window, LED or wall id
-    WALL_ID lWallId = 0;    // 0: any wall
+    long long lId = 0; // window, LED or wall id
+    WALL_ID lWallId = 0; // 0: any wall
     long long lReserved = 0;
 };

@@ -11,8 +11,8 @@
 #include "media_engine.h"
 #include "media_player.h"
 #include "service_private.h"
-#include "sim_walls.h"
 #include "sim_control.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

@@ -68,7 +68,10 @@ bool AreaInside(const SimWall& wall, int l, int t, int r, int b)
     return l >= 0 && t >= 0 && l < r && t < b && r <= wall.Width() && b <= wall.Height();
 }
 
-bool LayoutValid(int layout) { return layout >= VIDEO_LAYOUT_0 && layout <= VIDEO_LAYOUT_20; }
+bool LayoutValid(int layout)
+{
+    return layout >= VIDEO_LAYOUT_0 && layout <= VIDEO_LAYOUT_20;
+}
 
 // Windows counted against the limit: sub-windows on PZ walls.
 int WallWndCount(const SimWall& wall, const std::list<CVideoWallSceneWndBean>& wnds)
@@ -219,7 +222,8 @@ int WallDelWnds(CServiceManagerPrivate* d, WALL_ID id, std::list<CBatchTaskResul
 }
 
 // Changes one window's field; fails with 8 for an unknown window, 2 when check refuses.
-int WallWndField(CServiceManagerPrivate* d, WALL_ID id, int wndId, const std::function<bool(CVideoWallSceneWndBean&)>& set)
+int WallWndField(
+    CServiceManagerPrivate* d, WALL_ID id, int wndId, const std::function<bool(CVideoWallSceneWndBean&)>& set)
 {
     return WallEdit(d, id, [&](SimWall& wall, WallChange& ch) {
         CVideoWallSceneWndBean* w = wall.Wnd(wndId);
@@ -349,7 +353,8 @@ int WallEditInfo(CServiceManagerPrivate* d, const CVideoWallInfo& info)
         if (wall.info.mapBind.size() != info.mapBind.size())
             bindings = true;
         else
-            for (auto a = wall.info.mapBind.cbegin(), b = info.mapBind.cbegin(); a != wall.info.mapBind.cend(); ++a, ++b)
+            for (auto a = wall.info.mapBind.cbegin(), b = info.mapBind.cbegin(); a != wall.info.mapBind.cend();
+                 ++a, ++b)
                 bindings = bindings || a->first != b->first || a->second.lOutChn != b->second.lOutChn;
         const int type = wall.info.nWallType;
         wall.info = info;
@@ -363,7 +368,7 @@ int WallEditInfo(CServiceManagerPrivate* d, const CVideoWallInfo& info)
     });
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------- walls
 
@@ -714,8 +719,8 @@ int CServiceManager::VideoWallAddSceneWnds(WALL_ID wall, std::list<CVideoWallSce
 
 int CServiceManager::VideoWallEditSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo& wnd)
 {
-    SimCallScope call(d, "VideoWallEditSceneWnd",
-        WallArgs({wall, wnd.nWndId, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
+    SimCallScope call(
+        d, "VideoWallEditSceneWnd", WallArgs({wall, wnd.nWndId, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallEditWnd(d, wall, wnd));

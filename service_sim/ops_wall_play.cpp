@@ -260,7 +260,7 @@ bool TimeText(const std::string& text)
 struct LinkState {
     std::mutex mutex;
     std::condition_variable wake;
-    std::list<long long> ends;  // sim-clock seconds
+    std::list<long long> ends; // sim-clock seconds
     std::thread clock;
     bool stop = false;
 
@@ -313,7 +313,7 @@ void RunLinkClock()
     }
 }
 
-}  // namespace
+} // namespace
 
 void SimClearWallLinkages()
 {
@@ -704,9 +704,9 @@ int CServiceManager::VideoWallDelDelaySwitchPower(WALL_ID wall)
 int CCommonUtil::GetRealPixel(int format, int& width, int& height)
 {
     static const int kSizes[][2] = {{720, 486}, {720, 576}, {1024, 768}, {1280, 720}, {1280, 720}, {1280, 720},
-        {1280, 720}, {1280, 720}, {1280, 1024}, {1360, 768}, {1400, 1050}, {1440, 900}, {1600, 1200},
-        {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080},
-        {1920, 1080}, {1920, 1200}, {2048, 1536}, {2560, 1600}, {2560, 1440}, {3840, 2160}, {3840, 2160}};
+        {1280, 720}, {1280, 720}, {1280, 1024}, {1360, 768}, {1400, 1050}, {1440, 900}, {1600, 1200}, {1920, 1080},
+        {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1200},
+        {2048, 1536}, {2560, 1600}, {2560, 1440}, {3840, 2160}, {3840, 2160}};
     if (format < VIDEO_FMT_FIRST || format > VIDEO_FMT_LAST)
         return 0;
     width = kSizes[format][0];
@@ -733,7 +733,10 @@ void CCommonUtil::SwitchStreamId(int layout, int& stream)
         stream = GetWndCountByViewLayout(layout) <= 4 ? 0 : 1;
 }
 
-void CCommonUtil::SwitchWallStreamId(int layout, int& stream) { SwitchStreamId(layout, stream); }
+void CCommonUtil::SwitchWallStreamId(int layout, int& stream)
+{
+    SwitchStreamId(layout, stream);
+}
 
 // ---------------------------------------------------------------- test control
 

@@ -18,12 +18,12 @@
 
 #include "media_engine.h"
 #include "service_private.h"
-#include "sim_walls.h"
 #include "sim_control.h"
 #include "sim_crypto.h"
 #include "sim_files.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "sim_control.h"
 
 #include "service_private.h"
-#include "sim_walls.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 
 namespace {

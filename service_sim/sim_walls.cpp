@@ -20,13 +20,25 @@ long long L(const QJsonValue& v, long long fallback = 0)
     return v.isUndefined() || v.isNull() ? fallback : static_cast<long long>(v.toDouble());
 }
 
-int I(const QJsonObject& o, const char* key, int fallback = 0) { return o.contains(key) ? o[key].toInt() : fallback; }
+int I(const QJsonObject& o, const char* key, int fallback = 0)
+{
+    return o.contains(key) ? o[key].toInt() : fallback;
+}
 
-std::string S(const QJsonObject& o, const char* key) { return o[key].toString().toStdString(); }
+std::string S(const QJsonObject& o, const char* key)
+{
+    return o[key].toString().toStdString();
+}
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
-QJsonArray Area(int l, int t, int r, int b) { return QJsonArray{l, t, r, b}; }
+QJsonArray Area(int l, int t, int r, int b)
+{
+    return QJsonArray{l, t, r, b};
+}
 
 void ReadArea(const QJsonObject& o, int& l, int& t, int& r, int& b)
 {
@@ -97,8 +109,9 @@ QJsonObject LedToJson(const CVideoWallLEDBean& l)
     const CVideoWallFontInfo& f = l.stFont;
     return QJsonObject{{"id", double(l.lLedId)}, {"enabled", l.nEnabled}, {"save", l.nSaveFlag},
         {"area", Area(l.nLeft, l.nTop, l.nRight, l.nBottom)}, {"bg", l.nBgColor}, {"alpha", l.nAlpha},
-        {"font", QJsonArray{f.nFamily, f.nSize, f.nAutoSize, f.nColor, f.nSpacing, f.nHAlign, f.nVAlign,
-                     f.nReserved0, f.nReserved1}},
+        {"font",
+            QJsonArray{f.nFamily, f.nSize, f.nAutoSize, f.nColor, f.nSpacing, f.nHAlign, f.nVAlign, f.nReserved0,
+                f.nReserved1}},
         {"move", l.nMoveMode}, {"speed", l.nMoveSpeed}, {"text", Q(l.strText)}};
 }
 
@@ -178,7 +191,7 @@ std::atomic<int> g_wallTask{0};
 QMutex g_rightsMutex;
 std::map<long long, unsigned int> g_pinnedRights;
 
-}  // namespace
+} // namespace
 
 CVideoWallSceneWndBean* SimWall::Wnd(int id)
 {
@@ -237,10 +250,10 @@ QJsonObject SimWallToJson(const SimWall& wall)
     for (const auto& e : wall.decode) {
         const CVideoWallWndDeCodeInfo& x = e.second;
         decode.append(QJsonObject{{"wnd", e.first.first}, {"sub", e.first.second}, {"task", x.nTask},
-            {"port", x.nSrcPort}, {"encDev", Q(x.strEncDev)}, {"src", Q(x.strStreamSrc)},
-            {"encChn", Q(x.strEncChn)}, {"decDev", Q(x.strDecDev)}, {"audio", Q(x.strAudio)},
-            {"video", Q(x.strVideo)}, {"type", Q(x.strStreamType)}, {"fps", x.nFrameRate}, {"w", x.nWidth},
-            {"h", x.nHeight}, {"state", x.nStreamState}, {"loss", double(x.fLossRate)}});
+            {"port", x.nSrcPort}, {"encDev", Q(x.strEncDev)}, {"src", Q(x.strStreamSrc)}, {"encChn", Q(x.strEncChn)},
+            {"decDev", Q(x.strDecDev)}, {"audio", Q(x.strAudio)}, {"video", Q(x.strVideo)},
+            {"type", Q(x.strStreamType)}, {"fps", x.nFrameRate}, {"w", x.nWidth}, {"h", x.nHeight},
+            {"state", x.nStreamState}, {"loss", double(x.fLossRate)}});
     }
     return QJsonObject{{"id", double(i.lWallId)}, {"type", i.nWallType}, {"dec", double(i.lDecDevId)},
         {"name", Q(i.strName)}, {"cols", i.nCols}, {"rows", i.nRows}, {"format", i.nOutFormat}, {"bind", bind},
@@ -248,12 +261,12 @@ QJsonObject SimWallToJson(const SimWall& wall)
         {"lastW", i.nLastColWidth}, {"lastH", i.nLastRowHeight}, {"cap", cap}, {"scenes", scenes},
         {"current", double(wall.current)}, {"windows", WndList(wall.wnds)}, {"leds", LedList(wall.leds)},
         {"patrolTarget", double(wall.patrolTarget)}, {"patrolFlag", wall.patrolFlag},
-        {"patrolId", double(wall.patrolId)}, {"patrolRunning", wall.patrolRunning},
-        {"patrolStatus", wall.patrolStatus}, {"protocol", wall.screenCtrl.nProtocol},
-        {"port", double(wall.screenCtrl.uPort)}, {"ports", ports}, {"onEnabled", wall.timing.nOnEnabled},
-        {"offEnabled", wall.timing.nOffEnabled}, {"onTime", Q(wall.timing.strOnTime)},
-        {"offTime", Q(wall.timing.strOffTime)}, {"delayMinutes", wall.delayMinutes},
-        {"delayDue", double(wall.delayDue)}, {"screensOn", wall.screensOn}, {"decode", decode}};
+        {"patrolId", double(wall.patrolId)}, {"patrolRunning", wall.patrolRunning}, {"patrolStatus", wall.patrolStatus},
+        {"protocol", wall.screenCtrl.nProtocol}, {"port", double(wall.screenCtrl.uPort)}, {"ports", ports},
+        {"onEnabled", wall.timing.nOnEnabled}, {"offEnabled", wall.timing.nOffEnabled},
+        {"onTime", Q(wall.timing.strOnTime)}, {"offTime", Q(wall.timing.strOffTime)},
+        {"delayMinutes", wall.delayMinutes}, {"delayDue", double(wall.delayDue)}, {"screensOn", wall.screensOn},
+        {"decode", decode}};
 }
 
 SimWall SimWallFromJson(const QJsonObject& o)
@@ -407,8 +420,7 @@ long long SimWallNewId(CServiceManagerPrivate* d, const char* kind)
             if (what == QLatin1String("led"))
                 top = qMax(top, l.lLedId);
     }
-    const bool big
-        = d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toInt() != 0;
+    const bool big = d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toInt() != 0;
     return big && top + 1 < kWallBigIdBase ? kWallBigIdBase : top + 1;
 }
 
@@ -454,7 +466,10 @@ void SimWallApplyDelay(CServiceManagerPrivate* d, SimWall& wall)
     SimWallSave(d, wall);
 }
 
-int SimWallNewTask() { return ++g_wallTask; }
+int SimWallNewTask()
+{
+    return ++g_wallTask;
+}
 
 CVideoWallWndDeCodeInfo SimWallDecodeInfo(const SimWall& wall, const CVideoWallSceneWndBean& wnd, int sub)
 {
@@ -489,8 +504,7 @@ void SeedWalls(SimStore& store, const QJsonObject& site, long long now)
         if (wall.delayMinutes > 0 && wall.delayDue <= 0)
             wall.delayDue = now + 60LL * wall.delayMinutes;
         store.Exec(QStringLiteral("INSERT INTO walls (id, data) VALUES (?, ?)"),
-            {wall.info.lWallId,
-                QString::fromUtf8(QJsonDocument(SimWallToJson(wall)).toJson(QJsonDocument::Compact))});
+            {wall.info.lWallId, QString::fromUtf8(QJsonDocument(SimWallToJson(wall)).toJson(QJsonDocument::Compact))});
     }
     // Decoder traits of the decoders' outputs and signal sources, per channel group.
     for (const QJsonValue& v : site["devices"].toArray()) {
@@ -513,8 +527,7 @@ void SeedWalls(SimStore& store, const QJsonObject& site, long long now)
                 if (extra.isEmpty())
                     continue;
                 store.Exec(QStringLiteral("UPDATE channels SET extra = ? WHERE id = ?"),
-                    {QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)),
-                        MakeChnId(devId, number)});
+                    {QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)), MakeChnId(devId, number)});
             }
         }
     }

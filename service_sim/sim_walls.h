@@ -39,7 +39,7 @@ struct SimWall {
     std::list<unsigned int> ports;
     CVideoWallTimingSwitchInfo timing;
     int delayMinutes = 0;
-    long long delayDue = 0;  // sim-clock second the delayed switch-off falls due; 0 none
+    long long delayDue = 0; // sim-clock second the delayed switch-off falls due; 0 none
     bool screensOn = true;
     // Decoding information pinned per (window, sub-window) by the test control.
     std::map<std::pair<int, int>, CVideoWallWndDeCodeInfo> decode;
@@ -66,8 +66,8 @@ long long SimWallNewId(CServiceManagerPrivate* d, const char* kind);
 // The sub-window map of a layout: count entries from 0, keeping the records that remain.
 void SimWallReshape(CVideoWallSceneWndBean& wnd, int layout);
 // Delivers a wall event whose w1 points to a list of (id, wall) items.
-void SimWallPostList(CServiceManagerPrivate* d, int type, const std::list<std::pair<long long, WALL_ID>>& items,
-    int op);
+void SimWallPostList(
+    CServiceManagerPrivate* d, int type, const std::list<std::pair<long long, WALL_ID>>& items, int op);
 void SimWallPost(CServiceManagerPrivate* d, int group, int type, long long w1, long long w2);
 // A switch-off that fell due on the sim clock turns the screens off (stored).
 void SimWallApplyDelay(CServiceManagerPrivate* d, SimWall& wall);

@@ -9,14 +9,17 @@
 
 namespace {
 
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
 
 const WALL_ID kDcWall = 1;
 const WALL_ID kPzWall = 2;
 const WALL_ID kCardWall = 3;
-const int kQuad = 3;          // window of the DC wall with layout 3
-const CHN_ID kLiveChn = (1LL << 32) | 1;      // NVR-A channel 1
-const CHN_ID kOfflineChn = (16LL << 32) | 1;  // NVR-A channel 16, status 2005
+const int kQuad = 3; // window of the DC wall with layout 3
+const CHN_ID kLiveChn = (1LL << 32) | 1; // NVR-A channel 1
+const CHN_ID kOfflineChn = (16LL << 32) | 1; // NVR-A channel 16, status 2005
 
 int Restart()
 {
@@ -120,22 +123,42 @@ QString Snapshot()
     std::list<CVideoWallInfo> walls;
     Svc()->VideoWallGetList(walls);
     for (const CVideoWallInfo& w : walls) {
-        out << QString("wall %1 %2 %3x%4 binds %5").arg(w.lWallId).arg(QString::fromStdString(w.strName))
-                   .arg(w.nCols).arg(w.nRows).arg(w.mapBind.size());
+        out << QString("wall %1 %2 %3x%4 binds %5")
+                   .arg(w.lWallId)
+                   .arg(QString::fromStdString(w.strName))
+                   .arg(w.nCols)
+                   .arg(w.nRows)
+                   .arg(w.mapBind.size());
         CVideoWallScene scene;
         Svc()->VideoWallGetCurScene(w.lWallId, w.nWallType, scene);
         out << QString("scene %1 patrol %2").arg(scene.lSceneId).arg(scene.nPatrolFlag);
         for (const auto& wnd : scene.lstWnd) {
             out << QString("wnd %1 no %2 lock %3 layout %4 layer %5 area %6,%7,%8,%9 seq %10 paused %11 max %12")
-                       .arg(wnd.nWndId).arg(wnd.nWndNo).arg(wnd.nLocked).arg(wnd.nLayout).arg(wnd.nLayer)
-                       .arg(wnd.nLeft).arg(wnd.nTop).arg(wnd.nRight).arg(wnd.nBottom).arg(wnd.lSeqId)
-                       .arg(wnd.nSeqPaused).arg(wnd.nMax);
+                       .arg(wnd.nWndId)
+                       .arg(wnd.nWndNo)
+                       .arg(wnd.nLocked)
+                       .arg(wnd.nLayout)
+                       .arg(wnd.nLayer)
+                       .arg(wnd.nLeft)
+                       .arg(wnd.nTop)
+                       .arg(wnd.nRight)
+                       .arg(wnd.nBottom)
+                       .arg(wnd.lSeqId)
+                       .arg(wnd.nSeqPaused)
+                       .arg(wnd.nMax);
             for (const auto& sub : wnd.mapSub)
-                out << QString(" sub %1 chn %2 st %3 state %4 task %5").arg(sub.first).arg(sub.second.lChnId)
-                           .arg(sub.second.nStream).arg(sub.second.nState).arg(sub.second.nTask);
+                out << QString(" sub %1 chn %2 st %3 state %4 task %5")
+                           .arg(sub.first)
+                           .arg(sub.second.lChnId)
+                           .arg(sub.second.nStream)
+                           .arg(sub.second.nState)
+                           .arg(sub.second.nTask);
         }
         for (const auto& led : scene.lstLed)
-            out << QString("led %1 on %2 %3").arg(led.lLedId).arg(led.nEnabled).arg(QString::fromStdString(led.strText));
+            out << QString("led %1 on %2 %3")
+                       .arg(led.lLedId)
+                       .arg(led.nEnabled)
+                       .arg(QString::fromStdString(led.strText));
         std::list<CVideoWallSceneInfo> scenes;
         Svc()->VideoWallGetSceneList(w.lWallId, scenes);
         for (const auto& s : scenes)
@@ -144,16 +167,21 @@ QString Snapshot()
         Svc()->VideoWallGetTimingSwitchInfo(w.lWallId, timing);
         CVideoWallScreenCtrlInfo ctrl;
         Svc()->VideoWallGetScreenCtrlInfo(w.lWallId, ctrl);
-        out << QString("power %1 %2 %3 %4 %5 %6 on %7").arg(timing.nOnEnabled).arg(timing.nOffEnabled)
-                   .arg(QString::fromStdString(timing.strOnTime)).arg(QString::fromStdString(timing.strOffTime))
-                   .arg(ctrl.nProtocol).arg(ctrl.uPort).arg(SimControl::WallScreensOn(w.lWallId));
+        out << QString("power %1 %2 %3 %4 %5 %6 on %7")
+                   .arg(timing.nOnEnabled)
+                   .arg(timing.nOffEnabled)
+                   .arg(QString::fromStdString(timing.strOnTime))
+                   .arg(QString::fromStdString(timing.strOffTime))
+                   .arg(ctrl.nProtocol)
+                   .arg(ctrl.uPort)
+                   .arg(SimControl::WallScreensOn(w.lWallId));
     }
     return out.join('\n');
 }
 
 using WallWrite = std::function<int()>;
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(WallWrite)
 
@@ -286,7 +314,7 @@ void TstSimWalls::writesRaiseTheirEvents_data()
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("op");
-    QTest::addColumn<long long>("id");  // first list item, or w1 for 44/45
+    QTest::addColumn<long long>("id"); // first list item, or w1 for 44/45
 
     QTest::newRow("add wall") << WallWrite([] {
         CVideoWallInfo w;
@@ -311,8 +339,8 @@ void TstSimWalls::writesRaiseTheirEvents_data()
     }) << 7 << 45 << 0 << 1LL;
     QTest::newRow("save scene") << WallWrite([] { return Svc()->VideoWallSaveScene(kDcWall, 2); }) << 7 << 45 << 0
                                 << 1LL;
-    QTest::newRow("enable scene") << WallWrite([] { return Svc()->VideoWallEnableScene(kPzWall, 5); }) << 7 << 46
-                                  << 2 << 2LL;
+    QTest::newRow("enable scene") << WallWrite([] { return Svc()->VideoWallEnableScene(kPzWall, 5); }) << 7 << 46 << 2
+                                  << 2LL;
     QTest::newRow("group patrol") << WallWrite([] { return Svc()->VideoWallSetGroupPatrolStatus(kPzWall, 1001, 1); })
                                   << 7 << 46 << 2 << 2LL;
     QTest::newRow("add window") << WallWrite([] {
@@ -321,8 +349,7 @@ void TstSimWalls::writesRaiseTheirEvents_data()
     }) << 7 << 47 << 0 << 3LL;
     QTest::newRow("layout") << WallWrite([] { return Svc()->VideoWallSetLayout(kDcWall, 2, 3); }) << 7 << 47 << 2
                             << 2LL;
-    QTest::newRow("layer") << WallWrite([] { return Svc()->VideoWallSetLayer(kDcWall, 2, 40); }) << 7 << 47 << 2
-                           << 2LL;
+    QTest::newRow("layer") << WallWrite([] { return Svc()->VideoWallSetLayer(kDcWall, 2, 40); }) << 7 << 47 << 2 << 2LL;
     QTest::newRow("add LED") << WallWrite([] {
         CVideoWallLEDBean led = Led(0, 0, 100, 100, "x");
         return Svc()->VideoWallAddLED(kDcWall, led);
@@ -332,8 +359,8 @@ void TstSimWalls::writesRaiseTheirEvents_data()
         led.lLedId = 1;
         return Svc()->VideoWallEditLED(kDcWall, led);
     }) << 7 << 48 << 2 << 1LL;
-    QTest::newRow("enable LED") << WallWrite([] { return Svc()->VideoWallLEDSetEnable(kDcWall, 2, 1); }) << 7 << 48
-                                << 2 << 2LL;
+    QTest::newRow("enable LED") << WallWrite([] { return Svc()->VideoWallLEDSetEnable(kDcWall, 2, 1); }) << 7 << 48 << 2
+                                << 2LL;
     QTest::newRow("delete LED") << WallWrite([] {
         std::list<CBatchTaskResult> items{CBatchTaskResult(1, 0)};
         return Svc()->VideoWallDelLED(kDcWall, items);
@@ -382,10 +409,10 @@ void TstSimWalls::failedWritesChangeNothing()
 {
     QFETCH(WallWrite, write);
     const QString before = Snapshot();
-    for (const char* op : {"VideoWallAddWall", "VideoWallEditWall", "VideoWallDelWall", "VideoWallAddScene",
-             "VideoWallSaveScene", "VideoWallEnableScene", "VideoWallSetGroupPatrolStatus", "VideoWallAddSceneWnd",
-             "VideoWallSetLayout", "VideoWallSetLayer", "VideoWallAddLED", "VideoWallEditLED",
-             "VideoWallLEDSetEnable", "VideoWallDelLED"})
+    for (const char* op :
+        {"VideoWallAddWall", "VideoWallEditWall", "VideoWallDelWall", "VideoWallAddScene", "VideoWallSaveScene",
+            "VideoWallEnableScene", "VideoWallSetGroupPatrolStatus", "VideoWallAddSceneWnd", "VideoWallSetLayout",
+            "VideoWallSetLayer", "VideoWallAddLED", "VideoWallEditLED", "VideoWallLEDSetEnable", "VideoWallDelLED"})
         SimControl::ForceResult(op, 1);
     WallSink sink;
     QCOMPARE(write(), 1);
@@ -462,7 +489,7 @@ void TstSimWalls::playRules_data()
 {
     QTest::addColumn<CHN_ID>("chn");
     QTest::addColumn<int>("stream");
-    QTest::addColumn<int>("rights");  // -1: the stored rights
+    QTest::addColumn<int>("rights"); // -1: the stored rights
     QTest::addColumn<int>("wnd");
     QTest::addColumn<int>("sub");
     QTest::addColumn<int>("result");
@@ -788,10 +815,10 @@ void TstSimWalls::realPixel_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    const int sizes[][2] = {{720, 486}, {720, 576}, {1024, 768}, {1280, 720}, {1280, 720}, {1280, 720},
-        {1280, 720}, {1280, 720}, {1280, 1024}, {1360, 768}, {1400, 1050}, {1440, 900}, {1600, 1200},
-        {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080},
-        {1920, 1080}, {1920, 1200}, {2048, 1536}, {2560, 1600}, {2560, 1440}, {3840, 2160}, {3840, 2160}};
+    const int sizes[][2] = {{720, 486}, {720, 576}, {1024, 768}, {1280, 720}, {1280, 720}, {1280, 720}, {1280, 720},
+        {1280, 720}, {1280, 1024}, {1360, 768}, {1400, 1050}, {1440, 900}, {1600, 1200}, {1920, 1080}, {1920, 1080},
+        {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1200}, {2048, 1536},
+        {2560, 1600}, {2560, 1440}, {3840, 2160}, {3840, 2160}};
     for (int f = 0; f < 27; ++f)
         QTest::addRow("format %d", f) << f << sizes[f][0] << sizes[f][1];
     QTest::newRow("none") << 27 << 0 << 0;
@@ -816,7 +843,7 @@ void TstSimWalls::wallLayoutAndStream_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("cols");
     QTest::addColumn<int>("layout");
-    QTest::addColumn<int>("stream");  // 255 resolved by the layout
+    QTest::addColumn<int>("stream"); // 255 resolved by the layout
     QTest::newRow("none") << 0 << 2 << 2 << 0 << 0;
     QTest::newRow("one") << 1 << 1 << 1 << 3 << 0;
     QTest::newRow("four") << 4 << 2 << 2 << 4 << 0;

@@ -50,7 +50,7 @@ QByteArray PaneSection(int count, const QList<int>& ids)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 class TstAlarmPzWallIni : public QObject
 {
@@ -110,16 +110,16 @@ void TstAlarmPzWallIni::instanceLivesInDataFolder()
 
 void TstAlarmPzWallIni::paneEntries_data()
 {
-    QTest::addColumn<QByteArray>("before");     // file text before the store is made
-    QTest::addColumn<QList<int>>("saved");      // sub-window ids saved after it, empty: none
-    QTest::addColumn<QList<int>>("ids");        // ids a fresh store then holds
-    QTest::addColumn<QList<qlonglong>>("chns");  // and their channels
-    QTest::addColumn<QStringList>("idKeys");    // PaneN Id values in the file, by entry
+    QTest::addColumn<QByteArray>("before"); // file text before the store is made
+    QTest::addColumn<QList<int>>("saved"); // sub-window ids saved after it, empty: none
+    QTest::addColumn<QList<int>>("ids"); // ids a fresh store then holds
+    QTest::addColumn<QList<qlonglong>>("chns"); // and their channels
+    QTest::addColumn<QStringList>("idKeys"); // PaneN Id values in the file, by entry
 
     QTest::newRow("dense by ascending id") << QByteArray() << QList<int>{5, 0, 2} << QList<int>{0, 2, 5}
                                            << QList<qlonglong>{1000, 1002, 1005} << QStringList{"0", "2", "5"};
-    QTest::newRow("shorter save leaves no stale keys") << PaneSection(3, {7}) << QList<int>{4} << QList<int>{4}
-                                                       << QList<qlonglong>{1004} << QStringList{"4"};
+    QTest::newRow("shorter save leaves no stale keys")
+        << PaneSection(3, {7}) << QList<int>{4} << QList<int>{4} << QList<qlonglong>{1004} << QStringList{"4"};
     QTest::newRow("count 0") << PaneSection(0, {1}) << QList<int>() << QList<int>() << QList<qlonglong>()
                              << QStringList();
     QTest::newRow("count negative") << PaneSection(-1, {1}) << QList<int>() << QList<int>() << QList<qlonglong>()

@@ -13,7 +13,7 @@ namespace {
 
 struct Segment {
     bool vertical;
-    int at;     // x of a vertical line, y of a horizontal one
+    int at; // x of a vertical line, y of a horizontal one
     int from;
     int to;
 };
@@ -31,10 +31,14 @@ Segments Expected(int type, int w, int h)
         return s;
     };
     switch (type) {
-    case 1: return {{true, w / 2, 0, h}};
-    case 2: return {{true, x(1, 3), 0, h}, {true, x(2, 3), 0, h}};
-    case 3: return {{true, w / 2, 0, h}, {false, h / 2, 0, w}};
-    case 4: return {{true, x(1, 3), 0, h}, {true, x(2, 3), y(2, 3), h}, {false, y(2, 3), x(1, 3), x(3, 3)}};
+    case 1:
+        return {{true, w / 2, 0, h}};
+    case 2:
+        return {{true, x(1, 3), 0, h}, {true, x(2, 3), 0, h}};
+    case 3:
+        return {{true, w / 2, 0, h}, {false, h / 2, 0, w}};
+    case 4:
+        return {{true, x(1, 3), 0, h}, {true, x(2, 3), y(2, 3), h}, {false, y(2, 3), x(1, 3), x(3, 3)}};
     case 6:
         return {{true, x(1, 3), 0, h}, {true, x(2, 3), 0, h}, {false, y(1, 3), x(1, 3), x(2, 3)},
             {false, y(2, 3), x(1, 3), x(2, 3)}};
@@ -48,9 +52,10 @@ Segments Expected(int type, int w, int h)
         return {{true, x(1, 3), 0, h}, {true, x(2, 3), 0, h}, {false, y(1, 3), x(1, 3), x(3, 3)},
             {false, y(2, 3), x(1, 3), x(3, 3)}};
     case 10:
-        return {{true, x(3, 4), 0, h}, {true, x(1, 4), y(3, 4), h}, {true, x(2, 4), y(3, 4), h},
-            {false, y(3, 4), 0, w}, {false, y(1, 4), x(3, 4), x(4, 4)}, {false, y(2, 4), x(3, 4), x(4, 4)}};
-    case 11: return grid(3);
+        return {{true, x(3, 4), 0, h}, {true, x(1, 4), y(3, 4), h}, {true, x(2, 4), y(3, 4), h}, {false, y(3, 4), 0, w},
+            {false, y(1, 4), x(3, 4), x(4, 4)}, {false, y(2, 4), x(3, 4), x(4, 4)}};
+    case 11:
+        return grid(3);
     case 12: {
         Segments s{{true, x(4, 5), 0, h}, {false, y(4, 5), 0, w}};
         for (int k = 1; k <= 3; ++k)
@@ -58,13 +63,14 @@ Segments Expected(int type, int w, int h)
         return s;
     }
     case 13:
-        return {{true, x(2, 4), 0, h}, {true, x(1, 4), y(2, 4), h}, {true, x(3, 4), y(2, 4), h},
-            {false, y(2, 4), 0, w}, {false, y(3, 4), 0, w}};
+        return {{true, x(2, 4), 0, h}, {true, x(1, 4), y(2, 4), h}, {true, x(3, 4), y(2, 4), h}, {false, y(2, 4), 0, w},
+            {false, y(3, 4), 0, w}};
     case 14:
-        return {{true, x(1, 4), 0, h}, {true, x(3, 4), 0, h}, {true, x(2, 4), 0, y(1, 4)},
-            {true, x(2, 4), y(3, 4), h}, {false, y(1, 4), 0, w}, {false, y(3, 4), 0, w},
-            {false, y(2, 4), 0, x(1, 4)}, {false, y(2, 4), x(3, 4), x(4, 4)}};
-    case 15: return grid(4);
+        return {{true, x(1, 4), 0, h}, {true, x(3, 4), 0, h}, {true, x(2, 4), 0, y(1, 4)}, {true, x(2, 4), y(3, 4), h},
+            {false, y(1, 4), 0, w}, {false, y(3, 4), 0, w}, {false, y(2, 4), 0, x(1, 4)},
+            {false, y(2, 4), x(3, 4), x(4, 4)}};
+    case 15:
+        return grid(4);
     case 16: {
         Segments s{{true, x(1, 5), 0, h}, {true, x(4, 5), 0, h}, {false, y(1, 5), 0, w}, {false, y(4, 5), 0, w}};
         for (int k = 2; k <= 3; ++k)
@@ -72,10 +78,14 @@ Segments Expected(int type, int w, int h)
               << Segment{false, y(k, 5), 0, x(1, 5)} << Segment{false, y(k, 5), x(4, 5), x(5, 5)};
         return s;
     }
-    case 17: return grid(5);
-    case 19: return grid(6);
-    case 20: return grid(8);
-    default: return {};
+    case 17:
+        return grid(5);
+    case 19:
+        return grid(6);
+    case 20:
+        return grid(8);
+    default:
+        return {};
     }
 }
 
@@ -93,15 +103,26 @@ bool OnSegment(const Segment& s, int px, int py)
 }
 
 // The bar's parts by their object names.
-template <class T = QWidget>
-T* Part(WallPaneStatus& bar, const char* name)
+template <class T = QWidget> T* Part(WallPaneStatus& bar, const char* name)
 {
     return bar.findChild<T*>(QLatin1String(name));
 }
-QLabel* Alarming(WallPaneStatus& bar) { return Part<QLabel>(bar, "labelAlarming"); }
-QPushButton* AlarmButton(WallPaneStatus& bar) { return Part<QPushButton>(bar, "AlarmChannel"); }
-QLabel* State(WallPaneStatus& bar) { return Part<QLabel>(bar, "labelStatus"); }
-QPushButton* Close(WallPaneStatus& bar) { return Part<QPushButton>(bar, "CloseBtn3"); }
+QLabel* Alarming(WallPaneStatus& bar)
+{
+    return Part<QLabel>(bar, "labelAlarming");
+}
+QPushButton* AlarmButton(WallPaneStatus& bar)
+{
+    return Part<QPushButton>(bar, "AlarmChannel");
+}
+QLabel* State(WallPaneStatus& bar)
+{
+    return Part<QLabel>(bar, "labelStatus");
+}
+QPushButton* Close(WallPaneStatus& bar)
+{
+    return Part<QPushButton>(bar, "CloseBtn3");
+}
 
 QImage Render(QWidget& widget)
 {
@@ -111,7 +132,7 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 class TstWallOverlays : public QObject
 {
@@ -256,8 +277,13 @@ void TstWallOverlays::splitLines()
                                       : Dark(image, along, s.at - 1) || Dark(image, along, s.at);
             hits += a ? 1 : 0;
         }
-        QVERIFY2(hits * 4 >= span, qPrintable(QString("line at %1 from %2 to %3 shows %4 of %5")
-                                                  .arg(s.at).arg(s.from).arg(s.to).arg(hits).arg(span)));
+        QVERIFY2(hits * 4 >= span,
+            qPrintable(QString("line at %1 from %2 to %3 shows %4 of %5")
+                           .arg(s.at)
+                           .arg(s.from)
+                           .arg(s.to)
+                           .arg(hits)
+                           .arg(span)));
     }
     QCOMPARE(dark > 0, !expected.isEmpty());
 }

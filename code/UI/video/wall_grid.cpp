@@ -14,7 +14,7 @@ const int kSplitLineColour = 17;
 class SplitLines
 {
 public:
-    SplitLines(QPainter& painter, int w, int h) : m_p(painter), m_w(w), m_h(h) {}
+    SplitLines(QPainter& painter, int w, int h) : m_p(painter), m_w(w), m_h(h) { }
 
     void V(int x, int y0, int y1) { m_p.drawLine(x, y0, x, y1); }
     void H(int y, int x0, int x1) { m_p.drawLine(x0, y, x1, y); }
@@ -140,7 +140,7 @@ private:
     int m_h;
 };
 
-}  // namespace
+} // namespace
 
 WallGrid::WallGrid(QWidget* parent) : QFrame(parent) {}
 

@@ -32,7 +32,10 @@ WallPaneStatus::~WallPaneStatus()
     delete ui;
 }
 
-QPushButton* WallPaneStatus::CloseButton() const { return ui->btnClose; }
+QPushButton* WallPaneStatus::CloseButton() const
+{
+    return ui->btnClose;
+}
 
 int WallPaneStatus::SetButtons(bool close, bool status, bool alarm)
 {

@@ -31,5 +31,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMovie* m_movie = nullptr;  // owned
+    QMovie* m_movie = nullptr; // owned
 };

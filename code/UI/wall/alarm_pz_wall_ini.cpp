@@ -12,21 +12,23 @@ const char* const kWallGroup = "WallInfo";
 const char* const kPatrolGroup = "PatrolInfo";
 const char* const kPaneGroup = "PaneParm";
 
-bool Has(int section, int part) { return section == part || section == CAlarmPZWallIni::SECTION_ALL; }
-
-// A 64-bit value kept bit for bit: written signed, read back signed or, for a value
-// written unsigned, as its unsigned bits.
-long long Read64(const QSettings& settings, const QString& key)
+bool Has(int section, int part)
 {
-    const QVariant value = settings.value(key);
-    bool ok = false;
-    const qlonglong signedValue = value.toLongLong(&ok);
-    return ok ? signedValue : static_cast<long long>(value.toULongLong());
+    return section == part || section == CAlarmPZWallIni::SECTION_ALL;
 }
 
-QString PaneKey(int entry, const char* field) { return QStringLiteral("Pane%1%2").arg(entry).arg(QLatin1String(field)); }
+// A 64-bit value, read as unsigned and kept bit for bit.
+long long Read64(const QSettings& settings, const QString& key)
+{
+    return static_cast<long long>(settings.value(key).toULongLong());
+}
 
-}  // namespace
+QString PaneKey(int entry, const char* field)
+{
+    return QStringLiteral("Pane%1%2").arg(entry).arg(QLatin1String(field));
+}
+
+} // namespace
 
 CAlarmPZWallIni* CAlarmPZWallIni::Instance()
 {

@@ -15,10 +15,10 @@ class CAlarmPZWallIni : public CIniFlieCfgBase
 {
 public:
     enum Section {
-        SECTION_ALARM = 0,     // [Alarm]
-        SECTION_WALL = 1,      // [WallInfo]
-        SECTION_PATROL = 2,    // [PatrolInfo]
-        SECTION_PANES = 3,     // [PaneParm]
+        SECTION_ALARM = 0, // [Alarm]
+        SECTION_WALL = 1, // [WallInfo]
+        SECTION_PATROL = 2, // [PatrolInfo]
+        SECTION_PANES = 3, // [PaneParm]
         SECTION_ALL = 4
     };
 
@@ -36,8 +36,8 @@ public:
     bool IsAlarming = false;
     int TaskNo = -1;
     CJQWndIniInfo WndInfo;
-    long long GroupId = -1;  // below 1: none
-    std::map<int, CVideoWallSceneSubWndInfo> PaneList;  // by sub-window id
+    long long GroupId = -1; // below 1: none
+    std::map<int, CVideoWallSceneSubWndInfo> PaneList; // by sub-window id
 
     // Entries of [PaneParm] that load; other counts load none.
     static const int kMaxPanes = 64;

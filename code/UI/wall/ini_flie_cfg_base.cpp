@@ -2,4 +2,7 @@
 
 #include <QSettings>
 
-CIniFlieCfgBase::~CIniFlieCfgBase() { delete m_settings; }
+CIniFlieCfgBase::~CIniFlieCfgBase()
+{
+    delete m_settings;
+}

@@ -19,5 +19,5 @@ public:
 
 protected:
     QString m_path;
-    QSettings* m_settings = nullptr;  // owned
+    QSettings* m_settings = nullptr; // owned
 };

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-WallCustomGrid::WallCustomGrid(QWidget* parent) : QFrame(parent) {}
+WallCustomGrid::WallCustomGrid(QWidget* parent) : QFrame(parent) { }
 
 void WallCustomGrid::paintEvent(QPaintEvent* event)
 {

@@ -14,5 +14,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect m_outline;  // from the geometry at every paint; empty at first
+    QRect m_outline; // from the geometry at every paint; empty at first
 };

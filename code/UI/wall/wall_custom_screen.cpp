@@ -9,7 +9,10 @@ WallCustomScreen::WallCustomScreen(QWidget* parent) : QWidget(parent), ui(new Ui
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-WallCustomScreen::~WallCustomScreen() { delete ui; }
+WallCustomScreen::~WallCustomScreen()
+{
+    delete ui;
+}
 
 void WallCustomScreen::resizeEvent(QResizeEvent* event)
 {

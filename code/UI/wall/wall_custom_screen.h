@@ -24,5 +24,5 @@ protected:
 
 private:
     Ui::WallCustomScreen* ui = nullptr;
-    QRect m_rect;  // geometry in the parent, recorded at every resize; empty at first
+    QRect m_rect; // geometry in the parent, recorded at every resize; empty at first
 };
