@@ -25,44 +25,6 @@ const int kErrRange = 14;
 const int kLayerMin = 10;
 const int kLayerMax = 2048;
 
-std::string WallArgs(std::initializer_list<long long> values)
-{
-    std::string out;
-    for (long long v : values) {
-        if (!out.empty())
-            out += ',';
-        out += std::to_string(v);
-    }
-    return out;
-}
-
-// Runs change on a stored wall and stores the wall when change reports a change; the
-// events change queues are posted after the locks are released.
-struct WallChange {
-    bool changed = false;
-    std::vector<std::function<void()>> posts;
-};
-
-int WallEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&, WallChange&)>& change)
-{
-    WallChange ch;
-    int rc = SVC_OK;
-    {
-        QMutexLocker wallLock(&SimWallLock());
-        QMutexLocker storeLock(&d->store.Mutex());
-        SimWall wall;
-        if (!SimWallLoad(d, id, wall))
-            return SVC_ERR_NOT_FOUND;
-        SimWallApplyDelay(d, wall);
-        rc = change(wall, ch);
-        if (rc == SVC_OK && ch.changed && !SimWallSave(d, wall))
-            return SVC_ERR_FAILED;
-    }
-    for (const auto& post : ch.posts)
-        post();
-    return rc;
-}
-
 bool AreaInside(const SimWall& wall, int l, int t, int r, int b)
 {
     return l >= 0 && t >= 0 && l < r && t < b && r <= wall.Width() && b <= wall.Height();
@@ -127,7 +89,7 @@ int WallAddWnds(CServiceManagerPrivate* d, WALL_ID id, std::list<CVideoWallScene
 {
     if (wnds.empty())
         return SVC_ERR_INVALID_PARAM;
-    return WallEdit(d, id, [&](SimWall& wall, WallChange& ch) {
+    return SimWallEdit(d, id, [&](SimWall& wall, SimWallChange& ch) {
         std::list<CVideoWallSceneWndBean> added;
         for (const auto& info : wnds) {
             if (!AreaInside(wall, info.nLeft, info.nTop, info.nRight, info.nBottom) || !LayoutValid(info.nLayout))
@@ -161,7 +123,7 @@ int WallAddWnds(CServiceManagerPrivate* d, WALL_ID id, std::list<CVideoWallScene
 
 int WallEditWnd(CServiceManagerPrivate* d, WALL_ID id, const CVideoWallSceneWndInfo& info)
 {
-    return WallEdit(d, id, [&](SimWall& wall, WallChange& ch) {
+    return SimWallEdit(d, id, [&](SimWall& wall, SimWallChange& ch) {
         CVideoWallSceneWndBean* w = wall.Wnd(info.nWndId);
         if (!w)
             return int(SVC_ERR_NOT_FOUND);
@@ -181,7 +143,7 @@ int WallEditWnd(CServiceManagerPrivate* d, WALL_ID id, const CVideoWallSceneWndI
 
 int WallSetLayout(CServiceManagerPrivate* d, WALL_ID id, int wndId, int layout)
 {
-    return WallEdit(d, id, [&](SimWall& wall, WallChange& ch) {
+    return SimWallEdit(d, id, [&](SimWall& wall, SimWallChange& ch) {
         CVideoWallSceneWndBean* w = wall.Wnd(wndId);
         if (!w)
             return int(SVC_ERR_NOT_FOUND);
@@ -203,7 +165,7 @@ int WallSetLayout(CServiceManagerPrivate* d, WALL_ID id, int wndId, int layout)
 
 int WallDelWnds(CServiceManagerPrivate* d, WALL_ID id, std::list<CBatchTaskResult>& items)
 {
-    return WallEdit(d, id, [&](SimWall& wall, WallChange& ch) {
+    return SimWallEdit(d, id, [&](SimWall& wall, SimWallChange& ch) {
         std::list<int> gone;
         for (auto& item : items) {
             const int wndId = static_cast<int>(item.lId);
@@ -225,7 +187,7 @@ int WallDelWnds(CServiceManagerPrivate* d, WALL_ID id, std::list<CBatchTaskResul
 int WallWndField(
     CServiceManagerPrivate* d, WALL_ID id, int wndId, const std::function<bool(CVideoWallSceneWndBean&)>& set)
 {
-    return WallEdit(d, id, [&](SimWall& wall, WallChange& ch) {
+    return SimWallEdit(d, id, [&](SimWall& wall, SimWallChange& ch) {
         CVideoWallSceneWndBean* w = wall.Wnd(wndId);
         if (!w)
             return int(SVC_ERR_NOT_FOUND);
@@ -240,7 +202,7 @@ int WallWndField(
 int WallAddScene(CServiceManagerPrivate* d, WALL_ID id, CVideoWallSceneInfo& info)
 {
     const long long sceneId = SimWallNewId(d, "scene");
-    return WallEdit(d, id, [&](SimWall& wall, WallChange& ch) {
+    return SimWallEdit(d, id, [&](SimWall& wall, SimWallChange& ch) {
         if (wall.cap.nSceneLimit > 0 && int(wall.scenes.size()) >= wall.cap.nSceneLimit)
             return kErrSceneLimit;
         SimWallScene scene;
@@ -258,7 +220,7 @@ int WallAddScene(CServiceManagerPrivate* d, WALL_ID id, CVideoWallSceneInfo& inf
 
 int WallRenameScene(CServiceManagerPrivate* d, WALL_ID id, const CVideoWallSceneInfo& info)
 {
-    return WallEdit(d, id, [&](SimWall& wall, WallChange& ch) {
+    return SimWallEdit(d, id, [&](SimWall& wall, SimWallChange& ch) {
         SimWallScene* scene = wall.Scene(info.lSceneId);
         if (!scene)
             return int(SVC_ERR_NOT_FOUND);
@@ -272,7 +234,7 @@ int WallRenameScene(CServiceManagerPrivate* d, WALL_ID id, const CVideoWallScene
 
 int WallDelScenes(CServiceManagerPrivate* d, WALL_ID id, std::list<CBatchTaskResult>& items)
 {
-    return WallEdit(d, id, [&](SimWall& wall, WallChange& ch) {
+    return SimWallEdit(d, id, [&](SimWall& wall, SimWallChange& ch) {
         for (auto& item : items) {
             item.nResult = wall.Scene(item.lId) ? SVC_OK : SVC_ERR_NOT_FOUND;
             if (item.nResult != SVC_OK)
@@ -346,7 +308,7 @@ int WallEditInfo(CServiceManagerPrivate* d, const CVideoWallInfo& info)
 {
     if (WallCheckName(d, info) != SVC_OK)
         return kErrNameExists;
-    return WallEdit(d, info.lWallId, [&](SimWall& wall, WallChange& ch) {
+    return SimWallEdit(d, info.lWallId, [&](SimWall& wall, SimWallChange& ch) {
         if (info.nCols < 1 || info.nRows < 1)
             return int(SVC_ERR_INVALID_PARAM);
         bool bindings = false;
@@ -385,19 +347,18 @@ int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& walls)
 
 int CServiceManager::VideoWallGetWall(WALL_ID wall, CVideoWallInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetWall", WallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetWall", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
-    SimWall w;
-    if (!SimWallLoad(d, wall, w))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    info = w.info;
-    return call.Done(SVC_OK);
+    return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
+        info = w.info;
+        return int(SVC_OK);
+    }));
 }
 
 int CServiceManager::VideoWallGetListOfDev(DEV_ID device, std::list<CVideoWallInfo>& walls)
 {
-    SimCallScope call(d, "VideoWallGetListOfDev", WallArgs({device}));
+    SimCallScope call(d, "VideoWallGetListOfDev", SimWallArgs({device}));
     if (call.Forced())
         return call.Result();
     walls.clear();
@@ -445,7 +406,7 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
 
 int CServiceManager::VideoWallEditWall(CVideoWallInfo& info)
 {
-    SimCallScope call(d, "VideoWallEditWall", WallArgs({info.lWallId}) + "," + info.strName);
+    SimCallScope call(d, "VideoWallEditWall", SimWallArgs({info.lWallId}) + "," + info.strName);
     if (call.Forced())
         return call.Result();
     return call.Done(WallEditInfo(d, info));
@@ -496,7 +457,7 @@ int CServiceManager::GetCardVideoWallCount()
 
 int CServiceManager::VideoWallGetDevWallNum(DEV_ID kvj)
 {
-    SimCallScope call(d, "VideoWallGetDevWallNum", WallArgs({kvj}));
+    SimCallScope call(d, "VideoWallGetDevWallNum", SimWallArgs({kvj}));
     int count = 0;
     for (const SimWall& w : SimWallLoadAll(d))
         count += w.info.lDecDevId == kvj ? 1 : 0;
@@ -505,7 +466,7 @@ int CServiceManager::VideoWallGetDevWallNum(DEV_ID kvj)
 
 int CServiceManager::CheckDecDevWallExist(DEV_ID decoder, int wallType)
 {
-    SimCallScope call(d, "CheckDecDevWallExist", WallArgs({decoder, wallType}));
+    SimCallScope call(d, "CheckDecDevWallExist", SimWallArgs({decoder, wallType}));
     for (const SimWall& w : SimWallLoadAll(d))
         if (w.info.lDecDevId == decoder && w.info.nWallType == wallType)
             return call.Done(1);
@@ -514,7 +475,7 @@ int CServiceManager::CheckDecDevWallExist(DEV_ID decoder, int wallType)
 
 int CServiceManager::VideoWallGetCap(CVideoWallInfo& info, CKVJCapability& cap)
 {
-    SimCallScope call(d, "VideoWallGetCap", WallArgs({info.lWallId}));
+    SimCallScope call(d, "VideoWallGetCap", SimWallArgs({info.lWallId}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -528,7 +489,7 @@ int CServiceManager::VideoWallGetCap(CVideoWallInfo& info, CKVJCapability& cap)
 
 int CServiceManager::PzDevGetCap(DEV_ID kvj, CKVJCapability& cap)
 {
-    SimCallScope call(d, "PzDevGetCap", WallArgs({kvj}));
+    SimCallScope call(d, "PzDevGetCap", SimWallArgs({kvj}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallDecoderCap(d, kvj, VIDEO_WALL_PZ, cap) ? SVC_OK : SVC_ERR_NOT_FOUND);
@@ -536,7 +497,7 @@ int CServiceManager::PzDevGetCap(DEV_ID kvj, CKVJCapability& cap)
 
 int CServiceManager::KvjGetLayoutItems(DEV_ID kvj, std::list<tagVideoLayout>& layouts)
 {
-    SimCallScope call(d, "KvjGetLayoutItems", WallArgs({kvj}));
+    SimCallScope call(d, "KvjGetLayoutItems", SimWallArgs({kvj}));
     if (call.Forced())
         return call.Result();
     std::list<CChannelBean> outputs;
@@ -548,7 +509,7 @@ int CServiceManager::KvjGetLayoutItems(DEV_ID kvj, std::list<tagVideoLayout>& la
 
 int CServiceManager::DevGetChannelStatus(CHN_ID output, WALL_ID wall, int& state)
 {
-    SimCallScope call(d, "DevGetChannelStatus", WallArgs({output, wall}));
+    SimCallScope call(d, "DevGetChannelStatus", SimWallArgs({output, wall}));
     if (call.Forced())
         return call.Result();
     if (!d->store.Value(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id = ?"), {output}).toInt())
@@ -568,31 +529,30 @@ int CServiceManager::DevGetChannelStatus(CHN_ID output, WALL_ID wall, int& state
 
 int CServiceManager::VideoWallGetCurScene(WALL_ID wall, int wallType, CVideoWallScene& scene)
 {
-    SimCallScope call(d, "VideoWallGetCurScene", WallArgs({wall, wallType}));
+    SimCallScope call(d, "VideoWallGetCurScene", SimWallArgs({wall, wallType}));
     if (call.Forced())
         return call.Result();
-    SimWall w;
-    if (!SimWallLoad(d, wall, w))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    CVideoWallScene out;
-    out.lSceneId = w.current;
-    out.lWallId = wall;
-    if (const SimWallScene* s = w.Scene(w.current)) {
-        out.strName = s->info.strName;
-        out.strRemarks = s->info.strRemarks;
-    }
-    out.lGroupPatrolTarget = w.patrolTarget;
-    out.nPatrolFlag = w.patrolFlag;
-    out.lPatrolId = w.patrolId;
-    out.lstLed = w.leds;
-    out.lstWnd = w.wnds;
-    scene = out;
-    return call.Done(SVC_OK);
+    return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
+        CVideoWallScene out;
+        out.lSceneId = w.current;
+        out.lWallId = wall;
+        if (const SimWallScene* s = w.Scene(w.current)) {
+            out.strName = s->info.strName;
+            out.strRemarks = s->info.strRemarks;
+        }
+        out.lGroupPatrolTarget = w.patrolTarget;
+        out.nPatrolFlag = w.patrolFlag;
+        out.lPatrolId = w.patrolId;
+        out.lstLed = w.leds;
+        out.lstWnd = w.wnds;
+        scene = out;
+        return int(SVC_OK);
+    }));
 }
 
 int CServiceManager::VideoWallGetCurSceneInfo(WALL_ID wall, CVideoWallSceneInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetCurSceneInfo", WallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetCurSceneInfo", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -604,7 +564,7 @@ int CServiceManager::VideoWallGetCurSceneInfo(WALL_ID wall, CVideoWallSceneInfo&
 
 int CServiceManager::VideoWallGetSceneInfo(WALL_ID wall, COMMON_ID scene, CVideoWallSceneInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetSceneInfo", WallArgs({wall, scene}));
+    SimCallScope call(d, "VideoWallGetSceneInfo", SimWallArgs({wall, scene}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -616,21 +576,20 @@ int CServiceManager::VideoWallGetSceneInfo(WALL_ID wall, COMMON_ID scene, CVideo
 
 int CServiceManager::VideoWallGetSceneList(WALL_ID wall, std::list<CVideoWallSceneInfo>& scenes)
 {
-    SimCallScope call(d, "VideoWallGetSceneList", WallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetSceneList", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
-    SimWall w;
-    if (!SimWallLoad(d, wall, w))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    scenes.clear();
-    for (const auto& s : w.scenes)
-        scenes.push_back(s.info);
-    return call.Done(SVC_OK);
+    return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
+        scenes.clear();
+        for (const auto& s : w.scenes)
+            scenes.push_back(s.info);
+        return int(SVC_OK);
+    }));
 }
 
 int CServiceManager::VideoWallAddScene(WALL_ID wall, CVideoWallSceneInfo& info)
 {
-    SimCallScope call(d, "VideoWallAddScene", WallArgs({wall}) + "," + info.strName);
+    SimCallScope call(d, "VideoWallAddScene", SimWallArgs({wall}) + "," + info.strName);
     if (call.Forced())
         return call.Result();
     return call.Done(WallAddScene(d, wall, info));
@@ -638,10 +597,10 @@ int CServiceManager::VideoWallAddScene(WALL_ID wall, CVideoWallSceneInfo& info)
 
 int CServiceManager::VideoWallSaveScene(WALL_ID wall, COMMON_ID scene)
 {
-    SimCallScope call(d, "VideoWallSaveScene", WallArgs({wall, scene}));
+    SimCallScope call(d, "VideoWallSaveScene", SimWallArgs({wall, scene}));
     if (call.Forced())
         return call.Result();
-    return call.Done(WallEdit(d, wall, [&](SimWall& w, WallChange& ch) {
+    return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         SimWallScene* s = w.Scene(scene);
         if (!s)
             return int(SVC_ERR_NOT_FOUND);
@@ -655,7 +614,7 @@ int CServiceManager::VideoWallSaveScene(WALL_ID wall, COMMON_ID scene)
 
 int CServiceManager::VideoWallEditSceneName(WALL_ID wall, CVideoWallSceneInfo& info)
 {
-    SimCallScope call(d, "VideoWallEditSceneName", WallArgs({wall, info.lSceneId}) + "," + info.strName);
+    SimCallScope call(d, "VideoWallEditSceneName", SimWallArgs({wall, info.lSceneId}) + "," + info.strName);
     if (call.Forced())
         return call.Result();
     return call.Done(WallRenameScene(d, wall, info));
@@ -663,7 +622,7 @@ int CServiceManager::VideoWallEditSceneName(WALL_ID wall, CVideoWallSceneInfo& i
 
 int CServiceManager::VideoWallDelScene(WALL_ID wall, std::list<CBatchTaskResult>& scenes)
 {
-    SimCallScope call(d, "VideoWallDelScene", WallArgs({wall}));
+    SimCallScope call(d, "VideoWallDelScene", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallDelScenes(d, wall, scenes));
@@ -671,10 +630,10 @@ int CServiceManager::VideoWallDelScene(WALL_ID wall, std::list<CBatchTaskResult>
 
 int CServiceManager::VideoWallEnableScene(WALL_ID wall, COMMON_ID scene)
 {
-    SimCallScope call(d, "VideoWallEnableScene", WallArgs({wall, scene}));
+    SimCallScope call(d, "VideoWallEnableScene", SimWallArgs({wall, scene}));
     if (call.Forced())
         return call.Result();
-    return call.Done(WallEdit(d, wall, [&](SimWall& w, WallChange& ch) {
+    return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         const SimWallScene* s = w.Scene(scene);
         if (!s)
             return int(SVC_ERR_NOT_FOUND);
@@ -699,7 +658,7 @@ int CServiceManager::VideoWallEnableScene(WALL_ID wall, COMMON_ID scene)
 
 int CServiceManager::VideoWallAddSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo& wnd)
 {
-    SimCallScope call(d, "VideoWallAddSceneWnd", WallArgs({wall, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
+    SimCallScope call(d, "VideoWallAddSceneWnd", SimWallArgs({wall, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
     if (call.Forced())
         return call.Result();
     std::list<CVideoWallSceneWndInfo> one{wnd};
@@ -711,7 +670,7 @@ int CServiceManager::VideoWallAddSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo& 
 
 int CServiceManager::VideoWallAddSceneWnds(WALL_ID wall, std::list<CVideoWallSceneWndInfo>& wnds)
 {
-    SimCallScope call(d, "VideoWallAddSceneWnds", WallArgs({wall, static_cast<long long>(wnds.size())}));
+    SimCallScope call(d, "VideoWallAddSceneWnds", SimWallArgs({wall, static_cast<long long>(wnds.size())}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallAddWnds(d, wall, wnds));
@@ -720,7 +679,7 @@ int CServiceManager::VideoWallAddSceneWnds(WALL_ID wall, std::list<CVideoWallSce
 int CServiceManager::VideoWallEditSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo& wnd)
 {
     SimCallScope call(
-        d, "VideoWallEditSceneWnd", WallArgs({wall, wnd.nWndId, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
+        d, "VideoWallEditSceneWnd", SimWallArgs({wall, wnd.nWndId, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallEditWnd(d, wall, wnd));
@@ -728,7 +687,7 @@ int CServiceManager::VideoWallEditSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo&
 
 int CServiceManager::VideoWallDelSceneWnd(WALL_ID wall, std::list<CBatchTaskResult>& wnds)
 {
-    SimCallScope call(d, "VideoWallDelSceneWnd", WallArgs({wall, static_cast<long long>(wnds.size())}));
+    SimCallScope call(d, "VideoWallDelSceneWnd", SimWallArgs({wall, static_cast<long long>(wnds.size())}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallDelWnds(d, wall, wnds));
@@ -736,7 +695,7 @@ int CServiceManager::VideoWallDelSceneWnd(WALL_ID wall, std::list<CBatchTaskResu
 
 int CServiceManager::VideoWallGetSceneWnd(WALL_ID wall, int wnd, CVideoWallSceneWndBean& bean)
 {
-    SimCallScope call(d, "VideoWallGetSceneWnd", WallArgs({wall, wnd}));
+    SimCallScope call(d, "VideoWallGetSceneWnd", SimWallArgs({wall, wnd}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -748,19 +707,18 @@ int CServiceManager::VideoWallGetSceneWnd(WALL_ID wall, int wnd, CVideoWallScene
 
 int CServiceManager::VideoWallGetSceneWndList(WALL_ID wall, std::list<CVideoWallSceneWndBean>& wnds)
 {
-    SimCallScope call(d, "VideoWallGetSceneWndList", WallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetSceneWndList", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
-    SimWall w;
-    if (!SimWallLoad(d, wall, w))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    wnds = w.wnds;
-    return call.Done(SVC_OK);
+    return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
+        wnds = w.wnds;
+        return int(SVC_OK);
+    }));
 }
 
 int CServiceManager::VideoWallSetLayer(WALL_ID wall, int wnd, int layer)
 {
-    SimCallScope call(d, "VideoWallSetLayer", WallArgs({wall, wnd, layer}));
+    SimCallScope call(d, "VideoWallSetLayer", SimWallArgs({wall, wnd, layer}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallWndField(d, wall, wnd, [&](CVideoWallSceneWndBean& w) {
@@ -773,7 +731,7 @@ int CServiceManager::VideoWallSetLayer(WALL_ID wall, int wnd, int layer)
 
 int CServiceManager::VideoWallSetLayout(WALL_ID wall, int wnd, int layout)
 {
-    SimCallScope call(d, "VideoWallSetLayout", WallArgs({wall, wnd, layout}));
+    SimCallScope call(d, "VideoWallSetLayout", SimWallArgs({wall, wnd, layout}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallSetLayout(d, wall, wnd, layout));
@@ -781,7 +739,7 @@ int CServiceManager::VideoWallSetLayout(WALL_ID wall, int wnd, int layout)
 
 int CServiceManager::VideoWallSetLocked(WALL_ID wall, int wnd, int locked)
 {
-    SimCallScope call(d, "VideoWallSetLocked", WallArgs({wall, wnd, locked}));
+    SimCallScope call(d, "VideoWallSetLocked", SimWallArgs({wall, wnd, locked}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallWndField(d, wall, wnd, [&](CVideoWallSceneWndBean& w) {
@@ -792,7 +750,7 @@ int CServiceManager::VideoWallSetLocked(WALL_ID wall, int wnd, int locked)
 
 int CServiceManager::VideoWallMaxWnd(WALL_ID wall, int wnd, int max)
 {
-    SimCallScope call(d, "VideoWallMaxWnd", WallArgs({wall, wnd, max}));
+    SimCallScope call(d, "VideoWallMaxWnd", SimWallArgs({wall, wnd, max}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallWndField(d, wall, wnd, [&](CVideoWallSceneWndBean& w) {
@@ -803,7 +761,7 @@ int CServiceManager::VideoWallMaxWnd(WALL_ID wall, int wnd, int max)
 
 int CServiceManager::VideoWallMaxSubWnd(WALL_ID wall, int wnd, int sub, int max)
 {
-    SimCallScope call(d, "VideoWallMaxSubWnd", WallArgs({wall, wnd, sub, max}));
+    SimCallScope call(d, "VideoWallMaxSubWnd", SimWallArgs({wall, wnd, sub, max}));
     if (call.Forced())
         return call.Result();
     // An unknown sub-window is an unknown object, like an unknown window.

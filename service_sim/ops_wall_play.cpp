@@ -30,42 +30,6 @@ const int kStreamAutomatic = 255;
 const unsigned int kLiveRight = 0x1;
 const int kDelayMinutesMax = 720;
 
-std::string PlayArgs(std::initializer_list<long long> values)
-{
-    std::string out;
-    for (long long v : values) {
-        if (!out.empty())
-            out += ',';
-        out += std::to_string(v);
-    }
-    return out;
-}
-
-struct PlayChange {
-    bool changed = false;
-    std::vector<std::function<void()>> posts;
-};
-
-int PlayEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&, PlayChange&)>& change)
-{
-    PlayChange ch;
-    int rc = SVC_OK;
-    {
-        QMutexLocker wallLock(&SimWallLock());
-        QMutexLocker storeLock(&d->store.Mutex());
-        SimWall wall;
-        if (!SimWallLoad(d, id, wall))
-            return SVC_ERR_NOT_FOUND;
-        SimWallApplyDelay(d, wall);
-        rc = change(wall, ch);
-        if (rc == SVC_OK && ch.changed && !SimWallSave(d, wall))
-            return SVC_ERR_FAILED;
-    }
-    for (const auto& post : ch.posts)
-        post();
-    return rc;
-}
-
 std::function<void()> PlayWndEvent(CServiceManagerPrivate* d, WALL_ID wall, int wnd)
 {
     return [d, wall, wnd] { SimWallPostList(d, kEvPlayWindows, {{wnd, wall}}, kPlayOpModified); };
@@ -120,7 +84,7 @@ int StartOnSub(CServiceManagerPrivate* d, CServiceManager* svc, CVideoWallLivePa
     if (const int refused = PlayableChannel(svc, param.lChnId, kind, true))
         return refused;
     const int task = SimWallNewTask();
-    const int rc = PlayEdit(d, param.lWallId, [&](SimWall& wall, PlayChange& ch) {
+    const int rc = SimWallEdit(d, param.lWallId, [&](SimWall& wall, SimWallChange& ch) {
         CVideoWallSceneSubWndInfo* s = PlaySub(wall, param.nWndId, param.nSubId);
         if (!s)
             return int(SVC_ERR_NOT_FOUND);
@@ -140,7 +104,7 @@ int StartOnSub(CServiceManagerPrivate* d, CServiceManager* svc, CVideoWallLivePa
 
 int StopOnSub(CServiceManagerPrivate* d, WALL_ID wall, int wnd, int sub)
 {
-    return PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         CVideoWallSceneSubWndInfo* s = PlaySub(w, wnd, sub);
         if (!s)
             return int(SVC_ERR_NOT_FOUND);
@@ -156,7 +120,7 @@ int SeqChange(CServiceManagerPrivate* d, WALL_ID wall, long long target, int typ
 {
     if (type != RESOURCE_WINDOW && type != RESOURCE_GROUP_PATROL)
         return SVC_ERR_INVALID_PARAM;
-    return PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         if (type == RESOURCE_WINDOW) {
             CVideoWallSceneWndBean* wnd = w.Wnd(static_cast<int>(target));
             if (!wnd)
@@ -189,7 +153,7 @@ std::function<void()> LedEvent(CServiceManagerPrivate* d, WALL_ID wall, const st
 int LedAdd(CServiceManagerPrivate* d, WALL_ID wall, CVideoWallLEDBean& led)
 {
     const long long id = SimWallNewId(d, "led");
-    return PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         if (!LedInside(w, led))
             return int(SVC_ERR_INVALID_PARAM);
         if (w.cap.nLedLimit <= 0 || int(w.leds.size()) >= w.cap.nLedLimit)
@@ -206,7 +170,7 @@ int LedAdd(CServiceManagerPrivate* d, WALL_ID wall, CVideoWallLEDBean& led)
 
 int LedEdit(CServiceManagerPrivate* d, WALL_ID wall, const CVideoWallLEDBean& led)
 {
-    return PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         CVideoWallLEDBean* stored = w.Led(led.lLedId);
         if (!stored)
             return int(SVC_ERR_NOT_FOUND);
@@ -221,7 +185,7 @@ int LedEdit(CServiceManagerPrivate* d, WALL_ID wall, const CVideoWallLEDBean& le
 
 int LedEnable(CServiceManagerPrivate* d, WALL_ID wall, COMMON_ID led, int enable)
 {
-    return PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         CVideoWallLEDBean* stored = w.Led(led);
         if (!stored)
             return int(SVC_ERR_NOT_FOUND);
@@ -234,7 +198,7 @@ int LedEnable(CServiceManagerPrivate* d, WALL_ID wall, COMMON_ID led, int enable
 
 int LedDelete(CServiceManagerPrivate* d, WALL_ID wall, std::list<CBatchTaskResult>& items)
 {
-    return PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         std::list<long long> gone;
         for (auto& item : items) {
             item.nResult = w.Led(item.lId) ? SVC_OK : SVC_ERR_NOT_FOUND;
@@ -324,7 +288,7 @@ void SimClearWallLinkages()
 int SimWallTransfer(CServiceManagerPrivate* d, WALL_ID wall, int wnd, int sub, CHN_ID chn, int stream, int& task)
 {
     const int newTask = SimWallNewTask();
-    const int rc = PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    const int rc = SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         CVideoWallSceneSubWndInfo* s = PlaySub(w, wnd, sub);
         if (!s)
             return int(SVC_ERR_NOT_FOUND);
@@ -347,7 +311,7 @@ int SimWallTransfer(CServiceManagerPrivate* d, WALL_ID wall, int wnd, int sub, C
 int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
     SimCallScope call(d, "VideoWallRealPlay",
-        PlayArgs({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
+        SimWallArgs({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
     if (call.Forced())
         return call.Result();
     return call.Done(StartOnSub(d, this, param, WALL_SUBWND_LIVE));
@@ -356,7 +320,7 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 {
     SimCallScope call(d, "VideoWallStartLive",
-        PlayArgs({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
+        SimWallArgs({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
     if (call.Forced())
         return call.Result();
     return call.Done(StartOnSub(d, this, param, WALL_SUBWND_ALARM_LIVE));
@@ -364,7 +328,7 @@ int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 
 int CServiceManager::VideoWallStopPlay(WALL_ID wall, int wnd, int sub)
 {
-    SimCallScope call(d, "VideoWallStopPlay", PlayArgs({wall, wnd, sub}));
+    SimCallScope call(d, "VideoWallStopPlay", SimWallArgs({wall, wnd, sub}));
     if (call.Forced())
         return call.Result();
     return call.Done(StopOnSub(d, wall, wnd, sub));
@@ -372,7 +336,7 @@ int CServiceManager::VideoWallStopPlay(WALL_ID wall, int wnd, int sub)
 
 int CServiceManager::VideoWallStopLinkLive(WALL_ID wall, int wnd, int sub, int task)
 {
-    SimCallScope call(d, "VideoWallStopLinkLive", PlayArgs({wall, wnd, sub, task}));
+    SimCallScope call(d, "VideoWallStopLinkLive", SimWallArgs({wall, wnd, sub, task}));
     if (call.Forced())
         return call.Result();
     return call.Done(StopOnSub(d, wall, wnd, sub));
@@ -380,7 +344,7 @@ int CServiceManager::VideoWallStopLinkLive(WALL_ID wall, int wnd, int sub, int t
 
 int CServiceManager::VideoWallStopPlayback(WALL_ID wall, int wnd, int sub, int task)
 {
-    SimCallScope call(d, "VideoWallStopPlayback", PlayArgs({wall, wnd, sub, task}));
+    SimCallScope call(d, "VideoWallStopPlayback", SimWallArgs({wall, wnd, sub, task}));
     if (call.Forced())
         return call.Result();
     return call.Done(StopOnSub(d, wall, wnd, sub));
@@ -389,7 +353,7 @@ int CServiceManager::VideoWallStopPlayback(WALL_ID wall, int wnd, int sub, int t
 int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 {
     SimCallScope call(d, "VideoWallPlaybackByTime",
-        PlayArgs({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.uStart, param.uEnd, param.nSource}));
+        SimWallArgs({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.uStart, param.uEnd, param.nSource}));
     if (call.Forced())
         return call.Result();
     if (param.uStart >= param.uEnd)
@@ -402,7 +366,7 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
     if (const int refused = PlayableChannel(this, param.lChnId, CHN_TYPE_VIDEO, false))
         return call.Done(refused);
     const int task = SimWallNewTask();
-    const int rc = PlayEdit(d, param.lWallId, [&](SimWall& wall, PlayChange& ch) {
+    const int rc = SimWallEdit(d, param.lWallId, [&](SimWall& wall, SimWallChange& ch) {
         CVideoWallSceneSubWndInfo* s = PlaySub(wall, param.nWndId, param.nSubId);
         if (!s)
             return int(SVC_ERR_NOT_FOUND);
@@ -421,12 +385,12 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 
 int CServiceManager::VideoWallSubWndBindChn(WALL_ID wall, int wnd, int sub, CHN_ID chn, int stream, int flag)
 {
-    SimCallScope call(d, "VideoWallSubWndBindChn", PlayArgs({wall, wnd, sub, chn, stream, flag}));
+    SimCallScope call(d, "VideoWallSubWndBindChn", SimWallArgs({wall, wnd, sub, chn, stream, flag}));
     if (call.Forced())
         return call.Result();
     if (flag && (stream == kStreamAutomatic || stream < 0 || stream > 2))
         return call.Done(SVC_ERR_INVALID_PARAM);
-    return call.Done(PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         CVideoWallSceneSubWndInfo* s = PlaySub(w, wnd, sub);
         if (!s)
             return int(SVC_ERR_NOT_FOUND);
@@ -443,7 +407,7 @@ int CServiceManager::VideoWallSubWndBindChn(WALL_ID wall, int wnd, int sub, CHN_
 
 int CServiceManager::VideoWallGetWndDeCodeInfo(WALL_ID wall, int wnd, int sub, CVideoWallWndDeCodeInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetWndDeCodeInfo", PlayArgs({wall, wnd, sub}));
+    SimCallScope call(d, "VideoWallGetWndDeCodeInfo", SimWallArgs({wall, wnd, sub}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -457,7 +421,7 @@ int CServiceManager::VideoWallGetWndDeCodeInfo(WALL_ID wall, int wnd, int sub, C
 
 int CServiceManager::VideoWallStartSeqDisplay(WALL_ID wall, long long target, long long sequence, int type)
 {
-    SimCallScope call(d, "VideoWallStartSeqDisplay", PlayArgs({wall, target, sequence, type}));
+    SimCallScope call(d, "VideoWallStartSeqDisplay", SimWallArgs({wall, target, sequence, type}));
     if (call.Forced())
         return call.Result();
     CPatrolBean patrol;
@@ -479,7 +443,7 @@ int CServiceManager::VideoWallStartSeqDisplay(WALL_ID wall, long long target, lo
 
 int CServiceManager::VideoWallPauseSeqDisplay(WALL_ID wall, long long target, int type)
 {
-    SimCallScope call(d, "VideoWallPauseSeqDisplay", PlayArgs({wall, target, type}));
+    SimCallScope call(d, "VideoWallPauseSeqDisplay", SimWallArgs({wall, target, type}));
     if (call.Forced())
         return call.Result();
     return call.Done(SeqChange(
@@ -489,7 +453,7 @@ int CServiceManager::VideoWallPauseSeqDisplay(WALL_ID wall, long long target, in
 
 int CServiceManager::VideoWallResumeSeqDisplay(WALL_ID wall, long long target, int type)
 {
-    SimCallScope call(d, "VideoWallResumeSeqDisplay", PlayArgs({wall, target, type}));
+    SimCallScope call(d, "VideoWallResumeSeqDisplay", SimWallArgs({wall, target, type}));
     if (call.Forced())
         return call.Result();
     return call.Done(SeqChange(
@@ -499,7 +463,7 @@ int CServiceManager::VideoWallResumeSeqDisplay(WALL_ID wall, long long target, i
 
 int CServiceManager::VideoWallStopSeqDisplay(WALL_ID wall, long long target, int type)
 {
-    SimCallScope call(d, "VideoWallStopSeqDisplay", PlayArgs({wall, target, type}));
+    SimCallScope call(d, "VideoWallStopSeqDisplay", SimWallArgs({wall, target, type}));
     if (call.Forced())
         return call.Result();
     return call.Done(SeqChange(
@@ -517,7 +481,7 @@ int CServiceManager::VideoWallStopSeqDisplay(WALL_ID wall, long long target, int
 
 int CServiceManager::VideoWallSetGroupPatrolStatus(WALL_ID wall, int target, int on)
 {
-    SimCallScope call(d, "VideoWallSetGroupPatrolStatus", PlayArgs({wall, target, on}));
+    SimCallScope call(d, "VideoWallSetGroupPatrolStatus", SimWallArgs({wall, target, on}));
     if (call.Forced())
         return call.Result();
     return call.Done(SeqChange(
@@ -527,34 +491,32 @@ int CServiceManager::VideoWallSetGroupPatrolStatus(WALL_ID wall, int target, int
 
 int CServiceManager::GetPatrolStatus(WALL_ID wall, int& running, tagPatrolStatus& status)
 {
-    SimCallScope call(d, "GetPatrolStatus", PlayArgs({wall}));
+    SimCallScope call(d, "GetPatrolStatus", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
-    SimWall w;
-    if (!SimWallLoad(d, wall, w))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    running = w.patrolRunning;
-    status = static_cast<tagPatrolStatus>(w.patrolStatus);
-    return call.Done(SVC_OK);
+    return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
+        running = w.patrolRunning;
+        status = static_cast<tagPatrolStatus>(w.patrolStatus);
+        return int(SVC_OK);
+    }));
 }
 
 // ---------------------------------------------------------------- LEDs
 
 int CServiceManager::VideoWallGetLEDList(WALL_ID wall, std::list<CVideoWallLEDBean>& leds)
 {
-    SimCallScope call(d, "VideoWallGetLEDList", PlayArgs({wall}));
+    SimCallScope call(d, "VideoWallGetLEDList", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
-    SimWall w;
-    if (!SimWallLoad(d, wall, w))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    leds = w.leds;
-    return call.Done(SVC_OK);
+    return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
+        leds = w.leds;
+        return int(SVC_OK);
+    }));
 }
 
 int CServiceManager::VideoWallAddLED(WALL_ID wall, CVideoWallLEDBean& led)
 {
-    SimCallScope call(d, "VideoWallAddLED", PlayArgs({wall, led.nLeft, led.nTop, led.nRight, led.nBottom}));
+    SimCallScope call(d, "VideoWallAddLED", SimWallArgs({wall, led.nLeft, led.nTop, led.nRight, led.nBottom}));
     if (call.Forced())
         return call.Result();
     return call.Done(LedAdd(d, wall, led));
@@ -562,7 +524,7 @@ int CServiceManager::VideoWallAddLED(WALL_ID wall, CVideoWallLEDBean& led)
 
 int CServiceManager::VideoWallEditLED(WALL_ID wall, CVideoWallLEDBean& led)
 {
-    SimCallScope call(d, "VideoWallEditLED", PlayArgs({wall, led.lLedId}));
+    SimCallScope call(d, "VideoWallEditLED", SimWallArgs({wall, led.lLedId}));
     if (call.Forced())
         return call.Result();
     return call.Done(LedEdit(d, wall, led));
@@ -570,7 +532,7 @@ int CServiceManager::VideoWallEditLED(WALL_ID wall, CVideoWallLEDBean& led)
 
 int CServiceManager::VideoWallDelLED(WALL_ID wall, std::list<CBatchTaskResult>& leds)
 {
-    SimCallScope call(d, "VideoWallDelLED", PlayArgs({wall, static_cast<long long>(leds.size())}));
+    SimCallScope call(d, "VideoWallDelLED", SimWallArgs({wall, static_cast<long long>(leds.size())}));
     if (call.Forced())
         return call.Result();
     return call.Done(LedDelete(d, wall, leds));
@@ -578,7 +540,7 @@ int CServiceManager::VideoWallDelLED(WALL_ID wall, std::list<CBatchTaskResult>& 
 
 int CServiceManager::VideoWallLEDSetEnable(WALL_ID wall, COMMON_ID led, int enable)
 {
-    SimCallScope call(d, "VideoWallLEDSetEnable", PlayArgs({wall, led, enable}));
+    SimCallScope call(d, "VideoWallLEDSetEnable", SimWallArgs({wall, led, enable}));
     if (call.Forced())
         return call.Result();
     return call.Done(LedEnable(d, wall, led, enable));
@@ -588,42 +550,40 @@ int CServiceManager::VideoWallLEDSetEnable(WALL_ID wall, COMMON_ID led, int enab
 
 int CServiceManager::VideoWallGetComInfoList(WALL_ID wall, std::list<CVideoWallComCfgInfo>& ports)
 {
-    SimCallScope call(d, "VideoWallGetComInfoList", PlayArgs({wall}));
+    SimCallScope call(d, "VideoWallGetComInfoList", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
-    SimWall w;
-    if (!SimWallLoad(d, wall, w))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    ports.clear();
-    for (unsigned int port : w.ports) {
-        CVideoWallComCfgInfo info;
-        info.uPort = port;
-        info.strName = "COM" + std::to_string(port + 1);
-        ports.push_back(info);
-    }
-    return call.Done(SVC_OK);
+    return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
+        ports.clear();
+        for (unsigned int port : w.ports) {
+            CVideoWallComCfgInfo info;
+            info.uPort = port;
+            info.strName = "COM" + std::to_string(port + 1);
+            ports.push_back(info);
+        }
+        return int(SVC_OK);
+    }));
 }
 
 int CServiceManager::VideoWallGetScreenCtrlInfo(WALL_ID wall, CVideoWallScreenCtrlInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetScreenCtrlInfo", PlayArgs({wall}));
+    SimCallScope call(d, "VideoWallGetScreenCtrlInfo", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
-    SimWall w;
-    if (!SimWallLoad(d, wall, w))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    info = w.screenCtrl;
-    return call.Done(SVC_OK);
+    return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
+        info = w.screenCtrl;
+        return int(SVC_OK);
+    }));
 }
 
 int CServiceManager::VideoWallSetScreenCtrlInfo(WALL_ID wall, CVideoWallScreenCtrlInfo& info)
 {
-    SimCallScope call(d, "VideoWallSetScreenCtrlInfo", PlayArgs({wall, info.nProtocol, info.uPort}));
+    SimCallScope call(d, "VideoWallSetScreenCtrlInfo", SimWallArgs({wall, info.nProtocol, info.uPort}));
     if (call.Forced())
         return call.Result();
     if (info.nProtocol < 0 || info.nProtocol > 2)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    return call.Done(PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         w.screenCtrl = info;
         ch.changed = true;
         return int(SVC_OK);
@@ -632,25 +592,24 @@ int CServiceManager::VideoWallSetScreenCtrlInfo(WALL_ID wall, CVideoWallScreenCt
 
 int CServiceManager::VideoWallGetTimingSwitchInfo(WALL_ID wall, CVideoWallTimingSwitchInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetTimingSwitchInfo", PlayArgs({wall}));
+    SimCallScope call(d, "VideoWallGetTimingSwitchInfo", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
-    SimWall w;
-    if (!SimWallLoad(d, wall, w))
-        return call.Done(SVC_ERR_NOT_FOUND);
-    info = w.timing;
-    return call.Done(SVC_OK);
+    return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
+        info = w.timing;
+        return int(SVC_OK);
+    }));
 }
 
 int CServiceManager::VideoWallSetTimingSwitchInfo(WALL_ID wall, CVideoWallTimingSwitchInfo& info)
 {
     SimCallScope call(d, "VideoWallSetTimingSwitchInfo",
-        PlayArgs({wall, info.nOnEnabled, info.nOffEnabled}) + "," + info.strOnTime + "," + info.strOffTime);
+        SimWallArgs({wall, info.nOnEnabled, info.nOffEnabled}) + "," + info.strOnTime + "," + info.strOffTime);
     if (call.Forced())
         return call.Result();
     if ((info.nOnEnabled && !TimeText(info.strOnTime)) || (info.nOffEnabled && !TimeText(info.strOffTime)))
         return call.Done(SVC_ERR_INVALID_PARAM);
-    return call.Done(PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         w.timing = info;
         ch.changed = true;
         return int(SVC_OK);
@@ -659,12 +618,12 @@ int CServiceManager::VideoWallSetTimingSwitchInfo(WALL_ID wall, CVideoWallTiming
 
 int CServiceManager::VideoWallManualSwitchPower(WALL_ID wall, int type)
 {
-    SimCallScope call(d, "VideoWallManualSwitchPower", PlayArgs({wall, type}));
+    SimCallScope call(d, "VideoWallManualSwitchPower", SimWallArgs({wall, type}));
     if (call.Forced())
         return call.Result();
     if (type != SCREEN_SWITCH_ON && type != SCREEN_SWITCH_OFF)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    return call.Done(PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         w.screensOn = type == SCREEN_SWITCH_ON;
         ch.changed = true;
         return int(SVC_OK);
@@ -673,12 +632,12 @@ int CServiceManager::VideoWallManualSwitchPower(WALL_ID wall, int type)
 
 int CServiceManager::VideoWallDelaySwitchPower(WALL_ID wall, CVideoWallDelaySwitchInfo& info)
 {
-    SimCallScope call(d, "VideoWallDelaySwitchPower", PlayArgs({wall, info.nType, info.nMinutes}));
+    SimCallScope call(d, "VideoWallDelaySwitchPower", SimWallArgs({wall, info.nType, info.nMinutes}));
     if (call.Forced())
         return call.Result();
     if (info.nType != SCREEN_SWITCH_OFF || info.nMinutes < 1 || info.nMinutes > kDelayMinutesMax)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    return call.Done(PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         w.delayMinutes = info.nMinutes;
         w.delayDue = d->clock.Now() + 60LL * info.nMinutes;
         ch.changed = true;
@@ -688,10 +647,10 @@ int CServiceManager::VideoWallDelaySwitchPower(WALL_ID wall, CVideoWallDelaySwit
 
 int CServiceManager::VideoWallDelDelaySwitchPower(WALL_ID wall)
 {
-    SimCallScope call(d, "VideoWallDelDelaySwitchPower", PlayArgs({wall}));
+    SimCallScope call(d, "VideoWallDelDelaySwitchPower", SimWallArgs({wall}));
     if (call.Forced())
         return call.Result();
-    return call.Done(PlayEdit(d, wall, [&](SimWall& w, PlayChange& ch) {
+    return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         w.delayMinutes = 0;
         w.delayDue = 0;
         ch.changed = true;
@@ -784,7 +743,7 @@ bool SimControl::WallScreensOn(WALL_ID wall)
 
 bool SimControl::SetWndDecodeInfo(WALL_ID wall, int wnd, int sub, const CVideoWallWndDeCodeInfo& info)
 {
-    return PlayEdit(SimPrivate(), wall, [&](SimWall& w, PlayChange& ch) {
+    return SimWallEdit(SimPrivate(), wall, [&](SimWall& w, SimWallChange& ch) {
         if (!PlaySub(w, wnd, sub))
             return int(SVC_ERR_NOT_FOUND);
         CVideoWallWndDeCodeInfo pinned = info;

@@ -8,6 +8,7 @@
 #include "media_engine.h"
 #include "service_private.h"
 #include "svc_common_util.h"
+#include "svc_result_codes.h"
 
 namespace {
 
@@ -221,6 +222,45 @@ QMutex& SimWallLock()
 {
     static QMutex mutex;
     return mutex;
+}
+
+int SimWallEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&, SimWallChange&)>& change)
+{
+    SimWallChange ch;
+    int rc = SVC_OK;
+    {
+        QMutexLocker wallLock(&SimWallLock());
+        QMutexLocker storeLock(&d->store.Mutex());
+        SimWall wall;
+        if (!SimWallLoad(d, id, wall))
+            return SVC_ERR_NOT_FOUND;
+        SimWallApplyDelay(d, wall);
+        rc = change(wall, ch);
+        if (rc == SVC_OK && ch.changed && !SimWallSave(d, wall))
+            return SVC_ERR_FAILED;
+    }
+    for (const auto& post : ch.posts)
+        post();
+    return rc;
+}
+
+int SimWallRead(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&)>& read)
+{
+    SimWall wall;
+    if (!SimWallLoad(d, id, wall))
+        return SVC_ERR_NOT_FOUND;
+    return read(wall);
+}
+
+std::string SimWallArgs(std::initializer_list<long long> values)
+{
+    std::string out;
+    for (long long v : values) {
+        if (!out.empty())
+            out += ',';
+        out += std::to_string(v);
+    }
+    return out;
 }
 
 QJsonObject SimWallToJson(const SimWall& wall)

@@ -5,6 +5,9 @@
 
 #include <QJsonObject>
 #include <QMutex>
+#include <functional>
+#include <initializer_list>
+#include <string>
 #include <list>
 #include <map>
 #include <memory>
@@ -53,6 +56,21 @@ struct SimWall {
 };
 
 QMutex& SimWallLock();
+
+// What a change of a wall did: whether to store the wall, and the events to post once
+// the locks are released.
+struct SimWallChange {
+    bool changed = false;
+    std::vector<std::function<void()>> posts;
+};
+// Runs change on a stored wall (8 when there is none) under the wall lock, stores the
+// wall when change succeeded and reports a change (1 when the store refuses), then posts
+// the events change queued.
+int SimWallEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&, SimWallChange&)>& change);
+// Runs read on a stored wall; 8 when there is none.
+int SimWallRead(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&)>& read);
+// Call-log arguments: the values joined by ",".
+std::string SimWallArgs(std::initializer_list<long long> values);
 QJsonObject SimWallToJson(const SimWall& wall);
 SimWall SimWallFromJson(const QJsonObject& json);
 // One wall; false when it does not exist or cannot be read.
