@@ -7,6 +7,7 @@
 #include "service_private.h"
 #include "sim_control.h"
 #include "sim_log.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 
 namespace {
@@ -93,6 +94,7 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     chn.nStreamCount = q.value(10).toInt();
     chn.nFavorite = q.value(11).toBool() ? 1 : 0;
     SimReadPlaybackTraits(q.value(12).toString(), chn);
+    SimReadDecoderTraits(q.value(12).toString(), chn);
 }
 
 void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
@@ -367,7 +369,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
         if (category == 0 || category == 3)
             found.uCapability |= kCapDeviceAlarms;
         found.uRights = rights;
-        found.uCapability |= rights & kRightTimeSync;
+        SimPinnedChannelRights(id, found.uRights);
+        found.uCapability |= found.uRights & kRightTimeSync;
         channel = found;
         return call.Done(SVC_OK);
     }
@@ -378,7 +381,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
     CChannelBean found;
     ReadChannel(q, found);
     found.uRights = rights;
-    found.uCapability = (found.uCapability & ~kRightTimeSync) | (rights & kRightTimeSync);
+    SimPinnedChannelRights(id, found.uRights);
+    found.uCapability = (found.uCapability & ~kRightTimeSync) | (found.uRights & kRightTimeSync);
     // In a favourites folder.
     found.nFavorite = d->store
                               .Value(QStringLiteral("SELECT COUNT(*) FROM logic_channels g JOIN logic_orgs o"

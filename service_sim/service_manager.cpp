@@ -23,6 +23,7 @@
 #include "sim_files.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 
 namespace {
@@ -204,6 +205,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     }
 
     SeedOrgExtras(store, site);
+    SeedWalls(store, site, clock.Now());
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

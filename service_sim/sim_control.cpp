@@ -3,6 +3,7 @@
 #include "service_private.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 
 namespace {
@@ -45,6 +46,8 @@ bool SimControl::ResetSite()
     SimClearHistory();
     SimClearRefreshes();
     SimClearQueuedVideoData();
+    SimClearChannelRights();
+    SimClearWallLinkages();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

@@ -58,6 +58,8 @@ const char* const kMigrations[] = {
     "  code TEXT NOT NULL DEFAULT '', PRIMARY KEY (view, pane));"
     "CREATE TABLE screen_states (user TEXT NOT NULL, screen INTEGER NOT NULL, layout INTEGER NOT NULL,"
     "  view INTEGER NOT NULL, PRIMARY KEY (user, screen));",
+    // 6: video walls, one document per wall with its scenes, windows, LEDs and power settings
+    "CREATE TABLE walls (id INTEGER PRIMARY KEY, data TEXT NOT NULL);",
 };
 
 struct Connection {
