@@ -191,15 +191,16 @@ void ALarmRecordModelEx::OpenPlayWindow(long long sourceId, N_TIME_T alarmTime)
         else
             wnd->GetVideoPlayDlg()->PlayLive(sourceId);
     }
-    const QPoint cursor = QCursor::pos();
-    wnd->move(cursor.x() - kCursorGap - (wnd->width() - 1), cursor.y());
-    KeepPlayWindowInView(wnd);
-    if (opened) {
-        wnd->raise();
-        return;
+    if (!opened) {
+        // Shown first: the window takes its laid-out size, by which it is placed.
+        wnd->show();
+        m_playWnds.insert(sourceId, wnd);
     }
-    wnd->show();
-    m_playWnds.insert(sourceId, wnd);
+    const QPoint cursor = QCursor::pos();
+    wnd->move(cursor.x() - kCursorGap - (wnd->frameGeometry().width() - 1), cursor.y());
+    KeepPlayWindowInView(wnd);
+    if (opened)
+        wnd->raise();
 }
 
 void ALarmRecordModelEx::wdtClosedSelfSlot(WidgetForm* pPlayWdt)
