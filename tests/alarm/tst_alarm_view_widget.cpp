@@ -134,7 +134,9 @@ void TstAlarmViewWidget::repeatedAndEmptyAlarms()
     again.strSrcName = "other";
     SimControl::RaiseLinkLive(again, Links({0, 0, 0}));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_w->IsRefreshPending(), kServiceWaitMs);
+    // The copy was queued before the flush returned.
+    QCoreApplication::sendPostedEvents(m_w.get());
+    QVERIFY(!m_w->IsRefreshPending());
     QCOMPARE(m_w->GetAlarms().size(), 1);
     QCOMPARE(m_w->GetLinks(1).size(), size_t(2));
     QCOMPARE(m_w->GetShownChannels().size(), 2);
@@ -219,7 +221,7 @@ void TstAlarmViewWidget::lockLayout()
 
 void TstAlarmViewWidget::lockCurrentView()
 {
-    QVERIFY(Deliver(*m_w, LinkAlarm(1), Links({2, 0})));
+    QVERIFY(Deliver(*m_w, LinkAlarm(1), Links({3, 0})));
     m_w->OnRefresh();
     QVERIFY(PlaysSoon(Pane(*m_w, 0), MakeChnId(1, 1)));
     m_w->findChild<CustomCheck*>(QStringLiteral("ckRefresh"))->SetChecked(true);
