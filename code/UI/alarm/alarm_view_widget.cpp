@@ -270,9 +270,10 @@ void AlarmViewWidget::OnMaximize()
         ui->titleWidget->GetMaxButton()->setChecked(false);
     } else {
         SaveNormalGeometry();
-        showMaximized();
+        // Geometry first: setting it on a maximised window would leave that state.
         if (QScreen* s = screen())
             setGeometry(s->availableGeometry());
+        showMaximized();
         m_bMaximised = true;
         ui->titleWidget->GetMaxButton()->setChecked(true);
     }
@@ -287,9 +288,9 @@ void AlarmViewWidget::OnFullScreen()
         ui->btnFullScreen->setToolTip(tr("Full Screen"));
         m_bFullScreen = false;
         if (m_bMaximised) {
-            showMaximized();
             if (QScreen* s = screen())
                 setGeometry(s->availableGeometry());
+            showMaximized();
         } else {
             showNormal();
             setGeometry(m_savedGeometry);
@@ -307,9 +308,9 @@ void AlarmViewWidget::OnFullScreen()
     m_bFullScreen = true;
     ui->splitter->setSizes({0, 1});
     ui->titleWidget->hide();
-    showFullScreen();
     if (QScreen* s = screen())
         setGeometry(s->geometry());
+    showFullScreen();
     ui->oVideoPlay->SetFullScreen(true);
 }
 
