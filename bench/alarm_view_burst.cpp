@@ -84,10 +84,10 @@ int main(int argc, char** argv)
     std::vector<qint64> paneUpdates;
     auto* srcTable = window.findChild<QTableView*>(QStringLiteral("srcDevTable"));
     auto* linkTable = window.findChild<QTableView*>(QStringLiteral("destDevTable"));
-    QObject::connect(srcTable->model(), &QAbstractItemModel::modelReset,
-                     [&] { tableResets.push_back(wall.elapsed()); });
-    QObject::connect(linkTable->model(), &QAbstractItemModel::modelReset,
-                     [&] { paneUpdates.push_back(wall.elapsed()); });
+    QObject::connect(
+        srcTable->model(), &QAbstractItemModel::modelReset, [&] { tableResets.push_back(wall.elapsed()); });
+    QObject::connect(
+        linkTable->model(), &QAbstractItemModel::modelReset, [&] { paneUpdates.push_back(wall.elapsed()); });
 
     std::vector<double> lateness;
     qint64 last = -1;
@@ -128,11 +128,11 @@ int main(int argc, char** argv)
     tick.stop();
 
     std::sort(lateness.begin(), lateness.end());
-    std::printf("alarms raised: %d (%d a second, %d links each) in %d s; listed %d\n", raised.load(),
-                alarmsPerSecond, linksPerAlarm, seconds, int(window.GetAlarms().size()));
-    std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
-                lateness.size(), Percentile(lateness, 0.5), Percentile(lateness, 0.99), lateness.back());
+    std::printf("alarms raised: %d (%d a second, %d links each) in %d s; listed %d\n", raised.load(), alarmsPerSecond,
+        linksPerAlarm, seconds, int(window.GetAlarms().size()));
+    std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", lateness.size(),
+        Percentile(lateness, 0.5), Percentile(lateness, 0.99), lateness.back());
     std::printf("alarm-table resets: %zu, at most %d in one second; pane updates: %zu, at most %d in one second\n",
-                tableResets.size(), MostPerSecond(tableResets), paneUpdates.size(), MostPerSecond(paneUpdates));
+        tableResets.size(), MostPerSecond(tableResets), paneUpdates.size(), MostPerSecond(paneUpdates));
     return 0;
 }

@@ -100,9 +100,9 @@ class CLinkActBean
 {
 public:
     virtual ~CLinkActBean() = default;
-    long long lAlarmId = -1;  // the alarm that triggered it
-    int nActType = 0;         // kind of action (1 live view)
-    long long lSrcId = -1;    // the alarm's source
+    long long lAlarmId = -1; // the alarm that triggered it
+    int nActType = 0; // kind of action (1 live view)
+    long long lSrcId = -1; // the alarm's source
 };
 
 // Live view of a channel, linked to an alarm: the channel and how long it plays

@@ -296,12 +296,11 @@ int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
         // Devices with video have a second id: their own, or the alarm key of the keyed types.
         QSqlQuery v;
         if (!d->store.Exec(QStringLiteral("SELECT 1 FROM channels WHERE dev = ? AND kind = ? LIMIT 1"),
-                           {devId, kVideoChannelKind}, &v))
+                {devId, kVideoChannelKind}, &v))
             return call.Done(SVC_ERR_FAILED);
         if (v.next())
-            found.lSecondId = (found.nType == kTypeAlarmKeyed1 || found.nType == kTypeAlarmKeyed2)
-                ? kAlarmKeyBase + devId
-                : devId;
+            found.lSecondId
+                = (found.nType == kTypeAlarmKeyed1 || found.nType == kTypeAlarmKeyed2) ? kAlarmKeyBase + devId : devId;
     }
     device = found;
     return call.Done(SVC_OK);

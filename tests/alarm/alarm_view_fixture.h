@@ -47,7 +47,10 @@ inline bool Deliver(AlarmViewWidget& w, const CAlarmBean& alarm, const std::list
     return QTest::qWaitFor([&] { return w.GetAlarms().contains(alarm); }, kServiceWaitMs);
 }
 
-inline VideoPlay* Pane(AlarmViewWidget& w, int i) { return w.GetGrid()->GetPanes().at(i); }
+inline VideoPlay* Pane(AlarmViewWidget& w, int i)
+{
+    return w.GetGrid()->GetPanes().at(i);
+}
 
 inline bool PlaysSoon(VideoPlay* pane, CHN_ID chn)
 {

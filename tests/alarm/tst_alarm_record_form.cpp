@@ -149,8 +149,8 @@ void TstAlarmRecordForm::levelText()
     // A stale text of the previous call never shows through.
     AlarmRecordForm::GetAlarmLevelText(1);
     QCOMPARE(AlarmRecordForm::GetAlarmLevelText(level), text);
-    QCOMPARE(SimControl::LogLines().count(QStringLiteral("L4 Invalid alarm level [%1]").arg(level)),
-             text.isEmpty() ? 1 : 0);
+    QCOMPARE(
+        SimControl::LogLines().count(QStringLiteral("L4 Invalid alarm level [%1]").arg(level)), text.isEmpty() ? 1 : 0);
     QCOMPARE(AlarmRecordForm::GetAlarmLevelColor(level), colour);
     QCOMPARE(AlarmRecordForm::GetAlarmLevelColor(level).alpha(), 255);
 }
@@ -216,7 +216,7 @@ void TstAlarmRecordForm::textPixelWidth()
     const QString text = QStringLiteral("Level 5");
     QCOMPARE(AlarmRecordForm::GetTextPixelWidth(&painter, text), QFontMetrics(probe).boundingRect(text).width());
     QVERIFY(AlarmRecordForm::GetTextPixelWidth(&painter, text)
-            > AlarmRecordForm::GetTextPixelWidth(&painter, QStringLiteral("L")));
+        > AlarmRecordForm::GetTextPixelWidth(&painter, QStringLiteral("L")));
 }
 
 void TstAlarmRecordForm::currentTab()

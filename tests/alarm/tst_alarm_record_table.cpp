@@ -38,8 +38,7 @@ CAlarmBean Alarm(long long id, int level, long long source = kGateChn, const std
     return alarm;
 }
 
-struct Table
-{
+struct Table {
     QList<CAlarmBean> alarms;
     AlarmRecordViewEx* view;
     std::unique_ptr<ALarmRecordModelEx> model;
@@ -291,7 +290,7 @@ void TstAlarmRecordTable::recordedPopup()
     const auto searches = SimControl::CallsOf("AvSearchRecord");
     QCOMPARE(searches.size(), size_t(1));
     QCOMPARE(QString::fromStdString(searches.front().args),
-             QStringLiteral("chn=%1 source=2 type=18 %2-%3").arg(kDomeChn).arg(t0 - 10).arg(t0 + 20));
+        QStringLiteral("chn=%1 source=2 type=18 %2-%3").arg(kDomeChn).arg(t0 - 10).arg(t0 + 20));
     QCOMPARE(t.model->PlayWindows().size(), 1);
     WidgetForm* wnd = t.model->PlayWindows().value(kDomeChn);
     QVERIFY(wnd);

@@ -68,14 +68,15 @@ void TstAlarmViewScreens::fourLinkAlarm()
     PlayCtrlLayout* chooser = w.GetLayoutChooser();
     QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), kServiceWaitMs);
     QTest::qWait(200);
-    ShootScreen(&w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view_layouts"), chooser->frameGeometry());
+    ShootScreen(
+        &w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view_layouts"), chooser->frameGeometry());
     chooser->hide();
 
     w.OnFullScreen();
     QTRY_VERIFY_WITH_TIMEOUT(w.isFullScreen(), kServiceWaitMs);
     QTest::qWait(300);
-    QVERIFY(HasContent(
-        ShootScreen(&w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view_full_screen"))));
+    QVERIFY(
+        HasContent(ShootScreen(&w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view_full_screen"))));
     w.OnFullScreen();
 }
 

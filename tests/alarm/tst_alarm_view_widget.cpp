@@ -59,9 +59,10 @@ void TstAlarmViewWidget::init()
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
     m_w.reset(new AlarmViewWidget(5));
-    new QAbstractItemModelTester(SrcTable()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_w.get());
-    new QAbstractItemModelTester(LinkTable()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                 m_w.get());
+    new QAbstractItemModelTester(
+        SrcTable()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_w.get());
+    new QAbstractItemModelTester(
+        LinkTable()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_w.get());
 }
 
 void TstAlarmViewWidget::cleanup()

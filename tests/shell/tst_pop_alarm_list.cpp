@@ -199,9 +199,9 @@ void TstPopAlarmList::mailOfTrap()
     const CEmailLetter letter = SimControl::Outbox().front();
     QCOMPARE(QString::fromStdString(letter.strSubject), QStringLiteral("Alarm Mail"));
     QCOMPARE(QString::fromStdString(letter.strContent),
-             QStringLiteral("Alarm Time: 2026-12-14 10:20:30<br>Alarm Source: %1<br>Alarm Type: Device Offline<br>"
-                            "Alarm Level: %2")
-                 .arg(source, levelText));
+        QStringLiteral("Alarm Time: 2026-12-14 10:20:30<br>Alarm Source: %1<br>Alarm Type: Device Offline<br>"
+                       "Alarm Level: %2")
+            .arg(source, levelText));
 }
 
 // Events other than traps make no mail; a device name is taken as it stands.
@@ -224,8 +224,8 @@ void TstPopAlarmList::mailNameKeptAsIs()
     QTest::qWait(1200);
     QCOMPARE(SimControl::Outbox().size(), size_t(1));
     QCOMPARE(QString::fromStdString(SimControl::Outbox().front().strContent),
-             QStringLiteral("Alarm Time: %1<br>Alarm Source: Gate %2 %1<br>Alarm Type: Device Offline<br>"
-                            "Alarm Level: Level 2"));
+        QStringLiteral("Alarm Time: %1<br>Alarm Source: Gate %2 %1<br>Alarm Type: Device Offline<br>"
+                       "Alarm Level: Level 2"));
 }
 
 void TstPopAlarmList::lettersLeaveOneBySecond()

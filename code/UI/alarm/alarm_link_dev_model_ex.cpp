@@ -13,7 +13,10 @@ int AlarmLinkDevModelEx::rowCount(const QModelIndex& parent) const
     return parent.isValid() || !m_pChannels ? 0 : m_pChannels->size();
 }
 
-int AlarmLinkDevModelEx::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int AlarmLinkDevModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
 
 QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
 {

@@ -15,8 +15,8 @@ const char* const kFormLogSource = "code/UI/alarmrecord_form";
 
 void FormLog(int level, int line, const QString& text)
 {
-    CServiceManager::GetInstance()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level,
-                                           kFormLogSource, line, text);
+    CServiceManager::GetInstance()->SysLog(
+        QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kFormLogSource, line, text);
 }
 
 struct AlarmTypeName {
@@ -89,8 +89,10 @@ const char* const kAlarmGroupNames[] = {
 const int kFirstAlarmGroup = 5000;
 
 const char* const kAlarmLevelNames[] = {
-    QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 1"), QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 2"),
-    QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 3"), QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 4"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 1"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 2"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 3"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 4"),
     QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 5"),
 };
 const int kAlarmLevels = 5;
@@ -161,8 +163,8 @@ const QString& AlarmRecordForm::GetAlarmLevelText(int level)
 
 QColor AlarmRecordForm::GetAlarmLevelColor(int level)
 {
-    static const QColor colours[kAlarmLevels] = {QColor(255, 0, 0), QColor(250, 66, 9), QColor(255, 120, 0),
-                                                 QColor(254, 173, 16), QColor(255, 206, 57)};
+    static const QColor colours[kAlarmLevels]
+        = {QColor(255, 0, 0), QColor(250, 66, 9), QColor(255, 120, 0), QColor(254, 173, 16), QColor(255, 206, 57)};
     return level >= 0 && level < kAlarmLevels ? colours[level] : QColor(255, 255, 255);
 }
 

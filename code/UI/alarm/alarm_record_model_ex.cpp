@@ -29,8 +29,8 @@ const int kCursorGap = 33;
 
 void LatestLog(int level, int line, const QString& text)
 {
-    CServiceManager::GetInstance()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level,
-                                           kLatestLogSource, line, text);
+    CServiceManager::GetInstance()->SysLog(
+        QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kLatestLogSource, line, text);
 }
 
 } // namespace

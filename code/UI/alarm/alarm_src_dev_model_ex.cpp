@@ -13,7 +13,10 @@ int AlarmSrcDevModelEx::rowCount(const QModelIndex& parent) const
     return parent.isValid() || !m_pAlarms ? 0 : m_pAlarms->size();
 }
 
-int AlarmSrcDevModelEx::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+int AlarmSrcDevModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
 
 QVariant AlarmSrcDevModelEx::data(const QModelIndex& index, int role) const
 {

@@ -80,7 +80,10 @@ AlarmViewWidget::~AlarmViewWidget()
     delete ui;
 }
 
-LiveVideoManager* AlarmViewWidget::GetGrid() const { return ui->oVideoPlay; }
+LiveVideoManager* AlarmViewWidget::GetGrid() const
+{
+    return ui->oVideoPlay;
+}
 
 // ---- library events -------------------------------------------------------------------
 
@@ -232,9 +235,15 @@ void AlarmViewWidget::OnAutoRefreshWindow(bool bNotAuto)
         m_pPlayTimer->stop();
 }
 
-void AlarmViewWidget::OnLockWindow(bool bLock) { m_bLockLayout = bLock; }
+void AlarmViewWidget::OnLockWindow(bool bLock)
+{
+    m_bLockLayout = bLock;
+}
 
-void AlarmViewWidget::on_btnLayout_clicked() { m_pLayout->ToggleAbove(ui->btnLayout); }
+void AlarmViewWidget::on_btnLayout_clicked()
+{
+    m_pLayout->ToggleAbove(ui->btnLayout);
+}
 
 void AlarmViewWidget::on_btnGotoRecord_clicked()
 {
@@ -279,7 +288,10 @@ void AlarmViewWidget::OnMaximize()
     }
 }
 
-void AlarmViewWidget::on_btnFullScreen_clicked() { OnFullScreen(); }
+void AlarmViewWidget::on_btnFullScreen_clicked()
+{
+    OnFullScreen();
+}
 
 void AlarmViewWidget::OnFullScreen()
 {
@@ -338,6 +350,6 @@ void AlarmViewWidget::Reset()
     ui->ckLock->SetChecked(false);
     ui->ckRefresh->SetChecked(false);
     CServiceManager* svc = CServiceManager::GetInstance();
-    ui->btnGotoMap->setVisible(svc->SessionQueryUserPermission(kRightEmap) != 0
-                               || svc->SessionQueryUserPermission(kRightEmapEdit) != 0);
+    ui->btnGotoMap->setVisible(
+        svc->SessionQueryUserPermission(kRightEmap) != 0 || svc->SessionQueryUserPermission(kRightEmapEdit) != 0);
 }
