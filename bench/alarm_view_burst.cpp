@@ -21,23 +21,12 @@
 #include <vector>
 
 #include "alarm_view_widget.h"
+#include "loop_latency.h"
 #include "sim_control.h"
 #include "svc_manager.h"
 #include "video_types.h"
 
 namespace {
-
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double Percentile(const std::vector<double>& sorted, double p)
-{
-    return sorted.at(std::min(sorted.size() - 1, size_t(p * double(sorted.size()))));
-}
 
 int MostPerSecond(const std::vector<qint64>& times)
 {
@@ -78,30 +67,18 @@ int main(int argc, char** argv)
     AlarmViewWidget window(5);
     window.Reset();
     window.show();
-    Wait(500);
-    QElapsedTimer wall;
+    bench::Wait(500);
+    bench::LoopLatency loop;
     std::vector<qint64> tableResets;
     std::vector<qint64> paneUpdates;
     auto* srcTable = window.findChild<QTableView*>(QStringLiteral("srcDevTable"));
     auto* linkTable = window.findChild<QTableView*>(QStringLiteral("destDevTable"));
     QObject::connect(
-        srcTable->model(), &QAbstractItemModel::modelReset, [&] { tableResets.push_back(wall.elapsed()); });
+        srcTable->model(), &QAbstractItemModel::modelReset, [&] { tableResets.push_back(loop.Elapsed()); });
     QObject::connect(
-        linkTable->model(), &QAbstractItemModel::modelReset, [&] { paneUpdates.push_back(wall.elapsed()); });
+        linkTable->model(), &QAbstractItemModel::modelReset, [&] { paneUpdates.push_back(loop.Elapsed()); });
 
-    std::vector<double> lateness;
-    qint64 last = -1;
-    const int intervalMs = 2;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = wall.nsecsElapsed();
-        if (last >= 0)
-            lateness.push_back(std::max(0.0, (now - last) / 1e6 - intervalMs));
-        last = now;
-    });
-    wall.start();
-    tick.start(intervalMs);
+    loop.Start();
 
     std::atomic<int> raised{0};
     std::thread raiser([&] {
@@ -121,17 +98,15 @@ int main(int argc, char** argv)
             ++raised;
         }
     });
-    Wait(seconds * 1000 + 1500);
+    bench::Wait(seconds * 1000 + 1500);
     raiser.join();
     SimControl::FlushEvents(10000);
-    Wait(1500);
-    tick.stop();
-
-    std::sort(lateness.begin(), lateness.end());
+    bench::Wait(1500);
+    const std::vector<double>& lateness = loop.Stop();
     std::printf("alarms raised: %d (%d a second, %d links each) in %d s; listed %d\n", raised.load(), alarmsPerSecond,
         linksPerAlarm, seconds, int(window.GetAlarms().size()));
     std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", lateness.size(),
-        Percentile(lateness, 0.5), Percentile(lateness, 0.99), lateness.back());
+        bench::Percentile(lateness, 0.5), bench::Percentile(lateness, 0.99), lateness.back());
     std::printf("alarm-table resets: %zu, at most %d in one second; pane updates: %zu, at most %d in one second\n",
         tableResets.size(), MostPerSecond(tableResets), paneUpdates.size(), MostPerSecond(paneUpdates));
     return 0;

@@ -1,10 +1,12 @@
 // Alarm mail and alarm traps of the stand-in.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -21,6 +23,9 @@ const int kEventGroupAlarm = 6;
 const int kEventAlarmTrap = 9;
 const int kEventGroupAlarmView = 4;
 const int kEventLinkLive = 42;
+const long long kEnvLinkAlarmId = 990001;
+const int kEnvLinkRepeats = 30;
+const int kEnvLinkIntervalMs = 2000;
 
 struct SubTypeName {
     long long id;
@@ -111,6 +116,39 @@ void SimControl::RaiseLinkLive(const CAlarmBean& alarm, const std::list<CLinkLiv
     const long long w1 = static_cast<long long>(reinterpret_cast<quintptr>(&payload->first));
     const long long w2 = static_cast<long long>(reinterpret_cast<quintptr>(&payload->second));
     SimPrivate()->notifier.PostEvent(kEventGroupAlarmView, CEventBean(kEventLinkLive, w1, w2, 0), payload);
+}
+
+void SimStartEnvLinkLive()
+{
+    const QStringList ids = QString::fromLocal8Bit(qgetenv("SVCSIM_LINK_LIVE")).split(',', Qt::SkipEmptyParts);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (ids.isEmpty() || !app)
+        return;
+    std::list<CLinkLiveBean> links;
+    for (const QString& id : ids)
+        links.emplace_back(id.toLongLong(), 0);
+    CAlarmBean alarm;
+    alarm.lAlarmId = kEnvLinkAlarmId;
+    alarm.nType = 501;
+    alarm.nLevel = 1;
+    alarm.lSrcId = links.front().lChnId;
+    alarm.strSrcName = "Linked alarm";
+    alarm.strTime = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    // The timer lives on the application's thread, whichever thread logged in.
+    QMetaObject::invokeMethod(
+        app,
+        [app, alarm, links] {
+            auto* timer = new QTimer(app);
+            QObject::connect(timer, &QTimer::timeout, timer, [timer, left = kEnvLinkRepeats, alarm, links]() mutable {
+                SimControl::RaiseLinkLive(alarm, links);
+                if (--left <= 0) {
+                    timer->stop();
+                    timer->deleteLater();
+                }
+            });
+            timer->start(kEnvLinkIntervalMs);
+        },
+        Qt::QueuedConnection);
 }
 
 std::vector<CEmailLetter> SimControl::Outbox()

@@ -11,3 +11,9 @@ target_include_directories(tst_alarm_view_screens PRIVATE ${CMAKE_SOURCE_DIR}/te
 target_compile_definitions(tst_alarm_view_screens PRIVATE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_alarm_view_screens halvern_runtime_files)
+# The real program showing the window for a four-link alarm, its picture kept.
+halvern_test(tst_program_alarm_view SOURCES tst_program_alarm_view.cpp
+    LIBS HalvernSvcControl halvern_testsupport_screen Qt5::Widgets XVFB)
+target_compile_definitions(tst_program_alarm_view PRIVATE HALVERN_CLIENT_PATH="$<TARGET_FILE:HalvernClient>"
+    HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
+add_dependencies(tst_program_alarm_view HalvernClient)

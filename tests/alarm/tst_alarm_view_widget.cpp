@@ -44,6 +44,14 @@ private:
     {
         return table->model()->index(row, column).data().toString();
     }
+    // The play timer's ticks are driven by its slot: the running timer is checked and
+    // then held off.
+    void HoldPlayTimer() const
+    {
+        QVERIFY(m_w->GetPlayTimer()->isActive());
+        QCOMPARE(m_w->GetPlayTimer()->interval(), 1000);
+        m_w->GetPlayTimer()->setInterval(24 * 3600 * 1000);
+    }
     // The selected row of the alarm table, -1 none.
     int SelectedAlarmRow() const
     {
@@ -87,6 +95,7 @@ void TstAlarmViewWidget::linkedView()
     QVERIFY(m_w->IsRefreshPending());
     QVERIFY(m_w->GetShownChannels().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!m_w->IsRefreshPending(), kServiceWaitMs);
+    HoldPlayTimer();
 
     QCOMPARE(SrcTable()->model()->rowCount(), 1);
     QCOMPARE(Cell(SrcTable(), 0, 0), QStringLiteral("NVR-A:11"));
@@ -107,8 +116,6 @@ void TstAlarmViewWidget::linkedView()
 
     // Panes close at the tick of their play time; play time 0 stays; the timer stops
     // at the longest.
-    QVERIFY(m_w->GetPlayTimer()->isActive());
-    QCOMPARE(m_w->GetPlayTimer()->interval(), 1000);
     m_w->OnTimeout();
     QVERIFY(StoppedSoon(Pane(*m_w, 2)));
     QVERIFY(m_w->GetPlayTimer()->isActive());
@@ -224,6 +231,7 @@ void TstAlarmViewWidget::lockCurrentView()
 {
     QVERIFY(Deliver(*m_w, LinkAlarm(1), Links({3, 0})));
     m_w->OnRefresh();
+    HoldPlayTimer();
     QVERIFY(PlaysSoon(Pane(*m_w, 0), MakeChnId(1, 1)));
     m_w->findChild<CustomCheck*>(QStringLiteral("ckRefresh"))->SetChecked(true);
     QVERIFY(!m_w->GetPlayTimer()->isActive());
