@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "alarm_view_widget.h"
+#include "demo_site.h"
 #include "loop_latency.h"
 #include "sim_control.h"
 #include "svc_manager.h"
@@ -50,15 +51,8 @@ int main(int argc, char** argv)
     SimControl::SetMediaStreamSize(1, 160, 120);
     SimControl::SetMediaStreamSize(0, 160, 120);
     SimControl::SetMediaClipSeconds(2);
-    if (!SimControl::StartFresh(home.path())) {
-        std::printf("site: could not start\n");
+    if (!bench::StartDemoSite(home.path()))
         return 1;
-    }
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->SessionLogin("127.0.0.1", 8000, "admin", "Admin#2026") != 0) {
-        std::printf("site: login failed\n");
-        return 1;
-    }
     // The 13 online video channels of "NVR-A", in turn.
     std::list<CLinkLiveBean> links;
     for (int i = 0; i < linksPerAlarm; ++i)

@@ -18,6 +18,7 @@
 #include <list>
 #include <vector>
 
+#include "demo_site.h"
 #include "layout_manager.h"
 #include "loop_latency.h"
 #include "sim_control.h"
@@ -88,15 +89,8 @@ int main(int argc, char** argv)
     RegisterVideoTypes();
     const int seconds = argc > 1 ? qMax(5, atoi(argv[1])) : 20;
     QTemporaryDir home;
-    if (!SimControl::StartFresh(home.path())) {
-        std::printf("site: could not start\n");
+    if (!bench::StartDemoSite(home.path()))
         return 1;
-    }
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->SessionLogin("127.0.0.1", 8000, "admin", "Admin#2026") != 0) {
-        std::printf("site: login failed\n");
-        return 1;
-    }
     const std::vector<CHN_ID> channels = VideoChannels();
     if (channels.empty()) {
         std::printf("site: no online video channel\n");
@@ -181,6 +175,6 @@ int main(int argc, char** argv)
                 (rssPlaying - rss0) / 64.0);
     std::fflush(stdout);
     delete grid;
-    svc->SessionLogout();
+    CServiceManager::GetInstance()->SessionLogout();
     return 0;
 }
