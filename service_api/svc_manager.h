@@ -230,6 +230,9 @@ public:
     int InitAlarmSubType(std::list<long long>& panel, std::list<long long>& door);
     // True when the alarm's source is a device, false when it is a channel.
     bool IsDeviceAlarm(int alarmType, long long sourceId);
+    // The name of an alarm sub-type of types 701 and 801 (UTF-8, in the language of
+    // settings 901); 8 for an unknown id.
+    int AlarmGetSubTypeName(long long subType, std::string& name);
 
     // Live-view history of the logged-in user: channel ids, newest first, each once.
     int HisGetHistoryList(std::list<long long>& ids);

@@ -257,6 +257,14 @@ int CServiceManager::OrgGetSubOrgList(ORG_ID id, std::list<COrgBean>& orgs, int 
     return call.Done(SVC_OK);
 }
 
+namespace {
+const int kVideoChannelKind = 0;
+// Device types whose second id is an alarm key (1000 + the device id).
+const int kTypeAlarmKeyed1 = 36866;
+const int kTypeAlarmKeyed2 = 36870;
+const long long kAlarmKeyBase = 1000;
+} // namespace
+
 int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
 {
     SimCallScope call(d, "DevGetElement", Args({id}));
@@ -274,7 +282,7 @@ int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
     if (ChnNumber(id) != 0) {
         // The camera element of a channel: the channel's id, name and status, the device's type.
         QSqlQuery c;
-        if (!d->store.Exec(QStringLiteral("SELECT name, status FROM channels WHERE id = ?"), {id}, &c))
+        if (!d->store.Exec(QStringLiteral("SELECT name, status, kind FROM channels WHERE id = ?"), {id}, &c))
             return call.Done(SVC_ERR_FAILED);
         if (!c.next())
             return call.Done(SVC_ERR_NOT_FOUND);
@@ -285,6 +293,16 @@ int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
         found.strCameraKey = found.strCode;
         found.strCode = "C" + std::to_string(id);
         found.nNotify = 0;
+        found.lSecondId = c.value(2).toInt() == kVideoChannelKind ? id : -1;
+    } else {
+        // Devices with video have a second id: their own, or the alarm key of the keyed types.
+        QSqlQuery v;
+        if (!d->store.Exec(QStringLiteral("SELECT 1 FROM channels WHERE dev = ? AND kind = ? LIMIT 1"),
+                {devId, kVideoChannelKind}, &v))
+            return call.Done(SVC_ERR_FAILED);
+        if (v.next())
+            found.lSecondId
+                = (found.nType == kTypeAlarmKeyed1 || found.nType == kTypeAlarmKeyed2) ? kAlarmKeyBase + devId : devId;
     }
     device = found;
     return call.Done(SVC_OK);

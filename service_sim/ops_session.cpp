@@ -95,7 +95,10 @@ int AddressLogin(CServiceManagerPrivate* d, const std::string& address, int port
     const QJsonArray addresses = SiteJson(d->store, "addresses").toArray();
     if (!addresses.contains(Q(address)) || port != SitePort(d->store))
         return SVC_ERR_CONNECT_SERVER;
-    return OpenSession(d, address, port, name, password, true);
+    const int ret = OpenSession(d, address, port, name, password, true);
+    if (ret == SVC_OK)
+        SimStartEnvLinkLive();
+    return ret;
 }
 
 void CloseSession(CServiceManagerPrivate* d)

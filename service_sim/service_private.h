@@ -231,3 +231,7 @@ void SimFillPtzChannel(CChannelBean& channel);
 // and frame-step channels, kept in the channel's extra column and read back into its record.
 void SeedPlaybackChannels(SimStore& store, const QJsonObject& site);
 void SimReadPlaybackTraits(const QString& extra, CChannelBean& channel);
+// After a login: when SVCSIM_LINK_LIVE lists channel ids (comma-separated), one alarm
+// linking them is raised every 2 s, 30 times (event 4/42, same alarm id), for runs of
+// the real program (ops_alarm.cpp).
+void SimStartEnvLinkLive();

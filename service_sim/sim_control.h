@@ -108,6 +108,9 @@ public:
     // SendMail waits ms first (0 by default, kept across ResetSite).
     static void RaiseAlarmTrap(long long device, int type, int level, const std::string& time);
     static std::vector<CEmailLetter> Outbox();
+    // An alarm with linked live view (event 4/42: w1 a CAlarmBean*, w2 a
+    // std::list<CLinkLiveBean>*, both alive until every Update returned).
+    static void RaiseLinkLive(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& links);
     static void SetMailDelay(int ms);
     // New favourites folders, walls, scenes and LEDs get ids from 2^31 up (off again
     // after ResetSite).

@@ -203,10 +203,10 @@ void TstPopAlarmList::mailOfTrap()
     QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(1), kServiceWaitMs);
     const CEmailLetter letter = SimControl::Outbox().front();
     QCOMPARE(QString::fromStdString(letter.strSubject), QStringLiteral("Alarm Mail"));
-    // The type text stays empty until the alarm texts exist.
     QCOMPARE(QString::fromStdString(letter.strContent),
-             QStringLiteral("Alarm Time: 2026-12-14 10:20:30<br>Alarm Source: %1<br>Alarm Type: <br>Alarm Level: %2")
-                 .arg(source, levelText));
+        QStringLiteral("Alarm Time: 2026-12-14 10:20:30<br>Alarm Source: %1<br>Alarm Type: Device Offline<br>"
+                       "Alarm Level: %2")
+            .arg(source, levelText));
 }
 
 // Events other than traps make no mail; a device name is taken as it stands.
@@ -229,7 +229,8 @@ void TstPopAlarmList::mailNameKeptAsIs()
     QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(1), kServiceWaitMs);
     QCOMPARE(SimControl::CallsOf("SendMail").size(), size_t(1));
     QCOMPARE(QString::fromStdString(SimControl::Outbox().front().strContent),
-             QStringLiteral("Alarm Time: %1<br>Alarm Source: Gate %2 %1<br>Alarm Type: <br>Alarm Level: Level 2"));
+        QStringLiteral("Alarm Time: %1<br>Alarm Source: Gate %2 %1<br>Alarm Type: Device Offline<br>"
+                       "Alarm Level: Level 2"));
 }
 
 void TstPopAlarmList::lettersLeaveOneBySecond()
