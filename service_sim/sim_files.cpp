@@ -146,8 +146,8 @@ bool EnsurePrivateFile(const QString& path)
     if (fd < 0)
         return false;
     struct stat info;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+    bool ok = ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISCHR(info.st_mode));
+    if (ok && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
         ok = ::fchmod(fd, info.st_mode & 0700) == 0;
     ::close(fd);
     return ok;

@@ -83,7 +83,7 @@ private slots:
     void outsideTheRecords();
     void levelFilter_data();
     void levelFilter();
-    void checksCountEveryCheck();
+    void checkedOnceByWholeId();
     void checkAllFollowsTheFilter();
     void sortReordersOwnersList();
     void previewButton();
@@ -173,24 +173,19 @@ void TstAlarmTable::levelFilter()
     QCOMPARE(t.HiddenRows(), QList<int>{5});
 }
 
-// Checked twice, an id is kept twice: one uncheck leaves the row checked.
-void TstAlarmTable::checksCountEveryCheck()
+// Checked twice, an id is kept once: one uncheck unchecks the row. Ids are whole.
+void TstAlarmTable::checkedOnceByWholeId()
 {
     Table t({0, 1});
-    QSignalSpy changed(&t.model, &QAbstractItemModel::dataChanged);
     t.Check(1, Qt::Checked);
     t.Check(1, Qt::Checked);
-    QCOMPARE(t.model.CheckedIds(), (QList<int>{2, 2}));
+    QCOMPARE(t.model.CheckedIds(), QList<long long>{2});
     t.Check(1, Qt::Unchecked);
-    QCOMPARE(t.model.CheckedIds(), QList<int>{2});
-    QCOMPARE(t.model.index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-    QCOMPARE(changed.count(), 3);
-    t.Check(1, Qt::PartiallyChecked);
-    QCOMPARE(changed.count(), 3);
-    // The id is the alarm id's low 32 bits.
+    QVERIFY(t.model.CheckedIds().isEmpty());
+    QCOMPARE(t.model.index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     t.records[0].lAlarmId = 0x700000009LL;
     t.Check(0, Qt::Checked);
-    QCOMPARE(t.model.CheckedIds(), (QList<int>{2, 9}));
+    QCOMPARE(t.model.CheckedIds(), QList<long long>{0x700000009LL});
 }
 
 void TstAlarmTable::checkAllFollowsTheFilter()
@@ -200,7 +195,7 @@ void TstAlarmTable::checkAllFollowsTheFilter()
     t.Check(2, Qt::Checked);
     t.Check(4, Qt::Checked);
     t.model.CheckAllRows();
-    QCOMPARE(t.model.CheckedIds(), (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(t.model.CheckedIds(), (QList<long long>{1, 2, 3, 4, 5}));
     t.model.CheckAllRows();
     QVERIFY(t.model.CheckedIds().isEmpty());
 
@@ -208,9 +203,9 @@ void TstAlarmTable::checkAllFollowsTheFilter()
     t.model.SetShownLevels({0, 1, 3, 4});
     t.model.RefreshModel();
     t.model.CheckAllRows();
-    QCOMPARE(t.model.CheckedIds(), (QList<int>{1, 2, 4, 5}));
+    QCOMPARE(t.model.CheckedIds(), (QList<long long>{1, 2, 4, 5}));
     t.model.CheckAllRows();
-    QCOMPARE(t.model.CheckedIds(), (QList<int>{1, 2, 4, 5}));
+    QCOMPARE(t.model.CheckedIds(), (QList<long long>{1, 2, 4, 5}));
 }
 
 // Sorting moves the owner's records themselves.

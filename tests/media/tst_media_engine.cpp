@@ -378,6 +378,8 @@ void TstMediaEngine::recordingWriteErrorStopsAndReports()
     const qint64 shown = MediaEngine::Instance().Box(pane.Handle())->shown;
     QVERIFY(WaitShown(*MediaEngine::Instance().Box(pane.Handle()), shown + 3));
     QCOMPARE(player->StartRecord(0, m_dir.filePath("no/such/folder/x.ts")), 6);
+    // A failed recording removes only what it made, never the target it was given.
+    QVERIFY(QFileInfo::exists("/dev/full"));
 }
 
 void TstMediaEngine::snapshotAtFullSize_data()

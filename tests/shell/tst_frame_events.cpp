@@ -199,9 +199,8 @@ void TstFrameEvents::voiceTexts()
     QTRY_COMPARE_WITH_TIMEOUT(sent.size(), expected.size(), kServiceWaitMs);
     for (int i = 0; i < expected.size(); ++i) {
         QString want = expected.at(i);
-        // The type text stays empty until the alarm type texts exist.
         want.replace("%0", src.orgName).replace("%1", src.deviceName).replace("%2", "second");
-        want.replace("%3", "first").replace("%4", QString());
+        want.replace("%3", "first").replace("%4", QStringLiteral("Motion Detection Started"));
         QCOMPARE(sent.at(i).at(0).toString(), want);
     }
     QVERIFY(m_fx->notices.isEmpty());
