@@ -133,6 +133,15 @@ public:
     // Channels of one kind whose capability word shares a bit with mask (0: all).
     int DevGetChannelList(DEV_ID device, int kind, unsigned int mask, std::list<CChannelBean>& channels);
     int DevGetLogicChannelList(ORG_ID group, int kind, unsigned int mask, std::list<CChannelBean>& channels);
+    // Ids of the devices of a class (0 encoding devices, 1 decoders), in display order.
+    int DevGetDeviceList(int category, std::list<long long>& ids);
+    // Device writes need the device management right (2026 without it). Add assigns
+    // the id (the incoming one is ignored) and writes it back; group -1 joins none, an
+    // unknown group gives 8. Delete takes duplicates and deletes all or nothing (8 for
+    // an unknown id). Each raises 0/34 and 0/35; modify also 0/2, a group join 0/36.
+    int DevAddElement(CDeviceBean& device, long long group);
+    int DevModifyElement(CDeviceBean& device);
+    int DevDelElements(std::list<long long>& ids);
     // A channel, or a device's channel-0 record when given a device id; non-zero for
     // an unknown id. The caller may preset channel.nKind. Answers at once.
     int GetChnInfo(CHN_ID id, CChannelBean& channel) const;
@@ -279,6 +288,8 @@ public:
     // management right (2026 without it) and raise 0/35 and 0/36.
     int GroupQueryElement(std::list<CGroupBean>& groups, int kind);
     int GroupGetElement(long long id, CGroupBean& group);
+    // A new group by name only; writes the id; 2033 for a taken name.
+    int GroupAddElement(CGroupBean& group);
     // 2033 when another group has the name.
     int GroupModifyElement(CGroupBean& group);
     // Renames a camera: id a device id or a video channel id.

@@ -10,6 +10,7 @@
 
 void SeedPatrols(SimStore& store, const QJsonObject& site);
 void SeedViews(SimStore& store, const QJsonObject& site);
+void SeedDeviceFields(SimStore& store, const QJsonObject& site);
 
 namespace {
 
@@ -49,7 +50,9 @@ bool ReadMembers(CServiceManagerPrivate* d, CGroupBean& group)
     group.lstChannel.clear();
     while (q.next()) {
         CCameraBean camera;
-        camera.lId = (group.lId << 32) | q.value(0).toLongLong();
+        // Formed unsigned: group ids reach 2^31 and more.
+        camera.lId = static_cast<long long>((static_cast<unsigned long long>(group.lId) << 32)
+                                            | (static_cast<unsigned long long>(q.value(0).toLongLong()) & 0xFFFFFFFFULL));
         camera.strName = Utf8(q.value(1));
         group.lstCamera.push_back(camera);
         QSqlQuery c;
@@ -122,6 +125,7 @@ void SeedLiveExtras(SimStore& store, const QJsonObject& site)
     store.Exec(QStringLiteral("INSERT OR IGNORE INTO cam_groups (id, name) VALUES (?, ?)"),
                {GROUP_DEFAULT_ID, QLatin1String(kDefaultGroupName)});
 
+    SeedDeviceFields(store, site);
     SeedPatrols(store, site);
     SeedViews(store, site);
 }

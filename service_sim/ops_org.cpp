@@ -10,6 +10,8 @@
 #include "sim_walls.h"
 #include "svc_manager.h"
 
+void SimReadDeviceFields(const QString& extra, CDeviceBean& dev);
+
 namespace {
 
 const char* const kLogicRootsKey = "logicRoots";
@@ -48,7 +50,7 @@ bool Exists(CServiceManagerPrivate* d, const QString& table, long long id)
 }
 
 // The owner field of a device record holds its organisation.
-const char* const kDeviceColumns = "id, name, category, type, status, code, address, port, notify, org, refresh";
+const char* const kDeviceColumns = "id, name, category, type, status, code, address, port, notify, org, refresh, extra";
 
 void ReadDevice(const QSqlQuery& q, CDeviceBean& dev)
 {
@@ -63,6 +65,7 @@ void ReadDevice(const QSqlQuery& q, CDeviceBean& dev)
     dev.nNotify = q.value(8).toInt();
     dev.lOwnerId = q.value(9).toLongLong();
     dev.nRefreshState = q.value(10).toInt();
+    SimReadDeviceFields(q.value(11).toString(), dev);
 }
 
 // Channel columns, joined with the owning device's type; a camera-audio channel also

@@ -5,6 +5,9 @@ list(APPEND UI_COMMON_SOURCES
     dialog_title.cpp
     dialog_title.h
     dialog_title.ui
+    group_info.cpp
+    group_info.h
+    group_info.ui
     my_messag_box.cpp
     my_messag_box.h
     my_messag_box.ui

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "data_config_ini.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 
@@ -32,7 +33,7 @@ bool AppConfigIni::WriteServersValue(const QString& value)
 
 QString AppConfigIni::UserConfigPath()
 {
-    return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str()) + QStringLiteral("config.ini");
+    return DataConfigIni::Path();
 }
 
 QString AppConfigIni::UserGroup()
