@@ -142,11 +142,14 @@ int CServiceManager::DevGetDeviceList(int category, std::list<long long>& ids)
 
 int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
 {
-    SimCallScope call(d, "DevAddElement", dw::Describe(device) + "," + std::to_string(group));
+    SimCallScope call(d, "DevAddElement",
+                      std::to_string(device.lId) + "," + dw::Describe(device) + "," + std::to_string(group));
     if (call.Forced())
         return call.Result();
     if (!dw::MayWrite(d))
         return call.Done(dw::kNoRight);
+    if (device.strAddress.empty())
+        return call.Done(SVC_ERR_INVALID_PARAM);
     long long id = 0;
     {
         SimTransaction tx(d->store);
