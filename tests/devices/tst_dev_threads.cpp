@@ -8,14 +8,17 @@
 
 namespace {
 
-CServiceManager* Lib() { return CServiceManager::GetInstance(); }
+CServiceManager* Lib()
+{
+    return CServiceManager::GetInstance();
+}
 
 QList<CDeviceBean> Records(int count, int emptyAddressAt)
 {
     QList<CDeviceBean> list;
     for (int i = 1; i <= count; ++i) {
         CDeviceBean dev;
-        dev.lId = 5;  // the caller's id; the thread adds new devices
+        dev.lId = 5; // the caller's id; the thread adds new devices
         dev.strName = "T" + std::to_string(i);
         dev.strAddress = i == emptyAddressAt ? std::string() : "10.9.0." + std::to_string(i);
         dev.nPort = 80;
@@ -42,7 +45,7 @@ void Run(TaskThread& thread)
     QVERIFY(thread.wait(kServiceWaitMs));
 }
 
-}  // namespace
+} // namespace
 
 class TstDevThreads : public QObject
 {
@@ -87,8 +90,7 @@ void TstDevThreads::addKeepsToRemaining_data()
         << 5 << 3 << 0 << QStringList{"-1:T1", "-1:T2", "-1:T3"} << QList<int>{0, 0, 0};
     QTest::newRow("a failure uses no place")
         << 5 << 3 << 2 << QStringList{"-1:T1", "-1:T2", "-1:T3", "-1:T4"} << QList<int>{0, 2, 0, 0};
-    QTest::newRow("fewer records than places")
-        << 2 << 64 << 0 << QStringList{"-1:T1", "-1:T2"} << QList<int>{0, 0};
+    QTest::newRow("fewer records than places") << 2 << 64 << 0 << QStringList{"-1:T1", "-1:T2"} << QList<int>{0, 0};
     QTest::newRow("empty list") << 0 << 64 << 0 << QStringList() << QList<int>();
 }
 
@@ -123,7 +125,7 @@ void TstDevThreads::addKeepsToRemaining()
     QCOMPARE(Lib()->GroupGetElement(3, group), 0);
     QCOMPARE(int(group.lstCamera.size()), added);
     for (const CDeviceBean& record : records)
-        QCOMPARE(record.lId, 5LL);  // the caller's list is a copy
+        QCOMPARE(record.lId, 5LL); // the caller's list is a copy
 }
 
 void TstDevThreads::deleteCallsOnce_data()

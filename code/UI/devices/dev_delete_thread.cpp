@@ -4,7 +4,7 @@
 
 #include "client_codes.h"
 
-DevDeleteThread::DevDeleteThread(QList<long long>& ids) : m_ids(ids) {}
+DevDeleteThread::DevDeleteThread(QList<long long>& ids) : m_ids(ids) { }
 
 int DevDeleteThread::RunTask()
 {

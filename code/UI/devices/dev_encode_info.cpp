@@ -33,7 +33,7 @@ void Inform(const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, text, std::string(), -1, std::string()));
 }
 
-}  // namespace
+} // namespace
 
 DevEncodeInfo::DevEncodeInfo(QWidget* parent) : WaitTaskDialog(parent), ui(new Ui::DevEncodeInfo)
 {
@@ -233,11 +233,12 @@ void DevEncodeInfo::LoadCredentials()
 {
     ui->oUserEdit->setText(
         DataConfigIni::Read(DevCredentials::EncoderGroup(), DevCredentials::UserKey(), QString()).toString());
-    ui->oPasswordEdit->setText(DataConfigIni::ReadPassword(DevCredentials::EncoderGroup(), DevCredentials::PasswordKey()));
+    ui->oPasswordEdit->setText(
+        DataConfigIni::ReadPassword(DevCredentials::EncoderGroup(), DevCredentials::PasswordKey()));
 }
 
 void DevEncodeInfo::SaveCredentials()
 {
     DevCredentials::Save(DevCredentials::EncoderGroup(), DevCredentials::UserKey(), DevCredentials::PasswordKey(),
-                         ui->oUserEdit->text(), ui->oPasswordEdit->text());
+        ui->oUserEdit->text(), ui->oPasswordEdit->text());
 }

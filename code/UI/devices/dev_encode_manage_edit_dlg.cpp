@@ -20,7 +20,7 @@ void Notice(int type, const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, std::string(), -1, std::string()));
 }
 
-}  // namespace
+} // namespace
 
 DevEncodeManageEditDlg::DevEncodeManageEditDlg(CDeviceBean& device, QWidget* parent, bool batch)
     : DialogEx(parent), ui(new Ui::DevEncodeManageEditDlg), m_bBatch(batch)
@@ -32,8 +32,8 @@ DevEncodeManageEditDlg::DevEncodeManageEditDlg(CDeviceBean& device, QWidget* par
     ui->portEdit->setVisible(!ddns);
     if (m_bBatch) {
         for (QWidget* w : {static_cast<QWidget*>(ui->label), static_cast<QWidget*>(ui->devNameEdit),
-                           static_cast<QWidget*>(ui->lblAddr), static_cast<QWidget*>(ui->ipWidget),
-                           static_cast<QWidget*>(ui->lblPort), static_cast<QWidget*>(ui->portEdit)})
+                 static_cast<QWidget*>(ui->lblAddr), static_cast<QWidget*>(ui->ipWidget),
+                 static_cast<QWidget*>(ui->lblPort), static_cast<QWidget*>(ui->portEdit)})
             w->setVisible(false);
     }
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -101,10 +101,10 @@ void DevEncodeManageEditDlg::on_okBtn_clicked()
     }
     if (m_bBatch)
         DevCredentials::Save(DevCredentials::EncoderGroup(), DevCredentials::BatchUserKey(),
-                             DevCredentials::BatchPasswordKey(), ui->userNameEdit->text(), ui->passWordEdit->text());
+            DevCredentials::BatchPasswordKey(), ui->userNameEdit->text(), ui->passWordEdit->text());
     else
         DevCredentials::Save(DevCredentials::EncoderGroup(), DevCredentials::UserKey(), DevCredentials::PasswordKey(),
-                             ui->userNameEdit->text(), ui->passWordEdit->text());
+            ui->userNameEdit->text(), ui->passWordEdit->text());
     accept();
 }
 

@@ -1,3 +1,3 @@
 #include "dev_manage_form.h"
 
-DevManageForm::DevManageForm(QWidget* parent) : PlaceholderPage(tr("Device Management"), parent) {}
+DevManageForm::DevManageForm(QWidget* parent) : PlaceholderPage(tr("Device Management"), parent) { }

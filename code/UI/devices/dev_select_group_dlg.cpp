@@ -17,7 +17,7 @@ const int kGroupQueryKind = 1;
 const int kNameTaken = 2033;
 const int kNoticeInfo = 1;
 
-}  // namespace
+} // namespace
 
 DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent) : DialogEx(parent), ui(new Ui::DevSelectGroupDlg)
 {
