@@ -944,10 +944,195 @@
     </message>
 </context>
 <context>
+    <name>DevEncodeInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Adding Mode:</source>
+        <translation>添加方式：</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <source>IP Segment</source>
+        <translation>IP段</translation>
+    </message>
+    <message>
+        <source>Pellora</source>
+        <translation>Pellora</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation>起始IP</translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation>结束IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add to Group...</source>
+        <translation>添加到分组...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation>IP/域名不能为空。</translation>
+    </message>
+    <message>
+        <source>Start IP is not a valid host address.</source>
+        <translation>起始IP不是有效的主机地址。</translation>
+    </message>
+    <message>
+        <source>End IP is not a valid host address.</source>
+        <translation>结束IP不是有效的主机地址。</translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation>起始IP应小于结束IP。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>The port must be from %1 to %2.</source>
+        <translation>端口必须在%1到%2之间。</translation>
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation>编码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+</context>
+<context>
+    <name>DevEncodeManageEditDlg</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The device name too long.</source>
+        <translation>设备名称过长。</translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation>IP/域名不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>The port must be from %1 to %2.</source>
+        <translation>端口必须在%1到%2之间。</translation>
+    </message>
+</context>
+<context>
     <name>DevManageForm</name>
     <message>
         <source>Device Management</source>
         <translation>设备管理</translation>
+    </message>
+</context>
+<context>
+    <name>DevSelectGroupDlg</name>
+    <message>
+        <source>Select Group</source>
+        <translation>选择分组</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation>请选择分组。</translation>
     </message>
 </context>
 <context>

@@ -944,9 +944,194 @@
     </message>
 </context>
 <context>
+    <name>DevEncodeInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Adding Mode:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Segment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pellora</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add to Group...</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start IP is not a valid host address.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End IP is not a valid host address.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The port must be from %1 to %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevEncodeManageEditDlg</name>
+    <message>
+        <source>Device Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device name too long.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The port must be from %1 to %2.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevManageForm</name>
     <message>
         <source>Device Management</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevSelectGroupDlg</name>
+    <message>
+        <source>Select Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
         <translation></translation>
     </message>
 </context>

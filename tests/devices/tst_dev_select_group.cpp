@@ -1,5 +1,6 @@
 // "Select Group" against the stand-in: the default group's name, the filter, OK without
 // a group, and new groups (refused names, taken names, large ids).
+#include <QTranslator>
 #include <QtTest>
 
 #include "dev_fixture.h"
@@ -22,6 +23,19 @@ QStringList Shown(TreeViewEx* tree)
             names << tree->model()->index(row, 0).data().toString();
     return names;
 }
+
+// Marks the texts of the dialog's own context, as another language would read them.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        if (QLatin1String(context) != QLatin1String("DevSelectGroupDlg"))
+            return QString();
+        return QStringLiteral("<%1>").arg(QLatin1String(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // Answers the name dialog with text and closes it when it stays open.
 void AnswerName(const QString& text)
@@ -83,6 +97,12 @@ void TstDevSelectGroup::listsGroupsWithDefaultName()
     QCOMPARE(Shown(tree), (QStringList{"Default Group", "Gate", "Empty"}));
     QCOMPARE(dlg.GetGroupId(), 1LL);
     QVERIFY(!tree->currentIndex().isValid());
+
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    DevSelectGroupDlg translated(nullptr);
+    QCoreApplication::removeTranslator(&marking);
+    QCOMPARE(Shown(translated.findChild<TreeViewEx*>("oGroupTree")).first(), QString("<Default Group>"));
 }
 
 void TstDevSelectGroup::filter()
