@@ -4,6 +4,7 @@
 #include <list>
 
 #include "client_codes.h"
+#include "dialog_title.h"
 #include "group_info.h"
 #include "pop_info.h"
 #include "tree_item.h"
@@ -27,6 +28,7 @@ DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent) : DialogEx(parent), ui(new
     ui->cancleBtn->setObjectName(QStringLiteral("btnCancel"));
     ui->addBtn->setIcon(QIcon(QStringLiteral(":/pic/button/add_normal.png")));
     ui->frame->setFrameShape(QFrame::NoFrame);
+    m_pTitle->GetMaxButton()->hide();
     m_pModel = new TreeModel(ui->oGroupTree, false, false, false, false, 0);
     ui->oGroupTree->setModel(m_pModel);
     LoadGroups();
