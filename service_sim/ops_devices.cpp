@@ -12,6 +12,8 @@
 #include "sim_crypto.h"
 #include "svc_manager.h"
 
+bool SimMayManageDevices(CServiceManagerPrivate* d);
+
 namespace SimDeviceWrites {
 
 const int kEvGroup = 0;
@@ -22,7 +24,6 @@ const int kEvGroups = 36;
 const int kUpdateAdded = 0;
 const int kUpdateDeleted = 1;
 const int kUpdateModified = 2;
-const int kRightDevices = 28;
 const int kNoRight = 2026;
 const int kTakenName = 2033;
 const int kTypeUnknown = -1;
@@ -36,12 +37,6 @@ const char* const kDefaultName = "Default Group";
 QString Text(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-bool MayWrite(CServiceManagerPrivate* d)
-{
-    QMutexLocker lock(&d->sessionMutex);
-    return d->loggedIn && (d->user.nLevel == 0 || d->rights.count(kRightDevices));
 }
 
 // The call log names a device without its password.
@@ -146,7 +141,7 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
                       std::to_string(device.lId) + "," + dw::Describe(device) + "," + std::to_string(group));
     if (call.Forced())
         return call.Result();
-    if (!dw::MayWrite(d))
+    if (!SimMayManageDevices(d))
         return call.Done(dw::kNoRight);
     if (device.strAddress.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
@@ -188,7 +183,7 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
     SimCallScope call(d, "DevModifyElement", std::to_string(device.lId) + "," + dw::Describe(device));
     if (call.Forced())
         return call.Result();
-    if (!dw::MayWrite(d))
+    if (!SimMayManageDevices(d))
         return call.Done(dw::kNoRight);
     {
         SimTransaction tx(d->store);
@@ -217,7 +212,7 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
     SimCallScope call(d, "DevDelElements", args);
     if (call.Forced())
         return call.Result();
-    if (!dw::MayWrite(d))
+    if (!SimMayManageDevices(d))
         return call.Done(dw::kNoRight);
     std::list<long long> unique;
     {
@@ -248,7 +243,7 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
     SimCallScope call(d, "GroupAddElement", group.strName);
     if (call.Forced())
         return call.Result();
-    if (!dw::MayWrite(d))
+    if (!SimMayManageDevices(d))
         return call.Done(dw::kNoRight);
     if (group.strName.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);

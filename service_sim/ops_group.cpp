@@ -26,12 +26,6 @@ std::string Utf8(const QVariant& v) { return v.toString().toStdString(); }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-bool MayManageDevices(CServiceManagerPrivate* d)
-{
-    QMutexLocker lock(&d->sessionMutex);
-    return d->loggedIn && (d->user.nLevel == 0 || d->rights.count(kRightDeviceManagement));
-}
-
 void RaiseChanged(CServiceManagerPrivate* d)
 {
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
@@ -86,6 +80,13 @@ bool ReadGroups(CServiceManagerPrivate* d, long long id, std::list<CGroupBean>& 
 }
 
 }  // namespace
+
+// Device and group writes need a login with the device management right.
+bool SimMayManageDevices(CServiceManagerPrivate* d)
+{
+    QMutexLocker lock(&d->sessionMutex);
+    return d->loggedIn && (d->user.nLevel == 0 || d->rights.count(kRightDeviceManagement));
+}
 
 void SeedLiveExtras(SimStore& store, const QJsonObject& site)
 {
@@ -163,7 +164,7 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
     SimCallScope call(d, "GroupModifyElement", std::to_string(group.lId) + "," + group.strName);
     if (call.Forced())
         return call.Result();
-    if (!MayManageDevices(d))
+    if (!SimMayManageDevices(d))
         return call.Done(kNoPermission);
     if (group.strName.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
@@ -190,7 +191,7 @@ int CServiceManager::GroupSetCamera(long long id, CDeviceBean& camera)
     SimCallScope call(d, "GroupSetCamera", std::to_string(id) + "," + camera.strName);
     if (call.Forced())
         return call.Result();
-    if (!MayManageDevices(d))
+    if (!SimMayManageDevices(d))
         return call.Done(kNoPermission);
     if (camera.strName.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
