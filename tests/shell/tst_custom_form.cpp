@@ -7,6 +7,7 @@
 
 #include "app_config_ini.h"
 #include "custom_form.h"
+#include "data_config_ini.h"
 #include "drop_frame.h"
 #include "frame.h"
 #include "icon_btn.h"
@@ -324,10 +325,17 @@ void TstCustomForm::savesPerUser()
         QSettings ini(AppConfigIni::UserConfigPath(), QSettings::IniFormat);
         ini.setValue("127.0.0.1_admin/Other", "kept");
     }
+    // The device dialogs' credentials share the file, which stays the user's alone.
+    QCOMPARE(AppConfigIni::UserConfigPath(), DataConfigIni::Path());
+    QVERIFY(DataConfigIni::Write("EncoderUserInfo", {{"User", "cam"}, {"Password", DataConfigIni::SealPassword("pw")}}));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(DataConfigIni::Path(), QFile::permissions(DataConfigIni::Path()) | others));
     CustomForm* form = ShownForm();
     form->SetCursorPosForTest(OnButton(form, true, 0));
     form->OnAddBtnToNormalFrame(BTN_OPERATION_LOG);
     form->SaveBtnConfig();
+    QCOMPARE(QFile::permissions(DataConfigIni::Path()) & others, QFileDevice::Permissions());
+    QCOMPARE(DataConfigIni::ReadPassword("EncoderUserInfo", "Password"), QStringLiteral("pw"));
     QCOMPARE(Stored("127.0.0.1_admin", "Common_btn"), QStringLiteral("15_1_2_4_7_10_11_12"));
     QCOMPARE(Stored("127.0.0.1_admin", "Base_btn"), QStringLiteral("3_5_6_8_9_13_14"));
     QCOMPARE(Stored("127.0.0.1_admin", "Other"), QStringLiteral("kept"));
@@ -335,7 +343,8 @@ void TstCustomForm::savesPerUser()
     QStringList keys = ini.allKeys();
     keys.sort();
     QCOMPARE(keys, (QStringList{"127.0.0.1_admin/Base_btn", "127.0.0.1_admin/Common_btn", "127.0.0.1_admin/Other",
-                                "127.0.0.1_manager1/Base_btn", "127.0.0.1_manager1/Common_btn"}));
+                                "127.0.0.1_manager1/Base_btn", "127.0.0.1_manager1/Common_btn",
+                                "EncoderUserInfo/Password", "EncoderUserInfo/User"}));
     QCOMPARE(Stored("127.0.0.1_manager1", "Common_btn"), QStringLiteral("13_1"));
 
     CServiceManager::GetInstance()->SessionLogout();
