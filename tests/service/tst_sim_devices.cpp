@@ -22,7 +22,7 @@ public:
     void Update(CEventBean& event) override
     {
         std::lock_guard<std::mutex> lock(mutex);
-        events.push_back({event.nType, event.w1, event.w2, QThread::currentThread() != qApp->thread()});
+        events.push_back({event.nType, event.w1, event.w2, QThread::currentThread() != QCoreApplication::instance()->thread()});
     }
     std::mutex mutex;
     std::vector<SeenEvent> events;
