@@ -186,8 +186,11 @@ signals:
     void play_file(N_HWND hWnd, QString file);
     void screen_contextmenuevent(QMenu& menu);
 
-private slots:
+public slots:
+    // StopPlay, then for a playback pane closes its playback; emits close_wnd.
     void OnClickClose();
+
+private slots:
     void ClickConSnap();
     void OnClickPlayback();
     void OnStopClicked();
