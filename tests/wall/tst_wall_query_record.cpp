@@ -42,21 +42,26 @@ struct QueryFixture {
         timeline = dlg.findChild<PlayBackTimelineForm*>("oSearchResult");
         calendar = dlg.findChild<CustomCalendar*>("oCalendar");
         time = dlg.findChild<QTimeEdit*>("NoPopupDateTimeEdit");
-        slider = dlg.findChild<QSlider*>("PlaybackSpeed");
-        speed = dlg.findChild<QLabel*>("label_speed");
-        play = dlg.findChild<QPushButton*>("Resume");
-        pause = dlg.findChild<QPushButton*>("Pause");
-        stop = dlg.findChild<QPushButton*>("CloseOne");
-        ok = dlg.findChild<QPushButton*>("btnOk");
+        // The calendar and the pane have buttons of these names too.
+        QWidget* ctrl = dlg.findChild<QWidget*>("PlayCtrlPanel");
+        slider = ctrl->findChild<QSlider*>("PlaybackSpeed");
+        speed = ctrl->findChild<QLabel*>("label_speed");
+        play = ctrl->findChild<QPushButton*>("Resume");
+        pause = ctrl->findChild<QPushButton*>("Pause");
+        stop = ctrl->findChild<QPushButton*>("CloseOne");
+        QWidget* bottom = dlg.findChild<QWidget*>("PanelBackgroud1");
+        ok = bottom->findChild<QPushButton*>("btnOk");
+        cancel = bottom->findChild<QPushButton*>("btnCancel");
         day = calendar->GetSelectedDate();
     }
 
-    // SetChannel, then waits until the day's search came back.
+    // SetChannel, then waits until the day's search came back (its closing of the
+    // preview reports at once; the search's result arrives queued).
     bool Open(CHN_ID chn)
     {
-        QSignalSpy done(mgr, &VideoPlaybackMgr::set_err_msg);
         dlg.SetChannel(chn);
-        return done.count() > 0 || done.wait(kServiceWaitMs);
+        QSignalSpy done(mgr, &VideoPlaybackMgr::set_err_msg);
+        return done.wait(kServiceWaitMs);
     }
     const RECORD_LIST Device() const { return timeline->GetRecords().value(RECORD_SRC_DEVICE); }
     bool Playing() const { return pane->GetPlayState().nPlaying != 0; }
@@ -74,6 +79,7 @@ struct QueryFixture {
     QPushButton* pause;
     QPushButton* stop;
     QPushButton* ok;
+    QPushButton* cancel;
     QDate day;
 };
 
@@ -327,10 +333,14 @@ void TstWallQueryRecord::playPauseResume()
     QSignalSpy plays(f.mgr, kPlayAt);
     f.time->setTime(QTime(20, 10, 0));
     f.play->click();
+    // The day's first source with recordings plays from the time asked, while the start
+    // time moves to that source's next recording.
     QCOMPARE(plays.count(), 1);
     QCOMPARE(plays.at(0).at(2).toInt(), At(f.day, 20, 10));
-    QCOMPARE(plays.at(0).at(3).toUInt(), uint(RECORD_SRC_DEVICE));
+    QCOMPARE(plays.at(0).at(3).toUInt(), uint(RECORD_SRC_CENTER));
     QCOMPARE(plays.at(0).at(6).toInt(), 3);
+    QCOMPARE(f.dlg.GetStartTime(), At(f.day, 22));
+    QCOMPARE(f.dlg.GetRecordSrc(), RECORD_SRC_CENTER);
     QTRY_VERIFY_WITH_TIMEOUT(f.Playing() && f.pause->isVisibleTo(&f.dlg), kServiceWaitMs);
     QVERIFY(f.stop->isEnabled());
     QVERIFY(f.slider->isEnabled());
@@ -404,7 +414,7 @@ void TstWallQueryRecord::hidingStopsPreview()
     if (how == "ok")
         f.ok->click();
     else if (how == "cancel")
-        f.dlg.findChild<QPushButton*>("btnCancel")->click();
+        f.cancel->click();
     else if (how == "close")
         f.dlg.OnCloseWindow();
     else
