@@ -164,17 +164,31 @@ void TstWallInfo::okRefusals_data()
     const QString rowCol = "The row or column cannot be empty.";
     const QString ledEmpty = "Special LED width and height cannot be empty.";
     const QString even = "Please enter an even number.";
-    QTest::newRow("empty row") << false << "oRow" << "" << rowCol;
-    QTest::newRow("empty column, LED") << true << "oCol" << "" << rowCol;
-    QTest::newRow("no LED, odd size ignored") << false << "oLedWidth" << "1001" << "";
-    QTest::newRow("empty LED width") << true << "oLedWidth" << "" << ledEmpty;
-    QTest::newRow("empty LED height") << true << "oLedHeight" << "" << ledEmpty;
-    QTest::newRow("odd LED width") << true << "oLedWidth" << "1001" << even;
-    QTest::newRow("odd LED height") << true << "oLedHeight" << "601" << even;
-    QTest::newRow("odd special width") << true << "oSpecWidth" << "801" << even;
-    QTest::newRow("odd special height") << true << "oSpecHeight" << "401" << even;
-    QTest::newRow("empty special width") << true << "oSpecWidth" << "" << "";
-    QTest::newRow("all even") << true << "oLedWidth" << "1000" << "";
+    QTest::newRow("empty row") << false << "oRow"
+                               << "" << rowCol;
+    QTest::newRow("empty column, LED") << true << "oCol"
+                                       << "" << rowCol;
+    QTest::newRow("no LED, odd size ignored") << false << "oLedWidth"
+                                              << "1001"
+                                              << "";
+    QTest::newRow("empty LED width") << true << "oLedWidth"
+                                     << "" << ledEmpty;
+    QTest::newRow("empty LED height") << true << "oLedHeight"
+                                      << "" << ledEmpty;
+    QTest::newRow("odd LED width") << true << "oLedWidth"
+                                   << "1001" << even;
+    QTest::newRow("odd LED height") << true << "oLedHeight"
+                                    << "601" << even;
+    QTest::newRow("odd special width") << true << "oSpecWidth"
+                                       << "801" << even;
+    QTest::newRow("odd special height") << true << "oSpecHeight"
+                                        << "401" << even;
+    QTest::newRow("empty special width") << true << "oSpecWidth"
+                                         << ""
+                                         << "";
+    QTest::newRow("all even") << true << "oLedWidth"
+                              << "1000"
+                              << "";
 }
 
 void TstWallInfo::okRefusals()

@@ -3,10 +3,10 @@
 // in order, the canvas's area check and automatic size, add or edit, a library refusal
 // and retry) and the content limits.
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QLabel>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -92,11 +92,7 @@ struct LedFixture {
         int width = 3840, height = 2160;
         dlg.SetLedInfo(kDcWall, copy, cap, width, height);
     }
-    template <typename T>
-    T* Find(const char* name)
-    {
-        return dlg.findChild<T*>(name);
-    }
+    template <typename T> T* Find(const char* name) { return dlg.findChild<T*>(name); }
     CustomEdit* Edit(const char* name) { return Find<CustomEdit>(name); }
     QComboBox* Combo(const char* name) { return Find<QComboBox>(name); }
     QTextEdit* Text() { return Find<QTextEdit>("ledTxt"); }
@@ -215,10 +211,11 @@ void TstWallLedInfo::listsAndValuesWithoutEntry()
     CVideoWallLEDBean stored = StoredLed(kWelcomeLed);
     stored.stFont.nSpacing = 0;
     LedFixture f(stored);
-    QCOMPARE(Texts(f.Combo("cbxMoveMode")), (QStringList{"Static=0", "From Left to Right=2", "From Right to Left=1",
-                                                "From Top to Bottom=4", "From Bottom to Top=3"}));
-    QCOMPARE(Texts(f.Combo("cbxFontSize")),
-        (QStringList{"1x=0", "2x=1", "3x=2", "4x=3", "5x=4", "6x=5", "7x=6", "Auto=7"}));
+    QCOMPARE(Texts(f.Combo("cbxMoveMode")),
+        (QStringList{"Static=0", "From Left to Right=2", "From Right to Left=1", "From Top to Bottom=4",
+            "From Bottom to Top=3"}));
+    QCOMPARE(
+        Texts(f.Combo("cbxFontSize")), (QStringList{"1x=0", "2x=1", "3x=2", "4x=3", "5x=4", "6x=5", "7x=6", "Auto=7"}));
     QCOMPARE(Texts(f.Combo("cbxFontCap")), (QStringList{"1x=1", "2x=2", "3x=3", "4x=4", "5x=5"}));
     QCOMPARE(Texts(f.Combo("cbxLeftRight")), (QStringList{"Align Left=0", "Align Center=1", "Align Right=2"}));
     QCOMPARE(Texts(f.Combo("cbxUpDown")), (QStringList{"Align Top=0", "Align Center=1", "Align Bottom=2"}));
@@ -290,12 +287,28 @@ void TstWallLedInfo::refusalsInOrder_data()
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("notice");
     const QString complete = "Please complete the settings.";
-    QTest::newRow("empty X, no content") << "leLeft" << "" << "" << complete;
-    QTest::newRow("empty height") << "leHeight" << "x" << "" << complete;
-    QTest::newRow("no content") << "" << "" << "" << "The content cannot be empty.";
-    QTest::newRow("wider than the wall") << "" << "" << "3000" << "The content cannot be empty.";
-    QTest::newRow("X at the wall's width") << "" << "x" << "3840" << "Width/height exceeds the range.";
-    QTest::newRow("too wide") << "" << "x" << "2000" << "Width/height exceeds the range.";
+    QTest::newRow("empty X, no content") << "leLeft"
+                                         << ""
+                                         << "" << complete;
+    QTest::newRow("empty height") << "leHeight"
+                                  << "x"
+                                  << "" << complete;
+    QTest::newRow("no content") << ""
+                                << ""
+                                << ""
+                                << "The content cannot be empty.";
+    QTest::newRow("wider than the wall") << ""
+                                         << ""
+                                         << "3000"
+                                         << "The content cannot be empty.";
+    QTest::newRow("X at the wall's width") << ""
+                                           << "x"
+                                           << "3840"
+                                           << "Width/height exceeds the range.";
+    QTest::newRow("too wide") << ""
+                              << "x"
+                              << "2000"
+                              << "Width/height exceeds the range.";
 }
 
 void TstWallLedInfo::refusalsInOrder()

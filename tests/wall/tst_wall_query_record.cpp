@@ -213,7 +213,8 @@ void TstWallQueryRecord::monthMarksFollowStoredRecordings()
         bool held = false;
         for (int src : {1, 2, 4}) {
             RECORD_LIST found;
-            CServiceManager::GetInstance()->AvSearchRecord(kChn, src, kNormal, At(date, 0), At(date, 23, 59, 59), found);
+            CServiceManager::GetInstance()->AvSearchRecord(
+                kChn, src, kNormal, At(date, 0), At(date, 23, 59, 59), found);
             held = held || !found.empty();
         }
         QCOMPARE(month.DayStatus(d) != 0, held);

@@ -49,11 +49,11 @@ void TstWallScreenInfo::rangesFollowWallAndMinimum_data()
     QTest::addColumn<QSize>("wall");
     QTest::addColumn<QStringList>("highest"); // X, Y, width, height for a value above every range
     QTest::addColumn<QStringList>("lowest"); // the same for 0
-    QTest::newRow("4K wall") << QSize(100, 100) << QSize(3840, 2160)
-                             << QStringList{"3740", "2060", "3840", "2160"} << QStringList{"0", "0", "100", "100"};
-    QTest::newRow("wall smaller than a window") << QSize(320, 240) << QSize(200, 100)
-                                                << QStringList{"0", "0", "320", "240"}
-                                                << QStringList{"0", "0", "320", "240"};
+    QTest::newRow("4K wall") << QSize(100, 100) << QSize(3840, 2160) << QStringList{"3740", "2060", "3840", "2160"}
+                             << QStringList{"0", "0", "100", "100"};
+    QTest::newRow("wall smaller than a window")
+        << QSize(320, 240) << QSize(200, 100) << QStringList{"0", "0", "320", "240"}
+        << QStringList{"0", "0", "320", "240"};
 }
 
 void TstWallScreenInfo::rangesFollowWallAndMinimum()

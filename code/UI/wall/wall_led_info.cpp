@@ -24,12 +24,12 @@ struct LedChoice {
     bool translated;
 };
 
-const LedChoice kLedFontSizes[] = {{"1x", LED_FONT_SIZE_48, false}, {"2x", LED_FONT_SIZE_64, false},
-    {"3x", LED_FONT_SIZE_96, false}, {"4x", LED_FONT_SIZE_128, false}, {"5x", LED_FONT_SIZE_192, false},
-    {"6x", LED_FONT_SIZE_256, false}, {"7x", LED_FONT_SIZE_512, false},
-    {QT_TRANSLATE_NOOP("WallLedInfo", "Auto"), LED_FONT_SIZE_AUTO, true}};
-const LedChoice kLedSpacings[] = {{"1x", 1, false}, {"2x", 2, false}, {"3x", 3, false}, {"4x", 4, false},
-    {"5x", 5, false}};
+const LedChoice kLedFontSizes[]
+    = {{"1x", LED_FONT_SIZE_48, false}, {"2x", LED_FONT_SIZE_64, false}, {"3x", LED_FONT_SIZE_96, false},
+        {"4x", LED_FONT_SIZE_128, false}, {"5x", LED_FONT_SIZE_192, false}, {"6x", LED_FONT_SIZE_256, false},
+        {"7x", LED_FONT_SIZE_512, false}, {QT_TRANSLATE_NOOP("WallLedInfo", "Auto"), LED_FONT_SIZE_AUTO, true}};
+const LedChoice kLedSpacings[]
+    = {{"1x", 1, false}, {"2x", 2, false}, {"3x", 3, false}, {"4x", 4, false}, {"5x", 5, false}};
 const LedChoice kLedHAligns[] = {{QT_TRANSLATE_NOOP("WallLedInfo", "Align Left"), 0, true},
     {QT_TRANSLATE_NOOP("WallLedInfo", "Align Center"), 1, true},
     {QT_TRANSLATE_NOOP("WallLedInfo", "Align Right"), 2, true}};
@@ -43,8 +43,7 @@ const LedChoice kLedMoveModes[] = {{QT_TRANSLATE_NOOP("WallLedInfo", "Static"), 
     {QT_TRANSLATE_NOOP("WallLedInfo", "From Top to Bottom"), 4, true},
     {QT_TRANSLATE_NOOP("WallLedInfo", "From Bottom to Top"), 3, true}};
 
-template <size_t N>
-void FillLedCombo(QComboBox* combo, const LedChoice (&choices)[N])
+template <size_t N> void FillLedCombo(QComboBox* combo, const LedChoice (&choices)[N])
 {
     for (const LedChoice& choice : choices)
         combo->addItem(choice.translated ? QCoreApplication::translate("WallLedInfo", choice.text)
@@ -185,8 +184,7 @@ void WallLedInfo::SetLedInfo(
     ui->btnBackColor->setStyleSheet(HexColorStyle(m_oLed.nBgColor));
 
     QRect oPixel;
-    emit convert_pos_2_pixel(
-        QRect(QPoint(m_oLed.nLeft, m_oLed.nTop), QPoint(m_oLed.nRight, m_oLed.nBottom)), oPixel);
+    emit convert_pos_2_pixel(QRect(QPoint(m_oLed.nLeft, m_oLed.nTop), QPoint(m_oLed.nRight, m_oLed.nBottom)), oPixel);
     ui->leLeft->setText(QString::number(oPixel.left()));
     ui->leTop->setText(QString::number(oPixel.top()));
     ui->leWidth->setText(QString::number(oPixel.right() - oPixel.left()));
@@ -259,8 +257,8 @@ void WallLedInfo::on_btnOK_clicked()
     if (m_oLed.stFont.nSize == LED_FONT_SIZE_AUTO)
         emit sign_CalcAutoSize(m_oLed);
 
-    const int code = m_oLed.lLedId == -1 ? Svc()->VideoWallAddLED(m_lWallId, m_oLed)
-                                         : Svc()->VideoWallEditLED(m_lWallId, m_oLed);
+    const int code
+        = m_oLed.lLedId == -1 ? Svc()->VideoWallAddLED(m_lWallId, m_oLed) : Svc()->VideoWallEditLED(m_lWallId, m_oLed);
     if (code != 0) {
         ShowFailure(code);
         return;

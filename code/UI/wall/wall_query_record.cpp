@@ -80,8 +80,8 @@ WallQueryRecord::WallQueryRecord(QWidget* parent) : DialogEx(parent), ui(new Ui:
     connect(mgr, qOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>(&VideoPlaybackMgr::refresh_record), this,
         &WallQueryRecord::OnRefreshRecord);
     connect(mgr, &VideoPlaybackMgr::refresh_dailyrecresult, this, &WallQueryRecord::OnRefreshDailyRecResult);
-    connect(mgr, qOverload<RECORD_SRC_E, int>(&VideoPlaybackMgr::finish_playback), this,
-        &WallQueryRecord::OnFinshRecPlay);
+    connect(
+        mgr, qOverload<RECORD_SRC_E, int>(&VideoPlaybackMgr::finish_playback), this, &WallQueryRecord::OnFinshRecPlay);
     connect(mgr, &VideoPlaybackMgr::finish_close_playback, this, &WallQueryRecord::OnFinishClosePlayback);
 }
 

@@ -5,8 +5,12 @@
 #include "wall_dialog_ranges.h"
 
 WallScreenInfo::WallScreenInfo(int& minWidth, int& minHeight, int& wallWidth, int& wallHeight, QWidget* parent)
-    : DialogEx(parent), ui(new Ui::WallScreenInfo), m_minWidth(minWidth), m_minHeight(minHeight),
-      m_wallWidth(wallWidth), m_wallHeight(wallHeight)
+    : DialogEx(parent),
+      ui(new Ui::WallScreenInfo),
+      m_minWidth(minWidth),
+      m_minHeight(minHeight),
+      m_wallWidth(wallWidth),
+      m_wallHeight(wallHeight)
 {
     ui->setupUi(this);
     SetMaxEnable(false);
