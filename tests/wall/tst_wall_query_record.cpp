@@ -354,9 +354,13 @@ void TstWallQueryRecord::playPauseResume()
     QTRY_VERIFY_WITH_TIMEOUT(!f.Paused() && f.pause->isVisibleTo(&f.dlg), kServiceWaitMs);
     QCOMPARE(plays.count(), 1); // resumed, not started again
 
+    f.slider->setValue(9);
+    QCOMPARE(f.speed->text(), QString("4x"));
     f.stop->click();
     QTRY_VERIFY_WITH_TIMEOUT(!f.Playing() && !f.stop->isEnabled(), kServiceWaitMs);
     QVERIFY(!f.slider->isEnabled());
+    QCOMPARE(f.slider->value(), 7);
+    QCOMPARE(f.speed->text(), QString("1x"));
 }
 
 void TstWallQueryRecord::speedSliderSendsWallCodes_data()
