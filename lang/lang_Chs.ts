@@ -4848,6 +4848,270 @@
     </message>
 </context>
 <context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation>电视墙信息</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation>小间距LED</translation>
+    </message>
+    <message>
+        <source>LED Width</source>
+        <translation>LED宽度</translation>
+    </message>
+    <message>
+        <source>LED Height</source>
+        <translation>LED高度</translation>
+    </message>
+    <message>
+        <source>Special LED Width</source>
+        <translation>特殊LED宽度</translation>
+    </message>
+    <message>
+        <source>Special LED Height</source>
+        <translation>特殊LED高度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation>特殊LED宽度和高度不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation>请输入偶数。</translation>
+    </message>
+</context>
+<context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation>LED配置</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation>字间距</translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation>字体对齐</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Moving Speed</source>
+        <translation>移动速度</translation>
+    </message>
+    <message>
+        <source>Moving Mode</source>
+        <translation>移动方式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation>从左到右</translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation>从上到下</translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation>从下到上</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完善设置。</translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation>内容不能为空。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation>搜索录像</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation>回放开始时间</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间内没有录像。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完善设置。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
     <name>WallSelectDlg</name>
     <message>
         <source>Select Video Wall</source>

@@ -4848,6 +4848,270 @@
     </message>
 </context>
 <context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>LED Width</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>LED Height</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Special LED Width</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Special LED Height</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Moving Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Moving Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallSelectDlg</name>
     <message>
         <source>Select Video Wall</source>
