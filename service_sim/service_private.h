@@ -235,3 +235,8 @@ void SimReadPlaybackTraits(const QString& extra, CChannelBean& channel);
 // linking them is raised every 2 s, 30 times (event 4/42, same alarm id), for runs of
 // the real program (ops_alarm.cpp).
 void SimStartEnvLinkLive();
+
+// The alarm store (ops_alarm_store.cpp): the demo's alarms and snapshot lists (inside
+// SeedSite's transaction); a raised alarm is stored, its id and empty time filled in.
+void SeedAlarms(SimStore& store, int now);
+void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);

@@ -38,7 +38,14 @@ public:
 
     // Events on the notifier thread; the payload lives until every Update returned.
     static void RaiseEvent(int group, int type, long long w1 = 0, long long w2 = 0, long long w3 = 0);
+    // Stores the alarm first (under its own id when above 0, else the next free id; an
+    // empty time becomes now), then tells the alarm observers the stored record.
     static void RaiseAlarm(const CAlarmBean& alarm);
+    // The stored alarm of that id; false when there is none.
+    static bool StoredAlarm(long long id, CAlarmBean& alarm);
+    // The snapshot URLs listed from now on for the alarm of that source, time (seconds)
+    // and type; none: the alarm has no picture (2057).
+    static void SetAlarmSnapshots(long long source, int time, int type, const std::list<std::string>& urls);
     static void RaiseAlarmSound(int on);
     // Waits until every raised notification has been delivered.
     static bool FlushEvents(int timeoutMs = 5000);

@@ -15,6 +15,8 @@ inline constexpr int kStreamAuto = 255;
 inline constexpr unsigned int kLiveMask = 1;
 // Right to use sequences.
 inline constexpr int kRightSequences = 12;
+// User right to acknowledge alarms.
+inline constexpr int kRightAcknowledgeAlarm = 31;
 
 // Event groups and events the pages attach to.
 inline constexpr int kDeviceEventGroup = 0;
