@@ -47,6 +47,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent), ui(new 
     ui->latestTableView->setItemDelegate(new AlarmDelegate(this, ui->latestTableView, &m_shown));
 
     // 3. Columns.
+    ui->latestTableView->horizontalHeader()->setMinimumSectionSize(kColumnWidths[0]);
     for (int c = 0; c < int(sizeof(kColumnWidths) / sizeof(kColumnWidths[0])); ++c)
         ui->latestTableView->setColumnWidth(c, kColumnWidths[c]);
     ui->latestTableView->setColumnHidden(ALarmRecordModelEx::ColRemarks, true);
@@ -58,6 +59,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent), ui(new 
     // 4. Refresh timer.
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(kRefreshDelayMs);
     connect(m_refreshTimer, &QTimer::timeout, this, &AlarmRecordLatest::OnRefreshAllDelay);
     m_refreshPending = false;
 
@@ -120,6 +122,8 @@ AlarmRecordLatest::~AlarmRecordLatest()
     m_queued.clear();
 }
 
+void AlarmRecordLatest::SetRefreshDelayForTest(int ms) { m_refreshTimer->setInterval(ms); }
+
 AlarmRecordViewEx* AlarmRecordLatest::View() const { return ui->latestTableView; }
 
 QPushButton* AlarmRecordLatest::AcknowledgeButton() const { return ui->latestConfirmBTN; }
@@ -165,7 +169,7 @@ void AlarmRecordLatest::OnAlarmReport(CAlarmBean* alarm)
     }
     if (isVisible() && !m_refreshPending) {
         m_refreshPending = true;
-        m_refreshTimer->start(kRefreshDelayMs);
+        m_refreshTimer->start();
     }
     delete alarm;
 }

@@ -47,6 +47,9 @@ public:
     // enables acknowledging by the right to do it.
     void ResetPage();
 
+    // Test hook: the delay of the refresh timer (1000 ms).
+    void SetRefreshDelayForTest(int ms);
+
     const QList<CAlarmBean>& PendingAlarms() const { return m_pending; }
     const QList<CAlarmBean>& ShownAlarms() const { return m_shown; }
     ALarmRecordModelEx* Model() const { return m_model; }
