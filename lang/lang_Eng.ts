@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmLevelComboBox</name>
+    <message>
+        <source>Select All</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmLinkDevModelEx</name>
     <message>
         <source>Window</source>
@@ -284,6 +291,33 @@
     </message>
     <message>
         <source>Clear</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordConfirmDlg</name>
+    <message>
+        <source>Acknowledge Alarm </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
         <translation></translation>
     </message>
 </context>
@@ -559,6 +593,82 @@
     </message>
     <message>
         <source>Seho Emergency Bell</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLatest</name>
+    <message>
+        <source>Acknowledge</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkAction</name>
+    <message>
+        <source>Image</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicture</name>
+    <message>
+        <source>Total 0 image(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total %1 image(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicturePanel</name>
+    <message>
+        <source>Failed to save image (%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
         <translation></translation>
     </message>
 </context>
