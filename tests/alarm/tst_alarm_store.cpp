@@ -15,7 +15,7 @@ namespace {
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 const long long kBigId = (1LL << 31) + 5;
-const long long kCamera = (3LL << 32) | 1; // "Gate" camera
+const long long kCamera = (3LL << 32) | 1; // "NVR-A" channel 3
 const long long kDevice = 1;               // "NVR-A"
 
 CAlarmBean Alarm(long long id, long long source = kCamera, const std::string& time = "2026-03-04 05:06:07")

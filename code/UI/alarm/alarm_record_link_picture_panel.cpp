@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "alarm_record_link_picture_ctrl.h"
 #include "client_codes.h"
@@ -147,6 +148,9 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
     if (!m_fullScreen) {
         setWindowFlags(Qt::Window);
         setWindowModality(Qt::WindowModal);
+        // Without a window manager the full-screen state alone does not resize the window.
+        if (QScreen* s = screen())
+            setGeometry(s->geometry());
         showFullScreen();
         ui->btnPrev->show();
         ui->btnNext->show();
@@ -181,6 +185,7 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
     }
     m_zoom = kZoomMin;
     UpdateToolTips(m_fullScreen);
+    PlaceToolbar();
     update();
 }
 
@@ -255,9 +260,14 @@ void AlarmRecordLinkPicturePanel::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
 }
 
-void AlarmRecordLinkPicturePanel::resizeEvent(QResizeEvent* event)
+void AlarmRecordLinkPicturePanel::PlaceToolbar()
 {
     const int barHeight = m_fullScreen ? kFullScreenBarHeight : kBarHeight;
     m_ctrl->setGeometry(1, height() - barHeight - 5, width(), barHeight);
+}
+
+void AlarmRecordLinkPicturePanel::resizeEvent(QResizeEvent* event)
+{
+    PlaceToolbar();
     QWidget::resizeEvent(event);
 }

@@ -56,6 +56,8 @@ protected:
 
 private:
     void ShowPageLabel();
+    // The toolbar across the bottom, 24 pixels high in a cell, 40 in full screen.
+    void PlaceToolbar();
 
     Ui::AlarmRecordLinkPicturePanel* ui;
     AlarmRecordLinkPictureCtrl* m_ctrl = nullptr;
