@@ -94,8 +94,8 @@ int main(int argc, char** argv)
     bool newest = tab.PendingAlarms().size() == AlarmRecordLatest::kMaxAlarms;
     for (int i = 0; newest && i < tab.PendingAlarms().size(); ++i)
         newest = tab.PendingAlarms().at(i).lAlarmId == firstId + total - 1 - i;
-    std::printf("alarms raised: %d in %.1f s (%.0f a second; target %d a second for %d s)\n", total,
-        raiseMs / 1000.0, total * 1000.0 / qMax<qint64>(1, raiseMs), alarmsPerSecond, seconds);
+    std::printf("alarms raised: %d in %.1f s (%.0f a second; target %d a second for %d s)\n", total, raiseMs / 1000.0,
+        total * 1000.0 / qMax<qint64>(1, raiseMs), alarmsPerSecond, seconds);
     std::printf("reported to the tab: %d; list holds the newest %d in order: %s\n", reported.load(),
         int(tab.PendingAlarms().size()), newest ? "yes" : "no");
     std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", lateness.size(),

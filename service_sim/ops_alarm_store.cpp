@@ -102,7 +102,7 @@ QImage DeviceCard(const QString& name)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 void SeedAlarms(SimStore& store, int now)
 {
@@ -115,8 +115,8 @@ void SeedAlarms(SimStore& store, int now)
         return;
     // Device alarms (groups 5000 and 5001) on devices, the others on channels.
     static const int kDeviceTypes[] = {1, 9, 11, 12, 14, 16, 18, 19, 22, 23, 24, 300, 301, 302, 303};
-    static const int kChannelTypes[] = {501, 502, 503, 504, 505, 506, 507, 508, 601, 602, 701, 801, 901, 902, 903,
-        904, 905, 906, 907, 908, 909, 910, 911, 912, 913, 914, 915, 916, 917, 918, 919, 920, 921, 922, 1200};
+    static const int kChannelTypes[] = {501, 502, 503, 504, 505, 506, 507, 508, 601, 602, 701, 801, 901, 902, 903, 904,
+        905, 906, 907, 908, 909, 910, 911, 912, 913, 914, 915, 916, 917, 918, 919, 920, 921, 922, 1200};
     const int deviceTypes = int(sizeof(kDeviceTypes) / sizeof(kDeviceTypes[0]));
     const int channelTypes = int(sizeof(kChannelTypes) / sizeof(kChannelTypes[0]));
     const int span = kDemoDays * 86400;

@@ -77,7 +77,8 @@ void TstAlarmLatestScreens::latestList()
         alarm.nLevel = i % 5;
         alarm.lSrcId = i % 5 == 4 ? 1 : (3LL << 32) | 1;
         alarm.strSrcName = sources[i % 5];
-        alarm.strTime = QDateTime(QDate(2026, 3, 4), QTime(9, 0)).addSecs(i * 97).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        alarm.strTime
+            = QDateTime(QDate(2026, 3, 4), QTime(9, 0)).addSecs(i * 97).toString("yyyy-MM-dd hh:mm:ss").toStdString();
         SimControl::RaiseAlarm(alarm);
     }
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));

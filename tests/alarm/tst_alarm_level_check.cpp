@@ -20,7 +20,10 @@ QString Swatch(int r, int g, int b)
 }
 
 // Clicks the box inside a level check or "Select All" as the operator does.
-void Click(QWidget* check) { QTest::mouseClick(check->findChild<QCheckBox*>(), Qt::LeftButton); }
+void Click(QWidget* check)
+{
+    QTest::mouseClick(check->findChild<QCheckBox*>(), Qt::LeftButton);
+}
 
 } // namespace
 

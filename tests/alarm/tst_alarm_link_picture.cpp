@@ -42,7 +42,8 @@ void ListSnapshots(int n, long long source = kSource)
 
 QString Base(int k, long long source = kSource)
 {
-    return AlarmRecordLinkPicture::TempFolder() + QStringLiteral("/%1_%2_%3_%4").arg(source).arg(kTime).arg(int(kType)).arg(k);
+    return AlarmRecordLinkPicture::TempFolder()
+        + QStringLiteral("/%1_%2_%3_%4").arg(source).arg(kTime).arg(int(kType)).arg(k);
 }
 
 // "Page n|a,b,c" with the picture index each cell shows, "-" for none.
@@ -79,7 +80,10 @@ struct ToolBar {
     QLabel* lblPage;
 };
 
-ToolBar Bar(AlarmRecordLinkPicturePanel& cell) { return ToolBar(cell); }
+ToolBar Bar(AlarmRecordLinkPicturePanel& cell)
+{
+    return ToolBar(cell);
+}
 
 void SetSnapshotFolder(const QString& folder)
 {
@@ -207,8 +211,8 @@ void TstAlarmLinkPicture::emptyCellInert()
     QVERIFY(!placeholder.isNull());
     QImage expected(cell.size(), QImage::Format_ARGB32_Premultiplied);
     expected.fill(QColor(15, 23, 33));
-    QPainter(&expected).drawImage((cell.width() - placeholder.width()) / 2, (cell.height() - placeholder.height()) / 2,
-        placeholder);
+    QPainter(&expected).drawImage(
+        (cell.width() - placeholder.width()) / 2, (cell.height() - placeholder.height()) / 2, placeholder);
     const QImage shown = cell.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRect centre((cell.width() - placeholder.width()) / 2, (cell.height() - placeholder.height()) / 2,
         placeholder.width(), placeholder.height());
@@ -294,8 +298,8 @@ void TstAlarmLinkPicture::fullScreenBrowse()
     QVERIFY(!Bar(*cell)->btnPrev->isVisible());
     QVERIFY(!Bar(*cell)->lblPage->isVisible());
     QCOMPARE(Bar(*cell)->btnFullscreen->toolTip(), QStringLiteral("Full Screen"));
-    QCOMPARE(Bar(*cell)->btnZoomin->styleSheet(),
-        AlarmRecordLinkPictureCtrl::ButtonStyle(":/pic/button/zoom_in.png", 24));
+    QCOMPARE(
+        Bar(*cell)->btnZoomin->styleSheet(), AlarmRecordLinkPictureCtrl::ButtonStyle(":/pic/button/zoom_in.png", 24));
 }
 
 void TstAlarmLinkPicture::save()
@@ -353,8 +357,9 @@ void TstAlarmLinkPicture::saveFailures()
     m_notices->Settle(1);
     QCOMPARE(m_notices->types, QList<int>({0}));
     const QString name = QFileInfo(Base(0)).fileName() + ".jpg";
-    QCOMPARE(m_notices->texts.first(), settingsFail ? TxtErrCode::GetInstance()->GetErrorText(6)
-                                                    : QStringLiteral("Failed to save image (%1).").arg(name));
+    QCOMPARE(m_notices->texts.first(),
+        settingsFail ? TxtErrCode::GetInstance()->GetErrorText(6)
+                     : QStringLiteral("Failed to save image (%1).").arg(name));
 }
 
 void TstAlarmLinkPicture::fileNames()
@@ -381,11 +386,16 @@ void TstAlarmLinkPicture::paging_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("states"); // after the load, next, next, previous, previous
-    QTest::newRow("1") << 1 << QStringList{"Page 1|0,-,-", "Page 1|0,-,-", "Page 1|0,-,-", "Page 1|0,-,-", "Page 1|0,-,-"};
-    QTest::newRow("3") << 3 << QStringList{"Page 1|0,1,2", "Page 1|0,1,2", "Page 1|0,1,2", "Page 1|0,1,2", "Page 1|0,1,2"};
-    QTest::newRow("4") << 4 << QStringList{"Page 1|0,1,2", "Page 2|3,-,-", "Page 2|3,-,-", "Page 1|0,1,2", "Page 1|0,1,2"};
-    QTest::newRow("6") << 6 << QStringList{"Page 1|0,1,2", "Page 2|3,4,5", "Page 2|3,4,5", "Page 1|0,1,2", "Page 1|0,1,2"};
-    QTest::newRow("7") << 7 << QStringList{"Page 1|0,1,2", "Page 2|3,4,5", "Page 3|6,-,-", "Page 2|3,4,5", "Page 1|0,1,2"};
+    QTest::newRow("1") << 1
+                       << QStringList{"Page 1|0,-,-", "Page 1|0,-,-", "Page 1|0,-,-", "Page 1|0,-,-", "Page 1|0,-,-"};
+    QTest::newRow("3") << 3
+                       << QStringList{"Page 1|0,1,2", "Page 1|0,1,2", "Page 1|0,1,2", "Page 1|0,1,2", "Page 1|0,1,2"};
+    QTest::newRow("4") << 4
+                       << QStringList{"Page 1|0,1,2", "Page 2|3,-,-", "Page 2|3,-,-", "Page 1|0,1,2", "Page 1|0,1,2"};
+    QTest::newRow("6") << 6
+                       << QStringList{"Page 1|0,1,2", "Page 2|3,4,5", "Page 2|3,4,5", "Page 1|0,1,2", "Page 1|0,1,2"};
+    QTest::newRow("7") << 7
+                       << QStringList{"Page 1|0,1,2", "Page 2|3,4,5", "Page 3|6,-,-", "Page 2|3,4,5", "Page 1|0,1,2"};
 }
 
 void TstAlarmLinkPicture::paging()

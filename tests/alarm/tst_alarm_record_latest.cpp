@@ -15,8 +15,8 @@
 #include "alarm_record_link_action.h"
 #include "alarm_record_model_ex.h"
 #include "alarm_record_view_ex.h"
-#include "custom_check.h"
 #include "client_codes.h"
+#include "custom_check.h"
 #include "notices.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
@@ -36,7 +36,8 @@ CAlarmBean Alarm(long long id, int level = 1, int second = 0)
     alarm.nLevel = level;
     alarm.lSrcId = (3LL << 32) | 1;
     alarm.strSrcName = "Gate";
-    alarm.strTime = QDateTime(QDate(2026, 3, 4), QTime(5, 0)).addSecs(second).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    alarm.strTime
+        = QDateTime(QDate(2026, 3, 4), QTime(5, 0)).addSecs(second).toString("yyyy-MM-dd hh:mm:ss").toStdString();
     return alarm;
 }
 
@@ -47,8 +48,8 @@ void Raise(AlarmRecordLatest& tab, const QList<CAlarmBean>& alarms, int expectPe
         SimControl::RaiseAlarm(a);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     const long long newest = alarms.last().lAlarmId;
-    QTRY_VERIFY_WITH_TIMEOUT(!tab.PendingAlarms().isEmpty() && tab.PendingAlarms().first().lAlarmId == newest,
-        kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !tab.PendingAlarms().isEmpty() && tab.PendingAlarms().first().lAlarmId == newest, kServiceWaitMs);
     QCOMPARE(tab.PendingAlarms().size(), expectPending);
 }
 
@@ -77,7 +78,8 @@ void Check(AlarmRecordLatest& tab, int row)
 void AnswerDialog(bool ok, std::list<long long>* ids)
 {
     QTimer::singleShot(0, [ok, ids] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<AlarmRecordConfirmDlg*>(QApplication::activeModalWidget()), kServiceWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            qobject_cast<AlarmRecordConfirmDlg*>(QApplication::activeModalWidget()), kServiceWaitMs);
         auto* dlg = qobject_cast<AlarmRecordConfirmDlg*>(QApplication::activeModalWidget());
         *ids = dlg->AlarmIds();
         QTest::mouseClick(dlg->findChild<QPushButton*>(ok ? "btnOk" : "btnCancel"), Qt::LeftButton);
@@ -207,8 +209,7 @@ void TstAlarmRecordLatest::newestFirstAndLevelFilter()
     tab.SetRefreshDelayForTest(kNeverMs);
     tab.show();
     // Raised out of time order: the table orders by "Alarm Time", newest first.
-    Raise(tab, {Alarm(kBase + 1, 3, 50), Alarm(kBase + 2, 0, 10), Alarm(kBase + 3, 3, 90), Alarm(kBase + 4, 4, 30)},
-        4);
+    Raise(tab, {Alarm(kBase + 1, 3, 50), Alarm(kBase + 2, 0, 10), Alarm(kBase + 3, 3, 90), Alarm(kBase + 4, 4, 30)}, 4);
     FireRefresh(tab);
     QCOMPARE(ShownIds(tab), QList<long long>({kBase + 3, kBase + 1, kBase + 4, kBase + 2}));
     QCOMPARE(tab.Model()->index(0, 1).data().toString(), QStringLiteral("2026-03-04 05:01:30"));

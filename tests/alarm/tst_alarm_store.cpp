@@ -12,11 +12,14 @@
 
 namespace {
 
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
 
 const long long kBigId = (1LL << 31) + 5;
 const long long kCamera = (3LL << 32) | 1; // "NVR-A" channel 3
-const long long kDevice = 1;               // "NVR-A"
+const long long kDevice = 1; // "NVR-A"
 
 CAlarmBean Alarm(long long id, long long source = kCamera, const std::string& time = "2026-03-04 05:06:07")
 {
@@ -214,7 +217,8 @@ void TstAlarmStore::snapshots()
     QCOMPARE(camera.size(), QSize(160, 120));
     QVERIFY(!device.isNull());
     QVERIFY(device.size() != camera.size());
-    QCOMPARE(QFile(dir.path() + "/cam.jpg").permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QCOMPARE(
+        QFile(dir.path() + "/cam.jpg").permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 
     // An empty list: no picture from now on.
     SimControl::SetAlarmSnapshots(kCamera, 1000, 501, {});

@@ -13,7 +13,8 @@ const int kLevelCount = 5;
 const int kItemMargin = 9;
 } // namespace
 
-AlarmLevelCheck::AlarmLevelCheck(int level, QWidget* parent) : QWidget(parent), m_level(level), ui(new Ui::AlarmLevelCheck)
+AlarmLevelCheck::AlarmLevelCheck(int level, QWidget* parent)
+    : QWidget(parent), m_level(level), ui(new Ui::AlarmLevelCheck)
 {
     ui->setupUi(this);
     connect(ui->oCheck, qOverload<>(&CustomCheck::clicked), this, &AlarmLevelCheck::clicked);
@@ -21,11 +22,20 @@ AlarmLevelCheck::AlarmLevelCheck(int level, QWidget* parent) : QWidget(parent), 
     ui->frame->setStyleSheet(SwatchStyle(level));
 }
 
-AlarmLevelCheck::~AlarmLevelCheck() { delete ui; }
+AlarmLevelCheck::~AlarmLevelCheck()
+{
+    delete ui;
+}
 
-bool AlarmLevelCheck::IsChecked() const { return ui->oCheck->IsChecked(); }
+bool AlarmLevelCheck::IsChecked() const
+{
+    return ui->oCheck->IsChecked();
+}
 
-void AlarmLevelCheck::SetChecked(bool checked) { ui->oCheck->SetChecked(checked); }
+void AlarmLevelCheck::SetChecked(bool checked)
+{
+    ui->oCheck->SetChecked(checked);
+}
 
 QString AlarmLevelCheck::SwatchStyle(int level)
 {
@@ -43,7 +53,10 @@ QString AlarmLevelCheck::Text() const
     return label ? label->text() : QString();
 }
 
-QString AlarmLevelCheck::SwatchStyleSheet() const { return ui->frame->styleSheet(); }
+QString AlarmLevelCheck::SwatchStyleSheet() const
+{
+    return ui->frame->styleSheet();
+}
 
 AlarmLevelComboBox::AlarmLevelComboBox(QWidget* parent) : QComboBox(parent)
 {

@@ -18,7 +18,10 @@ AlarmRecordConfirmDlg::AlarmRecordConfirmDlg(QWidget* parent) : DialogEx(parent)
     ui->descriptionEdit->SetTextLength(kRemarkMax, 0);
 }
 
-AlarmRecordConfirmDlg::~AlarmRecordConfirmDlg() { delete ui; }
+AlarmRecordConfirmDlg::~AlarmRecordConfirmDlg()
+{
+    delete ui;
+}
 
 void AlarmRecordConfirmDlg::SetAlarmIds(std::list<long long>& ids)
 {
@@ -32,7 +35,10 @@ void AlarmRecordConfirmDlg::SetAlarmIds(std::list<long long>& ids)
     m_alarmIds = ids;
 }
 
-void AlarmRecordConfirmDlg::on_cancleBtn_clicked() { reject(); }
+void AlarmRecordConfirmDlg::on_cancleBtn_clicked()
+{
+    reject();
+}
 
 void AlarmRecordConfirmDlg::on_okBtn_clicked()
 {

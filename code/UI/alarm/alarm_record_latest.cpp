@@ -122,20 +122,35 @@ AlarmRecordLatest::~AlarmRecordLatest()
     m_queued.clear();
 }
 
-void AlarmRecordLatest::SetRefreshDelayForTest(int ms) { m_refreshTimer->setInterval(ms); }
+void AlarmRecordLatest::SetRefreshDelayForTest(int ms)
+{
+    m_refreshTimer->setInterval(ms);
+}
 
-AlarmRecordViewEx* AlarmRecordLatest::View() const { return ui->latestTableView; }
+AlarmRecordViewEx* AlarmRecordLatest::View() const
+{
+    return ui->latestTableView;
+}
 
-QPushButton* AlarmRecordLatest::AcknowledgeButton() const { return ui->latestConfirmBTN; }
+QPushButton* AlarmRecordLatest::AcknowledgeButton() const
+{
+    return ui->latestConfirmBTN;
+}
 
-QPushButton* AlarmRecordLatest::SoundButton() const { return ui->btnAlarmSound; }
+QPushButton* AlarmRecordLatest::SoundButton() const
+{
+    return ui->btnAlarmSound;
+}
 
 AlarmLevelCheck* AlarmRecordLatest::LevelCheck(int level) const
 {
     return level >= 0 && level < kLevels ? m_levelChecks[level] : nullptr;
 }
 
-AlarmRecordLinkAction* AlarmRecordLatest::LinkAction() const { return ui->oLinkAction; }
+AlarmRecordLinkAction* AlarmRecordLatest::LinkAction() const
+{
+    return ui->oLinkAction;
+}
 
 // ---- library threads -------------------------------------------------------------------
 
@@ -149,7 +164,10 @@ void AlarmRecordLatest::Update(CAlarmBean& alarm)
     emit alarm_report(copy);
 }
 
-void AlarmRecordLatest::Update(int& soundOn) { emit alarmSound_changed(soundOn != 0 ? 1 : 0); }
+void AlarmRecordLatest::Update(int& soundOn)
+{
+    emit alarmSound_changed(soundOn != 0 ? 1 : 0);
+}
 
 // ---- GUI thread --------------------------------------------------------------------------
 
@@ -188,7 +206,10 @@ void AlarmRecordLatest::OnAlarmSoundChanged(int soundOn)
     UpdateAlarmSound();
 }
 
-void AlarmRecordLatest::UpdateAlarmSound() { ui->btnAlarmSound->setStyleSheet(SoundStyle(m_soundOn)); }
+void AlarmRecordLatest::UpdateAlarmSound()
+{
+    ui->btnAlarmSound->setStyleSheet(SoundStyle(m_soundOn));
+}
 
 void AlarmRecordLatest::OnClickAlarmSound()
 {
@@ -265,7 +286,10 @@ void AlarmRecordLatest::onLateViewHeaderClicked(int column)
         m_model->CheckAllRows();
 }
 
-void AlarmRecordLatest::mouseEnterLatestTableView(const QModelIndex& index) { m_model->SetHoverRow(index.row()); }
+void AlarmRecordLatest::mouseEnterLatestTableView(const QModelIndex& index)
+{
+    m_model->SetHoverRow(index.row());
+}
 
 void AlarmRecordLatest::OnSelectLevelAll()
 {

@@ -14,4 +14,7 @@ AlarmRecordLinkAction::AlarmRecordLinkAction(QWidget* parent) : QWidget(parent),
     connect(this, &AlarmRecordLinkAction::ResetCtrlSignal, m_picture, &AlarmRecordLinkPicture::ResetCtrl);
 }
 
-AlarmRecordLinkAction::~AlarmRecordLinkAction() { delete ui; }
+AlarmRecordLinkAction::~AlarmRecordLinkAction()
+{
+    delete ui;
+}

@@ -22,8 +22,8 @@ const char* const kCellSelected = "#PictureFrame{border:2px solid #ff9933;}";
 
 void LinkPictureLog(int level, int line, const QString& text)
 {
-    Svc()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kLinkPictureLogSource, line,
-        text);
+    Svc()->SysLog(
+        QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kLinkPictureLogSource, line, text);
 }
 
 } // namespace
@@ -69,9 +69,15 @@ AlarmRecordLinkPicturePanel* AlarmRecordLinkPicture::Cell(int index) const
     return index >= 0 && index < kCells ? m_cells[index] : nullptr;
 }
 
-QString AlarmRecordLinkPicture::TotalText() const { return ui->lblPic->text(); }
+QString AlarmRecordLinkPicture::TotalText() const
+{
+    return ui->lblPic->text();
+}
 
-QString AlarmRecordLinkPicture::PageText() const { return ui->lblPage->text(); }
+QString AlarmRecordLinkPicture::PageText() const
+{
+    return ui->lblPage->text();
+}
 
 void AlarmRecordLinkPicture::ResetCtrl()
 {
@@ -103,8 +109,7 @@ void AlarmRecordLinkPicture::openPictureSlot(long long sourceId, N_TIME_T time, 
     QStringList pictures;
     int k = 0;
     for (const CAlarmSnapshotPic& snapshot : snapshots) {
-        const QString base
-            = folder + QStringLiteral("/%1_%2_%3_%4").arg(sourceId).arg(time).arg(int(type)).arg(k++);
+        const QString base = folder + QStringLiteral("/%1_%2_%3_%4").arg(sourceId).arg(time).arg(int(type)).arg(k++);
         if (!folder.isEmpty()
             && Svc()->AlarmSaveSnapshotFile(snapshot.strUrl, QFile::encodeName(base).toStdString()) == 0)
             pictures.append(base + QStringLiteral(".jpg"));
@@ -131,7 +136,10 @@ void AlarmRecordLinkPicture::SetSelWin(int iWinId)
     m_cells[iWinId]->setStyleSheet(QLatin1String(kCellSelected));
 }
 
-bool AlarmRecordLinkPicture::IsFirstPage() const { return m_pictures.isEmpty() || m_lastShown < kCells; }
+bool AlarmRecordLinkPicture::IsFirstPage() const
+{
+    return m_pictures.isEmpty() || m_lastShown < kCells;
+}
 
 bool AlarmRecordLinkPicture::IsLastPage() const
 {

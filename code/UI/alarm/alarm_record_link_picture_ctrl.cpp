@@ -14,7 +14,10 @@ AlarmRecordLinkPictureCtrl::AlarmRecordLinkPictureCtrl(QWidget* parent)
     ApplyButtonStyles(false);
 }
 
-AlarmRecordLinkPictureCtrl::~AlarmRecordLinkPictureCtrl() { delete ui; }
+AlarmRecordLinkPictureCtrl::~AlarmRecordLinkPictureCtrl()
+{
+    delete ui;
+}
 
 QString AlarmRecordLinkPictureCtrl::ButtonStyle(const QString& icon, int size)
 {
@@ -41,6 +44,6 @@ void AlarmRecordLinkPictureCtrl::ApplyButtonStyles(bool fullScreen)
         {ui->btnFullscreen, ":/pic/play_ctrl/full_screen.png", ":/pic/play_ctrl/restore_screen.png"},
     };
     for (const Set& s : sets)
-        s.button->setStyleSheet(ButtonStyle(QLatin1String(fullScreen ? s.full : s.cell),
-            fullScreen ? kFullScreenButton : kCellButton));
+        s.button->setStyleSheet(
+            ButtonStyle(QLatin1String(fullScreen ? s.full : s.cell), fullScreen ? kFullScreenButton : kCellButton));
 }

@@ -131,8 +131,8 @@ void AlarmRecordLinkPicturePanel::OnSavePicture()
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to save image (%1).").arg(fileName)));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Image saved successfully (%1).").arg(fileName),
-        snapshot.strPicPath, -1, target.toUtf8().toStdString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(
+        2, tr("Image saved successfully (%1).").arg(fileName), snapshot.strPicPath, -1, target.toUtf8().toStdString()));
 }
 
 void AlarmRecordLinkPicturePanel::ShowPageLabel()
@@ -214,11 +214,20 @@ void AlarmRecordLinkPicturePanel::OnNext()
     update();
 }
 
-void AlarmRecordLinkPicturePanel::on_btnPrev_clicked() { OnPrev(); }
+void AlarmRecordLinkPicturePanel::on_btnPrev_clicked()
+{
+    OnPrev();
+}
 
-void AlarmRecordLinkPicturePanel::on_btnNext_clicked() { OnNext(); }
+void AlarmRecordLinkPicturePanel::on_btnNext_clicked()
+{
+    OnNext();
+}
 
-void AlarmRecordLinkPicturePanel::mousePressEvent(QMouseEvent* /*event*/) { emit mousePressSignal(m_cellIndex); }
+void AlarmRecordLinkPicturePanel::mousePressEvent(QMouseEvent* /*event*/)
+{
+    emit mousePressSignal(m_cellIndex);
+}
 
 void AlarmRecordLinkPicturePanel::keyReleaseEvent(QKeyEvent* event)
 {
