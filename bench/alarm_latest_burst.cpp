@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <map>
 #include <thread>
 #include <vector>
 
@@ -24,19 +23,6 @@
 #include "demo_site.h"
 #include "loop_latency.h"
 #include "sim_control.h"
-
-namespace {
-
-int MostPerSecond(const std::vector<qint64>& times)
-{
-    std::map<qint64, int> perSecond;
-    int most = 0;
-    for (qint64 t : times)
-        most = std::max(most, ++perSecond[t / 1000]);
-    return most;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -100,6 +86,6 @@ int main(int argc, char** argv)
         int(tab.PendingAlarms().size()), newest ? "yes" : "no");
     std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", lateness.size(),
         bench::Percentile(lateness, 0.5), bench::Percentile(lateness, 0.99), lateness.back());
-    std::printf("model resets: %zu, at most %d in one second\n", resets.size(), MostPerSecond(resets));
+    std::printf("model resets: %zu, at most %d in one second\n", resets.size(), bench::MostPerSecond(resets));
     return 0;
 }

@@ -47,3 +47,14 @@ void AlarmRecordLinkPictureCtrl::ApplyButtonStyles(bool fullScreen)
         s.button->setStyleSheet(
             ButtonStyle(QLatin1String(fullScreen ? s.full : s.cell), fullScreen ? kFullScreenButton : kCellButton));
 }
+
+void AlarmRecordLinkPictureCtrl::ShowControls(bool fullScreen)
+{
+    ui->btnPrev->setVisible(fullScreen);
+    ui->btnNext->setVisible(fullScreen);
+    ui->lblPage->setVisible(fullScreen);
+    ui->btnZoomin->show();
+    ui->btnZoomout->show();
+    ui->btnSave->show();
+    ui->btnFullscreen->show();
+}

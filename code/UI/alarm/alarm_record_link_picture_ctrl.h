@@ -18,6 +18,8 @@ public:
     // The style sets of the six buttons: 24 pixels in a cell, 40 in full screen.
     void ApplyButtonStyles(bool fullScreen);
     static QString ButtonStyle(const QString& icon, int size);
+    // Every control in full screen; in a cell no previous, next or page label.
+    void ShowControls(bool fullScreen);
 
     Ui::AlarmRecordLinkPictureCtrl* ui;
 };

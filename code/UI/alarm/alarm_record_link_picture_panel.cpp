@@ -39,13 +39,7 @@ AlarmRecordLinkPicturePanel::AlarmRecordLinkPicturePanel(QWidget* parent)
     m_ctrl = new AlarmRecordLinkPictureCtrl(ui->framePic);
     Ui::AlarmRecordLinkPictureCtrl* bar = m_ctrl->ui;
     bar->lblPage->setObjectName(QStringLiteral("PicturePage"));
-    bar->btnPrev->hide();
-    bar->btnNext->hide();
-    bar->lblPage->hide();
-    bar->btnZoomin->show();
-    bar->btnZoomout->show();
-    bar->btnSave->show();
-    bar->btnFullscreen->show();
+    m_ctrl->ShowControls(false);
     m_ctrl->hide();
     m_ctrl->setGeometry(1, height() - m_ctrl->height() - 1, width(), m_ctrl->height());
 
@@ -144,7 +138,6 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
 {
     if (!m_hasPicture)
         return;
-    Ui::AlarmRecordLinkPictureCtrl* bar = m_ctrl->ui;
     if (!m_fullScreen) {
         setWindowFlags(Qt::Window);
         setWindowModality(Qt::WindowModal);
@@ -158,11 +151,7 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
         m_ctrl->setMaximumHeight(kFullScreenBarHeight);
         m_ctrl->ApplyButtonStyles(true);
         m_ctrl->show();
-        for (QWidget* w : {static_cast<QWidget*>(bar->btnZoomin), static_cast<QWidget*>(bar->btnZoomout),
-                 static_cast<QWidget*>(bar->btnPrev), static_cast<QWidget*>(bar->lblPage),
-                 static_cast<QWidget*>(bar->btnNext), static_cast<QWidget*>(bar->btnSave),
-                 static_cast<QWidget*>(bar->btnFullscreen)})
-            w->show();
+        m_ctrl->ShowControls(true);
         ShowPageLabel();
         m_fullScreen = true;
     } else {
@@ -173,13 +162,7 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
         m_ctrl->setMinimumHeight(kBarHeight);
         m_ctrl->setMaximumHeight(kBarHeight);
         m_ctrl->ApplyButtonStyles(false);
-        bar->btnPrev->hide();
-        bar->btnNext->hide();
-        bar->lblPage->hide();
-        bar->btnZoomin->show();
-        bar->btnZoomout->show();
-        bar->btnSave->show();
-        bar->btnFullscreen->show();
+        m_ctrl->ShowControls(false);
         m_current = m_assigned;
         m_fullScreen = false;
     }
