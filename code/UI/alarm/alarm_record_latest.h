@@ -31,9 +31,9 @@ class AlarmRecordLatest : public QWidget, public IObserver<CAlarmBean>, public I
 {
     Q_OBJECT
 public:
-    static const int kMaxAlarms = 300;
-    static const int kRefreshDelayMs = 1000;
-    static const int kLevels = 5;
+    static constexpr int kMaxAlarms = 300;
+    static constexpr int kRefreshDelayMs = 1000;
+    static constexpr int kLevels = 5;
 
     explicit AlarmRecordLatest(QWidget* parent = nullptr);
     ~AlarmRecordLatest() override;

@@ -20,7 +20,7 @@ class AlarmRecordLinkPicture : public QWidget
 {
     Q_OBJECT
 public:
-    static const int kCells = 3;
+    static constexpr int kCells = 3;
 
     explicit AlarmRecordLinkPicture(QWidget* parent = nullptr);
     ~AlarmRecordLinkPicture() override;
