@@ -88,7 +88,7 @@ IndexList Range(int from, int to)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 class TstWallCustomMenu : public QObject
 {

@@ -75,7 +75,7 @@ void SettleEvents()
 const DEV_ID kDecoder = 20;
 const WALL_ID kDcWall = 1;
 
-}  // namespace
+} // namespace
 
 class TstWallSideTrees : public QObject
 {
@@ -180,7 +180,7 @@ void TstWallSideTrees::channelStars()
     View(tree)->viewport()->grab();
     QVERIFY(favourite->buttonsLeft != TreeItem::kNoButtonsLeft);
     QTest::mouseClick(View(tree)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(favourite->buttonsLeft + 8, favourite->rect.center().y()));
+        QPoint(favourite->buttonsLeft + 8, favourite->rect.center().y()));
     QCOMPARE(deletes.count(), 1);
     QCOMPARE(deletes.at(0).at(0).toLongLong(), MakeChnId(1, 2));
     QCOMPARE(adds.count(), 0);
@@ -260,8 +260,9 @@ void TstWallSideTrees::sourcesOfWall()
         icons << source->icon;
     }
     icons.sort();
-    QCOMPARE(icons, (QStringList{":/pic/tree_node/BNC.png", ":/pic/tree_node/DP.png", ":/pic/tree_node/HDMI.png",
-                                 ":/pic/tree_node/SDI_offline.png"}));
+    QCOMPARE(icons,
+        (QStringList{":/pic/tree_node/BNC.png", ":/pic/tree_node/DP.png", ":/pic/tree_node/HDMI.png",
+            ":/pic/tree_node/SDI_offline.png"}));
     for (const QString& icon : icons)
         QVERIFY2(QFile::exists(icon), qPrintable(icon));
     // A wall nobody knows shows nothing.
@@ -461,7 +462,7 @@ void TstWallSideTrees::sceneDelete()
     QTest::mouseClick(panel.findChild<QPushButton*>("ScenebtnDel"), Qt::LeftButton);
     QCOMPARE(deletes.count(), deleted);
     QCOMPARE(MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"))->text(),
-             QStringLiteral("Do you want to delete it?"));
+        QStringLiteral("Do you want to delete it?"));
 }
 
 void TstWallSideTrees::sceneAdd()

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-PauseAndResumeBtn::PauseAndResumeBtn(QWidget* parent) : QPushButton(parent) {}
+PauseAndResumeBtn::PauseAndResumeBtn(QWidget* parent) : QPushButton(parent) { }
 
 void PauseAndResumeBtn::mousePressEvent(QMouseEvent* event)
 {

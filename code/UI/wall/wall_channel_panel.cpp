@@ -18,7 +18,7 @@ bool IsCloudDeviceType(int type)
     return type == 36870 || type == 36871;
 }
 
-}  // namespace
+} // namespace
 
 WallChannelPanel::WallChannelPanel(QWidget* parent) : LogicDevicePanel(parent)
 {
@@ -59,8 +59,8 @@ bool WallChannelPanel::FilterChannel(const CChannelBean& channel, QStringList& /
     return !IsCloudDeviceType(device.nType);
 }
 
-bool WallChannelPanel::DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
-                                       QStringList& hoverIcons)
+bool WallChannelPanel::DecorateChannel(
+    const CChannelBean& channel, QList<TreeItemButton>& buttons, QStringList& hoverIcons)
 {
     if (!m_bShowColFlag)
         return true;

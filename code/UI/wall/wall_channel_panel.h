@@ -24,8 +24,7 @@ protected:
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override;
     bool FilterChannel(const CChannelBean& channel, QStringList& marks) override;
-    bool DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
-                         QStringList& hoverIcons) override;
+    bool DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons, QStringList& hoverIcons) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
 
 private:

@@ -15,7 +15,7 @@ namespace {
 const int kStripReserve = 100;
 const int kRightWallConfig = 7;
 
-}  // namespace
+} // namespace
 
 WallCustomMenu::WallCustomMenu(QWidget* parent) : QWidget(parent), ui(new Ui::WallCustomMenu)
 {

@@ -13,7 +13,7 @@ const int kKvjDeviceType = 128;
 const char* const kKvjIcon = ":/pic/tree_node/dev_KVJ.png";
 const char* const kDecoderIcon = ":/pic/tree_node/dev_dc.png";
 
-}  // namespace
+} // namespace
 
 WallLocalChn::WallLocalChn(QWidget* parent) : QWidget(parent), ui(new Ui::WallLocalChn)
 {
@@ -41,8 +41,7 @@ QString WallLocalChn::SourceIcon(int inputType, int status)
     if (inputType < 0 || inputType > 6)
         return QString();
     return QStringLiteral(":/pic/tree_node/%1%2.png")
-        .arg(QLatin1String(names[inputType]),
-             DevicePanel::IsOnline(status) ? QString() : QStringLiteral("_offline"));
+        .arg(QLatin1String(names[inputType]), DevicePanel::IsOnline(status) ? QString() : QStringLiteral("_offline"));
 }
 
 void WallLocalChn::LoadWall(WALL_ID wall)

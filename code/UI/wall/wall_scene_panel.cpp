@@ -19,7 +19,7 @@ const int kSceneStartButton = 0;
 const char* const kSceneStartIcon = ":/pic/button/play_normal.png";
 const char* const kSceneStartHoverIcon = ":/pic/button/play_active.png";
 
-}  // namespace
+} // namespace
 
 WallScenePanel::WallScenePanel(QWidget* parent) : QWidget(parent), ui(new Ui::WallScenePanel)
 {
