@@ -8,10 +8,6 @@ namespace {
 
 // Channels the wall can show: live or playable.
 const unsigned int kWallChannelMask = 3;
-const int kWallStarAdd = 0;
-const int kWallStarDel = 1;
-const char* const kWallStarOn = ":/pic/button/star_orange.png";
-const char* const kWallStarOff = ":/pic/button/star_white.png";
 
 bool IsCloudDeviceType(int type)
 {
@@ -62,12 +58,8 @@ bool WallChannelPanel::FilterChannel(const CChannelBean& channel, QStringList& /
 bool WallChannelPanel::DecorateChannel(
     const CChannelBean& channel, QList<TreeItemButton>& buttons, QStringList& hoverIcons)
 {
-    if (!m_bShowColFlag)
-        return true;
-    const bool favourite = channel.nFavorite == 1;
-    const QString icon = QLatin1String(favourite ? kWallStarOn : kWallStarOff);
-    buttons.append(TreeItemButton(favourite ? kWallStarDel : kWallStarAdd, icon));
-    hoverIcons.append(icon);
+    if (m_bShowColFlag)
+        AddFavouriteStar(channel, buttons, hoverIcons);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "tree_item.h"
 #include "tree_model.h"
 #include "ui_wall_local_chn.h"
-#include "wall_types.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "ui_wall_scene_panel.h"
-#include "wall_types.h"
 
 namespace {
 

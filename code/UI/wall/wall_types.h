@@ -29,11 +29,3 @@ enum LED_FONT_SIZE_E {
 
 // Wall records travel by value in the wall buttons' and menu bars' signals.
 Q_DECLARE_METATYPE(CVideoWallInfo)
-
-// Library event groups and types the wall panels observe.
-inline constexpr int kDecoderEventGroup = 2;
-inline constexpr int kWallEventGroup = 7;
-inline constexpr int kDecodersChangedEvent = 40;
-inline constexpr int kDecoderOutputsChangedEvent = 41;
-inline constexpr int kWallsChangedEvent = 44;
-inline constexpr int kWallScenesChangedEvent = 45;
