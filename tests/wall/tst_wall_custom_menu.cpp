@@ -106,6 +106,7 @@ private slots:
     void deleteQuestion_data();
     void deleteQuestion();
     void withoutEdit();
+    void clearAll();
     void longNameAndRename();
     void addButton();
 
@@ -299,6 +300,23 @@ void TstWallCustomMenu::withoutEdit()
     QTest::mouseClick(btn.findChild<QPushButton*>("btnWallOperategrond2"), Qt::LeftButton);
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).value<CVideoWallInfo>().lWallId, WALL_ID(103));
+}
+
+// A reload of the wall list: the page takes the buttons out and deletes them first.
+void TstWallCustomMenu::clearAll()
+{
+    Strip strip(350, IndexList{100, 100, 100}, -1);
+    for (WallAddWallBtn* btn : strip.buttons) {
+        strip.bar->RemoveWidget(btn);
+        delete btn;
+    }
+    strip.buttons.clear();
+    strip.bar->ClearWallBtns();
+    QCOMPARE(strip.Entries().size(), 0);
+    strip.Add(100);
+    strip.Add(100);
+    QCOMPARE(strip.Shown(), (IndexList{0, 1}));
+    QVERIFY(strip.OverflowButton()->isHidden());
 }
 
 void TstWallCustomMenu::longNameAndRename()
