@@ -4951,10 +4951,93 @@
     </message>
 </context>
 <context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation>删除电视墙可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation>在屏幕上播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation>添加DC电视墙</translation>
+    </message>
+    <message>
+        <source>Add PZ Video Wall</source>
+        <translation>添加PZ电视墙</translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation>添加解码卡电视墙</translation>
+    </message>
+</context>
+<context>
     <name>WallForm</name>
     <message>
         <source>PZ Video Wall</source>
         <translation>PZ电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation>请选择一个场景。</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>

@@ -4951,9 +4951,92 @@
     </message>
 </context>
 <context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add PZ Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallForm</name>
     <message>
         <source>PZ Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
         <translation></translation>
     </message>
 </context>

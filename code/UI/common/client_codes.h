@@ -25,6 +25,12 @@ inline constexpr int kViewEventGroup = 10;
 inline constexpr int kViewEventType = 59;
 inline constexpr int kPatrolEventGroup = 11;
 inline constexpr int kPatrolEventType = 60;
+inline constexpr int kDecoderEventGroup = 2;
+inline constexpr int kDecodersChangedEvent = 40;
+inline constexpr int kDecoderOutputsChangedEvent = 41;
+inline constexpr int kWallEventGroup = 7;
+inline constexpr int kWallsChangedEvent = 44;
+inline constexpr int kWallScenesChangedEvent = 45;
 
 // Drag type of a tab dragged between tab bars.
 inline constexpr int kTabDragType = 1003;

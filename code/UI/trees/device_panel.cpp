@@ -243,6 +243,16 @@ void DevicePanel::AppendCount(TreeItem* node, int online, int total)
     node->SetBean(bean);
 }
 
+void DevicePanel::AddFavouriteStar(const CChannelBean& channel, QList<TreeItemButton>& buttons,
+                                   QStringList& hoverIcons)
+{
+    const bool favourite = channel.nFavorite == 1;
+    const QString icon = favourite ? QStringLiteral(":/pic/button/star_orange.png")
+                                   : QStringLiteral(":/pic/button/star_white.png");
+    buttons.append(TreeItemButton(favourite ? kButtonDelFavourite : kButtonAddFavourite, icon));
+    hoverIcons.append(icon);
+}
+
 void DevicePanel::ShowFailure(int result)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(result)));

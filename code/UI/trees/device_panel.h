@@ -104,6 +104,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+    // The favourite star of a channel node: orange (button 1, delete) for a favourite,
+    // white (button 0, add) otherwise.
+    static void AddFavouriteStar(const CChannelBean& channel, QList<TreeItemButton>& buttons,
+                                 QStringList& hoverIcons);
     // Appends "(online/total)" to a node's name when counts are shown.
     void AppendCount(TreeItem* node, int online, int total);
     static void ShowFailure(int result);
