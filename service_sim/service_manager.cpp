@@ -88,6 +88,7 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
     else if (state < 0)
         SimLog::Internal(3, QStringLiteral("Store [%1] cannot be read; nothing is changed").arg(store.Path()));
     LoadSettings();
+    SimPrepareClips(this);
 }
 
 QString CServiceManagerPrivate::Root() const
@@ -363,6 +364,7 @@ CServiceManager::CServiceManager() : d(new CServiceManagerPrivate) {}
 
 CServiceManager::~CServiceManager()
 {
+    MediaEngine::Instance().StopPreparing();
     MediaEngine::Instance().StopAll();  // no player outlives the site
     delete d;
 }
