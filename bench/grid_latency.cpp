@@ -212,5 +212,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     delete grid;
     svc->SessionLogout();
+    // The site ends its clip encoding before its data folder goes.
+    CServiceManager::DelInstance();
     return 0;
 }
