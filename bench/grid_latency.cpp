@@ -18,7 +18,9 @@
 #include <list>
 #include <vector>
 
+#include "demo_site.h"
 #include "layout_manager.h"
+#include "loop_latency.h"
 #include "sim_control.h"
 #include "svc_devices.h"
 #include "svc_manager.h"
@@ -54,13 +56,6 @@ QString Machine()
     return QStringLiteral("%1, %2 logical CPUs").arg(model).arg(QThread::idealThreadCount());
 }
 
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Online video channels of the demo site, in the library's order.
 std::vector<CHN_ID> VideoChannels()
 {
@@ -86,11 +81,6 @@ std::vector<CHN_ID> VideoChannels()
     return out;
 }
 
-double Percentile(const std::vector<double>& sorted, double p)
-{
-    return sorted.at(std::min(sorted.size() - 1, size_t(p * double(sorted.size()))));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,15 +89,8 @@ int main(int argc, char** argv)
     RegisterVideoTypes();
     const int seconds = argc > 1 ? qMax(5, atoi(argv[1])) : 20;
     QTemporaryDir home;
-    if (!SimControl::StartFresh(home.path())) {
-        std::printf("site: could not start\n");
+    if (!bench::StartDemoSite(home.path()))
         return 1;
-    }
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->SessionLogin("127.0.0.1", 8000, "admin", "Admin#2026") != 0) {
-        std::printf("site: login failed\n");
-        return 1;
-    }
     const std::vector<CHN_ID> channels = VideoChannels();
     if (channels.empty()) {
         std::printf("site: no online video channel\n");
@@ -121,11 +104,11 @@ int main(int argc, char** argv)
     layout->addWidget(grid);
     page.resize(1920, 1080);
     page.show();
-    Wait(200);
+    bench::Wait(200);
     const long rss0 = RssKb();
     grid->InitScreen(0, true, 0);
     grid->SetPaneLayout(VIDEO_LAYOUT_20);
-    Wait(500);
+    bench::Wait(500);
     const long rssIdle = RssKb();
 
     const QVector<VideoPlay*> panes = grid->GetPanes();
@@ -136,7 +119,7 @@ int main(int argc, char** argv)
     int playing = 0;
     qint64 firstView = -1;
     while (started.elapsed() < 60000) {
-        Wait(50);
+        bench::Wait(50);
         playing = 0;
         for (VideoPlay* pane : panes) {
             pane->RefreshPlayStatus();
@@ -147,7 +130,7 @@ int main(int argc, char** argv)
             break;
         }
     }
-    Wait(1000);
+    bench::Wait(1000);
     const long rssPlaying = RssKb();
 
     // The operator: every 250 ms a layout change or a selection, alternately.
@@ -173,45 +156,31 @@ int main(int argc, char** argv)
         ++step;
     });
 
-    std::vector<double> lateness;
-    QElapsedTimer wall;
-    qint64 last = -1;
-    const int intervalMs = 2;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = wall.nsecsElapsed();
-        if (last >= 0)
-            lateness.push_back(std::max(0.0, (now - last) / 1e6 - intervalMs));
-        last = now;
-    });
-    wall.start();
-    tick.start(intervalMs);
+    bench::LoopLatency loop;
+    loop.Start();
     operatorTimer.start(250);
-    Wait(seconds * 1000);
+    bench::Wait(seconds * 1000);
     operatorTimer.stop();
-    tick.stop();
-
-    std::sort(lateness.begin(), lateness.end());
+    const std::vector<double>& lateness = loop.Stop();
     std::printf("machine: %s\n", qPrintable(Machine()));
     std::printf("panes playing: %d of %d (%zu demo channels, automatic stream)\n", playing, int(panes.size()),
                 channels.size());
     std::printf("first view: every pane showing a picture %.1f s after the plays were asked for%s\n",
                 firstView / 1000.0, firstView < 0 ? " (not reached in 60 s)" : "");
     std::printf("operator: %d layout changes, %d selections in %d s\n", layoutChanges, selections, seconds);
-    std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
-                lateness.size(), Percentile(lateness, 0.5), Percentile(lateness, 0.99), lateness.back());
+    std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", lateness.size(),
+        bench::Percentile(lateness, 0.5), bench::Percentile(lateness, 0.99), lateness.back());
     std::sort(layoutMs.begin(), layoutMs.end());
     std::sort(selectMs.begin(), selectMs.end());
     if (!layoutMs.empty() && !selectMs.empty())
         std::printf("the actions themselves: layout change median %.2f ms, worst %.2f ms; selection median %.2f ms,"
                     " worst %.2f ms\n",
-                    Percentile(layoutMs, 0.5), layoutMs.back(), Percentile(selectMs, 0.5), selectMs.back());
+            bench::Percentile(layoutMs, 0.5), layoutMs.back(), bench::Percentile(selectMs, 0.5), selectMs.back());
     std::printf("resident memory per pane: %.1f KiB idle, %.1f MiB playing (%.0f MiB for all 64 playing panes)\n",
                 (rssIdle - rss0) / 64.0, (rssPlaying - rss0) / 64.0 / 1024.0, (rssPlaying - rss0) / 1024.0);
     std::fflush(stdout);
     delete grid;
-    svc->SessionLogout();
+    CServiceManager::GetInstance()->SessionLogout();
     // The site ends its clip encoding before its data folder goes.
     CServiceManager::DelInstance();
     return 0;

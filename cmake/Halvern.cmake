@@ -36,9 +36,22 @@ function(halvern_pch target)
     endif()
 endfunction()
 
-# halvern_ui_library(name SOURCES...): one static library of a client area.
+# Unity builds: the sources of one target are compiled a batch at a time, so the Qt
+# headers are parsed once per batch instead of once per file. HALVERN_UNITY=OFF
+# compiles file by file (a developer chasing a name clash or a slow file).
+option(HALVERN_UNITY "Compile each target's sources in batches" ON)
+set(HALVERN_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+function(halvern_unity target)
+    if(HALVERN_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HALVERN_UNITY_BATCH})
+    endif()
+endfunction()
+
+# halvern_ui_library(name SOURCES...): one shared library of a client area, in lib/
+# beside the program; the program, the tests and the benchmarks link it, none copies it.
 function(halvern_ui_library name)
-    add_library(${name} STATIC ${ARGN})
+    add_library(${name} SHARED ${ARGN})
+    halvern_unity(${name})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC service_api Qt5::Core Qt5::Gui Qt5::Widgets)
     halvern_pch(${name})

@@ -27,6 +27,18 @@
         <source>Preview</source>
         <translation>预览</translation>
     </message>
+    <message>
+        <source>The device does not exist.</source>
+        <translation>设备不存在。</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备不在线。</translation>
+    </message>
+    <message>
+        <source>No recording found within the specified period of time.</source>
+        <translation>指定时间段内未找到录像。</translation>
+    </message>
 </context>
 <context>
     <name>AboutDlg</name>
@@ -214,6 +226,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmLinkDevModelEx</name>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+</context>
+<context>
     <name>AlarmOutCtrlDlg</name>
     <message>
         <source>Alarm Output Control</source>
@@ -294,16 +317,318 @@
         <source>Level 5</source>
         <translation>五级</translation>
     </message>
+    <message>
+        <source>Disk Offline</source>
+        <translation>磁盘离线</translation>
+    </message>
+    <message>
+        <source>Disk Abnormal</source>
+        <translation>磁盘异常</translation>
+    </message>
+    <message>
+        <source>Array Back to Normal</source>
+        <translation>阵列恢复正常</translation>
+    </message>
+    <message>
+        <source>Array Damaged</source>
+        <translation>阵列损坏</translation>
+    </message>
+    <message>
+        <source>Array Degraded</source>
+        <translation>阵列降级</translation>
+    </message>
+    <message>
+        <source>Disk Online</source>
+        <translation>磁盘上线</translation>
+    </message>
+    <message>
+        <source>Device Online</source>
+        <translation>设备上线</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>High Temperature</source>
+        <translation>高温</translation>
+    </message>
+    <message>
+        <source>Low Temperature</source>
+        <translation>低温</translation>
+    </message>
+    <message>
+        <source>Temperature Alarm Cleared</source>
+        <translation>温度报警消除</translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation>非法访问</translation>
+    </message>
+    <message>
+        <source>Network Disconnection</source>
+        <translation>网络断开</translation>
+    </message>
+    <message>
+        <source>Network Disconnection Cleared</source>
+        <translation>网络断开消除</translation>
+    </message>
+    <message>
+        <source>IP Conflict</source>
+        <translation>IP冲突</translation>
+    </message>
+    <message>
+        <source>Motion Detection Started</source>
+        <translation>移动侦测开始</translation>
+    </message>
+    <message>
+        <source>Motion Detection Ended</source>
+        <translation>移动侦测结束</translation>
+    </message>
+    <message>
+        <source>Tampering Detection Started</source>
+        <translation>遮挡侦测开始</translation>
+    </message>
+    <message>
+        <source>Tampering Detection Ended</source>
+        <translation>遮挡侦测结束</translation>
+    </message>
+    <message>
+        <source>Video Lost Started</source>
+        <translation>视频丢失开始</translation>
+    </message>
+    <message>
+        <source>Video Lost Ended</source>
+        <translation>视频丢失结束</translation>
+    </message>
+    <message>
+        <source>IPC Online</source>
+        <translation>IPC上线</translation>
+    </message>
+    <message>
+        <source>IPC Offline</source>
+        <translation>IPC离线</translation>
+    </message>
+    <message>
+        <source>Alarm Input Started</source>
+        <translation>报警输入开始</translation>
+    </message>
+    <message>
+        <source>Alarm Input Ended</source>
+        <translation>报警输入结束</translation>
+    </message>
+    <message>
+        <source>Audio Detection Started</source>
+        <translation>音频侦测开始</translation>
+    </message>
+    <message>
+        <source>Audio Detection Ended</source>
+        <translation>音频侦测结束</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵侦测</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越界侦测</translation>
+    </message>
+    <message>
+        <source>Defocus Detection Started</source>
+        <translation>虚焦侦测开始</translation>
+    </message>
+    <message>
+        <source>Defocus Detection Ended</source>
+        <translation>虚焦侦测结束</translation>
+    </message>
+    <message>
+        <source>Scene Change Detection</source>
+        <translation>场景变更侦测</translation>
+    </message>
+    <message>
+        <source>Face Recognition Blacklist</source>
+        <translation>人脸识别黑名单</translation>
+    </message>
+    <message>
+        <source>Face Recognition Blacklist Cleared</source>
+        <translation>人脸识别黑名单消除</translation>
+    </message>
+    <message>
+        <source>Face Recognition Whitelist</source>
+        <translation>人脸识别白名单</translation>
+    </message>
+    <message>
+        <source>Face Recognition Whitelist Cleared</source>
+        <translation>人脸识别白名单消除</translation>
+    </message>
+    <message>
+        <source>People Gathering</source>
+        <translation>人员聚集</translation>
+    </message>
+    <message>
+        <source>Object Left Behind</source>
+        <translation>物品遗留</translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation>自动跟踪</translation>
+    </message>
+    <message>
+        <source>Auto Tracking Alarm Cleared</source>
+        <translation>自动跟踪报警消除</translation>
+    </message>
+    <message>
+        <source>Loitering Detection</source>
+        <translation>徘徊侦测</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Blacklist</source>
+        <translation>车辆识别黑名单</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Blacklist Cleared</source>
+        <translation>车辆识别黑名单消除</translation>
+    </message>
+    <message>
+        <source>Enter Area</source>
+        <translation>进入区域</translation>
+    </message>
+    <message>
+        <source>Leave Area</source>
+        <translation>离开区域</translation>
+    </message>
+    <message>
+        <source>Object Removed</source>
+        <translation>物品拿取</translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation>手动报警</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>Not Acknowledged</source>
+        <translation>未确认</translation>
+    </message>
+    <message>
+        <source>Hitec Emergency Bell</source>
+        <translation>海泰紧急铃</translation>
+    </message>
+    <message>
+        <source>Seho Emergency Bell</source>
+        <translation>世和紧急铃</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSrcDevModelEx</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
 </context>
 <context>
     <name>AlarmViewWidget</name>
     <message>
-        <source>Alarm Linked Video</source>
-        <translation>报警联动视频</translation>
+        <source>Alarm Triggered Live Video</source>
+        <translation>报警联动实时视频</translation>
     </message>
     <message>
-        <source>not built yet</source>
-        <translation>尚未实现</translation>
+        <source>Alarm Info</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <source>Linked Video Channel</source>
+        <translation>联动视频通道</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Locate on Map</source>
+        <translation>地图定位</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Alarm-triggered View</source>
+        <translation>报警联动预览</translation>
+    </message>
+    <message>
+        <source>Lock Layout</source>
+        <translation>锁定布局</translation>
+    </message>
+    <message>
+        <source>Lock Current Live View</source>
+        <translation>锁定当前预览</translation>
+    </message>
+    <message>
+        <source>Cannot locate device on map.</source>
+        <translation>无法在地图上定位设备。</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>AppStartup</name>
+    <message>
+        <source>The imported configuration was not applied: %1. It will be tried again at the next start.</source>
+        <translation>导入的配置未能生效：%1。下次启动时将再次尝试。</translation>
     </message>
 </context>
 <context>

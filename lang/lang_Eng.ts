@@ -27,6 +27,18 @@
         <source>Preview</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The device does not exist.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No recording found within the specified period of time.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>AboutDlg</name>
@@ -214,6 +226,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmLinkDevModelEx</name>
+    <message>
+        <source>Window</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmOutCtrlDlg</name>
     <message>
         <source>Alarm Output Control</source>
@@ -294,15 +317,317 @@
         <source>Level 5</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Disk Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk Abnormal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Array Back to Normal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Array Damaged</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Array Degraded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>High Temperature</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Low Temperature</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Temperature Alarm Cleared</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network Disconnection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network Disconnection Cleared</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Conflict</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Motion Detection Started</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Motion Detection Ended</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tampering Detection Started</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tampering Detection Ended</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Lost Started</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Lost Ended</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IPC Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IPC Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input Started</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input Ended</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio Detection Started</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio Detection Ended</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Defocus Detection Started</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Defocus Detection Ended</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Scene Change Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Recognition Blacklist</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Recognition Blacklist Cleared</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Recognition Whitelist</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Recognition Whitelist Cleared</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Gathering</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Object Left Behind</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto Tracking Alarm Cleared</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Loitering Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Blacklist</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Blacklist Cleared</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enter Area</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Leave Area</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Object Removed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not Acknowledged</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hitec Emergency Bell</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Seho Emergency Bell</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSrcDevModelEx</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>AlarmViewWidget</name>
     <message>
-        <source>Alarm Linked Video</source>
+        <source>Alarm Triggered Live Video</source>
         <translation></translation>
     </message>
     <message>
-        <source>not built yet</source>
+        <source>Alarm Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Linked Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Locate on Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm-triggered View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lock Layout</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lock Current Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot locate device on map.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AppStartup</name>
+    <message>
+        <source>The imported configuration was not applied: %1. It will be tried again at the next start.</source>
         <translation></translation>
     </message>
 </context>

@@ -95,6 +95,28 @@ enum ALARM_TYPE_E {
 };
 using tagAlarmType = ALARM_TYPE_E;
 
+// One action an alarm's linkage takes; the library's list holds the derived records.
+class CLinkActBean
+{
+public:
+    virtual ~CLinkActBean() = default;
+    long long lAlarmId = -1; // the alarm that triggered it
+    int nActType = 0; // kind of action (1 live view)
+    long long lSrcId = -1; // the alarm's source
+};
+
+// Live view of a channel, linked to an alarm: the channel and how long it plays
+// (seconds; 0 or less: until closed).
+class CLinkLiveBean : public CLinkActBean
+{
+public:
+    CLinkLiveBean() { nActType = 1; }
+    CLinkLiveBean(long long chn, int seconds) : lChnId(chn), nPlayTime(seconds) { nActType = 1; }
+    long long lChnId = -1;
+    int nPlayTime = 30;
+    int nStream = 255;
+};
+
 // One alarm mail, texts in UTF-8; the content's lines are joined by "<br>".
 class CEmailLetter
 {

@@ -67,4 +67,12 @@ public:
     static std::string GetRecordFileRealName(const std::string& folder, const std::string& name, int value);
     // A folder or file path in the library's form (cleaned).
     static void ConvertFolderPath(const QString& in, QString& out);
+    // Real pixels of an output format (tagVideoFmt); non-zero on success, 0 for a code
+    // outside 0 to 26 (width and height then untouched).
+    static int GetRealPixel(int format, int& width, int& height);
+    // The grid of screens nearest to a square that holds the outputs; 2 x 2 for none.
+    static void GetDefaultWallLayout(int outputs, int& rows, int& cols);
+    // Resolves the automatic stream 255 by layout: main (0) for up to 4 panes, else sub (1).
+    static void SwitchStreamId(int layout, int& stream);
+    static void SwitchWallStreamId(int layout, int& stream);
 };

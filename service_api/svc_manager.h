@@ -25,6 +25,7 @@
 #include "svc_settings.h"
 #include "svc_types.h"
 #include "svc_view.h"
+#include "svc_wall.h"
 
 class CServiceManagerPrivate;
 
@@ -229,6 +230,9 @@ public:
     int InitAlarmSubType(std::list<long long>& panel, std::list<long long>& door);
     // True when the alarm's source is a device, false when it is a channel.
     bool IsDeviceAlarm(int alarmType, long long sourceId);
+    // The name of an alarm sub-type of types 701 and 801 (UTF-8, in the language of
+    // settings 901); 8 for an unknown id.
+    int AlarmGetSubTypeName(long long subType, std::string& name);
 
     // Live-view history of the logged-in user: channel ids, newest first, each once.
     int HisGetHistoryList(std::list<long long>& ids);
@@ -360,6 +364,100 @@ public:
     // Guard position of a PTZ channel.
     int PtzGetGuard(CHN_ID chn, CWatchBean& guard);
     int PtzSetGuard(CHN_ID chn, CWatchBean& guard);
+
+    // Video walls. Writes are stored and raise group 7 events: walls 44 (w1 the wall,
+    // w2 0 added, 1 deleted, 2 modified), scene lists 45 (w1 the wall), scene states 46,
+    // windows 47 and LEDs 48; the list events point w1 at a list of items of three
+    // 64-bit words (id, wall id, 0) that lives while Update runs, w2 the operation.
+    // Unknown walls, scenes, windows, sub-windows and LEDs give 8.
+    int VideoWallGetList(std::list<CVideoWallInfo>& walls);
+    int VideoWallGetWall(WALL_ID wall, CVideoWallInfo& info);
+    // PZ walls of a KVJ device.
+    int VideoWallGetListOfDev(DEV_ID device, std::list<CVideoWallInfo>& walls);
+    // The new id is written back; a duplicate name gives 2033.
+    int VideoWallAddWall(CVideoWallInfo& info);
+    int VideoWallEditWall(CVideoWallInfo& info);
+    // Non-zero (2033) when another wall has the name.
+    int VideoWallCheckWallExist(CVideoWallInfo& info);
+    int VideoWallDelWall(std::list<CBatchTaskResult>& walls);
+    // Counts, not result codes.
+    int GetCardVideoWallCount();
+    int VideoWallGetDevWallNum(DEV_ID kvj);
+    // Non-zero when the decoder already serves a wall of that type.
+    int CheckDecDevWallExist(DEV_ID decoder, int wallType);
+    int VideoWallGetCap(CVideoWallInfo& info, CKVJCapability& cap);
+    int PzDevGetCap(DEV_ID kvj, CKVJCapability& cap);
+    int KvjGetLayoutItems(DEV_ID kvj, std::list<tagVideoLayout>& layouts);
+    // Output state for the wall configuration: 1 when the output is bound to another wall.
+    int DevGetChannelStatus(CHN_ID output, WALL_ID wall, int& state);
+
+    // Scenes: the current scene with its windows and LEDs; the scene limit gives 2091.
+    int VideoWallGetCurScene(WALL_ID wall, int wallType, CVideoWallScene& scene);
+    int VideoWallGetCurSceneInfo(WALL_ID wall, CVideoWallSceneInfo& info);
+    int VideoWallGetSceneInfo(WALL_ID wall, COMMON_ID scene, CVideoWallSceneInfo& info);
+    int VideoWallGetSceneList(WALL_ID wall, std::list<CVideoWallSceneInfo>& scenes);
+    int VideoWallAddScene(WALL_ID wall, CVideoWallSceneInfo& info);
+    // Stores the present windows and LEDs in the scene.
+    int VideoWallSaveScene(WALL_ID wall, COMMON_ID scene);
+    int VideoWallEditSceneName(WALL_ID wall, CVideoWallSceneInfo& info);
+    int VideoWallDelScene(WALL_ID wall, std::list<CBatchTaskResult>& scenes);
+    // Makes the scene current: the wall takes its windows and LEDs.
+    int VideoWallEnableScene(WALL_ID wall, COMMON_ID scene);
+
+    // Windows of the current scene. Adds write the new ids; the window limit (counted in
+    // sub-windows on PZ walls) gives 14, an area outside the wall or a layout outside
+    // 0 to 20 gives 2.
+    int VideoWallAddSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo& wnd);
+    int VideoWallAddSceneWnds(WALL_ID wall, std::list<CVideoWallSceneWndInfo>& wnds);
+    int VideoWallEditSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo& wnd);
+    int VideoWallDelSceneWnd(WALL_ID wall, std::list<CBatchTaskResult>& wnds);
+    int VideoWallGetSceneWnd(WALL_ID wall, int wnd, CVideoWallSceneWndBean& bean);
+    int VideoWallGetSceneWndList(WALL_ID wall, std::list<CVideoWallSceneWndBean>& wnds);
+    int VideoWallSetLayer(WALL_ID wall, int wnd, int layer);
+    // Reshapes the sub-window map to the layout's pane count.
+    int VideoWallSetLayout(WALL_ID wall, int wnd, int layout);
+    int VideoWallSetLocked(WALL_ID wall, int wnd, int locked);
+    int VideoWallMaxWnd(WALL_ID wall, int wnd, int max);
+    int VideoWallMaxSubWnd(WALL_ID wall, int wnd, int sub, int max);
+
+    // Play on sub-windows. Live needs the channel's live right (2026) and an online
+    // channel (2020); stream 255 gives 2.
+    int VideoWallRealPlay(CVideoWallLiveParam& param);
+    int VideoWallStartLive(CVideoWallLiveParam& param);
+    int VideoWallStopPlay(WALL_ID wall, int wnd, int sub);
+    int VideoWallStopLinkLive(WALL_ID wall, int wnd, int sub, int task);
+    int VideoWallStopPlayback(WALL_ID wall, int wnd, int sub, int task);
+    int VideoWallPlaybackByTime(CVideoWallPlaybackParam& param);
+    // flag 0 unbinds.
+    int VideoWallSubWndBindChn(WALL_ID wall, int wnd, int sub, CHN_ID chn, int stream, int flag);
+    int VideoWallGetWndDeCodeInfo(WALL_ID wall, int wnd, int sub, CVideoWallWndDeCodeInfo& info);
+
+    // Sequence display: type 0 on one window (target its id), type 1 the wall's group
+    // patrol (target the scene's group-patrol target).
+    int VideoWallStartSeqDisplay(WALL_ID wall, long long target, long long sequence, int type);
+    int VideoWallPauseSeqDisplay(WALL_ID wall, long long target, int type);
+    int VideoWallResumeSeqDisplay(WALL_ID wall, long long target, int type);
+    int VideoWallStopSeqDisplay(WALL_ID wall, long long target, int type);
+    int VideoWallSetGroupPatrolStatus(WALL_ID wall, int target, int on);
+    int GetPatrolStatus(WALL_ID wall, int& running, tagPatrolStatus& status);
+
+    // LED text boxes; the LED limit gives 14.
+    int VideoWallGetLEDList(WALL_ID wall, std::list<CVideoWallLEDBean>& leds);
+    int VideoWallAddLED(WALL_ID wall, CVideoWallLEDBean& led);
+    int VideoWallEditLED(WALL_ID wall, CVideoWallLEDBean& led);
+    int VideoWallDelLED(WALL_ID wall, std::list<CBatchTaskResult>& leds);
+    int VideoWallLEDSetEnable(WALL_ID wall, COMMON_ID led, int enable);
+
+    // Screen power of a wall. A delayed switch-off (1 to 720 minutes) stays pending on
+    // the library's clock until it passes or is cancelled.
+    int VideoWallGetComInfoList(WALL_ID wall, std::list<CVideoWallComCfgInfo>& ports);
+    int VideoWallGetScreenCtrlInfo(WALL_ID wall, CVideoWallScreenCtrlInfo& info);
+    int VideoWallSetScreenCtrlInfo(WALL_ID wall, CVideoWallScreenCtrlInfo& info);
+    int VideoWallGetTimingSwitchInfo(WALL_ID wall, CVideoWallTimingSwitchInfo& info);
+    int VideoWallSetTimingSwitchInfo(WALL_ID wall, CVideoWallTimingSwitchInfo& info);
+    int VideoWallManualSwitchPower(WALL_ID wall, int type);
+    int VideoWallDelaySwitchPower(WALL_ID wall, CVideoWallDelaySwitchInfo& info);
+    int VideoWallDelDelaySwitchPower(WALL_ID wall);
 
 private:
     friend class SimControl;

@@ -7,6 +7,7 @@
 #include "service_private.h"
 #include "sim_control.h"
 #include "sim_log.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 
 namespace {
@@ -94,6 +95,7 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     chn.nStreamCount = q.value(10).toInt();
     chn.nFavorite = q.value(11).toBool() ? 1 : 0;
     SimReadPlaybackTraits(q.value(12).toString(), chn);
+    SimReadDecoderTraits(q.value(12).toString(), chn);
 }
 
 void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
@@ -256,6 +258,14 @@ int CServiceManager::OrgGetSubOrgList(ORG_ID id, std::list<COrgBean>& orgs, int 
     return call.Done(SVC_OK);
 }
 
+namespace {
+const int kVideoChannelKind = 0;
+// Device types whose second id is an alarm key (1000 + the device id).
+const int kTypeAlarmKeyed1 = 36866;
+const int kTypeAlarmKeyed2 = 36870;
+const long long kAlarmKeyBase = 1000;
+} // namespace
+
 int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
 {
     SimCallScope call(d, "DevGetElement", Args({id}));
@@ -273,7 +283,7 @@ int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
     if (ChnNumber(id) != 0) {
         // The camera element of a channel: the channel's id, name and status, the device's type.
         QSqlQuery c;
-        if (!d->store.Exec(QStringLiteral("SELECT name, status FROM channels WHERE id = ?"), {id}, &c))
+        if (!d->store.Exec(QStringLiteral("SELECT name, status, kind FROM channels WHERE id = ?"), {id}, &c))
             return call.Done(SVC_ERR_FAILED);
         if (!c.next())
             return call.Done(SVC_ERR_NOT_FOUND);
@@ -284,6 +294,16 @@ int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
         found.strCameraKey = found.strCode;
         found.strCode = "C" + std::to_string(id);
         found.nNotify = 0;
+        found.lSecondId = c.value(2).toInt() == kVideoChannelKind ? id : -1;
+    } else {
+        // Devices with video have a second id: their own, or the alarm key of the keyed types.
+        QSqlQuery v;
+        if (!d->store.Exec(QStringLiteral("SELECT 1 FROM channels WHERE dev = ? AND kind = ? LIMIT 1"),
+                {devId, kVideoChannelKind}, &v))
+            return call.Done(SVC_ERR_FAILED);
+        if (v.next())
+            found.lSecondId
+                = (found.nType == kTypeAlarmKeyed1 || found.nType == kTypeAlarmKeyed2) ? kAlarmKeyBase + devId : devId;
     }
     device = found;
     return call.Done(SVC_OK);
@@ -368,7 +388,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
         if (category == 0 || category == 3)
             found.uCapability |= kCapDeviceAlarms;
         found.uRights = rights;
-        found.uCapability |= rights & kRightTimeSync;
+        SimPinnedChannelRights(id, found.uRights);
+        found.uCapability |= found.uRights & kRightTimeSync;
         channel = found;
         return call.Done(SVC_OK);
     }
@@ -379,7 +400,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
     CChannelBean found;
     ReadChannel(q, found);
     found.uRights = rights;
-    found.uCapability = (found.uCapability & ~kRightTimeSync) | (rights & kRightTimeSync);
+    SimPinnedChannelRights(id, found.uRights);
+    found.uCapability = (found.uCapability & ~kRightTimeSync) | (found.uRights & kRightTimeSync);
     // In a favourites folder.
     found.nFavorite = d->store
                               .Value(QStringLiteral("SELECT COUNT(*) FROM logic_channels g JOIN logic_orgs o"

@@ -12,6 +12,7 @@
 #include "media_player.h"
 #include "service_private.h"
 #include "sim_control.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 
@@ -50,7 +51,6 @@ std::string RectText(const QRectF& r)
 
 std::mutex g_mutex;
 std::map<N_HWND, SimControl::PaneView> g_views;
-int g_lastTask = 0;
 
 // A call that changes what is kept for one window: a forced result first, then a
 // null window refused, then the change under the lock.
@@ -84,7 +84,6 @@ void SimClearPaneView()
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         g_views.clear();
-        g_lastTask = 0;
     }
     SimClearRenderModes();
 }
@@ -253,7 +252,8 @@ int CServiceManager::AvPlayTransByWnd(N_HWND local, WALL_ID wall, int window, in
     AvPlayGetStatus(local, status);
     if (status.nPlayType == VIDEO_PLAY_NONE)
         return call.Done(SVC_ERR_NOT_FOUND);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    task = ++g_lastTask;
-    return call.Done(SVC_OK);
+    // The wall shows the local window's channel live (7/47 op 2); an unknown wall,
+    // window or sub-window gives 8.
+    const int stream = status.nStream == 255 || status.nStream < 0 ? 0 : status.nStream;
+    return call.Done(SimWallTransfer(d, wall, window, subWindow, status.lChnId, stream, task));
 }

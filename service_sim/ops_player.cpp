@@ -16,6 +16,7 @@
 #include "media_engine.h"
 #include "media_source.h"
 #include "service_private.h"
+#include "sim_files.h"
 #include "sim_recordings.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -148,10 +149,12 @@ int EncodeOf(const CChannelBean& ch)
 }
 
 // HALVERN_CLIP_CACHE lets several sites (the test runs) share their encoded clips.
+// Only a folder no one else may write to: another user could plant the clip that plays.
 QString ClipFolder(CServiceManagerPrivate* d)
 {
     const QString shared = qEnvironmentVariable("HALVERN_CLIP_CACHE");
-    return shared.isEmpty() ? d->Root() + QStringLiteral("/media") : shared;
+    const bool trusted = !shared.isEmpty() && SimFiles::MakePrivateDir(shared) && SimFiles::IsTrustedDir(shared);
+    return trusted ? shared : d->Root() + QStringLiteral("/media");
 }
 
 // The synthetic clip of an encoding and a stream: channels of one encoding and size share it.
@@ -235,7 +238,7 @@ int StartRecording(CServiceManagerPrivate* d, CServiceManager* m, N_HWND wnd, in
     QString folder = QString::fromStdString(param.strLocalRecPath);
     if (folder.isEmpty())
         folder = d->Root() + QStringLiteral("/record/");
-    if (!QDir().mkpath(folder))
+    if (!SimFiles::MakePrivateDir(folder))
         return SVC_ERR_IO;
     const QString name = SimFileSafe(QString::fromStdString(pane.name));
     const QString path = QDir(folder).filePath(QStringLiteral("%1_%2.ts").arg(name, Stamp(d)));
@@ -408,7 +411,7 @@ int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& file)
     QString folder = QString::fromUtf8(param.strPicPath.c_str());
     if (folder.isEmpty())
         folder = d->Root() + QStringLiteral("/snapshot/");
-    if (!QDir().mkpath(folder))
+    if (!SimFiles::MakePrivateDir(folder))
         return call.Done(SVC_ERR_IO);
     const bool bmp = param.nPicFormat == 0;
     const QString name = SimFileSafe(QString::fromStdString(pane.name));

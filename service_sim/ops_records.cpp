@@ -1,6 +1,7 @@
 // Recording searches of the site: recorded segments by source and type, the local
 // recording files, pictures, month statuses and smart hits; and the smart-search grid
 // drawn over a window. Searches may run on several threads at once.
+#include <QBuffer>
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -154,12 +155,7 @@ bool WriteSmallTs(const QString& path)
     packet[1] = char(0x1f);
     packet[2] = char(0xff);
     packet[3] = char(0x10);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (int i = 0; i < 16; ++i)
-        file.write(packet);
-    return file.error() == QFileDevice::NoError;
+    return SimFiles::WritePrivateFile(path, packet.repeated(16), true);
 }
 
 std::mutex g_localDemoMutex;
@@ -181,7 +177,7 @@ void EnsureLocalDemo(CServiceManagerPrivate* d, const QString& folder)
             QStringLiteral("%1_%2.ts")
                 .arg(SimFileSafe(channels.front().name), at.toString(QStringLiteral("yyyyMMddhhmmss")))));
     }
-    QFile(marker).open(QIODevice::WriteOnly);
+    SimFiles::WritePrivateFile(marker, QByteArray(), true);
 }
 
 // Local recording files of a channel: "<channel name>_<yyyyMMddhhmmss>.ts", each taken
@@ -233,7 +229,11 @@ bool DrawPicture(const QString& path, long long chn, int index)
     p.setBrush(QColor(240, 240, 240));
     p.drawEllipse(QPoint(120, 30), 14, 14);
     p.end();
-    return image.save(path, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    // Another thread may have drawn it meanwhile: then the file is there all the same.
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")
+        && (SimFiles::WritePrivateFile(path, bytes, false) || QFileInfo::exists(path));
 }
 
 std::mutex g_pictureMutex;

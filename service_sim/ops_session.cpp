@@ -95,7 +95,10 @@ int AddressLogin(CServiceManagerPrivate* d, const std::string& address, int port
     const QJsonArray addresses = SiteJson(d->store, "addresses").toArray();
     if (!addresses.contains(Q(address)) || port != SitePort(d->store))
         return SVC_ERR_CONNECT_SERVER;
-    return OpenSession(d, address, port, name, password, true);
+    const int ret = OpenSession(d, address, port, name, password, true);
+    if (ret == SVC_OK)
+        SimStartEnvLinkLive();
+    return ret;
 }
 
 void CloseSession(CServiceManagerPrivate* d)
@@ -135,8 +138,10 @@ int CServiceManager::SessionLoginCloud(int serviceArea, const std::string& user,
     const QJsonObject cloud = SiteJson(d->store, "cloud").toObject();
     if (serviceArea != cloud["serviceArea"].toInt())
         return call.Done(SVC_ERR_CONNECT_SERVER);
-    if (Q(user) != cloud["account"].toString()
-        || !SimCrypto::VerifyPassword(cloud["pwhash"].toString().toStdString(), password))
+    // An unknown account is checked against the dummy hash: as slow as a wrong password.
+    const bool known = Q(user) == cloud["account"].toString();
+    const std::string hash = known ? cloud["pwhash"].toString().toStdString() : DummyHash();
+    if (!SimCrypto::VerifyPassword(hash, password) || !known)
         return call.Done(5013);
     QMutexLocker lock(&d->sessionMutex);
     d->cloudAccount = user;

@@ -23,6 +23,7 @@
 #include "sim_files.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 
 namespace {
@@ -75,9 +76,17 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
         QMutexLocker lock(&callMutex);
         root = clean;
     }
-    if (!SimFiles::MakePrivateDir(clean))
-        SimLog::Internal(3, QStringLiteral("Data folder [%1] cannot be made").arg(clean));
+    const bool made = SimFiles::MakePrivateDir(clean);
+    // A folder made earlier, by hand or under another umask, is closed to others.
+    const int wasOpen = made ? SimFiles::CloseToOthers(clean) : 0;
     SimLog::SetFile(clean + QStringLiteral("/log/service.log"));
+    if (!made)
+        SimLog::Internal(3, QStringLiteral("Data folder [%1] cannot be made").arg(clean));
+    if (wasOpen)
+        SimLog::Internal(3,
+            QStringLiteral("Data folder [%1] was open to others (%2); now 0700")
+                .arg(clean)
+                .arg(wasOpen, 4, 8, QLatin1Char('0')));
     SimCrypto::SetKeyFile(clean + QStringLiteral("/secret.key"));
     store.SetPath(clean + QStringLiteral("/store.sqlite"));
     // Seed only a store that answers and is empty: a store that cannot be read now
@@ -85,8 +94,15 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
     const int state = SiteState();
     if (state == 0)
         SeedSite();
-    else if (state < 0)
+    if (state < 0) {
+        // One wait on a locked store is enough here; StartupService tries again.
         SimLog::Internal(3, QStringLiteral("Store [%1] cannot be read; nothing is changed").arg(store.Path()));
+        QMutexLocker lock(&settingsMutex);
+        settingsLoaded = false;
+        settings.clear();
+        capabilities.clear();
+        return;
+    }
     LoadSettings();
     SimPrepareClips(this);
 }
@@ -190,6 +206,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     }
 
     SeedOrgExtras(store, site);
+    SeedWalls(store, site, clock.Now());
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),
@@ -274,6 +291,16 @@ int CServiceManagerPrivate::Leave(quint64 call, int result)
             break;
     }
     return result;
+}
+
+void CServiceManagerPrivate::ClearSession()
+{
+    QMutexLocker lock(&sessionMutex);
+    loggedIn = false;
+    user = CUserBean();
+    userHash.clear();
+    cloudAccount.clear();
+    rights.clear();
 }
 
 QString CServiceManagerPrivate::ScopeFor(int number) const
@@ -394,7 +421,25 @@ void CServiceManager::DelInstance()
         QMutexLocker lock(&g_instanceMutex);
         g_instance = nullptr;
     }
-    delete instance;
+    // Another thread may still hold the instance and call it, now or later: the object
+    // stays, and every call through it fails from here on.
+    CServiceManagerPrivate* d = instance->d;
+    d->closed = true;
+    MediaEngine::Instance().StopAll();
+    d->store.Close();
+    d->ClearSession();
+    {
+        QMutexLocker lock(&d->callMutex);
+        d->calls.clear();
+        d->forced.clear();
+    }
+    {
+        QMutexLocker lock(&d->settingsMutex);
+        d->settings.clear();
+        d->settingsLoaded = false;
+    }
+    static auto* const retired = new std::vector<CServiceManager*>; // never freed
+    retired->push_back(instance);
 }
 
 int CServiceManager::TakeImportCfgEffect()
@@ -415,10 +460,10 @@ int CServiceManager::TakeImportCfgEffect()
     else if (!d->SaveSettings(rows))
         rc = kStoreFailed;
     file.close();
-    if (rc != SVC_ERR_IO) {
-        // An applied or unusable staged file is not tried again.
+    // An applied or unusable staged file is not tried again; one that could not be
+    // read or stored stays for the next start.
+    if (rc == SVC_OK || rc == kInvalidConfigFile)
         QFile::remove(staged);
-    }
     if (rc != SVC_OK)
         SimLog::Internal(3, QStringLiteral("Imported configuration not applied (%1)").arg(rc));
     return call.Done(rc);
@@ -452,12 +497,7 @@ int CServiceManager::CleanupService()
     SimCallScope call(d, "CleanupService");
     if (call.Forced())
         return call.Result();
-    QMutexLocker lock(&d->sessionMutex);
-    d->loggedIn = false;
-    d->user = CUserBean();
-    d->userHash.clear();
-    d->cloudAccount.clear();
-    d->rights.clear();
+    d->ClearSession();
     return call.Done(SVC_OK);
 }
 

@@ -18,6 +18,7 @@
 #include "sim_store.h"
 #include "svc_devices.h"
 #include "svc_player.h"
+#include "svc_result_codes.h"
 #include "svc_session.h"
 
 struct SimCall {
@@ -31,6 +32,8 @@ struct SimCall {
 
 // Result of a store failure (the store cannot be read or written).
 const int kStoreFailed = 1000;
+// Result of a call through an instance after DelInstance.
+const int kShutDown = SVC_ERR_FAILED;
 // An import file that is not a configuration of this library.
 const int kInvalidConfigFile = 5034;
 // Stored channel capability bit of a fixture channel whose record carries the PTZ flag
@@ -63,6 +66,8 @@ public:
     // loaded from the store at open and kept current by every write, so reads never
     // wait for the store.
     QString ScopeFor(int number) const;
+    // Logs out: no user, rights or cloud account.
+    void ClearSession();
     // false when the settings could not be read from the store; otherwise json is the
     // stored text, empty when the number was never set.
     bool LoadSetting(const QString& scope, int number, QByteArray& json);
@@ -73,6 +78,9 @@ public:
     // Writes all rows (scope, number) -> json in one transaction.
     bool SaveSettings(const std::map<std::pair<QString, int>, QByteArray>& rows);
     std::map<std::pair<QString, int>, QByteArray> SettingsSnapshot(bool* loaded);
+
+    // Set when the library is shut down: every later call fails (the object stays).
+    std::atomic<bool> closed{false};
 
     SimStore store;
     SimNotifier notifier;
@@ -135,6 +143,13 @@ public:
     SimCallScope(CServiceManagerPrivate* d, const char* name, const std::string& args = std::string())
         : m_d(d)
     {
+        // A call through an instance that was shut down fails as if forced.
+        if (d->closed) {
+            m_forced = kShutDown;
+            m_isForced = true;
+            ++Depth();
+            return;
+        }
         if (Depth()++ == 0)
             m_index = d->Enter(name, args, &m_forced, &m_isForced);
     }
@@ -218,3 +233,7 @@ void SimFillPtzChannel(CChannelBean& channel);
 // and frame-step channels, kept in the channel's extra column and read back into its record.
 void SeedPlaybackChannels(SimStore& store, const QJsonObject& site);
 void SimReadPlaybackTraits(const QString& extra, CChannelBean& channel);
+// After a login: when SVCSIM_LINK_LIVE lists channel ids (comma-separated), one alarm
+// linking them is raised every 2 s, 30 times (event 4/42, same alarm id), for runs of
+// the real program (ops_alarm.cpp).
+void SimStartEnvLinkLive();

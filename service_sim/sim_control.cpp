@@ -3,6 +3,7 @@
 #include "service_private.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_walls.h"
 #include "svc_manager.h"
 
 namespace {
@@ -13,17 +14,18 @@ QString SimControl::DataRoot() { return D()->Root(); }
 
 QString SimControl::StorePath() { return D()->store.Path(); }
 
+void SimControl::SetStoreBusyTimeoutForTest(int ms)
+{
+    SimStore::SetBusyTimeout(ms);
+}
+
 bool SimControl::ResetSite()
 {
     CServiceManagerPrivate* d = D();
     d->notifier.Flush(5000);
+    d->ClearSession();
     {
         QMutexLocker lock(&d->sessionMutex);
-        d->loggedIn = false;
-        d->user = CUserBean();
-        d->userHash.clear();
-        d->cloudAccount.clear();
-        d->rights.clear();
         d->capabilityOverride.clear();
     }
     {
@@ -44,6 +46,8 @@ bool SimControl::ResetSite()
     SimClearHistory();
     SimClearRefreshes();
     SimClearQueuedVideoData();
+    SimClearChannelRights();
+    SimClearWallLinkages();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

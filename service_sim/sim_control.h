@@ -14,6 +14,7 @@
 #include "svc_player.h"
 #include "svc_ptz.h"
 #include "svc_settings.h"
+#include "svc_wall.h"
 
 class SimControl
 {
@@ -73,6 +74,9 @@ public:
     // The log file is rotated past maxBytes, keeping keep old files.
     static void SetLogRotation(long long maxBytes, int keep);
     static QString StorePath();
+    // How long one statement waits for a store another program holds locked (1000 ms
+    // at first; kept across ResetSite).
+    static void SetStoreBusyTimeoutForTest(int ms);
 
     // ResetSite, then the site of a fixture file shaped like the demo site's (only the
     // organisations, devices, channels and logical groups a case needs).
@@ -111,8 +115,12 @@ public:
     // SendMail waits ms first (0 by default, kept across ResetSite).
     static void RaiseAlarmTrap(long long device, int type, int level, const std::string& time);
     static std::vector<CEmailLetter> Outbox();
+    // An alarm with linked live view (event 4/42: w1 a CAlarmBean*, w2 a
+    // std::list<CLinkLiveBean>*, both alive until every Update returned).
+    static void RaiseLinkLive(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& links);
     static void SetMailDelay(int ms);
-    // New favourites folders get ids from 2^31 up (off again after ResetSite).
+    // New favourites folders, walls, scenes and LEDs get ids from 2^31 up (off again
+    // after ResetSite).
     static void SetBigIds(bool on);
     // The recorded patrol of a PTZ channel listed as route 16 instead of route 0 (the
     // numbering the guard dialog reads), or back; false when the channel has none.
@@ -231,4 +239,24 @@ public:
     static void SetPatrolDuration(int seconds);
     // Replaces the routes of a PTZ channel (number 0: the recorded patrol).
     static void SetPtzRoutes(long long channel, const std::list<CCruiseBean>& routes);
+    // Video walls. The rights word (uRights) one channel reports from now on, or that
+    // of a device's channel-0 record; -1: back to the stored rights. ResetSite forgets all.
+    static void SetChannelRights(long long channel, int rights);
+    // Changes made by another client, stored like the client's own and raising the same
+    // events. Windows: op 0 add (the new id is returned), 2 move to the area and take the
+    // layout, 1 close. LEDs: 0 add, 2 edit, 3 enable (nEnabled), 1 delete. Scenes: 0 add,
+    // 2 rename, 1 delete. Each returns the id, -1 on failure. A wall record: its name and
+    // bindings (7/44 op 2, and 2/41 when bindings changed).
+    static long long ChangeByOtherClient(WALL_ID wall, int op, const CVideoWallSceneWndInfo& wnd);
+    static long long ChangeByOtherClient(WALL_ID wall, int op, const CVideoWallLEDBean& led);
+    static long long ChangeByOtherClient(WALL_ID wall, int op, const CVideoWallSceneInfo& scene);
+    static bool ChangeByOtherClient(const CVideoWallInfo& wall);
+    // An alarm linkage onto a PZ wall: 7/24 now with the channel's low 32 bits in the low
+    // half of w1 and its high 32 bits in the low half of w2, then 7/50 once the sim clock
+    // passed the seconds.
+    static void StartPzAlarmLinkage(WALL_ID wall, long long channel, int seconds);
+    // Whether a wall's screens are on, after manual and delayed switching.
+    static bool WallScreensOn(WALL_ID wall);
+    // The decoding information one sub-window reports from now on (stored).
+    static bool SetWndDecodeInfo(WALL_ID wall, int wnd, int sub, const CVideoWallWndDeCodeInfo& info);
 };

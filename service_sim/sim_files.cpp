@@ -115,6 +115,23 @@ bool MakePrivateDir(const QString& path)
     return true;
 }
 
+int CloseToOthers(const QString& folder)
+{
+    struct stat info;
+    const QByteArray native = Native(folder);
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
+        || (info.st_mode & 077) == 0)
+        return 0;
+    return ::chmod(native.constData(), info.st_mode & 07700) == 0 ? int(info.st_mode & 0777) : 0;
+}
+
+bool IsTrustedDir(const QString& folder)
+{
+    struct stat info;
+    return ::lstat(Native(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 022) == 0;
+}
+
 bool EnsurePrivateFile(const QString& path)
 {
     int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -129,8 +146,8 @@ bool EnsurePrivateFile(const QString& path)
     if (fd < 0)
         return false;
     struct stat info;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+    bool ok = ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISCHR(info.st_mode));
+    if (ok && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
         ok = ::fchmod(fd, info.st_mode & 0700) == 0;
     ::close(fd);
     return ok;

@@ -11,6 +11,12 @@ namespace SimFiles {
 
 // Creates the folder and its missing parents with mode 0700. True when it exists.
 bool MakePrivateDir(const QString& path);
+// Takes the group and other bits off an existing folder of the user. Returns the mode
+// it had when it was open to others, else 0.
+int CloseToOthers(const QString& folder);
+// Whether a folder made by someone else may be used for files the program trusts:
+// a folder (not a link) owned by the user that no one else may write to.
+bool IsTrustedDir(const QString& folder);
 // Creates the file with mode 0600 when missing (never through a link); an existing
 // file of ours loses its group and other bits. False when that cannot be done.
 bool EnsurePrivateFile(const QString& path);

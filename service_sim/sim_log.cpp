@@ -22,6 +22,16 @@ const size_t kRecentMax = 4000;
 qint64 g_maxBytes = 8 * 1024 * 1024;
 int g_keep = 5;
 
+// A text longer than this is cut (after escaping) and marked so.
+const int kMaxEntryChars = 64 * 1024;
+const char kCutMark[] = " ...(cut)";
+
+// Controls that change the reading direction of what follows them.
+bool IsBidiControl(ushort u)
+{
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 QString Numbered(int n) { return n == 0 ? g_path : g_path + QLatin1Char('.') + QString::number(n); }
 
 // service.log becomes service.log.1, .1 becomes .2 and so on; the oldest goes.
@@ -73,7 +83,7 @@ QString Escape(const QString& text)
             out += QLatin1String("\\r");
         else if (u == '\t')
             out += QLatin1String("\\t");
-        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || IsBidiControl(u))
             out += QStringLiteral("\\x%1").arg(u, u > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
         else
             out += c;
@@ -100,7 +110,17 @@ void SetRotation(qint64 maxBytes, int keep)
 void Write(long long pid, void* tid, int level, const char* srcFile, int line, const QString& text)
 {
     const QString file = Escape(QFileInfo(QString::fromUtf8(srcFile ? srcFile : "")).fileName());
-    const QString safe = Escape(text);
+    QString safe = Escape(text.left(kMaxEntryChars + 1));
+    if (safe.size() > kMaxEntryChars) {
+        // Never cut inside an escape: back up to where the last one began.
+        int at = kMaxEntryChars - int(sizeof(kCutMark) - 1);
+        const int escape = safe.lastIndexOf(QLatin1Char('\\'), at);
+        if (escape >= 0 && at - escape < 6)
+            at = escape;
+        if (at > 0 && safe.at(at - 1).isHighSurrogate())
+            --at;
+        safe = safe.left(at) + QLatin1String(kCutMark);
+    }
     const QString entry = QStringLiteral("%1 [%2:%3] L%4 %5:%6 %7\n")
                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
                               .arg(pid)

@@ -1,7 +1,9 @@
 #pragma once
 // The log file of SysLog: one line per call, written whole under a lock, plus an
 // in-memory ring of recent lines for tests. Control characters in texts are written
-// escaped ("\n", "\x1b"), so a text never starts a line of its own. The file is
+// escaped ("\n", "\x1b", the bidirectional ones as "\x202e"), so a text never starts a
+// line of its own nor reads in another direction; a text is cut at 64 Ki characters,
+// ending in " ...(cut)". The file is
 // rotated at a size limit: service.log.1 is the newest old file.
 
 #include <QString>

@@ -58,11 +58,14 @@ const char* const kMigrations[] = {
     "  code TEXT NOT NULL DEFAULT '', PRIMARY KEY (view, pane));"
     "CREATE TABLE screen_states (user TEXT NOT NULL, screen INTEGER NOT NULL, layout INTEGER NOT NULL,"
     "  view INTEGER NOT NULL, PRIMARY KEY (user, screen));",
+    // 6: video walls, one document per wall with its scenes, windows, LEDs and power settings
+    "CREATE TABLE walls (id INTEGER PRIMARY KEY, data TEXT NOT NULL);",
 };
 
 struct Connection {
     QString name;
     int generation = -1;  // -1: the open failed; the next use tries again
+    int busyTimeoutMs = -1;
     ~Connection()
     {
         if (!name.isEmpty()) {
@@ -85,6 +88,9 @@ std::atomic<int> g_connectionSerial{0};
 // Generations count across every store of the process, so a thread that used the
 // store of an earlier instance never takes its connection for the current one.
 std::atomic<int> g_generation{0};
+// Bounds each wait on a locked store: a start on a store another program holds reaches
+// its error in a few seconds instead of hanging the client.
+std::atomic<int> g_busyTimeoutMs{1000};
 
 bool Run(QSqlDatabase& db, const QString& sql, QString* error)
 {
@@ -119,11 +125,34 @@ void SimStore::SetPath(const QString& file)
 
 QString SimStore::Path() const { return m_path; }
 
+void SimStore::Close()
+{
+    QMutexLocker lock(&m_mutex);
+    m_closed = true;
+    if (Connections().hasLocalData() && Connections().localData()
+        && Connections().localData()->generation == m_generation.load())
+        Connections().setLocalData(nullptr);
+}
+
+void SimStore::SetBusyTimeout(int ms)
+{
+    g_busyTimeoutMs = ms;
+}
+
 QSqlDatabase SimStore::Db()
 {
+    if (m_closed)
+        return QSqlDatabase();
     Connection* conn = Connections().hasLocalData() ? Connections().localData() : nullptr;
-    if (conn && conn->generation == m_generation.load())
-        return QSqlDatabase::database(conn->name, false);
+    if (conn && conn->generation == m_generation.load()) {
+        QSqlDatabase db = QSqlDatabase::database(conn->name, false);
+        if (conn->busyTimeoutMs != g_busyTimeoutMs.load()) {
+            conn->busyTimeoutMs = g_busyTimeoutMs.load();
+            QString ignored;
+            Run(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(conn->busyTimeoutMs), &ignored);
+        }
+        return db;
+    }
 
     Connections().setLocalData(nullptr);
     conn = new Connection;
@@ -142,7 +171,8 @@ QSqlDatabase SimStore::Db()
         return db;
     }
     QString error;
-    Run(db, QStringLiteral("PRAGMA busy_timeout=5000"), &error);
+    conn->busyTimeoutMs = g_busyTimeoutMs.load();
+    Run(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(conn->busyTimeoutMs), &error);
     Run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error);
     Run(db, QStringLiteral("PRAGMA synchronous=FULL"), &error);
     int version = 0;
@@ -201,7 +231,7 @@ bool SimStore::Migrate(QSqlDatabase& db, int version)
 bool SimStore::Exec(const QString& sql, const QVariantList& binds, QSqlQuery* result)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_transactions > 0 && m_transactionFailed)
+    if (m_closed || (m_transactions > 0 && m_transactionFailed))
         return false;
     const bool ok = ExecNow(sql, binds, result);
     if (!ok && m_transactions > 0)

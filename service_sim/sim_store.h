@@ -19,6 +19,11 @@ public:
 
     // Points the store at another file; connections of every thread reopen on next use.
     void SetPath(const QString& file);
+    // Every later use fails at once (the library is shut down).
+    void Close();
+    // How long one statement waits for a store another program holds locked (1000 ms
+    // at first); connections take a new value at their next use.
+    static void SetBusyTimeout(int ms);
     QString Path() const;
 
     // This thread's connection, opened and migrated. Call with Mutex() held. When the
@@ -43,6 +48,7 @@ private:
     // in them failed: later statements then fail at once and Commit rolls back.
     int m_transactions = 0;
     bool m_transactionFailed = false;
+    std::atomic<bool> m_closed{false};
     std::atomic<int> m_generation{0};
 };
 

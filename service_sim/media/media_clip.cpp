@@ -13,6 +13,8 @@
 #include <memory>
 #include <mutex>
 
+#include "sim_files.h"
+
 namespace {
 
 const char* CodecName(int encode)
@@ -212,7 +214,7 @@ QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, 
         return QString();
     }
     MediaQuietLog();
-    QDir().mkpath(folder);
+    SimFiles::MakePrivateDir(folder);
     const QString path = QDir(folder).filePath(FileName(format));
     auto lock = ClipLock(path);
     std::lock_guard<std::mutex> guard(*lock);
@@ -235,7 +237,8 @@ QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, 
     if (QFile::exists(path))
         return path;
     const QString part = QStringLiteral("%1.%2.part").arg(path).arg(QCoreApplication::applicationPid());
-    const QString failure = Encode(part, format, stop);
+    const QString failure
+        = SimFiles::EnsurePrivateFile(part) ? Encode(part, format, stop) : QStringLiteral("cannot write %1").arg(part);
     // An encoder leaves much memory free in its thread's heap: given back, so that it
     // does not stay resident with the players.
     malloc_trim(0);

@@ -1,11 +1,12 @@
 #include "media_player.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 
 #include "media_source.h"
+#include "sim_files.h"
 #include "sim_log.h"
 
 extern "C" {
@@ -679,8 +680,10 @@ int MediaPlayer::Snapshot(const QString& path, const char* format) const
         const int stride[1] = {int(image.bytesPerLine())};
         sws_scale(sws.get(), f->data, f->linesize, 0, f->height, dst, stride);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format, 90) || !file.commit())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, 90)
+        || !SimFiles::WritePrivateFile(path, bytes, true))
         return 6;
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "media_recorder.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include "sim_files.h"
 
 MediaRecorder::~MediaRecorder() { Close(); }
 
@@ -13,6 +16,8 @@ int MediaRecorder::Open(const QString& path, const AVCodecParameters* input, AVR
     m_lastDts = AV_NOPTS_VALUE;
     m_packets = 0;
     const QByteArray file = QFile::encodeName(path);
+    // Only a file this call made is removed when the open fails.
+    const bool existed = QFileInfo(path).exists() || QFileInfo(path).isSymLink();
     int rc = avformat_alloc_output_context2(&m_ctx, nullptr, "mpegts", file.constData());
     if (rc >= 0) {
         m_out = avformat_new_stream(m_ctx, nullptr);
@@ -23,7 +28,9 @@ int MediaRecorder::Open(const QString& path, const AVCodecParameters* input, AVR
     }
     if (rc >= 0) {
         m_ctx->flush_packets = 1;  // every packet reaches the file: a full disk shows at once
-        rc = avio_open(&m_ctx->pb, file.constData(), AVIO_FLAG_WRITE);
+        // Made 0600 first: the muxer's open keeps the mode of an existing file.
+        rc = SimFiles::EnsurePrivateFile(path) ? avio_open(&m_ctx->pb, file.constData(), AVIO_FLAG_WRITE)
+                                               : AVERROR(EACCES);
     }
     if (rc >= 0)
         rc = avformat_write_header(m_ctx, nullptr);
@@ -36,7 +43,8 @@ int MediaRecorder::Open(const QString& path, const AVCodecParameters* input, AVR
             avformat_free_context(m_ctx);
         }
         m_ctx = nullptr;
-        QFile::remove(path);
+        if (!existed)
+            QFile::remove(path);
         return rc;
     }
     m_path = path;

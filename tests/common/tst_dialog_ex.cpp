@@ -169,7 +169,7 @@ void TstDialogEx::leftEdgeStopsAtMinimumWidth()
     // Further right the width would fall to the minimum: the left edge stays and
     // the right edge does not move.
     d.Drag(QPoint(200, 250), QPoint(400, 250));
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // the window system's answers, if any
     QCOMPARE(d.geometry(), QRect(199, 100, 301, 300));
 }
 
@@ -185,7 +185,7 @@ void TstDialogEx::cornerDragResizes()
     QTRY_COMPARE(d.geometry(), QRect(80, 70, 471, 381));
     // A drag on the body (zone none) changes nothing.
     d.Drag(QPoint(300, 250), QPoint(320, 270));
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // the window system's answers, if any
     QCOMPARE(d.geometry(), QRect(80, 70, 471, 381));
 }
 
@@ -214,7 +214,7 @@ void TstDialogEx::fixedDialogNeverResizes()
     d.Drag(QPoint(499, 399), QPoint(600, 500));
     QTest::mouseDClick(d.Title(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     d.OnMaxWindow();
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // the window system's answers, if any
     QCOMPARE(d.geometry(), QRect(100, 100, 400, 300));
     QVERIFY(!d.isMaximized());
     QVERIFY(!d.Title()->m_bMax);
@@ -280,12 +280,12 @@ void TstDialogEx::titleDragMovesWindowUnlessMaximised()
     QTest::mouseRelease(title, Qt::LeftButton, Qt::NoModifier, QPoint(45, 40));
     // After the release a move does nothing.
     SendTitleMove(title, QPoint(60, 60), Qt::LeftButton);
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // the window system's answers, if any
     QCOMPARE(d.pos(), QPoint(75, 90));
     // A press on the buttons' 70 pixels starts no drag.
     QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, QPoint(title->width() - 70, 10));
     SendTitleMove(title, QPoint(title->width() - 40, 30), Qt::LeftButton);
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // the window system's answers, if any
     QCOMPARE(d.pos(), QPoint(75, 90));
     QTest::mouseRelease(title, Qt::LeftButton);
 
@@ -294,7 +294,7 @@ void TstDialogEx::titleDragMovesWindowUnlessMaximised()
     const QPoint maxPos = d.pos();
     QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     SendTitleMove(title, QPoint(60, 50), Qt::LeftButton);
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // the window system's answers, if any
     QCOMPARE(d.pos(), maxPos);
 }
 
@@ -338,7 +338,7 @@ void TstDialogEx::maximiseForbidden()
 
     d.SetMaxEnable(false);
     d.OnMaxWindow();
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // the window system's answers, if any
     QVERIFY(!d.isMaximized());
     d.Move(QPoint(50, 60));
     QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);

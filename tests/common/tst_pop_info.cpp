@@ -215,7 +215,7 @@ void TstPopInfo::closeMovesWaitingNoticesToHistory()
     QCOMPARE(HistoryColumn(history, 2), (QStringList{"waiting 2", "waiting 1", "shown"}));
     // The timer is stopped: nothing more is shown.
     pop->SetIntervalForTest(10);
-    QTest::qWait(50);
+    RunTimersDueWithin(50);
     QCOMPARE(m_shown.size(), 3);
     QVERIFY(pop->isHidden());
 

@@ -330,10 +330,10 @@ void TstWaitingDlg::destroyedDialogDetachesRunningTask()
     dialog = new OwnerDialog;
     thread = new GateTask(2);
     dialog->StartTask(thread);
-    QVERIFY(thread->wait(5000));
+    QVERIFY(thread->wait(kServiceWaitMs));
     delete dialog;
     QVERIFY(thread.isNull());
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(g_finishedCalls, 0);
 }
 
@@ -350,7 +350,7 @@ void TstWaitingDlg::destroyedWidgetWaitsForTask()
     delete widget;
     QVERIFY(thread.isNull());
     QVERIFY(clock.elapsed() >= 200);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(g_finishedCalls, 0);
 }
 

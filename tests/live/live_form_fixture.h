@@ -13,6 +13,7 @@
 #include "custom_edit.h"
 #include "live_form.h"
 #include "live_video_manager.h"
+#include "notices.h"
 #include "panelctrl_btn.h"
 #include "pop_info.h"
 #include "view_save_dlg.h"
@@ -57,11 +58,9 @@ public:
     }
     ~NoticeLog() override { PopInfo::ReleaseInstance(); }
 
-    // Waits until every queued notice went through.
-    void Settle()
+    void Settle(int count = 0)
     {
-        QTest::qWait(20);
-        QTRY_VERIFY_WITH_TIMEOUT(PopInfo::GetInstance()->isHidden(), 3000);
+        SettleNotices([this] { return items.size(); }, count);
     }
     QStringList Texts() const
     {

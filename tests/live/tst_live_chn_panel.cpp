@@ -301,7 +301,7 @@ void TstLiveChnPanel::repeatedReportsScheduleNothing()
 
     LiveVideoChnPanel::AddPlayingWnd(kGate, Wnd(1));
     LiveVideoChnPanel::RemovePlayingWnd(Wnd(9));
-    QTest::qWait(900);
+    RunTimersDueWithin(900);
     QCOMPARE(ChannelQueries(), 0);
     QVERIFY(LiveVideoChnPanel::IsChannelPlaying(kGate));
 }
@@ -326,7 +326,7 @@ void TstLiveChnPanel::burstGivesEachPanelOneRebuild()
         LiveVideoChnPanel::RemovePlayingWnd(Wnd(i));
     }
     QTRY_VERIFY_WITH_TIMEOUT(ChannelQueries() >= 2 * perRebuild, kServiceWaitMs);
-    QTest::qWait(700);
+    RunTimersDueWithin(700);
     QCOMPARE(ChannelQueries(), 2 * perRebuild);
     long long earliest = LLONG_MAX;
     for (const char* op : {"DevGetChannelList", "DevGetLogicChannelList"}) {

@@ -163,7 +163,7 @@ void TstLiveForm::recordEvents()
     QVERIFY(SimControl::FlushEvents());
     // The library's payload is gone once the notification returned.
     payload.assign("/gone/overwritten.mp4");
-    m_notices->Settle();
+    m_notices->Settle(1);
     QCOMPARE(m_notices->Texts(), QStringList{notice});
     const NoticeLog::Item item = m_notices->items.value(0);
     QVERIFY(QDir::cleanPath(item.folder) == folder || (folder.isEmpty() && item.folder.isEmpty()));

@@ -204,9 +204,12 @@ void TstMediaOps::localRecordingSnapshotAndFilePlay()
     CPlayStatusBean status;
     Svc()->AvPlayGetStatus(pane.Handle(), status);
     QCOMPARE(status.nLocalRec, 1);
-    QTest::qWait(2500);
+    // A couple of seconds of pictures go into the file.
+    const auto decoded = [&pane] { return MediaEngine::Instance().Box(pane.Handle())->decoded.load(); };
+    const qint64 atStart = decoded();
+    QTRY_VERIFY_WITH_TIMEOUT(decoded() >= atStart + 50, kServiceWaitMs);
     QCOMPARE(Svc()->AvStopRecord(pane.Handle()), 0);
-    QVERIFY(m_events.Wait(67, nullptr, 0, 1, 5000));
+    QVERIFY(m_events.Wait(67, nullptr, 0, 1, kServiceWaitMs));
     const QString path = QString::fromStdString(m_events.All().back().path);
     CRecordParam rec;
     Svc()->GetSysConfig(3, &rec);
@@ -218,9 +221,10 @@ void TstMediaOps::localRecordingSnapshotAndFilePlay()
 
     // Manual recording ends with its own event.
     QCOMPARE(Svc()->AvStartManualRec(pane.Handle()), 0);
-    QTest::qWait(300);
+    const qint64 atManual = decoded();
+    QTRY_VERIFY_WITH_TIMEOUT(decoded() >= atManual + 5, kServiceWaitMs);
     QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
-    QVERIFY(m_events.Wait(68, nullptr, -1, 1, 5000));
+    QVERIFY(m_events.Wait(68, nullptr, -1, 1, kServiceWaitMs));
 
     Pane player(200, 150);
     QCOMPARE(Svc()->AvFilePlay(player.Handle(), QFile::encodeName(path).constData()), 0);
@@ -278,10 +282,15 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
 
     // Paused, the time stands; a step moves one picture (40 ms) either way.
     QCOMPARE(Svc()->AvPausePlay(pane.Handle(), 1), 0);
-    QTest::qWait(200);
+    // A picture already on its way may still land; then the time stands.
+    const auto stands = [&player] {
+        const qint64 before = player->PlayTimeMs();
+        RunTimersDueWithin(400);
+        return player->PlayTimeMs() == before;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stands(), kServiceWaitMs);
     const qint64 paused = player->PlayTimeMs();
-    QTest::qWait(400);
-    QCOMPARE(player->PlayTimeMs(), paused);
+    QVERIFY(stands());
     QCOMPARE(Svc()->AvStepForward(pane.Handle()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(player->PlayTimeMs(), paused + 40, kServiceWaitMs);
     QCOMPARE(Svc()->AvStepBack(pane.Handle()), 0);
@@ -301,11 +310,14 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     QCOMPARE(Svc()->AvGetPlaySpeed(pane.Handle(), speed), 0);
     QCOMPARE(speed, int(PLAY_SPEED_FORWARD_5));
     QCOMPARE(Svc()->AvPausePlay(pane.Handle(), 0), 0);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() > qint64(day + 3600 + 10) * 1000, kServiceWaitMs);
+    QElapsedTimer wall;
+    wall.start();
     const qint64 from = player->PlayTimeMs();
-    QTest::qWait(1000);
+    RunTimersDueWithin(1000);
     const qint64 moved = player->PlayTimeMs() - from;
-    QVERIFY2(moved > 3000 && moved < 5000, qPrintable(QString::number(moved)));
+    const qint64 took = wall.elapsed();
+    QVERIFY2(moved > 3 * took && moved < 5 * took, qPrintable(QString("%1 in %2 ms").arg(moved).arg(took)));
     QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(b.nBegin) * 1000, kServiceWaitMs);
     QVERIFY(player->PlayTimeMs() < qint64(b.nEnd) * 1000 + 500);
     // After the last span the day is over.

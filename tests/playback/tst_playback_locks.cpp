@@ -250,7 +250,7 @@ void TstPlaybackLocks::details()
         }
     });
     button->click();
-    QTest::qWait(10);
+    RunTimersDueWithin(0);
     QVERIFY(!openedForChannel);
     // A stored range: the dialog opens read-only with only "Close".
     m_list->View()->setCurrentIndex(m_list->Model()->index(1, 0, m_list->Model()->index(0, 0)));

@@ -819,8 +819,14 @@ void TstLivePatrolRoute::closeDuringPreview()
     Click(*dlg, "btnDelRoute");
     Click(*dlg, "btnCruisePreview");
     QVERIFY(dlg->IsPreviewing());
+    QList<QPointer<TableRowData>> rows;
+    for (TableRowData* row : dlg->Rows())
+        rows << row;
+    QCOMPARE(rows.size(), 2);
     delete dlg;
     QCoreApplication::processEvents();
+    for (const QPointer<TableRowData>& row : rows)
+        QVERIFY(row.isNull());
 }
 
 QTEST_MAIN(TstLivePatrolRoute)

@@ -153,25 +153,28 @@ void TstSimRecordMarks::gotoPreset()
 
 void TstSimRecordMarks::latencySlowsOneOperation()
 {
+    // A call that sits out a latency this long shows it in any machine's timing.
+    const int kLong = 60000;
     TestSite site;
     SimControl::SetLatency("AvStepBack", 300);
     QElapsedTimer clock;
     clock.start();
     Svc()->AvStepBack(nullptr);
     QVERIFY(clock.elapsed() >= 290);
+    SimControl::SetLatency("AvStepBack", kLong);
     clock.restart();
     Svc()->AvStepForward(nullptr);
-    QVERIFY(clock.elapsed() < 200);
+    QVERIFY(clock.elapsed() < kLong);
     SimControl::SetLatency("AvStepBack", 0);
     clock.restart();
     Svc()->AvStepBack(nullptr);
-    QVERIFY(clock.elapsed() < 200);
+    QVERIFY(clock.elapsed() < kLong);
     // A fresh site forgets every latency.
-    SimControl::SetLatency("AvStepForward", 300);
+    SimControl::SetLatency("AvStepForward", kLong);
     QVERIFY(SimControl::ResetSite());
     clock.restart();
     Svc()->AvStepForward(nullptr);
-    QVERIFY(clock.elapsed() < 200);
+    QVERIFY(clock.elapsed() < kLong);
 }
 
 QTEST_GUILESS_MAIN(TstSimRecordMarks)

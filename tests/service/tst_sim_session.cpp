@@ -28,7 +28,12 @@ private slots:
     void favouritesRoot();
     void unlockAfterCloudDeviceLogin();
     void unknownUserAsSlowAsWrongPassword();
+    void unknownAccountTakesAsLong_data();
+    void unknownAccountTakesAsLong();
     void logTextCannotForgeLines();
+    void logEscapesBidiControls_data();
+    void logEscapesBidiControls();
+    void logEntryCutAtFixedLength();
     void logRotatesAtSizeLimit();
     void callLogOnlyWhenOnAndBounded();
     void callLogClearedDuringCall();
@@ -54,6 +59,12 @@ std::pair<double, double> FastestLoginMs(TestSite& site, const std::string& user
         best2 = std::min(best2, timer.nsecsElapsed() / 1e6);
     }
     return {best1, best2};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -313,6 +324,41 @@ void TstSimSession::unknownUserAsSlowAsWrongPassword()
     QVERIFY2(unknown > wrong * 0.3, qPrintable(QStringLiteral("unknown %1 ms, wrong password %2 ms").arg(unknown).arg(wrong)));
 }
 
+void TstSimSession::unknownAccountTakesAsLong_data()
+{
+    QTest::addColumn<bool>("cloud");
+    QTest::newRow("site login") << false;
+    QTest::newRow("cloud login") << true;
+}
+
+// With a wrong password, an existing and a missing account take alike: the medians of
+// 50 rounds, the kinds taking turns, lie within 2x of each other.
+void TstSimSession::unknownAccountTakesAsLong()
+{
+    QFETCH(bool, cloud);
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const auto attempt = [&](const std::string& user) {
+        QElapsedTimer timer;
+        timer.start();
+        const int rc = cloud ? svc->SessionLoginCloud(1, user, "Wrong#1") : site.Login(user, "Wrong#1");
+        const double ms = timer.nsecsElapsed() / 1e6;
+        return rc != 0 ? ms : -1.0;
+    };
+    const std::string existing = cloud ? "demo@cloud" : "admin";
+    const std::string missing = cloud ? "nobody@cloud" : "nobody-here";
+    std::vector<double> known, unknown;
+    for (int round = 0; round < 50; ++round) {
+        known.push_back(attempt(existing));
+        unknown.push_back(attempt(missing));
+        QVERIFY(known.back() >= 0 && unknown.back() >= 0);
+    }
+    const double a = Median(known);
+    const double b = Median(unknown);
+    qInfo("wrong password: existing account %.2f ms, missing account %.2f ms (medians of 50)", a, b);
+    QVERIFY2(b >= a / 2 && b <= a * 2, qPrintable(QStringLiteral("existing %1 ms, missing %2 ms").arg(a).arg(b)));
+}
+
 void TstSimSession::logTextCannotForgeLines()
 {
     TestSite site;
@@ -334,6 +380,65 @@ void TstSimSession::logTextCannotForgeLines()
     QVERIFY(ours[1].contains("device Yard\\nL5 forged"));
     for (const QByteArray& line : lines)
         QVERIFY(!line.contains('\r') && !line.contains('\x1b'));
+}
+
+void TstSimSession::logEscapesBidiControls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("right-to-left override") << QStringLiteral("admin\u202Enimda") << "admin\\x202enimda";
+    QTest::newRow("left-to-right override") << QStringLiteral("a\u202Db") << "a\\x202db";
+    QTest::newRow("embeddings and pop") << QStringLiteral("\u202A\u202B\u202Cx") << "\\x202a\\x202b\\x202cx";
+    QTest::newRow("isolates") << QStringLiteral("\u2066\u2067\u2068\u2069y") << "\\x2066\\x2067\\x2068\\x2069y";
+    QTest::newRow("marks") << QStringLiteral("\u200E\u200F\u061Cz") << "\\x200e\\x200f\\x061cz";
+}
+
+// Bidirectional controls cannot make a line read otherwise than it is written.
+void TstSimSession::logEscapesBidiControls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    TestSite site;
+    CServiceManager::GetInstance()->SysLog(1, nullptr, 2, __FILE__, __LINE__, QStringLiteral("user ") + text);
+    QFile log(site.Path() + "/log/service.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(log.readAll());
+    QVERIFY2(written.contains(QStringLiteral("user ") + escaped), qPrintable(written.right(200)));
+    for (const QChar c : written)
+        QVERIFY2(c.direction() != QChar::DirLRO && c.direction() != QChar::DirRLO && c.direction() != QChar::DirLRE
+                && c.direction() != QChar::DirRLE && c.direction() != QChar::DirPDF && c.direction() != QChar::DirLRI
+                && c.direction() != QChar::DirRLI && c.direction() != QChar::DirFSI && c.direction() != QChar::DirPDI
+                && c.unicode() != 0x200E && c.unicode() != 0x200F && c.unicode() != 0x061C,
+            qPrintable(QString::number(c.unicode(), 16)));
+}
+
+// One huge text is written cut, marked as cut, and cannot push the log past its cap.
+void TstSimSession::logEntryCutAtFixedLength()
+{
+    TestSite site;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const QString huge = QStringLiteral("start") + QString(20 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("end");
+    svc->SysLog(1, nullptr, 2, __FILE__, __LINE__, huge);
+    svc->SysLog(1, nullptr, 2, __FILE__, __LINE__, QStringLiteral("after the huge one"));
+    const QString log = site.Path() + "/log/service.log";
+    qint64 total = 0;
+    for (const QString& name : QDir(site.Path() + "/log").entryList(QDir::Files))
+        total += QFileInfo(site.Path() + "/log/" + name).size();
+    QVERIFY2(total < 8 * 1024 * 1024, qPrintable(QString::number(total)));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const auto cut
+        = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains("startxxx"); });
+    QVERIFY(cut != lines.end());
+    QVERIFY2(cut->size() <= 64 * 1024 + 200, qPrintable(QString::number(cut->size())));
+    QVERIFY(cut->endsWith("(cut)"));
+    QVERIFY(!cut->contains("xend"));
+    // The next, short text is written whole.
+    const auto next
+        = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains("after the huge"); });
+    QVERIFY(next != lines.end());
+    QVERIFY(next->endsWith("after the huge one"));
 }
 
 void TstSimSession::logRotatesAtSizeLimit()

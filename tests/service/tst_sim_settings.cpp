@@ -1,5 +1,8 @@
 // Settings by number in the simulated site's store.
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -61,6 +64,9 @@ private slots:
     void pageSettingsRoundTrip();
     void resetPutsDefaultsInStore();
     void exportThenImportAtNextStart();
+    void stagedImportKeptUntilApplied();
+    void mailGoesToEveryRecipient_data();
+    void mailGoesToEveryRecipient();
     void importRefusesForeignFiles_data();
     void importRefusesForeignFiles();
     void readFailureIsAnError();
@@ -389,6 +395,76 @@ void TstSimSettings::exportThenImportAtNextStart()
     QCOMPARE(Svc()->TakeImportCfgEffect(), 0);
     QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LOG, &log), 0);
     QCOMPARE(log.nAlarmLogKeep, 2);
+}
+
+// An import that cannot be applied at a start (the store write-locked by another
+// program) says so and stays staged; the next start applies it.
+void TstSimSettings::stagedImportKeptUntilApplied()
+{
+    TestSite site;
+    CLogParam log;
+    log.nAlarmLogKeep = 1;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LOG, &log), 0);
+    const QString zip = site.Path() + "/export.zip";
+    QCOMPARE(Svc()->ExportSysConfig(zip.toUtf8().constData()), 0);
+    log.nAlarmLogKeep = 3;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LOG, &log), 0);
+    QCOMPARE(Svc()->ImportSysConfig(zip.toUtf8().constData()), 0);
+    const QString staged = site.Path() + "/import/staged-config.zip";
+    QVERIFY(QFileInfo::exists(staged));
+
+    CServiceManager::DelInstance();
+    {
+        LockedStore writer(SimControl::StorePath(), -1, LockedStore::Kind::Write);
+        QVERIFY(writer.IsLocked());
+        QCOMPARE(Svc()->TakeImportCfgEffect(), 1000);
+        QVERIFY(QFileInfo::exists(staged));
+        QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LOG, &log), 0);
+        QCOMPARE(log.nAlarmLogKeep, 3);
+        CServiceManager::DelInstance();
+    }
+    QCOMPARE(Svc()->TakeImportCfgEffect(), 0);
+    QVERIFY(!QFileInfo::exists(staged));
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LOG, &log), 0);
+    QCOMPARE(log.nAlarmLogKeep, 1);
+}
+
+void TstSimSettings::mailGoesToEveryRecipient_data()
+{
+    QTest::addColumn<QStringList>("recipients"); // 1, 2 and 3 as the settings give them
+    QTest::addColumn<QStringList>("to");
+    QTest::newRow("first only") << QStringList{"a@x.test", "", ""} << QStringList{"a@x.test"};
+    QTest::newRow("second only") << QStringList{"", "b@x.test", ""} << QStringList{"b@x.test"};
+    QTest::newRow("third only") << QStringList{"", "", "c@x.test"} << QStringList{"c@x.test"};
+    QTest::newRow("first and third") << QStringList{"a@x.test", "", "c@x.test"} << QStringList{"a@x.test", "c@x.test"};
+    QTest::newRow("all three") << QStringList{"a@x.test", "b@x.test", "c@x.test"}
+                               << QStringList{"a@x.test", "b@x.test", "c@x.test"};
+}
+
+// A letter is addressed to every recipient of the e-mail settings.
+void TstSimSettings::mailGoesToEveryRecipient()
+{
+    QFETCH(QStringList, recipients);
+    QFETCH(QStringList, to);
+    TestSite site;
+    CEmailParam mail;
+    mail.strServer = "smtp.x.test";
+    mail.strRecipient1 = recipients[0].toStdString();
+    mail.strRecipient2 = recipients[1].toStdString();
+    mail.strRecipient3 = recipients[2].toStdString();
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_EMAIL, &mail), 0);
+    CEmailLetter letter("Alarm", "Gate");
+    QCOMPARE(Svc()->SendMail(letter), 0);
+    const QDir outbox(site.Path() + "/outbox");
+    const QStringList files = outbox.entryList({"*.json"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile file(outbox.filePath(files.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList written;
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).object().value("to").toArray())
+        written << v.toString();
+    QCOMPARE(written, to);
 }
 
 void TstSimSettings::importRefusesForeignFiles_data()

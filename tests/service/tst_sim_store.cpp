@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 #include "fault_injection.h"
 #include "svc_common_util.h"
@@ -71,6 +73,8 @@ private slots:
     void threadOfEarlierInstanceUsesCurrentStore();
     void settingsReadDoesNotWaitForWriter();
     void filesPrivateWhateverUmask();
+    void lockedStartWaitsOncePerCall();
+    void callsDuringShutdownFail();
 };
 
 void TstSimStore::brokenStoreKeepsSettings_data()
@@ -141,8 +145,10 @@ void TstSimStore::firstStartOnFullDiskRecovers()
         FullDisk full(limit);
         SimControl::ClearLog();
         const int rc = CServiceManager::GetInstance()->StartupService();
-        if (rc == 0)
+        if (rc == 0) {
+            QVERIFY2(limit > 0, "started on a disk without any room");
             QSKIP("the limit leaves room for the whole site");
+        }
         QCOMPARE(rc, 1000);
         QVERIFY(LoggedAt(5));
         CServiceManager::DelInstance();
@@ -265,6 +271,88 @@ void TstSimStore::filesPrivateWhateverUmask()
     }
     QVERIFY2(open.isEmpty(), qPrintable(open.join('\n')));
     QVERIFY(paths.size() >= 6);  // folders, store, key, log
+}
+
+// A start on a store another program holds locked waits for it once in creating the
+// instance and once in starting the service, each wait bounded, then reports 1000.
+void TstSimStore::lockedStartWaitsOncePerCall()
+{
+    TestSite site;
+    const QString store = SimControl::StorePath();
+    CServiceManager::DelInstance();
+    LockedStore lock(store);
+    QVERIFY(lock.IsLocked());
+    SimControl::ClearLog();
+    QElapsedTimer timer;
+    timer.start();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int created = SimControl::LogLines().filter(QStringLiteral("locked")).size();
+    QCOMPARE(svc->StartupService(), 1000);
+    const QStringList lines = SimControl::LogLines();
+    qInfo("locked start failed after %lld ms", timer.elapsed());
+    QVERIFY2(created <= 1, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.filter(QStringLiteral("locked")).size() <= 2, qPrintable(lines.join('\n')));
+    QVERIFY(LoggedAt(5));
+    CServiceManager::DelInstance();
+}
+
+// Threads calling the library through the instance while it is deleted get failure
+// codes, during and after the deletion; none crashes.
+void TstSimStore::callsDuringShutdownFail()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::atomic<bool> stop{false};
+    std::atomic<bool> down{false};
+    std::atomic<int> calls{0};
+    std::atomic<int> after{0};
+    std::atomic<int> succeededAfter{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int n = t; !stop; ++n) {
+                const bool wasDown = down;
+                int rc = 0;
+                switch (n % 4) {
+                case 0: {
+                    std::string language;
+                    rc = svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
+                    break;
+                }
+                case 1: {
+                    CLogParam log;
+                    rc = svc->SetSysConfig(SYS_CFG_LOG, &log);
+                    break;
+                }
+                case 2: {
+                    CChannelBean channel;
+                    rc = svc->GetChnInfo(MakeChnId(3, 1), channel);
+                    break;
+                }
+                default: {
+                    CUserBean user;
+                    rc = svc->SessionQueryUserInfo(user);
+                    break;
+                }
+                }
+                ++calls;
+                if (wasDown) {
+                    ++after;
+                    if (rc == 0)
+                        ++succeededAfter;
+                }
+            }
+        });
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(calls > 100, kServiceWaitMs);
+    CServiceManager::DelInstance();
+    down = true;
+    QTRY_VERIFY_WITH_TIMEOUT(after > 100, kServiceWaitMs);
+    stop = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    QCOMPARE(int(succeededAfter), 0);
 }
 
 QTEST_GUILESS_MAIN(TstSimStore)

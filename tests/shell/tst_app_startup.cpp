@@ -20,6 +20,7 @@ private slots:
     void splashScreen();
     void exitCodes_data();
     void exitCodes();
+    void importFailureTold();
 };
 
 void TstAppStartup::font_data()
@@ -111,6 +112,31 @@ void TstAppStartup::exitCodes()
             [](const QByteArray& line) { return line.contains(" L5 ") && line.endsWith(" service starup failed"); });
         QVERIFY2(failure != lines.end(), "no level-5 line \"service starup failed\"");
     }
+}
+
+// An import the library could not apply is told with its result-code text, not passed over.
+void TstAppStartup::importFailureTold()
+{
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment e = ProgramEnvironment(home.path());
+    e.insert("SVCSIM_FORCE", "TakeImportCfgEffect:1000");
+    program.setProcessEnvironment(e);
+    program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
+    QVERIFY(program.waitForStarted(30000));
+    const auto logged = [&home] {
+        QFile log(home.path() + "/svc/log/service.log");
+        if (!log.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : log.readAll().split('\n'))
+            if (line.contains(" L4 ")
+                && line.endsWith(" Imported configuration not applied: failed to connect to database (1000)"))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logged(), kServiceWaitMs);
+    program.kill();
+    program.waitForFinished(10000);
 }
 
 QTEST_MAIN(TstAppStartup)

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "alarm_record_form.h"
 #include "frame_fixture.h"
 #include "pic_transfer_thread.h"
 #include "play_sound_handle.h"
@@ -197,13 +196,11 @@ void TstFrameEvents::voiceTexts()
     QSignalSpy sent(m_fx->frame.get(), &Frame::sendSoundText);
     SimControl::RaiseVoiceTexts(alarm, list);
     QVERIFY(SimControl::FlushEvents());
-    QTest::qWait(50);
     QTRY_COMPARE_WITH_TIMEOUT(sent.size(), expected.size(), kServiceWaitMs);
-    const QString type = AlarmRecordForm::GetAlarmTypeText(static_cast<ALARM_TYPE_E>(501), -1);
     for (int i = 0; i < expected.size(); ++i) {
         QString want = expected.at(i);
         want.replace("%0", src.orgName).replace("%1", src.deviceName).replace("%2", "second");
-        want.replace("%3", "first").replace("%4", type);
+        want.replace("%3", "first").replace("%4", QStringLiteral("Motion Detection Started"));
         QCOMPARE(sent.at(i).at(0).toString(), want);
     }
     QVERIFY(m_fx->notices.isEmpty());
@@ -220,8 +217,11 @@ void TstFrameEvents::voiceTextLookupFails()
     QTRY_COMPARE_WITH_TIMEOUT(m_fx->notices.size(), 1, kServiceWaitMs);
     QVERIFY(m_fx->notices.first().startsWith("0:"));
     QCOMPARE(sent.size(), 0);
-    QTest::qWait(50);
-    QCOMPARE(m_plays.size(), 0);
+    // A sound asked for now plays after anything asked for before it.
+    QVERIFY(SetSound(1, 0, 7));
+    emit m_fx->frame->sendSoundText(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_plays.isEmpty() && m_plays.last().times == 7, kServiceWaitMs);
+    QCOMPARE(m_plays.size(), 1);
 }
 
 void TstFrameEvents::otherEventsStayOnTheLibraryThread()
@@ -233,7 +233,7 @@ void TstFrameEvents::otherEventsStayOnTheLibraryThread()
     QVERIFY(SimControl::FlushEvents());
     // 87 comes over (its copy freed there) and shows nothing; the others never cross.
     QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, kServiceWaitMs);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QVERIFY(m_fx->notices.isEmpty());
     // A copy still queued when the window goes is freed with it.
     SimControl::RaiseRecordList({4});

@@ -156,7 +156,7 @@ void TstFramePop::soundSwitch()
     SimControl::ForceResult("SetSysConfig", 1, 1);
     Button("btnAlarmSound")->click();
     QVERIFY(SimControl::FlushEvents());
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(StoredSound(), 1);
     QCOMPARE(Button("btnAlarmSound")->styleSheet(), SoundStyle("on"));
 }

@@ -43,6 +43,25 @@ int CloseCount(Frame& frame, int page, int expected)
 
 QRect Available(QWidget* w) { return QApplication::desktop()->availableGeometry(w); }
 
+// The window's geometry once it is want, or once the window system has answered every
+// request (sync round trips leave it unchanged): a wrong geometry is then final, and
+// the check fails at once instead of sitting out the service bound.
+QRect SettledGeometry(QWidget* w, const QRect& want)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QRect last = w->geometry();
+    int unchanged = 0;
+    while (last != want && unchanged < 3 && waited.elapsed() < kServiceWaitMs) {
+        QGuiApplication::sync();
+        QTest::qWait(10);
+        const QRect now = w->geometry();
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
 // A mouse move with the left button held, which QTest cannot send in Qt 5.
 void DragBy(QWidget* w, const QPoint& from, const QPoint& by)
 {
@@ -398,19 +417,19 @@ void TstFrameWindow::auxiliaryWindowGeometry()
     frame.OnDragTabOut(TAB_EMAP);
     AuxiliaryMonitorForm* aux = frame.AuxWindows().first();
     aux->setGeometry(50, 60, 1100, 800);
-    QTest::qWait(20);
+    QCOMPARE(SettledGeometry(aux, QRect(50, 60, 1100, 800)), QRect(50, 60, 1100, 800));
     aux->showMax(true);
-    QTRY_COMPARE_WITH_TIMEOUT(aux->geometry(), Available(aux), kServiceWaitMs);
+    QCOMPARE(SettledGeometry(aux, Available(aux)), Available(aux));
     QVERIFY(aux->Title()->MaxButton()->isChecked());
     QVERIFY(aux->Title()->IsMaximized());
     aux->resize(600, 500);
-    QTRY_COMPARE_WITH_TIMEOUT(aux->geometry(), Available(aux), kServiceWaitMs);
+    QCOMPARE(SettledGeometry(aux, Available(aux)), Available(aux));
     // No move by the title while maximised.
     const QPoint before = aux->pos();
     DragBy(aux->Title(), QPoint(400, 10), QPoint(30, 30));
     QCOMPARE(aux->pos(), before);
     aux->showMax(false);
-    QTRY_COMPARE_WITH_TIMEOUT(aux->geometry(), QRect(50, 60, 1100, 800), kServiceWaitMs);
+    QCOMPARE(SettledGeometry(aux, QRect(50, 60, 1100, 800)), QRect(50, 60, 1100, 800));
     QVERIFY(!aux->Title()->MaxButton()->isChecked());
     DragBy(aux->Title(), QPoint(400, 10), QPoint(30, 20));
     QTRY_COMPARE_WITH_TIMEOUT(aux->pos(), QPoint(80, 80), kServiceWaitMs);
@@ -444,18 +463,18 @@ void TstFrameWindow::maximiseAndRestore()
     QVERIFY(PopInfo::GetInstance()->isHidden());
     frame.show();
     frame.setGeometry(100, 120, 1200, 800);
-    QTest::qWait(20);
+    QCOMPARE(SettledGeometry(&frame, QRect(100, 120, 1200, 800)), QRect(100, 120, 1200, 800));
     frame.showMax(true);
     QVERIFY(frame.IsMaxed());
-    QTRY_COMPARE_WITH_TIMEOUT(frame.geometry(), Available(&frame), kServiceWaitMs);
+    QCOMPARE(SettledGeometry(&frame, Available(&frame)), Available(&frame));
     QVERIFY(frame.Form()->title->IsMaximized());
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, "after"));
     QVERIFY(PopInfo::GetInstance()->isVisible());
     frame.resize(1300, 900);
-    QTRY_COMPARE_WITH_TIMEOUT(frame.geometry(), Available(&frame), kServiceWaitMs);
+    QCOMPARE(SettledGeometry(&frame, Available(&frame)), Available(&frame));
     frame.showMax(false);
     QVERIFY(!frame.IsMaxed());
-    QTRY_COMPARE_WITH_TIMEOUT(frame.geometry(), QRect(100, 120, 1200, 800), kServiceWaitMs);
+    QCOMPARE(SettledGeometry(&frame, QRect(100, 120, 1200, 800)), QRect(100, 120, 1200, 800));
 }
 
 void TstFrameWindow::popPlacement()

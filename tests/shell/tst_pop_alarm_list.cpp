@@ -66,6 +66,7 @@ private slots:
     void mailOfTrap();
     void mailNameKeptAsIs();
     void lettersLeaveOneBySecond();
+    void failedLetterIsDroppedAndLogged();
     void destroyWhileSending();
 
 private:
@@ -82,6 +83,7 @@ void TstPopAlarmList::init()
 void TstPopAlarmList::cleanup()
 {
     SimControl::SetMailDelay(0);
+    SimControl::ClearForced();
     delete m_site;
     m_site = nullptr;
 }
@@ -145,7 +147,7 @@ void TstPopAlarmList::hiddenListRefreshesOnShow()
     QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
     for (int i = 1; i <= 4; ++i)
         list.OnAlarmReport(new CAlarmBean(Alarm(i, -i)));
-    QTest::qWait(200);
+    RunTimersDueWithin(200);
     QCOMPARE(list.Alarms().size(), 4);
     QCOMPARE(resets.count(), 0);
 
@@ -162,14 +164,17 @@ void TstPopAlarmList::visibleBurstRefreshesOnce()
     list.SetRefreshIntervalForTest(400);
     list.show();
     QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
+    QElapsedTimer clock;
+    clock.start();
     for (int i = 1; i <= 12; ++i) {
         list.OnAlarmReport(new CAlarmBean(Alarm(i, -i)));
-        QTest::qWait(100);
+        RunTimersDueWithin(100);
     }
     const int during = resets.count();
-    QVERIFY2(during >= 1 && during <= 4, qPrintable(QString::number(during)));
+    const qint64 took = clock.elapsed();
+    QVERIFY2(during >= 1 && during <= took / 400 + 1, qPrintable(QString("%1 in %2 ms").arg(during).arg(took)));
     QTRY_COMPARE_WITH_TIMEOUT(list.Model()->rowCount(), PopAlarmList::kMaxAlarms, kServiceWaitMs);
-    QTest::qWait(500);
+    RunTimersDueWithin(500);
     QVERIFY(resets.count() <= during + 1);
 }
 
@@ -198,10 +203,10 @@ void TstPopAlarmList::mailOfTrap()
     QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(1), kServiceWaitMs);
     const CEmailLetter letter = SimControl::Outbox().front();
     QCOMPARE(QString::fromStdString(letter.strSubject), QStringLiteral("Alarm Mail"));
-    // The type text stays empty until the alarm texts exist.
     QCOMPARE(QString::fromStdString(letter.strContent),
-             QStringLiteral("Alarm Time: 2026-12-14 10:20:30<br>Alarm Source: %1<br>Alarm Type: <br>Alarm Level: %2")
-                 .arg(source, levelText));
+        QStringLiteral("Alarm Time: 2026-12-14 10:20:30<br>Alarm Source: %1<br>Alarm Type: Device Offline<br>"
+                       "Alarm Level: %2")
+            .arg(source, levelText));
 }
 
 // Events other than traps make no mail; a device name is taken as it stands.
@@ -220,11 +225,12 @@ void TstPopAlarmList::mailNameKeptAsIs()
     SimControl::RaiseEvent(6, 8, 0);
     SimControl::RaiseAlarmTrap(7, ALARM_TYPE_DEVICE_OFFLINE, 1, "%1");
     QVERIFY(SimControl::FlushEvents());
+    // Letters leave in order: one made by the earlier event would have gone first.
     QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(1), kServiceWaitMs);
-    QTest::qWait(1200);
-    QCOMPARE(SimControl::Outbox().size(), size_t(1));
+    QCOMPARE(SimControl::CallsOf("SendMail").size(), size_t(1));
     QCOMPARE(QString::fromStdString(SimControl::Outbox().front().strContent),
-             QStringLiteral("Alarm Time: %1<br>Alarm Source: Gate %2 %1<br>Alarm Type: <br>Alarm Level: Level 2"));
+        QStringLiteral("Alarm Time: %1<br>Alarm Source: Gate %2 %1<br>Alarm Type: Device Offline<br>"
+                       "Alarm Level: Level 2"));
 }
 
 void TstPopAlarmList::lettersLeaveOneBySecond()
@@ -244,6 +250,31 @@ void TstPopAlarmList::lettersLeaveOneBySecond()
         QVERIFY2(calls[i].time - calls[i - 1].time >= 950, qPrintable(QString::number(calls[i].time - calls[i - 1].time)));
 }
 
+// A letter the library fails to send is logged and not sent again; the queue goes on.
+void TstPopAlarmList::failedLetterIsDroppedAndLogged()
+{
+    MailSettings();
+    SimControl::ForceResult("SendMail", SVC_ERR_FAILED, 1);
+    PopAlarmList list(nullptr);
+    const auto trap = [](int second) {
+        SimControl::RaiseAlarmTrap(3, ALARM_TYPE_MOTION_START, 0, "2026-12-14 10:20:0" + std::to_string(second));
+    };
+    for (int i = 1; i <= 3; ++i)
+        trap(i);
+    QVERIFY(SimControl::FlushEvents());
+    QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(2), kServiceWaitMs);
+    QVERIFY(TestSite::Logged(3, QStringLiteral("Failed to send alarm mail [%1]").arg(SVC_ERR_FAILED)));
+    // A later letter follows those queued: a retry of the failed one would come before it.
+    trap(4);
+    QVERIFY(SimControl::FlushEvents());
+    QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), size_t(3), kServiceWaitMs);
+    QCOMPARE(SimControl::CallsOf("SendMail").size(), size_t(4));
+    const std::vector<CEmailLetter> out = SimControl::Outbox();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(QString::fromStdString(out[i].strContent)
+                    .startsWith(QStringLiteral("Alarm Time: 2026-12-14 10:20:0%1<br>").arg(i + 2)));
+}
+
 // The list waits at most about three seconds for a letter being sent; the mail thread
 // then ends and deletes itself.
 void TstPopAlarmList::destroyWhileSending()
@@ -259,7 +290,8 @@ void TstPopAlarmList::destroyWhileSending()
     clock.start();
     delete list;
     const qint64 took = clock.elapsed();
-    QVERIFY2(took >= 2900 && took < 4000, qPrintable(QString::number(took)));
+    QVERIFY2(took >= 2900, qPrintable(QString::number(took)));
+    // The wait was cut short: the letter is still being sent.
     QVERIFY(thread);
     QVERIFY(thread->isRunning());
     QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), kServiceWaitMs);

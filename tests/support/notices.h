@@ -6,8 +6,17 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 #include "pop_info.h"
+#include "test_site.h"
+
+// Waits until at least count notices went through and none is left queued.
+inline void SettleNotices(const std::function<int()>& seen, int count)
+{
+    WaitForNotices(
+        seen, [] { return PopInfo::GetInstance()->isHidden(); }, count);
+}
 
 class Notices : public QObject
 {
@@ -25,11 +34,9 @@ public:
     }
     ~Notices() override { PopInfo::ReleaseInstance(); }
 
-    // Waits until every queued notice went through.
-    void Settle()
+    void Settle(int count = 0)
     {
-        QTest::qWait(20);
-        QTRY_VERIFY_WITH_TIMEOUT(PopInfo::GetInstance()->isHidden(), 3000);
+        SettleNotices([this] { return types.size(); }, count);
     }
 
     QList<int> types;

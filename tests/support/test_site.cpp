@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
 
 TestSite::TestSite()
 {
@@ -25,6 +27,20 @@ int TestSite::Login(const std::string& user, const std::string& password)
 bool TestSite::Logged(int level, const QString& text)
 {
     return SimControl::LogLines().contains(QStringLiteral("L%1 %2").arg(level).arg(text));
+}
+
+void RunTimersDueWithin(int ms)
+{
+    bool fired = false;
+    QTimer::singleShot(ms, Qt::PreciseTimer, [&fired] { fired = true; });
+    QVERIFY(QTest::qWaitFor([&fired] { return fired; }, kServiceWaitMs + ms));
+    // Deliver what the timers that fired posted.
+    QCoreApplication::sendPostedEvents();
+}
+
+void WaitForNotices(const std::function<int()>& seen, const std::function<bool()>& idle, int count)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(seen() >= count && idle(), kServiceWaitMs);
 }
 
 QProcessEnvironment ProgramEnvironment(const QString& home, const QString& platform)

@@ -4,6 +4,7 @@
 
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 #include "sim_control.h"
@@ -18,6 +19,16 @@ inline const int kSitePort = 8000;
 // Generous: a loaded two-core machine running the sanitized build is many times
 // slower than a desktop, and a wait costs only when it fails.
 inline const int kServiceWaitMs = 120000;
+
+// Runs this thread's events until a timer of ms, started now, has fired. Timers fire
+// in the order they fall due, so every timer of this thread due within ms has fired
+// first: a check that something did not happen is made after it would have.
+void RunTimersDueWithin(int ms);
+
+// Waits until at least count notices went through (seen() tells how many did) and the
+// notice window is idle. A notice that a worker's result brings needs its count; with
+// none expected, the caller first waits for the work to end.
+void WaitForNotices(const std::function<int()>& seen, const std::function<bool()>& idle, int count);
 
 // Turns the stand-in's call log on (SimControl::Calls) and starts a fresh site.
 class TestSite

@@ -227,7 +227,7 @@ void TstCollectPanel::newFolderOpensEditorAndHoldsEvents()
     SimControl::ClearCalls();
     SimControl::RaiseEvent(0, 36);
     SimControl::FlushEvents();
-    QTest::qWait(800);
+    RunTimersDueWithin(800);
     QCOMPARE(CallCount("GetCollectRoot"), 0);
     QVERIFY(Editor(&panel));
 
@@ -237,7 +237,7 @@ void TstCollectPanel::newFolderOpensEditorAndHoldsEvents()
     QCOMPARE(CallCount("ModifyOrgInfo"), 0);
     SimControl::RaiseEvent(0, 36);
     SimControl::FlushEvents();
-    QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, kServiceWaitMs);
 }
 
 void TstCollectPanel::newFolderFailure()
@@ -484,15 +484,16 @@ void TstCollectPanel::rebuildsOnEvents()
 
     // Types 35 and 36 in a burst: one rebuild, 500 ms after the first.
     SimControl::ClearCalls();
+    QElapsedTimer clock;
+    clock.start();
     SimControl::RaiseEvent(0, 35);
     SimControl::RaiseEvent(0, 36);
     SimControl::RaiseEvent(0, 36);
     SimControl::RaiseEvent(0, 34);
     SimControl::FlushEvents();
-    QTest::qWait(300);
-    QCOMPARE(CallCount("GetCollectRoot"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, 1000);
-    QTest::qWait(700);
+    QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, kServiceWaitMs);
+    QVERIFY2(clock.elapsed() >= 470, qPrintable(QString::number(clock.elapsed())));
+    RunTimersDueWithin(700);
     QCOMPARE(CallCount("GetCollectRoot"), 1);
 
     // Each type alone rebuilds too.
@@ -500,14 +501,14 @@ void TstCollectPanel::rebuildsOnEvents()
         SimControl::ClearCalls();
         SimControl::RaiseEvent(0, type);
         SimControl::FlushEvents();
-        QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, kServiceWaitMs);
     }
 
     // A change made elsewhere shows after the rebuild.
     std::list<CHN_ID> add{Chn(5, 1)};
     QCOMPARE(CServiceManager::GetInstance()->AvAddChnsByOrg(201, add), 0);
     SimControl::FlushEvents();
-    QTRY_VERIFY_WITH_TIMEOUT(Dump(&panel).contains("    Van-CH01"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Dump(&panel).contains("    Van-CH01"), kServiceWaitMs);
 
     // Other event types do nothing; a hidden panel ignores events; showing rebuilds at once.
     SimControl::ClearCalls();
@@ -515,7 +516,7 @@ void TstCollectPanel::rebuildsOnEvents()
     panel.hide();
     SimControl::RaiseEvent(0, 36);
     SimControl::FlushEvents();
-    QTest::qWait(700);
+    RunTimersDueWithin(700);
     QCOMPARE(CallCount("GetCollectRoot"), 0);
     panel.show();
     QCOMPARE(CallCount("GetCollectRoot"), 1);

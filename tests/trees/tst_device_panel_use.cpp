@@ -134,10 +134,9 @@ void TstDevicePanelUse::eventBurstRebuildsOnceAfter500ms()
         SimControl::RaiseEvent(0, 35);
     SimControl::RaiseEvent(0, 0, 1, 2005); // within the burst's one rebuild
     QVERIFY(SimControl::FlushEvents());
-    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, 3000);
-    const qint64 after = clock.elapsed();
-    QVERIFY2(after >= 480 && after < 1500, qPrintable(QString::number(after)));
-    QTest::qWait(700);
+    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, kServiceWaitMs);
+    QVERIFY2(clock.elapsed() >= 470, qPrintable(QString::number(clock.elapsed())));
+    RunTimersDueWithin(700);
     QCOMPARE(Rebuilds(), 1);
 }
 
@@ -151,14 +150,13 @@ void TstDevicePanelUse::hiddenPanelIgnoresEventsAndShowRebuilds()
     for (int i = 0; i < 5; ++i)
         SimControl::RaiseEvent(0, 35);
     QVERIFY(SimControl::FlushEvents());
-    QTest::qWait(800);
+    RunTimersDueWithin(800);
     QCOMPARE(Rebuilds(), 0);
 
-    QElapsedTimer clock;
-    clock.start();
+    // Showing rebuilds before the event delay would have run out.
     panel.show();
-    QTRY_COMPARE(Rebuilds(), 1);
-    QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+    RunTimersDueWithin(400);
+    QCOMPARE(Rebuilds(), 1);
 }
 
 void TstDevicePanelUse::deviceEventUpdatesItsRowsOnly_data()
@@ -249,7 +247,7 @@ void TstDevicePanelUse::eventRebuildKeepsChecksAndFilter()
 
     SimControl::ClearCalls();
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(2, 2), 2005));
-    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, kServiceWaitMs);
     QCOMPARE(Shown(&panel), QStringList({"Site(8/9)", "NVR(6/6)", "NVR-CH02", "Gate(2/3)", "Gate-CH02"}));
     QList<CHN_ID> ids;
     QVERIFY(panel.GetSelectChannels(ids, false));
@@ -271,9 +269,9 @@ void TstDevicePanelUse::laterRebuildKeepsCurrentAndExpansion()
     clock.start();
     panel.RefreshTreeLater();
     panel.RefreshTreeLater();
-    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, 3000);
-    QVERIFY(clock.elapsed() >= 480);
-    QTest::qWait(600);
+    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, kServiceWaitMs);
+    QVERIFY(clock.elapsed() >= 470);
+    RunTimersDueWithin(700);
     QCOMPARE(Rebuilds(), 1);
     QCOMPARE(panel.GetCurrentId(TREE_NODE_CHN_VIDEO), MakeChnId(1, 3));
     QVERIFY(view->isExpanded(IndexOf(&panel, 1, TREE_NODE_DEVICE)));

@@ -178,7 +178,7 @@ void TstFavouritesDialogs::addThroughPanel()
 
     QCOMPARE(ArgsOf("AvAddChnsByOrg"), QStringList{QStringLiteral("203,[%1,%2]").arg(Chn(1, 1)).arg(Chn(5, 2))});
     SimControl::FlushEvents();
-    QTRY_VERIFY_WITH_TIMEOUT(Dump(&panel).contains("      Van-CH02"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Dump(&panel).contains("      Van-CH02"), kServiceWaitMs);
     CChannelBean info;
     QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(Chn(5, 2), info), 0);
     QCOMPARE(info.nFavorite, 1);

@@ -2,6 +2,7 @@
 // active styles and offered buttons, dragging by the head strip and the close button.
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -243,14 +244,17 @@ void TstFisheyeEx::dragsOnlyByHeadStrip()
     if (moves) {
         QTRY_COMPARE(panel.pos(), start + QPoint(40, 25));
     } else {
-        QTest::qWait(100);
+        // The window system's answer to a move would be in by now.
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
         QCOMPARE(panel.pos(), start);
     }
     // A release ends the drag: later moves leave the panel where it is.
     const QPoint afterDrag = panel.pos();
     SendMouse(&panel, QEvent::MouseButtonRelease, press + QPoint(40, 25), Qt::NoButton);
     SendMouse(&panel, QEvent::MouseMove, QPoint(5, 5), Qt::LeftButton);
-    QTest::qWait(100);
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
     QCOMPARE(panel.pos(), afterDrag);
 }
 

@@ -53,12 +53,6 @@ void Raise(int type, long long w1, long long w2, long long w3)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-QString Expected(const VideoPlay& pane, const QString& name, int code)
-{
-    const QString full = name + ":" + TxtErrCode::GetInstance()->GetErrorTextInSentence(code);
-    return QFontMetrics(QApplication::font()).elidedText(full, Qt::ElideMiddle, pane.width() - 10);
-}
-
 bool PlayLiveAndWait(VideoPlay& pane, CHN_ID chn, int stream)
 {
     pane.PlayLive(chn, stream);
@@ -132,27 +126,34 @@ void TstPaneEvents::errorText_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("code");
-    QTest::newRow("wide pane") << 900 << 2020;
-    QTest::newRow("narrow pane, elided in the middle") << 120 << 2020;
-    QTest::newRow("code without a text") << 900 << 424242;
+    QTest::addColumn<QString>("text"); // the channel, a colon, the message in lower case without its stop
+    QTest::newRow("wide pane") << 900 << 2020 << "NVR-A-CH14:camera offline";
+    QTest::newRow("narrow pane, elided in the middle") << 120 << 2020 << "NVR-A-CH14:camera offline";
+    QTest::newRow("code without a text") << 900 << 424242 << "NVR-A-CH14:unknown error(424242)";
 }
 
 void TstPaneEvents::errorText()
 {
     QFETCH(int, width);
     QFETCH(int, code);
+    QFETCH(QString, text);
     VideoPlay pane(true, 0, 0);
     pane.resize(width, 200);
     QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
     Raise(63, WndWord(pane), code, 0);
-    const QString expected = Expected(pane, "NVR-A-CH14", code);
-    QCOMPARE(Label(pane)->text(), expected);
+    QCOMPARE(pane.GetErrText(), text);
     QVERIFY(!Label(pane)->isHidden());
-    QVERIFY(pane.GetErrText().startsWith("NVR-A-CH14:"));
-    if (width < 200)
-        QVERIFY(expected.contains(QChar(0x2026)));
-    else
-        QCOMPARE(expected, pane.GetErrText());
+    const QString shown = Label(pane)->text();
+    if (width < 200) {
+        // Both ends kept, the middle cut, within the pane less 10 pixels.
+        const QStringList ends = shown.split(QChar(0x2026));
+        QCOMPARE(ends.size(), 2);
+        QVERIFY2(!ends[0].isEmpty() && text.startsWith(ends[0]), qPrintable(shown));
+        QVERIFY2(!ends[1].isEmpty() && text.endsWith(ends[1]), qPrintable(shown));
+        QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(shown) <= width - 10);
+    } else {
+        QCOMPARE(shown, text);
+    }
 
     // Code 0 clears it.
     Raise(63, WndWord(pane), 0, 0);

@@ -398,7 +398,7 @@ void TstPaneMouseModes::handOverToWall()
     VideoPlay pane(true, 0, 0);
     QVERIFY(PlayLive(pane, kGate));
     WallPane target;
-    target.SetSubWnd(1, 2, 3);
+    target.SetSubWnd(1, 3, 2);
     bool refused = false;
     OnNextDialog([&](QDialog* dialog) {
         auto* picker = qobject_cast<WallSelectDlg*>(dialog);
@@ -415,7 +415,7 @@ void TstPaneMouseModes::handOverToWall()
     QVERIFY(refused);
     const auto calls = CallsWith("AvPlayTransByWnd", Wnd(pane));
     QCOMPARE(int(calls.size()), 1);
-    QCOMPARE(QString::fromStdString(calls.front().args), QString::fromStdString(Wnd(pane) + " wall=1 window=2 sub=3"));
+    QCOMPARE(QString::fromStdString(calls.front().args), QString::fromStdString(Wnd(pane) + " wall=1 window=3 sub=2"));
     QVERIFY(target.GetTaskNo() > 0);
     m_notices->Settle();
     QCOMPARE(m_notices->texts, QStringList{"Please select a window that is bound to a decoding channel."});

@@ -181,15 +181,21 @@ void TstPaneMouseView::quietAfterInnerResize()
 
     // A hint widget is laid out anew: moves within the next second are the layout's.
     QWidget* hint = pane.findChild<QWidget*>("oNoVideo");
+    // Both moves must fall inside that second: a machine too slow for it tries again.
     QResizeEvent resized(QSize(50, 40), QSize(40, 30));
     QElapsedTimer since;
-    since.start();
-    QApplication::sendEvent(hint, &resized);
-    moveOver(label);
-    moveOver(hint);
-    if (since.elapsed() < 900)
-        QCOMPARE(moved.count(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT((moveOver(label), moved.count() > 1), kServiceWaitMs);
+    QElapsedTimer tries;
+    tries.start();
+    int before = 0;
+    do {
+        before = moved.count();
+        since.start();
+        QApplication::sendEvent(hint, &resized);
+        moveOver(label);
+        moveOver(hint);
+    } while (since.elapsed() >= 900 && tries.elapsed() < kServiceWaitMs);
+    QCOMPARE(moved.count(), before);
+    QTRY_VERIFY_WITH_TIMEOUT((moveOver(label), moved.count() > before), kServiceWaitMs);
     QVERIFY(since.elapsed() >= 1000);
 }
 

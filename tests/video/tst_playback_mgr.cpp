@@ -614,7 +614,7 @@ void TstPlaybackMgr::positionTimerRunsOnlyInRecordFileMode()
     QVERIFY(timer && timer->isActive());
     QCOMPARE(timer->interval(), 1000);
     slider.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(!slider.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!slider.isEmpty(), kServiceWaitMs);
     QVERIFY(slider.at(0) >= 0 && slider.at(0) <= 1000);
 
     f.mgr->StopPosTimer();
@@ -795,8 +795,23 @@ void TstPlaybackMgr::queuedRequestsAndResultsFreedWithPane()
     waited.start();
     while (SimControl::CallsOf("AvSearchRecord").size() < 4 && waited.elapsed() < kServiceWaitMs)
         QThread::msleep(20);
+    // The answers already queued are freed, never delivered.
+    QObject receiver;
+    int delivered = 0;
+    const auto count = [&delivered] { ++delivered; };
+    connect(mgr, qOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>(&VideoPlaybackMgr::refresh_record), &receiver,
+        count);
+    connect(mgr, qOverload<std::map<CHN_ID, RECORD_LIST>&>(&VideoPlaybackMgr::refresh_record), &receiver, count);
+    connect(mgr, &VideoPlaybackMgr::refresh_picture, &receiver, count);
+    connect(mgr, &VideoPlaybackMgr::refresh_alarmrecord, &receiver, count);
+    connect(mgr, &VideoPlaybackMgr::refresh_dailyrecresult, &receiver, count);
     delete pane;
     SimControl::SetLatency("AvSearchRecord", 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(delivered, 0);
+    // The requests still waiting behind the slow searches never reach the library.
+    QVERIFY(SimControl::CallsOf("AvSmartRecordSearch").empty());
+    QVERIFY(SimControl::CallsOf("AvDeleteReordLock").empty());
 }
 
 QTEST_MAIN(TstPlaybackMgr)

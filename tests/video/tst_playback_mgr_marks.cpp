@@ -527,7 +527,7 @@ void TstPlaybackMgrMarks::smartPlayAfterNormalSearchIsSilent()
     QTRY_VERIFY_WITH_TIMEOUT(smartPlays.count() > 0, kServiceWaitMs);
     QCOMPARE(smartPlays.at(0).at(0).toInt(), 0);
     QVERIFY(f.Settle());
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(success.count(), 0);
 }
 

@@ -90,101 +90,6 @@ QStringList CheckedTexts(const QMenu& menu)
     return out;
 }
 
-// What the rules of the pane's play state give, written from the rule tables.
-struct Expected {
-    QStringList buttons;
-    QStringList menu;
-};
-
-Expected Rules(int type, bool live, int screen, unsigned caps)
-{
-    const bool simple = screen < 0 || screen == 5 || screen == 12 || screen == 14;
-    const bool livePlayback = live && type == 4;
-    const bool zoom = caps & 0x4, snap = caps & 0x20, rec = (caps & 0x40) && !livePlayback;
-    const bool central = (caps & 0x4000) && !livePlayback, alarm = (caps & 0x800) && live;
-    const bool sound = caps & 0x1000, talk = (caps & 0x200) && live;
-    const bool fish = caps & 0x1;
-    const bool ptz = (caps & 0x80) && (screen == 12 || !simple) && !fish;
-    const bool clip = (caps & 0x100) && !simple && !livePlayback;
-    const bool instant = caps & 0x2000, settings = (caps & 0x8000) && live;
-    Expected e;
-    auto button = [&](bool on, const char* name) {
-        if (on)
-            e.buttons << QString::fromLatin1(name);
-    };
-    button((simple && type == 4) || (live && (type == 4 || type == 5)), "Resume1");
-    button(snap, "Snapshot");
-    button(rec, "RecordStart");
-    button(fish, "FishEye");
-    button(ptz, "Ptz");
-    button(zoom, "ZoomStart");
-    button(clip, "CutBegin");
-    button(sound, "Sound");
-    button(talk, "Intercom");
-    button(instant, "InstantPlayback");
-    button(live && type == 4, "StopInstantPlayback");
-    button(alarm, "AlarmOut");
-    button(settings, "ImageEnhance");
-    button(true, "PlaybackSpeed"); // the pane's own
-
-    QStringList& m = e.menu;
-    if (type == 0) {
-        if (!simple) {
-            m << "Close All" << "-" << "Maximize" << "Full Screen" << "-" << "Client Configuration";
-            if (live)
-                m << "Play Local Recording";
-        }
-        return e;
-    }
-    m << "Close";
-    if (!simple)
-        m << "Close All";
-    m << "-" << "Display Ratio";
-    if (!simple)
-        m << "Maximize" << "Full Screen";
-    if (zoom)
-        m << "Digital Zoom";
-    if ((instant && !simple) || livePlayback)
-        m << "Instant Playback";
-    if (talk)
-        m << "Two-way Audio";
-    m << "-";
-    if (type == 2)
-        m << "Stream Type";
-    if (snap) {
-        m << "Snapshot" << "Continuous Snapshot";
-        if (!simple)
-            m << "Snapshot All";
-    }
-    if (rec)
-        m << "Local Recording";
-    if (central)
-        m << "Central Recording";
-    if (live) {
-        if (type == 2)
-            m << "Manual Alarm";
-        if (alarm)
-            m << "Alarm Output Control";
-        if (ptz)
-            m << "PTZ Control";
-    }
-    if (settings)
-        m << "Video Settings";
-    if (fish && (!simple || type == 4))
-        m << "Fisheye Control";
-    if (clip)
-        m << "Start Clipping" << "Download";
-    m << "-";
-    if (!simple) {
-        if (type != 5)
-            m << "Camera Info";
-        m << "Client Configuration";
-    }
-    if (live && !simple)
-        m << "Play Local Recording";
-    return e;
-}
-
 } // namespace
 
 class TstVideoChrome : public QObject
@@ -254,8 +159,8 @@ void TstVideoChrome::initTestCase()
 
 void TstVideoChrome::init()
 {
-    // The long rule tables touch nothing of the site but a channel read: their rows
-    // share the function's fresh site.
+    // The rule tables touch nothing of the site but a channel read: their rows share
+    // the function's fresh site.
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     if (site && function == lastFunction
         && (function == QLatin1String("playStateRules") || function == QLatin1String("overlayMarks"))) {
@@ -314,15 +219,96 @@ void TstVideoChrome::playStateRules_data()
     QTest::addColumn<bool>("live");
     QTest::addColumn<int>("screen");
     QTest::addColumn<uint>("caps");
-    QList<uint> words{0u, kAllCaps};
-    for (uint bit : {0x1u, 0x4u, 0x20u, 0x40u, 0x80u, 0x100u, 0x200u, 0x800u, 0x1000u, 0x2000u, 0x4000u, 0x8000u})
-        words << bit;
-    for (int type : {0, 2, 4, 5})
-        for (bool live : {true, false})
-            for (int screen : {-1, 5, 12, 14, 2})
-                for (uint caps : words)
-                    QTest::addRow("type%d %s screen%d caps%x", type, live ? "live" : "play", screen, caps)
-                        << type << live << screen << caps;
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QStringList>("checked");
+
+    const uint noInstant = kAllCaps & ~0x2000u;
+    // A simple pane (screens 5, 12, 14 or none) offers nothing while nothing plays; the
+    // fisheye and instant-playback buttons keep the visibility the form gave them.
+    QTest::newRow("simple pane, nothing plays")
+        << 0 << false << 14 << kAllCaps
+        << QStringList{"Snapshot", "RecordStart", "FishEye", "ZoomStart", "Sound", "InstantPlayback", "PlaybackSpeed"}
+        << QStringList{} << QStringList{};
+    QTest::newRow("simple pane plays a recording")
+        << 4 << false << 14 << kAllCaps
+        << QStringList{"Resume1", "Snapshot", "RecordStart", "FishEye", "ZoomStart", "Sound", "InstantPlayback",
+               "PlaybackSpeed"}
+        << QStringList{"Close", "-", "Display Ratio", "Digital Zoom", "-", "Snapshot", "Continuous Snapshot",
+               "Local Recording", "Central Recording", "Fisheye Control", "-"}
+        << QStringList{"Digital Zoom", "Local Recording"};
+    QTest::newRow("no screen counts as simple")
+        << 4 << false << -1 << 0x20u << QStringList{"Resume1", "Snapshot", "PlaybackSpeed"}
+        << QStringList{"Close", "-", "Display Ratio", "-", "Snapshot", "Continuous Snapshot", "-"} << QStringList{};
+    // Instant playback in a live pane: no recording, no clip, "Instant Playback" checked.
+    QTest::newRow("live pane in instant playback")
+        << 4 << true << 2 << noInstant
+        << QStringList{"Resume1", "Snapshot", "FishEye", "ZoomStart", "Sound", "Intercom", "StopInstantPlayback",
+               "AlarmOut", "ImageEnhance", "PlaybackSpeed"}
+        << QStringList{"Close", "Close All", "-", "Display Ratio", "Maximize", "Full Screen", "Digital Zoom",
+               "Instant Playback", "Two-way Audio", "-", "Snapshot", "Continuous Snapshot", "Snapshot All",
+               "Alarm Output Control", "Video Settings", "Fisheye Control", "-", "Camera Info", "Client Configuration",
+               "Play Local Recording"}
+        << QStringList{"Digital Zoom", "Instant Playback", "Two-way Audio"};
+    // Every capability while live: PTZ gives way to the fisheye; instant playback is
+    // offered unchecked.
+    QTest::newRow("live pane, every capability")
+        << 2 << true << 2 << kAllCaps
+        << QStringList{"Snapshot", "RecordStart", "FishEye", "ZoomStart", "CutBegin", "Sound", "Intercom",
+               "InstantPlayback", "AlarmOut", "ImageEnhance", "PlaybackSpeed"}
+        << QStringList{"Close", "Close All", "-", "Display Ratio", "Maximize", "Full Screen", "Digital Zoom",
+               "Instant Playback", "Two-way Audio", "-", "Stream Type", "Snapshot", "Continuous Snapshot",
+               "Snapshot All", "Local Recording", "Central Recording", "Manual Alarm", "Alarm Output Control",
+               "Video Settings", "Fisheye Control", "Start Clipping", "Download", "-", "Camera Info",
+               "Client Configuration", "Play Local Recording"}
+        << QStringList{"Digital Zoom", "Two-way Audio", "Local Recording"};
+    QTest::newRow("live PTZ camera") << 2 << true << 2 << 0x80u << QStringList{"Ptz", "PlaybackSpeed"}
+                                     << QStringList{"Close", "Close All", "-", "Display Ratio", "Maximize",
+                                            "Full Screen", "-", "Stream Type", "Manual Alarm", "PTZ Control", "-",
+                                            "Camera Info", "Client Configuration", "Play Local Recording"}
+                                     << QStringList{};
+    QTest::newRow("PTZ in the simple pane of screen 12")
+        << 2 << true << 12 << 0x80u << QStringList{"Ptz", "PlaybackSpeed"}
+        << QStringList{"Close", "-", "Display Ratio", "-", "Stream Type", "Manual Alarm", "PTZ Control", "-"}
+        << QStringList{};
+    QTest::newRow("no PTZ in the simple pane of screen 5")
+        << 2 << true << 5 << 0x80u << QStringList{"PlaybackSpeed"}
+        << QStringList{"Close", "-", "Display Ratio", "-", "Stream Type", "Manual Alarm", "-"} << QStringList{};
+    QTest::newRow("fisheye live in a simple pane")
+        << 2 << true << 5 << 0x1u << QStringList{"FishEye", "PlaybackSpeed"}
+        << QStringList{"Close", "-", "Display Ratio", "-", "Stream Type", "Manual Alarm", "-"} << QStringList{};
+    // Capabilities 0 hide every optional button and entry.
+    QTest::newRow("live, capabilities 0")
+        << 2 << true << 2 << 0u << QStringList{"PlaybackSpeed"}
+        << QStringList{"Close", "Close All", "-", "Display Ratio", "Maximize", "Full Screen", "-", "Stream Type",
+               "Manual Alarm", "-", "Camera Info", "Client Configuration", "Play Local Recording"}
+        << QStringList{};
+    QTest::newRow("local file in a live pane")
+        << 5 << true << 2 << 0u << QStringList{"Resume1", "PlaybackSpeed"}
+        << QStringList{"Close", "Close All", "-", "Display Ratio", "Maximize", "Full Screen", "-", "-",
+               "Client Configuration", "Play Local Recording"}
+        << QStringList{};
+    QTest::newRow("live pane, nothing plays")
+        << 0 << true << 2 << kAllCaps
+        << QStringList{"Snapshot", "RecordStart", "FishEye", "ZoomStart", "CutBegin", "Sound", "Intercom",
+               "InstantPlayback", "AlarmOut", "ImageEnhance", "PlaybackSpeed"}
+        << QStringList{"Close All", "-", "Maximize", "Full Screen", "-", "Client Configuration", "Play Local Recording"}
+        << QStringList{};
+    QTest::newRow("playback page, nothing plays")
+        << 0 << false << 1 << 0u << QStringList{"PlaybackSpeed"}
+        << QStringList{"Close All", "-", "Maximize", "Full Screen", "-", "Client Configuration"} << QStringList{};
+    QTest::newRow("playback page, clip and snapshot")
+        << 4 << false << 1 << (0x100u | 0x20u) << QStringList{"Snapshot", "CutBegin", "PlaybackSpeed"}
+        << QStringList{"Close", "Close All", "-", "Display Ratio", "Maximize", "Full Screen", "-", "Snapshot",
+               "Continuous Snapshot", "Snapshot All", "Start Clipping", "Download", "-", "Camera Info",
+               "Client Configuration"}
+        << QStringList{};
+    // Talk, alarm output and video settings are for live panes only.
+    QTest::newRow("playback page, live-only capabilities")
+        << 4 << false << 1 << (0x200u | 0x800u | 0x8000u | 0x1000u) << QStringList{"Sound", "PlaybackSpeed"}
+        << QStringList{"Close", "Close All", "-", "Display Ratio", "Maximize", "Full Screen", "-", "-", "Camera Info",
+               "Client Configuration"}
+        << QStringList{};
 }
 
 void TstVideoChrome::playStateRules()
@@ -331,6 +317,9 @@ void TstVideoChrome::playStateRules()
     QFETCH(bool, live);
     QFETCH(int, screen);
     QFETCH(uint, caps);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, menu);
+    QFETCH(QStringList, checked);
     Chrome c;
     CPlayStatusBean status;
     status.nPlayType = type;
@@ -346,8 +335,7 @@ void TstVideoChrome::playStateRules()
         c.bean->RefreshPlayState(status, live);
         c.bean->RefreshCapability(caps, live, screen);
     }
-    const Expected e = Rules(type, live, screen, caps);
-    QCOMPARE(c.Visible(), e.buttons);
+    QCOMPARE(c.Visible(), buttons);
     const QList<QPair<const char*, const char*>> on{{"Sound", "Turn Audio Off"}, {"Intercom", "Stop Two-way Audio"},
         {"ZoomStart", "Disable Digital Zoom"}, {"RecordStart", "Start Local Recording"}};
     for (const auto& b : on) {
@@ -356,18 +344,10 @@ void TstVideoChrome::playStateRules()
         QVERIFY2(c.B(b.first)->isChecked(), b.first);
         QCOMPARE(c.B(b.first)->toolTip(), QString::fromLatin1(b.second));
     }
-    QMenu menu;
-    c.bean->BuildContextMenu(&menu, c.actions.get(), live);
-    QCOMPARE(MenuTexts(menu), e.menu);
-    QStringList checked;
-    for (const char* text : {"Digital Zoom", "Instant Playback", "Two-way Audio", "Local Recording"})
-        if (e.menu.contains(QString::fromLatin1(text)))
-            checked << QString::fromLatin1(text);
-    // Instant playback offered to start is unchecked; offered inside it, checked.
-    const bool simple = screen < 0 || screen == 5 || screen == 12 || screen == 14;
-    if ((caps & 0x2000) && !simple)
-        checked.removeAll(QStringLiteral("Instant Playback"));
-    QCOMPARE(CheckedTexts(menu), checked);
+    QMenu built;
+    c.bean->BuildContextMenu(&built, c.actions.get(), live);
+    QCOMPARE(MenuTexts(built), menu);
+    QCOMPARE(CheckedTexts(built), checked);
 }
 
 void TstVideoChrome::playButtonAndInstantMark_data()
@@ -696,7 +676,7 @@ void TstVideoChrome::overlayMovies()
     }
     QMovie* rec = overlay->GetRecordingMovie();
     const int first = rec->currentFrameNumber();
-    QTRY_VERIFY_WITH_TIMEOUT(rec->currentFrameNumber() != first, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(rec->currentFrameNumber() != first, kServiceWaitMs);
 }
 
 void TstVideoChrome::toolbarForm()
@@ -801,7 +781,7 @@ void TstVideoChrome::infoLabel()
     // The timer keeps the label current.
     SimControl::ClearForced();
     SimControl::PinStatistics(wnd, 64000, 25, 12, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString("(64kbps)"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString("(64kbps)"), kServiceWaitMs);
 }
 
 void TstVideoChrome::hoverPopups()

@@ -134,8 +134,8 @@ void TstVideoPlayDlg::emptyRecordsStillRecordFileMode()
     VideoPlaybackMgr* mgr = dlg.GetPane()->GetPlaybackMgr();
     QVERIFY(mgr->IsRecFileMode());
     QCOMPARE(mgr->GetChnId(), kCamera);
-    notices.Settle();
-    QTRY_COMPARE_WITH_TIMEOUT(notices.texts, QStringList{"No recording for the specified time."}, kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{"No recording for the specified time."});
     QCOMPARE(notices.types, QList<int>{1});
 }
 

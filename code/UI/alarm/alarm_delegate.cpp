@@ -1,7 +1,6 @@
 #include "alarm_delegate.h"
 
 #include <QColor>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -10,19 +9,12 @@
 
 namespace {
 const int kLevelColumn = 4;
-const int kPreviewColumn = 6;
+const int kAlarmPreviewColumn = 6;
 } // namespace
 
 AlarmDelegate::AlarmDelegate(QObject* parent, AlarmRecordViewEx* view, const QList<CAlarmBean>* records)
     : QStyledItemDelegate(parent), m_view(view), m_records(records)
 {
-}
-
-QColor AlarmDelegate::LevelColor(int level)
-{
-    static const QColor colors[] = {QColor(255, 0, 0), QColor(250, 66, 9), QColor(255, 120, 0),
-                                    QColor(254, 173, 16), QColor(255, 206, 57)};
-    return level >= 0 && level <= 4 ? colors[level] : QColor(Qt::white);
 }
 
 void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -43,17 +35,17 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     if (index.column() == kLevelColumn && m_records && index.row() < m_records->size()) {
         const int level = m_records->at(index.row()).nLevel;
         const QString text = AlarmRecordForm::GetAlarmLevelText(level);
-        const int w = QFontMetrics(painter->font()).boundingRect(text).width();
+        const int w = AlarmRecordForm::GetTextPixelWidth(painter, text);
         const int cx = (r.left() + r.right()) / 2;
         const int y0 = r.top() + (r.bottom() - r.top() - 11) / 2;
         painter->drawText(QPoint(cx - w - 11, y0 + 11), text);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(Qt::white);
-        painter->setBrush(LevelColor(level));
+        painter->setBrush(AlarmRecordForm::GetAlarmLevelColor(level));
         painter->drawRoundedRect(QRect(cx - 6, y0, 12, 12), 2, 2);
         painter->restore();
-    } else if (index.column() == kPreviewColumn && m_view) {
+    } else if (index.column() == kAlarmPreviewColumn && m_view) {
         m_view->SetIconRect(r, index);
         const bool hover = index.row() == m_view->HoverButtonRow();
         const QPixmap pic(hover ? QStringLiteral(":/pic/minibtn/play_recording_hl.png")

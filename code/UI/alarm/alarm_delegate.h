@@ -18,8 +18,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    static QColor LevelColor(int level);
-
 private:
     AlarmRecordViewEx* m_view;
     const QList<CAlarmBean>* m_records;

@@ -2,12 +2,14 @@
 // The alarm records page (latest alarms and history) and the alarm texts every alarm
 // list uses. The page shows its title only until its tabs are built.
 
+#include <QColor>
 #include <QString>
 
 #include "page_form.h"
 #include "svc_alarm.h"
 
 class QLabel;
+class QPainter;
 
 class AlarmRecordForm : public PageForm
 {
@@ -20,12 +22,22 @@ public:
     void SetCurrentTab(int tab);
     int CurrentTab() const { return m_tab; }
 
-    // The text of an alarm type; empty until the alarm texts are built. One static
-    // text, overwritten by the next call: copy it at once.
+    // The alarm texts. Each text operation overwrites one static text of its own and
+    // returns it: copy a result before calling the same operation again.
+    // An alarm type, with the record's sub-type (named by the library for 701 and 801);
+    // an unknown type is logged and gives "".
     static const QString& GetAlarmTypeText(ALARM_TYPE_E type, long long subType);
+    // An alarm group 5000 to 5008; "" for any other.
+    static const QString& GetAlarmGroupText(int group);
     // "Level 1" to "Level 5" for levels 0 to 4; any other level is logged and gives "".
-    // One static text, overwritten by the next call.
     static const QString& GetAlarmLevelText(int level);
+    // The colour of a level 0 to 4; white for any other.
+    static QColor GetAlarmLevelColor(int level);
+    static const QString& GetAckStatusText(bool acknowledged);
+    // Bell kinds 0 and 1; "" for any other.
+    static const QString& GetEmergencyBellText(int kind);
+    // Width of the text in the family and point size of the painter's font.
+    static int GetTextPixelWidth(QPainter* painter, const QString& text);
 
 private:
     int m_tab = 0;

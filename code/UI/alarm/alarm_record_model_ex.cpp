@@ -1,13 +1,38 @@
 #include "alarm_record_model_ex.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDateTime>
 #include <QTableView>
+#include <QThread>
 
 #include "alarm_record_form.h"
-#include "log_util.h"
+#include "pop_info.h"
+#include "svc_manager.h"
 #include "table_view_ex.h"
+#include "txt_err_code.h"
+#include "video_play_dlg.h"
+#include "widget_form.h"
 
 namespace {
-int AlarmIdOf(const CAlarmBean& alarm) { return static_cast<int>(alarm.lAlarmId & 0xFFFFFFFFLL); }
+
+const char* const kLatestLogSource = "code/UI/alarmrecord_latest";
+const int kStateOnline = 0;
+const int kStateOnline2 = 2014;
+const int kStateOnline3 = 5095;
+// Devices whose recordings are searched around an alarm.
+const int kTypeSearchable1 = 36865;
+const int kTypeSearchable2 = 36871;
+const int kSourceDevice = 2;
+const int kRecordTypeAll = 18;
+const int kCursorGap = 33;
+
+void LatestLog(int level, int line, const QString& text)
+{
+    CServiceManager::GetInstance()->SysLog(
+        QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kLatestLogSource, line, text);
+}
+
 } // namespace
 
 ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* records, QObject* parent)
@@ -48,7 +73,7 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return m_checkedIds.contains(AlarmIdOf(alarm)) ? Qt::Checked : Qt::Unchecked;
+        return m_checkedIds.contains(alarm.lAlarmId) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -57,13 +82,13 @@ bool ALarmRecordModelEx::setData(const QModelIndex& index, const QVariant& value
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColCheck && m_records && index.row() < m_records->size()) {
-        const int id = AlarmIdOf(m_records->at(index.row()));
+        const long long id = m_records->at(index.row()).lAlarmId;
         const int state = value.toInt();
         if (state == Qt::Unchecked)
             m_checkedIds.removeOne(id);
-        else if (state == Qt::Checked)
+        else if (state == Qt::Checked && !m_checkedIds.contains(id))
             m_checkedIds.append(id);
-        else
+        else if (state != Qt::Checked)
             return true;
         emit dataChanged(index, index);
     }
@@ -86,7 +111,7 @@ void ALarmRecordModelEx::CheckAllRows()
         m_checkedIds.clear();
         for (int row = 0; row < m_records->size(); ++row)
             if (!m_view || !m_view->isRowHidden(row))
-                m_checkedIds.append(AlarmIdOf(m_records->at(row)));
+                m_checkedIds.append(m_records->at(row).lAlarmId);
     }
     RefreshModel();
 }
@@ -98,9 +123,108 @@ void ALarmRecordModelEx::OnChangePos(int a, int b)
     m_records->swapItemsAt(a, b);
 }
 
-void ALarmRecordModelEx::hideViewSlot() {}
+void ALarmRecordModelEx::hideViewSlot()
+{
+    for (long long key : m_playWnds.keys())
+        if (WidgetForm* wnd = m_playWnds.value(key))
+            wnd->close();
+    m_playWnds.clear();
+}
 
 void ALarmRecordModelEx::openPreviewSlot(int row)
 {
-    UI_LOG(2, QString("Alarm preview of row [%1] is not available yet").arg(row));
+    if (!m_records || row < 0 || row >= m_records->size())
+        return;
+    const CAlarmBean& alarm = m_records->at(row);
+    QDateTime time = QDateTime::fromString(QString::fromStdString(alarm.strTime), "yyyy-MM-dd HH:mm:ss");
+    time.setTimeSpec(Qt::LocalTime);
+    OpenPlayWindow(alarm.lSrcId, N_TIME_T(time.toSecsSinceEpoch()));
+}
+
+void ALarmRecordModelEx::OpenPlayWindow(long long sourceId, N_TIME_T alarmTime)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CDeviceBean device;
+    if (svc->DevGetElement(sourceId, device) != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device does not exist.")));
+        return;
+    }
+    if (device.statusCode != kStateOnline && device.statusCode != kStateOnline2 && device.statusCode != kStateOnline3) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device is offline.")));
+        return;
+    }
+    if (device.lSecondId == -1)
+        return;
+    const QString title = QString::fromUtf8(device.strName.c_str());
+
+    bool recorded = false;
+    N_TIME_T start = alarmTime;
+    N_TIME_T end = alarmTime;
+    std::list<CRecordBean> records;
+    if (device.nType == kTypeSearchable1 || device.nType == kTypeSearchable2) {
+        CAlarmParam param;
+        svc->GetSysConfig(SYS_CFG_ALARM, &param);
+        start = alarmTime - param.nPlayBefore;
+        end = alarmTime + param.nPlayAfter;
+        const int ret = svc->AvSearchRecord(sourceId, kSourceDevice, kRecordTypeAll, start, end, records);
+        if (ret != 0)
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(ret)));
+        else if (records.empty())
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording found within the specified period of time.")));
+        else
+            recorded = true;
+    }
+
+    WidgetForm* wnd = m_playWnds.value(sourceId);
+    const bool opened = wnd != nullptr;
+    if (opened) {
+        if (recorded)
+            wnd->GetVideoPlayDlg()->PlayRecords(sourceId, start, end, records);
+    } else {
+        wnd = new WidgetForm(!recorded);
+        wnd->setParent(m_view, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        wnd->SetTitle(title);
+        wnd->m_key = sourceId;
+        connect(wnd, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);
+        if (recorded)
+            wnd->GetVideoPlayDlg()->PlayRecords(sourceId, start, end, records);
+        else
+            wnd->GetVideoPlayDlg()->PlayLive(sourceId);
+    }
+    if (!opened) {
+        // Shown first: the window takes its laid-out size, by which it is placed.
+        wnd->show();
+        m_playWnds.insert(sourceId, wnd);
+    }
+    const QPoint cursor = QCursor::pos();
+    wnd->move(cursor.x() - kCursorGap - (wnd->frameGeometry().width() - 1), cursor.y());
+    KeepPlayWindowInView(wnd);
+    if (opened)
+        wnd->raise();
+}
+
+void ALarmRecordModelEx::wdtClosedSelfSlot(WidgetForm* pPlayWdt)
+{
+    if (!pPlayWdt)
+        return;
+    m_playWnds.remove(pPlayWdt->m_key);
+    // The window is still inside its close handling.
+    pPlayWdt->deleteLater();
+}
+
+void ALarmRecordModelEx::KeepPlayWindowInView(QWidget* window)
+{
+    if (!window) {
+        LatestLog(4, __LINE__, QStringLiteral("pPlayWdt is null"));
+        return;
+    }
+    if (!m_view)
+        return;
+    const int top = m_view->mapToGlobal(QPoint(0, 0)).y();
+    const int height = m_view->height();
+    const QRect frame = window->frameGeometry();
+    if (frame.y() + frame.height() > top + height)
+        window->move(frame.x(), top + height - frame.height());
+    else if (frame.y() < top)
+        window->move(frame.x(), top);
 }

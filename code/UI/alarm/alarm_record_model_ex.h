@@ -1,13 +1,19 @@
 #pragma once
 // Table model over an owner's list of alarm records: check, time, source, type,
 // level, remarks and preview columns; rows of levels not shown are hidden on the view.
+// The preview button of a row opens the source's video in a small window, a child of
+// the view; the windows close when the view is hidden. GUI thread only.
 
 #include <QList>
+#include <QMap>
 
 #include "model_ex.h"
 #include "svc_alarm.h"
+#include "svc_types.h"
 
 class QTableView;
+class QWidget;
+class WidgetForm;
 
 class ALarmRecordModelEx : public ModelEx
 {
@@ -20,7 +26,8 @@ public:
 
     void SetShownLevels(const QList<int>& levels) { m_levels = levels; }
     const QList<int>& ShownLevels() const { return m_levels; }
-    const QList<int>& CheckedIds() const { return m_checkedIds; }
+    // Whole alarm ids of the checked rows, in the order they were checked.
+    const QList<long long>& CheckedIds() const { return m_checkedIds; }
     void CheckAllRows();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -30,17 +37,25 @@ public:
     // Hides the rows whose level is not shown; the keyword is not used.
     void FilterRows(const QString& keyword) override;
 
+    // Recorded video around the alarm time when the source's device keeps searchable
+    // recordings, else live video; one window per source.
+    void OpenPlayWindow(long long sourceId, N_TIME_T alarmTime);
+    // Moves the window vertically into the view's extent on screen.
+    void KeepPlayWindowInView(QWidget* window);
+    const QMap<long long, WidgetForm*>& PlayWindows() const { return m_playWnds; }
+
 public slots:
     void OnChangePos(int a, int b);
-    // The view was hidden: its preview windows close (none are opened yet).
+    // Closes every preview window.
     void hideViewSlot();
-    // The preview button of a row was pressed (the preview window is not built yet).
     void openPreviewSlot(int row);
+    void wdtClosedSelfSlot(WidgetForm* pPlayWdt);
 
 private:
     void FillHeader();
 
     QList<CAlarmBean>* m_records;
-    QList<int> m_checkedIds;
+    QList<long long> m_checkedIds;
     QList<int> m_levels;
+    QMap<long long, WidgetForm*> m_playWnds;
 };

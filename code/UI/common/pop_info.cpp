@@ -114,6 +114,11 @@ void PopInfo::ShowMsg(const PopMsg& msg)
     update();
 }
 
+void ShowFailure(int code)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
+}
+
 void PopInfo::ShowBatchResult(const std::list<CBatchTaskResult>& results, bool reportSuccess)
 {
     const QString summary = TxtErrCode::GetInstance()->GetBatchResultText(results);

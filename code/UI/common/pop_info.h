@@ -41,6 +41,9 @@ public:
     std::string strFile; // UTF-8 full path of the saved file
 };
 
+// A failure notice with the result code's text.
+void ShowFailure(int code);
+
 class PopInfo : public QDialog
 {
     Q_OBJECT

@@ -5,15 +5,15 @@
 
 namespace {
 
-const int kNameMin = 1;
-const int kNameMax = 64;  // the field takes 64; 63 is the longest name accepted
+const int kGroupNameMin = 1;
+const int kGroupNameMax = 64;  // the field takes 64; 63 is the longest name accepted
 
 }  // namespace
 
 GroupInfo::GroupInfo(QWidget* parent) : DialogEx(parent), ui(new Ui::GroupInfo)
 {
     ui->setupUi(this);
-    ui->oGroupInfoAddEdit->SetEditType(1, kNameMax, kNameMin);
+    ui->oGroupInfoAddEdit->SetEditType(1, kGroupNameMax, kGroupNameMin);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->oOkBtn->setObjectName(QStringLiteral("btnOk"));
     ui->oCancelBtn->setObjectName(QStringLiteral("btnCancel"));
@@ -32,11 +32,11 @@ QString GroupInfo::GetGroupName() const { return ui->oGroupInfoAddEdit->text(); 
 void GroupInfo::on_oOkBtn_clicked()
 {
     const int length = ui->oGroupInfoAddEdit->text().length();
-    if (length < kNameMin) {
+    if (length < kGroupNameMin) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name cannot be empty.")));
         return;
     }
-    if (length >= kNameMax) {
+    if (length >= kGroupNameMax) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name too long.")));
         return;
     }

@@ -1,4 +1,5 @@
 #include "live_form.h"
+#include "client_codes.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -40,7 +41,6 @@ const int kDefaultLayout = 3;  // four panes
 const int kRightEditViews = 9;
 const int kRightViews = 10;
 const int kRightEditSequences = 11;
-const int kRightSequences = 12;
 
 const char* kPullDownStyle = "background: url(:/pic/button/pull_down.png)center no-repeat;";
 const char* kPullUpStyle = "background: url(:/pic/button/pull_up.png)center no-repeat;";

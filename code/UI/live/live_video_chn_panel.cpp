@@ -1,4 +1,5 @@
 #include "live_video_chn_panel.h"
+#include "client_codes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,8 +15,6 @@
 
 namespace {
 
-const int kVideoKind = 0;
-const unsigned int kLiveMask = 1;
 const int kRightDeviceManagement = 28;
 const int kNameExists = 2033;
 const int kLiveScreens[] = {0, 2, 3, 4};
@@ -135,7 +134,7 @@ void LiveVideoChnPanel::RefreshAll()
 void LiveVideoChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, kVideoKind, kLiveMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO, kLiveMask, channels);
     if (ret != 0) {
         channels.clear();
         ShowFailure(ret);
@@ -145,7 +144,7 @@ void LiveVideoChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& c
 void LiveVideoChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, kVideoKind, kLiveMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, kLiveMask, channels);
     if (ret != 0) {
         channels.clear();
         ShowFailure(ret);

@@ -1,4 +1,5 @@
 #include "live_video_manager.h"
+#include "client_codes.h"
 
 #include <algorithm>
 
@@ -12,9 +13,8 @@
 
 namespace {
 
-const int kStreamAuto = 255;
 
-bool IsEmptyRes(const CViewRes& res)
+bool IsEmptyViewRes(const CViewRes& res)
 {
     return res.lChnId < 1 && res.nType == 0;
 }
@@ -159,7 +159,7 @@ void LiveVideoManager::OnPlayView(CViewBean& view)
         if (!PaneExists(i))
             continue;
         const auto it = view.mapRes.find(i);
-        if (i < n && it != view.mapRes.end() && !IsEmptyRes(it->second)) {
+        if (i < n && it != view.mapRes.end() && !IsEmptyViewRes(it->second)) {
             StopPaneSeq(i);
             m_pVideoPlay[i]->PlayRes(it->second);
         } else {

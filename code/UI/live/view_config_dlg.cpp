@@ -1,4 +1,5 @@
 #include "view_config_dlg.h"
+#include "client_codes.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -19,12 +20,10 @@
 
 namespace {
 
-const int kNameMax = 64;
-const int kNameMin = 1;
+const int kViewNameMax = 64;
+const int kViewNameMin = 1;
 const int kRemarksMax = 128;
-const int kRightSequences = 12;
 const int kRightSequenceEdit = 11;
-const int kStreamAuto = 255;
 const int kLastLayout = VIDEO_LAYOUT_20;
 
 void ShowNotice(const QString& text)
@@ -45,7 +44,7 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
 {
     ui->setupUi(this);
 
-    ui->oNameEdit->SetEditType(CUSTOM_EDIT_TEXT, kNameMax, kNameMin);
+    ui->oNameEdit->SetEditType(CUSTOM_EDIT_TEXT, kViewNameMax, kViewNameMin);
     ui->oDescEdit->SetTextLength(kRemarksMax, 0);
     ui->oPatrolList->SetEditable(false);
 

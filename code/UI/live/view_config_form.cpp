@@ -1,4 +1,5 @@
 #include "view_config_form.h"
+#include "client_codes.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -14,14 +15,7 @@
 
 namespace {
 
-const int kViewEventGroup = 10;
-const int kViewEventType = 59;
 const int kCustomViewType = 1;
-
-void ShowFailure(int code)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
-}
 
 }  // namespace
 

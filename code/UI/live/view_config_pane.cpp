@@ -1,4 +1,5 @@
 #include "view_config_pane.h"
+#include "client_codes.h"
 
 #include <algorithm>
 
@@ -23,9 +24,7 @@ namespace {
 // Drag payloads of the client's trees.
 const int kDragTreeNode = 1002;
 const int kDragCheckedChannels = 1004;
-const int kNodeChannel = 0x8;
 const int kNodeSequence = 0x4000;
-const int kStreamAuto = 255;
 
 }  // namespace
 
@@ -169,7 +168,7 @@ void ViewConfigPane::dragEnterEvent(QDragEnterEvent* event)
     const QMimeData* mime = event->mimeData();
     const int type = mime ? mime->property("type").toInt() : 0;
     const int nodeType = mime ? mime->property("lNodeType").toInt() : 0;
-    if (type == kDragCheckedChannels || (type == kDragTreeNode && (nodeType == kNodeSequence || nodeType == kNodeChannel))) {
+    if (type == kDragCheckedChannels || (type == kDragTreeNode && (nodeType == kNodeSequence || nodeType == TREE_NODE_CHN_VIDEO))) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
         return;
@@ -194,7 +193,7 @@ void ViewConfigPane::dropEvent(QDropEvent* event)
         m_res.nType = 1;
         m_res.nSeqId = mime->property("id").toLongLong();
         emit bind_res(this, m_res);
-    } else if (type == kDragTreeNode && nodeType == kNodeChannel) {
+    } else if (type == kDragTreeNode && nodeType == TREE_NODE_CHN_VIDEO) {
         // The whole channel id: its low word is the device, not the channel.
         const CHN_ID chn = mime->property("id").toLongLong();
         CDeviceBean device;

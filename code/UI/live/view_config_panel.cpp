@@ -1,11 +1,10 @@
 #include "view_config_panel.h"
+#include "client_codes.h"
 
 #include "tree_model.h"
 
 namespace {
 
-const int kVideoKind = 0;
-const unsigned int kLiveMask = 1;
 const char* const kBindMark = ":/pic/status/res_bind.png";
 
 }  // namespace
@@ -35,7 +34,7 @@ void ViewConfigPanel::SelectChannel(CHN_ID chn)
 void ViewConfigPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, kVideoKind, kLiveMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO, kLiveMask, channels);
     if (ret != 0) {
         channels.clear();
         ShowFailure(ret);
@@ -60,7 +59,7 @@ bool ViewConfigPanel::FilterChannel(const CChannelBean& channel, QStringList& ma
 void ViewConfigPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, kVideoKind, kLiveMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, kLiveMask, channels);
     if (ret != 0) {
         channels.clear();
         ShowFailure(ret);

@@ -1,4 +1,5 @@
 #include "view_panel.h"
+#include "client_codes.h"
 
 #include <QAction>
 #include <QCursor>
@@ -21,8 +22,6 @@
 
 namespace {
 
-const int kViewEventGroup = 10;
-const int kViewEventType = 59;
 
 const qint64 kDefaultGroupId = -1;
 const qint64 kCustomGroupId = -2;

@@ -7,8 +7,8 @@
 
 namespace {
 
-const int kNameMax = 20;
-const int kNameMin = 1;
+const int kSaveNameMax = 20;
+const int kSaveNameMin = 1;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ ViewSaveDlg::ViewSaveDlg(QWidget* parent) : DialogEx(parent), ui(new Ui::ViewSav
     // Renamed for the style sheet after the slots were connected by name.
     ui->btnOK->setObjectName(QStringLiteral("btnOk"));
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    ui->oViewName->SetEditType(CUSTOM_EDIT_TEXT, kNameMax, kNameMin);
+    ui->oViewName->SetEditType(CUSTOM_EDIT_TEXT, kSaveNameMax, kSaveNameMin);
 
     m_pGroup = new QButtonGroup(this);
     m_pGroup->setExclusive(true);

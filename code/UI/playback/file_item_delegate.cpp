@@ -11,8 +11,6 @@
 namespace {
 const char* const kFolded = ":/pic/button/playback_tree_unfold.png";
 const char* const kUnfolded = ":/pic/button/playback_tree_fold.png";
-const int kNodeOrg = 1;
-const int kNodeChannel = 8;
 const int kButtonStep = 24;
 } // namespace
 
@@ -52,16 +50,16 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     } else if (hovered && hasIcon) {
         painter->fillRect(outer, QColor("#81a2c9"));
         painter->fillRect(inner, QColor("#0f1721"));
-    } else if (type == kNodeChannel) {
+    } else if (type == TREE_NODE_CHN_VIDEO) {
         painter->fillRect(outer, QColor("#293a4c"));
-    } else if (type == kNodeOrg) {
+    } else if (type == TREE_NODE_ORG) {
         painter->fillRect(outer, QColor(40, 40, 40));
     } else {
         painter->fillRect(outer, QColor("#0f1721"));
     }
 
-    if ((type == kNodeChannel || type == kNodeOrg) && node->HasChildren())
-        DrawImage(painter, QPoint(type == kNodeChannel ? 0 : 5, top + 5), node->expanded ? kUnfolded : kFolded);
+    if ((type == TREE_NODE_CHN_VIDEO || type == TREE_NODE_ORG) && node->HasChildren())
+        DrawImage(painter, QPoint(type == TREE_NODE_CHN_VIDEO ? 0 : 5, top + 5), node->expanded ? kUnfolded : kFolded);
 
     // Icon with its marks over it.
     const int iconY = top + (height - 24) / 2;
@@ -77,9 +75,9 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // Text: "first~rest" on two lines for rows with an icon.
     const QString text = index.data(Qt::DisplayRole).toString();
     int left = m_checkable ? 44 : 24;
-    if (type == kNodeOrg)
+    if (type == TREE_NODE_ORG)
         left += 4;
-    else if (type == kNodeChannel)
+    else if (type == TREE_NODE_CHN_VIDEO)
         left -= 4;
     else
         left += 30;

@@ -13,11 +13,9 @@
 #include "ui_playback_file_view.h"
 
 namespace {
-const int kNodeOrg = 1;
-const int kNodeChannel = 8;
 const char* const kPlayIcon = ":/pic/button/play_normal.png";
 const char* const kPlayHoverIcon = ":/pic/button/play_active.png";
-const char* const kPlayingMark = ":/pic/status/playback_playing_sign.png";
+const char* const kFilePlayingMark = ":/pic/status/playback_playing_sign.png";
 
 QString SourceIcon(int source)
 {
@@ -151,7 +149,7 @@ void PlaybackFileView::RefreshTree()
         TreeItem channelItem;
         channelItem.bean.id = QVariant(qlonglong(chn.key()));
         channelItem.bean.name = QString::fromStdString(channel.strName);
-        channelItem.bean.nodeType = kNodeChannel;
+        channelItem.bean.nodeType = TREE_NODE_CHN_VIDEO;
         TreeItem* channelNode = m_model->AddItem(&channelItem);
         for (auto src = chn.value().begin(); src != chn.value().end(); ++src) {
             for (CRecordBean& rec : src.value()) {
@@ -172,7 +170,7 @@ void PlaybackFileView::RefreshTree()
                     playing = rec == m_played;
                 }
                 if (playing)
-                    item.marks.append(QString::fromLatin1(kPlayingMark));
+                    item.marks.append(QString::fromLatin1(kFilePlayingMark));
                 m_model->AddItem(&item, channelNode);
             }
         }
@@ -185,7 +183,7 @@ void PlaybackFileView::OnTreeDoubleClicked(QModelIndex& index)
     if (!index.isValid())
         return;
     TreeItem* node = static_cast<TreeItem*>(index.internalPointer());
-    if (!node || node->bean.nodeType == kNodeOrg || node->bean.nodeType == kNodeChannel)
+    if (!node || node->bean.nodeType == TREE_NODE_ORG || node->bean.nodeType == TREE_NODE_CHN_VIDEO)
         return;
     CRecordBean* rec = reinterpret_cast<CRecordBean*>(quintptr(node->bean.id.toULongLong()));
     if (!rec)
@@ -198,7 +196,7 @@ void PlaybackFileView::OnTreeDoubleClicked(QModelIndex& index)
 void PlaybackFileView::on_pushTreeItemButton(long buttonId, QModelIndex& index)
 {
     TreeItem* node = static_cast<TreeItem*>(index.internalPointer());
-    if (!node || node->bean.nodeType == kNodeOrg || node->bean.nodeType == kNodeChannel || buttonId != 0)
+    if (!node || node->bean.nodeType == TREE_NODE_ORG || node->bean.nodeType == TREE_NODE_CHN_VIDEO || buttonId != 0)
         return;
     OnTreeDoubleClicked(index);
 }

@@ -12,11 +12,6 @@
 #include "tree_view_ex.h"
 #include "ui_playback_lock_file.h"
 
-namespace {
-const int kNodeChannel = 8;
-
-} // namespace
-
 PlaybackLockFile::PlaybackLockFile(QWidget* parent)
     : QWidget(parent),
       ui(new Ui::PlaybackLockFile)
@@ -117,7 +112,7 @@ void PlaybackLockFile::RefreshTree()
         TreeItem channelItem;
         channelItem.bean.id = QVariant(qlonglong(entry.first));
         channelItem.bean.name = QString::fromStdString(channel.strName);
-        channelItem.bean.nodeType = kNodeChannel;
+        channelItem.bean.nodeType = TREE_NODE_CHN_VIDEO;
         TreeItem* channelNode = m_model->AddItem(&channelItem);
         for (CPlaybackLockInfo& lock : entry.second) {
             TreeItem item;
@@ -134,7 +129,7 @@ void PlaybackLockFile::RefreshTree()
 
 CPlaybackLockInfo* PlaybackLockFile::LockOf(const TreeItem* node)
 {
-    if (!node || node->bean.nodeType == kNodeChannel)
+    if (!node || node->bean.nodeType == TREE_NODE_CHN_VIDEO)
         return nullptr;
     return reinterpret_cast<CPlaybackLockInfo*>(quintptr(node->bean.id.toULongLong()));
 }

@@ -10,7 +10,6 @@
 #include "ui_playback_picture_view.h"
 
 namespace {
-const int kNodeChannel = TREE_NODE_CHN_VIDEO;
 const char* const kPictureIcon = ":/pic/button/picture_active.png";
 
 // A picture node's id is the address of its record in the view's own map.
@@ -74,7 +73,7 @@ void PlaybackPictureView::RebuildTree()
         TreeItem channelItem;
         channelItem.bean.id = QVariant(qlonglong(channel.lId));
         channelItem.bean.name = QString::fromUtf8(channel.strName.c_str());
-        channelItem.bean.nodeType = kNodeChannel;
+        channelItem.bean.nodeType = TREE_NODE_CHN_VIDEO;
         TreeItem* channelNode = m_model->AddItem(&channelItem);
         for (const CSnapBean& snap : entry.second) {
             TreeItem item;
@@ -92,7 +91,7 @@ void PlaybackPictureView::Choose(const QModelIndex& index)
     if (index.row() < 0 || index.column() < 0 || !index.model())
         return;
     const TreeItem* node = static_cast<TreeItem*>(index.internalPointer());
-    if (!node || node->bean.nodeType == kNodeChannel)
+    if (!node || node->bean.nodeType == TREE_NODE_CHN_VIDEO)
         return;
     const auto* snap = reinterpret_cast<const CSnapBean*>(quintptr(node->bean.IdValue()));
     emit picture_preview(snap->ChnId(), index.row());

@@ -13,7 +13,7 @@
 #include "ui_playback_tag_view.h"
 
 namespace {
-const int kNodeChannel = 4;
+const int kTagNodeChannel = 4;
 const int kNodeTag = 8;
 } // namespace
 
@@ -93,7 +93,7 @@ void PlaybackTagView::GetTags(ChannelTagMap& out) const
 bool PlaybackTagView::GetSelectedTag(CPlaybackTagInfo& out)
 {
     TreeItem* node = m_model->GetCurrentItem();
-    if (!node || node->bean.nodeType == kNodeChannel) {
+    if (!node || node->bean.nodeType == kTagNodeChannel) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a tag.")));
         return false;
     }
@@ -123,7 +123,7 @@ void PlaybackTagView::RebuildTree()
         TreeItem channelItem;
         channelItem.bean.id = QVariant(qlonglong(channel.lId));
         channelItem.bean.name = QString::fromStdString(channel.strName);
-        channelItem.bean.nodeType = kNodeChannel;
+        channelItem.bean.nodeType = kTagNodeChannel;
         TreeItem* channelNode = m_model->AddItem(&channelItem);
         for (const CPlaybackTagInfo& tag : entry.second) {
             TreeItem item;
@@ -148,7 +148,7 @@ void PlaybackTagView::RebuildTree()
 void PlaybackTagView::Activate(const QModelIndex& index)
 {
     TreeItem* node = static_cast<TreeItem*>(index.internalPointer());
-    if (!node || node->bean.nodeType == kNodeChannel)
+    if (!node || node->bean.nodeType == kTagNodeChannel)
         return;
     const CPlaybackTagInfo tag = ReadNodeId(node->bean.id.toString(), node->bean.name);
     if (m_searchType == 0)

@@ -6,14 +6,13 @@
 
 namespace {
 
-const int kVideoKind = 0;
 const unsigned int kPlaybackMask = 6;       // playable from a recorder, the centre or a backup
 const unsigned int kLocalSourceMask = 2048;  // recorded on this computer
 
 const int kButtonAddFavourite = 0;
 const int kButtonDelFavourite = 1;
 
-const char* const kPlayingMark = ":/pic/status/res_bind.png";
+const char* const kBoundMark = ":/pic/status/res_bind.png";
 const char* const kStarOn = ":/pic/button/star_orange.png";
 const char* const kStarOff = ":/pic/button/star_white.png";
 
@@ -41,7 +40,7 @@ void PlaybackVideoChnPanel::OnShowColFlag(bool show)
 void PlaybackVideoChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     // A failed list still builds the tree from what it holds.
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, kVideoKind, ChannelMask(), channels);
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO, ChannelMask(), channels);
     if (ret != 0)
         ShowFailure(ret);
 }
@@ -49,7 +48,7 @@ void PlaybackVideoChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean
 void PlaybackVideoChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
     const int ret =
-        CServiceManager::GetInstance()->DevGetLogicChannelList(group, kVideoKind, ChannelMask(), channels);
+        CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, ChannelMask(), channels);
     if (ret != 0)
         ShowFailure(ret);
 }
@@ -67,7 +66,7 @@ bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringLi
         return false;
     marks.clear();
     if (m_lstPlayingChn.contains(channel.lId))
-        marks.append(QLatin1String(kPlayingMark));
+        marks.append(QLatin1String(kBoundMark));
     return LogicDevicePanel::FilterChannel(channel, marks);
 }
 

@@ -9,8 +9,8 @@
 #include "tree_item.h"
 
 namespace {
-const int kNodeChannel = 4;
-const int kButtonStep = 24;
+const int kTagChannelNode = 4;
+const int kTagButtonStep = 24;
 } // namespace
 
 RecordTagDelegate::RecordTagDelegate(bool checkable, bool hScroll, QObject* parent)
@@ -34,7 +34,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     node->rect = QRect(QPoint(0, top), QPoint(right, bottom));
 
     painter->save();
-    const bool channel = node->bean.nodeType == kNodeChannel;
+    const bool channel = node->bean.nodeType == kTagChannelNode;
     const bool selected = option.state & QStyle::State_Selected;
     const bool hovered = option.state & QStyle::State_MouseOver;
 
@@ -67,7 +67,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     const int left = 16 + (m_checkable ? 20 : 0) + (channel ? 8 : 0);
     if (channel) {
-        const int textRight = selected ? right - kButtonStep * node->buttons.size() : right;
+        const int textRight = selected ? right - kTagButtonStep * node->buttons.size() : right;
         painter->drawText(QRect(QPoint(left, top), QPoint(textRight, bottom)), flags, node->bean.name);
     } else {
         const int upperBottom = top + 3 + (bottom - top - 3) / 2;
@@ -82,7 +82,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             QString icon = node->buttons.at(k).second;
             if (hovered && node->hoveredButton == k && k < node->buttonHoverIcons.size())
                 icon = node->buttonHoverIcons.at(k);
-            DrawImage(painter, QPoint(right - 29 - kButtonStep * k, top + (bottom - top - 23) / 2), icon);
+            DrawImage(painter, QPoint(right - 29 - kTagButtonStep * k, top + (bottom - top - 23) / 2), icon);
         }
     }
     painter->restore();
@@ -97,5 +97,5 @@ QSize RecordTagDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     }
     if (index.column() != 0)
         return QSize(option.rect.width(), 48);
-    return QSize(222, node->bean.nodeType == kNodeChannel ? 34 : 48);
+    return QSize(222, node->bean.nodeType == kTagChannelNode ? 34 : 48);
 }

@@ -26,11 +26,6 @@ bool IsSmallRouteDevice(int type)
     return type == 36865 || type == 36871;
 }
 
-void ShowFailure(int ret)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(ret)));
-}
-
 } // namespace
 
 LivePatrolRoute::LivePatrolRoute(QWidget* parent) : QDialog(parent), ui(new Ui::LivePatrolRoute)

@@ -9,15 +9,6 @@
 #include "ui_live_watch_dlg.h"
 #include "watch_cmb.h"
 
-namespace {
-
-void ShowFailure(int ret)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(ret)));
-}
-
-} // namespace
-
 LiveWatchDlg::LiveWatchDlg(CHN_ID chn, QWidget* parent) : DialogEx(parent), ui(new Ui::LiveWatchDlg), m_lChnId(chn)
 {
     ui->setupUi(this);

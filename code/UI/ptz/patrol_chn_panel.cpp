@@ -1,11 +1,5 @@
 #include "patrol_chn_panel.h"
-
-namespace {
-
-const int kVideoKind = 0;
-const unsigned int kLiveMask = 1;
-
-}  // namespace
+#include "client_codes.h"
 
 PatrolChnPanel::PatrolChnPanel(QWidget* parent) : LogicDevicePanel(parent) {}
 
@@ -14,7 +8,7 @@ PatrolChnPanel::~PatrolChnPanel() = default;
 void PatrolChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, kVideoKind, kLiveMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO, kLiveMask, channels);
     if (ret != 0) {
         channels.clear();
         ShowFailure(ret);
@@ -31,7 +25,7 @@ bool PatrolChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 void PatrolChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, kVideoKind, kLiveMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, kLiveMask, channels);
     if (ret != 0) {
         channels.clear();
         ShowFailure(ret);

@@ -14,11 +14,6 @@ const int kNameMin = 1;
 const int kRemarksMax = 128;
 const int kItemsMax = PATROL_ITEMS_MAX;
 
-void ShowFailure(int code)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
-}
-
 }  // namespace
 
 PatrolDlg::PatrolDlg(const CPatrolBean* patrol, QWidget* parent) : DialogEx(parent), ui(new Ui::PatrolDlg)

@@ -1,4 +1,5 @@
 #include "patrol_form.h"
+#include "client_codes.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -14,13 +15,6 @@
 
 namespace {
 
-const int kPatrolEventGroup = 11;
-const int kPatrolEventType = 60;
-
-void ShowFailure(int code)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
-}
 
 std::list<CBatchTaskResult> BatchOf(const QList<COMMON_ID>& ids)
 {

@@ -1,4 +1,5 @@
 #include "patrol_panel.h"
+#include "client_codes.h"
 
 #include <QCursor>
 #include <QPushButton>
@@ -18,8 +19,6 @@
 
 namespace {
 
-const int kPatrolEventGroup = 11;
-const int kPatrolEventType = 60;
 const int kDelayResetMs = 500;
 const int kButtonMenu = 0;
 const int kButtonPlay = 1;

@@ -1,4 +1,5 @@
 #include "video_ptz.h"
+#include "client_codes.h"
 
 #include <QBitmap>
 #include <QListView>
@@ -21,11 +22,6 @@
 #include "video_area_hooks.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 const unsigned int kCapabilityPtz = 0x8;
 // Routes a channel lists at most, the recorded patrol included.

@@ -16,8 +16,11 @@
 #include <unistd.h>
 
 #include "frame.h"
+#include "log_util.h"
 #include "login_dlg.h"
+#include "my_messag_box.h"
 #include "svc_manager.h"
+#include "txt_err_code.h"
 
 namespace AppStartup {
 
@@ -104,6 +107,16 @@ void ApplyStyleSheet(const QString& styleSheet)
     palette.setColor(QPalette::LinkVisited, QColor(0x9a, 0x8c, 0xe6));
     QApplication::setPalette(palette);
     qApp->setStyleSheet(styleSheet);
+}
+
+void ReportImportFailure(int code)
+{
+    const QString why = TxtErrCode::GetInstance()->GetErrorTextInSentence(code);
+    UI_LOG(4, QString("Imported configuration not applied: %1 (%2)").arg(why).arg(code));
+    MyMessagBox::ShowMessage(2,
+        QCoreApplication::translate(
+            "AppStartup", "The imported configuration was not applied: %1. It will be tried again at the next start.")
+            .arg(why));
 }
 
 QString ReadLanguageCode()

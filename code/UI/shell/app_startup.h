@@ -31,6 +31,9 @@ QString ReadStyleSheet(const QString& path);
 // Applies the style sheet, with link colours readable on its dark backgrounds (rich
 // text takes them from the application palette when it is set).
 void ApplyStyleSheet(const QString& styleSheet);
+// Tells the operator, and the log, that a staged configuration import was not applied
+// (the result-code text; it is tried again at the next start). Runs a message box.
+void ReportImportFailure(int code);
 // The configured language code (settings 901).
 QString ReadLanguageCode();
 // The product name of this build (settings 900).

@@ -11,6 +11,7 @@
 #include "frame.h"
 #include "icon_btn.h"
 #include "pop_info.h"
+#include "private_files.h"
 #include "ui_custom_form.h"
 
 namespace {
@@ -108,6 +109,7 @@ void CustomForm::LoadBtnConfig()
 
 void CustomForm::SaveBtnConfig()
 {
+    PrivateFiles::Prepare(AppConfigIni::UserConfigPath());
     QSettings ini(AppConfigIni::UserConfigPath(), QSettings::IniFormat);
     ini.beginGroup(AppConfigIni::UserGroup());
     ini.setValue(QLatin1String(kCommonKey), JoinList(m_commonList));

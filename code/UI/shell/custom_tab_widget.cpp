@@ -1,4 +1,5 @@
 #include "custom_tab_widget.h"
+#include "client_codes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,7 +17,6 @@
 #include "tab_ctrl_widget.h"
 
 namespace {
-const int kTabDragType = 1003;
 // Room the row keeps free at its right end.
 const int kRowReserve = 20;
 } // namespace

@@ -18,6 +18,7 @@
 #include "live_form.h"
 #include "pic_transfer_thread.h"
 #include "pinyin_manager.h"
+#include "private_files.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "ui_frame.h"
@@ -133,6 +134,7 @@ void Frame::SaveState()
     svc->HisDelHistoryAllItems();
 
     {
+        PrivateFiles::Prepare(StateFilePath());
         QSettings ini(StateFilePath(), QSettings::IniFormat);
         ini.beginGroup(UserGroupName());
         ini.setValue(QStringLiteral("LastOpenPage"), openParts.join(QLatin1Char('%')));
@@ -222,6 +224,7 @@ void Frame::RestoreState()
 
 void Frame::WriteScreens(const QString& path, const std::map<int, CViewBean>& screens)
 {
+    PrivateFiles::Prepare(path);
     QSettings ini(path, QSettings::IniFormat);
     ini.clear();
     for (const auto& entry : screens) {

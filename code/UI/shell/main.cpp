@@ -12,6 +12,7 @@
 #include "splash_screen.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "txt_err_code.h"
 #include "video_types.h"
 
 namespace {
@@ -64,7 +65,7 @@ int main(int argc, char* argv[])
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc)
         return 1;
-    svc->TakeImportCfgEffect();
+    const int imported = svc->TakeImportCfgEffect();
 
     const QString language = AppStartup::ReadLanguageCode();
     LoginDlg::LoadTranslation(language);
@@ -74,6 +75,8 @@ int main(int argc, char* argv[])
     const QString styleSheet = AppStartup::ReadStyleSheet(styleSheetPath);
     if (!styleSheet.isNull())
         AppStartup::ApplyStyleSheet(styleSheet);
+    if (imported != 0)
+        AppStartup::ReportImportFailure(imported);
 
     auto* splash = new SplashScreen;
     splash->show();
@@ -82,6 +85,7 @@ int main(int argc, char* argv[])
     const int started = svc->StartupService();
     if (started != 0) {
         UI_LOG(5, "service starup failed");
+        UI_LOG(5, QString("service start-up: %1").arg(TxtErrCode::GetInstance()->GetErrorText(started)));
         return started;
     }
 

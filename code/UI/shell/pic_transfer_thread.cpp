@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include "private_files.h"
 #include "svc_common_util.h"
 
 PicTransferThread::PicTransferThread(QMutex* mutex, QObject* parent) : QThread(parent), m_mutex(mutex) {}
@@ -24,7 +25,10 @@ void PicTransferThread::Transfer(const QString& picDir, const QString& thumbDir)
         QImage image;
         if (!image.load(picDir + name))
             continue;
-        image.scaled(kThumbWidth, kThumbHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(thumbDir + name);
+        const QString thumb = thumbDir + name;
+        if (!PrivateFiles::Prepare(thumb)
+            || !image.scaled(kThumbWidth, kThumbHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(thumb))
+            QFile::remove(thumb);
     }
     for (const QString& orphan : thumbs)
         QFile::remove(thumbDir + orphan);

@@ -2,6 +2,7 @@
 
 #include <QMutexLocker>
 
+#include "log_util.h"
 #include "svc_manager.h"
 
 namespace {
@@ -44,8 +45,12 @@ void SendEmailThread::run()
             }
         }
         // The lock is never held across SendMail: a slow server does not block AddLetter.
-        if (have)
-            CServiceManager::GetInstance()->SendMail(letter);
+        // A failed letter is logged and dropped; the next one goes at the usual pace.
+        if (have) {
+            const int ret = CServiceManager::GetInstance()->SendMail(letter);
+            if (ret != SVC_OK)
+                UI_LOG(3, QString("Failed to send alarm mail [%1]").arg(ret));
+        }
         Pause(kPaceMs);
     }
 }

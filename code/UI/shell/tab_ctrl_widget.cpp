@@ -1,11 +1,11 @@
 #include "tab_ctrl_widget.h"
+#include "client_codes.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 
 namespace {
-const int kTabDragType = 1003;
 }
 
 TabCtrlWidget::TabCtrlWidget(QWidget* parent) : QLabel(parent)

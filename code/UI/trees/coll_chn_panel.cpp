@@ -2,10 +2,6 @@
 
 #include "tree_model.h"
 
-namespace {
-const int kVideoKind = 0;
-}  // namespace
-
 CollChnPanel::CollChnPanel(QWidget* parent) : LogicDevicePanel(parent)
 {
     InitTree(true, false, false, false);
@@ -30,7 +26,7 @@ bool CollChnPanel::GetSelectChannels(QList<CHN_ID>& ids, bool treeOrder)
 void CollChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, kVideoKind,
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO,
                                                                       static_cast<unsigned int>(m_nChnMask), channels);
     if (ret != 0)
         ShowFailure(ret);
@@ -47,7 +43,7 @@ bool CollChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 void CollChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, kVideoKind,
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO,
                                                                            static_cast<unsigned int>(m_nChnMask),
                                                                            channels);
     if (ret != 0)

@@ -1,4 +1,5 @@
 #include "collect_panel.h"
+#include "client_codes.h"
 
 #include <QAbstractItemDelegate>
 #include <QCursor>
@@ -19,12 +20,9 @@
 
 namespace {
 
-const int kDeviceEventGroup = 0;
-const int kDevicesChangedEvent = 35;
 const int kFavouritesChangedEvent = 36;
-const int kRefreshDelayMs = 500;
+const int kFavRefreshDelayMs = 500;
 const int kFolderKind = 3;
-const int kVideoKind = 0;
 const int kMaxFolderDepth = 10;  // root included
 const int kMaxNameLength = 42;
 
@@ -162,7 +160,7 @@ void CollectPanel::AddFolderContent(ORG_ID folder, TreeItem* node)
     CServiceManager* svc = CServiceManager::GetInstance();
     // A failing list reads as an empty folder.
     std::list<CChannelBean> channels;
-    svc->DevGetLogicChannelList(folder, kVideoKind, static_cast<unsigned int>(m_nChnMask), channels);
+    svc->DevGetLogicChannelList(folder, CHN_TYPE_VIDEO, static_cast<unsigned int>(m_nChnMask), channels);
     for (const CChannelBean& listed : channels) {
         CChannelBean channel;
         if (svc->GetChnInfo(listed.lId, channel) != 0)
@@ -198,7 +196,7 @@ void CollectPanel::OnEventReport()
     if (m_bRefreshPending)
         return;
     m_bRefreshPending = true;
-    QTimer::singleShot(kRefreshDelayMs, this, &CollectPanel::ResetModel);
+    QTimer::singleShot(kFavRefreshDelayMs, this, &CollectPanel::ResetModel);
 }
 
 void CollectPanel::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 #include "device_panel.h"
+#include "client_codes.h"
 
 #include <QCursor>
 #include <QRegularExpression>
@@ -15,10 +16,6 @@
 
 namespace {
 
-const int kDeviceEventGroup = 0;
-const int kDeviceStatusEvent = 0; // w1 the device or one of its channels
-const int kDeviceListEvent = 34; // w1 the device added, deleted or modified
-const int kDevicesChangedEvent = 35; // follows every change; names nothing
 const int kRefreshDelayMs = 500;
 const int kShowRefreshDelayMs = 10;
 const int kChannelKinds = 10;  // kinds 0 to 9

@@ -13,13 +13,14 @@
 
 #include "log_util.h"
 #include "pop_info.h"
+#include "private_files.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 #include "ui_manual_snap_item.h"
 
 namespace {
 
-ManualSnapItem::FolderChooser& Chooser()
+ManualSnapItem::FolderChooser& FolderChooserHook()
 {
     static ManualSnapItem::FolderChooser chooser;
     return chooser;
@@ -55,7 +56,8 @@ ManualSnapItem::ManualSnapItem(const QString& path, QWidget* parent)
     m_strCurPath = QDir::toNativeSeparators(path);
     const QImage image(path);
     m_strJpegPath = path.left(path.lastIndexOf(QLatin1Char('.')) + 1) + QStringLiteral("jpg");
-    image.save(m_strJpegPath, nullptr, 100);
+    if (!PrivateFiles::Prepare(m_strJpegPath) || !image.save(m_strJpegPath, nullptr, 100))
+        QFile::remove(m_strJpegPath);
 
     const QString native = QDir::toNativeSeparators(path);
     const QChar sep = QDir::separator();
@@ -74,14 +76,14 @@ ManualSnapItem::~ManualSnapItem()
 
 void ManualSnapItem::SetFolderChooser(const FolderChooser& chooser)
 {
-    Chooser() = chooser;
+    FolderChooserHook() = chooser;
 }
 
 QString ManualSnapItem::ChooseFolder(QWidget* parent)
 {
     const QString start = PicFolder();
-    if (Chooser())
-        return Chooser()(parent, tr("Save"), start);
+    if (FolderChooserHook())
+        return FolderChooserHook()(parent, tr("Save"), start);
     return QFileDialog::getExistingDirectory(parent, tr("Save"), start, QFileDialog::ShowDirsOnly);
 }
 

@@ -1,4 +1,5 @@
 #include "patrol_list.h"
+#include "client_codes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const int kStreamAuto = 255;
 const int kCapPtz = 0x8;
 const int kLogWarn = 4;
 

@@ -1,4 +1,5 @@
 #include "smart_search.h"
+#include "client_codes.h"
 
 #include <algorithm>
 
@@ -6,11 +7,6 @@
 #include "video_play_status_bean.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // A cell size of a picture length: length / cells rounded half up, never below 1 so
 // that positions can always be divided by it.

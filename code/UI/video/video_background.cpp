@@ -1,4 +1,5 @@
 #include "video_background.h"
+#include "client_codes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,11 +10,6 @@
 #include "svc_manager.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // The local date of a library time.
 QDate LocalDate(N_TIME_T secs)

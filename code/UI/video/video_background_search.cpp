@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "svc_common_util.h"
+#include "client_codes.h"
 #include "svc_manager.h"
 #include "video_background.h"
 
@@ -19,17 +20,12 @@ const char* const kLogSource = "code/UI/video_background";
 const RECORD_SRC_E kSearchSources[] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP};
 const int kDayTagSpan = 86399;
 
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 void Log(int level, int line, const QString& text)
 {
     Svc()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kLogSource, line, text);
 }
 
-QDate LocalDate(N_TIME_T secs)
+QDate DateOf(N_TIME_T secs)
 {
     return QDateTime::fromSecsSinceEpoch(secs).date();
 }
@@ -389,7 +385,7 @@ bool VideoBackground::SeekShortcut(N_HWND hWnd, uint uSrc, N_TIME_T lTime)
     Svc()->AvGetPlayTime(hWnd, current);
     int currentSrc = 0;
     Svc()->AvGetPlaySrc(hWnd, currentSrc);
-    if (current < 0 || LocalDate(current) != LocalDate(lTime) || currentSrc != static_cast<int>(uSrc))
+    if (current < 0 || DateOf(current) != DateOf(lTime) || currentSrc != static_cast<int>(uSrc))
         return false;
     emit finish_playback(Svc()->AvSetPlayTime(hWnd, lTime), uSrc);
     return true;
@@ -411,7 +407,7 @@ void VideoBackground::PlayRecords(CHN_ID lChnId, RECORD_LIST* pRecords, N_TIME_T
         Svc()->AvStopPlay(hWnd);
         return;
     }
-    const QDate date = LocalDate(lTime);
+    const QDate date = DateOf(lTime);
     const N_TIME_T dayBegin = DayStart(date);
     const N_TIME_T dayEnd = DayLast(date);
     const bool forward = CCommonUtil::IsPlayForward(nSpeed) == 1;
@@ -491,7 +487,7 @@ void VideoBackground::OnPlaySmartRecord(CHN_ID lChnId, N_TIME_T lTime, uint uSrc
         return;
     if (SeekShortcut(hWnd, uSrc, lTime))
         return;
-    const QDate date = LocalDate(lTime);
+    const QDate date = DateOf(lTime);
     CVideoRecordParam param;
     param.lChnId = lChnId;
     param.nDayBegin = DayStart(date);

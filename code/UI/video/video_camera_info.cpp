@@ -1,4 +1,5 @@
 #include "video_camera_info.h"
+#include "client_codes.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -9,11 +10,6 @@
 #include "ui_video_camera_info.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 const QString kNoValue = QStringLiteral("--");
 

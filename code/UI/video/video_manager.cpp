@@ -1,4 +1,5 @@
 #include "video_manager.h"
+#include "client_codes.h"
 
 #include "layout_manager.h"
 #include "log_util.h"
@@ -14,15 +15,6 @@
 
 const char* const VideoManager::kPaneStyle = "#VideoFrame{border:1px solid #263040;}";
 const char* const VideoManager::kSelectedPaneStyle = "#VideoFrame{border:2px solid #ffb94b;}";
-
-namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
 
 VideoManager::VideoManager(QWidget* parent) : QWidget(parent), ui(new Ui::VideoManager)
 {

@@ -1,6 +1,7 @@
 // The grid's pane actions: maximise, swap, reset and close, the pane for a new stream,
 // the screen as a view, snapshots of all panes; and the pane operations the grid uses.
 #include "layout_manager.h"
+#include "client_codes.h"
 #include "log_util.h"
 #include "manual_snap.h"
 #include "ptz_panel_base.h"
@@ -11,15 +12,6 @@
 #include "video_manager.h"
 #include "video_play.h"
 #include "video_play_status_bean.h"
-
-namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
 
 void VideoManager::OnDoubleClickPane(int i)
 {

@@ -3,6 +3,7 @@
 #include <QHideEvent>
 
 #include "log_util.h"
+#include "client_codes.h"
 #include "pane_page_hooks.h"
 #include "ptz_panel_base.h"
 #include "svc_devices.h"
@@ -10,15 +11,6 @@
 #include "video_camera_info.h"
 #include "video_manager.h"
 #include "video_play.h"
-
-namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
 
 void VideoManager::UpdateCameraInfo(int i)
 {

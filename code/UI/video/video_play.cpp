@@ -1,4 +1,5 @@
 #include "video_play.h"
+#include "client_codes.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,11 +30,6 @@
 #include "video_seq_display.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // Event types of the player group and the word that names their window.
 const int kEventStatus = 62;
@@ -232,6 +228,9 @@ void VideoPlay::ConnectWorker()
 VideoPlay::~VideoPlay()
 {
     Svc()->DetachServiceEvent(this, kPlayerEventGroup);
+    // The worker's loop would still run every request queued before the quit: from now
+    // on they only free what they carry.
+    worker->Discard();
     workerThread->quit();
     workerThread->wait();
     Svc()->AvStopPlay(m_hWnd);

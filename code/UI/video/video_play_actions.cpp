@@ -12,11 +12,13 @@
 #include <algorithm>
 
 #include "alarm_out_ctrl_dlg.h"
+#include "client_codes.h"
 #include "image_enhance.h"
 #include "log_util.h"
 #include "manual_snap.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "private_files.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
@@ -32,16 +34,6 @@ namespace {
 const int kCpuLimit = 86;
 const int kVoiceStarting = 1;
 const int kVoiceClosing = 3;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-void ShowFailure(int code)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
-}
 
 void ShowInfo(const QString& text)
 {
@@ -211,7 +203,7 @@ bool VideoPlay::ComposeZoomSnapshot(const QString& file, const QRect& videoRect,
         painter.drawImage(0, 0, picture);
         painter.drawImage(picture.width(), 0, part);
     }
-    return joined.save(file, nullptr, 100);
+    return PrivateFiles::Prepare(file) && joined.save(file, nullptr, 100);
 }
 
 // --- Recording -----------------------------------------------------------------------

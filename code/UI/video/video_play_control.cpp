@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include "log_util.h"
+#include "client_codes.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -24,22 +25,16 @@
 
 namespace {
 
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 // Instant playback looks this far back from now.
 const int kInstantSpanSecs = 330;
 const int kSourceDevice = RECORD_SRC_DEVICE;
-const int kStreamAuto = 255;
 
 QString DialogChooser(QWidget* parent, const QString& title, const QString& dir, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, title, dir, filter);
 }
 
-VideoPlay::FileChooser& Chooser()
+VideoPlay::FileChooser& FileChooserHook()
 {
     static VideoPlay::FileChooser chooser = &DialogChooser;
     return chooser;
@@ -49,7 +44,7 @@ VideoPlay::FileChooser& Chooser()
 
 void VideoPlay::SetFileChooser(const FileChooser& chooser)
 {
-    Chooser() = chooser ? chooser : FileChooser(&DialogChooser);
+    FileChooserHook() = chooser ? chooser : FileChooser(&DialogChooser);
 }
 
 void VideoPlay::PlayLive(CHN_ID lChnId, int nStream)
@@ -292,7 +287,7 @@ void VideoPlay::OnPlayLocalVideo()
     Svc()->GetSysConfig(SYS_CFG_RECORD, &settings);
     const QString start = QString::fromStdString(settings.strLocalRecPath);
     const QString file
-        = Chooser()(this, tr("Select Recording"), start, QStringLiteral("video file(*.ts *.mp4)"));
+        = FileChooserHook()(this, tr("Select Recording"), start, QStringLiteral("video file(*.ts *.mp4)"));
     if (file.isEmpty())
         return;
     const QString suffix = QFileInfo(file).suffix().toLower();

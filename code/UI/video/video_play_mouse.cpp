@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include "action_manager.h"
+#include "client_codes.h"
 #include "custom_slider.h"
 #include "log_util.h"
 #include "pane_page_hooks.h"
@@ -38,16 +39,6 @@
 #include "video_seq_display.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-void ShowFailure(int code)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
-}
 
 // Tree node types a pane takes: organisation, device, video channel, the two audio
 // channel kinds, sequence, organisation of the second kind.

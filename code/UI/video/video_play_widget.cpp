@@ -13,7 +13,7 @@ namespace {
 
 const size_t kRgbBytes = size_t(VideoPlayWidget::kMaxWidth) * VideoPlayWidget::kMaxHeight * 3;
 const double kMaxZoom = 20.0;
-const double kWheelStep = 0.07;
+const double kZoomWheelStep = 0.07;
 
 // BT.601 limited range, 16 fractional bits; shared by every widget.
 int g_crToR[256];
@@ -340,7 +340,7 @@ void VideoPlayWidget::wheelEvent(QWheelEvent* event)
             return;
         }
         const double old = m_zoom;
-        m_zoom = qBound(1.0, delta < 0 ? m_zoom + kWheelStep : m_zoom - kWheelStep, kMaxZoom);
+        m_zoom = qBound(1.0, delta < 0 ? m_zoom + kZoomWheelStep : m_zoom - kZoomWheelStep, kMaxZoom);
         // The picture point under the pointer stays under it.
         const QPointF at = event->position() - QPointF(m_offsetX, m_offsetY);
         m_panX = (m_panX + at.x()) / old * m_zoom - at.x();

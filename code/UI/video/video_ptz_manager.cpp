@@ -1,4 +1,5 @@
 #include "video_ptz_manager.h"
+#include "client_codes.h"
 
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -20,13 +21,8 @@ const int kTimerMs = 100;
 const int k3DDelayMs = 200;
 const qint64 kZoomStopAfterMs = 400;
 const double kMaxRectZoom = 20.0;
-const float kWheelStep = 0.07f;
+const float kPtzWheelStep = 0.07f;
 const int kFisheyeRange = 10000;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 qint64 MonotonicMs()
 {
@@ -34,11 +30,6 @@ qint64 MonotonicMs()
     if (!started.isValid())
         started.start();
     return started.elapsed();
-}
-
-void ShowFailure(int code)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
 }
 
 const char* CursorPicture(int cmd)
@@ -367,7 +358,7 @@ void VideoPtzManager::WheelZoom(const QPoint& pos, int delta)
     const double F = m_zoomFactor;
     const double picX = m_zoomArea.x() + pos.x() / F;
     const double picY = m_zoomArea.y() + pos.y() / F;
-    float next = delta < 0 ? m_zoomFactor + kWheelStep : m_zoomFactor - kWheelStep;
+    float next = delta < 0 ? m_zoomFactor + kPtzWheelStep : m_zoomFactor - kPtzWheelStep;
     if (next <= 1.0f) {
         ResetToWhole();
     } else {

@@ -1,4 +1,5 @@
 #include "video_volume.h"
+#include "client_codes.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -12,11 +13,6 @@
 namespace {
 
 const int kMaxVolume = 255;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // A failed open is told to the operator; the caller puts the button back.
 bool Opened(int ret)

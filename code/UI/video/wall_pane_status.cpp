@@ -1,32 +1,57 @@
 #include "wall_pane_status.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QEvent>
 #include <QMovie>
-#include <QPushButton>
 
-WallPaneStatus::WallPaneStatus(QWidget* parent) : QWidget(parent)
+#include "ui_wall_pane_status.h"
+
+namespace {
+const int kStatusCell = 16;
+}
+
+WallPaneStatus::WallPaneStatus(QWidget* parent) : QWidget(parent), ui(new Ui::WallPaneStatus)
 {
-    setObjectName(QStringLiteral("WallPaneStatus"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    ui->setupUi(this);
+    ui->btnAlarm->setObjectName(QStringLiteral("AlarmChannel"));
+    ui->btnClose->setObjectName(QStringLiteral("CloseBtn3"));
+    ui->btnClose->setFocusPolicy(Qt::NoFocus);
+    m_movie = new QMovie(QStringLiteral(":/pic/gif/alarm.gif"));
+    ui->labelAlarming->setMovie(m_movie);
+    m_movie->start();
+    ui->labelAlarming->hide();
+    ui->btnAlarm->hide();
+    ui->labelStatus->hide();
+    ui->btnClose->hide();
+    ui->btnClose->installEventFilter(this);
+}
 
-    m_alarm = new QLabel(this);
-    m_alarm->setObjectName(QStringLiteral("AlarmStatus"));
-    m_alarmMovie = new QMovie(QStringLiteral(":/pic/gif/alarm2.gif"), QByteArray(), this);
-    m_alarm->setMovie(m_alarmMovie);
-    m_channel = new QLabel(this);
-    m_channel->setObjectName(QStringLiteral("ChannelLabel"));
-    m_close = new QPushButton(this);
-    m_close->setObjectName(QStringLiteral("CloseBtn3"));
-    m_close->setFocusPolicy(Qt::NoFocus);
-    m_close->setFixedSize(16, 16);
+WallPaneStatus::~WallPaneStatus()
+{
+    ui->labelAlarming->setMovie(nullptr);
+    delete m_movie;
+    delete ui;
+}
 
-    row->addWidget(m_alarm);
-    row->addWidget(m_channel, 1);
-    row->addWidget(m_close);
-    m_alarm->hide();
-    m_channel->hide();
-    m_close->hide();
+QPushButton* WallPaneStatus::CloseButton() const
+{
+    return ui->btnClose;
+}
+
+int WallPaneStatus::SetButtons(bool close, bool status, bool alarm)
+{
+    ui->btnClose->setVisible(close);
+    ui->labelStatus->setVisible(status);
+    ui->labelAlarming->setVisible(alarm);
+    const int shown = (close ? 1 : 0) + (status ? 1 : 0) + (alarm ? 1 : 0);
+    resize(shown ? shown * kStatusCell : 1, height());
+    repaint();
+    return shown;
+}
+
+bool WallPaneStatus::eventFilter(QObject* watched, QEvent* event)
+{
+    // Over the close button the owner's move or resize cursor gives way to the arrow.
+    if (watched == ui->btnClose && event->type() == QEvent::Enter)
+        setCursor(Qt::ArrowCursor);
+    return QWidget::eventFilter(watched, event);
 }

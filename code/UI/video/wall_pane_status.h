@@ -1,27 +1,35 @@
 #pragma once
-// The status bar of a wall window: an alarm animation, the channel's label and a close
-// button ("CloseBtn3"), all hidden at first; the owner shows the parts it uses and
-// connects the close button. GUI thread only.
+// The 16-pixel status strip over a pane's top-right corner: the alarm animation, the
+// alarm button ("AlarmChannel"), the state icon and the close button ("CloseBtn3"), all
+// hidden at first. The owner places the bar, connects the close button, sets the state
+// icon's style sheet and picks what shows. GUI thread only.
 
 #include <QWidget>
 
-class QLabel;
 class QMovie;
 class QPushButton;
+
+namespace Ui {
+class WallPaneStatus;
+}
 
 class WallPaneStatus : public QWidget
 {
     Q_OBJECT
 public:
     explicit WallPaneStatus(QWidget* parent = nullptr);
+    ~WallPaneStatus() override;
 
-    QLabel* AlarmLabel() const { return m_alarm; }
-    QLabel* ChannelLabel() const { return m_channel; }
-    QPushButton* CloseButton() const { return m_close; }
+    // Shows or hides the close button, the state icon and the alarm animation, sizes the
+    // bar to 16 pixels per shown one (1 pixel with none) and returns how many show.
+    int SetButtons(bool close, bool status, bool alarm);
+    QPushButton* CloseButton() const;
+
+    Ui::WallPaneStatus* ui = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* m_alarm = nullptr;
-    QMovie* m_alarmMovie = nullptr;  // child of this bar
-    QLabel* m_channel = nullptr;
-    QPushButton* m_close = nullptr;
+    QMovie* m_movie = nullptr; // owned
 };

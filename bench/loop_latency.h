@@ -1,0 +1,63 @@
+#pragma once
+// The GUI thread's event-loop latency for the benchmark programs: a 2 ms precise timer
+// samples the loop, each tick's lateness (the gap to the previous tick less the
+// interval) being one sample in ms.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace bench {
+
+// Runs the event loop for ms.
+inline void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+inline double Percentile(const std::vector<double>& sorted, double p)
+{
+    return sorted.at(std::min(sorted.size() - 1, size_t(p * double(sorted.size()))));
+}
+
+class LoopLatency
+{
+public:
+    LoopLatency()
+    {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            const qint64 now = m_wall.nsecsElapsed();
+            if (m_last >= 0)
+                m_lateness.push_back(std::max(0.0, (now - m_last) / 1e6 - kIntervalMs));
+            m_last = now;
+        });
+    }
+    void Start()
+    {
+        m_wall.start();
+        m_tick.start(kIntervalMs);
+    }
+    // Stops sampling; the samples, sorted.
+    const std::vector<double>& Stop()
+    {
+        m_tick.stop();
+        std::sort(m_lateness.begin(), m_lateness.end());
+        return m_lateness;
+    }
+    // ms since Start.
+    qint64 Elapsed() const { return m_wall.elapsed(); }
+
+private:
+    static constexpr int kIntervalMs = 2;
+    QTimer m_tick;
+    QElapsedTimer m_wall;
+    qint64 m_last = -1;
+    std::vector<double> m_lateness;
+};
+
+} // namespace bench

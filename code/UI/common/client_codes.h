@@ -1,0 +1,30 @@
+#pragma once
+// Codes that sources of several areas pass to the service library or to each other,
+// and the one way to reach the library's manager.
+
+#include "svc_manager.h"
+
+inline CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Stream number meaning "chosen by the pane's size".
+inline constexpr int kStreamAuto = 255;
+// Channel-list mask of the channels that play live.
+inline constexpr unsigned int kLiveMask = 1;
+// Right to use sequences.
+inline constexpr int kRightSequences = 12;
+
+// Event groups and events the pages attach to.
+inline constexpr int kDeviceEventGroup = 0;
+inline constexpr int kDeviceStatusEvent = 0; // w1 the device or one of its channels
+inline constexpr int kDeviceListEvent = 34;  // w1 the device added, deleted or modified
+inline constexpr int kDevicesChangedEvent = 35; // follows every change; names nothing
+inline constexpr int kViewEventGroup = 10;
+inline constexpr int kViewEventType = 59;
+inline constexpr int kPatrolEventGroup = 11;
+inline constexpr int kPatrolEventType = 60;
+
+// Drag type of a tab dragged between tab bars.
+inline constexpr int kTabDragType = 1003;
