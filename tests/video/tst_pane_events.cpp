@@ -373,8 +373,8 @@ void TstPaneEvents::waitingLivePlaySaysSo()
     pane.PlayLive(kCamera, 1);
     QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_LIVE_REQUESTED), kServiceWaitMs);
     QCOMPARE(Shown(pane), QString("label"));
-    QCOMPARE(Label(pane)->text(), Expected(pane, "NVR-A-CH14", 2004));
-    QTRY_COMPARE_WITH_TIMEOUT(Label(pane)->text(), Expected(pane, "NVR-A-CH14", 2020), kServiceWaitMs);
+    QCOMPARE(Label(pane)->text(), QString("NVR-A-CH14:connecting..."));
+    QTRY_COMPARE_WITH_TIMEOUT(Label(pane)->text(), QString("NVR-A-CH14:camera offline"), kServiceWaitMs);
 
     SimControl::SetChannelMedia(kCamera, QString());
     pane.StopPlay();
