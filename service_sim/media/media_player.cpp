@@ -17,8 +17,9 @@ namespace {
 
 qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-// Players decode and scale below the GUI thread's priority.
-constexpr int kPlayerNice = 10;
+// Players decode and scale at the lowest nice value: sixty-four of them together weigh
+// less than the GUI thread, yet still run beside other busy work.
+constexpr int kPlayerNice = 19;
 
 int EncodeOf(AVCodecID id)
 {
