@@ -104,6 +104,7 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
         return;
     }
     LoadSettings();
+    SimPrepareClips(this);
 }
 
 QString CServiceManagerPrivate::Root() const
@@ -391,6 +392,7 @@ CServiceManager::CServiceManager() : d(new CServiceManagerPrivate) {}
 
 CServiceManager::~CServiceManager()
 {
+    MediaEngine::Instance().StopPreparing();
     MediaEngine::Instance().StopAll();  // no player outlives the site
     delete d;
 }

@@ -187,6 +187,8 @@ void SimClearScreens();
 // A channel that goes offline ends its live video: every window playing it live stops
 // and reports the offline code (event 13/63).
 void SimChannelStatusChanged(CServiceManagerPrivate* d, long long channel, int status);
+// Starts encoding the synthetic clips in the background (a site's start).
+void SimPrepareClips(CServiceManagerPrivate* d);
 void SimClearStreamPins();
 void SimPinStatistics(N_HWND wnd, int bitRate, int frameRate, int loss, int width, int height);
 void SimUnpinStatistics(N_HWND wnd);

@@ -91,6 +91,13 @@ public:
     // A status change with its events: 0/0 (w1 the device or channel, w2 the status), then 0/35.
     static bool SetDeviceStatus(long long device, int status);
     static bool SetChannelStatus(long long channel, int status);
+    // A recorder added to an organisation with its video channels ("<name>-CH<nn>",
+    // online), renamed, or deleted with its channels; each with its events 0/34 (w1 the
+    // device, w2 0 added, 2 modified, 1 deleted) and 0/35. AddDevice gives the new id, -1
+    // on failure.
+    static long long AddDevice(long long org, const QString& name, int videoChannels);
+    static bool RenameDevice(long long device, const QString& name);
+    static bool RemoveDevice(long long device);
     // Replaces the organisations, devices and channels with a generated site of online and
     // offline video channels (by default 20 x 10 x 50 = 10,000) and no logical roots.
     static bool GenerateSite(int orgs = 20, int devicesPerOrg = 10, int channelsPerDevice = 50);

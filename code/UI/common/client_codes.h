@@ -20,7 +20,9 @@ inline constexpr int kRightAcknowledgeAlarm = 31;
 
 // Event groups and events the pages attach to.
 inline constexpr int kDeviceEventGroup = 0;
-inline constexpr int kDevicesChangedEvent = 35;
+inline constexpr int kDeviceStatusEvent = 0; // w1 the device or one of its channels
+inline constexpr int kDeviceListEvent = 34;  // w1 the device added, deleted or modified
+inline constexpr int kDevicesChangedEvent = 35; // follows every change; names nothing
 inline constexpr int kViewEventGroup = 10;
 inline constexpr int kViewEventType = 59;
 inline constexpr int kPatrolEventGroup = 11;
