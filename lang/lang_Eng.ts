@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmLevelComboBox</name>
+    <message>
+        <source>Select All</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmLinkDevModelEx</name>
     <message>
         <source>Window</source>
@@ -284,6 +291,33 @@
     </message>
     <message>
         <source>Clear</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordConfirmDlg</name>
+    <message>
+        <source>Acknowledge Alarm </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
         <translation></translation>
     </message>
 </context>
@@ -559,6 +593,82 @@
     </message>
     <message>
         <source>Seho Emergency Bell</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLatest</name>
+    <message>
+        <source>Acknowledge</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkAction</name>
+    <message>
+        <source>Image</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicture</name>
+    <message>
+        <source>Total 0 image(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total %1 image(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicturePanel</name>
+    <message>
+        <source>Failed to save image (%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
         <translation></translation>
     </message>
 </context>
@@ -4841,6 +4951,47 @@
     </message>
 </context>
 <context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add PZ Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallForm</name>
     <message>
         <source>PZ Video Wall</source>
@@ -5034,6 +5185,21 @@
     </message>
 </context>
 <context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallQueryRecord</name>
     <message>
         <source>Search Recording</source>
@@ -5069,6 +5235,33 @@
     </message>
     <message>
         <source>No recording for the specified time.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
         <translation></translation>
     </message>
 </context>

@@ -29,6 +29,14 @@ public:
     bool operator!=(const CAlarmBean& o) const { return !(*this == o); }
 };
 
+// One snapshot of an alarm: the client reads only the URL and hands it back unchanged.
+class CAlarmSnapshotPic
+{
+public:
+    std::string strUrl;
+    std::string strName;
+};
+
 class CAlarmTrapBean
 {
 public:

@@ -233,6 +233,16 @@ public:
     // The name of an alarm sub-type of types 701 and 801 (UTF-8, in the language of
     // settings 901); 8 for an unknown id.
     int AlarmGetSubTypeName(long long subType, std::string& name);
+    // Acknowledges the alarms with the session user, now and the remark (UTF-8); an
+    // acknowledged alarm keeps its first acknowledgement, unknown ids are skipped.
+    // 2026 without right 31, 2 for an empty list.
+    int AlarmCheck(std::list<long long>& ids, const char* remarkUtf8);
+    // The snapshot URLs of the alarm of that source, time (seconds) and type; 2057 (or
+    // 20) when it has no picture.
+    int AlarmFindAlarmSnapShotURL(long long source, int time, int alarmType, std::list<CAlarmSnapshotPic>& pictures);
+    // Downloads a listed snapshot to basePath + ".jpg" (local 8-bit path); 6 when it
+    // cannot be written, 8 for a URL the library did not list.
+    int AlarmSaveSnapshotFile(std::string url, std::string basePath);
 
     // Live-view history of the logged-in user: channel ids, newest first, each once.
     int HisGetHistoryList(std::list<long long>& ids);

@@ -104,6 +104,7 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
         return;
     }
     LoadSettings();
+    SimPrepareClips(this);
 }
 
 QString CServiceManagerPrivate::Root() const
@@ -206,6 +207,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
 
     SeedOrgExtras(store, site);
     SeedWalls(store, site, clock.Now());
+    SeedAlarms(store, clock.Now());
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),
@@ -390,6 +392,7 @@ CServiceManager::CServiceManager() : d(new CServiceManagerPrivate) {}
 
 CServiceManager::~CServiceManager()
 {
+    MediaEngine::Instance().StopPreparing();
     MediaEngine::Instance().StopAll();  // no player outlives the site
     delete d;
 }

@@ -187,6 +187,8 @@ void SimClearScreens();
 // A channel that goes offline ends its live video: every window playing it live stops
 // and reports the offline code (event 13/63).
 void SimChannelStatusChanged(CServiceManagerPrivate* d, long long channel, int status);
+// Starts encoding the synthetic clips in the background (a site's start).
+void SimPrepareClips(CServiceManagerPrivate* d);
 void SimClearStreamPins();
 void SimPinStatistics(N_HWND wnd, int bitRate, int frameRate, int loss, int width, int height);
 void SimUnpinStatistics(N_HWND wnd);
@@ -235,3 +237,8 @@ void SimReadPlaybackTraits(const QString& extra, CChannelBean& channel);
 // linking them is raised every 2 s, 30 times (event 4/42, same alarm id), for runs of
 // the real program (ops_alarm.cpp).
 void SimStartEnvLinkLive();
+
+// The alarm store (ops_alarm_store.cpp): the demo's alarms and snapshot lists (inside
+// SeedSite's transaction); a raised alarm is stored, its id and empty time filled in.
+void SeedAlarms(SimStore& store, int now);
+void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);

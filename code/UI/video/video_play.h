@@ -205,6 +205,7 @@ private slots:
     void OnClickPlayRecord();
     void OnPlayLocalVideo();
     void resetErrorMsg();
+    void ShowWaiting();
     void OnReportEvent(CEventBean* pEvent);
     void OnRecordCut(N_TIME_T lBegin, N_TIME_T lEnd);
     void setErrMsg(int lRet);
