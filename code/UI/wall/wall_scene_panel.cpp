@@ -11,7 +11,9 @@
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "ui_wall_scene_panel.h"
-
+// Declares the event pointer's meta type, which the constructor registers.
+#include "video_types.h"
+// Declares the event pointers
 namespace {
 
 const int kSceneStartButton = 0;
