@@ -13,7 +13,7 @@
 #include "ui_wall_scene_panel.h"
 // Declares the event pointer's meta type, which the constructor registers.
 #include "video_types.h"
-// Declares the event pointers
+
 namespace {
 
 const int kSceneStartButton = 0;
