@@ -613,8 +613,9 @@ void AlarmRecordHistory::EndExport(bool ok, const QString& path)
 {
     disconnect(m_export, &RequestExport::records, m_export, &RequestExport::OnExport);
     if (m_exportTimer) {
+        // This may run inside the timer's own tick.
         m_exportTimer->stop();
-        delete m_exportTimer;
+        m_exportTimer->deleteLater();
         m_exportTimer = nullptr;
     }
     QFile* file = m_exportFile;

@@ -1,0 +1,7 @@
+# The alarm history: the stand-in's alarm queries, the history page with its table,
+# pickers, dialogs and CSV export.
+halvern_test(tst_alarm_query SOURCES tst_alarm_query.cpp LIBS HalvernSvcControl)
+halvern_test(tst_alarm_history SOURCES tst_alarm_history.cpp LIBS ui_alarm HalvernSvcControl)
+halvern_test(tst_alarm_pickers SOURCES tst_alarm_pickers.cpp LIBS ui_alarm HalvernSvcControl)
+# The page's form, for its widgets.
+set_target_properties(tst_alarm_history PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/alarm)
