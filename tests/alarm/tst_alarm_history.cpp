@@ -433,7 +433,16 @@ void TstAlarmHistory::acknowledgeRefused()
     page.historyConfirmBtn_slot();
     Check(page, 0);
     Check(page, 1);
+    // No dialog may open; one that does is closed and told.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
     page.historyConfirmBtn_slot();
+    QVERIFY(!opened);
     m_notices->Settle(2);
     QCOMPARE(m_notices->texts,
         (QStringList{"Please select at least one record.", "The selected alarm record(s) have been acknowledged."}));
@@ -591,16 +600,19 @@ void TstAlarmHistory::exportFailures_data()
     QTest::newRow("chunk query fails") << 0 << QStringList{"Unknown error(1000).", failed};
     QTest::newRow("disk full") << 1 << QStringList{failed};
     QTest::newRow("stopped") << 2 << QStringList{failed};
+    QTest::newRow("disk full, small file") << 3 << QStringList{failed};
 }
 
 void TstAlarmHistory::exportFailures()
 {
     QFETCH(int, fault);
     QFETCH(QStringList, texts);
-    RaiseAlarms(450);
+    RaiseAlarms(fault == 3 ? 2 : 450);
     AlarmRecordHistory page;
     Search(page);
     std::unique_ptr<FullDisk> disk;
+    if (fault == 3)
+        disk.reset(new FullDisk(50));
     if (fault == 0)
         SimControl::ForceResult("AlarmQueryElement", 1000, 1);
     if (fault == 1)
