@@ -115,6 +115,8 @@ AlarmSubType::AlarmSubType(QWidget* parent) : DialogEx(parent), ui(new Ui::Alarm
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &AlarmSubType::on_FilterAlarm);
     connect(ui->oListSearch, &SearchEdit::input_changed, this, &AlarmSubType::on_FilterList);
     m_treeModel = new TreeModel(ui->oAlarmTypeTree, true, false, false, false, 0, this);
+    ui->oAlarmTypeTree->setModel(m_treeModel);
+    ui->oAlarmTypeTree->SetExpandAll(1);
     m_treeModel->BeginResetTree(false);
     FillTree();
     m_treeModel->EndResetTree(true, false);
