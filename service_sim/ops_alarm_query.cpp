@@ -61,14 +61,29 @@ bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& 
         bool text = false;
         switch (item.nField) {
         case 0:
-        case 3: column = "src_name", text = true; break;
-        case 1: column = "secs"; break;
-        case 2: column = "type"; break;
-        case 4: column = "level"; break;
-        case 5: column = "ack"; break;
-        case 6: column = "ack_user", text = true; break;
-        case 10: column = "subtype"; break;
-        default: return false;
+        case 3:
+            column = "src_name", text = true;
+            break;
+        case 1:
+            column = "secs";
+            break;
+        case 2:
+            column = "type";
+            break;
+        case 4:
+            column = "level";
+            break;
+        case 5:
+            column = "ack";
+            break;
+        case 6:
+            column = "ack_user", text = true;
+            break;
+        case 10:
+            column = "subtype";
+            break;
+        default:
+            return false;
         }
         const QString col = QLatin1String(column);
         long long number = 0;
@@ -117,7 +132,8 @@ bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& 
             where << (marks.isEmpty() ? QStringLiteral("0") : col + QStringLiteral(" IN (") + marks.join(',') + ')');
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     sql = QStringLiteral("SELECT id FROM alarms");

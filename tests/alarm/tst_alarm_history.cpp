@@ -41,7 +41,8 @@ CAlarmBean MakeAlarm(long long id, int level = 2, int ack = 0, const std::string
     alarm.lSrcId = kSource;
     alarm.strSrcName = "Gate " + std::to_string(id);
     // Newest first gives the ids in falling order.
-    alarm.strTime = QDateTime(QDate(2026, 3, 4), QTime(0, 0)).addSecs(id % 100000).toString("yyyy-MM-dd HH:mm:ss").toStdString();
+    alarm.strTime
+        = QDateTime(QDate(2026, 3, 4), QTime(0, 0)).addSecs(id % 100000).toString("yyyy-MM-dd HH:mm:ss").toStdString();
     alarm.nAck = ack;
     if (ack) {
         alarm.strAckUser = "admin";
@@ -61,7 +62,10 @@ QString ItemsText(const CAlarmQueryCond& cond)
 {
     QStringList items;
     for (const CAlarmQueryCondItem& item : cond.lstCondItem)
-        items << QStringLiteral("%1,%2,%3").arg(item.nField).arg(item.nOperator).arg(QString::fromStdString(item.strValue));
+        items << QStringLiteral("%1,%2,%3")
+                     .arg(item.nField)
+                     .arg(item.nOperator)
+                     .arg(QString::fromStdString(item.strValue));
     return items.join(';');
 }
 
@@ -200,10 +204,8 @@ void TstAlarmHistory::queryCondition_data()
     QTest::newRow("source") << 7 << "3,5,50%_'x;1,7,";
     QTest::newRow("acknowledged") << 8 << "5,0,1;1,7,";
     QTest::newRow("user") << 9 << "6,0,admin;1,7,";
-    QTest::newRow("all in order") << 10
-                                  << QStringLiteral("3,5,Gate;2,9,904;5,0,0;4,9,1,2,3,4;1,3,%1;1,4,%2;6,0,admin;1,7,")
-                                         .arg(start)
-                                         .arg(end);
+    QTest::newRow("all in order")
+        << 10 << QStringLiteral("3,5,Gate;2,9,904;5,0,0;4,9,1,2,3,4;1,3,%1;1,4,%2;6,0,admin;1,7,").arg(start).arg(end);
     QTest::newRow("checks off ignore editors") << 11 << "1,7,";
 }
 
@@ -240,15 +242,25 @@ void TstAlarmHistory::queryCondition()
         ui->configUserCombo->setCurrentIndex(ui->configUserCombo->findText("admin"));
     };
     switch (setup) {
-    case 1: time(); break;
+    case 1:
+        time();
+        break;
     case 2:
         TurnOn(ui->alarmTypeCheckBox);
         ui->alarmTypeCombo->setCurrentIndex(ui->alarmTypeCombo->findData(5002));
         break;
-    case 3: type904(); break;
-    case 4: levelsOff({1, 2, 4}); break;
-    case 5: levelsOff({0, 1, 2, 3, 4}); break;
-    case 6: TurnOn(ui->devNameCheckBox); break;
+    case 3:
+        type904();
+        break;
+    case 4:
+        levelsOff({1, 2, 4});
+        break;
+    case 5:
+        levelsOff({0, 1, 2, 3, 4});
+        break;
+    case 6:
+        TurnOn(ui->devNameCheckBox);
+        break;
     case 7:
         TurnOn(ui->devNameCheckBox);
         ui->devNameEdit->setText("50%_'x");
@@ -257,7 +269,9 @@ void TstAlarmHistory::queryCondition()
         TurnOn(ui->alarmStatusCheckBox);
         ui->alarmStatusCombo->setCurrentIndex(1);
         break;
-    case 9: user(); break;
+    case 9:
+        user();
+        break;
     case 10:
         user();
         time();
@@ -292,12 +306,18 @@ void TstAlarmHistory::paging_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("backEnabled");
     QTest::addColumn<bool>("forwardEnabled");
-    QTest::newRow("empty") << 0 << 0 << false << "/1" << "0,0" << 0 << false << false;
-    QTest::newRow("one full page") << 20 << 0 << false << "/1" << "0,20" << 20 << false << false;
-    QTest::newRow("first of three") << 41 << 0 << false << "/3" << "0,20" << 20 << false << true;
-    QTest::newRow("short last page") << 41 << 0 << true << "/3" << "40,1" << 1 << true << false;
-    QTest::newRow("thirty per page") << 41 << 1 << true << "/2" << "30,11" << 11 << true << false;
-    QTest::newRow("fifty per page") << 41 << 2 << false << "/1" << "0,41" << 41 << false << false;
+    QTest::newRow("empty") << 0 << 0 << false << "/1"
+                           << "0,0" << 0 << false << false;
+    QTest::newRow("one full page") << 20 << 0 << false << "/1"
+                                   << "0,20" << 20 << false << false;
+    QTest::newRow("first of three") << 41 << 0 << false << "/3"
+                                    << "0,20" << 20 << false << true;
+    QTest::newRow("short last page") << 41 << 0 << true << "/3"
+                                     << "40,1" << 1 << true << false;
+    QTest::newRow("thirty per page") << 41 << 1 << true << "/2"
+                                     << "30,11" << 11 << true << false;
+    QTest::newRow("fifty per page") << 41 << 2 << false << "/1"
+                                    << "0,41" << 41 << false << false;
 }
 
 void TstAlarmHistory::paging()
@@ -401,7 +421,8 @@ void TstAlarmHistory::details()
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{"Please select one record."});
     QCOMPARE(m_notices->types, QList<int>{1});
-    QCOMPARE(page.Model()->data(page.Model()->index(0, ALarmHistoryModelEx::ColType)).toString(), QStringLiteral("Zone fire"));
+    QCOMPARE(page.Model()->data(page.Model()->index(0, ALarmHistoryModelEx::ColType)).toString(),
+        QStringLiteral("Zone fire"));
 
     bool seen = false;
     QTimer::singleShot(0, [&seen] {
@@ -573,8 +594,9 @@ void TstAlarmHistory::exportCsv()
     QVERIFY(text.endsWith('\n'));
     const QList<QStringList> records = ReadCsv(text);
     QCOMPARE(records.size(), 206);
-    QCOMPARE(records.first(), (QStringList{"Alarm Time", "Alarm Source", "Alarm Type", "Alarm Level", "Alarm Status",
-                                  "Acknowledged By", "Acknowledged At", "Remarks"}));
+    QCOMPARE(records.first(),
+        (QStringList{"Alarm Time", "Alarm Source", "Alarm Type", "Alarm Level", "Alarm Status", "Acknowledged By",
+            "Acknowledged At", "Remarks"}));
     for (const QStringList& record : records)
         QCOMPARE(record.size(), 8);
     QCOMPARE(records.at(1).at(1), QStringLiteral("Gate 212"));
@@ -618,9 +640,8 @@ void TstAlarmHistory::exportFailures()
     if (fault == 1)
         disk.reset(new FullDisk(300));
     if (fault == 2)
-        connect(page.Export(), &RequestExport::update_progress, this, [&page] {
-            QTest::mouseClick(page.ExportProgress()->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
-        });
+        connect(page.Export(), &RequestExport::update_progress, this,
+            [&page] { QTest::mouseClick(page.ExportProgress()->findChild<QPushButton*>("btnOk"), Qt::LeftButton); });
     const QString path = RunExport(page, "broken.csv");
     disk.reset();
     QVERIFY(!page.IsExporting());

@@ -83,8 +83,8 @@ void TstAlarmHistoryScreens::subTypeDialog()
 {
     AlarmSubType dlg(nullptr);
     dlg.SetSelected({100102});
-    dlg.Tree()->setData(dlg.Tree()->FindIndex(qlonglong(100401), TREE_NODE_ALARM_TYPE), Qt::Checked,
-        Qt::CheckStateRole);
+    dlg.Tree()->setData(
+        dlg.Tree()->FindIndex(qlonglong(100401), TREE_NODE_ALARM_TYPE), Qt::Checked, Qt::CheckStateRole);
     dlg.move(10, 10);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));

@@ -129,7 +129,8 @@ void TstAlarmPickers::users_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("super administrator") << "admin"
-                                         << QStringList{"admin", "manager1", "manager2", "op-live", "op-play", "op-none"};
+                                         << QStringList{
+                                                "admin", "manager1", "manager2", "op-live", "op-play", "op-none"};
     QTest::newRow("administrator") << "manager1" << QStringList{"manager1", "op-live", "op-play", "op-none"};
     QTest::newRow("operator") << "op-play" << QStringList{"op-play"};
 }
@@ -169,7 +170,8 @@ void TstAlarmPickers::sourceNames()
     camera.lSrcId = (1LL << 32) | 1;
     CChannelBean chn;
     QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(camera.lSrcId, chn), 0);
-    QCOMPARE(GetAlarmSourceName(camera), QString::fromStdString(dev.strName) + ":" + QString::fromStdString(chn.strName));
+    QCOMPARE(
+        GetAlarmSourceName(camera), QString::fromStdString(dev.strName) + ":" + QString::fromStdString(chn.strName));
     camera.lSrcId = (77LL << 32) | 1;
     QCOMPARE(GetAlarmSourceName(camera), QString());
 }

@@ -78,7 +78,10 @@ void TstAlarmQuery::init()
     Raise(6, "back\\slash", 4);
 }
 
-void TstAlarmQuery::cleanup() { m_site.reset(); }
+void TstAlarmQuery::cleanup()
+{
+    m_site.reset();
+}
 
 void TstAlarmQuery::condition_data()
 {

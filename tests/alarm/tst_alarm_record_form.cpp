@@ -7,11 +7,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "alarm_history_model_ex.h"
 #include "alarm_level_check.h"
 #include "alarm_record_form.h"
 #include "alarm_record_history.h"
 #include "alarm_record_latest.h"
-#include "alarm_history_model_ex.h"
 #include "custom_check.h"
 #include "test_site.h"
 
@@ -43,7 +43,10 @@ void TstAlarmRecordForm::initTestCase()
     QVERIFY(m_site->IsValid());
 }
 
-void TstAlarmRecordForm::cleanupTestCase() { delete m_site; }
+void TstAlarmRecordForm::cleanupTestCase()
+{
+    delete m_site;
+}
 
 void TstAlarmRecordForm::typeText_data()
 {

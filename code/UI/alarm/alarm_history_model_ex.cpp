@@ -32,7 +32,10 @@ int ALarmHistoryModelEx::rowCount(const QModelIndex& parent) const
     return parent.isValid() || !m_records ? 0 : m_records->size();
 }
 
-int ALarmHistoryModelEx::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColCount; }
+int ALarmHistoryModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColCount;
+}
 
 QVariant ALarmHistoryModelEx::data(const QModelIndex& index, int role) const
 {
@@ -41,15 +44,22 @@ QVariant ALarmHistoryModelEx::data(const QModelIndex& index, int role) const
     const CAlarmBean& alarm = m_records->at(index.row());
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
-        case ColTime: return QString::fromUtf8(alarm.strTime.c_str());
-        case ColSource: return QString::fromUtf8(alarm.strSrcName.c_str());
+        case ColTime:
+            return QString::fromUtf8(alarm.strTime.c_str());
+        case ColSource:
+            return QString::fromUtf8(alarm.strSrcName.c_str());
         case ColType:
             return QString(AlarmRecordForm::GetAlarmTypeText(static_cast<ALARM_TYPE_E>(alarm.nType), alarm.lSubType));
-        case ColStatus: return QString(AlarmRecordForm::GetAckStatusText(alarm.nAck != 0));
-        case ColAckUser: return QString::fromUtf8(alarm.strAckUser.c_str());
-        case ColAckTime: return QString::fromUtf8(alarm.strAckTime.c_str());
-        case ColRemarks: return QString::fromUtf8(alarm.strRemarks.c_str());
-        default: return QString();
+        case ColStatus:
+            return QString(AlarmRecordForm::GetAckStatusText(alarm.nAck != 0));
+        case ColAckUser:
+            return QString::fromUtf8(alarm.strAckUser.c_str());
+        case ColAckTime:
+            return QString::fromUtf8(alarm.strAckTime.c_str());
+        case ColRemarks:
+            return QString::fromUtf8(alarm.strRemarks.c_str());
+        default:
+            return QString();
         }
     }
     if (role == Qt::CheckStateRole && index.column() == ColCheck)

@@ -154,8 +154,8 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent), ui(ne
     connect(ui->nextBtn, &QPushButton::clicked, this, &AlarmRecordHistory::nextBtnClicked);
     connect(ui->lastBtn, &QPushButton::clicked, this, &AlarmRecordHistory::lastBtnClicked);
     connect(this, &AlarmRecordHistory::ResetCtrlSignal, ui->oLinkAction, &AlarmRecordLinkAction::ResetCtrlSignal);
-    connect(m_model, &ALarmHistoryModelEx::openPictureSignal, ui->oLinkAction,
-        &AlarmRecordLinkAction::openPictureSignal);
+    connect(
+        m_model, &ALarmHistoryModelEx::openPictureSignal, ui->oLinkAction, &AlarmRecordLinkAction::openPictureSignal);
     connect(ui->oLinkAction, &AlarmRecordLinkAction::openPictureResultSignal, m_model,
         &ALarmHistoryModelEx::openPictureResultSlot);
     connect(ui->hitoryTableView, &AlarmRecordHistoryViewEx::getAlarmInfoSignal, m_model,
@@ -224,8 +224,8 @@ void AlarmRecordHistory::InitCtrls()
 
 void AlarmRecordHistory::ResetFilters()
 {
-    for (CustomCheck* check : {ui->devNameCheckBox, ui->alarmTypeCheckBox, ui->alarmStatusCheckBox,
-             ui->timeCheckBox, ui->subTypeCheck, ui->configUserCheckBox})
+    for (CustomCheck* check : {ui->devNameCheckBox, ui->alarmTypeCheckBox, ui->alarmStatusCheckBox, ui->timeCheckBox,
+             ui->subTypeCheck, ui->configUserCheckBox})
         check->SetChecked(false);
     for (QWidget* editor : std::initializer_list<QWidget*>{ui->devNameEdit, ui->alarmTypeCombo, ui->alarmStatusCombo,
              ui->startDateTimeEdit, ui->endDateTimeEdit, ui->btnSubType, ui->configUserCombo})
@@ -251,9 +251,15 @@ void AlarmRecordHistory::setTimeEnableed_slot()
     ui->endDateTimeEdit->setEnabled(on);
 }
 
-void AlarmRecordHistory::setDevName_slot() { ui->devNameEdit->setEnabled(ui->devNameCheckBox->IsChecked()); }
+void AlarmRecordHistory::setDevName_slot()
+{
+    ui->devNameEdit->setEnabled(ui->devNameCheckBox->IsChecked());
+}
 
-void AlarmRecordHistory::setALarmType_slot() { ui->alarmTypeCombo->setEnabled(ui->alarmTypeCheckBox->IsChecked()); }
+void AlarmRecordHistory::setALarmType_slot()
+{
+    ui->alarmTypeCombo->setEnabled(ui->alarmTypeCheckBox->IsChecked());
+}
 
 void AlarmRecordHistory::setAlarmStatus_slot()
 {
@@ -265,7 +271,10 @@ void AlarmRecordHistory::setConfigUser_slot()
     ui->configUserCombo->setEnabled(ui->configUserCheckBox->IsChecked());
 }
 
-void AlarmRecordHistory::setAlarmSubType_slot() { ui->btnSubType->setEnabled(ui->subTypeCheck->IsChecked()); }
+void AlarmRecordHistory::setAlarmSubType_slot()
+{
+    ui->btnSubType->setEnabled(ui->subTypeCheck->IsChecked());
+}
 
 void AlarmRecordHistory::subTypeBtn_slot()
 {
@@ -289,7 +298,10 @@ void AlarmRecordHistory::OnSelectLevel()
     m_selectAll->SetChecked(all);
 }
 
-void AlarmRecordHistory::queryBtn_slot() { QueryHistory(true); }
+void AlarmRecordHistory::queryBtn_slot()
+{
+    QueryHistory(true);
+}
 
 void AlarmRecordHistory::resetBtn_slot()
 {
@@ -297,7 +309,10 @@ void AlarmRecordHistory::resetBtn_slot()
     QueryHistory(true);
 }
 
-void AlarmRecordHistory::addDataToHistory_slot() { QueryHistory(false); }
+void AlarmRecordHistory::addDataToHistory_slot()
+{
+    QueryHistory(false);
+}
 
 int AlarmRecordHistory::PerPage() const
 {
@@ -448,7 +463,10 @@ void AlarmRecordHistory::GoToPage(int page)
         ui->pageEdit->setText(text);
 }
 
-void AlarmRecordHistory::homBtnClicked() { GoToPage(1); }
+void AlarmRecordHistory::homBtnClicked()
+{
+    GoToPage(1);
+}
 
 void AlarmRecordHistory::prevBtnClicked()
 {
@@ -464,7 +482,10 @@ void AlarmRecordHistory::nextBtnClicked()
         GoToPage(page + 1);
 }
 
-void AlarmRecordHistory::lastBtnClicked() { GoToPage(m_pageCount); }
+void AlarmRecordHistory::lastBtnClicked()
+{
+    GoToPage(m_pageCount);
+}
 
 void AlarmRecordHistory::perPageChangedResetBtn_slot(int /*index*/)
 {
@@ -501,8 +522,8 @@ void AlarmRecordHistory::historyConfirmBtn_slot()
     QueryHistory(false);
     for (int i = 0; i < acknowledged.size(); ++i)
         if (acknowledged.at(i))
-            HistoryNotice(1,
-                tr("Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).").arg(i + 1));
+            HistoryNotice(
+                1, tr("Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).").arg(i + 1));
 }
 
 void AlarmRecordHistory::ShowDetails(const CAlarmBean& alarm)
@@ -536,7 +557,10 @@ void AlarmRecordHistory::doubleClickedHistory_slot(const QModelIndex& index)
     ShowDetails(alarm);
 }
 
-void AlarmRecordHistory::mouseEnterHitoryTableView(const QModelIndex& index) { m_model->SetHoverRow(index.row()); }
+void AlarmRecordHistory::mouseEnterHitoryTableView(const QModelIndex& index)
+{
+    m_model->SetHoverRow(index.row());
+}
 
 void AlarmRecordHistory::onHistoryViewHeaderClicked(int column)
 {
@@ -586,8 +610,9 @@ void AlarmRecordHistory::exportFileBtn_slot()
         Qt::QueuedConnection);
     connect(m_export, qOverload<bool, const QString&>(&RequestExport::isSucceed), this,
         &AlarmRecordHistory::IsExportSucceed, Qt::QueuedConnection);
-    connect(m_export, qOverload<bool>(&RequestExport::isSucceed), this,
-        [this](bool) { IsExportSucceed(false, QString()); }, Qt::QueuedConnection);
+    connect(
+        m_export, qOverload<bool>(&RequestExport::isSucceed), this, [this](bool) { IsExportSucceed(false, QString()); },
+        Qt::QueuedConnection);
     connect(&progress, &ProgressBarDialog::close_dialog, this, [this](bool) { IsExportSucceed(false, QString()); });
 
     m_exportTimer = new QTimer(this);

@@ -94,7 +94,7 @@ public slots:
     void lastBtnClicked();
     void refreshBtnData();
     void on_btnDivider_clicked();
-    void playRecordBtn_slot() {}
+    void playRecordBtn_slot() { }
 
 private:
     void InitCtrls();

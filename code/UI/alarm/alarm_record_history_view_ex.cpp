@@ -16,7 +16,10 @@ void AlarmRecordHistoryViewEx::SetIconRect(const QRect& rect, const QModelIndex&
         m_rects[index.row()] = rect;
 }
 
-void AlarmRecordHistoryViewEx::ClearIconRects() { m_rects.fill(QRect()); }
+void AlarmRecordHistoryViewEx::ClearIconRects()
+{
+    m_rects.fill(QRect());
+}
 
 bool AlarmRecordHistoryViewEx::InIcon(int row, const QPoint& pos) const
 {

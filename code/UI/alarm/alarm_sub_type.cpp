@@ -49,7 +49,10 @@ int AlarmSubTypeModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() || !m_selected ? 0 : m_selected->size();
 }
 
-int AlarmSubTypeModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+int AlarmSubTypeModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
 
 QVariant AlarmSubTypeModel::data(const QModelIndex& index, int role) const
 {
@@ -234,7 +237,10 @@ void AlarmSubType::on_FilterAlarm(const QString& str)
     m_treeFilter = str;
 }
 
-void AlarmSubType::on_FilterList(const QString& str) { m_tableModel->FilterRows(str); }
+void AlarmSubType::on_FilterList(const QString& str)
+{
+    m_tableModel->FilterRows(str);
+}
 
 void AlarmSubType::onTableViewHeaderClicked(int column)
 {
@@ -242,6 +248,12 @@ void AlarmSubType::onTableViewHeaderClicked(int column)
         m_tableModel->ToggleCheckAll();
 }
 
-void AlarmSubType::on_btnOK_clicked() { accept(); }
+void AlarmSubType::on_btnOK_clicked()
+{
+    accept();
+}
 
-void AlarmSubType::on_btnCancel_clicked() { reject(); }
+void AlarmSubType::on_btnCancel_clicked()
+{
+    reject();
+}

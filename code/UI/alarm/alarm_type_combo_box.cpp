@@ -61,7 +61,7 @@ void AlarmTypeComboBox::FillTypeTree()
     m_tree->expandAll();
 }
 
-UserComboBox::UserComboBox(QWidget* parent) : QComboBox(parent) {}
+UserComboBox::UserComboBox(QWidget* parent) : QComboBox(parent) { }
 
 bool UserComboBox::FillUsers()
 {
