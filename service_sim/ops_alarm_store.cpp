@@ -165,6 +165,11 @@ void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
     InsertAlarm(d->store, alarm, TimeSecs(alarm.strTime));
 }
 
+void SimControl::ClearAlarms()
+{
+    SimPrivate()->store.Exec(QStringLiteral("DELETE FROM alarms"));
+}
+
 bool SimControl::StoredAlarm(long long id, CAlarmBean& alarm)
 {
     CServiceManagerPrivate* d = SimPrivate();

@@ -41,6 +41,8 @@ public:
     // Stores the alarm first (under its own id when above 0, else the next free id; an
     // empty time becomes now), then tells the alarm observers the stored record.
     static void RaiseAlarm(const CAlarmBean& alarm);
+    // Empties the alarm store (ResetSite brings the demo's alarms back).
+    static void ClearAlarms();
     // The stored alarm of that id; false when there is none.
     static bool StoredAlarm(long long id, CAlarmBean& alarm);
     // The snapshot URLs listed from now on for the alarm of that source, time (seconds)
