@@ -14,12 +14,8 @@ namespace {
 
 const char* const kLogicRootsKey = "logicRoots";
 const int kKindDevicesOnly = 10;
-const int kEventGroupDevices = 0;
 const int kEventDeviceStatus = 0;
 const int kEventDeviceList = 34; // w2: 0 added, 1 deleted, 2 modified
-const int kEventDevicesChanged = 35;
-
-std::string Utf8(const QVariant& v) { return v.toString().toStdString(); }
 
 void ReadOrg(const QSqlQuery& q, COrgBean& org)
 {
@@ -123,17 +119,6 @@ int ListChannels(CServiceManagerPrivate* d, const QString& owners, long long own
         return SVC_ERR_FAILED;
     ReadChannels(q, channels);
     return SVC_OK;
-}
-
-std::string Args(std::initializer_list<long long> values)
-{
-    std::string out;
-    for (long long v : values) {
-        if (!out.empty())
-            out += ',';
-        out += std::to_string(v);
-    }
-    return out;
 }
 
 }  // namespace

@@ -25,11 +25,6 @@
 
 namespace {
 
-std::string Wnd(N_HWND wnd)
-{
-    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(wnd));
-}
-
 std::string Chn(CHN_ID chn)
 {
     return "chn=" + std::to_string(chn);
@@ -138,8 +133,6 @@ void EnsureEventSink(CServiceManagerPrivate* d)
             d->notifier.PostEvent(group, CEventBean(type, w1, w2, 0));
     });
 }
-
-bool Online(int status) { return status == 0 || status == 2014 || status == 5095; }
 
 // Encoding of a channel's synthetic camera, by its number.
 int EncodeOf(const CChannelBean& ch)

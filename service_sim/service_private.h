@@ -137,6 +137,47 @@ QString SimControlRoot();
 //   return call.Done(rc);
 // Only the caller's operations count: one operation calling another on the same
 // thread neither logs it nor takes a forced result or latency meant for the caller.
+// Codes and argument texts several operation files share. The library is compiled in
+// unity batches, so names at file scope are unique across its files.
+const int kEventGroupDevices = 0;
+const int kEventDevicesChanged = 35;
+const int kNoPermission = 2026;
+const long long kBigIdBase = 1LL << 31; // first id of new records once big ids are on
+
+inline std::string Utf8(const QVariant& v)
+{
+    return v.toString().toStdString();
+}
+inline QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+// Comma-separated values for the call log.
+inline std::string Args(std::initializer_list<long long> values)
+{
+    std::string out;
+    for (long long v : values) {
+        if (!out.empty())
+            out += ',';
+        out += std::to_string(v);
+    }
+    return out;
+}
+inline std::string Wnd(N_HWND wnd)
+{
+    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(wnd));
+}
+// A stream number a stored view or sequence may name.
+inline bool ValidStream(int stream)
+{
+    return stream == 0 || stream == 1 || stream == 2 || stream == 255;
+}
+// A channel status with which a channel plays.
+inline bool Online(int status)
+{
+    return status == 0 || status == 2014 || status == 5095;
+}
+
 class SimCallScope
 {
 public:

@@ -53,12 +53,6 @@ bool SimControl::ResetSite()
     return d->SeedSite();
 }
 
-bool SimControl::StartFresh(const QString& path)
-{
-    SetDataRoot(path);
-    return ResetSite();
-}
-
 void SimControl::RaiseEvent(int group, int type, long long w1, long long w2, long long w3)
 {
     D()->notifier.PostEvent(group, CEventBean(type, w1, w2, w3));

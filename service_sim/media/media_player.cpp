@@ -15,7 +15,7 @@ extern "C" {
 
 namespace {
 
-qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 WallMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
 // Players decode and scale at the lowest nice value: sixty-four of them together weigh
 // less than the GUI thread, yet still run beside other busy work.
@@ -495,7 +495,7 @@ void MediaPlayer::OnFrame(AVFrame* frame)
         return;
     m_discardBelow = -1;
     const qint64 playMs = m_config.url.isEmpty() && m_config.baseMs == 0
-                              ? NowMs()
+                              ? WallMs()
                               : m_config.baseMs + qint64(std::llround(pts * 1000));
     if (!m_config.segments.empty() && Speed() > 0 && !FollowSegments(playMs, true))
         return;
@@ -503,7 +503,7 @@ void MediaPlayer::OnFrame(AVFrame* frame)
     m_playMs = playMs;
     {
         std::lock_guard<std::mutex> lock(m_statsMutex);
-        m_frames.push_back(NowMs());
+        m_frames.push_back(WallMs());
     }
     if (m_firstAfterOpen) {
         m_firstAfterOpen = false;
@@ -605,7 +605,7 @@ void MediaPlayer::Deliver(const AVFrame* frame, qint64 playMs)
 
 void MediaPlayer::CountPacket(int bytes)
 {
-    const qint64 now = NowMs();
+    const qint64 now = WallMs();
     std::lock_guard<std::mutex> lock(m_statsMutex);
     m_bytes.emplace_back(now, bytes);
     while (!m_bytes.empty() && m_bytes.front().first < now - 1000)
@@ -714,7 +714,7 @@ bool MediaPlayer::VideoData(QByteArray& yuv, int& width, int& height) const
 MediaPlayer::Stats MediaPlayer::Statistics() const
 {
     Stats s;
-    const qint64 now = NowMs();
+    const qint64 now = WallMs();
     {
         std::lock_guard<std::mutex> lock(m_statsMutex);
         qint64 bytes = 0;
