@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <map>
 #include <thread>
 #include <vector>
 
@@ -26,19 +25,6 @@
 #include "sim_control.h"
 #include "svc_manager.h"
 #include "video_types.h"
-
-namespace {
-
-int MostPerSecond(const std::vector<qint64>& times)
-{
-    std::map<qint64, int> perSecond;
-    int most = 0;
-    for (qint64 t : times)
-        most = std::max(most, ++perSecond[t / 1000]);
-    return most;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -102,6 +88,6 @@ int main(int argc, char** argv)
     std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", lateness.size(),
         bench::Percentile(lateness, 0.5), bench::Percentile(lateness, 0.99), lateness.back());
     std::printf("alarm-table resets: %zu, at most %d in one second; pane updates: %zu, at most %d in one second\n",
-        tableResets.size(), MostPerSecond(tableResets), paneUpdates.size(), MostPerSecond(paneUpdates));
+        tableResets.size(), bench::MostPerSecond(tableResets), paneUpdates.size(), bench::MostPerSecond(paneUpdates));
     return 0;
 }

@@ -117,15 +117,18 @@ int main(int argc, char** argv)
     QElapsedTimer started;
     started.start();
     int playing = 0;
+    qint64 firstView = -1;
     while (started.elapsed() < 60000) {
-        bench::Wait(250);
+        bench::Wait(50);
         playing = 0;
         for (VideoPlay* pane : panes) {
             pane->RefreshPlayStatus();
             playing += pane->GetPlayState().nPlaying ? 1 : 0;
         }
-        if (playing == panes.size())
+        if (playing == panes.size()) {
+            firstView = started.elapsed();
             break;
+        }
     }
     bench::Wait(1000);
     const long rssPlaying = RssKb();
@@ -162,6 +165,8 @@ int main(int argc, char** argv)
     std::printf("machine: %s\n", qPrintable(Machine()));
     std::printf("panes playing: %d of %d (%zu demo channels, automatic stream)\n", playing, int(panes.size()),
                 channels.size());
+    std::printf("first view: every pane showing a picture %.1f s after the plays were asked for%s\n",
+                firstView / 1000.0, firstView < 0 ? " (not reached in 60 s)" : "");
     std::printf("operator: %d layout changes, %d selections in %d s\n", layoutChanges, selections, seconds);
     std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", lateness.size(),
         bench::Percentile(lateness, 0.5), bench::Percentile(lateness, 0.99), lateness.back());
@@ -171,10 +176,12 @@ int main(int argc, char** argv)
         std::printf("the actions themselves: layout change median %.2f ms, worst %.2f ms; selection median %.2f ms,"
                     " worst %.2f ms\n",
             bench::Percentile(layoutMs, 0.5), layoutMs.back(), bench::Percentile(selectMs, 0.5), selectMs.back());
-    std::printf("resident memory per pane: %.1f KiB idle, %.1f KiB playing\n", (rssIdle - rss0) / 64.0,
-                (rssPlaying - rss0) / 64.0);
+    std::printf("resident memory per pane: %.1f KiB idle, %.1f MiB playing (%.0f MiB for all 64 playing panes)\n",
+                (rssIdle - rss0) / 64.0, (rssPlaying - rss0) / 64.0 / 1024.0, (rssPlaying - rss0) / 1024.0);
     std::fflush(stdout);
     delete grid;
     CServiceManager::GetInstance()->SessionLogout();
+    // The site ends its clip encoding before its data folder goes.
+    CServiceManager::DelInstance();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace bench {
@@ -17,6 +18,16 @@ inline void Wait(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The most of the times (ms) that fall within one second.
+inline int MostPerSecond(const std::vector<qint64>& times)
+{
+    std::map<qint64, int> perSecond;
+    int most = 0;
+    for (qint64 t : times)
+        most = std::max(most, ++perSecond[t / 1000]);
+    return most;
 }
 
 inline double Percentile(const std::vector<double>& sorted, double p)

@@ -58,11 +58,63 @@ function(halvern_ui_library name)
     set_property(GLOBAL APPEND PROPERTY HALVERN_UI_LIBRARIES ${name})
 endfunction()
 
+# halvern_moc(target SOURCES...): moc for a test program, run directly. AUTOMOC's step per
+# target (a CMake process, a compiler call for its predefined macros, moc following every
+# Qt include, a near-empty extra compile) cost seconds per test; moc on the test's own
+# file alone gives the same output. A file.cpp with a meta-object class includes
+# "file.moc"; a header's meta code is compiled as moc_file.cpp. AUTOUIC stays on only for
+# a program whose files include a generated form header. Which files need moc is read when
+# CMake configures (a new Q_OBJECT in a test is picked up by the rerun an edited
+# CMakeLists or a clean build does).
+function(halvern_moc target)
+    set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    set(files)
+    foreach(src ${ARGN})
+        get_filename_component(path ${src} ABSOLUTE)
+        list(APPEND files ${path})
+        # A header of the same name beside a .cpp, as AUTOMOC looks for it.
+        get_filename_component(ext ${path} LAST_EXT)
+        if(ext STREQUAL ".cpp")
+            string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
+            if(EXISTS ${header} AND NOT header IN_LIST ARGN)
+                list(APPEND files ${header})
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+    set(uic OFF)
+    foreach(path ${files})
+        file(READ ${path} text)
+        if(text MATCHES "#include \"ui_")
+            set(uic ON)
+        endif()
+        if(NOT text MATCHES "(^|\n)[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)")
+            continue()
+        endif()
+        get_filename_component(base ${path} NAME_WE)
+        get_filename_component(ext ${path} LAST_EXT)
+        if(ext STREQUAL ".cpp")
+            set(out ${out_dir}/${base}.moc)
+        else()
+            set(out ${out_dir}/moc_${base}.cpp)
+        endif()
+        file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${path})
+        add_custom_command(OUTPUT ${out}
+            COMMAND Qt5::moc ${path} -o ${out}
+            DEPENDS ${path} Qt5::moc
+            COMMENT "moc ${shown}" VERBATIM)
+        target_sources(${target} PRIVATE ${out})
+    endforeach()
+    target_include_directories(${target} PRIVATE ${out_dir})
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC ${uic})
+endfunction()
+
 # halvern_test(name SOURCES... LIBS libs... [XVFB]): a Qt Test case run by CTest.
 # Tests run on the offscreen platform unless XVFB asks for a real X server.
 function(halvern_test name)
     cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
+    halvern_moc(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} halvern_pics halvern_testsupport Qt5::Test)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HALVERN_BIN_DIR}/tests
         BUILD_RPATH "$ORIGIN/../lib")

@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ALarmHistoryModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordHistoryDetailInfoDlg</name>
+    <message>
+        <source>Alarm Details</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>ALarmRecordModelEx</name>
     <message>
         <source>Alarm Time</source>
@@ -226,6 +304,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmLevelComboBox</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
     <name>AlarmLinkDevModelEx</name>
     <message>
         <source>Window</source>
@@ -288,15 +373,34 @@
     </message>
 </context>
 <context>
+    <name>AlarmRecordConfirmDlg</name>
+    <message>
+        <source>Acknowledge Alarm </source>
+        <translation>确认报警 </translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordForm</name>
-    <message>
-        <source>Alarm Records</source>
-        <translation>报警记录</translation>
-    </message>
-    <message>
-        <source>not built yet</source>
-        <translation>尚未实现</translation>
-    </message>
     <message>
         <source>Level 1</source>
         <translation>一级</translation>
@@ -561,6 +665,209 @@
         <source>Seho Emergency Bell</source>
         <translation>世和紧急铃</translation>
     </message>
+    <message>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史报警</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordHistory</name>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Select Types</source>
+        <translation>选择类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation>报警级别过滤</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>The selected alarm record(s) have been acknowledged.</source>
+        <translation>所选报警记录已确认。</translation>
+    </message>
+    <message>
+        <source>Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).</source>
+        <translation>确认报警失败（第%1条报警记录已被确认）。</translation>
+    </message>
+    <message>
+        <source>Please select one record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Export Alarm</source>
+        <translation>导出报警</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Alarm record(s) exported successfully.</source>
+        <translation>报警记录导出成功。</translation>
+    </message>
+    <message>
+        <source>Failed to export alarm record(s).</source>
+        <translation>报警记录导出失败。</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLatest</name>
+    <message>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation>报警级别过滤</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkAction</name>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicture</name>
+    <message>
+        <source>Total 0 image(s)</source>
+        <translation>共 0 张图片</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>第 1 页</translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation>没有图片。</translation>
+    </message>
+    <message>
+        <source>Total %1 image(s)</source>
+        <translation>共 %1 张图片</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicturePanel</name>
+    <message>
+        <source>Failed to save image (%1).</source>
+        <translation>图片保存失败（%1）。</translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation>图片保存成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSrcDevModelEx</name>
@@ -575,6 +882,59 @@
     <message>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubType</name>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation>注意：最多允许%1个报警子类型。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation>所选报警子类型数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubTypeModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTypeComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -5026,10 +5386,357 @@
     </message>
 </context>
 <context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation>删除电视墙可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation>在屏幕上播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation>添加DC电视墙</translation>
+    </message>
+    <message>
+        <source>Add PZ Video Wall</source>
+        <translation>添加PZ电视墙</translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation>添加解码卡电视墙</translation>
+    </message>
+</context>
+<context>
     <name>WallForm</name>
     <message>
         <source>PZ Video Wall</source>
         <translation>PZ电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation>电视墙信息</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation>小间距LED</translation>
+    </message>
+    <message>
+        <source>LED Width</source>
+        <translation>LED宽度</translation>
+    </message>
+    <message>
+        <source>LED Height</source>
+        <translation>LED高度</translation>
+    </message>
+    <message>
+        <source>Special LED Width</source>
+        <translation>特殊LED宽度</translation>
+    </message>
+    <message>
+        <source>Special LED Height</source>
+        <translation>特殊LED高度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation>特殊LED宽度和高度不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation>请输入偶数。</translation>
+    </message>
+</context>
+<context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation>LED配置</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation>字间距</translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation>字体对齐</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Moving Speed</source>
+        <translation>移动速度</translation>
+    </message>
+    <message>
+        <source>Moving Mode</source>
+        <translation>移动方式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation>从左到右</translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation>从上到下</translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation>从下到上</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完善设置。</translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation>内容不能为空。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation>搜索录像</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation>回放开始时间</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间内没有录像。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation>请选择一个场景。</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完善设置。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ALarmHistoryModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordHistoryDetailInfoDlg</name>
+    <message>
+        <source>Alarm Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ALarmRecordModelEx</name>
     <message>
         <source>Alarm Time</source>
@@ -226,6 +304,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmLevelComboBox</name>
+    <message>
+        <source>Select All</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmLinkDevModelEx</name>
     <message>
         <source>Window</source>
@@ -288,15 +373,34 @@
     </message>
 </context>
 <context>
+    <name>AlarmRecordConfirmDlg</name>
+    <message>
+        <source>Acknowledge Alarm </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordForm</name>
-    <message>
-        <source>Alarm Records</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>not built yet</source>
-        <translation></translation>
-    </message>
     <message>
         <source>Level 1</source>
         <translation></translation>
@@ -561,6 +665,209 @@
         <source>Seho Emergency Bell</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Latest Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordHistory</name>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select Types</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged By</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The selected alarm record(s) have been acknowledged.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm record(s) exported successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to export alarm record(s).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Acknowledged At</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLatest</name>
+    <message>
+        <source>Acknowledge</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Level Filter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkAction</name>
+    <message>
+        <source>Image</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicture</name>
+    <message>
+        <source>Total 0 image(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total %1 image(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicturePanel</name>
+    <message>
+        <source>Failed to save image (%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>AlarmSrcDevModelEx</name>
@@ -574,6 +881,59 @@
     </message>
     <message>
         <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubType</name>
+    <message>
+        <source>Alarm Sub Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubTypeModel</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTypeComboBox</name>
+    <message>
+        <source>All</source>
         <translation></translation>
     </message>
 </context>
@@ -5026,9 +5386,356 @@
     </message>
 </context>
 <context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add PZ Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallForm</name>
     <message>
         <source>PZ Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>LED Width</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>LED Height</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Special LED Width</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Special LED Height</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Moving Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Moving Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
         <translation></translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #pragma once
 // Alarm records delivered to alarm observers.
 
+#include <list>
 #include <string>
 
 class CAlarmBean
@@ -27,6 +28,43 @@ public:
             && strRemarks == o.strRemarks && nAck == o.nAck;
     }
     bool operator!=(const CAlarmBean& o) const { return !(*this == o); }
+};
+
+// One criterion of an alarm query: field, operator and a UTF-8 value. Fields: 0 camera
+// name, 1 time (epoch seconds), 2 type, 3 source name, 4 level, 5 acknowledged (0/1),
+// 6 acknowledging user, 10 sub-type. Operators: 0 equal, 3 at least, 4 at most,
+// 5 contains, 7 newest first (field 1, no value, last), 9 in a "," list of integers.
+class CAlarmQueryCondItem
+{
+public:
+    int nField = 0;
+    int nOperator = 0;
+    std::string strValue;
+};
+
+// An alarm query: the criteria, and the slice wanted of the result.
+class CAlarmQueryCond
+{
+public:
+    int nPageSize = 0;
+    int nOffset = 0;
+    std::list<CAlarmQueryCondItem> lstCondItem;
+};
+
+// An alarm source as alarm configuration names it: alarm type and source id.
+class CAlarmSrcBean
+{
+public:
+    int nAlarmType = 0;
+    long long lSrcId = -1;
+};
+
+// One snapshot of an alarm: the client reads only the URL and hands it back unchanged.
+class CAlarmSnapshotPic
+{
+public:
+    std::string strUrl;
+    std::string strName;
 };
 
 class CAlarmTrapBean

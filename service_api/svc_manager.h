@@ -72,6 +72,8 @@ public:
     int GetCollectRoot(ORG_ID& id);  // the favourites root
     int AlarmInitSubType();
     int SessionQueryUserInfo(CUserBean& user) const;
+    // Every user account (id, name, level), in id order.
+    int UserQueryElement(std::list<CUserBean>& users) const;
     int SessionQueryUserPermission(int right) const;   // 1 granted, 0 not
     int GetUiCapability(int capability);               // 1 granted, 0 not
     int GetDevVersion(CDeviceVerInfo& info);
@@ -242,6 +244,29 @@ public:
     // The name of an alarm sub-type of types 701 and 801 (UTF-8, in the language of
     // settings 901); 8 for an unknown id.
     int AlarmGetSubTypeName(long long subType, std::string& name);
+    // Stored alarms: the count of the matching ones, kept (per session, last call wins)
+    // for AlarmGetElement; 2 for a condition it cannot read, nothing kept.
+    int AlarmQueryElement(const CAlarmQueryCond& cond, int& count);
+    // Positions offset to offset + n - 1 of the kept query (list cleared first; past the
+    // end: empty, 0; no query kept: 2).
+    int AlarmGetElement(int offset, unsigned int n, std::list<CAlarmBean>& alarms);
+    // The slice of the matching alarms given by the condition's offset and page size
+    // (a negative size: all from the offset); list cleared first.
+    int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);
+    // True for the types that report the end of an alarm state.
+    bool IsRecoverAlarm(int alarmType);
+    // Every sub-type id the library names (100400 to 100999 door access).
+    int AlarmGetSubTypeList(std::list<long long>& subTypes);
+    // Acknowledges the alarms with the session user, now and the remark (UTF-8); an
+    // acknowledged alarm keeps its first acknowledgement, unknown ids are skipped.
+    // 2026 without right 31, 2 for an empty list.
+    int AlarmCheck(std::list<long long>& ids, const char* remarkUtf8);
+    // The snapshot URLs of the alarm of that source, time (seconds) and type; 2057 (or
+    // 20) when it has no picture.
+    int AlarmFindAlarmSnapShotURL(long long source, int time, int alarmType, std::list<CAlarmSnapshotPic>& pictures);
+    // Downloads a listed snapshot to basePath + ".jpg" (local 8-bit path); 6 when it
+    // cannot be written, 8 for a URL the library did not list.
+    int AlarmSaveSnapshotFile(std::string url, std::string basePath);
 
     // Live-view history of the logged-in user: channel ids, newest first, each once.
     int HisGetHistoryList(std::list<long long>& ids);

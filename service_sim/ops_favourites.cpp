@@ -13,22 +13,8 @@
 namespace {
 
 const int kFolderKind = 3;
-const int kEventGroupDevices = 0;
-const int kEventDevicesChanged = 35;
 const int kEventFavouritesChanged = 36;
-const long long kBigIdBase = 1LL << 31;
 const char* const kBigIdsKey = "bigIds";
-
-std::string Args(std::initializer_list<long long> values)
-{
-    std::string out;
-    for (long long v : values) {
-        if (!out.empty())
-            out += ',';
-        out += std::to_string(v);
-    }
-    return out;
-}
 
 template <class List>
 std::string ListArgs(long long first, const List& values, bool withFirst)
@@ -56,7 +42,7 @@ bool IsFolder(CServiceManagerPrivate* d, ORG_ID id)
     return kind.isValid() && kind.toInt() == kFolderKind;
 }
 
-void RaiseChanged(CServiceManagerPrivate* d)
+void RaiseFavouritesChanged(CServiceManagerPrivate* d)
 {
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventFavouritesChanged, 0, 0, 0));
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
@@ -132,7 +118,7 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
             return call.Done(SVC_ERR_FAILED);
     }
     org.lId = id;
-    RaiseChanged(d);
+    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -149,7 +135,7 @@ int CServiceManager::ModifyOrgInfo(const COrgBean& org)
                            {QString::fromStdString(org.strName), org.lId}))
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseChanged(d);
+    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -180,7 +166,7 @@ int CServiceManager::BatchDeleteOrgInfo(std::list<ORG_ID>& ids)
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseChanged(d);
+    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -206,7 +192,7 @@ int CServiceManager::AvAddChnsByOrg(ORG_ID folder, std::list<CHN_ID>& channels)
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseChanged(d);
+    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -226,7 +212,7 @@ int CServiceManager::AvDelChnsByOrg(ORG_ID folder, std::list<CHN_ID>& channels)
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseChanged(d);
+    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -242,6 +228,6 @@ int CServiceManager::AvDelOneChn(CHN_ID channel)
                            {channel, kFolderKind}))
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseChanged(d);
+    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }

@@ -14,19 +14,12 @@ void SeedDeviceFields(SimStore& store, const QJsonObject& site);
 
 namespace {
 
-const int kEventGroupDevices = 0;
-const int kEventDevicesChanged = 35;
 const int kEventGroupsChanged = 36;
 const int kRightDeviceManagement = 28;
-const int kNoPermission = 2026;
 const int kNameExists = 2033;
 const char* const kDefaultGroupName = "Default Group";
 
-std::string Utf8(const QVariant& v) { return v.toString().toStdString(); }
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-void RaiseChanged(CServiceManagerPrivate* d)
+void RaiseGroupsChanged(CServiceManagerPrivate* d)
 {
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventGroupsChanged, 0, 0, 0));
@@ -182,7 +175,7 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
                            {Text(group.strName), qint64(group.lId)}))
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseChanged(d);
+    RaiseGroupsChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -205,7 +198,7 @@ int CServiceManager::GroupSetCamera(long long id, CDeviceBean& camera)
                            {Text(camera.strName), qint64(id)}))
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseChanged(d);
+    RaiseGroupsChanged(d);
     return call.Done(SVC_OK);
 }
 

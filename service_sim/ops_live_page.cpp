@@ -11,8 +11,6 @@
 
 namespace {
 
-const int kEventGroupDevices = 0;
-const int kEventDevicesChanged = 35;
 const int kDefaultRefreshMs = 2000;
 
 using Clock = std::chrono::steady_clock;

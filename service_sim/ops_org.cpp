@@ -16,11 +16,8 @@ namespace {
 
 const char* const kLogicRootsKey = "logicRoots";
 const int kKindDevicesOnly = 10;
-const int kEventGroupDevices = 0;
 const int kEventDeviceStatus = 0;
-const int kEventDevicesChanged = 35;
-
-std::string Utf8(const QVariant& v) { return v.toString().toStdString(); }
+const int kEventDeviceList = 34; // w2: 0 added, 1 deleted, 2 modified
 
 void ReadOrg(const QSqlQuery& q, COrgBean& org)
 {
@@ -125,17 +122,6 @@ int ListChannels(CServiceManagerPrivate* d, const QString& owners, long long own
         return SVC_ERR_FAILED;
     ReadChannels(q, channels);
     return SVC_OK;
-}
-
-std::string Args(std::initializer_list<long long> values)
-{
-    std::string out;
-    for (long long v : values) {
-        if (!out.empty())
-            out += ',';
-        out += std::to_string(v);
-    }
-    return out;
 }
 
 }  // namespace
@@ -461,6 +447,51 @@ bool SimControl::SetChannelStatus(long long channel, int status)
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceStatus, channel, status, 0));
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
     SimChannelStatusChanged(d, channel, status);
+    return true;
+}
+
+long long SimControl::AddDevice(long long org, const QString& name, int videoChannels)
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    SimStore& store = d->store;
+    SimTransaction tx(store);
+    const long long id = store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM devices")).toLongLong();
+    bool ok = store.Exec(QStringLiteral("INSERT INTO devices (id, org, name, category, type, status, code)"
+                                        " VALUES (?, ?, ?, 0, 1, 0, ?)"),
+        {id, org, name, QStringLiteral("D%1").arg(id)});
+    for (int c = 1; ok && c <= videoChannels; ++c)
+        ok = store.Exec(QStringLiteral("INSERT INTO channels (id, dev, number, name, kind, status, capability)"
+                                       " VALUES (?, ?, ?, ?, 0, 0, 0)"),
+            {MakeChnId(id, c), id, c, QStringLiteral("%1-CH%2").arg(name).arg(c, 2, 10, QLatin1Char('0'))});
+    if (!ok || !tx.Commit())
+        return -1;
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceList, id, 0, 0));
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+    return id;
+}
+
+bool SimControl::RenameDevice(long long device, const QString& name)
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    if (!d->store.Exec(QStringLiteral("UPDATE devices SET name = ? WHERE id = ?"), {name, device}))
+        return false;
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceList, device, 2, 0));
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+    return true;
+}
+
+bool SimControl::RemoveDevice(long long device)
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    SimStore& store = d->store;
+    SimTransaction tx(store);
+    if (!store.Exec(
+            QStringLiteral("DELETE FROM logic_channels WHERE chn IN (SELECT id FROM channels WHERE dev = ?)"), {device})
+        || !store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {device})
+        || !store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {device}) || !tx.Commit())
+        return false;
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceList, device, 1, 0));
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
     return true;
 }
 

@@ -26,16 +26,6 @@ const int kEmergencyAlarmType = 5;
 const int kVoiceStarting = 1;
 const int kVoiceClosing = 3;
 
-std::string Wnd(N_HWND wnd)
-{
-    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(wnd));
-}
-
-bool Online(int status)
-{
-    return status == 0 || status == 2014 || status == 5095;
-}
-
 struct PaneActionState {
     int cpuOverride = -1;
     std::map<N_HWND, bool> areaZoom;
@@ -58,7 +48,7 @@ struct PaneActionState {
     unsigned long long lastTotal = 0;
 };
 
-std::mutex g_mutex;
+std::mutex g_actionsMutex;
 PaneActionState g_state;
 
 qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
@@ -109,13 +99,13 @@ CHN_ID PlayingChannel(CServiceManager* svc, N_HWND wnd)
 
 void SimClearPaneActions()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state = PaneActionState();
 }
 
 void SimFillTalkChannel(CChannelBean& channel)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     auto it = g_state.talkChannel.find(channel.lId);
     if (it != g_state.talkChannel.end())
         channel.lTalkChn = it->second;
@@ -123,13 +113,13 @@ void SimFillTalkChannel(CChannelBean& channel)
 
 bool SimIsFisheye(CHN_ID chn)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     return g_state.fisheyeChannels.count(chn) > 0;
 }
 
 void SimFillVoiceState(CVoiceStateInfo& state)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     state.lTalkChn = g_state.talk;
     state.lTalkActive = g_state.talk > 0 ? 1 : 0;
     state.lBroadcastActive = g_state.broadcast.empty() ? 0 : 1;
@@ -146,7 +136,7 @@ int CServiceManager::QueryCpuUtilization(int& percent)
     SimCallScope call(d, "QueryCpuUtilization");
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     if (g_state.cpuOverride >= 0) {
         percent = g_state.cpuOverride;
         return call.Done(SVC_OK);
@@ -170,7 +160,7 @@ int CServiceManager::AvGetAreaZoomStatus(N_HWND wnd, int& state)
     SimCallScope call(d, "AvGetAreaZoomStatus", Wnd(wnd));
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     auto it = g_state.areaZoom.find(wnd);
     state = it != g_state.areaZoom.end() && it->second ? 1 : 0;
     return call.Done(SVC_OK);
@@ -181,7 +171,7 @@ int CServiceManager::AvGetFishEyePtzFixMode(N_HWND wnd, int& ptz, int& fix)
     SimCallScope call(d, "AvGetFishEyePtzFixMode", Wnd(wnd));
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     auto it = g_state.fisheye.find(wnd);
     ptz = it == g_state.fisheye.end() ? 0 : it->second.first;
     fix = it == g_state.fisheye.end() ? 0 : it->second.second;
@@ -196,7 +186,7 @@ int CServiceManager::AvSetFishEyePtzFixMode(N_HWND wnd, int ptz, int fix)
     const bool ptzOk = (ptz >= 0 && ptz <= 4) || (ptz >= 7 && ptz <= 12);
     if (!wnd || !ptzOk || fix < 0 || fix > 2)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.fisheye[wnd] = {ptz, fix};
     return call.Done(SVC_OK);
 }
@@ -208,7 +198,7 @@ int CServiceManager::AvSetIvaState(N_HWND wnd, bool on)
         return call.Result();
     if (PlayingChannel(this, wnd) < 0)
         return call.Done(SVC_ERR_NOT_FOUND);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.iva[wnd] = on;
     return call.Done(SVC_OK);
 }
@@ -221,7 +211,7 @@ int CServiceManager::AvStartSound(N_HWND wnd)
     const CHN_ID chn = PlayingChannel(this, wnd);
     if (chn < 0)
         return call.Done(SVC_ERR_NOT_FOUND);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.soundWnd = wnd;
     SetPending(kVoiceStarting, chn);
     return call.Done(SVC_OK);
@@ -232,7 +222,7 @@ int CServiceManager::AvStopSound()
     SimCallScope call(d, "AvStopSound");
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.soundWnd = nullptr;
     return call.Done(SVC_OK);
 }
@@ -248,7 +238,7 @@ int CServiceManager::AvStartIntercom(N_HWND wnd)
         return call.Done(SVC_ERR_NOT_FOUND);
     if (channel.lTalkChn <= 0)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.talk = channel.lTalkChn;
     g_state.broadcast.clear();
     SetPending(kVoiceStarting, channel.lTalkChn);
@@ -265,7 +255,7 @@ int CServiceManager::AvStartIntercom(CHN_ID chn)
         return call.Done(SVC_ERR_NOT_FOUND);
     if (!Online(channel.nStatus))
         return call.Done(channel.nStatus);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.talk = chn;
     g_state.broadcast.clear();
     SetPending(kVoiceStarting, chn);
@@ -277,7 +267,7 @@ int CServiceManager::AvStopIntercom()
     SimCallScope call(d, "AvStopIntercom");
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     if (g_state.talk > 0)
         SetPending(kVoiceClosing, g_state.talk);
     g_state.talk = -1;
@@ -289,7 +279,7 @@ int CServiceManager::QueryVoiceStatus(CVoiceOpenState& state)
     SimCallScope call(d, "QueryVoiceStatus");
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     if (g_state.pendingState != 0 && NowMs() < g_state.pendingUntil) {
         state.nState = g_state.pendingState;
         state.lChnId = g_state.pendingChn;
@@ -327,7 +317,7 @@ int CServiceManager::GetImageEnhanceInfo(CHN_ID chn, CImageEnhanceInfo& info)
     CChannelBean channel;
     if (GetChnInfo(chn, channel) != SVC_OK)
         return call.Done(SVC_ERR_NOT_FOUND);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     auto it = g_state.image.find(chn);
     info = it == g_state.image.end() ? CImageEnhanceInfo() : it->second;
     return call.Done(SVC_OK);
@@ -347,7 +337,7 @@ int CServiceManager::SetImageEnhanceInfo(CHN_ID chn, const CImageEnhanceInfo& in
     CChannelBean channel;
     if (GetChnInfo(chn, channel) != SVC_OK)
         return call.Done(SVC_ERR_NOT_FOUND);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.image[chn] = info;
     return call.Done(SVC_OK);
 }
@@ -367,7 +357,7 @@ int CServiceManager::GetRelatedChnList(CHN_ID chn, int kind, std::list<CChannelB
     const int rc = DevGetChannelList(channel.lDevId, CHN_TYPE_ALARM_OUT, 0, outputs);
     if (rc != SVC_OK)
         return call.Done(rc);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     bool first = true;
     for (CChannelBean& out : outputs) {
         out.nAlarmOutState = OutputState(out.lId, first);
@@ -397,7 +387,7 @@ int CServiceManager::AlarmOutTrigger(int action, std::list<CBatchTaskResult>& re
         } else if (!Online(output.nStatus)) {
             r.nResult = output.nStatus;
         } else {
-            std::lock_guard<std::mutex> lock(g_mutex);
+            std::lock_guard<std::mutex> lock(g_actionsMutex);
             g_state.outputState[r.lId] = action;  // 0 triggered, 1 cleared
             r.nResult = SVC_OK;
         }
@@ -425,32 +415,32 @@ int CServiceManager::SetImageMarks(const char* marks, const char* path)
 
 void SimControl::SetCpu(int percent)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.cpuOverride = percent;
 }
 
 void SimControl::SetAreaZoom(void* window, bool on)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.areaZoom[window] = on;
 }
 
 bool SimControl::IvaState(void* window)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     auto it = g_state.iva.find(window);
     return it != g_state.iva.end() && it->second;
 }
 
 void SimControl::SetVoicePendingMs(int ms)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.pendingMs = ms;
 }
 
 void SimControl::StartBroadcast(const std::list<long long>& channels)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.broadcast = channels;
     if (!channels.empty())
         g_state.talk = -1;
@@ -458,13 +448,13 @@ void SimControl::StartBroadcast(const std::list<long long>& channels)
 
 void SimControl::SetTalkChannel(long long channel, long long talk)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     g_state.talkChannel[channel] = talk;
 }
 
 CImageEnhanceInfo SimControl::ImageSettings(long long channel)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
     auto it = g_state.image.find(channel);
     return it == g_state.image.end() ? CImageEnhanceInfo() : it->second;
 }

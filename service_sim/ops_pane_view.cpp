@@ -34,11 +34,6 @@ void SetEngineZoom(N_HWND wnd, const QRectF& area, const QRectF& pane)
     box->zoom = zoom;
 }
 
-std::string Wnd(N_HWND wnd)
-{
-    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(wnd));
-}
-
 std::string Num(double v)
 {
     return QString::number(v).toStdString();
@@ -49,7 +44,7 @@ std::string RectText(const QRectF& r)
     return Num(r.x()) + "," + Num(r.y()) + "," + Num(r.width()) + "x" + Num(r.height());
 }
 
-std::mutex g_mutex;
+std::mutex g_viewsMutex;
 std::map<N_HWND, SimControl::PaneView> g_views;
 
 // A call that changes what is kept for one window: a forced result first, then a
@@ -61,7 +56,7 @@ int ChangeView(SimCallScope& call, N_HWND wnd, Change change)
         return call.Result();
     if (!wnd)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_viewsMutex);
     change(g_views[wnd]);
     return call.Done(SVC_OK);
 }
@@ -71,7 +66,7 @@ int ReadView(SimCallScope& call, N_HWND wnd, int SimControl::PaneView::*flag, in
 {
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_viewsMutex);
     auto it = g_views.find(wnd);
     on = it == g_views.end() ? 0 : it->second.*flag;
     return call.Done(SVC_OK);
@@ -82,7 +77,7 @@ int ReadView(SimCallScope& call, N_HWND wnd, int SimControl::PaneView::*flag, in
 void SimClearPaneView()
 {
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_viewsMutex);
         g_views.clear();
     }
     SimClearRenderModes();
@@ -90,7 +85,7 @@ void SimClearPaneView()
 
 void SimFillViewStatus(N_HWND wnd, CPlayStatusBean& status)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_viewsMutex);
     auto it = g_views.find(wnd);
     if (it == g_views.end())
         return;
@@ -100,7 +95,7 @@ void SimFillViewStatus(N_HWND wnd, CPlayStatusBean& status)
 
 void SimViewStopped(N_HWND wnd)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_viewsMutex);
     auto it = g_views.find(wnd);
     if (it == g_views.end())
         return;
@@ -113,7 +108,7 @@ void SimViewStopped(N_HWND wnd)
 
 SimControl::PaneView SimControl::ViewOf(void* window)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_viewsMutex);
     auto it = g_views.find(window);
     return it == g_views.end() ? PaneView() : it->second;
 }

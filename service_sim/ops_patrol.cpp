@@ -12,11 +12,6 @@ namespace {
 
 const int kEventGroupPatrol = 11;
 const int kEventPatrolChanged = 60;
-const long long kBigIdBase = 1LL << 31;
-
-std::string Utf8(const QVariant& v) { return v.toString().toStdString(); }
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 std::string BatchArgs(const std::list<CBatchTaskResult>& results)
 {
@@ -28,8 +23,6 @@ std::string BatchArgs(const std::list<CBatchTaskResult>& results)
     }
     return out + "]";
 }
-
-bool ValidStream(int stream) { return stream == 0 || stream == 1 || stream == 2 || stream == 255; }
 
 // The limits every stored sequence keeps.
 bool IsValid(const CPatrolBean& patrol)
@@ -45,7 +38,7 @@ bool IsValid(const CPatrolBean& patrol)
     return true;
 }
 
-bool Exists(CServiceManagerPrivate* d, long long id)
+bool PatrolExists(CServiceManagerPrivate* d, long long id)
 {
     return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM patrols WHERE id = ?"), {id}).toInt() > 0;
 }
@@ -114,7 +107,7 @@ bool ReadPatrols(CServiceManagerPrivate* d, long long id, std::list<CPatrolBean>
     return true;
 }
 
-long long NextId(CServiceManagerPrivate* d)
+long long NextPatrolId(CServiceManagerPrivate* d)
 {
     long long next = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM patrols")).toLongLong();
     if (d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toString() == QLatin1String("1"))
@@ -122,7 +115,7 @@ long long NextId(CServiceManagerPrivate* d)
     return next;
 }
 
-void RaiseChanged(CServiceManagerPrivate* d)
+void RaisePatrolsChanged(CServiceManagerPrivate* d)
 {
     d->notifier.PostEvent(kEventGroupPatrol, CEventBean(kEventPatrolChanged, 0, 0, 0));
 }
@@ -140,7 +133,7 @@ int RunBatch(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& results,
         if (!tx.IsOpen())
             return SVC_ERR_FAILED;
         for (CBatchTaskResult& r : results) {
-            if (!Exists(d, r.lId)) {
+            if (!PatrolExists(d, r.lId)) {
                 r.nResult = SVC_ERR_NOT_FOUND;
                 continue;
             }
@@ -155,7 +148,7 @@ int RunBatch(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& results,
         }
     }
     if (changed)
-        RaiseChanged(d);
+        RaisePatrolsChanged(d);
     return SVC_OK;
 }
 
@@ -226,7 +219,7 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
             return call.Done(SVC_ERR_FAILED);
         if (NameTaken(d, patrol.strName, -1))
             return call.Done(2033);
-        id = NextId(d);
+        id = NextPatrolId(d);
         d->store.Exec(QStringLiteral("INSERT INTO patrols (id, name, enable, interval, remarks) VALUES (?, ?, ?, ?, ?)"),
                       {id, Text(patrol.strName), patrol.nEnable ? 1 : 0, patrol.nInterval, Text(patrol.strRemarks)});
         WriteItems(d, id, patrol.vecRes);
@@ -234,7 +227,7 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
             return call.Done(SVC_ERR_FAILED);
     }
     patrol.lId = id;
-    RaiseChanged(d);
+    RaisePatrolsChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -247,7 +240,7 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
             return call.Done(SVC_ERR_FAILED);
-        if (!Exists(d, patrol.lId))
+        if (!PatrolExists(d, patrol.lId))
             return call.Done(SVC_ERR_NOT_FOUND);
         if (!IsValid(patrol))
             return call.Done(SVC_ERR_INVALID_PARAM);
@@ -260,7 +253,7 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseChanged(d);
+    RaisePatrolsChanged(d);
     return call.Done(SVC_OK);
 }
 

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -23,11 +24,6 @@
 #include "svc_result_codes.h"
 
 namespace {
-
-std::string Wnd(N_HWND wnd)
-{
-    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(wnd));
-}
 
 std::string Chn(CHN_ID chn)
 {
@@ -138,8 +134,6 @@ void EnsureEventSink(CServiceManagerPrivate* d)
     });
 }
 
-bool Online(int status) { return status == 0 || status == 2014 || status == 5095; }
-
 // Encoding of a channel's synthetic camera, by its number.
 int EncodeOf(const CChannelBean& ch)
 {
@@ -147,27 +141,58 @@ int EncodeOf(const CChannelBean& ch)
     return kCycle[qMax(0, ch.nNumber - 1) % 3];
 }
 
+// HALVERN_CLIP_CACHE lets several sites (the test runs) share their encoded clips.
+// Only a folder no one else may write to: another user could plant the clip that plays.
+QString ClipFolder(CServiceManagerPrivate* d)
+{
+    const QString shared = qEnvironmentVariable("HALVERN_CLIP_CACHE");
+    const bool trusted = !shared.isEmpty() && SimFiles::MakePrivateDir(shared) && SimFiles::IsTrustedDir(shared);
+    return trusted ? shared : d->Root() + QStringLiteral("/media");
+}
+
+// The synthetic clip of an encoding and a stream: channels of one encoding and size share it.
+MediaClipFormat SyntheticClip(int encode, int stream)
+{
+    const QSize size = Engine().StreamSize(stream);
+    MediaClipFormat f;
+    f.encode = encode;
+    f.width = size.width();
+    f.height = size.height();
+    f.seconds = Engine().ClipSeconds();
+    f.gopFrames = 50;
+    f.label = MediaClip::FormatLabel(encode, size);
+    return f;
+}
+
 MediaPlayConfig SyntheticConfig(CServiceManagerPrivate* d, const CChannelBean& ch, int stream)
 {
     MediaPlayConfig c;
     c.url = Engine().ChannelAddress(ch.lId);
-    const QSize size = Engine().StreamSize(stream);
-    c.clip.encode = EncodeOf(ch);
-    c.clip.width = size.width();
-    c.clip.height = size.height();
-    c.clip.seconds = Engine().ClipSeconds();
-    c.clip.gopFrames = 50;
-    c.clip.label = QString::fromStdString(ch.strName);
-    // HALVERN_CLIP_CACHE lets several sites (the test runs) share their encoded clips.
-    // Only a folder no one else may write to: another user could plant the clip that plays.
-    const QString shared = qEnvironmentVariable("HALVERN_CLIP_CACHE");
-    const bool trusted = !shared.isEmpty() && SimFiles::MakePrivateDir(shared) && SimFiles::IsTrustedDir(shared);
-    c.clipFolder = trusted ? shared : d->Root() + QStringLiteral("/media");
+    c.clip = SyntheticClip(EncodeOf(ch), stream);
+    c.clipFolder = ClipFolder(d);
     c.lossHundredths = c.url.isEmpty() ? 12 : -1;
     c.paced = !MediaSource::IsNetwork(c.url);
     return c;
 }
 
+} // namespace
+
+void SimPrepareClips(CServiceManagerPrivate* d)
+{
+    // Test runs sharing a cache encode what they play; labels need a GUI application's fonts.
+    if (!qEnvironmentVariableIsEmpty("HALVERN_CLIP_CACHE")
+        || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    // Sub streams first (grids of many panes play them), then main and third.
+    std::vector<MediaClipFormat> formats;
+    for (int stream : {1, 0, 2}) {
+        for (int encode : {kEncodeH264, kEncodeH265, kEncodeMjpeg})
+            formats.push_back(SyntheticClip(encode, stream));
+    }
+    Engine().PrepareClips(ClipFolder(d), formats);
+}
+
+namespace {
 
 QString Stamp(CServiceManagerPrivate* d)
 {
@@ -213,7 +238,7 @@ int StartRecording(CServiceManagerPrivate* d, CServiceManager* m, N_HWND wnd, in
     return player->StartRecord(kind, path);
 }
 
-}  // namespace
+} // namespace
 
 QString SimFileSafe(const QString& text)
 {

@@ -36,7 +36,7 @@ bool IsSmallDome(int deviceType) { return deviceType == 36865 || deviceType == 3
 // The channel that supports recording a patrol, and holds one from the start.
 CHN_ID RecordingChannel() { return MakeChnId(1, 2); }
 
-qint64 NowMs()
+qint64 SteadyMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -150,7 +150,7 @@ Head& HeadOf(CHN_ID chn)
     if (it != S().heads.end())
         return it->second;
     Head& h = S().heads[chn];
-    h.since = NowMs();
+    h.since = SteadyMs();
     h.routes[1] = MakeRoute("Perimeter", 2);
     h.routes[2] = MakeRoute("Entrance", 3);
     h.routes[3] = MakeRoute("Parking", 5);
@@ -170,7 +170,7 @@ void RunPatrolClock()
     State& s = S();
     std::unique_lock<std::mutex> lock(s.mutex);
     while (!s.stop) {
-        const qint64 now = NowMs();
+        const qint64 now = SteadyMs();
         qint64 next = 0;
         std::vector<CHN_ID> ended;
         for (auto& entry : s.heads) {
@@ -203,13 +203,13 @@ void StartRoute(Head& h, int route)
 {
     h.running = route;
     h.lastRoute = route;
-    h.runUntil = NowMs() + qint64(S().patrolSeconds) * 1000;
+    h.runUntil = SteadyMs() + qint64(S().patrolSeconds) * 1000;
     if (!S().clock.joinable())
         S().clock = std::thread(RunPatrolClock);
     S().wake.notify_all();
 }
 
-std::string Chn(CHN_ID chn) { return std::to_string(chn); }
+std::string ChnArg(CHN_ID chn) { return std::to_string(chn); }
 
 // Runs change on the head of a PTZ channel after the call's checks; change returns the
 // result and may name an event to raise once the lock is released.
@@ -225,7 +225,7 @@ int WithHead(CServiceManagerPrivate* d, SimCallScope& call, CHN_ID chn, Change c
     {
         std::lock_guard<std::mutex> lock(S().mutex);
         Head& h = HeadOf(chn);
-        Settle(h, NowMs());
+        Settle(h, SteadyMs());
         rc = change(h, event);
     }
     if (rc == SVC_OK && event)
@@ -255,7 +255,7 @@ void DrawHead(long long chn, QPainter& p, const QRect& area)
         auto it = S().heads.find(chn);
         if (it == S().heads.end())
             return;
-        Settle(it->second, NowMs());
+        Settle(it->second, SteadyMs());
         h = it->second;
     }
     if (area.height() < 40)
@@ -331,7 +331,7 @@ void SimPtzPresetStored(CHN_ID chn, int preset)
 {
     std::lock_guard<std::mutex> lock(S().mutex);
     Head& h = HeadOf(chn);
-    Settle(h, NowMs());
+    Settle(h, SteadyMs());
     h.presets[preset] = h.pos;
 }
 
@@ -339,7 +339,7 @@ void SimPtzPresetRecalled(CHN_ID chn, int preset)
 {
     std::lock_guard<std::mutex> lock(S().mutex);
     Head& h = HeadOf(chn);
-    Settle(h, NowMs());
+    Settle(h, SteadyMs());
     auto it = h.presets.find(preset);
     h.pos = it != h.presets.end() ? it->second : DefaultPreset(preset);
     h.panDir = h.tiltDir = h.zoomDir = h.focusDir = 0;
@@ -362,7 +362,7 @@ void SimPtzAreaZoom(CHN_ID chn, const CZoomAreaBean& area, bool upward)
     const double dy = Clamp(area.nCenterY / paneH - 0.5, -0.5, 0.5);
     std::lock_guard<std::mutex> lock(S().mutex);
     Head& h = HeadOf(chn);
-    Settle(h, NowMs());
+    Settle(h, SteadyMs());
     h.panDir = h.tiltDir = h.zoomDir = h.focusDir = 0;
     h.pos.pan = std::fmod(h.pos.pan + dx * 60.0 / h.pos.zoom, 360.0);
     if (h.pos.pan < 0)
@@ -410,7 +410,7 @@ SimControl::PtzHead SimControl::PtzHeadOf(long long channel)
     if (it == S().heads.end())
         return out;
     Head& h = it->second;
-    Settle(h, NowMs());
+    Settle(h, SteadyMs());
     out.pan = h.pos.pan;
     out.tilt = h.pos.tilt;
     out.zoom = h.pos.zoom;
@@ -446,7 +446,7 @@ void SimControl::SetPtzRoutes(long long channel, const std::list<CCruiseBean>& r
 
 int CServiceManager::PtzSetCommand(CHN_ID chn, int command)
 {
-    SimCallScope call(d, "PtzSetCommand", Chn(chn) + " cmd=" + std::to_string(command));
+    SimCallScope call(d, "PtzSetCommand", ChnArg(chn) + " cmd=" + std::to_string(command));
     return WithHead(d, call, chn, [&](Head& h, int&) {
         const int function = command >> 8;
         const int action = command & 0xFF;
@@ -486,7 +486,7 @@ int CServiceManager::PtzSetCommand(CHN_ID chn, int command)
 
 int CServiceManager::PtzSetSpeed(CHN_ID chn, int speed)
 {
-    SimCallScope call(d, "PtzSetSpeed", Chn(chn) + " speed=" + std::to_string(speed));
+    SimCallScope call(d, "PtzSetSpeed", ChnArg(chn) + " speed=" + std::to_string(speed));
     if (!call.Forced() && (speed < 1 || speed > 9))
         return call.Done(SVC_ERR_INVALID_PARAM);
     return WithHead(d, call, chn, [&](Head& h, int&) {
@@ -497,7 +497,7 @@ int CServiceManager::PtzSetSpeed(CHN_ID chn, int speed)
 
 int CServiceManager::PtzDelPreset(CHN_ID chn, int preset)
 {
-    SimCallScope call(d, "PtzDelPreset", Chn(chn) + " number=" + std::to_string(preset));
+    SimCallScope call(d, "PtzDelPreset", ChnArg(chn) + " number=" + std::to_string(preset));
     if (call.Forced())
         return call.Result();
     if (const int refused = SimPtzTarget(d, chn))
@@ -521,7 +521,7 @@ int CServiceManager::PtzDelPreset(CHN_ID chn, int preset)
 
 int CServiceManager::PtzGetCruiseList(CHN_ID chn, std::list<CCruiseBean>& routes)
 {
-    SimCallScope call(d, "PtzGetCruiseList", Chn(chn));
+    SimCallScope call(d, "PtzGetCruiseList", ChnArg(chn));
     return WithHead(d, call, chn, [&](Head& h, int&) {
         std::list<CCruiseBean> found;
         for (const auto& entry : h.routes) {
@@ -536,7 +536,7 @@ int CServiceManager::PtzGetCruiseList(CHN_ID chn, std::list<CCruiseBean>& routes
 
 int CServiceManager::PtzDelCruise(CHN_ID chn, int route)
 {
-    SimCallScope call(d, "PtzDelCruise", Chn(chn) + " route=" + std::to_string(route));
+    SimCallScope call(d, "PtzDelCruise", ChnArg(chn) + " route=" + std::to_string(route));
     return WithHead(d, call, chn, [&](Head& h, int& event) {
         if (route == PTZ_ROUTE_RECORDED || !h.routes.count(route))
             return int(SVC_ERR_NOT_FOUND);
@@ -549,7 +549,7 @@ int CServiceManager::PtzDelCruise(CHN_ID chn, int route)
 
 int CServiceManager::PtzStartCruise(CHN_ID chn, int route)
 {
-    SimCallScope call(d, "PtzStartCruise", Chn(chn) + " route=" + std::to_string(route));
+    SimCallScope call(d, "PtzStartCruise", ChnArg(chn) + " route=" + std::to_string(route));
     return WithHead(d, call, chn, [&](Head& h, int& event) {
         if (route == PTZ_ROUTE_RECORDED || !h.routes.count(route))
             return int(SVC_ERR_NOT_FOUND);
@@ -563,7 +563,7 @@ int CServiceManager::PtzStartCruise(CHN_ID chn, int route)
 
 int CServiceManager::PtzStopCruise(CHN_ID chn, int route)
 {
-    SimCallScope call(d, "PtzStopCruise", Chn(chn) + " route=" + std::to_string(route));
+    SimCallScope call(d, "PtzStopCruise", ChnArg(chn) + " route=" + std::to_string(route));
     return WithHead(d, call, chn, [&](Head& h, int& event) {
         // Stopping a route that does not run changes nothing.
         if (h.running == route)
@@ -588,19 +588,19 @@ int ReadStatus(CServiceManagerPrivate* d, SimCallScope& call, CHN_ID chn, CCruis
 
 int CServiceManager::GetCruiseStatus(CHN_ID chn, CCruiseStatus& status)
 {
-    SimCallScope call(d, "GetCruiseStatus", Chn(chn));
+    SimCallScope call(d, "GetCruiseStatus", ChnArg(chn));
     return ReadStatus(d, call, chn, status);
 }
 
 int CServiceManager::UpdateCruiseStatus(CHN_ID chn, CCruiseStatus& status)
 {
-    SimCallScope call(d, "UpdateCruiseStatus", Chn(chn));
+    SimCallScope call(d, "UpdateCruiseStatus", ChnArg(chn));
     return ReadStatus(d, call, chn, status);
 }
 
 int CServiceManager::PtzGetCruiseStatus(CHN_ID chn, CIpcCruiseStatus& status)
 {
-    SimCallScope call(d, "PtzGetCruiseStatus", Chn(chn));
+    SimCallScope call(d, "PtzGetCruiseStatus", ChnArg(chn));
     return WithHead(d, call, chn, [&](Head& h, int&) {
         status.nRunning = h.running >= 0 ? 1 : 0;
         status.nCurrent = h.running >= 0 ? h.running : h.lastRoute;
@@ -612,7 +612,7 @@ namespace {
 
 std::string TrackArgs(CHN_ID chn, const CTrackCruiseBean& track)
 {
-    return Chn(chn) + " name=" + track.strName;
+    return ChnArg(chn) + " name=" + track.strName;
 }
 
 // Recorded-patrol operations need a channel that supports them.

@@ -154,8 +154,6 @@ int CServiceManager::AvDeleteReordLock(CPlaybackLockInfo& lockInfo)
 
 namespace {
 
-const int kMarkDays = 30;
-const int kDayWithout = 7; // days ago: nothing recorded, no tags
 
 bool LockBefore(const CPlaybackLockInfo& a, const CPlaybackLockInfo& b)
 {
@@ -174,8 +172,8 @@ void EnsureDemoMarks(CServiceManagerPrivate* d, RecordMarks& marks)
     for (const SimPlayable& ch : SimPlayableChannels(d->store)) {
         if (ch.number > 2)
             continue;
-        for (int ago = kMarkDays - 1; ago >= 0; --ago) {
-            if (ago == kDayWithout)
+        for (int ago = kRecordedDays - 1; ago >= 0; --ago) {
+            if (ago == kDayWithoutRecords)
                 continue;
             const QDate day = today.addDays(-ago);
             const QTime times[3] = {QTime(9, 0), QTime(12, 5), QTime(15, 30)};

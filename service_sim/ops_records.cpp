@@ -30,18 +30,12 @@ namespace {
 const int kCells = 396;
 const int kColumns = 22;
 const int kRows = 18;
-const int kDays = 30; // days of recordings, pictures and marks back from today
 const int kPicturesPerDay = 5;
 const int kPictureChannels = 3; // channel numbers with pictures
 
 std::string Range(N_TIME_T begin, N_TIME_T end)
 {
     return std::to_string(begin) + "-" + std::to_string(end);
-}
-
-std::string Wnd(N_HWND wnd)
-{
-    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(wnd));
 }
 
 std::string CellsText(const N_BOOL* cells)
@@ -249,7 +243,7 @@ SNAP_LIST Pictures(CServiceManagerPrivate* d, const SimPlayable& ch, N_TIME_T be
     if (!SimFiles::MakePrivateDir(folder))
         return out;
     const QDate today = QDateTime::fromSecsSinceEpoch(d->clock.Now()).date();
-    for (int ago = kDays - 1; ago >= 0; --ago) {
+    for (int ago = kRecordedDays - 1; ago >= 0; --ago) {
         if (ago == 7)
             continue;
         const QDate day = today.addDays(-ago);

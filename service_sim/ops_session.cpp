@@ -12,8 +12,6 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 QJsonValue SiteJson(SimStore& store, const char* key)
 {
     const QByteArray text =
@@ -52,7 +50,7 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     {
         QMutexLocker lock(&store.Mutex());
         if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked FROM users WHERE name = ?"),
-                        {Q(name)}, &q))
+                        {Text(name)}, &q))
             return 1000;
         if (!q.next()) {
             // As slow as a wrong password, so names cannot be told by timing.
@@ -93,7 +91,7 @@ int AddressLogin(CServiceManagerPrivate* d, const std::string& address, int port
                  const std::string& password)
 {
     const QJsonArray addresses = SiteJson(d->store, "addresses").toArray();
-    if (!addresses.contains(Q(address)) || port != SitePort(d->store))
+    if (!addresses.contains(Text(address)) || port != SitePort(d->store))
         return SVC_ERR_CONNECT_SERVER;
     const int ret = OpenSession(d, address, port, name, password, true);
     if (ret == SVC_OK)
@@ -139,7 +137,7 @@ int CServiceManager::SessionLoginCloud(int serviceArea, const std::string& user,
     if (serviceArea != cloud["serviceArea"].toInt())
         return call.Done(SVC_ERR_CONNECT_SERVER);
     // An unknown account is checked against the dummy hash: as slow as a wrong password.
-    const bool known = Q(user) == cloud["account"].toString();
+    const bool known = Text(user) == cloud["account"].toString();
     const std::string hash = known ? cloud["pwhash"].toString().toStdString() : DummyHash();
     if (!SimCrypto::VerifyPassword(hash, password) || !known)
         return call.Done(5013);
@@ -183,7 +181,7 @@ int CServiceManager::SessionLoginCloudDev(const CCloudDevBean& device)
     }
     for (const QJsonValue& v : SiteJson(d->store, "cloud").toObject()["loginDevices"].toArray()) {
         const QJsonObject o = v.toObject();
-        if (o["id"].toString() != Q(device.strId))
+        if (o["id"].toString() != Text(device.strId))
             continue;
         if (o["online"].toInt() != 1 || !o["site"].toBool())
             return call.Done(SVC_ERR_DISCONNECTED);

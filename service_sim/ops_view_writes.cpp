@@ -10,13 +10,9 @@ namespace {
 const int kEventGroupViews = 10;
 const int kEventViewsChanged = 59;
 const int kRightViewWrite = 9;
-const int kNoPermission = 2026;
 const long long kLastDefaultView = 5;
 const long long kFirstCustomView = 6;
-const long long kBigIdBase = 1LL << 31;
 const int kPaneCount = 64;
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 bool MayWriteViews(CServiceManagerPrivate* d)
 {
@@ -25,8 +21,6 @@ bool MayWriteViews(CServiceManagerPrivate* d)
 }
 
 bool IsDefaultView(long long id) { return id >= 1 && id <= kLastDefaultView; }
-
-bool ValidStream(int stream) { return stream == 0 || stream == 1 || stream == 2 || stream == 255; }
 
 bool IsValid(const CViewBean& view)
 {
@@ -39,7 +33,7 @@ bool IsValid(const CViewBean& view)
     return true;
 }
 
-bool Exists(CServiceManagerPrivate* d, long long id)
+bool ViewExists(CServiceManagerPrivate* d, long long id)
 {
     return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM views WHERE id = ?"), {id}).toInt() > 0;
 }
@@ -58,7 +52,7 @@ bool WritePanes(CServiceManagerPrivate* d, long long id, const std::map<int, CVi
     return ok;
 }
 
-long long NextId(CServiceManagerPrivate* d)
+long long NextViewId(CServiceManagerPrivate* d)
 {
     long long next = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM views")).toLongLong();
     next = qMax(next, kFirstCustomView);
@@ -67,7 +61,7 @@ long long NextId(CServiceManagerPrivate* d)
     return next;
 }
 
-void RaiseChanged(CServiceManagerPrivate* d)
+void RaiseViewsChanged(CServiceManagerPrivate* d)
 {
     d->notifier.PostEvent(kEventGroupViews, CEventBean(kEventViewsChanged, 0, 0, 0));
 }
@@ -124,7 +118,7 @@ int CServiceManager::ViewAddElement(CViewBean& view)
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
             return call.Done(SVC_ERR_FAILED);
-        id = NextId(d);
+        id = NextViewId(d);
         const int order = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(ord), 0) + 1 FROM views")).toInt();
         // Whatever the record says, a view added by the client is a custom view.
         d->store.Exec(QStringLiteral("INSERT INTO views (id, name, layout, type, remarks, ord) VALUES (?, ?, ?, 1, ?, ?)"),
@@ -134,7 +128,7 @@ int CServiceManager::ViewAddElement(CViewBean& view)
             return call.Done(SVC_ERR_FAILED);
     }
     view.lId = id;
-    RaiseChanged(d);
+    RaiseViewsChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -151,7 +145,7 @@ int CServiceManager::ViewModifyElement(CViewBean& view)
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
             return call.Done(SVC_ERR_FAILED);
-        if (!Exists(d, view.lId))
+        if (!ViewExists(d, view.lId))
             return call.Done(SVC_ERR_NOT_FOUND);
         // The default views are the library's own.
         if (IsDefaultView(view.lId))
@@ -163,7 +157,7 @@ int CServiceManager::ViewModifyElement(CViewBean& view)
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseChanged(d);
+    RaiseViewsChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -184,7 +178,7 @@ int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& results)
             return call.Done(SVC_ERR_FAILED);
         for (CBatchTaskResult& r : results) {
             const long long id = r.lId;
-            if (!Exists(d, id)) {
+            if (!ViewExists(d, id)) {
                 r.nResult = SVC_ERR_NOT_FOUND;
                 continue;
             }
@@ -204,6 +198,6 @@ int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& results)
         }
     }
     if (changed)
-        RaiseChanged(d);
+        RaiseViewsChanged(d);
     return call.Done(SVC_OK);
 }

@@ -24,10 +24,8 @@ struct ScreenState
 QMutex g_screensMutex;
 std::map<int, ScreenState> g_screens;
 
-std::string Utf8(const QVariant& v) { return v.toString().toStdString(); }
-
 // The session's user id as the key of per-user rows; empty when nobody is logged in.
-QString UserKey(CServiceManagerPrivate* d)
+QString ViewUserKey(CServiceManagerPrivate* d)
 {
     QMutexLocker lock(&d->sessionMutex);
     return d->loggedIn ? QString::number(d->user.lId) : QString();
@@ -138,7 +136,7 @@ int CServiceManager::SetLastScreenState(int screen, int layout, long long viewId
                       std::to_string(screen) + " layout=" + std::to_string(layout) + " view=" + std::to_string(viewId));
     if (call.Forced())
         return call.Result();
-    const QString user = UserKey(d);
+    const QString user = ViewUserKey(d);
     if (user.isEmpty())
         return call.Done(SVC_ERR_FAILED);
     QMutexLocker lock(&d->store.Mutex());
@@ -153,7 +151,7 @@ int CServiceManager::GetLastScreenState(int screen, int& layout, long long& view
     SimCallScope call(d, "GetLastScreenState", std::to_string(screen));
     if (call.Forced())
         return call.Result();
-    const QString user = UserKey(d);
+    const QString user = ViewUserKey(d);
     if (user.isEmpty())
         return call.Done(SVC_ERR_FAILED);
     QMutexLocker lock(&d->store.Mutex());

@@ -347,7 +347,7 @@ int CServiceManager::VideoWallGetList(std::list<CVideoWallInfo>& walls)
 
 int CServiceManager::VideoWallGetWall(WALL_ID wall, CVideoWallInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetWall", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetWall", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
@@ -358,7 +358,7 @@ int CServiceManager::VideoWallGetWall(WALL_ID wall, CVideoWallInfo& info)
 
 int CServiceManager::VideoWallGetListOfDev(DEV_ID device, std::list<CVideoWallInfo>& walls)
 {
-    SimCallScope call(d, "VideoWallGetListOfDev", SimWallArgs({device}));
+    SimCallScope call(d, "VideoWallGetListOfDev", Args({device}));
     if (call.Forced())
         return call.Result();
     walls.clear();
@@ -406,7 +406,7 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
 
 int CServiceManager::VideoWallEditWall(CVideoWallInfo& info)
 {
-    SimCallScope call(d, "VideoWallEditWall", SimWallArgs({info.lWallId}) + "," + info.strName);
+    SimCallScope call(d, "VideoWallEditWall", Args({info.lWallId}) + "," + info.strName);
     if (call.Forced())
         return call.Result();
     return call.Done(WallEditInfo(d, info));
@@ -457,7 +457,7 @@ int CServiceManager::GetCardVideoWallCount()
 
 int CServiceManager::VideoWallGetDevWallNum(DEV_ID kvj)
 {
-    SimCallScope call(d, "VideoWallGetDevWallNum", SimWallArgs({kvj}));
+    SimCallScope call(d, "VideoWallGetDevWallNum", Args({kvj}));
     int count = 0;
     for (const SimWall& w : SimWallLoadAll(d))
         count += w.info.lDecDevId == kvj ? 1 : 0;
@@ -466,7 +466,7 @@ int CServiceManager::VideoWallGetDevWallNum(DEV_ID kvj)
 
 int CServiceManager::CheckDecDevWallExist(DEV_ID decoder, int wallType)
 {
-    SimCallScope call(d, "CheckDecDevWallExist", SimWallArgs({decoder, wallType}));
+    SimCallScope call(d, "CheckDecDevWallExist", Args({decoder, wallType}));
     for (const SimWall& w : SimWallLoadAll(d))
         if (w.info.lDecDevId == decoder && w.info.nWallType == wallType)
             return call.Done(1);
@@ -475,7 +475,7 @@ int CServiceManager::CheckDecDevWallExist(DEV_ID decoder, int wallType)
 
 int CServiceManager::VideoWallGetCap(CVideoWallInfo& info, CKVJCapability& cap)
 {
-    SimCallScope call(d, "VideoWallGetCap", SimWallArgs({info.lWallId}));
+    SimCallScope call(d, "VideoWallGetCap", Args({info.lWallId}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -489,7 +489,7 @@ int CServiceManager::VideoWallGetCap(CVideoWallInfo& info, CKVJCapability& cap)
 
 int CServiceManager::PzDevGetCap(DEV_ID kvj, CKVJCapability& cap)
 {
-    SimCallScope call(d, "PzDevGetCap", SimWallArgs({kvj}));
+    SimCallScope call(d, "PzDevGetCap", Args({kvj}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallDecoderCap(d, kvj, VIDEO_WALL_PZ, cap) ? SVC_OK : SVC_ERR_NOT_FOUND);
@@ -497,7 +497,7 @@ int CServiceManager::PzDevGetCap(DEV_ID kvj, CKVJCapability& cap)
 
 int CServiceManager::KvjGetLayoutItems(DEV_ID kvj, std::list<tagVideoLayout>& layouts)
 {
-    SimCallScope call(d, "KvjGetLayoutItems", SimWallArgs({kvj}));
+    SimCallScope call(d, "KvjGetLayoutItems", Args({kvj}));
     if (call.Forced())
         return call.Result();
     std::list<CChannelBean> outputs;
@@ -509,7 +509,7 @@ int CServiceManager::KvjGetLayoutItems(DEV_ID kvj, std::list<tagVideoLayout>& la
 
 int CServiceManager::DevGetChannelStatus(CHN_ID output, WALL_ID wall, int& state)
 {
-    SimCallScope call(d, "DevGetChannelStatus", SimWallArgs({output, wall}));
+    SimCallScope call(d, "DevGetChannelStatus", Args({output, wall}));
     if (call.Forced())
         return call.Result();
     if (!d->store.Value(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id = ?"), {output}).toInt())
@@ -529,7 +529,7 @@ int CServiceManager::DevGetChannelStatus(CHN_ID output, WALL_ID wall, int& state
 
 int CServiceManager::VideoWallGetCurScene(WALL_ID wall, int wallType, CVideoWallScene& scene)
 {
-    SimCallScope call(d, "VideoWallGetCurScene", SimWallArgs({wall, wallType}));
+    SimCallScope call(d, "VideoWallGetCurScene", Args({wall, wallType}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
@@ -552,7 +552,7 @@ int CServiceManager::VideoWallGetCurScene(WALL_ID wall, int wallType, CVideoWall
 
 int CServiceManager::VideoWallGetCurSceneInfo(WALL_ID wall, CVideoWallSceneInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetCurSceneInfo", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetCurSceneInfo", Args({wall}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -564,7 +564,7 @@ int CServiceManager::VideoWallGetCurSceneInfo(WALL_ID wall, CVideoWallSceneInfo&
 
 int CServiceManager::VideoWallGetSceneInfo(WALL_ID wall, COMMON_ID scene, CVideoWallSceneInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetSceneInfo", SimWallArgs({wall, scene}));
+    SimCallScope call(d, "VideoWallGetSceneInfo", Args({wall, scene}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -576,7 +576,7 @@ int CServiceManager::VideoWallGetSceneInfo(WALL_ID wall, COMMON_ID scene, CVideo
 
 int CServiceManager::VideoWallGetSceneList(WALL_ID wall, std::list<CVideoWallSceneInfo>& scenes)
 {
-    SimCallScope call(d, "VideoWallGetSceneList", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetSceneList", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
@@ -589,7 +589,7 @@ int CServiceManager::VideoWallGetSceneList(WALL_ID wall, std::list<CVideoWallSce
 
 int CServiceManager::VideoWallAddScene(WALL_ID wall, CVideoWallSceneInfo& info)
 {
-    SimCallScope call(d, "VideoWallAddScene", SimWallArgs({wall}) + "," + info.strName);
+    SimCallScope call(d, "VideoWallAddScene", Args({wall}) + "," + info.strName);
     if (call.Forced())
         return call.Result();
     return call.Done(WallAddScene(d, wall, info));
@@ -597,7 +597,7 @@ int CServiceManager::VideoWallAddScene(WALL_ID wall, CVideoWallSceneInfo& info)
 
 int CServiceManager::VideoWallSaveScene(WALL_ID wall, COMMON_ID scene)
 {
-    SimCallScope call(d, "VideoWallSaveScene", SimWallArgs({wall, scene}));
+    SimCallScope call(d, "VideoWallSaveScene", Args({wall, scene}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
@@ -614,7 +614,7 @@ int CServiceManager::VideoWallSaveScene(WALL_ID wall, COMMON_ID scene)
 
 int CServiceManager::VideoWallEditSceneName(WALL_ID wall, CVideoWallSceneInfo& info)
 {
-    SimCallScope call(d, "VideoWallEditSceneName", SimWallArgs({wall, info.lSceneId}) + "," + info.strName);
+    SimCallScope call(d, "VideoWallEditSceneName", Args({wall, info.lSceneId}) + "," + info.strName);
     if (call.Forced())
         return call.Result();
     return call.Done(WallRenameScene(d, wall, info));
@@ -622,7 +622,7 @@ int CServiceManager::VideoWallEditSceneName(WALL_ID wall, CVideoWallSceneInfo& i
 
 int CServiceManager::VideoWallDelScene(WALL_ID wall, std::list<CBatchTaskResult>& scenes)
 {
-    SimCallScope call(d, "VideoWallDelScene", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallDelScene", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallDelScenes(d, wall, scenes));
@@ -630,7 +630,7 @@ int CServiceManager::VideoWallDelScene(WALL_ID wall, std::list<CBatchTaskResult>
 
 int CServiceManager::VideoWallEnableScene(WALL_ID wall, COMMON_ID scene)
 {
-    SimCallScope call(d, "VideoWallEnableScene", SimWallArgs({wall, scene}));
+    SimCallScope call(d, "VideoWallEnableScene", Args({wall, scene}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
@@ -658,7 +658,7 @@ int CServiceManager::VideoWallEnableScene(WALL_ID wall, COMMON_ID scene)
 
 int CServiceManager::VideoWallAddSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo& wnd)
 {
-    SimCallScope call(d, "VideoWallAddSceneWnd", SimWallArgs({wall, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
+    SimCallScope call(d, "VideoWallAddSceneWnd", Args({wall, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
     if (call.Forced())
         return call.Result();
     std::list<CVideoWallSceneWndInfo> one{wnd};
@@ -670,7 +670,7 @@ int CServiceManager::VideoWallAddSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo& 
 
 int CServiceManager::VideoWallAddSceneWnds(WALL_ID wall, std::list<CVideoWallSceneWndInfo>& wnds)
 {
-    SimCallScope call(d, "VideoWallAddSceneWnds", SimWallArgs({wall, static_cast<long long>(wnds.size())}));
+    SimCallScope call(d, "VideoWallAddSceneWnds", Args({wall, static_cast<long long>(wnds.size())}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallAddWnds(d, wall, wnds));
@@ -679,7 +679,7 @@ int CServiceManager::VideoWallAddSceneWnds(WALL_ID wall, std::list<CVideoWallSce
 int CServiceManager::VideoWallEditSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo& wnd)
 {
     SimCallScope call(
-        d, "VideoWallEditSceneWnd", SimWallArgs({wall, wnd.nWndId, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
+        d, "VideoWallEditSceneWnd", Args({wall, wnd.nWndId, wnd.nLeft, wnd.nTop, wnd.nRight, wnd.nBottom}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallEditWnd(d, wall, wnd));
@@ -687,7 +687,7 @@ int CServiceManager::VideoWallEditSceneWnd(WALL_ID wall, CVideoWallSceneWndInfo&
 
 int CServiceManager::VideoWallDelSceneWnd(WALL_ID wall, std::list<CBatchTaskResult>& wnds)
 {
-    SimCallScope call(d, "VideoWallDelSceneWnd", SimWallArgs({wall, static_cast<long long>(wnds.size())}));
+    SimCallScope call(d, "VideoWallDelSceneWnd", Args({wall, static_cast<long long>(wnds.size())}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallDelWnds(d, wall, wnds));
@@ -695,7 +695,7 @@ int CServiceManager::VideoWallDelSceneWnd(WALL_ID wall, std::list<CBatchTaskResu
 
 int CServiceManager::VideoWallGetSceneWnd(WALL_ID wall, int wnd, CVideoWallSceneWndBean& bean)
 {
-    SimCallScope call(d, "VideoWallGetSceneWnd", SimWallArgs({wall, wnd}));
+    SimCallScope call(d, "VideoWallGetSceneWnd", Args({wall, wnd}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -707,7 +707,7 @@ int CServiceManager::VideoWallGetSceneWnd(WALL_ID wall, int wnd, CVideoWallScene
 
 int CServiceManager::VideoWallGetSceneWndList(WALL_ID wall, std::list<CVideoWallSceneWndBean>& wnds)
 {
-    SimCallScope call(d, "VideoWallGetSceneWndList", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetSceneWndList", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
@@ -718,7 +718,7 @@ int CServiceManager::VideoWallGetSceneWndList(WALL_ID wall, std::list<CVideoWall
 
 int CServiceManager::VideoWallSetLayer(WALL_ID wall, int wnd, int layer)
 {
-    SimCallScope call(d, "VideoWallSetLayer", SimWallArgs({wall, wnd, layer}));
+    SimCallScope call(d, "VideoWallSetLayer", Args({wall, wnd, layer}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallWndField(d, wall, wnd, [&](CVideoWallSceneWndBean& w) {
@@ -731,7 +731,7 @@ int CServiceManager::VideoWallSetLayer(WALL_ID wall, int wnd, int layer)
 
 int CServiceManager::VideoWallSetLayout(WALL_ID wall, int wnd, int layout)
 {
-    SimCallScope call(d, "VideoWallSetLayout", SimWallArgs({wall, wnd, layout}));
+    SimCallScope call(d, "VideoWallSetLayout", Args({wall, wnd, layout}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallSetLayout(d, wall, wnd, layout));
@@ -739,7 +739,7 @@ int CServiceManager::VideoWallSetLayout(WALL_ID wall, int wnd, int layout)
 
 int CServiceManager::VideoWallSetLocked(WALL_ID wall, int wnd, int locked)
 {
-    SimCallScope call(d, "VideoWallSetLocked", SimWallArgs({wall, wnd, locked}));
+    SimCallScope call(d, "VideoWallSetLocked", Args({wall, wnd, locked}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallWndField(d, wall, wnd, [&](CVideoWallSceneWndBean& w) {
@@ -750,7 +750,7 @@ int CServiceManager::VideoWallSetLocked(WALL_ID wall, int wnd, int locked)
 
 int CServiceManager::VideoWallMaxWnd(WALL_ID wall, int wnd, int max)
 {
-    SimCallScope call(d, "VideoWallMaxWnd", SimWallArgs({wall, wnd, max}));
+    SimCallScope call(d, "VideoWallMaxWnd", Args({wall, wnd, max}));
     if (call.Forced())
         return call.Result();
     return call.Done(WallWndField(d, wall, wnd, [&](CVideoWallSceneWndBean& w) {
@@ -761,7 +761,7 @@ int CServiceManager::VideoWallMaxWnd(WALL_ID wall, int wnd, int max)
 
 int CServiceManager::VideoWallMaxSubWnd(WALL_ID wall, int wnd, int sub, int max)
 {
-    SimCallScope call(d, "VideoWallMaxSubWnd", SimWallArgs({wall, wnd, sub, max}));
+    SimCallScope call(d, "VideoWallMaxSubWnd", Args({wall, wnd, sub, max}));
     if (call.Forced())
         return call.Result();
     // An unknown sub-window is an unknown object, like an unknown window.

@@ -311,7 +311,7 @@ int SimWallTransfer(CServiceManagerPrivate* d, WALL_ID wall, int wnd, int sub, C
 int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
     SimCallScope call(d, "VideoWallRealPlay",
-        SimWallArgs({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
+        Args({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
     if (call.Forced())
         return call.Result();
     return call.Done(StartOnSub(d, this, param, WALL_SUBWND_LIVE));
@@ -320,7 +320,7 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 {
     SimCallScope call(d, "VideoWallStartLive",
-        SimWallArgs({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
+        Args({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
     if (call.Forced())
         return call.Result();
     return call.Done(StartOnSub(d, this, param, WALL_SUBWND_ALARM_LIVE));
@@ -328,7 +328,7 @@ int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 
 int CServiceManager::VideoWallStopPlay(WALL_ID wall, int wnd, int sub)
 {
-    SimCallScope call(d, "VideoWallStopPlay", SimWallArgs({wall, wnd, sub}));
+    SimCallScope call(d, "VideoWallStopPlay", Args({wall, wnd, sub}));
     if (call.Forced())
         return call.Result();
     return call.Done(StopOnSub(d, wall, wnd, sub));
@@ -336,7 +336,7 @@ int CServiceManager::VideoWallStopPlay(WALL_ID wall, int wnd, int sub)
 
 int CServiceManager::VideoWallStopLinkLive(WALL_ID wall, int wnd, int sub, int task)
 {
-    SimCallScope call(d, "VideoWallStopLinkLive", SimWallArgs({wall, wnd, sub, task}));
+    SimCallScope call(d, "VideoWallStopLinkLive", Args({wall, wnd, sub, task}));
     if (call.Forced())
         return call.Result();
     return call.Done(StopOnSub(d, wall, wnd, sub));
@@ -344,7 +344,7 @@ int CServiceManager::VideoWallStopLinkLive(WALL_ID wall, int wnd, int sub, int t
 
 int CServiceManager::VideoWallStopPlayback(WALL_ID wall, int wnd, int sub, int task)
 {
-    SimCallScope call(d, "VideoWallStopPlayback", SimWallArgs({wall, wnd, sub, task}));
+    SimCallScope call(d, "VideoWallStopPlayback", Args({wall, wnd, sub, task}));
     if (call.Forced())
         return call.Result();
     return call.Done(StopOnSub(d, wall, wnd, sub));
@@ -353,7 +353,7 @@ int CServiceManager::VideoWallStopPlayback(WALL_ID wall, int wnd, int sub, int t
 int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 {
     SimCallScope call(d, "VideoWallPlaybackByTime",
-        SimWallArgs({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.uStart, param.uEnd, param.nSource}));
+        Args({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.uStart, param.uEnd, param.nSource}));
     if (call.Forced())
         return call.Result();
     if (param.uStart >= param.uEnd)
@@ -385,7 +385,7 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 
 int CServiceManager::VideoWallSubWndBindChn(WALL_ID wall, int wnd, int sub, CHN_ID chn, int stream, int flag)
 {
-    SimCallScope call(d, "VideoWallSubWndBindChn", SimWallArgs({wall, wnd, sub, chn, stream, flag}));
+    SimCallScope call(d, "VideoWallSubWndBindChn", Args({wall, wnd, sub, chn, stream, flag}));
     if (call.Forced())
         return call.Result();
     if (flag && (stream == kStreamAutomatic || stream < 0 || stream > 2))
@@ -407,7 +407,7 @@ int CServiceManager::VideoWallSubWndBindChn(WALL_ID wall, int wnd, int sub, CHN_
 
 int CServiceManager::VideoWallGetWndDeCodeInfo(WALL_ID wall, int wnd, int sub, CVideoWallWndDeCodeInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetWndDeCodeInfo", SimWallArgs({wall, wnd, sub}));
+    SimCallScope call(d, "VideoWallGetWndDeCodeInfo", Args({wall, wnd, sub}));
     if (call.Forced())
         return call.Result();
     SimWall w;
@@ -421,7 +421,7 @@ int CServiceManager::VideoWallGetWndDeCodeInfo(WALL_ID wall, int wnd, int sub, C
 
 int CServiceManager::VideoWallStartSeqDisplay(WALL_ID wall, long long target, long long sequence, int type)
 {
-    SimCallScope call(d, "VideoWallStartSeqDisplay", SimWallArgs({wall, target, sequence, type}));
+    SimCallScope call(d, "VideoWallStartSeqDisplay", Args({wall, target, sequence, type}));
     if (call.Forced())
         return call.Result();
     CPatrolBean patrol;
@@ -443,7 +443,7 @@ int CServiceManager::VideoWallStartSeqDisplay(WALL_ID wall, long long target, lo
 
 int CServiceManager::VideoWallPauseSeqDisplay(WALL_ID wall, long long target, int type)
 {
-    SimCallScope call(d, "VideoWallPauseSeqDisplay", SimWallArgs({wall, target, type}));
+    SimCallScope call(d, "VideoWallPauseSeqDisplay", Args({wall, target, type}));
     if (call.Forced())
         return call.Result();
     return call.Done(SeqChange(
@@ -453,7 +453,7 @@ int CServiceManager::VideoWallPauseSeqDisplay(WALL_ID wall, long long target, in
 
 int CServiceManager::VideoWallResumeSeqDisplay(WALL_ID wall, long long target, int type)
 {
-    SimCallScope call(d, "VideoWallResumeSeqDisplay", SimWallArgs({wall, target, type}));
+    SimCallScope call(d, "VideoWallResumeSeqDisplay", Args({wall, target, type}));
     if (call.Forced())
         return call.Result();
     return call.Done(SeqChange(
@@ -463,7 +463,7 @@ int CServiceManager::VideoWallResumeSeqDisplay(WALL_ID wall, long long target, i
 
 int CServiceManager::VideoWallStopSeqDisplay(WALL_ID wall, long long target, int type)
 {
-    SimCallScope call(d, "VideoWallStopSeqDisplay", SimWallArgs({wall, target, type}));
+    SimCallScope call(d, "VideoWallStopSeqDisplay", Args({wall, target, type}));
     if (call.Forced())
         return call.Result();
     return call.Done(SeqChange(
@@ -481,7 +481,7 @@ int CServiceManager::VideoWallStopSeqDisplay(WALL_ID wall, long long target, int
 
 int CServiceManager::VideoWallSetGroupPatrolStatus(WALL_ID wall, int target, int on)
 {
-    SimCallScope call(d, "VideoWallSetGroupPatrolStatus", SimWallArgs({wall, target, on}));
+    SimCallScope call(d, "VideoWallSetGroupPatrolStatus", Args({wall, target, on}));
     if (call.Forced())
         return call.Result();
     return call.Done(SeqChange(
@@ -491,7 +491,7 @@ int CServiceManager::VideoWallSetGroupPatrolStatus(WALL_ID wall, int target, int
 
 int CServiceManager::GetPatrolStatus(WALL_ID wall, int& running, tagPatrolStatus& status)
 {
-    SimCallScope call(d, "GetPatrolStatus", SimWallArgs({wall}));
+    SimCallScope call(d, "GetPatrolStatus", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
@@ -505,7 +505,7 @@ int CServiceManager::GetPatrolStatus(WALL_ID wall, int& running, tagPatrolStatus
 
 int CServiceManager::VideoWallGetLEDList(WALL_ID wall, std::list<CVideoWallLEDBean>& leds)
 {
-    SimCallScope call(d, "VideoWallGetLEDList", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetLEDList", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
@@ -516,7 +516,7 @@ int CServiceManager::VideoWallGetLEDList(WALL_ID wall, std::list<CVideoWallLEDBe
 
 int CServiceManager::VideoWallAddLED(WALL_ID wall, CVideoWallLEDBean& led)
 {
-    SimCallScope call(d, "VideoWallAddLED", SimWallArgs({wall, led.nLeft, led.nTop, led.nRight, led.nBottom}));
+    SimCallScope call(d, "VideoWallAddLED", Args({wall, led.nLeft, led.nTop, led.nRight, led.nBottom}));
     if (call.Forced())
         return call.Result();
     return call.Done(LedAdd(d, wall, led));
@@ -524,7 +524,7 @@ int CServiceManager::VideoWallAddLED(WALL_ID wall, CVideoWallLEDBean& led)
 
 int CServiceManager::VideoWallEditLED(WALL_ID wall, CVideoWallLEDBean& led)
 {
-    SimCallScope call(d, "VideoWallEditLED", SimWallArgs({wall, led.lLedId}));
+    SimCallScope call(d, "VideoWallEditLED", Args({wall, led.lLedId}));
     if (call.Forced())
         return call.Result();
     return call.Done(LedEdit(d, wall, led));
@@ -532,7 +532,7 @@ int CServiceManager::VideoWallEditLED(WALL_ID wall, CVideoWallLEDBean& led)
 
 int CServiceManager::VideoWallDelLED(WALL_ID wall, std::list<CBatchTaskResult>& leds)
 {
-    SimCallScope call(d, "VideoWallDelLED", SimWallArgs({wall, static_cast<long long>(leds.size())}));
+    SimCallScope call(d, "VideoWallDelLED", Args({wall, static_cast<long long>(leds.size())}));
     if (call.Forced())
         return call.Result();
     return call.Done(LedDelete(d, wall, leds));
@@ -540,7 +540,7 @@ int CServiceManager::VideoWallDelLED(WALL_ID wall, std::list<CBatchTaskResult>& 
 
 int CServiceManager::VideoWallLEDSetEnable(WALL_ID wall, COMMON_ID led, int enable)
 {
-    SimCallScope call(d, "VideoWallLEDSetEnable", SimWallArgs({wall, led, enable}));
+    SimCallScope call(d, "VideoWallLEDSetEnable", Args({wall, led, enable}));
     if (call.Forced())
         return call.Result();
     return call.Done(LedEnable(d, wall, led, enable));
@@ -550,7 +550,7 @@ int CServiceManager::VideoWallLEDSetEnable(WALL_ID wall, COMMON_ID led, int enab
 
 int CServiceManager::VideoWallGetComInfoList(WALL_ID wall, std::list<CVideoWallComCfgInfo>& ports)
 {
-    SimCallScope call(d, "VideoWallGetComInfoList", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetComInfoList", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
@@ -567,7 +567,7 @@ int CServiceManager::VideoWallGetComInfoList(WALL_ID wall, std::list<CVideoWallC
 
 int CServiceManager::VideoWallGetScreenCtrlInfo(WALL_ID wall, CVideoWallScreenCtrlInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetScreenCtrlInfo", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetScreenCtrlInfo", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
@@ -578,7 +578,7 @@ int CServiceManager::VideoWallGetScreenCtrlInfo(WALL_ID wall, CVideoWallScreenCt
 
 int CServiceManager::VideoWallSetScreenCtrlInfo(WALL_ID wall, CVideoWallScreenCtrlInfo& info)
 {
-    SimCallScope call(d, "VideoWallSetScreenCtrlInfo", SimWallArgs({wall, info.nProtocol, info.uPort}));
+    SimCallScope call(d, "VideoWallSetScreenCtrlInfo", Args({wall, info.nProtocol, info.uPort}));
     if (call.Forced())
         return call.Result();
     if (info.nProtocol < 0 || info.nProtocol > 2)
@@ -592,7 +592,7 @@ int CServiceManager::VideoWallSetScreenCtrlInfo(WALL_ID wall, CVideoWallScreenCt
 
 int CServiceManager::VideoWallGetTimingSwitchInfo(WALL_ID wall, CVideoWallTimingSwitchInfo& info)
 {
-    SimCallScope call(d, "VideoWallGetTimingSwitchInfo", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallGetTimingSwitchInfo", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallRead(d, wall, [&](SimWall& w) {
@@ -604,7 +604,7 @@ int CServiceManager::VideoWallGetTimingSwitchInfo(WALL_ID wall, CVideoWallTiming
 int CServiceManager::VideoWallSetTimingSwitchInfo(WALL_ID wall, CVideoWallTimingSwitchInfo& info)
 {
     SimCallScope call(d, "VideoWallSetTimingSwitchInfo",
-        SimWallArgs({wall, info.nOnEnabled, info.nOffEnabled}) + "," + info.strOnTime + "," + info.strOffTime);
+        Args({wall, info.nOnEnabled, info.nOffEnabled}) + "," + info.strOnTime + "," + info.strOffTime);
     if (call.Forced())
         return call.Result();
     if ((info.nOnEnabled && !TimeText(info.strOnTime)) || (info.nOffEnabled && !TimeText(info.strOffTime)))
@@ -618,7 +618,7 @@ int CServiceManager::VideoWallSetTimingSwitchInfo(WALL_ID wall, CVideoWallTiming
 
 int CServiceManager::VideoWallManualSwitchPower(WALL_ID wall, int type)
 {
-    SimCallScope call(d, "VideoWallManualSwitchPower", SimWallArgs({wall, type}));
+    SimCallScope call(d, "VideoWallManualSwitchPower", Args({wall, type}));
     if (call.Forced())
         return call.Result();
     if (type != SCREEN_SWITCH_ON && type != SCREEN_SWITCH_OFF)
@@ -632,7 +632,7 @@ int CServiceManager::VideoWallManualSwitchPower(WALL_ID wall, int type)
 
 int CServiceManager::VideoWallDelaySwitchPower(WALL_ID wall, CVideoWallDelaySwitchInfo& info)
 {
-    SimCallScope call(d, "VideoWallDelaySwitchPower", SimWallArgs({wall, info.nType, info.nMinutes}));
+    SimCallScope call(d, "VideoWallDelaySwitchPower", Args({wall, info.nType, info.nMinutes}));
     if (call.Forced())
         return call.Result();
     if (info.nType != SCREEN_SWITCH_OFF || info.nMinutes < 1 || info.nMinutes > kDelayMinutesMax)
@@ -647,7 +647,7 @@ int CServiceManager::VideoWallDelaySwitchPower(WALL_ID wall, CVideoWallDelaySwit
 
 int CServiceManager::VideoWallDelDelaySwitchPower(WALL_ID wall)
 {
-    SimCallScope call(d, "VideoWallDelDelaySwitchPower", SimWallArgs({wall}));
+    SimCallScope call(d, "VideoWallDelDelaySwitchPower", Args({wall}));
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {

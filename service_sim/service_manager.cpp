@@ -32,6 +32,8 @@ QMutex g_instanceMutex;
 CServiceManager* g_instance = nullptr;
 QMutex g_rootMutex;
 QString g_rootOverride;  // guarded by g_rootMutex
+// Off while StartFresh opens its folder: ResetSite seeds the store right after.
+std::atomic<bool> g_seedOnOpen{true};
 QMutex g_deleteMutex;     // one DelInstance at a time
 std::atomic<bool> g_callLogging{false};
 
@@ -92,7 +94,7 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
     // Seed only a store that answers and is empty: a store that cannot be read now
     // (locked, damaged) keeps everything it holds.
     const int state = SiteState();
-    if (state == 0)
+    if (state == 0 && g_seedOnOpen)
         SeedSite();
     if (state < 0) {
         // One wait on a locked store is enough here; StartupService tries again.
@@ -104,6 +106,7 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
         return;
     }
     LoadSettings();
+    SimPrepareClips(this);
 }
 
 QString CServiceManagerPrivate::Root() const
@@ -206,6 +209,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
 
     SeedOrgExtras(store, site);
     SeedWalls(store, site, clock.Now());
+    SeedAlarms(store, clock.Now());
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),
@@ -390,6 +394,7 @@ CServiceManager::CServiceManager() : d(new CServiceManagerPrivate) {}
 
 CServiceManager::~CServiceManager()
 {
+    MediaEngine::Instance().StopPreparing();
     MediaEngine::Instance().StopAll();  // no player outlives the site
     delete d;
 }
@@ -713,6 +718,16 @@ void SimControl::SetDataRoot(const QString& path)
     }
     if (instance)
         instance->d->OpenRoot(path);
+}
+
+bool SimControl::StartFresh(const QString& path)
+{
+    // Seeding the new folder's empty store on opening would be done again at once.
+    g_seedOnOpen = false;
+    SetDataRoot(path);
+    SimPrivate(); // a first instance opens the folder now
+    g_seedOnOpen = true;
+    return ResetSite();
 }
 
 void SimControl::SetCallLogging(bool on) { g_callLogging = on; }

@@ -137,6 +137,47 @@ QString SimControlRoot();
 //   return call.Done(rc);
 // Only the caller's operations count: one operation calling another on the same
 // thread neither logs it nor takes a forced result or latency meant for the caller.
+// Codes and argument texts several operation files share. The library is compiled in
+// unity batches, so names at file scope are unique across its files.
+const int kEventGroupDevices = 0;
+const int kEventDevicesChanged = 35;
+const int kNoPermission = 2026;
+const long long kBigIdBase = 1LL << 31; // first id of new records once big ids are on
+
+inline std::string Utf8(const QVariant& v)
+{
+    return v.toString().toStdString();
+}
+inline QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+// Comma-separated values for the call log.
+inline std::string Args(std::initializer_list<long long> values)
+{
+    std::string out;
+    for (long long v : values) {
+        if (!out.empty())
+            out += ',';
+        out += std::to_string(v);
+    }
+    return out;
+}
+inline std::string Wnd(N_HWND wnd)
+{
+    return "wnd=" + std::to_string(reinterpret_cast<quintptr>(wnd));
+}
+// A stream number a stored view or sequence may name.
+inline bool ValidStream(int stream)
+{
+    return stream == 0 || stream == 1 || stream == 2 || stream == 255;
+}
+// A channel status with which a channel plays.
+inline bool Online(int status)
+{
+    return status == 0 || status == 2014 || status == 5095;
+}
+
 class SimCallScope
 {
 public:
@@ -187,6 +228,8 @@ void SimClearScreens();
 // A channel that goes offline ends its live video: every window playing it live stops
 // and reports the offline code (event 13/63).
 void SimChannelStatusChanged(CServiceManagerPrivate* d, long long channel, int status);
+// Starts encoding the synthetic clips in the background (a site's start).
+void SimPrepareClips(CServiceManagerPrivate* d);
 void SimClearStreamPins();
 void SimPinStatistics(N_HWND wnd, int bitRate, int frameRate, int loss, int width, int height);
 void SimUnpinStatistics(N_HWND wnd);
@@ -235,3 +278,8 @@ void SimReadPlaybackTraits(const QString& extra, CChannelBean& channel);
 // linking them is raised every 2 s, 30 times (event 4/42, same alarm id), for runs of
 // the real program (ops_alarm.cpp).
 void SimStartEnvLinkLive();
+
+// The alarm store (ops_alarm_store.cpp): the demo's alarms and snapshot lists (inside
+// SeedSite's transaction); a raised alarm is stored, its id and empty time filled in.
+void SeedAlarms(SimStore& store, int now);
+void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);

@@ -53,18 +53,17 @@ bool SimControl::ResetSite()
     return d->SeedSite();
 }
 
-bool SimControl::StartFresh(const QString& path)
-{
-    SetDataRoot(path);
-    return ResetSite();
-}
-
 void SimControl::RaiseEvent(int group, int type, long long w1, long long w2, long long w3)
 {
     D()->notifier.PostEvent(group, CEventBean(type, w1, w2, w3));
 }
 
-void SimControl::RaiseAlarm(const CAlarmBean& alarm) { D()->notifier.PostAlarm(alarm); }
+void SimControl::RaiseAlarm(const CAlarmBean& alarm)
+{
+    CAlarmBean stored(alarm);
+    SimStoreAlarm(D(), stored);
+    D()->notifier.PostAlarm(stored);
+}
 
 void SimControl::RaiseAlarmSound(int on) { D()->notifier.PostAlarmSound(on); }
 

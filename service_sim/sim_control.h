@@ -38,7 +38,16 @@ public:
 
     // Events on the notifier thread; the payload lives until every Update returned.
     static void RaiseEvent(int group, int type, long long w1 = 0, long long w2 = 0, long long w3 = 0);
+    // Stores the alarm first (under its own id when above 0, else the next free id; an
+    // empty time becomes now), then tells the alarm observers the stored record.
     static void RaiseAlarm(const CAlarmBean& alarm);
+    // Empties the alarm store (ResetSite brings the demo's alarms back).
+    static void ClearAlarms();
+    // The stored alarm of that id; false when there is none.
+    static bool StoredAlarm(long long id, CAlarmBean& alarm);
+    // The snapshot URLs listed from now on for the alarm of that source, time (seconds)
+    // and type; none: the alarm has no picture (2057).
+    static void SetAlarmSnapshots(long long source, int time, int type, const std::list<std::string>& urls);
     static void RaiseAlarmSound(int on);
     // Waits until every raised notification has been delivered.
     static bool FlushEvents(int timeoutMs = 5000);
@@ -84,6 +93,13 @@ public:
     // A status change with its events: 0/0 (w1 the device or channel, w2 the status), then 0/35.
     static bool SetDeviceStatus(long long device, int status);
     static bool SetChannelStatus(long long channel, int status);
+    // A recorder added to an organisation with its video channels ("<name>-CH<nn>",
+    // online), renamed, or deleted with its channels; each with its events 0/34 (w1 the
+    // device, w2 0 added, 2 modified, 1 deleted) and 0/35. AddDevice gives the new id, -1
+    // on failure.
+    static long long AddDevice(long long org, const QString& name, int videoChannels);
+    static bool RenameDevice(long long device, const QString& name);
+    static bool RemoveDevice(long long device);
     // Replaces the organisations, devices and channels with a generated site of online and
     // offline video channels (by default 20 x 10 x 50 = 10,000) and no logical roots.
     static bool GenerateSite(int orgs = 20, int devicesPerOrg = 10, int channelsPerDevice = 50);

@@ -18,7 +18,7 @@
 
 namespace {
 
-QMutex g_mutex;
+QMutex g_keyMutex;
 QString g_keyPath;
 QByteArray g_key;
 
@@ -73,7 +73,7 @@ KeyRead ReadKeyFile(const QString& path, QByteArray& bytes, QString& why)
 // The key of this install, created with random bytes on first use.
 bool LoadKey(QByteArray& key)
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_keyMutex);
     if (!g_key.isEmpty()) {
         key = g_key;
         return true;
@@ -120,7 +120,7 @@ namespace SimCrypto {
 
 void SetKeyFile(const QString& path)
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_keyMutex);
     // Read again on next use: the file may have changed since.
     sodium_memzero(g_key.data(), static_cast<size_t>(g_key.size()));
     g_key.clear();
@@ -129,7 +129,7 @@ void SetKeyFile(const QString& path)
 
 void SetDefaultKeyFile(const QString& path)
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_keyMutex);
     if (g_keyPath.isEmpty())
         g_keyPath = path;
 }

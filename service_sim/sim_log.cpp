@@ -15,7 +15,7 @@
 
 namespace {
 
-QMutex g_mutex;
+QMutex g_logMutex;
 QString g_path;
 std::deque<QString> g_recent;
 const size_t kRecentMax = 4000;
@@ -93,7 +93,7 @@ QString Escape(const QString& text)
 
 void SetFile(const QString& path)
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_logMutex);
     g_path = path;
     SimFiles::MakePrivateDir(QFileInfo(path).absolutePath());
     if (QFileInfo::exists(path))
@@ -102,7 +102,7 @@ void SetFile(const QString& path)
 
 void SetRotation(qint64 maxBytes, int keep)
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_logMutex);
     g_maxBytes = maxBytes;
     g_keep = keep;
 }
@@ -129,7 +129,7 @@ void Write(long long pid, void* tid, int level, const char* srcFile, int line, c
                               .arg(file)
                               .arg(line)
                               .arg(safe);
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_logMutex);
     g_recent.push_back(QStringLiteral("L%1 %2").arg(level).arg(safe));
     while (g_recent.size() > kRecentMax)
         g_recent.pop_front();
@@ -145,13 +145,13 @@ void Internal(int level, const QString& text)
 
 QStringList Recent()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_logMutex);
     return QStringList(g_recent.begin(), g_recent.end());
 }
 
 void ClearRecent()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_logMutex);
     g_recent.clear();
 }
 

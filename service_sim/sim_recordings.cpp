@@ -29,8 +29,6 @@ const Span kDay[] = {
     {14 * 3600, 23 * 3600 + 1800, 18},
     {23 * 3600 + 1800, 24 * 3600 + 1800, 18},
 };
-const int kDays = 30;
-const int kDayWithout = 7;  // days ago: nothing recorded
 
 }  // namespace
 
@@ -58,15 +56,15 @@ bool SimEnsureRecordings(SimStore& store, int now)
     insert.prepare(QStringLiteral("INSERT INTO recordings (chn, begin, end, type, source) VALUES (?, ?, ?, ?, ?)"));
     for (const auto& ch : channels) {
         QVariantList chn, begin, end, type, source;
-        for (int d = 0; d < kDays; ++d) {
-            if (d == kDayWithout)
+        for (int d = 0; d < kRecordedDays; ++d) {
+            if (d == kDayWithoutRecords)
                 continue;
             const qint64 day = today.addDays(-d).startOfDay().toSecsSinceEpoch();
             for (int src : {1, 2, 4}) {
                 if (src == 4 && ch.second != 1)
                     continue;
                 for (const Span& s : kDay) {
-                    if (d == kDayWithout + 1 && s.to > 86400)
+                    if (d == kDayWithoutRecords + 1 && s.to > 86400)
                         continue;  // the empty day stays empty
                     chn << ch.first;
                     begin << day + s.from;

@@ -10,6 +10,11 @@
 
 class SimStore;
 
+// Days of demo recordings, pictures and marks back from today, and the day ago with
+// nothing recorded and no tags.
+const int kRecordedDays = 30;
+const int kDayWithoutRecords = 7;
+
 // false when the table cannot be made.
 bool SimEnsureRecordings(SimStore& store, int now);
 // Spans of a channel on the sources of sourceMask meeting [begin, end], ascending.

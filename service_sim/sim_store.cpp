@@ -60,6 +60,14 @@ const char* const kMigrations[] = {
     "  view INTEGER NOT NULL, PRIMARY KEY (user, screen));",
     // 6: video walls, one document per wall with its scenes, windows, LEDs and power settings
     "CREATE TABLE walls (id INTEGER PRIMARY KEY, data TEXT NOT NULL);",
+    // 7: alarm records and the snapshot URLs of alarms, by source, time and type
+    "CREATE TABLE alarms (id INTEGER PRIMARY KEY, type INTEGER NOT NULL, subtype INTEGER NOT NULL,"
+    "  level INTEGER NOT NULL, src INTEGER NOT NULL, time TEXT NOT NULL, secs INTEGER NOT NULL,"
+    "  text1 TEXT NOT NULL, text2 TEXT NOT NULL, src_name TEXT NOT NULL, ack INTEGER NOT NULL,"
+    "  ack_user TEXT NOT NULL, ack_time TEXT NOT NULL, remarks TEXT NOT NULL);"
+    "CREATE TABLE alarm_snaps (src INTEGER NOT NULL, secs INTEGER NOT NULL, type INTEGER NOT NULL,"
+    "  pos INTEGER NOT NULL, url TEXT NOT NULL, PRIMARY KEY (src, secs, type, pos));"
+    "CREATE INDEX alarm_snaps_url ON alarm_snaps (url);",
 };
 
 struct Connection {

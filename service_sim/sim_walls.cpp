@@ -31,11 +31,6 @@ std::string S(const QJsonObject& o, const char* key)
     return o[key].toString().toStdString();
 }
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 QJsonArray Area(int l, int t, int r, int b)
 {
     return QJsonArray{l, t, r, b};
@@ -75,7 +70,7 @@ QJsonObject WndToJson(const CVideoWallSceneWndBean& w)
     for (const auto& s : w.mapSub)
         subs.append(SubToJson(s.second));
     return QJsonObject{{"id", w.nWndId}, {"hidden", w.nHidden}, {"no", w.nWndNo}, {"locked", w.nLocked},
-        {"name", Q(w.strName)}, {"layout", w.nLayout}, {"layer", w.nLayer},
+        {"name", Text(w.strName)}, {"layout", w.nLayout}, {"layer", w.nLayer},
         {"area", Area(w.nLeft, w.nTop, w.nRight, w.nBottom)}, {"bind", double(w.lBindChn)}, {"max", w.nMax},
         {"seq", double(w.lSeqId)}, {"paused", w.nSeqPaused}, {"subs", subs}};
 }
@@ -113,7 +108,7 @@ QJsonObject LedToJson(const CVideoWallLEDBean& l)
         {"font",
             QJsonArray{f.nFamily, f.nSize, f.nAutoSize, f.nColor, f.nSpacing, f.nHAlign, f.nVAlign, f.nReserved0,
                 f.nReserved1}},
-        {"move", l.nMoveMode}, {"speed", l.nMoveSpeed}, {"text", Q(l.strText)}};
+        {"move", l.nMoveMode}, {"speed", l.nMoveSpeed}, {"text", Text(l.strText)}};
 }
 
 CVideoWallLEDBean LedFromJson(const QJsonObject& o)
@@ -252,17 +247,6 @@ int SimWallRead(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(S
     return read(wall);
 }
 
-std::string SimWallArgs(std::initializer_list<long long> values)
-{
-    std::string out;
-    for (long long v : values) {
-        if (!out.empty())
-            out += ',';
-        out += std::to_string(v);
-    }
-    return out;
-}
-
 QJsonObject SimWallToJson(const SimWall& wall)
 {
     const CVideoWallInfo& i = wall.info;
@@ -281,8 +265,8 @@ QJsonObject SimWallToJson(const SimWall& wall)
         {"formats", IntList(c.lstOutFormat)}};
     QJsonArray scenes;
     for (const auto& s : wall.scenes)
-        scenes.append(QJsonObject{{"id", double(s.info.lSceneId)}, {"name", Q(s.info.strName)},
-            {"remarks", Q(s.info.strRemarks)}, {"windows", WndList(s.wnds)}, {"leds", LedList(s.leds)}});
+        scenes.append(QJsonObject{{"id", double(s.info.lSceneId)}, {"name", Text(s.info.strName)},
+            {"remarks", Text(s.info.strRemarks)}, {"windows", WndList(s.wnds)}, {"leds", LedList(s.leds)}});
     QJsonArray ports;
     for (unsigned int p : wall.ports)
         ports.append(double(p));
@@ -290,13 +274,13 @@ QJsonObject SimWallToJson(const SimWall& wall)
     for (const auto& e : wall.decode) {
         const CVideoWallWndDeCodeInfo& x = e.second;
         decode.append(QJsonObject{{"wnd", e.first.first}, {"sub", e.first.second}, {"task", x.nTask},
-            {"port", x.nSrcPort}, {"encDev", Q(x.strEncDev)}, {"src", Q(x.strStreamSrc)}, {"encChn", Q(x.strEncChn)},
-            {"decDev", Q(x.strDecDev)}, {"audio", Q(x.strAudio)}, {"video", Q(x.strVideo)},
-            {"type", Q(x.strStreamType)}, {"fps", x.nFrameRate}, {"w", x.nWidth}, {"h", x.nHeight},
+            {"port", x.nSrcPort}, {"encDev", Text(x.strEncDev)}, {"src", Text(x.strStreamSrc)}, {"encChn", Text(x.strEncChn)},
+            {"decDev", Text(x.strDecDev)}, {"audio", Text(x.strAudio)}, {"video", Text(x.strVideo)},
+            {"type", Text(x.strStreamType)}, {"fps", x.nFrameRate}, {"w", x.nWidth}, {"h", x.nHeight},
             {"state", x.nStreamState}, {"loss", double(x.fLossRate)}});
     }
     return QJsonObject{{"id", double(i.lWallId)}, {"type", i.nWallType}, {"dec", double(i.lDecDevId)},
-        {"name", Q(i.strName)}, {"cols", i.nCols}, {"rows", i.nRows}, {"format", i.nOutFormat}, {"bind", bind},
+        {"name", Text(i.strName)}, {"cols", i.nCols}, {"rows", i.nRows}, {"format", i.nOutFormat}, {"bind", bind},
         {"screenFormats", formats}, {"ledPitch", i.nLedPitch}, {"ledW", i.nLedWidth}, {"ledH", i.nLedHeight},
         {"lastW", i.nLastColWidth}, {"lastH", i.nLastRowHeight}, {"cap", cap}, {"scenes", scenes},
         {"current", double(wall.current)}, {"windows", WndList(wall.wnds)}, {"leds", LedList(wall.leds)},
@@ -304,7 +288,7 @@ QJsonObject SimWallToJson(const SimWall& wall)
         {"patrolId", double(wall.patrolId)}, {"patrolRunning", wall.patrolRunning}, {"patrolStatus", wall.patrolStatus},
         {"protocol", wall.screenCtrl.nProtocol}, {"port", double(wall.screenCtrl.uPort)}, {"ports", ports},
         {"onEnabled", wall.timing.nOnEnabled}, {"offEnabled", wall.timing.nOffEnabled},
-        {"onTime", Q(wall.timing.strOnTime)}, {"offTime", Q(wall.timing.strOffTime)},
+        {"onTime", Text(wall.timing.strOnTime)}, {"offTime", Text(wall.timing.strOffTime)},
         {"delayMinutes", wall.delayMinutes}, {"delayDue", double(wall.delayDue)}, {"screensOn", wall.screensOn},
         {"decode", decode}};
 }

@@ -69,8 +69,6 @@ struct SimWallChange {
 int SimWallEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&, SimWallChange&)>& change);
 // Runs read on a stored wall; 8 when there is none.
 int SimWallRead(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&)>& read);
-// Call-log arguments: the values joined by ",".
-std::string SimWallArgs(std::initializer_list<long long> values);
 QJsonObject SimWallToJson(const SimWall& wall);
 SimWall SimWallFromJson(const QJsonObject& json);
 // One wall; false when it does not exist or cannot be read.

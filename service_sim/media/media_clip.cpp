@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QPainter>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,6 +64,35 @@ int Drain(AVCodecContext* enc, AVFormatContext* fmt, AVStream* st, AVPacket* pkt
         if (rc < 0)
             return rc;
     }
+}
+
+// The clip's picture without its moving bar: background, label and the bar's track line.
+QImage StillPicture(const MediaClipFormat& format)
+{
+    QImage img(format.width, format.height, QImage::Format_RGB32);
+    img.fill(MediaClip::Background(format.label));
+    QPainter p(&img);
+    p.fillRect(QRect(0, format.height * 2 / 3 - 2, format.width, 2), Qt::black);
+    // Text needs the font database of a GUI application.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !format.label.isEmpty()) {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(qMax(8, format.height / 10));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, format.height / 3, format.width, format.height / 3), Qt::AlignCenter, format.label);
+    }
+    return img;
+}
+
+// The bar crosses the lower third once every two seconds.
+void DrawBar(QImage& img, const MediaClipFormat& format, int n)
+{
+    const int period = format.fps * 2;
+    const int barW = qMax(4, format.width / 12);
+    const int x = int((qint64(n % period) * (format.width + barW)) / period) - barW;
+    QPainter p(&img);
+    p.fillRect(QRect(x, format.height * 2 / 3, barW, format.height / 3), Qt::white);
 }
 
 QString Encode(const QString& path, const MediaClipFormat& format, const std::atomic<bool>* stop)
@@ -131,11 +162,15 @@ QString Encode(const QString& path, const MediaClipFormat& format, const std::at
                               enc->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
     AvPacketPtr pkt(av_packet_alloc());
     const int frames = format.fps * format.seconds;
+    // Only the bar moves: the rest is drawn once.
+    const QImage still = StillPicture(format);
+    QImage img = still;
     for (int n = 0; n < frames; ++n) {
         if (stop && *stop)
             return QStringLiteral("stopped");
         av_frame_make_writable(frame.get());
-        const QImage img = MediaClip::Picture(format, n);
+        img = still;
+        DrawBar(img, format, n);
         const uint8_t* src[1] = {img.constBits()};
         const int srcStride[1] = {int(img.bytesPerLine())};
         sws_scale(sws.get(), src, srcStride, 0, format.height, frame->data, frame->linesize);
@@ -185,11 +220,28 @@ QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, 
     std::lock_guard<std::mutex> guard(*lock);
     if (QFile::exists(path))
         return path;
-    // The cache folder can be shared by several processes: each encodes into a file of
-    // its own, and the first to finish names the clip.
+    // The cache folder can be shared by several processes: one encodes while the others
+    // wait for it (a lock of a process that died is taken over). Each encodes into a
+    // file of its own, and the first to finish names the clip.
+    QLockFile fileLock(path + QStringLiteral(".lock"));
+    fileLock.setStaleLockTime(0);
+    while (!fileLock.tryLock(100)) {
+        if (stop && *stop) {
+            if (error)
+                *error = QStringLiteral("stopped");
+            return QString();
+        }
+        if (fileLock.error() != QLockFile::LockFailedError)
+            break; // no lock to be had here: encode all the same
+    }
+    if (QFile::exists(path))
+        return path;
     const QString part = QStringLiteral("%1.%2.part").arg(path).arg(QCoreApplication::applicationPid());
     const QString failure
         = SimFiles::EnsurePrivateFile(part) ? Encode(part, format, stop) : QStringLiteral("cannot write %1").arg(part);
+    // An encoder leaves much memory free in its thread's heap: given back, so that it
+    // does not stay resident with the players.
+    malloc_trim(0);
     if (failure.isEmpty() && (QFile::rename(part, path) || QFile::exists(path))) {
         QFile::remove(part);
         return path;
@@ -208,23 +260,13 @@ QColor MediaClip::Background(const QString& label)
 
 QImage MediaClip::Picture(const MediaClipFormat& format, int n)
 {
-    QImage img(format.width, format.height, QImage::Format_RGB32);
-    img.fill(Background(format.label));
-    QPainter p(&img);
-    // The bar crosses the lower third once every two seconds.
-    const int period = format.fps * 2;
-    const int barW = qMax(4, format.width / 12);
-    const int x = int((qint64(n % period) * (format.width + barW)) / period) - barW;
-    p.fillRect(QRect(x, format.height * 2 / 3, barW, format.height / 3), Qt::white);
-    p.fillRect(QRect(0, format.height * 2 / 3 - 2, format.width, 2), Qt::black);
-    // Text needs the font database of a GUI application.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !format.label.isEmpty()) {
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(qMax(8, format.height / 10));
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(0, format.height / 3, format.width, format.height / 3), Qt::AlignCenter, format.label);
-    }
+    QImage img = StillPicture(format);
+    DrawBar(img, format, n);
     return img;
+}
+
+QString MediaClip::FormatLabel(int encode, const QSize& size)
+{
+    const char* name = encode == kEncodeMjpeg ? "MJPEG" : encode == kEncodeH265 ? "H.265" : "H.264";
+    return QStringLiteral("%1 %2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
 }

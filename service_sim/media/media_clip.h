@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <atomic>
 
@@ -27,6 +28,8 @@ public:
     // when encoding failed (error says why) or stop became true meanwhile.
     static QString Ensure(const QString& folder, const MediaClipFormat& format, QString* error = nullptr,
                           const std::atomic<bool>* stop = nullptr);
+    // Label of the clip every channel of one encoding and size shares.
+    static QString FormatLabel(int encode, const QSize& size);
     // File name of the clip in its cache folder.
     static QString FileName(const MediaClipFormat& format);
     // Frame number n of the clip, as it is encoded.

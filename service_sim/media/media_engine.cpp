@@ -8,10 +8,13 @@
 #include <QWidget>
 
 #include "media_surface.h"
+#include "sim_log.h"
 
 namespace {
 // How long a shown window waits for its first painted picture before it plays anyway.
 constexpr int kPaintWaitMs = 5000;
+// Clips are encoded at the players' priority (players wait for them), below the GUI thread.
+constexpr int kPrepareNice = 10;
 } // namespace
 
 struct MediaEngine::Entry {
@@ -52,6 +55,7 @@ MediaEngine::MediaEngine() {}
 
 MediaEngine::~MediaEngine()
 {
+    StopPreparing();
     StopAll();
     delete m_dispatcher;
 }
@@ -437,4 +441,34 @@ int MediaEngine::ClipSeconds() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_clipSeconds;
+}
+
+void MediaEngine::PrepareClips(const QString& folder, const std::vector<MediaClipFormat>& formats)
+{
+    std::lock_guard<std::mutex> lock(m_prepareMutex);
+    m_prepareStop = true;
+    if (m_preparer.joinable())
+        m_preparer.join();
+    m_prepareStop = false;
+    // Clips are drawn with the application's fonts: the work ends before the application.
+    static std::once_flag once;
+    std::call_once(once, [] { qAddPostRoutine([] { MediaEngine::Instance().StopPreparing(); }); });
+    m_preparer = std::thread([this, folder, formats] {
+        MediaLowerThreadPriority(kPrepareNice);
+        for (const MediaClipFormat& format : formats) {
+            if (m_prepareStop)
+                return;
+            QString error;
+            if (MediaClip::Ensure(folder, format, &error, &m_prepareStop).isEmpty() && !m_prepareStop)
+                SimLog::Internal(2, QStringLiteral("media: synthetic clip: %1").arg(error));
+        }
+    });
+}
+
+void MediaEngine::StopPreparing()
+{
+    std::lock_guard<std::mutex> lock(m_prepareMutex);
+    m_prepareStop = true;
+    if (m_preparer.joinable())
+        m_preparer.join();
 }

@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "media_player.h"
 
@@ -72,9 +74,14 @@ public:
     // Picture size of a stream of the synthetic cameras (0 main, 1 sub, 2 third).
     void SetStreamSize(int stream, int width, int height);
     QSize StreamSize(int stream) const;
-    // Length of the synthetic clips in seconds.
+    // Length of the synthetic clips in seconds (2 by default).
     void SetClipSeconds(int seconds);
     int ClipSeconds() const;
+    // Encodes the clips in the background, in order and below the players' priority, so
+    // that they are ready when windows first play them. A later call replaces the list;
+    // StopPreparing ends the work and waits for it.
+    void PrepareClips(const QString& folder, const std::vector<MediaClipFormat>& formats);
+    void StopPreparing();
 
 private:
     struct Entry;
@@ -92,7 +99,11 @@ private:
     std::map<void*, bool> m_keepAspect;
     std::map<void*, bool> m_dataOnly;
     QSize m_sizes[3] = {QSize(1920, 1080), QSize(704, 576), QSize(352, 288)};
-    int m_clipSeconds = 10;
+    int m_clipSeconds = 2; // the bar's one crossing: the loop shows no seam
     EventSink m_sink;
     QObject* m_dispatcher = nullptr;
+
+    std::mutex m_prepareMutex; // guards m_preparer
+    std::thread m_preparer;
+    std::atomic<bool> m_prepareStop{false};
 };

@@ -12,6 +12,9 @@ extern "C" {
 #include <QString>
 #include <memory>
 #include <mutex>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 struct AvPacketFree {
     void operator()(AVPacket* p) const { av_packet_free(&p); }
@@ -45,4 +48,11 @@ inline void MediaQuietLog()
 {
     static std::once_flag once;
     std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
+}
+
+// Puts the calling thread below the GUI thread's priority (a nice value of its own; the
+// engine's threads never raise it again).
+inline void MediaLowerThreadPriority(int nice)
+{
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), nice);
 }

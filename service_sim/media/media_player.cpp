@@ -15,7 +15,11 @@ extern "C" {
 
 namespace {
 
-qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 WallMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// Players decode and scale at the lowest nice value: sixty-four of them together weigh
+// less than the GUI thread, yet still run beside other busy work.
+constexpr int kPlayerNice = 19;
 
 int EncodeOf(AVCodecID id)
 {
@@ -205,6 +209,7 @@ bool MediaPlayer::OpenSource()
     m_length = options.loop ? -1.0 : m_source->Duration();
     m_waitKey = true;
     m_firstAfterOpen = true;
+    m_delivered = false;
     m_clockSet = false;
     return true;
 }
@@ -218,6 +223,7 @@ void MediaPlayer::CloseSource()
 
 void MediaPlayer::Run()
 {
+    MediaLowerThreadPriority(kPlayerNice);
     m_pkt.reset(av_packet_alloc());
     m_frame.reset(av_frame_alloc());
     int retryMs = 250;
@@ -326,6 +332,15 @@ void MediaPlayer::Run()
     m_scaler.reset();
     m_pkt.reset();
     m_frame.reset();
+    // A stopped window keeps no pictures: the decoder's frame pool goes with the last
+    // frame, and the window's buffers with the box's pictures.
+    {
+        std::lock_guard<std::mutex> lock(m_frameMutex);
+        m_last.reset();
+    }
+    std::lock_guard<std::mutex> lock(m_box->mutex);
+    m_box->pending = QImage();
+    m_box->spare = QImage();
 }
 
 int MediaPlayer::Decode(const AVPacket* pkt)
@@ -480,7 +495,7 @@ void MediaPlayer::OnFrame(AVFrame* frame)
         return;
     m_discardBelow = -1;
     const qint64 playMs = m_config.url.isEmpty() && m_config.baseMs == 0
-                              ? NowMs()
+                              ? WallMs()
                               : m_config.baseMs + qint64(std::llround(pts * 1000));
     if (!m_config.segments.empty() && Speed() > 0 && !FollowSegments(playMs, true))
         return;
@@ -488,7 +503,7 @@ void MediaPlayer::OnFrame(AVFrame* frame)
     m_playMs = playMs;
     {
         std::lock_guard<std::mutex> lock(m_statsMutex);
-        m_frames.push_back(NowMs());
+        m_frames.push_back(WallMs());
     }
     if (m_firstAfterOpen) {
         m_firstAfterOpen = false;
@@ -512,6 +527,13 @@ void MediaPlayer::OnFrame(AVFrame* frame)
             m_clockPts = pts;
         }
         const int64_t due = m_clockWallUs + int64_t((pts - m_clockPts) / std::fabs(speed) * 1e6);
+        // Behind by more than two pictures (the machine cannot keep up): the picture is
+        // dropped unscaled, once one has been shown.
+        if (m_delivered && av_gettime_relative() - due > int64_t(2 * m_frameSeconds * 1e6)) {
+            ++m_box->dropped;
+            m_lastPts = pts;
+            return;
+        }
         // Wait in short slices so that a command is taken up at once.
         while (!m_stop) {
             const int64_t left = due - av_gettime_relative();
@@ -526,6 +548,7 @@ void MediaPlayer::OnFrame(AVFrame* frame)
         }
     }
     m_lastPts = pts;
+    m_delivered = true;
     Deliver(frame, playMs);
 }
 
@@ -582,7 +605,7 @@ void MediaPlayer::Deliver(const AVFrame* frame, qint64 playMs)
 
 void MediaPlayer::CountPacket(int bytes)
 {
-    const qint64 now = NowMs();
+    const qint64 now = WallMs();
     std::lock_guard<std::mutex> lock(m_statsMutex);
     m_bytes.emplace_back(now, bytes);
     while (!m_bytes.empty() && m_bytes.front().first < now - 1000)
@@ -691,7 +714,7 @@ bool MediaPlayer::VideoData(QByteArray& yuv, int& width, int& height) const
 MediaPlayer::Stats MediaPlayer::Statistics() const
 {
     Stats s;
-    const qint64 now = NowMs();
+    const qint64 now = WallMs();
     {
         std::lock_guard<std::mutex> lock(m_statsMutex);
         qint64 bytes = 0;

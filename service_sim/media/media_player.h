@@ -39,7 +39,7 @@ struct MediaFrameBox {
     // the picture (empty: all of it). Guarded by mutex.
     QRectF zoom;
     std::atomic<qint64> decoded{0};
-    std::atomic<qint64> dropped{0};    // pictures replaced before the GUI took them
+    std::atomic<qint64> dropped{0}; // pictures replaced before the GUI took them, or too late
     std::atomic<qint64> shown{0};
 
     // Takes the waiting picture (GUI thread); false when there is none.
@@ -170,6 +170,7 @@ private:
     AvFramePtr m_frame;
     bool m_waitKey = true;
     bool m_firstAfterOpen = true;
+    bool m_delivered = false; // a picture went to the window since the source opened
     double m_discardBelow = -1;   // exact seek: timeline seconds shown from
     bool m_unpaced = false;       // backward play shows key frames at its own pace
     bool m_clockSet = false;

@@ -3,9 +3,16 @@
 // acknowledge states.
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
+#include "alarm_history_model_ex.h"
+#include "alarm_level_check.h"
 #include "alarm_record_form.h"
+#include "alarm_record_history.h"
+#include "alarm_record_latest.h"
+#include "custom_check.h"
 #include "test_site.h"
 
 class TstAlarmRecordForm : public QObject
@@ -36,7 +43,10 @@ void TstAlarmRecordForm::initTestCase()
     QVERIFY(m_site->IsValid());
 }
 
-void TstAlarmRecordForm::cleanupTestCase() { delete m_site; }
+void TstAlarmRecordForm::cleanupTestCase()
+{
+    delete m_site;
+}
 
 void TstAlarmRecordForm::typeText_data()
 {
@@ -221,8 +231,26 @@ void TstAlarmRecordForm::textPixelWidth()
 
 void TstAlarmRecordForm::currentTab()
 {
+    QCOMPARE(m_site->Login(), 0);
     AlarmRecordForm form(nullptr);
+    QCOMPARE(form.Tabs()->count(), 2);
+    QCOMPARE(form.Tabs()->tabText(0), QStringLiteral("Latest Alarm"));
+    QCOMPARE(form.Tabs()->tabText(1), QStringLiteral("History"));
+    // "History" until the first page initialisation, then "Latest Alarm".
+    QCOMPARE(form.CurrentTab(), 1);
+    form.History()->QueryHistory(true);
+    QVERIFY(!form.History()->Records().isEmpty());
+    form.History()->LevelCheck(2)->SetChecked(false);
+    form.History()->OnSelectLevel();
+    form.InitPage();
     QCOMPARE(form.CurrentTab(), 0);
+    QVERIFY(form.History()->Records().isEmpty());
+    QCOMPARE(form.History()->Model()->rowCount(), 0);
+    QVERIFY(form.History()->SelectAllCheck()->IsChecked());
+    for (int level = 0; level < AlarmRecordHistory::kLevels; ++level)
+        QVERIFY(form.History()->LevelCheck(level)->IsChecked());
+    QVERIFY(form.Latest()->ShownAlarms().isEmpty());
+    QVERIFY(form.History()->findChild<QPushButton*>(QStringLiteral("historyConfirmBtn"))->isEnabled());
     form.SetCurrentTab(1);
     QCOMPARE(form.CurrentTab(), 1);
     form.SetCurrentTab(2);
@@ -230,6 +258,11 @@ void TstAlarmRecordForm::currentTab()
     QCOMPARE(form.CurrentTab(), 1);
     form.SetCurrentTab(0);
     QCOMPARE(form.CurrentTab(), 0);
+
+    // Acknowledging follows right 31 of the user logged in at the initialisation.
+    QCOMPARE(m_site->Login("op-none", kDemoPassword), 0);
+    form.InitPage();
+    QVERIFY(!form.History()->findChild<QPushButton*>(QStringLiteral("historyConfirmBtn"))->isEnabled());
 }
 
 QTEST_MAIN(TstAlarmRecordForm)

@@ -146,12 +146,12 @@ void TstMediaOps::liveShowsEachChannelsStream()
     QCOMPARE(Svc()->AvPlayGetCapability(pane.Handle(), bits), 0);
     QVERIFY(bits & PANE_CAP_LOCAL_RECORD);
 
-    CChannelBean ch;
-    QCOMPARE(Svc()->GetChnInfo(chn, ch), 0);
     const QImage shot = pane.grab().toImage();
     QDir().mkpath(HALVERN_MEDIA_ARTIFACTS);
     shot.save(QStringLiteral(HALVERN_MEDIA_ARTIFACTS "/demo_channel_%1.png").arg(number));
-    QVERIFY(Near(Mean(shot, QRect(230, 30, 70, 30)), MediaClip::Background(QString::fromStdString(ch.strName)), 24));
+    // Channels of one encoding and size share one clip, labelled by its format.
+    const QColor background = MediaClip::Background(MediaClip::FormatLabel(e, QSize(w, h)));
+    QVERIFY(Near(Mean(shot, QRect(230, 30, 70, 30)), background, 24));
 
     QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_NONE));

@@ -1,5 +1,6 @@
-// The device tree in use: rebuilds on device events and shows, the view state a rebuild
-// keeps, selection operations, item buttons and their tool tips.
+// The device tree in use: rebuilds on device events and shows, a device's own rows
+// updated in place on its events, the view state a rebuild keeps, selection operations, item buttons and their tool
+// tips.
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QToolTip>
@@ -22,6 +23,17 @@ const QByteArray kSite = R"({"orgs": [{"id": 100, "name": "Site"}],
                 {"id": 2, "org": 100, "name": "Gate", "type": 1,
                  "channels": [{"kind": 0, "count": 2}, {"kind": 4, "count": 1}]}]})";
 
+// kSite with a single-channel camera (no node of its own: its channel sits right under the
+// organisation) and a second organisation.
+const QByteArray kEventSite = R"({"orgs": [{"id": 100, "name": "Site"}, {"id": 101, "name": "Depot"}],
+    "devices": [{"id": 1, "org": 100, "name": "NVR", "type": 1,
+                 "channels": [{"kind": 0, "count": 3}, {"kind": 2, "count": 1}, {"kind": 7, "count": 1},
+                              {"kind": 9, "count": 1}]},
+                {"id": 2, "org": 100, "name": "Gate", "type": 1,
+                 "channels": [{"kind": 0, "count": 2}, {"kind": 4, "count": 1}]},
+                {"id": 3, "org": 100, "name": "Door Cam", "type": 2, "channels": [{"kind": 0, "count": 1}]},
+                {"id": 4, "org": 101, "name": "Dock", "type": 1, "channels": [{"kind": 0, "count": 2}]}]})";
+
 // Top-level organisation queries: one per rebuild.
 int Rebuilds()
 {
@@ -29,6 +41,17 @@ int Rebuilds()
     for (const SimControl::Call& call : SimControl::CallsOf("OrgGetOrgList"))
         n += call.args == "0" ? 1 : 0;
     return n;
+}
+
+// Dump with each node's icon, which shows a device's state.
+QStringList Rows(QWidget* panel)
+{
+    QStringList out = Dump(panel);
+    QList<TreeItem*> all;
+    Model(panel)->GetAllChildren(nullptr, all);
+    for (int i = 0; i < out.size() && i < all.size(); ++i)
+        out[i] += QLatin1Char(' ') + all.at(i)->icon;
+    return out;
 }
 
 void TypeFilter(QWidget* panel, const QString& text)
@@ -57,6 +80,8 @@ private slots:
 
     void eventBurstRebuildsOnceAfter500ms();
     void hiddenPanelIgnoresEventsAndShowRebuilds();
+    void deviceEventUpdatesItsRowsOnly_data();
+    void deviceEventUpdatesItsRowsOnly();
     void eventRebuildKeepsChecksAndFilter();
     void laterRebuildKeepsCurrentAndExpansion();
     void reloadShowsWholeTree();
@@ -107,7 +132,7 @@ void TstDevicePanelUse::eventBurstRebuildsOnceAfter500ms()
     clock.start();
     for (int i = 0; i < 10; ++i)
         SimControl::RaiseEvent(0, 35);
-    SimControl::RaiseEvent(0, 0, 1, 2005);  // other types are ignored
+    SimControl::RaiseEvent(0, 0, 1, 2005); // within the burst's one rebuild
     QVERIFY(SimControl::FlushEvents());
     QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, kServiceWaitMs);
     QVERIFY2(clock.elapsed() >= 470, qPrintable(QString::number(clock.elapsed())));
@@ -132,6 +157,82 @@ void TstDevicePanelUse::hiddenPanelIgnoresEventsAndShowRebuilds()
     panel.show();
     RunTimersDueWithin(400);
     QCOMPARE(Rebuilds(), 1);
+}
+
+void TstDevicePanelUse::deviceEventUpdatesItsRowsOnly_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("filter");
+    const char* const kinds[] = {"device offline", "channel offline", "camera offline", "device added",
+        "device added to another organisation", "device renamed", "device removed", "camera removed",
+        "last device of an organisation removed"};
+    for (int change = 0; change < 9; ++change) {
+        QTest::newRow(kinds[change]) << change << QString();
+        QTest::newRow(qPrintable(QStringLiteral("%1, filter").arg(QLatin1String(kinds[change]))))
+            << change << QStringLiteral("ch02");
+    }
+}
+
+// The rows after each kind of change are those a full build gives, without one; the
+// expansion, the current node and the filter stay.
+void TstDevicePanelUse::deviceEventUpdatesItsRowsOnly()
+{
+    QFETCH(int, change);
+    QFETCH(QString, filter);
+    QVERIFY(LoadSite(*m_dir, kEventSite));
+    DevicePanel panel;
+    panel.show();
+    QTRY_COMPARE(Rebuilds(), 2);
+    TreeViewEx* view = View(&panel);
+    view->expand(IndexOf(&panel, 1, TREE_NODE_DEVICE));
+    view->setCurrentIndex(IndexOf(&panel, MakeChnId(1, 2), TREE_NODE_CHN_VIDEO));
+    if (!filter.isEmpty())
+        TypeFilter(&panel, filter);
+    const QStringList before = Rows(&panel);
+
+    SimControl::ClearCalls();
+    switch (change) {
+    case 0:
+        QVERIFY(SimControl::SetDeviceStatus(2, 2005));
+        break;
+    case 1:
+        QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 2), 2005));
+        break;
+    case 2:
+        QVERIFY(SimControl::SetChannelStatus(MakeChnId(3, 1), 2005));
+        break;
+    case 3:
+        QVERIFY(SimControl::AddDevice(100, QStringLiteral("Annex"), 2) > 0);
+        break;
+    case 4:
+        QVERIFY(SimControl::AddDevice(101, QStringLiteral("Berth"), 2) > 0);
+        break;
+    case 5:
+        QVERIFY(SimControl::RenameDevice(1, QStringLiteral("NVR East")));
+        break;
+    case 6:
+        QVERIFY(SimControl::RemoveDevice(2));
+        break;
+    case 7:
+        QVERIFY(SimControl::RemoveDevice(3));
+        break;
+    case 8:
+        QVERIFY(SimControl::RemoveDevice(4));
+        break;
+    }
+    // What a full build of the changed site shows.
+    DevicePanel fresh;
+    if (!filter.isEmpty())
+        TypeFilter(&fresh, filter);
+    const QStringList rows = Rows(&fresh);
+    QVERIFY(rows != before);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(&panel), rows, kServiceWaitMs);
+    QCOMPARE(Shown(&panel), Shown(&fresh));
+    QCOMPARE(Rebuilds(), 1); // the fresh panel's
+    QCOMPARE(panel.GetCurrentId(TREE_NODE_CHN_VIDEO), MakeChnId(1, 2));
+    QVERIFY(view->isExpanded(IndexOf(&panel, 1, TREE_NODE_DEVICE)));
+    if (filter.isEmpty() && change != 8)
+        QVERIFY(!view->isExpanded(IndexOf(&panel, 4, TREE_NODE_DEVICE)));
 }
 
 void TstDevicePanelUse::eventRebuildKeepsChecksAndFilter()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 #include <memory>
 
@@ -95,6 +96,7 @@ private slots:
     void statusRefreshByPlayType();
     void panelChoice_data();
     void panelChoice();
+    void waitingLivePlaySaysSo();
     void registries_data();
     void registries();
     void playStatusOfFaceAndVehicleTabs_data();
@@ -354,6 +356,31 @@ void TstPaneEvents::panelChoice()
     pane.GetStatusBean()->status.nPlayType = VIDEO_PLAY_LIVE;
     QVERIFY(QMetaObject::invokeMethod(&pane, "ResetPanel"));
     QCOMPARE(Shown(pane), QString("label"));
+}
+
+// Until its first picture a live play says it is connecting; then the picture, or the
+// error, takes the label.
+void TstPaneEvents::waitingLivePlaySaysSo()
+{
+    // A camera that takes the connection and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    SimControl::SetChannelMedia(kCamera, QStringLiteral("rtsp://127.0.0.1:%1/live").arg(silent.serverPort()));
+    VideoPlay pane(true, 0, 0);
+    pane.resize(600, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.PlayLive(kCamera, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_LIVE_REQUESTED), kServiceWaitMs);
+    QCOMPARE(Shown(pane), QString("label"));
+    QCOMPARE(Label(pane)->text(), QString("NVR-A-CH14:connecting..."));
+    QTRY_COMPARE_WITH_TIMEOUT(Label(pane)->text(), QString("NVR-A-CH14:camera offline"), kServiceWaitMs);
+
+    SimControl::SetChannelMedia(kCamera, QString());
+    pane.StopPlay();
+    QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
+    QCOMPARE(Shown(pane), QString("label"));
+    QTRY_VERIFY_WITH_TIMEOUT(Label(pane)->text().isEmpty(), kServiceWaitMs);
 }
 
 void TstPaneEvents::registries_data()

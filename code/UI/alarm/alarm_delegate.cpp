@@ -12,6 +12,21 @@ const int kLevelColumn = 4;
 const int kAlarmPreviewColumn = 6;
 } // namespace
 
+void AlarmDelegate::PaintLevel(QPainter* painter, const QRect& r, int level)
+{
+    const QString text = AlarmRecordForm::GetAlarmLevelText(level);
+    const int w = AlarmRecordForm::GetTextPixelWidth(painter, text);
+    const int cx = (r.left() + r.right()) / 2;
+    const int y0 = r.top() + (r.bottom() - r.top() - 11) / 2;
+    painter->drawText(QPoint(cx - w - 11, y0 + 11), text);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QColor(255, 255, 255, 255));
+    painter->setBrush(AlarmRecordForm::GetAlarmLevelColor(level));
+    painter->drawRoundedRect(QRect(cx - 6, y0, 12, 12), 2, 2);
+    painter->restore();
+}
+
 AlarmDelegate::AlarmDelegate(QObject* parent, AlarmRecordViewEx* view, const QList<CAlarmBean>* records)
     : QStyledItemDelegate(parent), m_view(view), m_records(records)
 {
@@ -33,18 +48,7 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(pen);
 
     if (index.column() == kLevelColumn && m_records && index.row() < m_records->size()) {
-        const int level = m_records->at(index.row()).nLevel;
-        const QString text = AlarmRecordForm::GetAlarmLevelText(level);
-        const int w = AlarmRecordForm::GetTextPixelWidth(painter, text);
-        const int cx = (r.left() + r.right()) / 2;
-        const int y0 = r.top() + (r.bottom() - r.top() - 11) / 2;
-        painter->drawText(QPoint(cx - w - 11, y0 + 11), text);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(Qt::white);
-        painter->setBrush(AlarmRecordForm::GetAlarmLevelColor(level));
-        painter->drawRoundedRect(QRect(cx - 6, y0, 12, 12), 2, 2);
-        painter->restore();
+        PaintLevel(painter, r, m_records->at(index.row()).nLevel);
     } else if (index.column() == kAlarmPreviewColumn && m_view) {
         m_view->SetIconRect(r, index);
         const bool hover = index.row() == m_view->HoverButtonRow();

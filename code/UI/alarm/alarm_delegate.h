@@ -17,6 +17,9 @@ public:
     AlarmDelegate(QObject* parent, AlarmRecordViewEx* view, const QList<CAlarmBean>* records);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The level cell of alarm tables: the level's text left of the centre, its colour
+    // square at the centre.
+    static void PaintLevel(QPainter* painter, const QRect& rect, int level);
 
 private:
     AlarmRecordViewEx* m_view;

@@ -2,12 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPainter>
 #include <QThread>
-#include <QVBoxLayout>
 
+#include "alarm_record_history.h"
+#include "alarm_record_latest.h"
 #include "svc_manager.h"
+#include "ui_alarm_record_form.h"
 
 namespace {
 
@@ -99,21 +100,47 @@ const int kAlarmLevels = 5;
 
 } // namespace
 
-AlarmRecordForm::AlarmRecordForm(QWidget* parent) : PageForm(parent)
+AlarmRecordForm::AlarmRecordForm(QWidget* parent) : PageForm(parent), ui(new Ui::AlarmRecordForm)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(tr("Alarm Records"), this);
-    title->setObjectName(QStringLiteral("pageTitle"));
-    auto* note = new QLabel(tr("not built yet"), this);
-    note->setObjectName(QStringLiteral("pageNote"));
-    layout->addWidget(title, 0, Qt::AlignCenter);
-    layout->addWidget(note, 0, Qt::AlignCenter);
+    ui->setupUi(this);
+}
+
+AlarmRecordForm::~AlarmRecordForm()
+{
+    delete ui;
+}
+
+void AlarmRecordForm::InitPage()
+{
+    ui->oLatestForm->ResetPage();
+    ui->oHistoryForm->ResetPage();
+    ui->tabWidget->setCurrentIndex(0);
 }
 
 void AlarmRecordForm::SetCurrentTab(int tab)
 {
     if (tab == 0 || tab == 1)
-        m_tab = tab;
+        ui->tabWidget->setCurrentIndex(tab);
+}
+
+int AlarmRecordForm::CurrentTab() const
+{
+    return ui->tabWidget->currentIndex();
+}
+
+QTabWidget* AlarmRecordForm::Tabs() const
+{
+    return ui->tabWidget;
+}
+
+AlarmRecordLatest* AlarmRecordForm::Latest() const
+{
+    return ui->oLatestForm;
+}
+
+AlarmRecordHistory* AlarmRecordForm::History() const
+{
+    return ui->oHistoryForm;
 }
 
 const QString& AlarmRecordForm::GetAlarmTypeText(ALARM_TYPE_E type, long long subType)

@@ -1,6 +1,6 @@
 #pragma once
-// The alarm records page (latest alarms and history) and the alarm texts every alarm
-// list uses. The page shows its title only until its tabs are built.
+// The alarm records page, with the tabs "Latest Alarm" and "History", and the alarm
+// texts every alarm list uses.
 
 #include <QColor>
 #include <QString>
@@ -8,19 +8,31 @@
 #include "page_form.h"
 #include "svc_alarm.h"
 
-class QLabel;
+class AlarmRecordHistory;
+class AlarmRecordLatest;
 class QPainter;
+class QTabWidget;
+
+namespace Ui {
+class AlarmRecordForm;
+}
 
 class AlarmRecordForm : public PageForm
 {
     Q_OBJECT
 public:
     explicit AlarmRecordForm(QWidget* parent);
+    ~AlarmRecordForm() override;
 
-    void InitPage() override {}
+    // After each login: both tabs reset, the latest alarms shown.
+    void InitPage() override;
     // 0 the latest alarms, 1 the history; other values are ignored.
     void SetCurrentTab(int tab);
-    int CurrentTab() const { return m_tab; }
+    // The tab widget's current tab.
+    int CurrentTab() const;
+    QTabWidget* Tabs() const;
+    AlarmRecordLatest* Latest() const;
+    AlarmRecordHistory* History() const;
 
     // The alarm texts. Each text operation overwrites one static text of its own and
     // returns it: copy a result before calling the same operation again.
@@ -40,5 +52,5 @@ public:
     static int GetTextPixelWidth(QPainter* painter, const QString& text);
 
 private:
-    int m_tab = 0;
+    Ui::AlarmRecordForm* ui;
 };

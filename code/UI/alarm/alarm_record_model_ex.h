@@ -28,6 +28,14 @@ public:
     const QList<int>& ShownLevels() const { return m_levels; }
     // Whole alarm ids of the checked rows, in the order they were checked.
     const QList<long long>& CheckedIds() const { return m_checkedIds; }
+    void UncheckId(long long id) { m_checkedIds.removeAll(id); }
+    void ClearCheckedIds() { m_checkedIds.clear(); }
+    // The sort applied at every RefreshModel until the operator sorts by a header.
+    void SetSort(int column, Qt::SortOrder order)
+    {
+        m_sortColumn = column;
+        m_sortOrder = order;
+    }
     void CheckAllRows();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -19,14 +19,10 @@ const int kRightDeviceManagement = 28;
 const int kNameExists = 2033;
 const int kLiveScreens[] = {0, 2, 3, 4};
 
-const int kButtonAddFavourite = 0;
-const int kButtonDelFavourite = 1;
 const int kButtonRefresh = 2;
 const int kButtonRefreshing = 3;
 
 const char* const kPlayingMark = ":/pic/status/playing_sign.png";
-const char* const kStarOn = ":/pic/button/star_orange.png";
-const char* const kStarOff = ":/pic/button/star_white.png";
 const char* const kRefresh = ":/pichalvern/button/refresh_dev.png";
 const char* const kRefreshing = ":/pichalvern/button/refresh_dev_wait.png";
 
@@ -169,12 +165,8 @@ bool LiveVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringList& 
 bool LiveVideoChnPanel::DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
                                         QStringList& hoverIcons)
 {
-    if (!m_bShowColFlag)
-        return true;
-    const bool favourite = channel.nFavorite == 1;
-    const QString icon = QLatin1String(favourite ? kStarOn : kStarOff);
-    buttons.append(TreeItemButton(favourite ? kButtonDelFavourite : kButtonAddFavourite, icon));
-    hoverIcons.append(icon);
+    if (m_bShowColFlag)
+        AddFavouriteStar(channel, buttons, hoverIcons);
     return true;
 }
 

@@ -9,12 +9,7 @@ namespace {
 const unsigned int kPlaybackMask = 6;       // playable from a recorder, the centre or a backup
 const unsigned int kLocalSourceMask = 2048;  // recorded on this computer
 
-const int kButtonAddFavourite = 0;
-const int kButtonDelFavourite = 1;
-
 const char* const kBoundMark = ":/pic/status/res_bind.png";
-const char* const kStarOn = ":/pic/button/star_orange.png";
-const char* const kStarOff = ":/pic/button/star_white.png";
 
 }  // namespace
 
@@ -73,12 +68,8 @@ bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringLi
 bool PlaybackVideoChnPanel::DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
                                             QStringList& hoverIcons)
 {
-    if (!m_bShowColFlag)
-        return true;
-    const bool favourite = channel.nFavorite == 1;
-    const QString icon = QLatin1String(favourite ? kStarOn : kStarOff);
-    buttons.append(TreeItemButton(favourite ? kButtonDelFavourite : kButtonAddFavourite, icon));
-    hoverIcons.append(icon);
+    if (m_bShowColFlag)
+        AddFavouriteStar(channel, buttons, hoverIcons);
     return true;
 }
 

@@ -2,8 +2,10 @@
 #include "client_codes.h"
 
 #include <QCursor>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 
 #include "log_util.h"
 #include "pop_info.h"
@@ -75,6 +77,15 @@ void DevicePanel::ReloadTree()
 
 void DevicePanel::RefreshTreeLater()
 {
+    {
+        QMutexLocker lock(&m_eventMutex);
+        m_fullRefresh = true;
+    }
+    ScheduleRefresh();
+}
+
+void DevicePanel::ScheduleRefresh()
+{
     if (m_bRefreshPending)
         return;
     m_bRefreshPending = true;
@@ -90,6 +101,7 @@ void DevicePanel::LoadTree(bool reset)
         return;
     }
     m_pModel->BeginResetTree(!reset);
+    m_orgNodes.clear();
     BuildTree();
     m_pModel->EndResetTree(false, !reset);
     if (reset) {
@@ -144,6 +156,7 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& org, TreeItem* parent, int& on
         item.bean.nodeType = TREE_NODE_DEV_GROUP;
     item.icon = kOrgIcon;
     TreeItem* node = m_pModel->AddItem(&item, parent);
+    m_orgNodes.insert(node);
 
     for (const COrgBean& sub : subOrgs) {
         int subOnline = 0;
@@ -163,6 +176,7 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& org, TreeItem* parent, int& on
     QList<TreeItem*> below;
     m_pModel->GetAllChildren(node, below);
     if (below.isEmpty()) {
+        m_orgNodes.remove(node);
         m_pModel->RemoveItem(node, parent);
         return nullptr;
     }
@@ -243,6 +257,16 @@ void DevicePanel::AppendCount(TreeItem* node, int online, int total)
     node->SetBean(bean);
 }
 
+void DevicePanel::AddFavouriteStar(const CChannelBean& channel, QList<TreeItemButton>& buttons,
+                                   QStringList& hoverIcons)
+{
+    const bool favourite = channel.nFavorite == 1;
+    const QString icon = favourite ? QStringLiteral(":/pic/button/star_orange.png")
+                                   : QStringLiteral(":/pic/button/star_white.png");
+    buttons.append(TreeItemButton(favourite ? kButtonDelFavourite : kButtonAddFavourite, icon));
+    hoverIcons.append(icon);
+}
+
 void DevicePanel::ShowFailure(int result)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(result)));
@@ -318,8 +342,27 @@ void DevicePanel::Update(CEventBean* event)
 {
     if (!event || !m_bShown.load())
         return;
-    if (event->nType == kDevicesChangedEvent)
-        emit report_event();
+    switch (event->nType) {
+    case kDeviceStatusEvent:
+    case kDeviceListEvent: {
+        QMutexLocker lock(&m_eventMutex);
+        m_changedDevices.insert(ChnToDevId(event->w1));
+        m_lastNamedDevice = true;
+        break;
+    }
+    case kDevicesChangedEvent: {
+        // The change event right after an event naming a device is that change's own;
+        // any other change (organisations, groups, renames) needs the whole tree.
+        QMutexLocker lock(&m_eventMutex);
+        if (!m_lastNamedDevice)
+            m_fullRefresh = true;
+        m_lastNamedDevice = false;
+        break;
+    }
+    default:
+        return;
+    }
+    emit report_event();
 }
 
 void DevicePanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
@@ -388,12 +431,23 @@ bool DevicePanel::IsRemoveEmptyDevice(int childCount, int /*deviceType*/)
 
 void DevicePanel::onEventReport()
 {
-    RefreshTreeLater();
+    ScheduleRefresh();
 }
 
 void DevicePanel::OnRefreshTree()
 {
-    LoadTree(false);
+    QSet<DEV_ID> devices;
+    bool full = false;
+    {
+        QMutexLocker lock(&m_eventMutex);
+        devices.swap(m_changedDevices);
+        full = m_fullRefresh;
+        m_fullRefresh = false;
+    }
+    for (auto it = devices.cbegin(); !full && it != devices.cend(); ++it)
+        full = !UpdateDeviceRows(*it);
+    if (full)
+        LoadTree(false);
     m_bRefreshPending = false;
 }
 
@@ -401,7 +455,176 @@ void DevicePanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_bShown = true;
+    {
+        QMutexLocker lock(&m_eventMutex);
+        m_fullRefresh = true;
+    }
     QTimer::singleShot(kShowRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
+}
+
+// ---- one device's rows ---------------------------------------------------------------
+
+namespace {
+
+bool IsChannelNode(int type)
+{
+    return type
+        & (TREE_NODE_CHN_VIDEO | TREE_NODE_CHN_DECODER | TREE_NODE_CHN_ALARM_IN | TREE_NODE_CHN_ALARM_OUT
+            | TREE_NODE_CHN_ALARM_POINT | TREE_NODE_CHN_DOOR | TREE_NODE_CHN_AUDIO_NVR | TREE_NODE_CHN_AUDIO_CAM);
+}
+
+bool IsDeviceOf(const TreeItem* node, DEV_ID device)
+{
+    return node && node->bean.nodeType == TREE_NODE_DEVICE && node->bean.IdValue() == device;
+}
+
+// Online and total channels at and below the nodes.
+void CountChannels(const QList<TreeItem*>& nodes, const TreeModel* model, int& online, int& total)
+{
+    QList<TreeItem*> all;
+    for (TreeItem* node : nodes) {
+        all.append(node);
+        model->GetAllChildren(node, all);
+    }
+    for (const TreeItem* node : qAsConst(all)) {
+        if (!IsChannelNode(node->bean.nodeType))
+            continue;
+        ++total;
+        online += DevicePanel::IsOnline(node->bean.status) ? 1 : 0;
+    }
+}
+
+} // namespace
+
+bool DevicePanel::UpdateDeviceRows(DEV_ID device)
+{
+    // Checks follow their parents through a rebuild; check trees rebuild.
+    if (m_pModel->IsCheckable())
+        return false;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CDeviceBean bean;
+    const bool exists = svc->DevGetElement(device, bean) == 0;
+
+    // Its rows in the organisation tree (its node, or its channels right under the
+    // organisation when it has no node of its own), and its channels elsewhere.
+    TreeItem* org = nullptr;
+    QList<TreeItem*> rows;
+    QList<TreeItem*> elsewhere;
+    QList<TreeItem*> all;
+    m_pModel->GetAllChildren(m_pModel->RootItem(), all);
+    for (TreeItem* node : qAsConst(all)) {
+        const int type = node->bean.nodeType;
+        if (!IsDeviceOf(node, device) && !(IsChannelNode(type) && ChnToDevId(node->bean.IdValue()) == device))
+            continue;
+        if (IsDeviceOf(node->Parent(), device))
+            continue;
+        if (m_orgNodes.contains(node->Parent())) {
+            if (org && org != node->Parent())
+                return false;
+            org = node->Parent();
+            rows.append(node);
+        } else if (IsChannelNode(type)) {
+            elsewhere.append(node);
+        } else {
+            return false; // a device node outside the organisation tree
+        }
+    }
+    int row = -1;
+    if (!org && exists && !PlaceNewDevice(device, org, row))
+        return false;
+
+    if (org) {
+        TreeItem holder(nullptr);
+        int online = 0;
+        int total = 0;
+        if (exists) {
+            m_pModel->SetDetachedBuild(true);
+            AddDeviceNode(bean, &holder, online, total);
+            m_pModel->SetDetachedBuild(false);
+        }
+        int oldOnline = 0;
+        int oldTotal = 0;
+        CountChannels(rows, m_pModel, oldOnline, oldTotal);
+        AdjustCounts(org, online - oldOnline, total - oldTotal);
+        m_pModel->MergeNodes(org, rows, holder.children, row);
+        // An organisation left empty goes, as a build leaves it out.
+        TreeItem* left = org;
+        while (m_orgNodes.contains(left) && !left->HasChildren()) {
+            TreeItem* parent = left->Parent();
+            m_orgNodes.remove(left);
+            m_pModel->RemoveNode(left);
+            left = parent;
+        }
+        m_pModel->RefilterBranch(left);
+    }
+    for (TreeItem* node : qAsConst(elsewhere))
+        UpdateChannelRow(node, exists);
+    return true;
+}
+
+void DevicePanel::UpdateChannelRow(TreeItem* node, bool deviceExists)
+{
+    TreeItem* parent = node->Parent();
+    const int wasOnline = IsOnline(node->bean.status) ? 1 : 0;
+    CChannelBean channel;
+    TreeItem holder(nullptr);
+    TreeItem* fresh = nullptr;
+    if (deviceExists && CServiceManager::GetInstance()->GetChnInfo(node->bean.IdValue(), channel) == 0) {
+        m_pModel->SetDetachedBuild(true);
+        fresh = AddChannelNode(channel, &holder);
+        m_pModel->SetDetachedBuild(false);
+    }
+    if (fresh) {
+        AdjustCounts(parent, (IsOnline(channel.nStatus) ? 1 : 0) - wasOnline, 0);
+        m_pModel->MergeNodes(parent, {node}, {fresh});
+    } else {
+        AdjustCounts(parent, -wasOnline, -1);
+        m_pModel->RemoveNode(node);
+        m_pModel->RefilterBranch(parent);
+    }
+}
+
+bool DevicePanel::PlaceNewDevice(DEV_ID device, TreeItem*& org, int& row)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (TreeItem* node : qAsConst(m_orgNodes)) {
+        std::list<CDeviceBean> devices;
+        if (svc->OrgGetDevList(node->bean.IdValue(), devices) != 0)
+            return false;
+        auto it
+            = std::find_if(devices.begin(), devices.end(), [device](const CDeviceBean& d) { return d.lId == device; });
+        if (it == devices.end())
+            continue;
+        QSet<DEV_ID> later;
+        for (++it; it != devices.end(); ++it)
+            later.insert(it->lId);
+        org = node;
+        row = -1;
+        for (int i = 0; i < node->ChildCount() && row < 0; ++i) {
+            const TreeItem* child = node->children.at(i);
+            const qlonglong id = child->bean.IdValue();
+            if ((child->bean.nodeType == TREE_NODE_DEVICE && later.contains(id))
+                || (IsChannelNode(child->bean.nodeType) && later.contains(ChnToDevId(id))))
+                row = i;
+        }
+        return true;
+    }
+    return false;
+}
+
+void DevicePanel::AdjustCounts(TreeItem* node, int online, int total)
+{
+    if (!m_bShowCount || (online == 0 && total == 0))
+        return;
+    static const QRegularExpression count(QStringLiteral("\\((\\d+)/(\\d+)\\)$"));
+    for (; node && !m_pModel->IsRoot(node); node = node->Parent()) {
+        const QRegularExpressionMatch m = count.match(node->bean.name);
+        if (!m.hasMatch())
+            continue;
+        const QString name = node->bean.name.left(m.capturedStart())
+            + QStringLiteral("(%1/%2)").arg(m.captured(1).toInt() + online).arg(m.captured(2).toInt() + total);
+        m_pModel->RenameNode(node, name);
+    }
 }
 
 void DevicePanel::hideEvent(QHideEvent* event)

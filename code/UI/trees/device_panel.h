@@ -1,14 +1,17 @@
 #pragma once
 // The searchable tree of organisations, devices and channels beside most pages, and the
 // base of every channel and device picker. Pickers shape the tree only through the
-// virtual hooks below; the panel rebuilds 500 ms after a burst of device events while it
-// is shown, and on every show.
+// virtual hooks below. 500 ms after a burst of device events while it is shown, the rows
+// of each device an event names are brought up to date in place; other changes rebuild
+// the whole tree, as every show does.
 //   class LiveChannels : public DevicePanel { ... };
 //   panel->InitTree(false, true, false, false);
 
 #include <QList>
 #include <QModelIndex>
+#include <QMutex>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -84,7 +87,7 @@ protected slots:
     virtual void OnMouseOverTreeButton(int button);
 
 public:
-    // Library thread: device events while shown ask the GUI thread for a rebuild.
+    // Library thread: device events while shown ask the GUI thread for a refresh.
     void Update(CEventBean* event) override;
 
 protected:
@@ -100,10 +103,17 @@ protected:
     virtual void BuildTree();
     virtual TreeItem* AddChannelNode(const CChannelBean& channel, TreeItem* parent);
     virtual TreeItem* AddOrgNode(const COrgBean& org, TreeItem* parent, int& online, int& total);
+    // Brings one device's rows up to date (state, name, channels; added or removed);
+    // false when only a full rebuild can place them.
+    virtual bool UpdateDeviceRows(DEV_ID device);
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+    // The favourite star of a channel node: orange (button 1, delete) for a favourite,
+    // white (button 0, add) otherwise.
+    static void AddFavouriteStar(const CChannelBean& channel, QList<TreeItemButton>& buttons,
+                                 QStringList& hoverIcons);
     // Appends "(online/total)" to a node's name when counts are shown.
     void AppendCount(TreeItem* node, int online, int total);
     static void ShowFailure(int result);
@@ -111,6 +121,14 @@ protected:
     // its notice and the other kinds go on.
     static void CollectChannels(const std::function<int(int, std::list<CChannelBean>&)>& query,
                                 std::list<CChannelBean>& channels);
+    // Adds to the "(online/total)" of node and of every node above it that shows one.
+    void AdjustCounts(TreeItem* node, int online, int total);
+    // Where a device new to the tree goes: its organisation's node and the row before the
+    // rows of the devices listed after it (-1 at the end); false when it has no node.
+    bool PlaceNewDevice(DEV_ID device, TreeItem*& org, int& row);
+    void UpdateChannelRow(TreeItem* node, bool deviceExists);
+    // The refresh of the events so far, 500 ms from now or from the pending one.
+    void ScheduleRefresh();
 
     Ui::DevicePanel* ui;
     QString m_strFilter;
@@ -118,4 +136,10 @@ protected:
     bool m_bShowCount = true;
     TreeModel* m_pModel = nullptr;
     std::atomic<bool> m_bShown{false};  // written on the GUI thread, read in Update
+    QSet<TreeItem*> m_orgNodes; // organisation nodes of the organisation tree
+
+    QMutex m_eventMutex;
+    QSet<DEV_ID> m_changedDevices; // named by events since the last refresh; m_eventMutex
+    bool m_fullRefresh = false; // m_eventMutex
+    bool m_lastNamedDevice = false; // library thread only
 };

@@ -189,6 +189,8 @@ TreeItem* TreeModel::AddItem(TreeItem* item, TreeItem* parent)
     node->marks = item->marks;
     node->highlight = item->highlight;
     parentItem->AppendChild(node);
+    if (m_detached)
+        return node;
     m_foldedNames.insert(node, FoldedName{node->bean.name, node->bean.name.toCaseFolded()});
     MatchSavedState(node);
     return node;
@@ -426,17 +428,159 @@ void TreeModel::SetFilter(const QString& text)
 {
     m_filterText = text;
     const QString folded = text.toCaseFolded();
-    for (int row = 0; row < m_root->ChildCount(); ++row) {
-        const QModelIndex top = index(row, 0);
-        if (NameMatches(m_root->children.at(row), folded)) {
-            SetRowShown(row, QModelIndex(), true);
-            FilterChildren(folded, true, top);
-        } else {
-            SetRowShown(row, QModelIndex(), FilterChildren(folded, false, top));
-        }
-    }
+    for (int row = 0; row < m_root->ChildCount(); ++row)
+        FilterTopRow(row, folded);
     if (!text.isEmpty())
         ExpandParents(QModelIndex());
+}
+
+void TreeModel::FilterTopRow(int row, const QString& foldedText)
+{
+    const QModelIndex top = index(row, 0);
+    if (NameMatches(m_root->children.at(row), foldedText)) {
+        SetRowShown(row, QModelIndex(), true);
+        FilterChildren(foldedText, true, top);
+    } else {
+        SetRowShown(row, QModelIndex(), FilterChildren(foldedText, false, top));
+    }
+}
+
+void TreeModel::RefilterBranch(TreeItem* node)
+{
+    if (!node || m_filterText.isEmpty())
+        return;
+    TreeItem* top = node;
+    while (top->Parent() && top->Parent() != m_root)
+        top = top->Parent();
+    const int row = m_root->children.indexOf(top);
+    if (row < 0)
+        return;
+    FilterTopRow(row, m_filterText.toCaseFolded());
+    const QModelIndex topIndex = index(row, 0);
+    if (m_view && top->HasChildren() && !m_view->isExpanded(topIndex))
+        m_view->expand(topIndex);
+    ExpandParents(topIndex);
+}
+
+// ---- changes outside a rebuild ------------------------------------------------------------
+
+bool TreeModel::SameKeys(const QList<TreeItem*>& a, const QList<TreeItem*>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i]->bean.IdValue() != b[i]->bean.IdValue() || a[i]->bean.nodeType != b[i]->bean.nodeType)
+            return false;
+    }
+    return true;
+}
+
+void TreeModel::UpdateNode(TreeItem* node, const TreeItem& from)
+{
+    node->SetBean(from.bean);
+    node->icon = from.icon;
+    node->marks = from.marks;
+    node->buttons = from.buttons;
+    node->buttonHoverIcons = from.buttonHoverIcons;
+    node->highlight = from.highlight;
+    const QModelIndex at = FindIndexOfItem(node);
+    emit dataChanged(at, at);
+}
+
+void TreeModel::RenameNode(TreeItem* node, const QString& name)
+{
+    CTreeItemBean bean = node->bean;
+    bean.name = name;
+    node->SetBean(bean);
+    const QModelIndex at = FindIndexOfItem(node);
+    emit dataChanged(at, at);
+}
+
+void TreeModel::RemoveNode(TreeItem* node)
+{
+    TreeItem* parentItem = node ? node->Parent() : nullptr;
+    if (!parentItem)
+        return;
+    const int row = parentItem->children.indexOf(node);
+    if (row >= 0)
+        removeRows(row, 1, parentItem == m_root ? QModelIndex() : FindIndexOfItem(parentItem));
+}
+
+void TreeModel::MergeInPlace(TreeItem* old, TreeItem* fresh)
+{
+    UpdateNode(old, *fresh);
+    if (SameKeys(old->children, fresh->children)) {
+        for (int i = 0; i < old->ChildCount(); ++i)
+            MergeInPlace(old->children.at(i), fresh->children.at(i));
+    } else {
+        ReplaceNodes(old, old->children, fresh->children, -1);
+    }
+}
+
+// The lists are copies: removing and moving nodes changes the lists they came from.
+void TreeModel::ReplaceNodes(TreeItem* parent, QList<TreeItem*> old, QList<TreeItem*> fresh, int row)
+{
+    TreeItem* parentItem = parent ? parent : m_root;
+    QSet<NodeKey> expanded;
+    NodeKey current;
+    const TreeItem* currentItem = GetCurrentItem();
+    for (TreeItem* node : old) {
+        QList<TreeItem*> branch;
+        GetAllChildren(node, branch);
+        branch.prepend(node);
+        for (TreeItem* item : qAsConst(branch)) {
+            if (item->expanded)
+                expanded.insert(MakeNodeKey(item));
+            if (item == currentItem)
+                current = MakeNodeKey(item);
+        }
+    }
+    if (!old.isEmpty())
+        row = parentItem->children.indexOf(old.first());
+    for (TreeItem* node : old)
+        RemoveNode(node);
+    if (row < 0 || row > parentItem->ChildCount())
+        row = parentItem->ChildCount();
+    if (!fresh.isEmpty()) {
+        const QModelIndex parentIndex = parentItem == m_root ? QModelIndex() : FindIndexOfItem(parentItem);
+        beginInsertRows(parentIndex, row, row + fresh.size() - 1);
+        for (int i = 0; i < fresh.size(); ++i) {
+            TreeItem* node = fresh.at(i);
+            if (node->Parent())
+                node->Parent()->children.removeOne(node);
+            node->parent = parentItem;
+            parentItem->children.insert(row + i, node);
+        }
+        endInsertRows();
+    }
+    for (TreeItem* node : fresh) {
+        QList<TreeItem*> branch;
+        GetAllChildren(node, branch);
+        branch.prepend(node);
+        for (TreeItem* item : qAsConst(branch)) {
+            const NodeKey key = MakeNodeKey(item);
+            if (m_view && expanded.contains(key))
+                m_view->expand(FindIndexOfItem(item));
+            if (m_view && current != NodeKey() && key == current)
+                m_view->setCurrentIndex(FindIndexOfItem(item));
+        }
+    }
+}
+
+void TreeModel::MergeNodes(TreeItem* parent, const QList<TreeItem*>& old, const QList<TreeItem*>& fresh, int row)
+{
+    TreeItem* branch = parent;
+    if (!old.isEmpty() && SameKeys(old, fresh)) {
+        for (int i = 0; i < old.size(); ++i)
+            MergeInPlace(old.at(i), fresh.at(i));
+        branch = old.first();
+    } else {
+        ReplaceNodes(parent, old, fresh, row);
+        if (!fresh.isEmpty())
+            branch = fresh.first();
+    }
+    if (branch && branch != m_root)
+        RefilterBranch(branch);
 }
 
 // Expands every node that has children, as expandAll does, without relaying out rows

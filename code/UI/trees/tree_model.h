@@ -72,6 +72,22 @@ public:
     // Deletes the item with its subtree from parent's children (the root's when null).
     void RemoveItem(TreeItem* item, TreeItem* parent = nullptr);
     void EndResetTree(bool sort, bool restoreState);
+    // While on, AddItem builds nodes under a holder node (not in the model) for
+    // MergeNodes, without matching them against the state saved by the last rebuild.
+    void SetDetachedBuild(bool on) { m_detached = on; }
+    // Changes outside a rebuild, announced to the view row by row. MergeNodes puts the
+    // fresh nodes (children of a holder) in place of old (children of parent, the root
+    // when null): nodes of the same id and type are updated in place, keeping their
+    // expansion, the current node and checks; others are replaced, the new ones at row
+    // (-1: at the end) when old is empty. The branch is filtered again.
+    void MergeNodes(TreeItem* parent, const QList<TreeItem*>& old, const QList<TreeItem*>& fresh, int row = -1);
+    void RemoveNode(TreeItem* node);
+    // Copies a node's name, state, icon, marks and buttons from another.
+    void UpdateNode(TreeItem* node, const TreeItem& from);
+    void RenameNode(TreeItem* node, const QString& name);
+    // Filters the top-level branch holding node again with the current filter text.
+    void RefilterBranch(TreeItem* node);
+    TreeItem* RootItem() const { return m_root; }
     void ClearTree(bool keepState);
     // Tells the view that nodes changed in place; checks stay on their nodes.
     void ResetView();
@@ -127,6 +143,10 @@ private:
     bool IsHidden(int row, const QModelIndex& parent) const;
     void SetRowShown(int row, const QModelIndex& parent, bool shown);
     bool FilterChildren(const QString& text, bool showAll, const QModelIndex& parent);
+    void FilterTopRow(int row, const QString& foldedText);
+    void MergeInPlace(TreeItem* old, TreeItem* fresh);
+    void ReplaceNodes(TreeItem* parent, QList<TreeItem*> old, QList<TreeItem*> fresh, int row);
+    static bool SameKeys(const QList<TreeItem*>& a, const QList<TreeItem*>& b);
     bool NameMatches(const TreeItem* node, const QString& foldedText);
     void ExpandParents(const QModelIndex& parent);
     bool HasUncheckedVisibleChild(const QModelIndex& index, bool* anyVisible) const;
@@ -146,6 +166,7 @@ private:
 
     bool m_hScroll;
     bool m_checkable;
+    bool m_detached = false;
     QPointer<QTreeView> m_view;
     TreeItem* m_root;
     ParentDelegate* m_delegate = nullptr;

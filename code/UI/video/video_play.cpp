@@ -36,6 +36,7 @@ const int kEventStatus = 62;
 const int kEventError = 63;
 const int kEventPlayer1 = 64;
 const int kEventPlayer2 = 65;
+const int kConnecting = 2004; // the library's "Connecting..." code
 
 // Places one widget centred in a row of its holder.
 void PlaceCentred(QWidget* holder, QWidget* widget)
@@ -449,6 +450,20 @@ void VideoPlay::resetErrorMsg()
     form->label->setText(metrics.elidedText(errText, Qt::ElideMiddle, width() - 10));
 }
 
+// A live play says it is connecting until its first picture is shown; a stated error
+// stays in its place.
+void VideoPlay::ShowWaiting()
+{
+    QString text;
+    CChannelBean channel;
+    if (statusBean->status.nPlayType == VIDEO_PLAY_LIVE_REQUESTED
+        && Svc()->GetChnInfo(statusBean->status.lChnId, channel) == 0)
+        text = QString::fromStdString(channel.strName) + QStringLiteral(":")
+            + TxtErrCode::GetInstance()->GetErrorTextInSentence(kConnecting);
+    const QFontMetrics metrics(QApplication::font());
+    form->label->setText(metrics.elidedText(text, Qt::ElideMiddle, width() - 10));
+}
+
 void VideoPlay::ResetPanel()
 {
     if (m_closing)
@@ -461,6 +476,8 @@ void VideoPlay::ResetPanel()
             w->setVisible(w == shown);
     };
     if (statusBean->status.nPlayType != VIDEO_PLAY_NONE) {
+        if (errText.isEmpty())
+            ShowWaiting();
         showOnly(label);
     } else if (bLive || playbackMgr->GetChnId() <= 0) {
         showOnly(noVideo);

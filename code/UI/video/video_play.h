@@ -186,8 +186,11 @@ signals:
     void play_file(N_HWND hWnd, QString file);
     void screen_contextmenuevent(QMenu& menu);
 
-private slots:
+public slots:
+    // StopPlay, then for a playback pane closes its playback; emits close_wnd.
     void OnClickClose();
+
+private slots:
     void ClickConSnap();
     void OnClickPlayback();
     void OnStopClicked();
@@ -202,6 +205,7 @@ private slots:
     void OnClickPlayRecord();
     void OnPlayLocalVideo();
     void resetErrorMsg();
+    void ShowWaiting();
     void OnReportEvent(CEventBean* pEvent);
     void OnRecordCut(N_TIME_T lBegin, N_TIME_T lEnd);
     void setErrMsg(int lRet);

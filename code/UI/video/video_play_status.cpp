@@ -109,7 +109,7 @@ void VideoPlayStatus::UpdateMarks()
         hide();
         resize(1, height());
     }
-    repaint();
+    update();
     emit size_changed();
 }
 

@@ -22,3 +22,10 @@ enum LED_FONT_SIZE_E {
     LED_FONT_SIZE_512 = 6,
     LED_FONT_SIZE_AUTO = 7
 };
+
+#include <QMetaType>
+
+#include "svc_wall.h"
+
+// Wall records travel by value in the wall buttons' and menu bars' signals.
+Q_DECLARE_METATYPE(CVideoWallInfo)

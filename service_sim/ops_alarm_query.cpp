@@ -1,0 +1,300 @@
+// Queries of the alarm store: conditions read item by item into SQL with bound values,
+// the count-then-page queries of the history, recovery types, sub-type list and users.
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStringList>
+#include <vector>
+
+#include "service_private.h"
+#include "svc_manager.h"
+
+namespace {
+
+// Ids of the last count query; the library keeps one per session.
+struct KeptAlarmQuery {
+    QMutex mutex;
+    bool kept = false;
+    std::vector<long long> ids;
+};
+
+KeptAlarmQuery& KeptQuery()
+{
+    static KeptAlarmQuery kept;
+    return kept;
+}
+
+const long long kRecoverTypes[] = {11, 16, 18, 24, 302, 502, 504, 506, 507, 602, 902, 907, 910, 912, 916, 919};
+const long long kKnownSubTypes[] = {100101, 100102, 100401, 100402};
+
+bool ParseInteger(const QString& text, long long& value)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    value = text.toLongLong(&ok);
+    return ok;
+}
+
+// Escapes the LIKE wildcards and the escape character so that the text matches itself.
+QString LikeContains(const QString& text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+// The SQL of a condition (WHERE and ORDER BY) with its values to bind; false for an item
+// it cannot read.
+bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& binds)
+{
+    QStringList where;
+    bool newestFirst = false;
+    for (const CAlarmQueryCondItem& item : cond.lstCondItem) {
+        const QString value = QString::fromUtf8(item.strValue.c_str());
+        const char* column = nullptr;
+        bool text = false;
+        switch (item.nField) {
+        case 0:
+        case 3:
+            column = "src_name", text = true;
+            break;
+        case 1:
+            column = "secs";
+            break;
+        case 2:
+            column = "type";
+            break;
+        case 4:
+            column = "level";
+            break;
+        case 5:
+            column = "ack";
+            break;
+        case 6:
+            column = "ack_user", text = true;
+            break;
+        case 10:
+            column = "subtype";
+            break;
+        default:
+            return false;
+        }
+        const QString col = QLatin1String(column);
+        long long number = 0;
+        switch (item.nOperator) {
+        case 0:
+            if (text) {
+                where << col + QStringLiteral(" = ?");
+                binds << value;
+            } else {
+                if (!ParseInteger(value, number))
+                    return false;
+                where << col + QStringLiteral(" = ?");
+                binds << number;
+            }
+            break;
+        case 3:
+        case 4:
+            if (text || !ParseInteger(value, number))
+                return false;
+            where << col + (item.nOperator == 3 ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?"));
+            binds << number;
+            break;
+        case 5:
+            if (!text)
+                return false;
+            where << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+            binds << LikeContains(value);
+            break;
+        case 7:
+            if (item.nField != 1 || !item.strValue.empty())
+                return false;
+            newestFirst = true;
+            break;
+        case 9: {
+            if (text)
+                return false;
+            QStringList marks;
+            if (!value.isEmpty()) {
+                for (const QString& part : value.split(QLatin1Char(','))) {
+                    if (!ParseInteger(part, number))
+                        return false;
+                    marks << QStringLiteral("?");
+                    binds << number;
+                }
+            }
+            where << (marks.isEmpty() ? QStringLiteral("0") : col + QStringLiteral(" IN (") + marks.join(',') + ')');
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    sql = QStringLiteral("SELECT id FROM alarms");
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += newestFirst ? QStringLiteral(" ORDER BY secs DESC, id DESC") : QStringLiteral(" ORDER BY id");
+    return true;
+}
+
+// The matching ids in the condition's order; false (ids untouched) on a refusal.
+int MatchingAlarmIds(SimStore& store, const CAlarmQueryCond& cond, std::vector<long long>& ids)
+{
+    QString sql;
+    QVariantList binds;
+    if (!AlarmConditionSql(cond, sql, binds))
+        return SVC_ERR_INVALID_PARAM;
+    QMutexLocker lock(&store.Mutex());
+    QSqlQuery q;
+    if (!store.Exec(sql, binds, &q))
+        return kStoreFailed;
+    std::vector<long long> found;
+    while (q.next())
+        found.push_back(q.value(0).toLongLong());
+    ids.swap(found);
+    return SVC_OK;
+}
+
+// The stored records of ids, in that order; ids no longer stored are skipped.
+bool ReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from, size_t n, std::list<CAlarmBean>& out)
+{
+    QMutexLocker lock(&store.Mutex());
+    for (size_t i = from; i < ids.size() && i < from + n; ++i) {
+        QSqlQuery q;
+        if (!store.Exec(QStringLiteral("SELECT type, subtype, level, src, time, text1, text2, src_name, ack,"
+                                       " ack_user, ack_time, remarks FROM alarms WHERE id = ?"),
+                {ids[i]}, &q))
+            return false;
+        if (!q.next())
+            continue;
+        CAlarmBean a;
+        a.lAlarmId = ids[i];
+        a.nType = q.value(0).toInt();
+        a.lSubType = q.value(1).toLongLong();
+        a.nLevel = q.value(2).toInt();
+        a.lSrcId = q.value(3).toLongLong();
+        a.strTime = q.value(4).toString().toStdString();
+        a.strText1 = q.value(5).toString().toStdString();
+        a.strText2 = q.value(6).toString().toStdString();
+        a.strSrcName = q.value(7).toString().toStdString();
+        a.nAck = q.value(8).toInt();
+        a.strAckUser = q.value(9).toString().toStdString();
+        a.strAckTime = q.value(10).toString().toStdString();
+        a.strRemarks = q.value(11).toString().toStdString();
+        out.push_back(a);
+    }
+    return true;
+}
+
+std::string CondArgs(const CAlarmQueryCond& cond)
+{
+    std::string args = std::to_string(cond.nPageSize) + "," + std::to_string(cond.nOffset);
+    for (const CAlarmQueryCondItem& item : cond.lstCondItem)
+        args += ";" + std::to_string(item.nField) + "," + std::to_string(item.nOperator) + "," + item.strValue;
+    return args;
+}
+
+} // namespace
+
+int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, int& count)
+{
+    SimCallScope call(d, "AlarmQueryElement", CondArgs(cond));
+    if (call.Forced())
+        return call.Result();
+    std::vector<long long> ids;
+    const int rc = MatchingAlarmIds(d->store, cond, ids);
+    if (rc != SVC_OK)
+        return call.Done(rc);
+    count = int(ids.size());
+    KeptAlarmQuery& kept = KeptQuery();
+    QMutexLocker lock(&kept.mutex);
+    kept.ids.swap(ids);
+    kept.kept = true;
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AlarmGetElement(int offset, unsigned int n, std::list<CAlarmBean>& alarms)
+{
+    SimCallScope call(d, "AlarmGetElement", std::to_string(offset) + "," + std::to_string(n));
+    alarms.clear();
+    if (call.Forced())
+        return call.Result();
+    std::vector<long long> ids;
+    {
+        KeptAlarmQuery& kept = KeptQuery();
+        QMutexLocker lock(&kept.mutex);
+        if (!kept.kept || offset < 0)
+            return call.Done(SVC_ERR_INVALID_PARAM);
+        ids = kept.ids;
+    }
+    std::list<CAlarmBean> found;
+    if (!ReadAlarms(d->store, ids, size_t(offset), n, found))
+        return call.Done(kStoreFailed);
+    alarms.swap(found);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms)
+{
+    SimCallScope call(d, "AlarmQueryElement", CondArgs(cond));
+    alarms.clear();
+    if (call.Forced())
+        return call.Result();
+    if (cond.nOffset < 0)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::vector<long long> ids;
+    const int rc = MatchingAlarmIds(d->store, cond, ids);
+    if (rc != SVC_OK)
+        return call.Done(rc);
+    const size_t n = cond.nPageSize < 0 ? ids.size() : size_t(cond.nPageSize);
+    std::list<CAlarmBean> found;
+    if (!ReadAlarms(d->store, ids, size_t(cond.nOffset), n, found))
+        return call.Done(kStoreFailed);
+    alarms.swap(found);
+    return call.Done(SVC_OK);
+}
+
+bool CServiceManager::IsRecoverAlarm(int alarmType)
+{
+    SimCallScope call(d, "IsRecoverAlarm", std::to_string(alarmType));
+    for (long long t : kRecoverTypes)
+        if (t == alarmType)
+            return call.Done(1) != 0;
+    return call.Done(0) != 0;
+}
+
+int CServiceManager::AlarmGetSubTypeList(std::list<long long>& subTypes)
+{
+    SimCallScope call(d, "AlarmGetSubTypeList");
+    if (call.Forced())
+        return call.Result();
+    subTypes.assign(std::begin(kKnownSubTypes), std::end(kKnownSubTypes));
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::UserQueryElement(std::list<CUserBean>& users) const
+{
+    SimCallScope call(d, "UserQueryElement");
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->store.Mutex());
+    QSqlQuery q;
+    if (!d->store.Exec(QStringLiteral("SELECT id, name, level FROM users ORDER BY id"), {}, &q))
+        return call.Done(kStoreFailed);
+    std::list<CUserBean> found;
+    while (q.next()) {
+        CUserBean user;
+        user.lId = q.value(0).toLongLong();
+        user.strName = q.value(1).toString().toStdString();
+        user.nLevel = q.value(2).toInt();
+        found.push_back(user);
+    }
+    users.swap(found);
+    return call.Done(SVC_OK);
+}
