@@ -99,6 +99,7 @@ private slots:
     void setAreaWithoutWall();
     void conversions_data();
     void conversions();
+    void realPixels();
 };
 
 void TstWallPaneBase::contentAndPlacement()
@@ -299,6 +300,35 @@ void TstWallPaneBase::conversions()
     QFETCH(int, back);
     QCOMPARE(WallPosToScreen(axis, pos), screen);
     QCOMPARE(WallScreenToPos(axis, screen), back);
+}
+
+void TstWallPaneBase::realPixels()
+{
+    // 1080p screens: a screen in real pixels and back.
+    Canvas c;
+    QRect px;
+    c.scene.OnPos2Pixel(QRect(QPoint(10080, 0), QPoint(20160, 10080)), px);
+    QCOMPARE(px, QRect(QPoint(1920, 0), QPoint(3840, 1080)));
+    // LED wall of 100 + 300 by 50 + 50 real pixels: each column maps by its own width.
+    WallAxis x;
+    x.maxPos = 20160;
+    x.content = 400;
+    x.real = 400;
+    x.count = 2;
+    x.ledPitch = true;
+    x.pitch = 100;
+    x.last = 300;
+    WallAxis y = x;
+    y.real = 100;
+    y.pitch = 50;
+    y.last = 50;
+    y.isY = true;
+    const QRect last(QPoint(10080, 0), QPoint(20160, 10080));
+    QCOMPARE(WallRectToPixel(x, y, last), QRect(QPoint(100, 0), QPoint(400, 50)));
+    QCOMPARE(WallPixelToRect(x, y, QRect(QPoint(100, 0), QPoint(400, 50))), last);
+    const QRect front(QPoint(0, 0), QPoint(10080, 10080));
+    QCOMPARE(WallRectToPixel(x, y, front), QRect(QPoint(0, 0), QPoint(100, 50)));
+    QCOMPARE(WallPixelToRect(x, y, QRect(QPoint(0, 0), QPoint(100, 50))), front);
 }
 
 QTEST_MAIN(TstWallPaneBase)
