@@ -46,54 +46,42 @@ int WallScene::GetContentHeight() const
         .height();
 }
 
-WallAxis WallScene::AxisX() const
+WallAxis WallScene::Axis(bool isY) const
 {
+    const CVideoWallInfo& w = m_oWallInfo;
     WallAxis a;
-    a.maxPos = m_lMaxXPos;
-    a.content = GetContentWidth();
-    a.real = m_lRealWidth;
-    a.count = m_oWallInfo.nCols;
-    a.ledPitch = m_oWallInfo.nLedPitch != 0;
-    a.pitch = m_oWallInfo.nLedWidth;
-    a.last = m_oWallInfo.nLastColWidth;
-    return a;
-}
-
-WallAxis WallScene::AxisY() const
-{
-    WallAxis a;
-    a.maxPos = m_lMaxYPos;
-    a.content = GetContentHeight();
-    a.real = m_lRealHeight;
-    a.count = m_oWallInfo.nRows;
-    a.ledPitch = m_oWallInfo.nLedPitch != 0;
-    a.pitch = m_oWallInfo.nLedHeight;
-    a.last = m_oWallInfo.nLastRowHeight;
-    a.isY = true;
+    a.maxPos = isY ? m_lMaxYPos : m_lMaxXPos;
+    a.content = isY ? GetContentHeight() : GetContentWidth();
+    a.real = isY ? m_lRealHeight : m_lRealWidth;
+    a.count = isY ? w.nRows : w.nCols;
+    a.ledPitch = w.nLedPitch != 0;
+    a.pitch = isY ? w.nLedHeight : w.nLedWidth;
+    a.last = isY ? w.nLastRowHeight : w.nLastColWidth;
+    a.isY = isY;
     return a;
 }
 
 void WallScene::OnScreen2PosX(const int& px, qint32& pos)
 {
-    pos = WallScreenToPos(AxisX(), px);
+    pos = WallScreenToPos(Axis(false), px);
 }
 
 void WallScene::OnScreen2PosY(const int& px, qint32& pos)
 {
-    pos = WallScreenToPos(AxisY(), px);
+    pos = WallScreenToPos(Axis(true), px);
 }
 
 void WallScene::OnPos2Screen(const QRect& area, QRect& rect)
 {
-    rect = WallRectToScreen(AxisX(), AxisY(), area);
+    rect = WallRectToScreen(Axis(false), Axis(true), area);
 }
 
 void WallScene::OnPos2Pixel(const QRect& area, QRect& rect)
 {
-    rect = WallRectToPixel(AxisX(), AxisY(), area);
+    rect = WallRectToPixel(Axis(false), Axis(true), area);
 }
 
 void WallScene::OnPixel2Pos(const QRect& pixels, QRect& area)
 {
-    area = WallPixelToRect(AxisX(), AxisY(), pixels);
+    area = WallPixelToRect(Axis(false), Axis(true), pixels);
 }

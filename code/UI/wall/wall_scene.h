@@ -35,8 +35,7 @@ public slots:
     void OnPixel2Pos(const QRect& pixels, QRect& area);
 
 private:
-    WallAxis AxisX() const;
-    WallAxis AxisY() const;
+    WallAxis Axis(bool isY) const;
 
     CVideoWallInfo m_oWallInfo;
     CKVJCapability m_oCap;
