@@ -1,4 +1,4 @@
-# The canvas's modes and codes, the area outline overlay and the alarm-linkage wall file.
+# The canvas's modes, codes and coordinates, the movable box base, the windows' split arrangements, the area outline overlay and the alarm-linkage wall file.
 list(APPEND UI_WALL_SOURCES
     alarm_pz_wall_ini.cpp
     alarm_pz_wall_ini.h
@@ -9,5 +9,14 @@ list(APPEND UI_WALL_SOURCES
     wall_custom_screen.cpp
     wall_custom_screen.h
     wall_custom_screen.ui
+    wall_pane_base.cpp
+    wall_pane_base.h
+    wall_pane_base.ui
+    wall_scene.cpp
+    wall_scene.h
+    wall_scene_coords.cpp
+    wall_scene_coords.h
+    wall_screen_layouts.cpp
+    wall_screen_layouts.h
     wall_types.h
 )
