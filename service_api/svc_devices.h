@@ -116,3 +116,33 @@ public:
     }
     bool operator!=(const CDeviceBean& o) const { return !(*this == o); }
 };
+// One camera of a device (DevGetAllDevAndCameraMap).
+class CCameraInfo
+{
+public:
+    std::string strId;    // decimal channel id
+    std::string strName;  // UTF-8
+    std::string strCode;  // camera code "C<channel id>"
+    int nState = 0;       // 1 online
+};
+
+// One disk of a recorder.
+class CDiskInfo
+{
+public:
+    int nNo = 0;
+    int nTotalMB = 0;
+    int nFreeMB = 0;
+    int nState = 0;  // 0 no disk, 1 not formatted, 2 formatting, 3 running, 4 sleeping, 5 abnormal
+};
+
+// The disks of a recorder (DevGetDiskStatus).
+class CDiskListInfo
+{
+public:
+    int nStatus = 0;  // -1 query failed, 0 no disk, 1 abnormal, 2 normal
+    int nTotalMB = 0;
+    int nUsedMB = 0;
+    std::list<CDiskInfo> lstDisk;
+};
+

@@ -144,6 +144,13 @@ public:
     int DevAddElement(CDeviceBean& device, long long group);
     int DevModifyElement(CDeviceBean& device);
     int DevDelElements(std::list<long long>& ids);
+    // Device id -> one record per video channel, in channel order.
+    int DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& cameras);
+    // The disks of a device; an offline device fails with its status. May block.
+    int DevGetDiskStatus(DEV_ID device, CDiskListInfo& disks);
+    // Whether the device or camera of a code records at nowSecs; the result is not
+    // looked at, recording is. May block.
+    int AvIsRecording(const std::string& code, int nowSecs, int& recording);
     // A channel, or a device's channel-0 record when given a device id; non-zero for
     // an unknown id. The caller may preset channel.nKind. Answers at once.
     int GetChnInfo(CHN_ID id, CChannelBean& channel) const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "svc_alarm.h"
+#include "svc_devices.h"
 #include "svc_observer.h"
 #include "svc_player.h"
 #include "svc_ptz.h"
@@ -154,6 +155,10 @@ public:
     // How long a refresh that DevRefreshElements starts runs before it ends by itself
     // (2000 ms at first, again after ResetSite).
     static void SetRefreshDelay(int ms);
+    // The recording flag AvIsRecording reports for a device or camera code, and the disk
+    // record DevGetDiskStatus returns for a device (both stored); false for an unknown one.
+    static bool SetRecording(const std::string& code, bool recording);
+    static bool SetDiskStatus(long long device, const CDiskListInfo& disks);
     // Recordings. Segments of one channel and source: those meeting [from, to] are
     // replaced by segments (times in seconds, type a tagRecordType).
     struct Segment {
