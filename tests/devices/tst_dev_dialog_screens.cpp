@@ -24,7 +24,7 @@ void Shoot(QWidget* dlg, const char* name)
     QVERIFY(HasContent(shot));
 }
 
-}  // namespace
+} // namespace
 
 class TstDevDialogScreens : public QObject
 {
@@ -62,9 +62,12 @@ void TstDevDialogScreens::addDialog_data()
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("IP/Domain") << "oSingle" << "dev_add_single";
-    QTest::newRow("IP Segment") << "oMultiple" << "dev_add_segment";
-    QTest::newRow("dynamic DNS") << "oDdns" << "dev_add_ddns";
+    QTest::newRow("IP/Domain") << "oSingle"
+                               << "dev_add_single";
+    QTest::newRow("IP Segment") << "oMultiple"
+                                << "dev_add_segment";
+    QTest::newRow("dynamic DNS") << "oDdns"
+                                 << "dev_add_ddns";
 }
 
 void TstDevDialogScreens::addDialog()

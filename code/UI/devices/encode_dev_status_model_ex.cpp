@@ -18,9 +18,10 @@ EncodeDevStatusModelEx::EncodeDevStatusModelEx(TableViewEx* view, QList<CDevStat
                    << tr("Disk Status(Free/Total)");
 }
 
-int EncodeDevStatusModelEx::rowCount(const QModelIndex&) const
+int EncodeDevStatusModelEx::rowCount(const QModelIndex& parent) const
 {
-    return m_rows ? m_rows->size() : 0;
+    // A flat table: rows have no children.
+    return m_rows && !parent.isValid() ? m_rows->size() : 0;
 }
 
 int EncodeDevStatusModelEx::columnCount(const QModelIndex&) const
