@@ -1070,6 +1070,57 @@
     </message>
 </context>
 <context>
+    <name>CStatusWindow</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Refresh every</source>
+        <translation>自动刷新间隔</translation>
+    </message>
+    <message>
+        <source>No disk</source>
+        <translation>无硬盘</translation>
+    </message>
+    <message>
+        <source>Not formatted</source>
+        <translation>未格式化</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>格式化中</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Sleeping</source>
+        <translation>休眠</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>硬盘</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -1524,6 +1575,61 @@
     <message>
         <source>Refreshing</source>
         <translation>正在刷新</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeDevStatusModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Disk Status(Free/Total)</source>
+        <translation>硬盘状态(剩余/总量)</translation>
+    </message>
+    <message>
+        <source>No disk</source>
+        <translation>无硬盘</translation>
+    </message>
+    <message>
+        <source>Abnormal(</source>
+        <translation>异常(</translation>
+    </message>
+    <message>
+        <source>Normal(</source>
+        <translation>正常(</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3315,25 @@
     <message>
         <source>General</source>
         <translation>普通</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

@@ -1070,6 +1070,57 @@
     </message>
 </context>
 <context>
+    <name>CStatusWindow</name>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Refresh every</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No disk</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not formatted</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sleeping</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -1523,6 +1574,61 @@
     </message>
     <message>
         <source>Refreshing</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>EncodeDevStatusModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disk Status(Free/Total)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No disk</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Abnormal(</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal(</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
         <translation></translation>
     </message>
 </context>
@@ -3208,6 +3314,25 @@
     </message>
     <message>
         <source>General</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation></translation>
     </message>
 </context>
