@@ -1,0 +1,124 @@
+// The device status window and the disk distribution table on a real X server with the
+// shipped style sheet, kept as PNGs for people to look at.
+#include <QDir>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QToolTip>
+#include <QtTest>
+
+#include "dev_disk_table_view.h"
+#include "dev_status_table_view.h"
+#include "screen_shot.h"
+#include "status_window.h"
+#include "test_site.h"
+
+namespace {
+
+QWidget* ToolTipLabel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TstDevStatusScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void statusWindow();
+    void diskTable();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstDevStatusScreens::initTestCase()
+{
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstDevStatusScreens::cleanupTestCase()
+{
+    delete m_site;
+}
+
+void TstDevStatusScreens::statusWindow()
+{
+    CStatusWindow window;
+    window.move(20, 20);
+    window.resize(960, 546); // room for the longest disk text beside the scroll bar
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.RefreshDevList(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return window.StatusThread().isFinished(); }, kServiceWaitMs));
+    QCoreApplication::sendPostedEvents();
+    window.OnExpandRow(0);
+    auto* view = window.findChild<DevStatusTableView*>(QStringLiteral("tableView"));
+    view->setCurrentIndex(view->model()->index(2, 1));
+    QTest::qWait(200);
+    QVERIFY(
+        HasContent(ShootScreen(&window, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_status_window"))));
+
+    const QRect cell = view->visualRect(view->model()->index(0, 5));
+    const QPoint at = view->viewport()->mapToGlobal(cell.center());
+    QCursor::setPos(at);
+    QTRY_COMPARE(QCursor::pos(), at);
+    window.mouseEnterDevView(view->model()->index(0, 5));
+    QTRY_VERIFY(ToolTipLabel());
+    QTest::qWait(300);
+    QPointer<QWidget> tip = ToolTipLabel();
+    QVERIFY(tip);
+    const QRect tipRect = tip->frameGeometry();
+    const QPixmap tipPicture = tip->grab();
+    QImage shot
+        = ShootScreen(&window, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_status_disk_tip"), tipRect);
+    QVERIFY(HasContent(shot));
+    // The tool tip as it rendered, over the screen grab (a bypassed window may stack above it).
+    const QRect area = window.frameGeometry().united(tipRect);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(tipRect.topLeft() - area.topLeft(), tipPicture);
+    }
+    QVERIFY(shot.save(QStringLiteral(HALVERN_SCREENSHOT_DIR "/dev_status_disk_tip.png")));
+    QToolTip::hideText();
+}
+
+void TstDevStatusScreens::diskTable()
+{
+    DevDiskRecord a{"Disk 1", 2000, 900, 300};
+    DevDiskRecord b{"Disk 2", 2000, 2000, 0};
+    DevDiskRecord c{"Disk 3", 4000, 1000, 0};
+    QList<DevDiskRecord*> disks{&a, &b, &c};
+    QList<int> amounts{400, 0, 0};
+    QStandardItemModel model(3, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Disk"), QStringLiteral("Space"), QStringLiteral("Amount")});
+    QWidget host;
+    host.resize(560, 260);
+    DevDiskTableView view(&host);
+    view.setGeometry(10, 10, 540, 240);
+    view.setModel(&model);
+    view.SetData(&disks, &amounts);
+    view.setColumnWidth(0, 100);
+    view.setColumnWidth(1, 340);
+    for (int row = 0; row < 3; ++row)
+        view.setRowHeight(row, 60);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::qWait(200);
+    QVERIFY(HasContent(ShootScreen(&host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_disk_table"))));
+}
+
+QTEST_MAIN(TstDevStatusScreens)
+#include "tst_dev_status_screens.moc"
