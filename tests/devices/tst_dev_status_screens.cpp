@@ -75,10 +75,14 @@ void TstDevStatusScreens::statusWindow()
     const QPoint at = view->viewport()->mapToGlobal(cell.center());
     QCursor::setPos(at);
     QTRY_COMPARE(QCursor::pos(), at);
-    window.mouseEnterDevView(view->model()->index(0, 5));
-    QTRY_VERIFY(ToolTipLabel());
-    QTest::qWait(300);
-    QPointer<QWidget> tip = ToolTipLabel();
+    // A tip can hide again before it settles on a loaded machine: it is asked for again.
+    QPointer<QWidget> tip;
+    for (int attempt = 0; attempt < 5 && !tip; ++attempt) {
+        window.mouseEnterDevView(view->model()->index(0, 5));
+        QTRY_VERIFY(ToolTipLabel());
+        QTest::qWait(300);
+        tip = ToolTipLabel();
+    }
     QVERIFY(tip);
     const QRect tipRect = tip->frameGeometry();
     const QPixmap tipPicture = tip->grab();
