@@ -304,6 +304,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmLevelCheck</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
     <name>AlarmLevelComboBox</name>
     <message>
         <source>Select All</source>
@@ -737,10 +744,6 @@
         <translation>报警子类型</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
@@ -806,10 +809,6 @@
     <message>
         <source>Alarm Level Filter</source>
         <translation>报警级别过滤</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
     </message>
     <message>
         <source>Please select at least one record.</source>

@@ -304,6 +304,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmLevelCheck</name>
+    <message>
+        <source>Select All</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmLevelComboBox</name>
     <message>
         <source>Select All</source>
@@ -737,10 +744,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>The start time should be earlier than the end time.</source>
         <translation></translation>
     </message>
@@ -805,10 +808,6 @@
     </message>
     <message>
         <source>Alarm Level Filter</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Select All</source>
         <translation></translation>
     </message>
     <message>

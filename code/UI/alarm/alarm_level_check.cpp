@@ -1,6 +1,7 @@
 #include "alarm_level_check.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -12,6 +13,18 @@ namespace {
 const int kLevelCount = 5;
 const int kItemMargin = 9;
 } // namespace
+
+CustomCheck* AlarmLevelCheck::AddLevelRow(QWidget* parent, QLayout* layout, AlarmLevelCheck* (&checks)[5])
+{
+    auto* all = new CustomCheck(parent);
+    all->SetText(tr("Select All"));
+    layout->addWidget(all);
+    for (int level = 0; level < 5; ++level) {
+        checks[level] = new AlarmLevelCheck(level, parent);
+        layout->addWidget(checks[level]);
+    }
+    return all;
+}
 
 AlarmLevelCheck::AlarmLevelCheck(int level, QWidget* parent)
     : QWidget(parent), m_level(level), ui(new Ui::AlarmLevelCheck)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class CustomCheck;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 
@@ -29,6 +30,9 @@ public:
     static QString SwatchStyle(int level);
     QString Text() const;
     QString SwatchStyleSheet() const;
+    // Adds "Select All" and one check per level (0 to 4) to the layout; the checks go into
+    // checks. The caller connects them, then checks "Select All".
+    static CustomCheck* AddLevelRow(QWidget* parent, QLayout* layout, AlarmLevelCheck* (&checks)[5]);
 
     int m_level;
 

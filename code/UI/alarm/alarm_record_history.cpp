@@ -117,15 +117,10 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent), ui(ne
     ui->alarmTypeCombo->setEnabled(false);
 
     // Level filter.
-    m_selectAll = new CustomCheck(this);
-    m_selectAll->SetText(tr("Select All"));
-    ui->oAlarmLevelLayout->addWidget(m_selectAll);
+    m_selectAll = AlarmLevelCheck::AddLevelRow(this, ui->oAlarmLevelLayout, m_levelChecks);
     connect(m_selectAll, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordHistory::OnSelectLevelAll);
-    for (int level = 0; level < kLevels; ++level) {
-        m_levelChecks[level] = new AlarmLevelCheck(level, this);
-        ui->oAlarmLevelLayout->addWidget(m_levelChecks[level]);
-        connect(m_levelChecks[level], &AlarmLevelCheck::clicked, this, &AlarmRecordHistory::OnSelectLevel);
-    }
+    for (AlarmLevelCheck* check : m_levelChecks)
+        connect(check, &AlarmLevelCheck::clicked, this, &AlarmRecordHistory::OnSelectLevel);
     m_selectAll->SetChecked(true);
     OnSelectLevelAll();
 

@@ -64,15 +64,10 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent), ui(new 
     m_refreshPending = false;
 
     // 5. Level filter.
-    m_selectAll = new CustomCheck(this);
-    m_selectAll->SetText(tr("Select All"));
-    ui->oAlarmLevelLayout->addWidget(m_selectAll);
+    m_selectAll = AlarmLevelCheck::AddLevelRow(this, ui->oAlarmLevelLayout, m_levelChecks);
     connect(m_selectAll, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordLatest::OnSelectLevelAll);
-    for (int level = 0; level < kLevels; ++level) {
-        m_levelChecks[level] = new AlarmLevelCheck(level, this);
-        ui->oAlarmLevelLayout->addWidget(m_levelChecks[level]);
-        connect(m_levelChecks[level], &AlarmLevelCheck::clicked, this, &AlarmRecordLatest::OnSelectLevel);
-    }
+    for (AlarmLevelCheck* check : m_levelChecks)
+        connect(check, &AlarmLevelCheck::clicked, this, &AlarmRecordLatest::OnSelectLevel);
     m_selectAll->SetChecked(true);
     OnSelectLevelAll();
 
