@@ -33,7 +33,8 @@ const int kDecoderMode = 1;
 const int kDecoderType = 130;
 const int kNameKind = 1;
 const char* const kDecoderLine = "KVJ";
-const int kColumnWidths[] = {25, 100, 200, -1, 180, 250};
+// Column 3 is wide enough for its header text.
+const int kColumnWidths[] = {25, 100, 200, 160, 180, 250};
 
 void Notice(int type, const QString& text)
 {
@@ -72,6 +73,8 @@ DevSearchForm::DevSearchForm(QWidget* parent) : WaitTaskWidget(parent, true, fal
     ui->btnRefresh->SetIcons(QStringLiteral(":/pic/button/refresh_normal.png"), QString(), QString());
     ui->btnConfig->SetIcons(QStringLiteral(":/pic/button/config.png"), QString(), QString());
     ui->ToolPanel->installEventFilter(this);
+    // Room for the menu arrow beside the text.
+    ui->btnAdd->setMinimumWidth(ui->btnAdd->sizeHint().width() + 16);
 
     m_pModel = new OnLineDevModelEx(ui->oOnlineEnctableView, &m_lstShown);
     ui->oOnlineEnctableView->setModel(m_pModel);
