@@ -70,6 +70,7 @@ void TstDevDiscoveryScreens::panel()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(kServiceWaitMs));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QAbstractItemModel* model = panel.findChild<TableViewEx*>("oOnlineEnctableView")->model();
     QCOMPARE(model->rowCount(), 8);
     model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);

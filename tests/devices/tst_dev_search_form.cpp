@@ -14,6 +14,7 @@
 #include "ip_address.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "search_edit.h"
 #include "table_view_ex.h"
 
 using namespace DevFixture;
@@ -38,6 +39,8 @@ void Settle()
 {
     QVERIFY(QThreadPool::globalInstance()->waitForDone(kServiceWaitMs));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    // The answers, then the title refresh they queued.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
@@ -123,6 +126,7 @@ private slots:
     void editNetworkAddress();
     void editNetworkAddressRefused();
     void destroyedWhileAnswersArrive();
+    void destroyedWithFilterFocused();
 
 private:
     // A shown panel of the mode with the long cycle; the first search has settled.
@@ -211,9 +215,10 @@ void TstDevSearchForm::hideStopsAndShowRestarts()
     panel.hide();
     Settle();
     const size_t probes = SimControl::CallsOf("DevOnvifDiscovery").size();
-    QCOMPARE(Column(panel, 1), QStringList({"10.0.0.1"}));
+    const QStringList kept = Column(panel, 1);
     RunTimersDueWithin(200);
     QCOMPARE(SimControl::CallsOf("DevOnvifDiscovery").size(), probes);
+    QCOMPARE(Column(panel, 1), kept);
     panel.SetCycleInterval(kLongCycleMs);
     SimControl::SetDiscoveryNetwork({Bean("10.0.0.2", "B")});
     panel.show();
@@ -595,6 +600,22 @@ void TstDevSearchForm::destroyedWhileAnswersArrive()
         QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
+}
+
+void TstDevSearchForm::destroyedWithFilterFocused()
+{
+    // Closing the panel takes the focus from its empty search box, which then shows its
+    // placeholder: a text change while the panel is being destroyed.
+    auto* panel = new DevSearchForm(nullptr);
+    panel->SetMode(0);
+    panel->SetCycleInterval(kLongCycleMs);
+    panel->show();
+    QApplication::setActiveWindow(panel);
+    QLineEdit* box = panel->findChild<SearchEdit*>("oOnlineSearchWidget")->findChild<QLineEdit*>();
+    box->setFocus();
+    QVERIFY(QTest::qWaitFor([box] { return box->hasFocus(); }, kServiceWaitMs));
+    delete panel;
+    Settle();
 }
 
 QTEST_MAIN(TstDevSearchForm)

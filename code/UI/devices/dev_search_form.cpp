@@ -102,6 +102,11 @@ DevSearchForm::DevSearchForm(QWidget* parent) : WaitTaskWidget(parent, true, fal
 
 DevSearchForm::~DevSearchForm()
 {
+    // The children outlive this body: what they signal while being destroyed (the search
+    // box shows its placeholder when it loses the focus) must not reach the deleted model.
+    disconnect(ui->oOnlineSearchWidget, nullptr, this, nullptr);
+    disconnect(ui->oOnlineEnctableView, nullptr, this, nullptr);
+    disconnect(ui->oOnlineEnctableView->horizontalHeader(), nullptr, this, nullptr);
     m_pTimer->stop();
     delete m_pTimer;
     // Returns only when no answer is being delivered here; none arrives afterwards.
@@ -242,7 +247,18 @@ void DevSearchForm::onLineDevUpdate_slot(CDiscoveryBean bean)
         return;
     if (m_bShowNow && !Contains(m_lstShown, bean)) {
         m_lstShown.append(new OnLineDevItem {bean, false, false});
-        RefreshTitle();
+        // Answers that arrived together share one title refresh: each refresh asks the
+        // library about every row.
+        if (!m_bTitlePending) {
+            m_bTitlePending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_bTitlePending = false;
+                    RefreshTitle();
+                },
+                Qt::QueuedConnection);
+        }
     }
     if (!Contains(m_lstCycle, bean))
         m_lstCycle.append(new OnLineDevItem {bean, false, false});

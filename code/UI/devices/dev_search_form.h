@@ -79,6 +79,7 @@ private:
 
     std::atomic<bool> m_bActive{false};  // read on library threads
     bool m_bShowNow = false;
+    bool m_bTitlePending = false;
     int m_nMode = 0;
     OnLineDevModelEx* m_pModel = nullptr;
     QList<OnLineDevItem*> m_lstShown;
