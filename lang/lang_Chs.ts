@@ -1519,6 +1519,131 @@
     </message>
 </context>
 <context>
+    <name>DevModifyIpAddressDlg</name>
+    <message>
+        <source>Edit Network Address</source>
+        <translation>修改网络地址</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a valid host IP.</source>
+        <translation>请输入有效的主机IP。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid subnet mask address.</source>
+        <translation>请输入有效的子网掩码地址。</translation>
+    </message>
+    <message>
+        <source>The default gateway should be a valid host IP.</source>
+        <translation>默认网关应为有效的主机IP。</translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchConfig</name>
+    <message>
+        <source>Device Discovery Configuration</source>
+        <translation>设备发现配置</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation>自动搜索</translation>
+    </message>
+    <message>
+        <source>IP Segment</source>
+        <translation>IP段</translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation>起始IP</translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation>结束IP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation>起始IP应小于结束IP。</translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Search Config</source>
+        <translation>搜索配置</translation>
+    </message>
+    <message>
+        <source>Access Web Page</source>
+        <translation>访问网页</translation>
+    </message>
+    <message>
+        <source>Add to Group...</source>
+        <translation>添加到分组...</translation>
+    </message>
+    <message>
+        <source>Online Device </source>
+        <translation>在线设备 </translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>Please select the desired device to add.</source>
+        <translation>请选择要添加的设备。</translation>
+    </message>
+</context>
+<context>
     <name>DevSelectGroupDlg</name>
     <message>
         <source>Select Group</source>
@@ -1543,6 +1668,33 @@
     <message>
         <source>Please select a group.</source>
         <translation>请选择分组。</translation>
+    </message>
+</context>
+<context>
+    <name>Dev_AddEncodeInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2802,45 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>OnLineDevModelEx</name>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -1519,6 +1519,131 @@
     </message>
 </context>
 <context>
+    <name>DevModifyIpAddressDlg</name>
+    <message>
+        <source>Edit Network Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a valid host IP.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a valid subnet mask address.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The default gateway should be a valid host IP.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchConfig</name>
+    <message>
+        <source>Device Discovery Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Segment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchForm</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search Config</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Access Web Page</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add to Group...</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online Device </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select the desired device to add.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevSelectGroupDlg</name>
     <message>
         <source>Select Group</source>
@@ -1542,6 +1667,33 @@
     </message>
     <message>
         <source>Please select a group.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Dev_AddEncodeInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
         <translation></translation>
     </message>
 </context>
@@ -2649,6 +2801,45 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>OnLineDevModelEx</name>
+    <message>
+        <source>√</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Added</source>
         <translation></translation>
     </message>
     <message>

@@ -14,6 +14,7 @@
 
 #include "svc_alarm.h"
 #include "svc_devices.h"
+#include "svc_discovery.h"
 #include "svc_group.h"
 #include "svc_observer.h"
 #include "svc_patrol.h"
@@ -151,6 +152,21 @@ public:
     // Whether the device or camera of a code records at nowSecs; the result is not
     // looked at, recording is. May block.
     int AvIsRecording(const std::string& code, int nowSecs, int& recording);
+    // Network discovery. Each probe answers later on a library thread, one notification
+    // per answering device; probes may overlap. Detach returns only when no Update of
+    // that observer runs, and nothing reaches it afterwards.
+    int DevOnvifAttachEvent(IObserver<CDiscoveryBean>* observer);
+    int DevOnvifDetachEvent(IObserver<CDiscoveryBean>* observer);
+    int DevOnvifDiscovery();
+    // Range in ToULongIp values, both ends included.
+    int DevOnvifDiscovery(unsigned long first, unsigned long last);
+    // 7 when a managed device has the record's address; 0 otherwise.
+    int DevCheckExist(CDeviceBean& device);
+    // The name given to a discovered device ("<model>_<address>").
+    std::string MakeupDevCamName(int kind, const char* model, const char* address);
+    // Moves the discovered device with the marker's serial number to the new address;
+    // 5045 for an invalid address.
+    int DevOnvifModifyIpAddr(CDeviceMarker& marker, const char* user, const char* password, CDeviceAddrBean& addr);
     // A channel, or a device's channel-0 record when given a device id; non-zero for
     // an unknown id. The caller may preset channel.nKind. Answers at once.
     int GetChnInfo(CHN_ID id, CChannelBean& channel) const;

@@ -11,6 +11,7 @@
 
 #include "svc_alarm.h"
 #include "svc_devices.h"
+#include "svc_discovery.h"
 #include "svc_observer.h"
 #include "svc_player.h"
 #include "svc_ptz.h"
@@ -52,6 +53,8 @@ public:
     static void RaiseAlarmSound(int on);
     // Waits until every raised notification has been delivered.
     static bool FlushEvents(int timeoutMs = 5000);
+    // The devices answering discovery probes from now on, each to every probe (stored).
+    static void SetDiscoveryNetwork(const std::list<CDiscoveryBean>& devices);
     static int AttachedCount(int group);
 
     // The next times calls of an operation return code and do nothing (times -1: every call);

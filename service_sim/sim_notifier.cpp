@@ -10,6 +10,7 @@ SimNotifier::~SimNotifier() { Stop(); }
 void SimNotifier::Stop()
 {
     std::deque<std::function<void()>> dropped;
+    std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> droppedLater;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
@@ -20,6 +21,7 @@ void SimNotifier::Stop()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         dropped.swap(m_queue);
+        droppedLater.swap(m_delayed);
     }
     m_idle.notify_all();
 }
@@ -30,7 +32,20 @@ void SimNotifier::Run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        // Delayed jobs join the queue when due.
+        while (!m_stop && m_queue.empty()) {
+            if (m_delayed.empty()) {
+                m_wake.wait(lock);
+                continue;
+            }
+            const auto due = m_delayed.begin()->first;
+            if (std::chrono::steady_clock::now() >= due) {
+                m_queue.push_back(std::move(m_delayed.begin()->second));
+                m_delayed.erase(m_delayed.begin());
+            } else {
+                m_wake.wait_until(lock, due);
+            }
+        }
         if (m_stop)
             break;
         std::function<void()> job = std::move(m_queue.front());
@@ -127,6 +142,19 @@ void SimNotifier::DetachAlarmSound(IObserver<int>* observer)
     WaitNotRunning(observer, lock);
 }
 
+void SimNotifier::AttachDiscovery(IObserver<CDiscoveryBean>* observer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_discoveryObservers.insert(observer);
+}
+
+void SimNotifier::DetachDiscovery(IObserver<CDiscoveryBean>* observer)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_discoveryObservers.erase(observer);
+    WaitNotRunning(observer, lock);
+}
+
 int SimNotifier::AttachedCount(int group) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -199,9 +227,37 @@ void SimNotifier::PostAlarmSound(int on)
     });
 }
 
+void SimNotifier::PostDiscovery(const std::vector<CDiscoveryBean>& answers, int delayMs)
+{
+    std::function<void()> job = [this, answers] {
+        std::vector<IObserver<CDiscoveryBean>*> targets;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            targets.assign(m_discoveryObservers.begin(), m_discoveryObservers.end());
+        }
+        const std::function<bool(IObserver<CDiscoveryBean>*)> attached = [this](IObserver<CDiscoveryBean>* o) {
+            return m_discoveryObservers.count(o) > 0;
+        };
+        for (const CDiscoveryBean& answer : answers) {
+            for (IObserver<CDiscoveryBean>* observer : targets) {
+                Deliver(observer, attached, [&answer](IObserver<CDiscoveryBean>* o) {
+                    CDiscoveryBean copy(answer);
+                    o->Update(&copy);
+                });
+            }
+        }
+    };
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_delayed.emplace(std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs), std::move(job));
+    }
+    m_wake.notify_one();
+}
+
 bool SimNotifier::Flush(int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                           [this] { return m_queue.empty() && !m_busy && m_running == nullptr; });
+    return m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
+        return m_queue.empty() && m_delayed.empty() && !m_busy && m_running == nullptr;
+    });
 }

@@ -3,6 +3,7 @@
 // in the order the notifications were raised. No store lock is held while an
 // observer runs. Detaching waits for a running Update of that observer.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -11,8 +12,10 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "svc_alarm.h"
+#include "svc_discovery.h"
 #include "svc_observer.h"
 
 class SimNotifier
@@ -31,13 +34,17 @@ public:
     void DetachAlarm(IObserver<CAlarmBean>* observer);
     void AttachAlarmSound(IObserver<int>* observer);
     void DetachAlarmSound(IObserver<int>* observer);
+    void AttachDiscovery(IObserver<CDiscoveryBean>* observer);
+    void DetachDiscovery(IObserver<CDiscoveryBean>* observer);
 
     // payload (may be null) is kept alive until every Update of this event returned.
     void PostEvent(int group, const CEventBean& event, std::shared_ptr<void> payload = nullptr);
     void PostAlarm(const CAlarmBean& alarm);
     void PostAlarmSound(int on);
+    // Tells the discovery observers each answer, delayMs from now.
+    void PostDiscovery(const std::vector<CDiscoveryBean>& answers, int delayMs);
 
-    // Waits until the queue is empty and no Update runs; false on timeout.
+    // Waits until the queue is empty, no delayed job waits and no Update runs; false on timeout.
     bool Flush(int timeoutMs);
     bool OnNotifierThread() const;
     int AttachedCount(int group) const;
@@ -54,9 +61,11 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<std::function<void()>> m_queue;
+    std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> m_delayed;
     std::multimap<int, IObserver<CEventBean>*> m_eventObservers;
     std::set<IObserver<CAlarmBean>*> m_alarmObservers;
     std::set<IObserver<int>*> m_soundObservers;
+    std::set<IObserver<CDiscoveryBean>*> m_discoveryObservers;
     void* m_running = nullptr;  // observer inside Update
     bool m_busy = false;        // a job is being delivered
     bool m_stop = false;
