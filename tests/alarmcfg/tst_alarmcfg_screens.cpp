@@ -1,10 +1,12 @@
 // The alarm source trees, the alarm input panel, the link source picker and the copy
 // dialog on a real X server with the shipped style sheet, over the demo site, kept as
 // PNGs for people to look at. Fails when a visible button is blank.
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "add_alarm_source_dlg.h"
@@ -17,6 +19,22 @@
 
 using namespace PanelFixture;
 using namespace AlarmCfgFixture;
+
+namespace {
+
+// One colour only: a button that shows neither text nor icon.
+bool Blank(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 class TstAlarmCfgScreens : public QObject
 {
@@ -63,11 +81,17 @@ void TstAlarmCfgScreens::shots()
     QFETCH(QString, name);
 
     std::unique_ptr<QWidget> window;
+    std::function<void()> afterShow;
     if (name == QLatin1String("alarmcfg_camera_tree")) {
         auto* panel = new AlarmCfgCameraPanel;
         window.reset(panel);
         panel->resize(280, 460);
-        View(panel)->setCurrentIndex(IndexOf(panel, MakeChnId(1, 2), TREE_NODE_CHN_VIDEO));
+        // The cloud cameras with their marks, once the tree the show brings is built.
+        afterShow = [panel] {
+            Model(panel)->SetFilter(QStringLiteral("Cloud"));
+            View(panel)->expandAll();
+            View(panel)->setCurrentIndex(IndexOf(panel, MakeChnId(9, 1), TREE_NODE_CHN_VIDEO));
+        };
     } else if (name == QLatin1String("alarmcfg_device_tree")) {
         auto* panel = new AlarmCfgDevicePanel;
         window.reset(panel);
@@ -94,17 +118,23 @@ void TstAlarmCfgScreens::shots()
         Tick(dialog->findChild<AlarmCfgCameraPanel*>(), MakeChnId(1, 2), TREE_NODE_CHN_VIDEO);
         Tick(dialog->findChild<AlarmCfgDevicePanel*>(), 8, TREE_NODE_DEVICE);
     }
+    for (TreeViewEx* view : window->findChildren<TreeViewEx*>())
+        view->expandAll();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(200);
+    if (afterShow) {
+        afterShow();
+        QTest::qWait(100);
+    }
 
+    const QImage shot = ShootScreen(window.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
+    QVERIFY(HasContent(shot));
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         if (!button->isVisible() || button->width() < 4)
             continue;
-        QVERIFY2(HasContent(button->grab().toImage()), qPrintable(button->objectName()));
+        QVERIFY2(!Blank(button->grab().toImage()), qPrintable(button->objectName()));
     }
-    const QImage shot = ShootScreen(window.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
-    QVERIFY(HasContent(shot));
 }
 
 QTEST_MAIN(TstAlarmCfgScreens)
