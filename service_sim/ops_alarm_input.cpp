@@ -104,8 +104,8 @@ int CServiceManager::DevGetAlarmInputConfig(DEV_ID device, std::list<tagAlarmInp
     QSqlQuery q;
     if (!d->store.Exec(QStringLiteral("SELECT a.enable, a.reserved, a.status, a.name, a.alarm_id, a.number"
                                       " FROM alarm_inputs a JOIN channels c ON c.id = a.chn"
-                                      " WHERE a.dev = ? ORDER BY c.number"),
-            {device}, &q))
+                                      " WHERE a.dev = ? AND c.kind = ? ORDER BY c.number"),
+            {device, kKindSwitchIn}, &q))
         return call.Done(SVC_ERR_FAILED);
     std::list<tagAlarmInputParam> found;
     while (q.next()) {
@@ -130,11 +130,12 @@ int CServiceManager::DevSetAlarmInputConfig(DEV_ID device, tagAlarmInputParam& p
     SimTransaction tx(d->store);
     if (const int refused = AlarmInputDeviceState(d, device))
         return call.Done(refused);
-    if (d->store
-            .Value(QStringLiteral("SELECT COUNT(*) FROM alarm_inputs WHERE dev = ? AND number = ?"),
-                {device, param.lInputNo})
-            .toInt()
-        == 0)
+    // Only the device's present alarm-input channels are inputs.
+    const QVariant inputs = d->store.Value(QStringLiteral("SELECT COUNT(*) FROM alarm_inputs a JOIN channels c"
+                                                          " ON c.id = a.chn WHERE a.dev = ? AND a.number = ?"
+                                                          " AND c.kind = ?"),
+        {device, param.lInputNo, kKindSwitchIn});
+    if (inputs.toInt() == 0)
         return call.Done(SVC_ERR_NOT_FOUND);
     if (!d->store.Exec(QStringLiteral("UPDATE alarm_inputs SET enable = ?, reserved = ?, status = ?, name = ?,"
                                       " alarm_id = ? WHERE dev = ? AND number = ?"),
