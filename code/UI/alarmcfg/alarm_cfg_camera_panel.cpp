@@ -23,12 +23,7 @@ void AlarmCfgCameraPanel::InitTree(bool checkable, bool drag, bool dragAnyNode, 
 
 void AlarmCfgCameraPanel::GetAllCameras(std::list<long long>& ids)
 {
-    QList<TreeItem*> nodes;
-    m_pModel->GetAllChildren(m_pModel->RootItem(), nodes);
-    for (const TreeItem* node : qAsConst(nodes)) {
-        if (node->bean.nodeType == TREE_NODE_CHN_VIDEO)
-            ids.push_back(node->bean.IdValue());
-    }
+    AppendNodeIds(m_pModel, TREE_NODE_CHN_VIDEO, ids);
 }
 
 void AlarmCfgCameraPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
@@ -64,12 +59,7 @@ bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& channel, QStringList
 void AlarmCfgCameraPanel::onTreeItemLeftClicked(long button, QModelIndex& index)
 {
     DevicePanel::onTreeItemLeftClicked(button, index);
-    if (index.row() < 0 || index.column() < 0 || !index.model())
-        return;
-    const TreeItem* node = static_cast<const TreeItem*>(index.internalPointer());
-    if (!node) {
-        LogMissingAlarmNode(__LINE__);
-        return;
-    }
-    emit select_chn(node->bean.nodeType == TREE_NODE_CHN_VIDEO ? node->bean.IdValue() : -1);
+    long long id = -1;
+    if (ClickedSourceId(index, TREE_NODE_CHN_VIDEO, id))
+        emit select_chn(id);
 }

@@ -24,12 +24,7 @@ void AlarmCfgDevicePanel::InitTree(bool checkable, bool drag, bool dragAnyNode, 
 
 void AlarmCfgDevicePanel::GetAllDevices(std::list<long long>& ids)
 {
-    QList<TreeItem*> nodes;
-    m_pModel->GetAllChildren(m_pModel->RootItem(), nodes);
-    for (const TreeItem* node : qAsConst(nodes)) {
-        if (node->bean.nodeType == TREE_NODE_DEVICE)
-            ids.push_back(node->bean.IdValue());
-    }
+    AppendNodeIds(m_pModel, TREE_NODE_DEVICE, ids);
 }
 
 void AlarmCfgDevicePanel::GetDevChannels(DEV_ID /*device*/, std::list<CChannelBean>& /*channels*/) { }
@@ -53,12 +48,7 @@ bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& device, bool& keepEmpt
 void AlarmCfgDevicePanel::onTreeItemLeftClicked(long button, QModelIndex& index)
 {
     DevicePanel::onTreeItemLeftClicked(button, index);
-    if (index.row() < 0 || index.column() < 0 || !index.model())
-        return;
-    const TreeItem* node = static_cast<const TreeItem*>(index.internalPointer());
-    if (!node) {
-        LogMissingAlarmNode(__LINE__);
-        return;
-    }
-    emit select_chn(node->bean.nodeType == TREE_NODE_DEVICE ? node->bean.IdValue() : -1);
+    long long id = -1;
+    if (ClickedSourceId(index, TREE_NODE_DEVICE, id))
+        emit select_chn(id);
 }

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "svc_manager.h"
+#include "tree_model.h"
 
 namespace {
 
@@ -36,8 +37,26 @@ bool IsDeviceLinkCapable(const CDeviceBean& device)
     return (channel.uCapability & kCapDeviceAlarms) != 0;
 }
 
-void LogMissingAlarmNode(int line)
+void AppendNodeIds(const TreeModel* model, int nodeType, std::list<long long>& ids)
 {
-    CServiceManager::GetInstance()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4,
-        kAlarmPageSource, line, QStringLiteral("pItem is null"));
+    QList<TreeItem*> nodes;
+    model->GetAllChildren(model->RootItem(), nodes);
+    for (const TreeItem* node : qAsConst(nodes)) {
+        if (node->bean.nodeType == nodeType)
+            ids.push_back(node->bean.IdValue());
+    }
+}
+
+bool ClickedSourceId(const QModelIndex& index, int nodeType, long long& id)
+{
+    if (index.row() < 0 || index.column() < 0 || !index.model())
+        return false;
+    const TreeItem* node = static_cast<const TreeItem*>(index.internalPointer());
+    if (!node) {
+        CServiceManager::GetInstance()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4,
+            kAlarmPageSource, __LINE__, QStringLiteral("pItem is null"));
+        return false;
+    }
+    id = node->bean.nodeType == nodeType ? node->bean.IdValue() : -1;
+    return true;
 }

@@ -1,8 +1,13 @@
 #pragma once
 // What may be an alarm source or a linked target: the device filter the alarm trees
-// take, and the capability tests of cameras and devices.
+// take, the capability tests of cameras and devices, and what the two trees share.
+
+#include <list>
 
 #include "svc_devices.h"
+
+class QModelIndex;
+class TreeModel;
 
 // True when the device (and its cameras) may appear in an alarm tree.
 using DevFilterFunc = bool (*)(const CDeviceBean& device);
@@ -14,5 +19,8 @@ bool IsCameraLinkCapable(int channelNumber, const CDeviceBean& device);
 // Capability bit 14 of the device's channel-0 record; false for cloud devices.
 bool IsDeviceLinkCapable(const CDeviceBean& device);
 
-// Logs a click on a node that cannot be found, with the alarm page's source name.
-void LogMissingAlarmNode(int line);
+// Appends the id of every node of the type, the ones the search text hides too.
+void AppendNodeIds(const TreeModel* model, int nodeType, std::list<long long>& ids);
+// Whether a left click on index reports a source: id is the node's id for a node of the
+// type, else -1. A click whose node cannot be found is logged and reports nothing.
+bool ClickedSourceId(const QModelIndex& index, int nodeType, long long& id);
