@@ -90,6 +90,8 @@ private slots:
     void cleanup();
 
     void loadsDemoRecorder();
+    void inputRules_data();
+    void inputRules();
     void nothingToShow_data();
     void nothingToShow();
     void loadFailures_data();
@@ -141,6 +143,36 @@ void TstAlarmInput::loadsDemoRecorder()
     p.Expect({"Window Contact", "A-102", "N.O.", false});
     p.selector->setCurrentIndex(1);
     p.Expect({"Back Door", "A-101", "N.C.", true});
+}
+
+void TstAlarmInput::inputRules_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("acceptable");
+    QTest::addColumn<int>("kept");
+
+    const QString long21(21, QLatin1Char('a'));
+    QTest::newRow("name: letters, digits, signs, spaces") << "oAlarmNameEdit" << "Gate_1 -+." << true << 10;
+    QTest::newRow("name: other signs refused") << "oAlarmNameEdit" << "Gate#1" << false << 6;
+    QTest::newRow("name: empty refused") << "oAlarmNameEdit" << "" << false << 0;
+    QTest::newRow("name: 21 characters refused") << "oAlarmNameEdit" << long21 << false << 21;
+    QTest::newRow("alarm ID: any text") << "oAlarmIdEdit" << "ID#1/ä" << true << 6;
+    QTest::newRow("alarm ID: cut at 20") << "oAlarmIdEdit" << long21 << true << 20;
+}
+
+void TstAlarmInput::inputRules()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(bool, acceptable);
+    QFETCH(int, kept);
+
+    InputPanel p;
+    QLineEdit* field = p.panel.findChild<QLineEdit*>(edit);
+    field->setText(text);
+    QCOMPARE(field->hasAcceptableInput(), acceptable);
+    QCOMPARE(field->text().size(), kept);
 }
 
 void TstAlarmInput::nothingToShow_data()
