@@ -1,6 +1,5 @@
 #include "alarm_cfg_camera_panel.h"
 
-#include "tree_model.h"
 
 namespace {
 

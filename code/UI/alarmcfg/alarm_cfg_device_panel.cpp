@@ -1,6 +1,5 @@
 #include "alarm_cfg_device_panel.h"
 
-#include "tree_model.h"
 
 namespace {
 
