@@ -281,6 +281,33 @@
     </message>
 </context>
 <context>
+    <name>AddAlarmSourceDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Camera/Device to Link</source>
+        <translation>选择联动的摄像机/设备</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -301,6 +328,41 @@
     <message>
         <source>Up to %1 channels are allowed.</source>
         <translation>最多允许 %1 个通道。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInput</name>
+    <message>
+        <source>Select Alarm</source>
+        <translation>选择报警</translation>
+    </message>
+    <message>
+        <source>Alarm Name</source>
+        <translation>报警名称</translation>
+    </message>
+    <message>
+        <source>Alarm ID</source>
+        <translation>报警ID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Input</source>
+        <translation>启用报警输入</translation>
+    </message>
+    <message>
+        <source>N.O.</source>
+        <translation>常开</translation>
+    </message>
+    <message>
+        <source>N.C.</source>
+        <translation>常闭</translation>
+    </message>
+    <message>
+        <source>Alarm Input %1</source>
+        <translation>报警输入%1</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1249,25 @@
     <message>
         <source>The organization contains other organization(s) and cannot be deleted.</source>
         <translation>该组织下含有其他组织，无法删除。</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAlarmCfgDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>

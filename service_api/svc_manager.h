@@ -291,6 +291,16 @@ public:
     // cannot be written, 8 for a URL the library did not list.
     int AlarmSaveSnapshotFile(std::string url, std::string basePath);
 
+    // The device's alarm inputs in channel order: number (0 to n-1 unless the site
+    // numbers them otherwise) and channel name; 8 for an unknown device.
+    int DevGetSwitchInList(DEV_ID device, std::list<CResourceBean>& inputs);
+    // Settings of every alarm input of the device, one record per input; 8 for an
+    // unknown device, an offline device's status for an offline one.
+    int DevGetAlarmInputConfig(DEV_ID device, std::list<tagAlarmInputParam>& params);
+    // Stores the settings of the input that param.lInputNo names; 8 for an unknown
+    // device or input, an offline device's status for an offline one.
+    int DevSetAlarmInputConfig(DEV_ID device, tagAlarmInputParam& param);
+
     // Live-view history of the logged-in user: channel ids, newest first, each once.
     int HisGetHistoryList(std::list<long long>& ids);
     int HisAddHistoryItems(std::list<long long>& ids);

@@ -1,5 +1,6 @@
 // Organisations, logical groups, devices and channels of the stand-in.
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
 #include <QStringList>
@@ -358,8 +359,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
     QSqlQuery q;
     if (ChnNumber(id) == 0) {
         // A device answers with its channel-0 record.
-        if (!d->store.Exec(QStringLiteral("SELECT id, name, status, type, category FROM devices WHERE id = ?"), {id},
-                           &q))
+        if (!d->store.Exec(QStringLiteral("SELECT id, name, status, type, category, extra FROM devices WHERE id = ?"),
+                           {id}, &q))
             return call.Done(SVC_ERR_FAILED);
         if (!q.next())
             return call.Done(SVC_ERR_NOT_FOUND);
@@ -373,7 +374,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
         found.nNumber = 0;
         // Encoding devices and alarm hosts have alarms that can be linked.
         const int category = q.value(4).toInt();
-        if (category == 0 || category == 3)
+        const QJsonObject extra = QJsonDocument::fromJson(q.value(5).toString().toUtf8()).object();
+        if ((category == 0 || category == 3) && extra.value(QLatin1String(kDeviceAlarmsKey)).toInt(1) != 0)
             found.uCapability |= kCapDeviceAlarms;
         found.uRights = rights;
         SimPinnedChannelRights(id, found.uRights);

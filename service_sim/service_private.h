@@ -120,6 +120,10 @@ const size_t kCallLogMax = SimControl::kCallLogCapacity;
 bool SimCallLogging();
 // Loads the device fixture's channel traits and logical groups (inside SeedSite's transaction).
 void SeedOrgExtras(SimStore& store, const QJsonObject& site);
+// Numbers and settings of the fixture's alarm inputs (inside SeedSite's transaction).
+void SeedAlarmInputs(SimStore& store, const QJsonObject& site);
+// Key of a device's extra text: 0 when its alarms cannot be linked (no bit 14 on channel 0).
+const char* const kDeviceAlarmsKey = "deviceAlarms";
 
 // Forgets every recording tag and lock (ResetSite).
 void SimClearRecordMarks();
