@@ -51,6 +51,7 @@ void TstPassengerScreens::countedWhilePlaying()
     QVERIFY(QTest::qWaitFor([&] { return SimControl::RenderedFrames(pane->GetPlayWnd()) > 0; }, kServiceWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(t.Node(kNvrCounter)->marks, (QStringList{kCountingMark, kPlayingMark}), kServiceWaitMs);
     QCOMPARE(t.Chart()->graph(0)->data()->size(), 5);
+    PanelFixture::View(t.Tree())->expandAll();
     QTest::qWait(300);
     QVERIFY(
         HasContent(ShootScreen(&t.host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_realtime"))));

@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 
 #include "custom_plot_real.h"
 #include "live_video_manager.h"
@@ -84,24 +85,29 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent), ui(new Ui::Pass
     ui->cbxFrequency->setView(new QListView(ui->cbxFrequency));
     ui->frame_frequency->hide();
 
-    ui->btnVideoChn->setObjectName(QStringLiteral("PanelCtrl"));
-    for (QWidget* w : {static_cast<QWidget*>(ui->frame_left), static_cast<QWidget*>(ui->frame_right),
-             static_cast<QWidget*>(ui->frame_real), static_cast<QWidget*>(ui->real_chart)})
-        w->setObjectName(QStringLiteral("PanelBackgroud"));
-    ui->label_picTop->setObjectName(QStringLiteral("RealRemainArea"));
-    ui->label_picBottom->setObjectName(QStringLiteral("RealRemainArea"));
-    ui->frame_chart->setObjectName(QStringLiteral("PanelBorderLeft"));
-    ui->frame_frequency->setObjectName(QStringLiteral("PanelBorderRightBottom"));
-    ui->frame_remain->setObjectName(QStringLiteral("PanelBorderRightTop"));
-    ui->cbxFrequency->setObjectName(QStringLiteral("CbxBlackGroud"));
-    ui->btnLeft->setObjectName(QStringLiteral("PeopleRealLeft"));
-    ui->btnEnter->setObjectName(QStringLiteral("PeopleRealEnter"));
-    ui->btnRemain->setObjectName(QStringLiteral("PeopleRealRemain"));
-    for (QLabel* label : {ui->label_enter, ui->label_left, ui->label_yZero, ui->label_yMax})
-        label->setObjectName(QStringLiteral("CommonLabelColor"));
-    for (QLabel* label : {ui->label_xBegin, ui->label_xEnd, ui->label_frequency})
-        label->setObjectName(QStringLiteral("CommonLabelColor1"));
-    ui->label_remainValue->setObjectName(QStringLiteral("PeopleRealRemainVaue"));
+    // Setting up the grid polished the form already: each renamed widget takes its new rules.
+    const auto rename = [](QWidget* w, const char* name) {
+        w->setObjectName(QLatin1String(name));
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    };
+    rename(ui->btnVideoChn, "PanelCtrl");
+    for (QWidget* w : QList<QWidget*>{ui->frame_left, ui->frame_right, ui->frame_real, ui->real_chart})
+        rename(w, "PanelBackgroud");
+    rename(ui->label_picTop, "RealRemainArea");
+    rename(ui->label_picBottom, "RealRemainArea");
+    rename(ui->frame_chart, "PanelBorderLeft");
+    rename(ui->frame_frequency, "PanelBorderRightBottom");
+    rename(ui->frame_remain, "PanelBorderRightTop");
+    rename(ui->cbxFrequency, "CbxBlackGroud");
+    rename(ui->btnLeft, "PeopleRealLeft");
+    rename(ui->btnEnter, "PeopleRealEnter");
+    rename(ui->btnRemain, "PeopleRealRemain");
+    for (QWidget* w : QList<QWidget*>{ui->label_enter, ui->label_left, ui->label_yZero, ui->label_yMax})
+        rename(w, "CommonLabelColor");
+    for (QWidget* w : QList<QWidget*>{ui->label_xBegin, ui->label_xEnd, ui->label_frequency})
+        rename(w, "CommonLabelColor1");
+    rename(ui->label_remainValue, "PeopleRealRemainVaue");
     ui->splitter->setSizes({kLeftPaneWidth, kRightPaneWidth});
 
     ClearRealLabels();
