@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -65,6 +66,17 @@ quint64 Mix(quint64 x)
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
     return x ^ (x >> 31);
+}
+
+// Runs use on the search of handle under the lock; 8 for an unknown handle.
+int WithSearch(long long handle, const std::function<void(TrafficSearch&)>& use)
+{
+    std::lock_guard<std::mutex> lock(g_trafficMutex);
+    auto it = g_searches.find(handle);
+    if (it == g_searches.end())
+        return SVC_ERR_NOT_FOUND;
+    use(it->second);
+    return SVC_OK;
 }
 
 void FillCounts(int type, long long chn, int start, unsigned int& enter, unsigned int& leave)
@@ -164,13 +176,10 @@ int CServiceManager::AvGetTreafficSearchPro(long long handle, unsigned int& perc
     SimCallScope call(d, "AvGetTreafficSearchPro", Args({handle}));
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_trafficMutex);
-    auto it = g_searches.find(handle);
-    if (it == g_searches.end())
-        return call.Done(SVC_ERR_NOT_FOUND);
-    it->second.progress = qMin(kTrafficDone, it->second.progress + g_trafficStep);
-    percent = it->second.progress;
-    return call.Done(SVC_OK);
+    return call.Done(WithSearch(handle, [&percent](TrafficSearch& search) {
+        search.progress = qMin(kTrafficDone, search.progress + g_trafficStep);
+        percent = search.progress;
+    }));
 }
 
 int CServiceManager::AvGetTrafficData(long long handle, std::list<CTrafficStatisticsData>& records)
@@ -178,12 +187,7 @@ int CServiceManager::AvGetTrafficData(long long handle, std::list<CTrafficStatis
     SimCallScope call(d, "AvGetTrafficData", Args({handle}));
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_trafficMutex);
-    auto it = g_searches.find(handle);
-    if (it == g_searches.end())
-        return call.Done(SVC_ERR_NOT_FOUND);
-    records = it->second.records;
-    return call.Done(SVC_OK);
+    return call.Done(WithSearch(handle, [&records](TrafficSearch& search) { records = search.records; }));
 }
 
 int CServiceManager::AvStopTrafficSearch(long long handle)

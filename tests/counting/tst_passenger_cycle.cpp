@@ -7,6 +7,7 @@
 #include "svc_common_util.h"
 #include "txt_err_code.h"
 #include "video_types.h"
+#include "zone_scope.h"
 
 using namespace counting_test;
 
@@ -60,23 +61,6 @@ CTrafficStatisticsData Record(std::initializer_list<unsigned int> entered, std::
     r.nResult = 1;
     return r;
 }
-
-struct ZoneScope {
-    QByteArray old;
-    explicit ZoneScope(const char* zone) : old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (old.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", old);
-        tzset();
-    }
-};
 
 } // namespace
 

@@ -3,11 +3,11 @@
 // demo site.
 #include <QDateTime>
 #include <QtTest>
-#include <ctime>
 
 #include "sim_control.h"
 #include "svc_manager.h"
 #include "test_site.h"
+#include "zone_scope.h"
 
 namespace {
 
@@ -43,24 +43,6 @@ std::list<CTrafficStatisticsData> Run(CTrafficStatisticsCond cond)
     svc->AvStopTrafficSearch(handle);
     return records;
 }
-
-// Switches the local time zone for one test and back.
-struct ZoneScope {
-    QByteArray old;
-    explicit ZoneScope(const char* zone) : old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (old.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", old);
-        tzset();
-    }
-};
 
 } // namespace
 
