@@ -2935,7 +2935,57 @@
 <context>
     <name>PassengerForm</name>
     <message>
-        <source>People Counting</source>
+        <source>Realtime Statistics</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto refresh frequency</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
         <translation></translation>
     </message>
 </context>

@@ -96,6 +96,7 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     chn.nFavorite = q.value(11).toBool() ? 1 : 0;
     SimReadPlaybackTraits(q.value(12).toString(), chn);
     SimReadDecoderTraits(q.value(12).toString(), chn);
+    SimReadCountingTrait(q.value(12).toString(), chn);
 }
 
 void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
@@ -169,6 +170,7 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site)
     SeedFavourites(store, site);
     SeedLiveExtras(store, site);
     SeedPlaybackChannels(store, site);
+    SeedCountingChannels(store, site);
 }
 
 int CServiceManager::OrgGetOrgList(ORG_ID parent, std::list<COrgBean>& orgs)

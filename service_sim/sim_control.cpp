@@ -54,6 +54,7 @@ bool SimControl::ResetSite()
     SimClearQueuedVideoData();
     SimClearChannelRights();
     SimClearWallLinkages();
+    SimClearTraffic();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

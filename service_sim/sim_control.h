@@ -211,6 +211,9 @@ public:
     static void StartBroadcast(const std::list<long long>& channels);
     static void SetTalkChannel(long long channel, long long talk);
     static CImageEnhanceInfo ImageSettings(long long channel);
+    // People flow: how far a search's progress grows per poll (40 at first; ResetSite
+    // restores it and forgets the searches).
+    static void SetTrafficStep(int percent);
 
     // What a pane last told the library about a window's picture: the play area, the
     // strips its controls cover, digital zoom (mode and zoom switch), 3D positioning,
