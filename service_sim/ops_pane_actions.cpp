@@ -41,7 +41,7 @@ struct PaneActionState {
     CHN_ID pendingChn = -1;
     qint64 pendingUntil = 0;
     CHN_ID talk = -1;
-    long long talkWnd = 0;  // the talk window field; 0: the talk ends with the audio page
+    long long talkWnd = 0; // the talk window field; 0: the talk ends with the audio page
     N_HWND soundWnd = nullptr;
     std::list<CHN_ID> broadcast;
     // The last /proc/stat reading: busy and total jiffies.

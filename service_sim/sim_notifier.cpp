@@ -279,9 +279,8 @@ void SimNotifier::PostVoice(std::function<void(CVoiceStateInfo&)> state)
             return;
         CVoiceStateInfo now;
         state(now);
-        const std::function<bool(IObserver<CVoiceStateInfo>*)> attached = [this](IObserver<CVoiceStateInfo>* o) {
-            return m_voiceObservers.count(o) > 0;
-        };
+        const std::function<bool(IObserver<CVoiceStateInfo>*)> attached
+            = [this](IObserver<CVoiceStateInfo>* o) { return m_voiceObservers.count(o) > 0; };
         for (IObserver<CVoiceStateInfo>* observer : targets) {
             Deliver(observer, attached, [&now](IObserver<CVoiceStateInfo>* o) {
                 CVoiceStateInfo copy(now);

@@ -19,9 +19,15 @@ const CHN_ID kNvrAudio2 = MakeChnId(1, 18);
 const CHN_ID kGateAudio = MakeChnId(3, 2);
 const CHN_ID kGateVideo = MakeChnId(3, 1);
 
-inline CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+inline CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
 
-inline int Calls(const std::string& op) { return int(SimControl::CallsOf(op).size()); }
+inline int Calls(const std::string& op)
+{
+    return int(SimControl::CallsOf(op).size());
+}
 
 inline std::string ChnName(CHN_ID chn)
 {

@@ -10,20 +10,26 @@
 #include <thread>
 
 #include "audio_fixture.h"
-#include "video_types.h"
 #include "audio_form.h"
 #include "broadcast_form.h"
 #include "intercom_form.h"
 #include "intercom_play_ctrl.h"
 #include "ui_audio_form.h"
 #include "ui_intercom_play_ctrl.h"
+#include "video_types.h"
 
 using namespace AudioFixture;
 
 namespace {
 
-IntercomPlayCtrl* TalkBar(AudioForm& page) { return page.Intercom()->findChild<IntercomPlayCtrl*>(); }
-IntercomPlayCtrl* BroadcastBar(AudioForm& page) { return page.Broadcast()->findChild<IntercomPlayCtrl*>(); }
+IntercomPlayCtrl* TalkBar(AudioForm& page)
+{
+    return page.Intercom()->findChild<IntercomPlayCtrl*>();
+}
+IntercomPlayCtrl* BroadcastBar(AudioForm& page)
+{
+    return page.Broadcast()->findChild<IntercomPlayCtrl*>();
+}
 
 // A talk on the recorder's audio that the page has heard of, with the talk window set.
 void StartTalk(AudioForm& page, long long window)

@@ -86,14 +86,28 @@ void TstAudioSimVoice::notifiesEveryChange()
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     const int before = log.Count();
     switch (op) {
-    case kSpeakerOpen: QCOMPARE(Svc()->AvSpeakerOpen(), 0); break;
-    case kSameVolume: QCOMPARE(Svc()->AvSetMicVolume(100), 0); break;
-    case kTalkStart: QCOMPARE(Svc()->AvStartIntercom(kGateAudio), 0); break;
-    case kTalkStop: QCOMPARE(Svc()->AvStopIntercom(), 0); break;
-    case kBroadcast: SimControl::StartBroadcast({kNvrAudio, kNvrAudio2}); break;
+    case kSpeakerOpen:
+        QCOMPARE(Svc()->AvSpeakerOpen(), 0);
+        break;
+    case kSameVolume:
+        QCOMPARE(Svc()->AvSetMicVolume(100), 0);
+        break;
+    case kTalkStart:
+        QCOMPARE(Svc()->AvStartIntercom(kGateAudio), 0);
+        break;
+    case kTalkStop:
+        QCOMPARE(Svc()->AvStopIntercom(), 0);
+        break;
+    case kBroadcast:
+        SimControl::StartBroadcast({kNvrAudio, kNvrAudio2});
+        break;
     case kBroadcastStop:
-    case kStopNone: QCOMPARE(Svc()->AvStopBroadcast(), 0); break;
-    case kTalkWindow: SimControl::SetTalkWindow(5); break;
+    case kStopNone:
+        QCOMPARE(Svc()->AvStopBroadcast(), 0);
+        break;
+    case kTalkWindow:
+        SimControl::SetTalkWindow(5);
+        break;
     }
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCOMPARE(log.Count() - before, told);
@@ -111,13 +125,28 @@ void TstAudioSimVoice::notifiesEveryChange()
     QCOMPARE(last.lstBroadcast.size(), now.lstBroadcast.size());
     QVERIFY(log.Thread() != QThread::currentThreadId());
     switch (op) {
-    case kSpeakerOpen: QCOMPARE(last.nTalkSpeaker, 1); break;
-    case kTalkStart: QCOMPARE(last.lTalkChn, kGateAudio); QCOMPARE(last.lTalkActive, 1LL); break;
-    case kTalkStop: QCOMPARE(last.lTalkActive, 0LL); break;
-    case kBroadcast: QCOMPARE(last.lstBroadcast.size(), size_t(2)); QCOMPARE(last.lTalkActive, 0LL); break;
-    case kBroadcastStop: QCOMPARE(last.lBroadcastActive, 0LL); break;
-    case kTalkWindow: QCOMPARE(last.lTalkWnd, 5LL); break;
-    default: break;
+    case kSpeakerOpen:
+        QCOMPARE(last.nTalkSpeaker, 1);
+        break;
+    case kTalkStart:
+        QCOMPARE(last.lTalkChn, kGateAudio);
+        QCOMPARE(last.lTalkActive, 1LL);
+        break;
+    case kTalkStop:
+        QCOMPARE(last.lTalkActive, 0LL);
+        break;
+    case kBroadcast:
+        QCOMPARE(last.lstBroadcast.size(), size_t(2));
+        QCOMPARE(last.lTalkActive, 0LL);
+        break;
+    case kBroadcastStop:
+        QCOMPARE(last.lBroadcastActive, 0LL);
+        break;
+    case kTalkWindow:
+        QCOMPARE(last.lTalkWnd, 5LL);
+        break;
+    default:
+        break;
     }
 }
 

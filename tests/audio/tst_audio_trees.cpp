@@ -10,11 +10,11 @@
 
 #include "../trees/panel_fixture.h"
 #include "audio_fixture.h"
-#include "video_types.h"
 #include "broadcast_panel.h"
 #include "intercom_device.h"
 #include "intercom_panel.h"
 #include "txt_err_code.h"
+#include "video_types.h"
 
 using namespace PanelFixture;
 using AudioFixture::Calls;
@@ -52,7 +52,8 @@ QList<qlonglong> ShownDevices(QWidget* panel)
     QList<qlonglong> ids;
     for (int dev = 1; dev <= 5; ++dev) {
         const qlonglong chn = MakeChnId(dev, dev == 1 ? 2 : 1);
-        if (IndexOf(panel, chn, TREE_NODE_CHN_AUDIO_NVR).isValid() || IndexOf(panel, chn, TREE_NODE_CHN_AUDIO_CAM).isValid())
+        if (IndexOf(panel, chn, TREE_NODE_CHN_AUDIO_NVR).isValid()
+            || IndexOf(panel, chn, TREE_NODE_CHN_AUDIO_CAM).isValid())
             ids << dev;
     }
     return ids;
@@ -112,8 +113,8 @@ void TstAudioTrees::listsAudioOfEncoders()
     QFETCH(bool, broadcast);
     QFETCH(QList<qlonglong>, devices);
     QFETCH(QString, listArgs);
-    std::unique_ptr<QWidget> panel(broadcast ? static_cast<QWidget*>(new BroadcastPanel)
-                                             : static_cast<QWidget*>(new IntercomPanel));
+    std::unique_ptr<QWidget> panel(
+        broadcast ? static_cast<QWidget*>(new BroadcastPanel) : static_cast<QWidget*>(new IntercomPanel));
     QCOMPARE(ShownDevices(panel.get()), devices);
     SimControl::ClearCalls();
     static_cast<DevicePanel*>(panel.get())->ReloadTree();
@@ -174,12 +175,12 @@ void TstAudioTrees::talkMarkFollowsTalk()
     panel.show();
     QVERIFY(Node(&panel, kEncAudio, TREE_NODE_CHN_AUDIO_NVR)->marks.isEmpty());
     QCOMPARE(AudioFixture::Svc()->AvStartIntercom(kEncAudio), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(Node(&panel, kEncAudio, TREE_NODE_CHN_AUDIO_NVR)->marks.contains(kTalkMark),
-                             kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Node(&panel, kEncAudio, TREE_NODE_CHN_AUDIO_NVR)->marks.contains(kTalkMark), kServiceWaitMs);
     QVERIFY(!Node(&panel, kFiveAudio, TREE_NODE_CHN_AUDIO_CAM)->marks.contains(kTalkMark));
     QCOMPARE(AudioFixture::Svc()->AvStopIntercom(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!Node(&panel, kEncAudio, TREE_NODE_CHN_AUDIO_NVR)->marks.contains(kTalkMark),
-                             kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !Node(&panel, kEncAudio, TREE_NODE_CHN_AUDIO_NVR)->marks.contains(kTalkMark), kServiceWaitMs);
 }
 
 void TstAudioTrees::broadcastTicks()

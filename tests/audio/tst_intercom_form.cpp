@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "audio_fixture.h"
-#include "video_types.h"
 #include "audio_form.h"
 #include "intercom_device.h"
 #include "intercom_form.h"
@@ -17,16 +16,29 @@
 #include "ui_intercom_play_ctrl.h"
 #include "ui_intercom_status.h"
 #include "video_play.h"
+#include "video_types.h"
 
 using namespace AudioFixture;
 
 namespace {
 
-QString BoxText() { return MyMessagBox::GetInstance()->findChild<QLabel*>("Poplabel")->text(); }
+QString BoxText()
+{
+    return MyMessagBox::GetInstance()->findChild<QLabel*>("Poplabel")->text();
+}
 
-IntercomStatus* Status(IntercomForm& form) { return form.findChild<IntercomStatus*>(); }
-QString NameText(IntercomForm& form) { return Status(form)->ui->lblName->text(); }
-QString StatusText(IntercomForm& form) { return Status(form)->ui->lblStatus->text(); }
+IntercomStatus* Status(IntercomForm& form)
+{
+    return form.findChild<IntercomStatus*>();
+}
+QString NameText(IntercomForm& form)
+{
+    return Status(form)->ui->lblName->text();
+}
+QString StatusText(IntercomForm& form)
+{
+    return Status(form)->ui->lblStatus->text();
+}
 
 std::string LiveArgs(const VideoPlay* pane, CHN_ID chn)
 {
@@ -97,7 +109,7 @@ void TstIntercomForm::voiceStates_data()
     QTest::addColumn<qlonglong>("talk");
     QTest::addColumn<qlonglong>("active");
     QTest::addColumn<bool>("named");
-    QTest::addColumn<qlonglong>("plays");   // -1: no live request
+    QTest::addColumn<qlonglong>("plays"); // -1: no live request
     QTest::addColumn<bool>("picture");
     QTest::newRow("camera audio") << qlonglong(kGateAudio) << 1LL << true << qlonglong(kGateVideo) << false;
     QTest::newRow("recorder audio") << qlonglong(kNvrAudio) << 1LL << true << -1LL << true;
@@ -174,8 +186,9 @@ void TstIntercomForm::pendingRequest()
     SimControl::ClearCalls();
     MyMessagBox::QueueTestAnswer(QDialog::Accepted);
     form.OnPlayAudio(kGateAudio);
-    QCOMPARE(BoxText(), QString("Still processing the request to start audio from %1. Please wait.")
-                            .arg(QString::fromStdString(ChnName(kNvrAudio))));
+    QCOMPARE(BoxText(),
+        QString("Still processing the request to start audio from %1. Please wait.")
+            .arg(QString::fromStdString(ChnName(kNvrAudio))));
     QTest::qWait(50);
     QCOMPARE(Calls("AvStartIntercom"), 0);
 }

@@ -28,7 +28,7 @@ QStringList Describe(IntercomPlayCtrl& bar)
                    .arg(name)
                    .arg(w->isEnabled() ? "E" : "-")
                    .arg(ticked ? "T" : "-")
-                                      .arg(w->toolTip().isEmpty() || qobject_cast<QSlider*>(w) ? QString() : " " + w->toolTip());
+                   .arg(w->toolTip().isEmpty() || qobject_cast<QSlider*>(w) ? QString() : " " + w->toolTip());
     };
     Ui::IntercomPlayCtrl* ui = bar.ui;
     add("btnSpeakerVol", ui->btnSpeakerVol, ui->btnSpeakerVol->isChecked());
@@ -59,22 +59,22 @@ void TstIntercomPlayCtrl::states_data()
     QTest::addColumn<bool>("talkMode");
     QTest::addColumn<int>("situation"); // 0 idle, 1 running with the microphone closed, the speaker open
     QTest::addColumn<QStringList>("controls");
-    QTest::newRow("talk mode, no talk")
-        << true << 0
-        << QStringList{"btnSpeakerVol:-T Turn Audio On", "sldSpeaker:--", "btnMicVol:-T Turn MIC On", "sldMic:--",
-                       "btnMic:-- Start Two-way Audio", "btnSpeaker:hidden"};
+    QTest::newRow("talk mode, no talk") << true << 0
+                                        << QStringList{"btnSpeakerVol:-T Turn Audio On", "sldSpeaker:--",
+                                               "btnMicVol:-T Turn MIC On", "sldMic:--", "btnMic:-- Start Two-way Audio",
+                                               "btnSpeaker:hidden"};
     QTest::newRow("talk mode, talk running")
         << true << 1
         << QStringList{"btnSpeakerVol:E- Turn Audio Off", "sldSpeaker:E-", "btnMicVol:ET Turn MIC On", "sldMic:--",
-                       "btnMic:ET Stop Two-way Audio", "btnSpeaker:hidden"};
+               "btnMic:ET Stop Two-way Audio", "btnSpeaker:hidden"};
     QTest::newRow("broadcast mode, no broadcast")
         << false << 0
-        << QStringList{"btnSpeakerVol:hidden", "sldSpeaker:hidden", "btnMicVol:-T Turn MIC On", "sldMic:--", "btnMic:hidden",
-                       "btnSpeaker:E- Start Voice Broadcast"};
+        << QStringList{"btnSpeakerVol:hidden", "sldSpeaker:hidden", "btnMicVol:-T Turn MIC On", "sldMic:--",
+               "btnMic:hidden", "btnSpeaker:E- Start Voice Broadcast"};
     QTest::newRow("broadcast mode, broadcast running")
         << false << 1
-        << QStringList{"btnSpeakerVol:hidden", "sldSpeaker:hidden", "btnMicVol:ET Turn MIC On", "sldMic:--", "btnMic:hidden",
-                       "btnSpeaker:ET Stop Voice Broadcast"};
+        << QStringList{"btnSpeakerVol:hidden", "sldSpeaker:hidden", "btnMicVol:ET Turn MIC On", "sldMic:--",
+               "btnMic:hidden", "btnSpeaker:ET Stop Voice Broadcast"};
 }
 
 void TstIntercomPlayCtrl::states()

@@ -9,7 +9,7 @@
 namespace {
 // Audio channels that take broadcasts.
 const unsigned int kBroadcastChannelMask = 32;
-}
+} // namespace
 
 BroadcastPanel::BroadcastPanel(QWidget* parent) : LogicDevicePanel(parent)
 {

@@ -28,7 +28,7 @@ IntercomForm::IntercomForm(QWidget* parent) : QWidget(parent), ui(new Ui::Interc
     ui->oRightPanel->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->liveGroupPanel->setObjectName(QStringLiteral("PanelBackgroud"));
     for (QWidget* w : {static_cast<QWidget*>(ui->oLeftPanel), static_cast<QWidget*>(ui->oLeftframe),
-                       static_cast<QWidget*>(ui->oGroup)}) {
+             static_cast<QWidget*>(ui->oGroup)}) {
         w->setMinimumSize(0, 0);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }

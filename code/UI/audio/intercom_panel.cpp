@@ -16,8 +16,8 @@ const char* const kTalkMark = ":/pic/status/intercom_sign.png";
 
 void IntercomLog(int level, int line, const QString& text)
 {
-    Svc()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kIntercomLogSource, line,
-                  text);
+    Svc()->SysLog(
+        QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kIntercomLogSource, line, text);
 }
 
 } // namespace
