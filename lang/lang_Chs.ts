@@ -1055,8 +1055,19 @@
 <context>
     <name>AudioForm</name>
     <message>
-        <source>Audio</source>
-        <translation>音频</translation>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Broadcast List</source>
+        <translation>广播列表</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2087,60 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation>通道：%1</translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation>正在对讲</translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation>停止对讲</translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation>开始对讲</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation>开始语音广播</translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
     </message>
 </context>
 <context>

@@ -1055,7 +1055,18 @@
 <context>
     <name>AudioForm</name>
     <message>
-        <source>Audio</source>
+        <source>Two-way Audio</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Broadcast List</source>
         <translation></translation>
     </message>
 </context>
@@ -2075,6 +2086,60 @@
     </message>
     <message>
         <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
         <translation></translation>
     </message>
 </context>

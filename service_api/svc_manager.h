@@ -398,6 +398,13 @@ public:
     int AvMicClose();
     int AvSetSpeakerVolume(int volume);
     int AvSetMicVolume(int volume);
+    // Voice observers: every change of talk, broadcast, microphone, speaker or volume
+    // tells each one the whole state, on a library thread. Detaching waits until a
+    // running notification of that observer returned.
+    int AvAttachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    int AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    // Ends the running broadcast; 0 also when none runs.
+    int AvStopBroadcast();
     // NAT type of the local network (blocking): 0 unidentified, 1 failed, 2 to 8 the kinds.
     int GetNatType(int serviceArea, int& type);
 

@@ -247,6 +247,10 @@ class MediaPlayer;
 void SimApplyLossReset(N_HWND wnd, const std::shared_ptr<MediaPlayer>& player, CStreamStatBean& stat);
 // Voice notifications sent since the site was fresh.
 long long SimVoiceNotifications();
+// The whole voice state now (audio switches and volumes, talk and broadcast).
+void SimReadVoiceState(CVoiceStateInfo& state);
+// Counts a voice change and tells the voice observers; call without holding a lock.
+void SimNotifyVoice();
 
 // A file name made of a text: characters a file name cannot hold become "_"; an empty
 // name, "." and ".." become "video".

@@ -187,7 +187,7 @@ public:
     // the picture size too. Forced results still win. ResetSite forgets every pin.
     static void PinStatistics(void* window, int bitRate, int frameRate, int loss, int width = 0, int height = 0);
     static void UnpinStatistics(void* window);
-    // Voice notifications the audio operations sent since the site was fresh.
+    // Voice notifications sent since the site was fresh (every voice change).
     static long long VoiceNotifications();
     // Login events of groups 8 or 23: a forced logout (51) and a lost push subscription
     // (90), the reason in w1. The type GetNatType reports from now on (any value, 4 at
@@ -209,6 +209,9 @@ public:
     static bool IvaState(void* window);
     static void SetVoicePendingMs(int ms);
     static void StartBroadcast(const std::list<long long>& channels);
+    // The talk window field of the voice state (0 at first: a talk that leaving the
+    // audio page ends); a change notifies the voice observers.
+    static void SetTalkWindow(long long window);
     static void SetTalkChannel(long long channel, long long talk);
     static CImageEnhanceInfo ImageSettings(long long channel);
     // People flow: how far a search's progress grows per poll (40 at first; ResetSite
