@@ -282,4 +282,7 @@ void SimStartEnvLinkLive();
 // The alarm store (ops_alarm_store.cpp): the demo's alarms and snapshot lists (inside
 // SeedSite's transaction); a raised alarm is stored, its id and empty time filled in.
 void SeedAlarms(SimStore& store, int now);
+// The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
+// files drawn into the picture folder (inside SeedSite's transaction).
+void SeedEmap(SimStore& store, const QJsonObject& site);
 void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
