@@ -17,7 +17,6 @@
 #include "service_private.h"
 #include "sim_files.h"
 #include "sim_log.h"
-#include "svc_common_util.h"
 #include "svc_manager.h"
 
 namespace {
@@ -116,14 +115,16 @@ QByteArray EmapPicturePng(const QString& name, int w, int h, int seed)
 
 } // namespace
 
-void SeedEmap(SimStore& store, const QJsonObject& site)
+bool SeedEmap(SimStore& store, const QJsonObject& site, const QString& root)
 {
-    const QString folder = QString::fromStdString(CCommonUtil::GetPicTempDir());
+    // From the root given: the library instance may still be under construction.
+    const QString folder = SimPictureFolder(root);
+    QStringList oldFiles;
     {
         QSqlQuery old;
         if (store.Exec(QStringLiteral("SELECT file FROM emap_pics"), {}, &old)) {
             while (old.next())
-                QFile::remove(folder + old.value(0).toString());
+                oldFiles << old.value(0).toString();
         }
     }
     store.Exec(QStringLiteral("DELETE FROM emap_elems"));
@@ -137,11 +138,21 @@ void SeedEmap(SimStore& store, const QJsonObject& site)
         const QString file = EmapPicFileName(id);
         const QByteArray png
             = EmapPicturePng(pic["name"].toString(), pic["width"].toInt(800), pic["height"].toInt(600), seed++);
-        if (!SimFiles::WritePrivateFile(folder + file, png, true))
+        if (!SimFiles::WritePrivateFile(folder + file, png, true)) {
             SimLog::Internal(3, QStringLiteral("Map picture [%1] cannot be written").arg(folder + file));
+            return false;
+        }
         store.Exec(QStringLiteral("INSERT INTO emap_pics (id, name, file) VALUES (?, ?, ?)"),
             {id, pic["name"].toString(), file});
     }
+    // Pictures of the previous site that this one does not have.
+    QSqlQuery kept;
+    if (store.Exec(QStringLiteral("SELECT file FROM emap_pics"), {}, &kept)) {
+        while (kept.next())
+            oldFiles.removeAll(kept.value(0).toString());
+    }
+    for (const QString& file : oldFiles)
+        QFile::remove(folder + file);
     // Elements in order: maps and zones {"id", "parent", "name", "pic", "view": [h, v, zoom],
     // "layer"} and spots {"id", "parent", "name", "spot": true, "chn": [device, number],
     // "x", "y", "color", "devKey", "cloudUser"}. A zone's layer is its parent's plus one.
@@ -168,6 +179,7 @@ void SeedEmap(SimStore& store, const QJsonObject& site)
                 e["devKey"].toString(), e["cloudUser"].toString(), view.isEmpty() ? 0 : view.at(0).toInt(),
                 view.isEmpty() ? 0 : view.at(1).toInt(), view.isEmpty() ? 400 : view.at(2).toInt(), layer, order++});
     }
+    return true;
 }
 
 int CServiceManager::EmapGetHotZone(long long parent, std::list<CEmapPointBean>& elements)
@@ -237,7 +249,7 @@ int CServiceManager::PicGetElement(long long id, CEmapPic& picture)
     picture.lId = id;
     picture.strName = Utf8(q.value(0));
     picture.strFileName = Utf8(q.value(1));
-    picture.strPath = CCommonUtil::GetPicTempDir() + picture.strFileName;
+    picture.strPath = (SimPictureFolder(d->Root()) + Text(picture.strFileName)).toStdString();
     return call.Done(0);
 }
 

@@ -210,7 +210,8 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedOrgExtras(store, site);
     SeedWalls(store, site, clock.Now());
     SeedAlarms(store, clock.Now());
-    SeedEmap(store, site);
+    if (!SeedEmap(store, site, dataRoot))
+        return false;
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

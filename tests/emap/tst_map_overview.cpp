@@ -194,6 +194,9 @@ void TstMapOverview::drag_data()
         << QSizeF(126, 210) << QRectF(100, 0, 50, 60) << QPoint(-90, 10) << QPointF(77, 10) << QPointF(0, 10);
     QTest::newRow("as wide as the picture")
         << QSizeF(280, 105) << QRectF(0, 60, 280, 40) << QPoint(30, 5) << QPointF(0, 65) << QPointF(0, 12.5);
+    // Wider than the picture: the left edge holds.
+    QTest::newRow("wider than the picture") << QSizeF(126, 210) << QRectF(60, 0, 150, 60) << QPoint(-10, 0)
+                                            << QPointF(77, 0) << QPointF(0, 0);
     QTest::newRow("inside") << QSizeF(280, 105) << QRectF(40, 60, 100, 40) << QPoint(20, 10) << QPointF(60, 70)
                             << QPointF(60, 17.5);
 }
