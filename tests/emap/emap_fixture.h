@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "map_widget.h"
+#include "svc_common_util.h"
 #include "test_site.h"
 
 // {"emap": {"pictures": [...], "elements": [...]}} with the two lists as JSON texts.
@@ -64,4 +65,10 @@ inline QStringList CallArgs(const std::string& operation)
     for (const SimControl::Call& call : SimControl::CallsOf(operation))
         out << QString::fromStdString(call.args);
     return out;
+}
+
+// The overview thumbnail the canvas writes.
+inline QString ThumbPath()
+{
+    return QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("/temp.jpg");
 }

@@ -13,7 +13,6 @@
 #include "emap_fixture.h"
 #include "map_preview_panel.h"
 #include "notices.h"
-#include "svc_common_util.h"
 
 namespace {
 
@@ -25,11 +24,6 @@ public:
     void Update(CEventBean&) override { ++count; }
     std::atomic<int> count{0};
 };
-
-QString ThumbPath()
-{
-    return QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("/temp.jpg");
-}
 
 } // namespace
 
@@ -430,6 +424,15 @@ void TstMapCanvas::controls()
     QVERIFY(add->isHidden());
     QVERIFY(zoomPanel->isVisible());
     QCOMPARE(buttons.last().at(0).toBool(), true);
+
+    // A press raises the overlays above anything laid over the canvas since.
+    auto* cover = new QWidget(&canvas);
+    QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    const QObjectList stack = canvas.children();
+    for (QObject* overlay :
+        {static_cast<QObject*>(add), static_cast<QObject*>(zoomPanel), static_cast<QObject*>(canvas.PreviewPanel())})
+        QVERIFY(stack.indexOf(overlay) > stack.indexOf(cover));
 
     canvas.resize(900, 560);
     QTRY_COMPARE_WITH_TIMEOUT(canvas.width(), 900, kServiceWaitMs);

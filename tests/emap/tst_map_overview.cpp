@@ -9,14 +9,8 @@
 #include "emap_fixture.h"
 #include "map_prev_wdt.h"
 #include "map_preview_panel.h"
-#include "svc_common_util.h"
 
 namespace {
-
-QString ThumbFile()
-{
-    return QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("/temp.jpg");
-}
 
 bool Near(double a, double b)
 {
@@ -69,7 +63,7 @@ void TstMapOverview::thumbnail()
     QVERIFY(canvas.LoadMap(1, true));
     QVERIFY(Near(canvas.ThumbSize().width(), tw) && Near(canvas.ThumbSize().height(), th));
     QCOMPARE(canvas.PreviewPanel()->PrevWdt()->PicSize(), canvas.ThumbSize());
-    const QImage thumb(ThumbFile());
+    const QImage thumb(ThumbPath());
     QCOMPARE(thumb.size(), file);
     // The picture scaled, not cropped: its centre lands in the thumbnail's centre.
     const QImage picture(PicPath(1));
@@ -195,8 +189,8 @@ void TstMapOverview::drag_data()
     QTest::newRow("as wide as the picture")
         << QSizeF(280, 105) << QRectF(0, 60, 280, 40) << QPoint(30, 5) << QPointF(0, 65) << QPointF(0, 12.5);
     // Wider than the picture: the left edge holds.
-    QTest::newRow("wider than the picture") << QSizeF(126, 210) << QRectF(60, 0, 150, 60) << QPoint(-10, 0)
-                                            << QPointF(77, 0) << QPointF(0, 0);
+    QTest::newRow("wider than the picture")
+        << QSizeF(126, 210) << QRectF(60, 0, 150, 60) << QPoint(-10, 0) << QPointF(77, 0) << QPointF(0, 0);
     QTest::newRow("inside") << QSizeF(280, 105) << QRectF(40, 60, 100, 40) << QPoint(20, 10) << QPointF(60, 70)
                             << QPointF(60, 17.5);
 }
@@ -287,7 +281,7 @@ void TstMapOverview::painting()
 {
     TestSite site;
     QVERIFY(site.IsValid());
-    QFile::remove(ThumbFile());
+    QFile::remove(ThumbPath());
     MapPrevWdt prev;
     prev.resize(280, 210);
     QPalette palette;
@@ -323,7 +317,7 @@ void TstMapOverview::painting()
     // With the thumbnail file its picture shows there.
     QImage thumb(200, 150, QImage::Format_RGB32);
     thumb.fill(QColor(200, 40, 40));
-    QVERIFY(thumb.save(ThumbFile()));
+    QVERIFY(thumb.save(ThumbPath()));
     image = render();
     QVERIFY(image.pixelColor(100, 120).red() > 150);
     QCOMPARE(image.pixelColor(5, 5), back);

@@ -327,9 +327,7 @@ void MapWidget::goToSelfMap(COMMON_ID mapId)
 
 void MapWidget::backParentMapSlot(COMMON_ID mapId)
 {
-    LoadMap(mapId, false);
-    RestoreViewState();
-    LoadItems();
+    goToSelfMap(mapId);
 }
 
 void MapWidget::OnZoomin()
