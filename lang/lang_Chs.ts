@@ -2753,6 +2753,36 @@
     </message>
 </context>
 <context>
+    <name>MapPlaybackDlg</name>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>MapWidget</name>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
+    </message>
+</context>
+<context>
     <name>ModuleBtn</name>
     <message>
         <source>Control Panel</source>

@@ -2753,6 +2753,36 @@
     </message>
 </context>
 <context>
+    <name>MapPlaybackDlg</name>
+    <message>
+        <source>Playback</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapWidget</name>
+    <message>
+        <source>Add Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ModuleBtn</name>
     <message>
         <source>Control Panel</source>

@@ -15,6 +15,7 @@
 #include "svc_alarm.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
+#include "svc_emap.h"
 #include "svc_group.h"
 #include "svc_observer.h"
 #include "svc_patrol.h"
@@ -547,6 +548,15 @@ public:
     // The sub-devices of a device: for an encoding device, its channels as camera
     // elements (id, name, status, owning device).
     int GetSubDevList(long long device, std::list<CDeviceBean>& devices);
+    // E-map. Children (zones and spots) of a map; parent 0: the top-level maps.
+    int EmapGetHotZone(long long parent, std::list<CEmapPointBean>& elements);
+    // One element; 8 when there is none.
+    int EmapGetElement(long long id, CEmapPointBean& element);
+    // The full map: saved view, layer and the elements lying on it; 8 when there is none.
+    int EmapGetElement(long long id, CEmapBean& map);
+    int PicGetElement(long long id, CEmapPic& picture);
+    // Stores the map's view; raises no event.
+    int EmapModifyMapPos(long long map, int hScroll, int vScroll, int zoom);
 
 private:
     friend class SimControl;

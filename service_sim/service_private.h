@@ -295,4 +295,10 @@ void SimStartEnvLinkLive();
 // The alarm store (ops_alarm_store.cpp): the demo's alarms and snapshot lists (inside
 // SeedSite's transaction); a raised alarm is stored, its id and empty time filled in.
 void SeedAlarms(SimStore& store, int now);
+// The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
+// files drawn into the picture folder (inside SeedSite's transaction); false when a
+// picture cannot be written.
+bool SeedEmap(SimStore& store, const QJsonObject& site, const QString& root);
+// The picture folder under a data folder (ops_pictures.cpp), made when missing; ends with "/".
+QString SimPictureFolder(const QString& root);
 void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
