@@ -45,6 +45,7 @@ bool SimControl::ResetSite()
     SimClearPtzHeads();
     SimClearHistory();
     SimClearRefreshes();
+    SimClearDownloads();
     SimClearQueuedVideoData();
     SimClearChannelRights();
     SimClearWallLinkages();
