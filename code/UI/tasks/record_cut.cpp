@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "client_codes.h"
+#include "dialog_title.h"
 #include "pane_page_hooks.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
@@ -25,6 +26,7 @@ RecordCut::RecordCut(CHN_ID lChnId, int nBegin, int nEnd, int nSrc, int nType, Q
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_pTitle->GetMaxButton()->hide();
 
     CChannelBean bean;
     if (Svc()->GetChnInfo(lChnId, bean) == 0)

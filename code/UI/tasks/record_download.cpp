@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "client_codes.h"
 #include "custom_edit.h"
 #include "custom_table_wdt.h"
+#include "dialog_title.h"
 #include "log_util.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
@@ -74,6 +76,19 @@ void SetValueItem(QTableWidget* table, int row, int column, const QString& text,
     table->setItem(row, column, item);
 }
 
+// Widens the columns before the last to their widest text, so that no time is cut.
+void FitColumns(QTableWidget* table)
+{
+    const QFontMetrics metrics(table->font());
+    for (int c = 1; c + 1 < table->columnCount(); ++c) {
+        int widest = table->columnWidth(c);
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (const QTableWidgetItem* item = table->item(r, c))
+                widest = qMax(widest, metrics.horizontalAdvance(item->text()) + 24);
+        table->setColumnWidth(c, widest);
+    }
+}
+
 const ByFileItem* ValueItem(const QTableWidget* table, int row, int column)
 {
     return dynamic_cast<const ByFileItem*>(table->item(row, column));
@@ -125,6 +140,7 @@ RecordDownload::RecordDownload(const QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_pTitle->GetMaxButton()->hide();
 
     for (QPushButton* tab : {ui->pushButton_File, ui->pushButton_Time, ui->pushButton_Tag, ui->pushButton_Lock}) {
         tab->setCheckable(true);
@@ -233,6 +249,7 @@ void RecordDownload::FillFileTable()
             }
         }
     }
+    FitColumns(ui->FileTableWdt);
 }
 
 void RecordDownload::AddFileRow(const QString& channelName, const CRecordBean& record)
@@ -291,6 +308,7 @@ void RecordDownload::FillTagTable()
             AddTagRow(name, tag);
         }
     }
+    FitColumns(ui->TagTableWdt);
 }
 
 void RecordDownload::AddTagRow(const QString& channelName, const CPlaybackTagInfo& tag)
@@ -321,6 +339,7 @@ void RecordDownload::FillLockTable()
             AddLockRow(name, lock);
         }
     }
+    FitColumns(ui->LockTableWdt);
 }
 
 void RecordDownload::AddLockRow(const QString& channelName, const CPlaybackLockInfo& lock)
