@@ -4,35 +4,18 @@
 #include <QDir>
 #include <QPushButton>
 #include <QtTest>
-#include <stdlib.h>
-#include <time.h>
 
 #include "custom_table_wdt.h"
+#include "download_fixture.h"
 #include "record_cut.h"
 #include "record_download.h"
 #include "screen_shot.h"
-#include "test_site.h"
+
+using namespace download_test;
 
 namespace {
 const CHN_ID kChnA = MakeChnId(1, 1);
 const CHN_ID kChnB = MakeChnId(1, 2);
-const QDate kToday(2026, 3, 20);
-
-int At(int hour, int minute = 0)
-{
-    return int(QDateTime(kToday, QTime(hour, minute)).toSecsSinceEpoch());
-}
-
-CRecordBean Rec(CHN_ID chn, int begin, int end, int source, int type)
-{
-    CRecordBean r;
-    r.lChnId = chn;
-    r.nBegin = begin;
-    r.nEnd = end;
-    r.nSource = source;
-    r.nType = type;
-    return r;
-}
 
 void Shoot(QDialog* dlg, const char* name)
 {
@@ -60,8 +43,7 @@ private:
 
 void TstDownloadDialogScreens::initTestCase()
 {
-    qputenv("TZ", "Asia/Shanghai");
-    tzset();
+    UseTestZone();
     QVERIFY(ApplyShippedStyleSheet());
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
     m_site = new TestSite;

@@ -5,50 +5,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include <stdlib.h>
-#include <time.h>
 
-#include "notices.h"
+#include "download_fixture.h"
 #include "record_cut.h"
-#include "svc_settings.h"
-#include "test_site.h"
 #include "txt_err_code.h"
+
+using namespace download_test;
 
 namespace {
 const CHN_ID kChn = MakeChnId(1, 1);
-const QDate kToday(2026, 3, 20);
-
-int At(int hour, int minute = 0, int second = 0)
-{
-    return int(QDateTime(kToday, QTime(hour, minute, second)).toSecsSinceEpoch());
-}
-
-std::vector<std::string> Requests()
-{
-    std::vector<std::string> out;
-    for (const SimControl::Call& c : SimControl::CallsOf("AvRecordStartDownload"))
-        out.push_back(c.args);
-    return out;
-}
 
 std::string Args(int source, int type, int begin, int end, int speed)
 {
-    return "chn=" + std::to_string(kChn) + " source=" + std::to_string(source) + " type=" + std::to_string(type) + " "
-        + std::to_string(begin) + "-" + std::to_string(end) + " speed=" + std::to_string(speed);
-}
-
-CRecordParam Stored()
-{
-    CRecordParam p;
-    CServiceManager::GetInstance()->GetSysConfig(3, &p);
-    return p;
-}
-
-void StoreSpeed(int speed)
-{
-    CRecordParam p = Stored();
-    p.nDownloadSpeed = speed;
-    CServiceManager::GetInstance()->SetSysConfig(3, &p);
+    return download_test::Args(kChn, source, type, begin, end, speed);
 }
 
 QDateTimeEdit* Editor(QDialog* d, int index)
@@ -77,34 +46,22 @@ private slots:
     void failedSettingsReadWritesNothing();
 
 private:
-    TestSite* m_site = nullptr;
-    Notices* m_notices = nullptr;
+    DownloadCase m_case;
 };
 
 void TstRecordCut::initTestCase()
 {
-    qputenv("TZ", "Asia/Shanghai");
-    tzset();
+    UseTestZone();
 }
 
 void TstRecordCut::init()
 {
-    m_site = new TestSite;
-    QVERIFY(m_site->IsValid());
-    SimControl::SetNow(At(12));
-    QCOMPARE(m_site->Login(), 0);
-    SimControl::SetDownloadStep(10, 50);
-    m_notices = new Notices;
+    m_case.Start();
 }
 
 void TstRecordCut::cleanup()
 {
-    delete m_notices;
-    m_notices = nullptr;
-    SimControl::EndDownloads();
-    SimControl::FlushEvents(kServiceWaitMs);
-    delete m_site;
-    m_site = nullptr;
+    m_case.Stop();
 }
 
 void TstRecordCut::showsAndRequests_data()
@@ -155,9 +112,9 @@ void TstRecordCut::equalTimesRequestNothing()
     d.show();
     Radio(&d, "oHigh")->setChecked(true);
     d.findChild<QPushButton*>("btnOk")->click();
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{"The start time should be earlier than the end time."});
-    QCOMPARE(m_notices->types, QList<int>{1});
+    m_case.notices()->Settle(1);
+    QCOMPARE(m_case.notices()->texts, QStringList{"The start time should be earlier than the end time."});
+    QCOMPARE(m_case.notices()->types, QList<int>{1});
     QVERIFY(Requests().empty());
     QCOMPARE(Stored().nDownloadSpeed, 0);
     QVERIFY(d.isVisible());
@@ -185,9 +142,9 @@ void TstRecordCut::refusedRequestKeepsOpen()
     Radio(&d, "oHigh")->setChecked(true);
     SimControl::ForceResult("AvRecordStartDownload", 2026, 1);
     d.findChild<QPushButton*>("btnOk")->click();
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(2026)});
-    QCOMPARE(m_notices->types, QList<int>{0});
+    m_case.notices()->Settle(1);
+    QCOMPARE(m_case.notices()->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(2026)});
+    QCOMPARE(m_case.notices()->types, QList<int>{0});
     QCOMPARE(Stored().nDownloadSpeed, 0);
     QVERIFY(d.isVisible());
     // Pressed again, the request goes through.
@@ -207,8 +164,8 @@ void TstRecordCut::failedSettingsReadWritesNothing()
     SimControl::ClearCalls();
     Radio(&d, "oLow")->setChecked(true);
     d.findChild<QPushButton*>("btnOk")->click();
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(1000)});
+    m_case.notices()->Settle(1);
+    QCOMPARE(m_case.notices()->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(1000)});
     QCOMPARE(int(Requests().size()), 1);
     QVERIFY(SimControl::CallsOf("SetSysConfig").empty());
     QVERIFY(Stored() == before);

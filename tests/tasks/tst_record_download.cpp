@@ -9,39 +9,20 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
-#include <stdlib.h>
-#include <time.h>
 
 #include "custom_table_wdt.h"
-#include "notices.h"
+#include "download_fixture.h"
 #include "record_download.h"
 #include "svc_common_util.h"
-#include "svc_settings.h"
-#include "test_site.h"
 #include "txt_err_code.h"
+
+using namespace download_test;
 
 namespace {
 const CHN_ID kChnA = MakeChnId(1, 1);
 const CHN_ID kChnB = MakeChnId(1, 2);
-const QDate kToday(2026, 3, 20);
 const QString kSelect = QStringLiteral("Please select at least one item.");
 const QString kEarlier = QStringLiteral("The start time should be earlier than the end time.");
-
-int At(int hour, int minute = 0, int second = 0)
-{
-    return int(QDateTime(kToday, QTime(hour, minute, second)).toSecsSinceEpoch());
-}
-
-CRecordBean Rec(CHN_ID chn, int begin, int end, int source, int type)
-{
-    CRecordBean r;
-    r.lChnId = chn;
-    r.nBegin = begin;
-    r.nEnd = end;
-    r.nSource = source;
-    r.nType = type;
-    return r;
-}
 
 // Channel B's device recording inserted first; rows still come A before B, centre before device.
 QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>> Records()
@@ -77,33 +58,9 @@ std::map<CHN_ID, RECORDLOCK_LIST> Locks()
     return {{kChnB, {lock}}};
 }
 
-std::string Args(CHN_ID chn, int source, int type, int begin, int end, int speed)
-{
-    return "chn=" + std::to_string(chn) + " source=" + std::to_string(source) + " type=" + std::to_string(type) + " "
-        + std::to_string(begin) + "-" + std::to_string(end) + " speed=" + std::to_string(speed);
-}
-
-std::vector<std::string> Requests()
-{
-    std::vector<std::string> out;
-    for (const SimControl::Call& c : SimControl::CallsOf("AvRecordStartDownload"))
-        out.push_back(c.args);
-    return out;
-}
-
 int StoredSpeed()
 {
-    CRecordParam p;
-    CServiceManager::GetInstance()->GetSysConfig(3, &p);
-    return p.nDownloadSpeed;
-}
-
-void StoreSpeed(int speed)
-{
-    CRecordParam p;
-    CServiceManager::GetInstance()->GetSysConfig(3, &p);
-    p.nDownloadSpeed = speed;
-    CServiceManager::GetInstance()->SetSysConfig(3, &p);
+    return Stored().nDownloadSpeed;
 }
 
 QPushButton* Tab(QDialog* d, const QString& text)
@@ -188,34 +145,22 @@ private slots:
     void speed();
 
 private:
-    TestSite* m_site = nullptr;
-    Notices* m_notices = nullptr;
+    DownloadCase m_case;
 };
 
 void TstRecordDownload::initTestCase()
 {
-    qputenv("TZ", "Asia/Shanghai");
-    tzset();
+    UseTestZone();
 }
 
 void TstRecordDownload::init()
 {
-    m_site = new TestSite;
-    QVERIFY(m_site->IsValid());
-    SimControl::SetNow(At(12));
-    QCOMPARE(m_site->Login(), 0);
-    SimControl::SetDownloadStep(10, 50);
-    m_notices = new Notices;
+    m_case.Start();
 }
 
 void TstRecordDownload::cleanup()
 {
-    delete m_notices;
-    m_notices = nullptr;
-    SimControl::EndDownloads();
-    SimControl::FlushEvents(kServiceWaitMs);
-    delete m_site;
-    m_site = nullptr;
+    m_case.Stop();
 }
 
 void TstRecordDownload::fileRowsAndDownload()
@@ -281,9 +226,9 @@ void TstRecordDownload::pressStartingNothingKeepsOpen()
     if (refused)
         SimControl::ForceResult("AvRecordStartDownload", 2026, refused);
     Press(&d);
-    m_notices->Settle(notices.size());
-    QCOMPARE(m_notices->texts, notices);
-    QCOMPARE(m_notices->types, QVector<int>(notices.size(), 0).toList());
+    m_case.notices()->Settle(notices.size());
+    QCOMPARE(m_case.notices()->texts, notices);
+    QCOMPARE(m_case.notices()->types, QVector<int>(notices.size(), 0).toList());
     QCOMPARE(int(Requests().size()), ticked.size());
     QCOMPARE(d.result(), started ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(d.isVisible(), !started);
@@ -304,8 +249,8 @@ void TstRecordDownload::failedSettingsReadWritesNothing()
     SimControl::ForceResult("GetSysConfig", 1000);
     Press(&d);
     SimControl::ClearForced();
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(1000)});
+    m_case.notices()->Settle(1);
+    QCOMPARE(m_case.notices()->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(1000)});
     QCOMPARE(int(Requests().size()), 1);
     QVERIFY(SimControl::CallsOf("SetSysConfig").empty());
     CRecordParam after;
@@ -371,17 +316,17 @@ void TstRecordDownload::timeRequests()
     d.findChild<QRadioButton*>("radio_high")->setChecked(true);
     Press(&d);
     if (firstGood) {
-        m_notices->Settle(1);
-        QCOMPARE(m_notices->texts, QStringList{kEarlier});
-        QCOMPARE(m_notices->types, QList<int>{1});
+        m_case.notices()->Settle(1);
+        QCOMPARE(m_case.notices()->texts, QStringList{kEarlier});
+        QCOMPARE(m_case.notices()->types, QList<int>{1});
         // The range's channel, the device source and the range's record type.
         QCOMPARE(Requests(), std::vector<std::string>{Args(kChnA, 2, 1, At(8), At(8, 1), 1)});
         QCOMPARE(StoredSpeed(), 1);
         QCOMPARE(d.result(), int(QDialog::Accepted));
     } else {
-        m_notices->Settle(2);
-        QCOMPARE(m_notices->texts, (QStringList{kEarlier, kSelect}));
-        QCOMPARE(m_notices->types, (QList<int>{1, 0}));
+        m_case.notices()->Settle(2);
+        QCOMPARE(m_case.notices()->texts, (QStringList{kEarlier, kSelect}));
+        QCOMPARE(m_case.notices()->types, (QList<int>{1, 0}));
         QVERIFY(Requests().empty());
         QCOMPARE(StoredSpeed(), 0);
         QVERIFY(d.isVisible());
@@ -503,8 +448,8 @@ void TstRecordDownload::otherTypeShowsEveryTab()
     Tab(&d, "By Time")->click();
     d.findChild<QPushButton*>("btn_Add")->click();
     Press(&d);
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{kSelect});
+    m_case.notices()->Settle(1);
+    QCOMPARE(m_case.notices()->texts, QStringList{kSelect});
     QVERIFY(Requests().empty());
 }
 

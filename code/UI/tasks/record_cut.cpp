@@ -4,6 +4,7 @@
 
 #include "client_codes.h"
 #include "dialog_title.h"
+#include "download_speed.h"
 #include "pane_page_hooks.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
@@ -70,22 +71,12 @@ int RecordCut::GetEnd() const
 void RecordCut::LoadDownloadSpeed()
 {
     m_nParamRead = Svc()->GetSysConfig(kClipSettings, &m_recordParam);
-    ui->oInstant->hide();
-    if (m_recordParam.nDownloadSpeed == 0)
-        ui->oLow->setChecked(true);
-    else if (m_recordParam.nDownloadSpeed == 2)
-        ui->oInstant->setChecked(true);
-    else
-        ui->oHigh->setChecked(true);
+    ShowDownloadSpeed(m_recordParam.nDownloadSpeed, ui->oLow, ui->oHigh, ui->oInstant);
 }
 
 int RecordCut::GetDownloadSpeed() const
 {
-    if (ui->oLow->isChecked())
-        return 0;
-    if (ui->oInstant->isChecked())
-        return 2;
-    return 1;
+    return ChosenDownloadSpeed(ui->oLow, ui->oInstant);
 }
 
 void RecordCut::SaveDownloadSpeed(int speed)

@@ -12,6 +12,7 @@
 #include "custom_edit.h"
 #include "custom_table_wdt.h"
 #include "dialog_title.h"
+#include "download_speed.h"
 #include "log_util.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
@@ -446,27 +447,12 @@ void RecordDownload::LoadDownloadSpeed()
 {
     // A failed read leaves the defaults; they are never written back (SaveDownloadSpeed reads again).
     Svc()->GetSysConfig(kRecordSettings, &m_recordParam);
-    ui->radio_instant->hide();
-    switch (m_recordParam.nDownloadSpeed) {
-    case 0:
-        ui->radio_low->setChecked(true);
-        break;
-    case 2:
-        ui->radio_instant->setChecked(true);
-        break;
-    default:
-        ui->radio_high->setChecked(true);
-        break;
-    }
+    ShowDownloadSpeed(m_recordParam.nDownloadSpeed, ui->radio_low, ui->radio_high, ui->radio_instant);
 }
 
 int RecordDownload::GetDownloadSpeed() const
 {
-    if (ui->radio_low->isChecked())
-        return 0;
-    if (ui->radio_instant->isChecked())
-        return 2;
-    return 1;
+    return ChosenDownloadSpeed(ui->radio_low, ui->radio_instant);
 }
 
 void RecordDownload::SaveDownloadSpeed(int speed)
