@@ -3828,6 +3828,42 @@
         <source>Cancel</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>RecordDownload</name>
@@ -3837,6 +3873,110 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Tag</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remaining disk space</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
         <translation></translation>
     </message>
 </context>

@@ -361,6 +361,12 @@ public:
     // once. Segments, tags and locks come in time order. Source 8 with type 18 lists the
     // local recording files; type 18 means every type. Tags exist on the centre only.
     int AvSearchRecord(CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end, RECORD_LIST& records);
+    // Starts downloading a span of a channel's recordings into the download folder of
+    // settings 3; 0 = started, 2 for a begin not before the end, 2026 when the user may
+    // not download from the channel. The task is reported as event 15/69 (w1 the task
+    // id, w2 a CDownloadTaskBean*, w3 1): state 3 first, then 0 with progress, then 1
+    // (or 4 when nothing is recorded in the span).
+    int AvRecordStartDownload(CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end, int speed);
     int AvSearchRecordTags(CHN_ID chn, int source, N_TIME_T begin, N_TIME_T end, const std::string& keywords,
         RECORDTAG_LIST& tags);
     int AvSearchChnsRecTags(const std::list<CHN_ID>& chns, int source, N_TIME_T begin, N_TIME_T end,

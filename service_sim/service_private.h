@@ -127,6 +127,11 @@ const char* const kDeviceAlarmsKey = "deviceAlarms";
 
 // Forgets every recording tag and lock (ResetSite).
 void SimClearRecordMarks();
+// The video a channel's main stream shows: its synthetic camera's clip (encoded first
+// when missing; looping is set) or the address a test gave it. Empty on failure.
+QString SimChannelVideo(CServiceManagerPrivate* d, const CChannelBean& ch, bool* looping, QString* error);
+// Ends the running downloads and numbers tasks from 1 again (ResetSite).
+void SimClearDownloads();
 // Guard positions of PTZ channels (ops_ptz_routes.cpp): forgotten at ResetSite.
 void SimClearPtzGuards();
 

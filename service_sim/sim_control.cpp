@@ -51,6 +51,7 @@ bool SimControl::ResetSite()
     SimClearPtzHeads();
     SimClearHistory();
     SimClearRefreshes();
+    SimClearDownloads();
     SimClearQueuedVideoData();
     SimClearChannelRights();
     SimClearWallLinkages();

@@ -162,6 +162,11 @@ public:
     // How long a refresh that DevRefreshElements starts runs before it ends by itself
     // (2000 ms at first, again after ResetSite).
     static void SetRefreshDelay(int ms);
+    // Downloads report every ms with progress grown by percent (200 ms and 10 % at
+    // first, again after ResetSite, which also ends the running ones).
+    static void SetDownloadStep(int ms, int percent);
+    // Ends the running downloads (they report nothing more) and waits for a file being written.
+    static void EndDownloads();
     // The recording flag AvIsRecording reports for a device or camera code, and the disk
     // record DevGetDiskStatus returns for a device (both stored); false for an unknown one.
     static bool SetRecording(const std::string& code, bool recording);
