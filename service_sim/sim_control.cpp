@@ -45,6 +45,7 @@ bool SimControl::ResetSite()
     SimClearPtzHeads();
     SimClearHistory();
     SimClearRefreshes();
+    SimClearReboots();
     SimClearQueuedVideoData();
     SimClearChannelRights();
     SimClearWallLinkages();
