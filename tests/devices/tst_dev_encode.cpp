@@ -225,11 +225,16 @@ void TstDevEncode::reloadBurst()
     QVERIFY(SimControl::CallsOf("DevGetDeviceList").empty());
     RunTimersDueWithin(600);
     QCOMPARE(int(SimControl::CallsOf("DevGetDeviceList").size()), 1);
-    // The next burst reloads again.
+    // The next burst reloads again, 500 ms after its first event however late the
+    // last one comes.
     SimControl::RaiseEvent(0, 34, kNvrA, 2);
     Deliver();
-    RunTimersDueWithin(600);
+    RunTimersDueWithin(300);
+    SimControl::RaiseEvent(0, 34, kNvrA, 2);
+    Deliver();
+    RunTimersDueWithin(250);
     QCOMPARE(int(SimControl::CallsOf("DevGetDeviceList").size()), 2);
+    QVERIFY(!page.ReloadTimer()->isActive());
 }
 
 void TstDevEncode::statusEvents()
