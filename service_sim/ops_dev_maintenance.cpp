@@ -3,14 +3,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
-#include <chrono>
-#include <condition_variable>
 #include <map>
-#include <mutex>
-#include <thread>
 
 #include "service_private.h"
 #include "sim_control.h"
+#include "sim_due_clock.h"
 #include "svc_manager.h"
 
 bool SimMayManageDevices(CServiceManagerPrivate* d);
@@ -23,73 +20,23 @@ const unsigned int kTimeSyncRight = 1u << 16;
 const int kStatusEvent = 0;
 const char* const kClockKey = "clockOffset";
 
-using RebootClock = std::chrono::steady_clock;
-
-struct PendingReboot {
-    RebootClock::time_point due;
-    int status = 0; // the status the device comes back with
-};
-
-// Devices restarting and the thread that brings them back when they are due.
-struct Reboots {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::map<long long, PendingReboot> due;
-    int delayMs = kDefaultRebootMs;
-    std::thread clock;
-    bool stop = false;
-
-    ~Reboots()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stop = true;
-        }
-        wake.notify_all();
-        if (clock.joinable())
-            clock.join();
-    }
-};
-
-Reboots& RB()
-{
-    static Reboots reboots;
-    return reboots;
-}
-
 void PostStatus(CServiceManagerPrivate* d, long long device, int status)
 {
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kStatusEvent, device, status, 0));
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
 }
 
-void RunRebootClock()
+// Devices restarting, each brought back with the status it had when it is due.
+SimDueClock& Reboots()
 {
-    Reboots& r = RB();
-    std::unique_lock<std::mutex> lock(r.mutex);
-    while (!r.stop) {
-        if (r.due.empty()) {
-            r.wake.wait(lock);
-            continue;
-        }
-        auto next = r.due.begin();
-        for (auto it = r.due.begin(); it != r.due.end(); ++it)
-            if (it->second.due < next->second.due)
-                next = it;
-        const RebootClock::time_point when = next->second.due;
-        if (RebootClock::now() < when) {
-            r.wake.wait_until(lock, when);
-            continue;
-        }
-        const long long device = next->first;
-        const int status = next->second.status;
-        r.due.erase(next);
-        lock.unlock();
-        CServiceManagerPrivate* d = SimPrivate();
-        if (d->store.Exec(QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {status, device}))
-            PostStatus(d, device, status);
-        lock.lock();
-    }
+    static SimDueClock clock(
+        [](long long device, int status) {
+            CServiceManagerPrivate* d = SimPrivate();
+            if (d->store.Exec(QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {status, device}))
+                PostStatus(d, device, status);
+        },
+        kDefaultRebootMs);
+    return clock;
 }
 
 QJsonObject DeviceExtra(CServiceManagerPrivate* d, long long device, bool& found)
@@ -103,13 +50,7 @@ QJsonObject DeviceExtra(CServiceManagerPrivate* d, long long device, bool& found
 
 void SimClearReboots()
 {
-    Reboots& r = RB();
-    {
-        std::lock_guard<std::mutex> lock(r.mutex);
-        r.due.clear();
-        r.delayMs = kDefaultRebootMs;
-    }
-    r.wake.notify_all();
+    Reboots().Reset();
 }
 
 int CServiceManager::DevRebootSystem(std::list<long long>& ids)
@@ -122,16 +63,14 @@ int CServiceManager::DevRebootSystem(std::list<long long>& ids)
         return call.Result();
     if (!SimMayManageDevices(d))
         return call.Done(kRebootNoRight);
-    Reboots& r = RB();
     std::map<long long, int> statuses;
     for (long long id : ids) {
         const QVariant status = d->store.Value(QStringLiteral("SELECT status FROM devices WHERE id = ?"), {id});
         if (!status.isValid())
             return call.Done(SVC_ERR_NOT_FOUND);
-        std::lock_guard<std::mutex> lock(r.mutex);
-        const auto running = r.due.find(id);
         // A device still restarting comes back as it was before the first restart.
-        const int before = running != r.due.end() ? running->second.status : status.toInt();
+        int before = status.toInt();
+        Reboots().Pending(id, before);
         if (!Online(before))
             return call.Done(before);
         statuses[id] = before;
@@ -141,12 +80,8 @@ int CServiceManager::DevRebootSystem(std::list<long long>& ids)
                 QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {SVC_ERR_DISCONNECTED, device.first}))
             return call.Done(SVC_ERR_FAILED);
         PostStatus(d, device.first, SVC_ERR_DISCONNECTED);
-        std::lock_guard<std::mutex> lock(r.mutex);
-        r.due[device.first] = {RebootClock::now() + std::chrono::milliseconds(r.delayMs), device.second};
-        if (!r.clock.joinable())
-            r.clock = std::thread(RunRebootClock);
+        Reboots().Schedule(device.first, device.second);
     }
-    r.wake.notify_all();
     return call.Done(SVC_OK);
 }
 
@@ -200,9 +135,7 @@ int CServiceManager::DevGotoRemoteConfig(DEV_ID device, int kind)
 
 void SimControl::RebootDelay(int ms)
 {
-    Reboots& r = RB();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    r.delayMs = ms < 0 ? 0 : ms;
+    Reboots().SetDelay(ms);
 }
 
 int SimControl::ClockOffset(long long device)

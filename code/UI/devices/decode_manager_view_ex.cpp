@@ -106,18 +106,21 @@ void DecodeManagerViewEx::SyncTicks()
             itemModel->setData(index, Qt::Checked, Qt::CheckStateRole);
 }
 
+QModelIndex DecodeManagerViewEx::ButtonHit(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return QModelIndex();
+    const QModelIndex hit = indexAt(event->pos());
+    if (!hit.isValid() && selectionModel())
+        selectionModel()->clearCurrentIndex();
+    return hit;
+}
+
 void DecodeManagerViewEx::mousePressEvent(QMouseEvent* event)
 {
     QTableView::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    const QModelIndex hit = indexAt(event->pos());
-    if (!hit.isValid()) {
-        if (selectionModel())
-            selectionModel()->clearCurrentIndex();
-        return;
-    }
-    if (event->button() == Qt::RightButton || hit.column() == 0)
+    const QModelIndex hit = ButtonHit(event);
+    if (!hit.isValid() || event->button() == Qt::RightButton || hit.column() == 0)
         return;
     SyncTicks();
     if (!IsOperationColumn(hit.column()))
@@ -144,15 +147,8 @@ void DecodeManagerViewEx::mousePressEvent(QMouseEvent* event)
 void DecodeManagerViewEx::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    const QModelIndex hit = indexAt(event->pos());
-    if (!hit.isValid()) {
-        if (selectionModel())
-            selectionModel()->clearCurrentIndex();
-        return;
-    }
-    if (hit.column() != 0)
+    const QModelIndex hit = ButtonHit(event);
+    if (hit.isValid() && hit.column() != 0)
         SyncTicks();
 }
 

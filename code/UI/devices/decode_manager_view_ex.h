@@ -44,6 +44,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // The index under a left or right button; beside the rows no row stays current.
+    QModelIndex ButtonHit(QMouseEvent* event);
     void SyncTicks();
     void SetHoverCode(int row, int code);
     static bool IsOperationColumn(int column);

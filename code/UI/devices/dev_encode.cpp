@@ -23,7 +23,6 @@
 
 namespace {
 
-const int kMaxEncoders = 64;
 const int kCoalesceMs = 500;
 const int kRightDeviceManagement = 28;
 const unsigned int kRightConfigBit = 1u << 15;
@@ -229,16 +228,20 @@ void DevEncode::OnNotifyBindedFullChn()
     ShowInfo(tr("No more channels are allowed."));
 }
 
-void DevEncode::on_oAddEncDevBtn_clicked()
+int DevEncode::FreePlaces() const
 {
-    if (!MayManage())
-        return;
     std::list<long long> ids;
     Svc()->DevGetDeviceList(0, ids);
-    if (int(ids.size()) > kMaxEncoders - 1) {
+    const int free = kMaxEncoders - int(ids.size());
+    if (free <= 0)
         ShowInfo(tr("The number of encoding devices reached the upper limit."));
+    return qMax(0, free);
+}
+
+void DevEncode::on_oAddEncDevBtn_clicked()
+{
+    if (!MayManage() || FreePlaces() == 0)
         return;
-    }
     DevEncodeInfo dlg(this);
     dlg.exec();
 }
@@ -376,14 +379,9 @@ void DevEncode::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
 {
     if (!MayManage())
         return;
-    std::list<long long> ids;
-    Svc()->DevGetDeviceList(0, ids);
-    const int listed = int(ids.size());
-    if (listed >= kMaxEncoders) {
-        ShowInfo(tr("The number of encoding devices reached the upper limit."));
+    const int free = FreePlaces();
+    if (free == 0)
         return;
-    }
-    const int free = kMaxEncoders - listed;
     if (devices.size() > free) {
         ShowInfo(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
                      .arg(kMaxEncoders)

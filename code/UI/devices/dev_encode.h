@@ -75,6 +75,8 @@ private:
     bool MayManage() const;
     // The list entry of the id; null when none.
     CDeviceBean* Find(long long id);
+    // Places left for encoding devices; none left: the upper-limit notice and 0.
+    int FreePlaces() const;
     // The rights word of the device's channel-0 record; 0 when it cannot be read.
     unsigned int DeviceRights(long long id) const;
     void RepaintTicks();
