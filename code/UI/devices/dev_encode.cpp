@@ -42,6 +42,15 @@ void ShowError(const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
 
+// Starts the single-shot timer of a burst at its first event only.
+void StartOnce(QTimer* timer, bool& pending)
+{
+    if (pending)
+        return;
+    pending = true;
+    timer->start(kCoalesceMs);
+}
+
 } // namespace
 
 DevEncode::DevEncode(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::DevEncode)
@@ -172,10 +181,7 @@ void DevEncode::RepaintTicks()
 
 void DevEncode::OnRefreshAll()
 {
-    if (m_bReloadPending)
-        return;
-    m_bReloadPending = true;
-    m_pReloadTimer->start(kCoalesceMs);
+    StartOnce(m_pReloadTimer, m_bReloadPending);
 }
 
 void DevEncode::OnRefreshAllDelay()
@@ -211,10 +217,7 @@ void DevEncode::OnDevStatusChanged(DEV_ID id, long status)
     CDeviceBean fresh;
     if (Svc()->DevGetElement(id, fresh) == 0)
         *entry = fresh;
-    if (m_bRepaintPending)
-        return;
-    m_bRepaintPending = true;
-    m_pRepaintTimer->start(kCoalesceMs);
+    StartOnce(m_pRepaintTimer, m_bRepaintPending);
 }
 
 void DevEncode::OnRefreshDevStatus()
