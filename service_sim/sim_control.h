@@ -90,6 +90,10 @@ public:
     // How long one statement waits for a store another program holds locked (1000 ms
     // at first; kept across ResetSite).
     static void SetStoreBusyTimeoutForTest(int ms);
+    // With on, a password already checked against the same hash in this process is not
+    // hashed again (tests log in often; the hash is slow by design). Off at first; tests
+    // that time logins keep it off.
+    static void SetPasswordCheckCacheForTest(bool on);
 
     // ResetSite, then the site of a fixture file shaped like the demo site's (only the
     // organisations, devices, channels and logical groups a case needs).
@@ -187,7 +191,7 @@ public:
     // the picture size too. Forced results still win. ResetSite forgets every pin.
     static void PinStatistics(void* window, int bitRate, int frameRate, int loss, int width = 0, int height = 0);
     static void UnpinStatistics(void* window);
-    // Voice notifications the audio operations sent since the site was fresh.
+    // Voice notifications sent since the site was fresh (every voice change).
     static long long VoiceNotifications();
     // Login events of groups 8 or 23: a forced logout (51) and a lost push subscription
     // (90), the reason in w1. The type GetNatType reports from now on (any value, 4 at
@@ -209,8 +213,14 @@ public:
     static bool IvaState(void* window);
     static void SetVoicePendingMs(int ms);
     static void StartBroadcast(const std::list<long long>& channels);
+    // The talk window field of the voice state (0 at first: a talk that leaving the
+    // audio page ends); a change notifies the voice observers.
+    static void SetTalkWindow(long long window);
     static void SetTalkChannel(long long channel, long long talk);
     static CImageEnhanceInfo ImageSettings(long long channel);
+    // People flow: how far a search's progress grows per poll (40 at first; ResetSite
+    // restores it and forgets the searches).
+    static void SetTrafficStep(int percent);
 
     // What a pane last told the library about a window's picture: the play area, the
     // strips its controls cover, digital zoom (mode and zoom switch), 3D positioning,
