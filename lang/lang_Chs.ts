@@ -1071,6 +1071,17 @@
     </message>
 </context>
 <context>
+    <name>CDevEncodeCfg</name>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
+    </message>
+</context>
+<context>
     <name>CFisheyeEx</name>
     <message>
         <source>Fisheye Mode</source>
@@ -1446,6 +1457,77 @@
     </message>
 </context>
 <context>
+    <name>DevEncode</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation>已管理设备(%1)</translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation>不能再添加通道。</translation>
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation>编码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备不在线。</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许 %1 台设备，还可添加 %2 台。请重新设置IP网段。</translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+</context>
+<context>
     <name>DevEncodeInfo</name>
     <message>
         <source>Device Info</source>
@@ -1818,6 +1900,53 @@
     <message>
         <source>Refreshing</source>
         <translation>正在刷新</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(绑定报警失败)</translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation>在线(服务器模式)</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
     </message>
 </context>
 <context>

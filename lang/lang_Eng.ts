@@ -1071,6 +1071,17 @@
     </message>
 </context>
 <context>
+    <name>CDevEncodeCfg</name>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CFisheyeEx</name>
     <message>
         <source>Fisheye Mode</source>
@@ -1446,6 +1457,77 @@
     </message>
 </context>
 <context>
+    <name>DevEncode</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevEncodeInfo</name>
     <message>
         <source>Device Info</source>
@@ -1817,6 +1899,53 @@
     </message>
     <message>
         <source>Refreshing</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>EncodeDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
         <translation></translation>
     </message>
 </context>

@@ -147,6 +147,16 @@ public:
     int DevAddElement(CDeviceBean& device, long long group);
     int DevModifyElement(CDeviceBean& device);
     int DevDelElements(std::list<long long>& ids);
+    // Restarts the devices (2026 without the device management right, 8 for an unknown
+    // id, the status of an offline one; then none restarts): each goes offline (2005)
+    // and comes back after the restart delay, each step with 0/0 and 0/35.
+    int DevRebootSystem(std::list<long long>& ids);
+    // Sets the device's clock to the library's machine; 2026 without the time sync
+    // right on the device, its status when offline. Blocks.
+    int DevSyncTime(DEV_ID device);
+    // Opens the device's own configuration page (kind 0); 0, or the device's status
+    // when it is offline, 8 for an unknown device.
+    int DevGotoRemoteConfig(DEV_ID device, int kind);
     // Device id -> one record per video channel, in channel order.
     int DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& cameras);
     // The disks of a device; an offline device fails with its status. May block.

@@ -355,6 +355,14 @@ unsigned int SessionChannelRights(CServiceManagerPrivate* d)
 
 }  // namespace
 
+// The session user's rights word on a device's channel-0 record, pins included.
+unsigned int SimDeviceRights(CServiceManagerPrivate* d, long long device)
+{
+    unsigned int rights = SessionChannelRights(d);
+    SimPinnedChannelRights(device, rights);
+    return rights;
+}
+
 int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
 {
     SimCallScope call(d, "GetChnInfo", Args({id}));

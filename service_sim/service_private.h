@@ -281,6 +281,10 @@ void SimClearPtzHeads();
 // Forgets every user's live-view history and the running device refreshes (ResetSite).
 void SimClearHistory();
 void SimClearRefreshes();
+// Device restarts and clocks (ops_dev_maintenance.cpp): running restarts and the restart
+// delay are forgotten at ResetSite; the rights word of a device's channel-0 record.
+void SimClearReboots();
+unsigned int SimDeviceRights(CServiceManagerPrivate* d, long long device);
 void SimClearQueuedVideoData();
 void SimFillPtzChannel(CChannelBean& channel);
 // Playback traits of channels (ops_playback_channels.cpp): the fixture's motion-search

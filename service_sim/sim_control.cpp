@@ -52,6 +52,7 @@ bool SimControl::ResetSite()
     SimClearHistory();
     SimClearRefreshes();
     SimClearDownloads();
+    SimClearReboots();
     SimClearQueuedVideoData();
     SimClearChannelRights();
     SimClearWallLinkages();

@@ -101,6 +101,10 @@ public:
     // A status change with its events: 0/0 (w1 the device or channel, w2 the status), then 0/35.
     static bool SetDeviceStatus(long long device, int status);
     static bool SetChannelStatus(long long channel, int status);
+    // How long a device restarted by DevRebootSystem stays offline (2000 ms at first,
+    // again after ResetSite); a device's clock offset in seconds (0 after DevSyncTime).
+    static void RebootDelay(int ms);
+    static int ClockOffset(long long device);
     // A recorder added to an organisation with its video channels ("<name>-CH<nn>",
     // online), renamed, or deleted with its channels; each with its events 0/34 (w1 the
     // device, w2 0 added, 2 modified, 1 deleted) and 0/35. AddDevice gives the new id, -1
