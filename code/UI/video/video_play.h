@@ -42,8 +42,7 @@ class VideoSeqDisplay;
 class CViewRes;
 
 // The pane's capability flags as its play state derived them at the last refresh.
-struct PaneCapabilityFlags
-{
+struct PaneCapabilityFlags {
     bool ptz = false;
     bool fisheye = false;
     bool digitalZoom = false;
@@ -124,6 +123,8 @@ public:
     unsigned GetPaneIndex() const { return paneIndex; }
     int GetScreenId() const { return screenId; }
     bool IsLive() const { return bLive; }
+    // Makes a pane reused for live video a live pane again.
+    void SetLive(bool on) { bLive = on; }
     bool IsWallMode() const { return wallMode; }
     int GetMode() const { return mode; }
 
