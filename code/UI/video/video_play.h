@@ -42,7 +42,8 @@ class VideoSeqDisplay;
 class CViewRes;
 
 // The pane's capability flags as its play state derived them at the last refresh.
-struct PaneCapabilityFlags {
+struct PaneCapabilityFlags
+{
     bool ptz = false;
     bool fisheye = false;
     bool digitalZoom = false;
