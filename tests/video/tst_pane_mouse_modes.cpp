@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "action_manager.h"
+#include "next_dialog.h"
 #include "notices.h"
 #include "pane_page_hooks.h"
 #include "smart_search.h"
@@ -37,21 +38,6 @@ void SetMousePtz(bool on)
     Svc()->GetSysConfig(SYS_CFG_VIDEO, &video);
     video.nShortPtzCtrl = on ? 1 : 0;
     QCOMPARE(Svc()->SetSysConfig(SYS_CFG_VIDEO, &video), 0);
-}
-
-// Runs job on the next modal dialog that opens.
-void OnNextDialog(std::function<void(QDialog*)> job)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, job] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            job(dialog);
-        }
-    });
-    timer->start();
 }
 
 } // namespace

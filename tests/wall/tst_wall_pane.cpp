@@ -15,6 +15,7 @@
 
 #include "alarm_pz_wall_ini.h"
 #include "client_codes.h"
+#include "next_dialog.h"
 #include "notices.h"
 #include "playback_timeline_form.h"
 #include "sim_control.h"
@@ -76,21 +77,6 @@ CVideoWallSceneSubWndInfo SimSub(WALL_ID wall, int wnd, int sub)
 QString Label(WallPane* pane)
 {
     return pane->findChild<QLabel*>("label_textcolor")->text();
-}
-
-// Runs job on the next modal dialog that opens.
-void OnNextDialog(std::function<void(QDialog*)> job)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, job] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            job(dialog);
-        }
-    });
-    timer->start();
 }
 
 const CHN_ID kGate = MakeChnId(3, 1);
