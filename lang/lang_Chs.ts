@@ -281,6 +281,33 @@
     </message>
 </context>
 <context>
+    <name>AddAlarmSourceDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Camera/Device to Link</source>
+        <translation>选择联动的摄像机/设备</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -301,6 +328,41 @@
     <message>
         <source>Up to %1 channels are allowed.</source>
         <translation>最多允许 %1 个通道。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInput</name>
+    <message>
+        <source>Select Alarm</source>
+        <translation>选择报警</translation>
+    </message>
+    <message>
+        <source>Alarm Name</source>
+        <translation>报警名称</translation>
+    </message>
+    <message>
+        <source>Alarm ID</source>
+        <translation>报警ID</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Input</source>
+        <translation>启用报警输入</translation>
+    </message>
+    <message>
+        <source>N.O.</source>
+        <translation>常开</translation>
+    </message>
+    <message>
+        <source>N.C.</source>
+        <translation>常闭</translation>
+    </message>
+    <message>
+        <source>Alarm Input %1</source>
+        <translation>报警输入%1</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1249,25 @@
     <message>
         <source>The organization contains other organization(s) and cannot be deleted.</source>
         <translation>该组织下含有其他组织，无法删除。</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAlarmCfgDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -2854,8 +2935,58 @@
 <context>
     <name>PassengerForm</name>
     <message>
-        <source>People Counting</source>
-        <translation>客流统计</translation>
+        <source>Realtime Statistics</source>
+        <translation>实时统计</translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation>报表统计</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Auto refresh frequency</source>
+        <translation>自动刷新频率</translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation>滞留人数</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,33 @@
     </message>
 </context>
 <context>
+    <name>AddAlarmSourceDlg</name>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select Camera/Device to Link</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AddChannelDialog</name>
     <message>
         <source>OK</source>
@@ -300,6 +327,41 @@
     </message>
     <message>
         <source>Up to %1 channels are allowed.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInput</name>
+    <message>
+        <source>Select Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm ID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Alarm Input</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>N.O.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>N.C.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input %1</source>
         <translation></translation>
     </message>
 </context>
@@ -1186,6 +1248,25 @@
     </message>
     <message>
         <source>The organization contains other organization(s) and cannot be deleted.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CopyAlarmCfgDlg</name>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
         <translation></translation>
     </message>
 </context>
@@ -2854,7 +2935,57 @@
 <context>
     <name>PassengerForm</name>
     <message>
-        <source>People Counting</source>
+        <source>Realtime Statistics</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto refresh frequency</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
         <translation></translation>
     </message>
 </context>

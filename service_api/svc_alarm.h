@@ -67,6 +67,18 @@ public:
     std::string strName;
 };
 
+// Settings of one alarm input of a device, by the input's number.
+class tagAlarmInputParam
+{
+public:
+    int nEnable = 0;          // non-zero: the input is enabled
+    int nReserved = 0;        // carried unchanged
+    int nStatus = 0;          // contact: 1 normally open, 2 normally closed
+    std::string strName;      // UTF-8
+    std::string strAlarmId;   // UTF-8
+    long long lInputNo = 0;   // as DevGetSwitchInList numbers the input
+};
+
 class CAlarmTrapBean
 {
 public:

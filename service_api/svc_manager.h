@@ -24,6 +24,7 @@
 #include "svc_result_codes.h"
 #include "svc_session.h"
 #include "svc_settings.h"
+#include "svc_traffic.h"
 #include "svc_types.h"
 #include "svc_view.h"
 #include "svc_wall.h"
@@ -291,6 +292,16 @@ public:
     // cannot be written, 8 for a URL the library did not list.
     int AlarmSaveSnapshotFile(std::string url, std::string basePath);
 
+    // The device's alarm inputs in channel order: number (0 to n-1 unless the site
+    // numbers them otherwise) and channel name; 8 for an unknown device.
+    int DevGetSwitchInList(DEV_ID device, std::list<CResourceBean>& inputs);
+    // Settings of every alarm input of the device, one record per input; 8 for an
+    // unknown device, an offline device's status for an offline one.
+    int DevGetAlarmInputConfig(DEV_ID device, std::list<tagAlarmInputParam>& params);
+    // Stores the settings of the input that param.lInputNo names; 8 for an unknown
+    // device or input, an offline device's status for an offline one.
+    int DevSetAlarmInputConfig(DEV_ID device, tagAlarmInputParam& param);
+
     // Live-view history of the logged-in user: channel ids, newest first, each once.
     int HisGetHistoryList(std::list<long long>& ids);
     int HisAddHistoryItems(std::list<long long>& ids);
@@ -517,6 +528,18 @@ public:
     int VideoWallManualSwitchPower(WALL_ID wall, int type);
     int VideoWallDelaySwitchPower(WALL_ID wall, CVideoWallDelaySwitchInfo& info);
     int VideoWallDelDelaySwitchPower(WALL_ID wall);
+
+    // People flow. A search runs inside the library: AvSearchPassengerFlow returns a
+    // new positive handle (2 for an empty channel list, begin not before end or more
+    // than 60 units); its progress grows at each poll until 100; AvGetTrafficData gives
+    // one record per channel; AvStopTrafficSearch frees the handle. Unknown handles: 8.
+    int AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& handle);
+    int AvGetTreafficSearchPro(long long handle, unsigned int& percent);
+    int AvGetTrafficData(long long handle, std::list<CTrafficStatisticsData>& records);
+    int AvStopTrafficSearch(long long handle);
+    // The sub-devices of a device: for an encoding device, its channels as camera
+    // elements (id, name, status, owning device).
+    int GetSubDevList(long long device, std::list<CDeviceBean>& devices);
 
 private:
     friend class SimControl;

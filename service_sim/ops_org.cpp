@@ -1,5 +1,6 @@
 // Organisations, logical groups, devices and channels of the stand-in.
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
 #include <QStringList>
@@ -95,6 +96,7 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     chn.nFavorite = q.value(11).toBool() ? 1 : 0;
     SimReadPlaybackTraits(q.value(12).toString(), chn);
     SimReadDecoderTraits(q.value(12).toString(), chn);
+    SimReadCountingTrait(q.value(12).toString(), chn);
 }
 
 void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
@@ -168,6 +170,7 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site)
     SeedFavourites(store, site);
     SeedLiveExtras(store, site);
     SeedPlaybackChannels(store, site);
+    SeedCountingChannels(store, site);
 }
 
 int CServiceManager::OrgGetOrgList(ORG_ID parent, std::list<COrgBean>& orgs)
@@ -358,8 +361,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
     QSqlQuery q;
     if (ChnNumber(id) == 0) {
         // A device answers with its channel-0 record.
-        if (!d->store.Exec(QStringLiteral("SELECT id, name, status, type, category FROM devices WHERE id = ?"), {id},
-                           &q))
+        if (!d->store.Exec(QStringLiteral("SELECT id, name, status, type, category, extra FROM devices WHERE id = ?"),
+                           {id}, &q))
             return call.Done(SVC_ERR_FAILED);
         if (!q.next())
             return call.Done(SVC_ERR_NOT_FOUND);
@@ -373,7 +376,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
         found.nNumber = 0;
         // Encoding devices and alarm hosts have alarms that can be linked.
         const int category = q.value(4).toInt();
-        if (category == 0 || category == 3)
+        const QJsonObject extra = QJsonDocument::fromJson(q.value(5).toString().toUtf8()).object();
+        if ((category == 0 || category == 3) && extra.value(QLatin1String(kDeviceAlarmsKey)).toInt(1) != 0)
             found.uCapability |= kCapDeviceAlarms;
         found.uRights = rights;
         SimPinnedChannelRights(id, found.uRights);

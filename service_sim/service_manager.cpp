@@ -210,6 +210,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedOrgExtras(store, site);
     SeedWalls(store, site, clock.Now());
     SeedAlarms(store, clock.Now());
+    SeedAlarmInputs(store, site);
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

@@ -120,6 +120,10 @@ const size_t kCallLogMax = SimControl::kCallLogCapacity;
 bool SimCallLogging();
 // Loads the device fixture's channel traits and logical groups (inside SeedSite's transaction).
 void SeedOrgExtras(SimStore& store, const QJsonObject& site);
+// Numbers and settings of the fixture's alarm inputs (inside SeedSite's transaction).
+void SeedAlarmInputs(SimStore& store, const QJsonObject& site);
+// Key of a device's extra text: 0 when its alarms cannot be linked (no bit 14 on channel 0).
+const char* const kDeviceAlarmsKey = "deviceAlarms";
 
 // Forgets every recording tag and lock (ResetSite).
 void SimClearRecordMarks();
@@ -274,6 +278,11 @@ void SimFillPtzChannel(CChannelBean& channel);
 // and frame-step channels, kept in the channel's extra column and read back into its record.
 void SeedPlaybackChannels(SimStore& store, const QJsonObject& site);
 void SimReadPlaybackTraits(const QString& extra, CChannelBean& channel);
+// People counting (ops_traffic.cpp): the fixture's counting channels, kept in the
+// channel's extra column; running searches, forgotten at ResetSite.
+void SeedCountingChannels(SimStore& store, const QJsonObject& site);
+void SimReadCountingTrait(const QString& extra, CChannelBean& channel);
+void SimClearTraffic();
 // After a login: when SVCSIM_LINK_LIVE lists channel ids (comma-separated), one alarm
 // linking them is raised every 2 s, 30 times (event 4/42, same alarm id), for runs of
 // the real program (ops_alarm.cpp).

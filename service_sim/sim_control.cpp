@@ -1,6 +1,7 @@
 #include "sim_control.h"
 
 #include "service_private.h"
+#include "sim_crypto.h"
 #include "sim_log.h"
 #include "sim_settings.h"
 #include "sim_walls.h"
@@ -17,6 +18,11 @@ QString SimControl::StorePath() { return D()->store.Path(); }
 void SimControl::SetStoreBusyTimeoutForTest(int ms)
 {
     SimStore::SetBusyTimeout(ms);
+}
+
+void SimControl::SetPasswordCheckCacheForTest(bool on)
+{
+    SimCrypto::SetVerifyCache(on);
 }
 
 bool SimControl::ResetSite()
@@ -48,6 +54,7 @@ bool SimControl::ResetSite()
     SimClearQueuedVideoData();
     SimClearChannelRights();
     SimClearWallLinkages();
+    SimClearTraffic();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

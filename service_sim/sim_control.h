@@ -90,6 +90,10 @@ public:
     // How long one statement waits for a store another program holds locked (1000 ms
     // at first; kept across ResetSite).
     static void SetStoreBusyTimeoutForTest(int ms);
+    // With on, a password already checked against the same hash in this process is not
+    // hashed again (tests log in often; the hash is slow by design). Off at first; tests
+    // that time logins keep it off.
+    static void SetPasswordCheckCacheForTest(bool on);
 
     // ResetSite, then the site of a fixture file shaped like the demo site's (only the
     // organisations, devices, channels and logical groups a case needs).
@@ -207,6 +211,9 @@ public:
     static void StartBroadcast(const std::list<long long>& channels);
     static void SetTalkChannel(long long channel, long long talk);
     static CImageEnhanceInfo ImageSettings(long long channel);
+    // People flow: how far a search's progress grows per poll (40 at first; ResetSite
+    // restores it and forgets the searches).
+    static void SetTrafficStep(int percent);
 
     // What a pane last told the library about a window's picture: the play area, the
     // strips its controls cover, digital zoom (mode and zoom switch), 3D positioning,

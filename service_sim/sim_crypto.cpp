@@ -7,7 +7,9 @@
 #include <QMutex>
 #include <sodium.h>
 
+#include <atomic>
 #include <cerrno>
+#include <map>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +21,10 @@
 namespace {
 
 QMutex g_keyMutex;
+
+std::atomic<bool> g_verifyCacheOn{false};
+QMutex g_verifyCacheMutex;
+std::map<std::string, bool> g_verifyCache;  // digest of hash and password -> result
 QString g_keyPath;
 QByteArray g_key;
 
@@ -185,7 +191,36 @@ bool VerifyPassword(const std::string& hash, const std::string& plain)
 {
     if (!SodiumReady() || hash.empty())
         return false;
-    return crypto_pwhash_str_verify(hash.c_str(), plain.data(), plain.size()) == 0;
+    if (!g_verifyCacheOn.load())
+        return crypto_pwhash_str_verify(hash.c_str(), plain.data(), plain.size()) == 0;
+
+    // Keyed by a digest, so the cache holds no password.
+    std::string key(crypto_generichash_BYTES, '\0');
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
+    const unsigned long long hashSize = hash.size() + 1;  // with its end, so the two texts cannot run together
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(hash.c_str()), hashSize);
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(plain.data()), plain.size());
+    crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(&key[0]), key.size());
+    {
+        QMutexLocker lock(&g_verifyCacheMutex);
+        const auto it = g_verifyCache.find(key);
+        if (it != g_verifyCache.end())
+            return it->second;
+    }
+    const bool ok = crypto_pwhash_str_verify(hash.c_str(), plain.data(), plain.size()) == 0;
+    QMutexLocker lock(&g_verifyCacheMutex);
+    g_verifyCache[key] = ok;
+    return ok;
+}
+
+void SetVerifyCache(bool on)
+{
+    g_verifyCacheOn = on;
+    if (!on) {
+        QMutexLocker lock(&g_verifyCacheMutex);
+        g_verifyCache.clear();
+    }
 }
 
 }  // namespace SimCrypto

@@ -16,5 +16,8 @@ std::string Seal(const std::string& plain);
 bool Open(const std::string& sealed, std::string& out);
 std::string HashPassword(const std::string& plain);
 bool VerifyPassword(const std::string& hash, const std::string& plain);
+// Tests: with on, the result of a hash and password pair already checked in this
+// process is reused instead of hashing again. Off at first.
+void SetVerifyCache(bool on);
 
 }  // namespace SimCrypto

@@ -68,6 +68,10 @@ const char* const kMigrations[] = {
     "CREATE TABLE alarm_snaps (src INTEGER NOT NULL, secs INTEGER NOT NULL, type INTEGER NOT NULL,"
     "  pos INTEGER NOT NULL, url TEXT NOT NULL, PRIMARY KEY (src, secs, type, pos));"
     "CREATE INDEX alarm_snaps_url ON alarm_snaps (url);",
+    // 8: alarm inputs of devices: the number of each alarm-input channel and its settings
+    "CREATE TABLE alarm_inputs (dev INTEGER NOT NULL, number INTEGER NOT NULL, chn INTEGER NOT NULL,"
+    "  enable INTEGER NOT NULL, reserved INTEGER NOT NULL, status INTEGER NOT NULL, name TEXT NOT NULL,"
+    "  alarm_id TEXT NOT NULL, PRIMARY KEY (dev, number));",
 };
 
 struct Connection {

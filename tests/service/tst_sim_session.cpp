@@ -320,6 +320,7 @@ void TstSimSession::unlockAfterCloudDeviceLogin()
 void TstSimSession::unknownUserAsSlowAsWrongPassword()
 {
     TestSite site;
+    SimControl::SetPasswordCheckCacheForTest(false);  // every check hashes, as in use
     const auto [wrong, unknown] = FastestLoginMs(site, "admin", "nobody-here", "Wrong#1");
     QVERIFY2(unknown > wrong * 0.3, qPrintable(QStringLiteral("unknown %1 ms, wrong password %2 ms").arg(unknown).arg(wrong)));
 }
@@ -337,6 +338,7 @@ void TstSimSession::unknownAccountTakesAsLong()
 {
     QFETCH(bool, cloud);
     TestSite site;
+    SimControl::SetPasswordCheckCacheForTest(false);
     CServiceManager* svc = CServiceManager::GetInstance();
     const auto attempt = [&](const std::string& user) {
         QElapsedTimer timer;

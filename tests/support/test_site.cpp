@@ -10,6 +10,7 @@
 TestSite::TestSite()
 {
     SimControl::SetCallLogging(true);
+    SimControl::SetPasswordCheckCacheForTest(true);
     m_ok = m_dir.isValid() && SimControl::StartFresh(m_dir.path());
 }
 

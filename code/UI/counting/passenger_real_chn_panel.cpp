@@ -1,0 +1,78 @@
+#include "passenger_real_chn_panel.h"
+
+#include "passenger_real.h"
+#include "tree_model.h"
+
+namespace {
+
+const unsigned int kAnyCapability = 0xffffffffu;
+const char* const kCountingMark = ":/pic/status/chn_counting.png";
+const char* const kCountPlayingMark = ":/pic/status/playing_sign.png";
+
+} // namespace
+
+PassengerRealChnPanel::PassengerRealChnPanel(QWidget* parent) : LiveVideoChnPanel(parent)
+{
+    InitTree(true, true, false, true);
+}
+
+PassengerRealChnPanel::~PassengerRealChnPanel() = default;
+
+void PassengerRealChnPanel::SetCountingChannels(const QList<CHN_ID>& channels)
+{
+    m_countingChannels = channels;
+    RefreshTreeLater();
+}
+
+void PassengerRealChnPanel::UncheckChannels(const QList<CHN_ID>& channels)
+{
+    const QList<QPersistentModelIndex> checked = m_pModel->CheckedIndexes();
+    for (const QPersistentModelIndex& index : checked) {
+        const TreeItem* node = index.isValid() ? static_cast<const TreeItem*>(index.internalPointer()) : nullptr;
+        if (node && node->bean.nodeType == TREE_NODE_CHN_VIDEO && channels.contains(node->bean.IdValue()))
+            m_pModel->SetCheckState(index, Qt::Unchecked);
+    }
+}
+
+void PassengerRealChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
+{
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO, kAnyCapability, channels);
+    if (ret != 0)
+        ShowFailure(ret);
+}
+
+void PassengerRealChnPanel::GetLogicChannels(ORG_ID /*group*/, std::list<CChannelBean>& /*channels*/) { }
+
+bool PassengerRealChnPanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
+{
+    if (channel.nPeopleCounting == 0)
+        return false;
+    marks.clear();
+    if (m_countingChannels.contains(channel.lId))
+        marks.append(QLatin1String(kCountingMark));
+    if (PassengerReal::IsChnPlaying(channel.lId))
+        marks.append(QLatin1String(kCountPlayingMark));
+    return DevicePanel::FilterChannel(channel, marks);
+}
+
+bool PassengerRealChnPanel::DecorateChannel(
+    const CChannelBean& /*channel*/, QList<TreeItemButton>& /*buttons*/, QStringList& /*hoverIcons*/)
+{
+    return true;
+}
+
+bool PassengerRealChnPanel::DecorateDevice(
+    const CDeviceBean& /*device*/, QList<TreeItemButton>& /*buttons*/, QStringList& /*hoverIcons*/)
+{
+    return true;
+}
+
+bool PassengerRealChnPanel::IsShowDevice(bool keepEmpty, unsigned int channelCount, int deviceType)
+{
+    return DevicePanel::IsShowDevice(keepEmpty, channelCount, deviceType);
+}
+
+bool PassengerRealChnPanel::IsRemoveEmptyDevice(int childCount, int deviceType)
+{
+    return DevicePanel::IsRemoveEmptyDevice(childCount, deviceType);
+}

@@ -1,0 +1,141 @@
+// The alarm source trees, the alarm input panel, the link source picker and the copy
+// dialog on a real X server with the shipped style sheet, over the demo site, kept as
+// PNGs for people to look at. Fails when a visible button is blank.
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "add_alarm_source_dlg.h"
+#include "alarm_cfg_camera_panel.h"
+#include "alarm_cfg_device_panel.h"
+#include "alarm_input.h"
+#include "alarmcfg_fixture.h"
+#include "copy_alarm_cfg_dlg.h"
+#include "screen_shot.h"
+
+using namespace PanelFixture;
+using namespace AlarmCfgFixture;
+
+namespace {
+
+// One colour only: a button that shows neither text nor icon.
+bool Blank(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TstAlarmCfgScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void shots_data();
+    void shots();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstAlarmCfgScreens::initTestCase()
+{
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstAlarmCfgScreens::cleanupTestCase()
+{
+    delete m_site;
+}
+
+void TstAlarmCfgScreens::shots_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("camera tree") << "alarmcfg_camera_tree";
+    QTest::newRow("device tree") << "alarmcfg_device_tree";
+    QTest::newRow("alarm input") << "alarmcfg_alarm_input";
+    QTest::newRow("picker, cameras") << "alarmcfg_picker_cameras";
+    QTest::newRow("picker, devices") << "alarmcfg_picker_devices";
+    QTest::newRow("copy, cameras") << "alarmcfg_copy_cameras";
+    QTest::newRow("copy, devices") << "alarmcfg_copy_devices";
+}
+
+void TstAlarmCfgScreens::shots()
+{
+    QFETCH(QString, name);
+
+    std::unique_ptr<QWidget> window;
+    std::function<void()> afterShow;
+    if (name == QLatin1String("alarmcfg_camera_tree")) {
+        auto* panel = new AlarmCfgCameraPanel;
+        window.reset(panel);
+        panel->resize(280, 460);
+        // The cloud cameras with their marks, once the tree the show brings is built.
+        afterShow = [panel] {
+            Model(panel)->SetFilter(QStringLiteral("Cloud"));
+            View(panel)->expandAll();
+            View(panel)->setCurrentIndex(IndexOf(panel, MakeChnId(9, 1), TREE_NODE_CHN_VIDEO));
+        };
+    } else if (name == QLatin1String("alarmcfg_device_tree")) {
+        auto* panel = new AlarmCfgDevicePanel;
+        window.reset(panel);
+        panel->resize(280, 360);
+        View(panel)->setCurrentIndex(IndexOf(panel, 1, TREE_NODE_DEVICE));
+    } else if (name == QLatin1String("alarmcfg_alarm_input")) {
+        auto* panel = new AlarmInput;
+        window.reset(panel);
+        QCOMPARE(panel->LoadAlarmInput(1), 0);
+        panel->findChild<QComboBox*>(QStringLiteral("oSwitchInIdCombo"))->setCurrentIndex(1);
+        panel->resize(320, 200);
+    } else if (name.startsWith(QLatin1String("alarmcfg_picker"))) {
+        auto* dialog = new AddAlarmSourceDlg(QList<long long>{2}, nullptr);
+        window.reset(dialog);
+        Tick(dialog->findChild<AlarmCfgCameraPanel*>(), MakeChnId(1, 3), TREE_NODE_CHN_VIDEO);
+        Tick(dialog->findChild<AlarmCfgDevicePanel*>(), 1, TREE_NODE_DEVICE);
+        if (name.endsWith(QLatin1String("devices")))
+            dialog->findChild<QTabWidget*>()->setCurrentIndex(1);
+    } else {
+        auto* dialog = new CopyAlarmCfgDlg({}, nullptr);
+        window.reset(dialog);
+        const bool devices = name.endsWith(QLatin1String("devices"));
+        dialog->SetCopyMode(devices, 1);
+        Tick(dialog->findChild<AlarmCfgCameraPanel*>(), MakeChnId(1, 2), TREE_NODE_CHN_VIDEO);
+        Tick(dialog->findChild<AlarmCfgDevicePanel*>(), 8, TREE_NODE_DEVICE);
+    }
+    for (TreeViewEx* view : window->findChildren<TreeViewEx*>())
+        view->expandAll();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(200);
+    if (afterShow) {
+        afterShow();
+        QTest::qWait(100);
+    }
+
+    const QImage shot = ShootScreen(window.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
+    QVERIFY(HasContent(shot));
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisible() || button->width() < 4)
+            continue;
+        QVERIFY2(!Blank(button->grab().toImage()), qPrintable(button->objectName()));
+    }
+}
+
+QTEST_MAIN(TstAlarmCfgScreens)
+#include "tst_alarmcfg_screens.moc"

@@ -1,0 +1,61 @@
+// The realtime tab on a real X server with the shipped style sheet: the recorder's
+// counting channel counted while it plays, its figures and a curve of a few samples;
+// the picture is kept with the others.
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include "counting_fixture.h"
+#include "screen_shot.h"
+#include "video_play.h"
+#include "video_types.h"
+
+using namespace counting_test;
+
+class TstPassengerScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void countedWhilePlaying();
+};
+
+void TstPassengerScreens::initTestCase()
+{
+    RegisterVideoTypes();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
+}
+
+void TstPassengerScreens::countedWhilePlaying()
+{
+    Site site(LocalSecs(QDate(2026, 6, 10), QTime(9, 30)));
+    QVERIFY(site.Ready());
+    RealTab t;
+    t.host.resize(1280, 760);
+    t.host.move(20, 20);
+    t.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.host));
+
+    t.Tick(kNvrCounter, true);
+    for (int i = 0; i < 4; ++i) {
+        t.FinishSearch();
+        SimControl::Advance(30);
+        t.tab->OnSearchTimeout();
+    }
+    t.FinishSearch();
+    t.Grid()->OnPlayStream(kNvrCounter, 255);
+    VideoPlay* pane = t.Grid()->GetPanes().at(0);
+    QVERIFY(QTest::qWaitFor([&] { return SimControl::RenderedFrames(pane->GetPlayWnd()) > 0; }, kServiceWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(t.Node(kNvrCounter)->marks, (QStringList{kCountingMark, kPlayingMark}), kServiceWaitMs);
+    QCOMPARE(t.Chart()->graph(0)->data()->size(), 5);
+    PanelFixture::View(t.Tree())->expandAll();
+    QTest::qWait(300);
+    QVERIFY(
+        HasContent(ShootScreen(&t.host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_realtime"))));
+}
+
+QTEST_MAIN(TstPassengerScreens)
+#include "tst_passenger_screens.moc"
