@@ -39,7 +39,7 @@ CHN_ID FindChannel(int kind, const std::function<bool(const CChannelBean&)>& pre
             CChannelBean chn;
             chn.nKind = kind;
             if (CServiceManager::GetInstance()->GetChnInfo(MakeChnId(dev, n), chn) == 0 && chn.nKind == kind
-                && chn.nStatus == 0 && pred(chn))
+                && pred(chn))
                 return chn.lId;
         }
     }
@@ -48,6 +48,7 @@ CHN_ID FindChannel(int kind, const std::function<bool(const CChannelBean&)>& pre
 
 CHN_ID ChannelWithStreams(int count)
 {
+    // Any state: the local mode plays without the library.
     return FindChannel(CHN_TYPE_VIDEO, [count](const CChannelBean& c) { return c.nStreamCount == count; });
 }
 
@@ -179,7 +180,7 @@ void TstWallPane::streams_data()
     QTest::newRow("auto, nine panes") << 11 << 255 << 3 << 1;
     QTest::newRow("auto, nine panes, one stream") << 11 << 255 << 1 << 0;
     QTest::newRow("third of two") << 3 << 2 << 2 << 1;
-    QTest::newRow("no streams") << 3 << 1 << 0 << 0;
+    QTest::newRow("third of one") << 3 << 2 << 1 << 0;
 }
 
 void TstWallPane::streams()
@@ -221,7 +222,7 @@ void TstWallPane::failedStopPlaysNothing()
 
 void TstWallPane::signalSource()
 {
-    const CHN_ID source = FindChannel(CHN_TYPE_SIGNAL_SOURCE, [](const CChannelBean&) { return true; });
+    const CHN_ID source = FindChannel(CHN_TYPE_SIGNAL_SOURCE, [](const CChannelBean& c) { return c.nStatus == 0; });
     QVERIFY(source > 0);
     WallFixture f;
     QVERIFY(f.Open(kDcWall, 3));
