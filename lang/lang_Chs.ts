@@ -6430,6 +6430,33 @@
     </message>
 </context>
 <context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation>设为报警窗口</translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation>取消报警窗口</translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation>恢复之前的视频</translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+</context>
+<context>
     <name>WallPatrolProgress</name>
     <message>
         <source>Stop</source>
@@ -6508,6 +6535,21 @@
     <message>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>最大化</translation>
     </message>
 </context>
 <context>

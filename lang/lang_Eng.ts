@@ -6430,6 +6430,33 @@
     </message>
 </context>
 <context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallPatrolProgress</name>
     <message>
         <source>Stop</source>
@@ -6507,6 +6534,21 @@
     </message>
     <message>
         <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Bottom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full</source>
         <translation></translation>
     </message>
 </context>
