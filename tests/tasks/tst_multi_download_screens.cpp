@@ -1,6 +1,7 @@
 // Screenshots of the "Recording Download" window with the shipped style sheet, under a
 // real X server: the channel tree with ticks, and both result pages after a search.
 #include <QDir>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 

@@ -296,6 +296,7 @@ void MultiDownloadWindow::FillFilePage()
         }
         OfferEntry(ui->cbxChnName, name, entry.first);
     }
+    FitColumns(table);
     ui->cbxChnName->setCurrentIndex(0);
     ui->cbxVideoType->setCurrentIndex(0);
 }
