@@ -240,9 +240,9 @@ void TstMultiDownload::searchThread_data()
                                   << QList<CHN_ID>{A(1), A(3)} << QList<int>{At(8), At(10)} << 3;
     QTest::newRow("all empty") << QList<CRecordBean>{Request(A(4), 2), Request(A(5), 2)} << false << QList<CHN_ID>{}
                                << QList<int>{} << 2;
-    // A(1) has nothing on the centre, then device and backup recordings: the device's stay.
-    QTest::newRow("same channel twice") << QList<CRecordBean>{Request(A(1), 1), Request(A(1), 2), Request(A(2), 2),
-        Request(A(1), 4)} << true << QList<CHN_ID>{A(1)}
+    // A(1): the backup fails, then device and centre recordings: the device's stay.
+    QTest::newRow("same channel twice") << QList<CRecordBean>{Request(A(1), 4), Request(A(1), 2), Request(A(2), 2),
+        Request(A(1), 1)} << true << QList<CHN_ID>{A(1)}
                                         << QList<int>{At(8)} << 4;
     QTest::newRow("no requests") << QList<CRecordBean>{} << false << QList<CHN_ID>{} << QList<int>{} << 0;
     QTest::newRow("type asked is 18") << QList<CRecordBean>{Request(A(3), 2, 1)} << true << QList<CHN_ID>{A(3)}
@@ -253,7 +253,7 @@ void TstMultiDownload::searchThread()
 {
     QFETCH(QList<CRecordBean>, requests);
     Recordings(A(1), {{At(8), At(8, 30), 0}, {At(9), At(9, 5), 1}});
-    Recordings(A(1), {}, 1);
+    Recordings(A(1), {{At(5), At(5, 30), 0}}, 1);
     Recordings(A(1), {{At(6), At(6, 30), 0}}, 4);
     Recordings(A(2), {});
     Recordings(A(2), {{At(7), At(7, 30), 0}}, 4);
