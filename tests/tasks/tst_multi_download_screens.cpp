@@ -37,10 +37,9 @@ void TstMultiDownloadScreens::initTestCase()
     UseTestZone();
     QVERIFY(ApplyShippedStyleSheet());
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
-    m_site = new TestSite;
-    QVERIFY(m_site->IsValid());
-    SimControl::SetNow(At(12));
-    QCOMPARE(m_site->Login(), 0);
+    OpenSite(m_site);
+    if (QTest::currentTestFailed())
+        return;
     MultiDownloadChnPanel::InstallDownloadTree();
 }
 

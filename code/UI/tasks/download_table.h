@@ -9,6 +9,7 @@
 #include <string>
 
 #include "client_codes.h"
+#include "pop_info.h"
 #include "record_download.h"
 #include "svc_common_util.h"
 
@@ -82,6 +83,16 @@ inline QString ChannelNameOf(CHN_ID chn)
     if (Svc()->GetChnInfo(chn, bean) != 0)
         return QString();
     return QString::fromStdString(bean.strName);
+}
+
+// One download request; started is set when the library accepted it, a refusal shows its text.
+inline void RequestDownload(CHN_ID chn, int source, int type, int begin, int end, int speed, bool& started)
+{
+    const int rc = Svc()->AvRecordStartDownload(chn, source, type, begin, end, speed);
+    if (rc == 0)
+        started = true;
+    else
+        ShowFailure(rc);
 }
 
 } // namespace download_table

@@ -320,15 +320,6 @@ void MultiDownloadWindow::OnNameAndTypeFilter(int index)
 
 // ---- download ------------------------------------------------------------------------
 
-void MultiDownloadWindow::Request(CHN_ID chn, int type, int begin, int end, int speed, bool& started)
-{
-    const int rc = Svc()->AvRecordStartDownload(chn, m_nRecordSrc, type, begin, end, speed);
-    if (rc == 0)
-        started = true;
-    else
-        ShowFailure(rc);
-}
-
 void MultiDownloadWindow::DownloadByFile(int speed, bool& started)
 {
     bool requested = false;
@@ -345,7 +336,8 @@ void MultiDownloadWindow::DownloadByFile(int speed, bool& started)
             return;
         }
         requested = true;
-        Request(chn->Value(), int(type->Value()), int(begin->Value()), int(end->Value()), speed, started);
+        RequestDownload(
+            chn->Value(), m_nRecordSrc, int(type->Value()), int(begin->Value()), int(end->Value()), speed, started);
     }
     if (!requested)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
@@ -365,7 +357,7 @@ void MultiDownloadWindow::DownloadByTime(int speed, bool& started)
         return;
     }
     for (const auto& entry : m_records)
-        Request(entry.first, kMultiTypeAll, begin, end, speed, started);
+        RequestDownload(entry.first, m_nRecordSrc, kMultiTypeAll, begin, end, speed, started);
 }
 
 void MultiDownloadWindow::on_btnDownLoad_clicked()

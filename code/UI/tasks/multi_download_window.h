@@ -56,8 +56,7 @@ private:
     void ShowTimePage(bool show);
     void FillTimePage();
     void FillFilePage();
-    // One request; started is set when the library accepted it, a refusal shows its text.
-    void Request(CHN_ID chn, int type, int begin, int end, int speed, bool& started);
+    // Each requests its page's downloads; started is set by every request the library accepted.
     void DownloadByFile(int speed, bool& started);
     void DownloadByTime(int speed, bool& started);
 

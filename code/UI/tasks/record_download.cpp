@@ -298,11 +298,7 @@ void RecordDownload::AddLockRow(const QString& channelName, const CPlaybackLockI
 void RecordDownload::Request(CHN_ID chn, int source, int type, int begin, int end, int speed, bool& started)
 {
     m_bRequested = true;
-    const int rc = Svc()->AvRecordStartDownload(chn, source, type, begin, end, speed);
-    if (rc == 0)
-        started = true;
-    else
-        ShowFailure(rc);
+    RequestDownload(chn, source, type, begin, end, speed, started);
 }
 
 void RecordDownload::DownloadByFile(int speed, bool& started)
