@@ -51,6 +51,8 @@ bool SimControl::ResetSite()
     SimClearPtzHeads();
     SimClearHistory();
     SimClearRefreshes();
+    SimClearDownloads();
+    SimClearReboots();
     SimClearQueuedVideoData();
     SimClearChannelRights();
     SimClearWallLinkages();
