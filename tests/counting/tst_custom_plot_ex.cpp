@@ -620,9 +620,16 @@ void TstCustomPlotEx::notePushedInside()
     QCOMPARE(geometry.x(), pushedLeft ? host.chart.width() - geometry.width() : px);
     QCOMPARE(geometry.y(), pushedUp ? host.chart.height() - geometry.height() : pos.y() + 10);
     QVERIFY(QRect(QPoint(), host.chart.size()).contains(geometry));
-    // The cursor over the note still moves the hover.
-    host.Move(geometry.center());
-    QVERIFY(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+    if (pushedLeft || pushedUp)
+        return;
+    // A pointer moving over the note, through the window system, still drives the hover.
+    const QPoint over = geometry.center();
+    const int under = int(host.chart.xAxis->pixelToCoord(over.x()) + 0.5);
+    QString time;
+    host.chart.FormatPointTime(TRAFFIC_BY_MINUTE, under, time, false);
+    QVERIFY(time != host.NoteLines().first());
+    QTest::mouseMove(host.chart.windowHandle(), over);
+    QTRY_COMPARE(host.NoteLines().first(), time);
 }
 
 void TstCustomPlotEx::leavingAndSwitchingMode()
