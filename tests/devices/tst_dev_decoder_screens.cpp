@@ -1,9 +1,11 @@
 // The decoding-device page with decoders and discovery results, and the decoder dialog
 // in both modes, on a real X server with the shipped style sheet.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QThreadPool>
 #include <QtTest>
 
+#include "client_codes.h"
 #include "decoder_dev_model_ex.h"
 #include "dev_decoder.h"
 #include "dev_decoder_info.h"

@@ -4,6 +4,7 @@
 
 #include "client_codes.h"
 #include "dev_credentials.h"
+#include "dialog_title.h"
 #include "pop_info.h"
 #include "ui_dev_decoder_info.h"
 
@@ -36,6 +37,7 @@ DevDecoderInfo::DevDecoderInfo(QWidget* parent) : DialogEx(parent), ui(new Ui::D
     ui->addBtn->setObjectName(QStringLiteral("btnPublic"));
     ui->CancleBtn->setObjectName(QStringLiteral("btnCancel"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_pTitle->GetMaxButton()->hide();
     m_group = QStringLiteral("DecoderUserInfo");
     LoadUserInfo();
 }
