@@ -30,29 +30,6 @@ const long long kTmq = 24;
 const long long kDc130 = 25;
 const long long kNvrA = 1;
 
-int RowOf(DevDecoder& page, long long id)
-{
-    for (int row = 0; row < page.Devices().size(); ++row)
-        if (page.Devices()[row].lId == id)
-            return row;
-    return -1;
-}
-
-void Tick(DevDecoder& page, const QList<long long>& ids)
-{
-    for (long long id : ids) {
-        const int row = RowOf(page, id);
-        QVERIFY2(row >= 0, qPrintable(QString::number(id)));
-        page.Model()->setData(page.Model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
-    }
-}
-
-void Deliver()
-{
-    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-}
-
 int Decoders()
 {
     std::list<long long> ids;
@@ -95,19 +72,7 @@ QObject* g_pollers = nullptr;
 // Runs the next modal dialog of type T through act; records that it came.
 template <class T> void Expect(bool& came, const std::function<void(T*)>& act)
 {
-    came = false;
-    QTimer* poll = new QTimer(g_pollers);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, &came, act]() {
-        T* dlg = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        came = true;
-        act(dlg);
-    });
-    poll->start();
+    ExpectModal<T>(g_pollers, came, act);
 }
 
 // The texts of the context menu of the row, or "none" when no menu ran.

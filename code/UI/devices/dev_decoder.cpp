@@ -120,12 +120,7 @@ void DevDecoder::RefreshList()
 void DevDecoder::ShowSearchPanel(bool show)
 {
     ui->oSearch->SetListVisible(show);
-    const QString dir = show ? QStringLiteral("down") : QStringLiteral("up");
-    ui->pushButton->setStyleSheet(
-        QStringLiteral("QPushButton{background-image: url(:/pic/widget/divider_%1_normal.png);border:0px;}"
-                       "QPushButton:hover{background-image: url(:/pic/widget/divider_%1_active.png);}"
-                       "QPushButton:pressed{background-image: url(:/pic/widget/divider_%1_pressed.png);}")
-            .arg(dir));
+    ui->pushButton->setStyleSheet(DevSearchForm::DividerStyleSheet(show));
 }
 
 void DevDecoder::on_pushButton_clicked()
