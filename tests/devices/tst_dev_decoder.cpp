@@ -196,6 +196,7 @@ void TstDevDecoder::unreadableAndFailingList()
     SimControl::ForceResult("DevGetDeviceList", 2005, 1);
     page.RefreshList();
     QVERIFY(page.Devices().isEmpty());
+    QCOMPARE(page.findChild<QTableView*>("oTableView")->verticalHeader()->count(), 0);
     QCOMPARE(page.findChild<QLabel*>("lblNum")->text(), QStringLiteral("Managed Device(%1)").arg(all - 1));
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(2005)});

@@ -105,6 +105,7 @@ void DevDecoder::RefreshList()
     std::list<long long> ids;
     const int rc = Svc()->DevGetDeviceList(1, ids);
     if (rc != 0) {
+        m_pModel->RefreshModel(); // the table must not keep rows the list no longer has
         ShowFailure(rc);
         return;
     }
