@@ -1472,6 +1472,135 @@
     </message>
 </context>
 <context>
+    <name>DecoderDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoder</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of decoding devices reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoderInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The port must be from %1 to %2.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevEncode</name>
     <message>
         <source>Add</source>
