@@ -191,8 +191,7 @@ void TstAlarmPlanSources::subTypeTree_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<qlonglong>>("ticked");
     QTest::newRow("control panel") << true << QStringList{"Zone fire", "Zone intrusion"} << QList<qlonglong>{100102};
-    QTest::newRow("door access") << false << QStringList{"Door forced", "Door held open"}
-                                 << QList<qlonglong>{100401};
+    QTest::newRow("door access") << false << QStringList{"Door forced", "Door held open"} << QList<qlonglong>{100401};
 }
 
 void TstAlarmPlanSources::subTypeTree()
@@ -229,8 +228,8 @@ void TstAlarmPlanSources::subTypeOk_data()
     // An emptied group reads 801, which has no node either.
     QTest::newRow("nothing ticked") << false << QList<qlonglong>{100101} << QList<qlonglong>{100401}
                                     << QList<qlonglong>{} << "100101,|";
-    QTest::newRow("emptied group") << false << QList<qlonglong>{100101} << QList<qlonglong>{}
-                                   << QList<qlonglong>{} << "100101,|801,";
+    QTest::newRow("emptied group") << false << QList<qlonglong>{100101} << QList<qlonglong>{} << QList<qlonglong>{}
+                                   << "100101,|801,";
     QTest::newRow("member outside the range kept")
         << false << QList<qlonglong>{100101} << QList<qlonglong>{100102, 100401} << QList<qlonglong>{100402}
         << "100101,|100401,100402,100102,";
@@ -383,8 +382,8 @@ void TstAlarmPlanSources::listSearch()
     QFETCH(QString, keyword);
     QFETCH(QStringList, shown);
     AlarmConfigSrcList list;
-    QList<CAlarmSrcBean> sources{Src(501, MakeChnId(1, 1)), Src(19, 1), Src(601, ChannelsOf(1, 2).front()),
-        Src(501, MakeChnId(1, 2))};
+    QList<CAlarmSrcBean> sources{
+        Src(501, MakeChnId(1, 1)), Src(19, 1), Src(601, ChannelsOf(1, 2).front()), Src(501, MakeChnId(1, 2))};
     list.SetAlarmSrcList(sources);
     QVERIFY(ChooseType(list, code));
     list.Form()->oKeyEdit->setText(keyword);
@@ -428,9 +427,8 @@ void TstAlarmPlanSources::stepTypeTree()
     QStringList groups = TopNames(page.TypeTree());
     QStringList expected{"Device", QString::fromUtf8(info.strProductName.c_str()), "Video Channel", "VCA",
         "Alarm Input", "Alarm Control Panel", "Door Access Control", "External Alarm"};
-    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(expected.begin(), expected.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QCOMPARE(groups, expected);
     // Recovery types and the types of group 5008 have no node.
     QList<TreeItem*> all;
@@ -471,7 +469,7 @@ void TstAlarmPlanSources::stepSources_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<qlonglong>("type");
-    QTest::addColumn<QStringList>("lines");  // lines the source tree must hold
+    QTest::addColumn<QStringList>("lines"); // lines the source tree must hold
     QTest::addColumn<QStringList>("absent"); // lines it must not hold
     QTest::addColumn<qlonglong>("tick");
     QTest::addColumn<int>("nodeType");

@@ -287,8 +287,7 @@ void AlarmConfigSource::SelchlChanged()
         ui->oAlarmSrcPanel->GetSelectChannels(ticked, false);
     if (!ticked.isEmpty() && ticked.size() + ui->oSrcList->GetAlarmSrcCount() > kMaxAlarmSources) {
         ui->oAlarmSrcPanel->RestoreCheck();
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(1, tr("The number of selected alarm sources reached the upper limit.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The number of selected alarm sources reached the upper limit.")));
     }
 }
 
