@@ -317,7 +317,10 @@ void TstAlarmPlanSources::listDeleteAndNumbers()
     QCOMPARE(notices.types, QList<int>{0});
     QCOMPARE(list.GetAlarmSrcCount(), 3);
 
+    // A row ticked twice (a press on the row ticks it again) counts once.
     QVERIFY(list.Model()->setData(list.Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(list.Model()->setData(list.Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(list.Model()->CheckedKeys(), QList<int>{1});
     list.on_btnDel_clicked();
     QCOMPARE(Sources(list), (QList<CAlarmSrcBean>{three[0], three[2]}));
     QCOMPARE(list.Model()->index(1, 1).data().toString(), QStringLiteral("2"));

@@ -69,7 +69,7 @@ bool AlarmSrcModel::setData(const QModelIndex& index, const QVariant& value, int
         const int key = m_rows->at(index.row()).key;
         if (value == QVariant(0))
             m_checked.removeOne(key);
-        else
+        else if (!m_checked.contains(key))
             m_checked.append(key);
         emit dataChanged(index, index);
     }
