@@ -148,6 +148,7 @@ private slots:
     void init();
     void cleanup();
 
+    void standInSubTypesAndBells();
     void subTypeTree_data();
     void subTypeTree();
     void subTypeOk_data();
@@ -183,6 +184,40 @@ void TstAlarmPlanSources::init()
 void TstAlarmPlanSources::cleanup()
 {
     delete m_site;
+}
+
+void TstAlarmPlanSources::standInSubTypesAndBells()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> panel{100101, 100102};
+    std::list<long long> door{100401};
+    QCOMPARE(svc->InitAlarmSubType(panel, door), 0);
+    QCOMPARE(svc->CheckAlarmSubType(100101), 0);
+    QCOMPARE(svc->RemoveAlarmSubType(100101), 0);
+    QCOMPARE(svc->RemoveAlarmSubType(100101), 8);
+    std::list<long long> ids;
+    QCOMPARE(svc->AlarmGetSubTypeList(ids), 0);
+    QCOMPARE(ids, (std::list<long long>{100102, 100401, 100402}));
+    std::string name;
+    QCOMPARE(svc->AlarmGetSubTypeName(100101, name), 8);
+    svc->GetAlarmType(5005, ids);
+    QCOMPARE(ids, std::list<long long>{100102});
+
+    // A reset brings the demo's sub-types and group members back.
+    QVERIFY(SimControl::ResetSite());
+    svc->AlarmGetSubTypeList(ids);
+    QCOMPARE(ids.size(), size_t(4));
+    svc->GetAlarmType(5005, ids);
+    QCOMPARE(ids, std::list<long long>{701});
+    svc->GetAlarmType(5006, ids);
+    QCOMPARE(ids, std::list<long long>{801});
+
+    // The demo recorder's two bells are of kinds 0 and 1.
+    std::list<CChannelBean> bells;
+    QCOMPARE(svc->DevGetChannelList(1, 9, 0, bells), 0);
+    QCOMPARE(bells.size(), size_t(2));
+    QCOMPARE(bells.front().nBellKind, 0);
+    QCOMPARE(bells.back().nBellKind, 1);
 }
 
 void TstAlarmPlanSources::subTypeTree_data()
