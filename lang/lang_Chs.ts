@@ -1151,8 +1151,30 @@
 <context>
     <name>AudioForm</name>
     <message>
-        <source>Audio</source>
-        <translation>音频</translation>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Broadcast List</source>
+        <translation>广播列表</translation>
+    </message>
+</context>
+<context>
+    <name>CDevEncodeCfg</name>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1553,77 @@
     </message>
 </context>
 <context>
+    <name>DevEncode</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation>已管理设备(%1)</translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation>不能再添加通道。</translation>
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation>编码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备不在线。</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许 %1 台设备，还可添加 %2 台。请重新设置IP网段。</translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+</context>
+<context>
     <name>DevEncodeInfo</name>
     <message>
         <source>Device Info</source>
@@ -1906,6 +1999,53 @@
     </message>
 </context>
 <context>
+    <name>EncodeDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(绑定报警失败)</translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation>在线(服务器模式)</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
     <name>EncodeDevStatusModelEx</name>
     <message>
         <source>Name</source>
@@ -2172,6 +2312,60 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation>通道：%1</translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation>正在对讲</translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation>停止对讲</translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation>开始对讲</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation>开始语音广播</translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2975,36 @@
     <message>
         <source>E-map</source>
         <translation>电子地图</translation>
+    </message>
+</context>
+<context>
+    <name>MapPlaybackDlg</name>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>MapWidget</name>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
     </message>
 </context>
 <context>
@@ -3829,6 +4053,42 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation>下载速度</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
 </context>
 <context>
     <name>RecordDownload</name>
@@ -3839,6 +4099,110 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation>按文件</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>按时间</translation>
+    </message>
+    <message>
+        <source>By Tag</source>
+        <translation>按标签</translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation>按锁定</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation>下载速度</translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>Remaining disk space</source>
+        <translation>剩余磁盘空间</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation>总时长</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation>标签名称</translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation>标签时间</translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation>开始前(秒)</translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation>结束后(秒)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6526,33 @@
     </message>
 </context>
 <context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation>设为报警窗口</translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation>取消报警窗口</translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation>恢复之前的视频</translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+</context>
+<context>
     <name>WallPatrolProgress</name>
     <message>
         <source>Stop</source>
@@ -6240,6 +6631,21 @@
     <message>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>最大化</translation>
     </message>
 </context>
 <context>

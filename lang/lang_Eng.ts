@@ -1151,7 +1151,29 @@
 <context>
     <name>AudioForm</name>
     <message>
-        <source>Audio</source>
+        <source>Two-way Audio</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Broadcast List</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CDevEncodeCfg</name>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not built yet</source>
         <translation></translation>
     </message>
 </context>
@@ -1531,6 +1553,77 @@
     </message>
 </context>
 <context>
+    <name>DevEncode</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevEncodeInfo</name>
     <message>
         <source>Device Info</source>
@@ -1906,6 +1999,53 @@
     </message>
 </context>
 <context>
+    <name>EncodeDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>EncodeDevStatusModelEx</name>
     <message>
         <source>Name</source>
@@ -2171,6 +2311,60 @@
     </message>
     <message>
         <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
         <translation></translation>
     </message>
 </context>
@@ -2780,6 +2974,36 @@
     <name>MapForm</name>
     <message>
         <source>E-map</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapPlaybackDlg</name>
+    <message>
+        <source>Playback</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapWidget</name>
+    <message>
+        <source>Add Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
         <translation></translation>
     </message>
 </context>
@@ -3829,6 +4053,42 @@
         <source>Cancel</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>RecordDownload</name>
@@ -3838,6 +4098,110 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Tag</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Lock</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remaining disk space</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Before(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop After(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
         <translation></translation>
     </message>
 </context>
@@ -6162,6 +6526,33 @@
     </message>
 </context>
 <context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallPatrolProgress</name>
     <message>
         <source>Stop</source>
@@ -6239,6 +6630,21 @@
     </message>
     <message>
         <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Bottom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full</source>
         <translation></translation>
     </message>
 </context>

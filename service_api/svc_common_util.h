@@ -23,6 +23,8 @@ public:
     // Seconds since 1970 as local "yyyy-MM-dd hh:mm:ss", and back.
     static std::string GetLocalTimeString(int secs);
     static int TimeStringToSecCount(const std::string& text);
+    // A length as "hh:mm:ss" (86400 gives "24:00:00"; hours go past 24).
+    static void SecCountToString2(int secs, std::string& out);
     // First (00:00:00) and last (23:59:59) second of a local date.
     static void GetDayBeginEndTime(const QDate& date, int& begin, int& end);
     // Panes a layout shows (VIDEO_LAYOUT_E); 1 for 5, 21 and unknown layouts.

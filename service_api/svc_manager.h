@@ -15,6 +15,7 @@
 #include "svc_alarm.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
+#include "svc_emap.h"
 #include "svc_group.h"
 #include "svc_observer.h"
 #include "svc_patrol.h"
@@ -146,6 +147,16 @@ public:
     int DevAddElement(CDeviceBean& device, long long group);
     int DevModifyElement(CDeviceBean& device);
     int DevDelElements(std::list<long long>& ids);
+    // Restarts the devices (2026 without the device management right, 8 for an unknown
+    // id, the status of an offline one; then none restarts): each goes offline (2005)
+    // and comes back after the restart delay, each step with 0/0 and 0/35.
+    int DevRebootSystem(std::list<long long>& ids);
+    // Sets the device's clock to the library's machine; 2026 without the time sync
+    // right on the device, its status when offline. Blocks.
+    int DevSyncTime(DEV_ID device);
+    // Opens the device's own configuration page (kind 0); 0, or the device's status
+    // when it is offline, 8 for an unknown device.
+    int DevGotoRemoteConfig(DEV_ID device, int kind);
     // Device id -> one record per video channel, in channel order.
     int DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& cameras);
     // The disks of a device; an offline device fails with its status. May block.
@@ -364,6 +375,12 @@ public:
     // once. Segments, tags and locks come in time order. Source 8 with type 18 lists the
     // local recording files; type 18 means every type. Tags exist on the centre only.
     int AvSearchRecord(CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end, RECORD_LIST& records);
+    // Starts downloading a span of a channel's recordings into the download folder of
+    // settings 3; 0 = started, 2 for a begin not before the end, 2026 when the user may
+    // not download from the channel. The task is reported as event 15/69 (w1 the task
+    // id, w2 a CDownloadTaskBean*, w3 1): state 3 first, then 0 with progress, then 1
+    // (or 4 when nothing is recorded in the span).
+    int AvRecordStartDownload(CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end, int speed);
     int AvSearchRecordTags(CHN_ID chn, int source, N_TIME_T begin, N_TIME_T end, const std::string& keywords,
         RECORDTAG_LIST& tags);
     int AvSearchChnsRecTags(const std::list<CHN_ID>& chns, int source, N_TIME_T begin, N_TIME_T end,
@@ -402,6 +419,13 @@ public:
     int AvMicClose();
     int AvSetSpeakerVolume(int volume);
     int AvSetMicVolume(int volume);
+    // Voice observers: every change of talk, broadcast, microphone, speaker or volume
+    // tells each one the whole state, on a library thread. Detaching waits until a
+    // running notification of that observer returned.
+    int AvAttachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    int AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    // Ends the running broadcast; 0 also when none runs.
+    int AvStopBroadcast();
     // NAT type of the local network (blocking): 0 unidentified, 1 failed, 2 to 8 the kinds.
     int GetNatType(int serviceArea, int& type);
 
@@ -544,6 +568,15 @@ public:
     // The sub-devices of a device: for an encoding device, its channels as camera
     // elements (id, name, status, owning device).
     int GetSubDevList(long long device, std::list<CDeviceBean>& devices);
+    // E-map. Children (zones and spots) of a map; parent 0: the top-level maps.
+    int EmapGetHotZone(long long parent, std::list<CEmapPointBean>& elements);
+    // One element; 8 when there is none.
+    int EmapGetElement(long long id, CEmapPointBean& element);
+    // The full map: saved view, layer and the elements lying on it; 8 when there is none.
+    int EmapGetElement(long long id, CEmapBean& map);
+    int PicGetElement(long long id, CEmapPic& picture);
+    // Stores the map's view; raises no event.
+    int EmapModifyMapPos(long long map, int hScroll, int vScroll, int zoom);
 
 private:
     friend class SimControl;

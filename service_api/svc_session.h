@@ -57,6 +57,36 @@ public:
     int nTaskId = -1;
 };
 
+// States of a download task.
+enum DOWNLOAD_STATE_E {
+    DOWNLOAD_STATE_RUNNING = 0,
+    DOWNLOAD_STATE_FINISHED = 1,
+    DOWNLOAD_STATE_STOPPED = 2,
+    DOWNLOAD_STATE_WAITING = 3,
+    DOWNLOAD_STATE_NO_RECORD = 4,
+};
+
+// One recording download as the library reports it (event 15/69, sub-kind 1).
+class CDownloadTaskBean : public CBatchTaskInfoBean
+{
+public:
+    unsigned int uTaskId = 0;
+    unsigned int uProgress = 0;  // 0 to 100
+    int nState = DOWNLOAD_STATE_WAITING;
+    long long lChnId = -1;
+    int nSource = 0;
+    int nType = 0;
+    int nBegin = 0;
+    int nEnd = 0;
+    int nSpeed = 0;
+    std::string strFolder;  // local 8-bit, ends with "/"
+    std::string strFile;    // name inside the folder; empty until the file is written
+    // Cleared when the task is resumed.
+    long long lResume1 = 0;
+    int nResume2 = 0;
+    int nResume3 = 0;
+};
+
 // Version of the library's build; 0 shows the customer-service entry.
 class CDeviceVerInfo
 {

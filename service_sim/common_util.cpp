@@ -76,6 +76,12 @@ int CCommonUtil::TimeStringToSecCount(const std::string& text)
     return t.isValid() ? static_cast<int>(t.toSecsSinceEpoch()) : -1;
 }
 
+void CCommonUtil::SecCountToString2(int secs, std::string& out)
+{
+    const int s = secs < 0 ? 0 : secs;
+    out = QString::asprintf("%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60).toStdString();
+}
+
 void CCommonUtil::GetDayBeginEndTime(const QDate& date, int& begin, int& end)
 {
     begin = static_cast<int>(QDateTime(date, QTime(0, 0, 0)).toSecsSinceEpoch());

@@ -24,15 +24,17 @@ struct AudioState {
 std::mutex g_audioMutex;
 AudioState g_audio;
 
-// Sets one field under the lock; a change counts as a voice notification.
+// Sets one field under the lock; a change is told to the voice observers after it.
 template<class T>
 void Change(T AudioState::*field, T value)
 {
-    std::lock_guard<std::mutex> lock(g_audioMutex);
-    if (g_audio.*field == value)
-        return;
-    g_audio.*field = value;
-    ++g_audio.notifications;
+    {
+        std::lock_guard<std::mutex> lock(g_audioMutex);
+        if (g_audio.*field == value)
+            return;
+        g_audio.*field = value;
+    }
+    SimNotifyVoice();
 }
 
 } // namespace
@@ -49,17 +51,58 @@ long long SimVoiceNotifications()
     return g_audio.notifications;
 }
 
+void SimReadVoiceState(CVoiceStateInfo& state)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_audioMutex);
+        state.nTalkSpeaker = g_audio.speakerOpen ? 1 : 0;
+        state.nTalkMic = g_audio.micOpen ? 1 : 0;
+        state.nBroadcastMic = state.nTalkMic;
+        state.nSpeakerVol = g_audio.speakerVolume;
+        state.nMicVol = g_audio.micVolume;
+    }
+    SimFillVoiceState(state);
+}
+
+void SimNotifyVoice()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_audioMutex);
+        ++g_audio.notifications;
+    }
+    // The state is read when the notifier's turn comes, so the last notification
+    // always tells the latest state.
+    SimPrivate()->notifier.PostVoice([](CVoiceStateInfo& state) { SimReadVoiceState(state); });
+}
+
 int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& state)
 {
     SimCallScope call(d, "AvGetVoiceStatus");
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_audioMutex);
-    state.nTalkSpeaker = g_audio.speakerOpen ? 1 : 0;
-    state.nTalkMic = g_audio.micOpen ? 1 : 0;
-    state.nSpeakerVol = g_audio.speakerVolume;
-    state.nMicVol = g_audio.micVolume;
-    SimFillVoiceState(state);
+    SimReadVoiceState(state);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvAttachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer)
+{
+    SimCallScope call(d, "AvAttachVoiceTalkManager");
+    if (call.Forced())
+        return call.Result();
+    if (!observer)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    d->notifier.AttachVoice(observer);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer)
+{
+    SimCallScope call(d, "AvDetachVoiceTalkManager");
+    // Detaching happens even when the call is forced to fail or the library was shut
+    // down: the observer is about to die.
+    d->notifier.DetachVoice(observer);
+    if (call.Forced())
+        return call.Result();
     return call.Done(SVC_OK);
 }
 

@@ -97,6 +97,8 @@ void SeedDeviceFields(SimStore& store, const QJsonObject& site)
         o["config"] = QStringLiteral("config-%1").arg(id);
         o["version"] = QStringLiteral("V2.%1.0").arg(id % 10);
         o["addrType"] = 1;
+        if (dev.contains("clockOffset"))
+            o["clockOffset"] = dev["clockOffset"];
         if (dev.contains("disks"))
             o["disks"] = dev["disks"];
         const bool camera = type == dw::kTypeCamera || type == dw::kTypeCameraB;

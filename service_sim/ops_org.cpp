@@ -77,6 +77,9 @@ const char* const kChannelSelect =
     " , c.extra"
     " FROM channels c JOIN devices d ON d.id = c.dev";
 
+// Capability bit of an audio channel that takes broadcasts.
+const unsigned int kAudioBroadcastCap = 0x20;
+
 void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
 {
     chn.lId = q.value(0).toLongLong();
@@ -92,6 +95,7 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     chn.uCapability &= ~kCapPtzFlagOnly;
     if (chn.nKind == CHN_TYPE_AUDIO && chn.nAudioSrc && !q.value(9).isNull())
         chn.lCameraVideoChn = q.value(9).toLongLong();
+    chn.nBroadcastCap = (chn.nKind == CHN_TYPE_AUDIO && (chn.uCapability & kAudioBroadcastCap)) ? 1 : 0;
     chn.nStreamCount = q.value(10).toInt();
     chn.nFavorite = q.value(11).toBool() ? 1 : 0;
     SimReadPlaybackTraits(q.value(12).toString(), chn);
@@ -352,6 +356,14 @@ unsigned int SessionChannelRights(CServiceManagerPrivate* d)
 }
 
 }  // namespace
+
+// The session user's rights word on a device's channel-0 record, pins included.
+unsigned int SimDeviceRights(CServiceManagerPrivate* d, long long device)
+{
+    unsigned int rights = SessionChannelRights(d);
+    SimPinnedChannelRights(device, rights);
+    return rights;
+}
 
 int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
 {

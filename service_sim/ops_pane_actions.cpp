@@ -41,6 +41,7 @@ struct PaneActionState {
     CHN_ID pendingChn = -1;
     qint64 pendingUntil = 0;
     CHN_ID talk = -1;
+    long long talkWnd = 0; // the talk window field; 0: the talk ends with the audio page
     N_HWND soundWnd = nullptr;
     std::list<CHN_ID> broadcast;
     // The last /proc/stat reading: busy and total jiffies.
@@ -122,6 +123,7 @@ void SimFillVoiceState(CVoiceStateInfo& state)
     std::lock_guard<std::mutex> lock(g_actionsMutex);
     state.lTalkChn = g_state.talk;
     state.lTalkActive = g_state.talk > 0 ? 1 : 0;
+    state.lTalkWnd = g_state.talkWnd;
     state.lBroadcastActive = g_state.broadcast.empty() ? 0 : 1;
     state.lstBroadcast.clear();
     for (CHN_ID chn : g_state.broadcast) {
@@ -238,10 +240,13 @@ int CServiceManager::AvStartIntercom(N_HWND wnd)
         return call.Done(SVC_ERR_NOT_FOUND);
     if (channel.lTalkChn <= 0)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
-    std::lock_guard<std::mutex> lock(g_actionsMutex);
-    g_state.talk = channel.lTalkChn;
-    g_state.broadcast.clear();
-    SetPending(kVoiceStarting, channel.lTalkChn);
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        g_state.talk = channel.lTalkChn;
+        g_state.broadcast.clear();
+        SetPending(kVoiceStarting, channel.lTalkChn);
+    }
+    SimNotifyVoice();
     return call.Done(SVC_OK);
 }
 
@@ -255,10 +260,13 @@ int CServiceManager::AvStartIntercom(CHN_ID chn)
         return call.Done(SVC_ERR_NOT_FOUND);
     if (!Online(channel.nStatus))
         return call.Done(channel.nStatus);
-    std::lock_guard<std::mutex> lock(g_actionsMutex);
-    g_state.talk = chn;
-    g_state.broadcast.clear();
-    SetPending(kVoiceStarting, chn);
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        g_state.talk = chn;
+        g_state.broadcast.clear();
+        SetPending(kVoiceStarting, chn);
+    }
+    SimNotifyVoice();
     return call.Done(SVC_OK);
 }
 
@@ -267,10 +275,33 @@ int CServiceManager::AvStopIntercom()
     SimCallScope call(d, "AvStopIntercom");
     if (call.Forced())
         return call.Result();
-    std::lock_guard<std::mutex> lock(g_actionsMutex);
-    if (g_state.talk > 0)
-        SetPending(kVoiceClosing, g_state.talk);
-    g_state.talk = -1;
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        if (g_state.talk > 0) {
+            SetPending(kVoiceClosing, g_state.talk);
+            changed = true;
+        }
+        g_state.talk = -1;
+    }
+    if (changed)
+        SimNotifyVoice();
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvStopBroadcast()
+{
+    SimCallScope call(d, "AvStopBroadcast");
+    if (call.Forced())
+        return call.Result();
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        changed = !g_state.broadcast.empty();
+        g_state.broadcast.clear();
+    }
+    if (changed)
+        SimNotifyVoice();
     return call.Done(SVC_OK);
 }
 
@@ -440,10 +471,24 @@ void SimControl::SetVoicePendingMs(int ms)
 
 void SimControl::StartBroadcast(const std::list<long long>& channels)
 {
-    std::lock_guard<std::mutex> lock(g_actionsMutex);
-    g_state.broadcast = channels;
-    if (!channels.empty())
-        g_state.talk = -1;
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        g_state.broadcast = channels;
+        if (!channels.empty())
+            g_state.talk = -1;
+    }
+    SimNotifyVoice();
+}
+
+void SimControl::SetTalkWindow(long long window)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        if (g_state.talkWnd == window)
+            return;
+        g_state.talkWnd = window;
+    }
+    SimNotifyVoice();
 }
 
 void SimControl::SetTalkChannel(long long channel, long long talk)

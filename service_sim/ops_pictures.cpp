@@ -17,7 +17,14 @@ std::string DataFolder(const QString& name)
 
 }  // namespace
 
-std::string CCommonUtil::GetPicTempDir() { return DataFolder(QStringLiteral("pictures")); }
+QString SimPictureFolder(const QString& root)
+{
+    const QString path = root + QStringLiteral("/client/pictures/");
+    SimFiles::MakePrivateDir(path);
+    return path;
+}
+
+std::string CCommonUtil::GetPicTempDir() { return SimPictureFolder(SimControlRoot()).toStdString(); }
 
 std::string CCommonUtil::GetLitPicTempDir() { return DataFolder(QStringLiteral("thumbnails")); }
 

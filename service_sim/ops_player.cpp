@@ -177,6 +177,15 @@ MediaPlayConfig SyntheticConfig(CServiceManagerPrivate* d, const CChannelBean& c
 
 } // namespace
 
+QString SimChannelVideo(CServiceManagerPrivate* d, const CChannelBean& ch, bool* looping, QString* error)
+{
+    const QString address = Engine().ChannelAddress(ch.lId);
+    *looping = address.isEmpty();
+    if (!address.isEmpty())
+        return address;
+    return MediaClip::Ensure(ClipFolder(d), SyntheticClip(EncodeOf(ch), 0), error);
+}
+
 void SimPrepareClips(CServiceManagerPrivate* d)
 {
     // Test runs sharing a cache encode what they play; labels need a GUI application's fonts.

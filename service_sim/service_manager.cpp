@@ -211,6 +211,8 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedWalls(store, site, clock.Now());
     SeedAlarms(store, clock.Now());
     SeedAlarmInputs(store, site);
+    if (!SeedEmap(store, site, dataRoot))
+        return false;
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

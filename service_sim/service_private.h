@@ -127,6 +127,11 @@ const char* const kDeviceAlarmsKey = "deviceAlarms";
 
 // Forgets every recording tag and lock (ResetSite).
 void SimClearRecordMarks();
+// The video a channel's main stream shows: its synthetic camera's clip (encoded first
+// when missing; looping is set) or the address a test gave it. Empty on failure.
+QString SimChannelVideo(CServiceManagerPrivate* d, const CChannelBean& ch, bool* looping, QString* error);
+// Ends the running downloads and numbers tasks from 1 again (ResetSite).
+void SimClearDownloads();
 // Guard positions of PTZ channels (ops_ptz_routes.cpp): forgotten at ResetSite.
 void SimClearPtzGuards();
 
@@ -247,6 +252,10 @@ class MediaPlayer;
 void SimApplyLossReset(N_HWND wnd, const std::shared_ptr<MediaPlayer>& player, CStreamStatBean& stat);
 // Voice notifications sent since the site was fresh.
 long long SimVoiceNotifications();
+// The whole voice state now (audio switches and volumes, talk and broadcast).
+void SimReadVoiceState(CVoiceStateInfo& state);
+// Counts a voice change and tells the voice observers; call without holding a lock.
+void SimNotifyVoice();
 
 // A file name made of a text: characters a file name cannot hold become "_"; an empty
 // name, "." and ".." become "video".
@@ -277,6 +286,10 @@ void SimKnownSubTypes(std::list<long long>& ids);
 bool SimSubTypeRemoved(long long subType);
 void SimResetAlarmGroups();
 void SimClearRefreshes();
+// Device restarts and clocks (ops_dev_maintenance.cpp): running restarts and the restart
+// delay are forgotten at ResetSite; the rights word of a device's channel-0 record.
+void SimClearReboots();
+unsigned int SimDeviceRights(CServiceManagerPrivate* d, long long device);
 void SimClearQueuedVideoData();
 void SimFillPtzChannel(CChannelBean& channel);
 // Playback traits of channels (ops_playback_channels.cpp): the fixture's motion-search
@@ -298,4 +311,10 @@ void SimStartEnvLinkLive();
 // The alarm store (ops_alarm_store.cpp): the demo's alarms and snapshot lists (inside
 // SeedSite's transaction); a raised alarm is stored, its id and empty time filled in.
 void SeedAlarms(SimStore& store, int now);
+// The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
+// files drawn into the picture folder (inside SeedSite's transaction); false when a
+// picture cannot be written.
+bool SeedEmap(SimStore& store, const QJsonObject& site, const QString& root);
+// The picture folder under a data folder (ops_pictures.cpp), made when missing; ends with "/".
+QString SimPictureFolder(const QString& root);
 void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);

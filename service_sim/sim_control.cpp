@@ -52,6 +52,8 @@ bool SimControl::ResetSite()
     SimClearHistory();
     SimResetAlarmGroups();
     SimClearRefreshes();
+    SimClearDownloads();
+    SimClearReboots();
     SimClearQueuedVideoData();
     SimClearChannelRights();
     SimClearWallLinkages();

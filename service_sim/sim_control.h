@@ -101,6 +101,10 @@ public:
     // A status change with its events: 0/0 (w1 the device or channel, w2 the status), then 0/35.
     static bool SetDeviceStatus(long long device, int status);
     static bool SetChannelStatus(long long channel, int status);
+    // How long a device restarted by DevRebootSystem stays offline (2000 ms at first,
+    // again after ResetSite); a device's clock offset in seconds (0 after DevSyncTime).
+    static void RebootDelay(int ms);
+    static int ClockOffset(long long device);
     // A recorder added to an organisation with its video channels ("<name>-CH<nn>",
     // online), renamed, or deleted with its channels; each with its events 0/34 (w1 the
     // device, w2 0 added, 2 modified, 1 deleted) and 0/35. AddDevice gives the new id, -1
@@ -162,6 +166,11 @@ public:
     // How long a refresh that DevRefreshElements starts runs before it ends by itself
     // (2000 ms at first, again after ResetSite).
     static void SetRefreshDelay(int ms);
+    // Downloads report every ms with progress grown by percent (200 ms and 10 % at
+    // first, again after ResetSite, which also ends the running ones).
+    static void SetDownloadStep(int ms, int percent);
+    // Ends the running downloads (they report nothing more) and waits for a file being written.
+    static void EndDownloads();
     // The recording flag AvIsRecording reports for a device or camera code, and the disk
     // record DevGetDiskStatus returns for a device (both stored); false for an unknown one.
     static bool SetRecording(const std::string& code, bool recording);
@@ -187,7 +196,7 @@ public:
     // the picture size too. Forced results still win. ResetSite forgets every pin.
     static void PinStatistics(void* window, int bitRate, int frameRate, int loss, int width = 0, int height = 0);
     static void UnpinStatistics(void* window);
-    // Voice notifications the audio operations sent since the site was fresh.
+    // Voice notifications sent since the site was fresh (every voice change).
     static long long VoiceNotifications();
     // Login events of groups 8 or 23: a forced logout (51) and a lost push subscription
     // (90), the reason in w1. The type GetNatType reports from now on (any value, 4 at
@@ -209,6 +218,9 @@ public:
     static bool IvaState(void* window);
     static void SetVoicePendingMs(int ms);
     static void StartBroadcast(const std::list<long long>& channels);
+    // The talk window field of the voice state (0 at first: a talk that leaving the
+    // audio page ends); a change notifies the voice observers.
+    static void SetTalkWindow(long long window);
     static void SetTalkChannel(long long channel, long long talk);
     static CImageEnhanceInfo ImageSettings(long long channel);
     // People flow: how far a search's progress grows per poll (40 at first; ResetSite

@@ -155,6 +155,19 @@ void SimNotifier::DetachDiscovery(IObserver<CDiscoveryBean>* observer)
     WaitNotRunning(observer, lock);
 }
 
+void SimNotifier::AttachVoice(IObserver<CVoiceStateInfo>* observer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_voiceObservers.insert(observer);
+}
+
+void SimNotifier::DetachVoice(IObserver<CVoiceStateInfo>* observer)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_voiceObservers.erase(observer);
+    WaitNotRunning(observer, lock);
+}
+
 int SimNotifier::AttachedCount(int group) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -252,6 +265,29 @@ void SimNotifier::PostDiscovery(const std::vector<CDiscoveryBean>& answers, int 
         m_delayed.emplace(std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs), std::move(job));
     }
     m_wake.notify_one();
+}
+
+void SimNotifier::PostVoice(std::function<void(CVoiceStateInfo&)> state)
+{
+    Post([this, state] {
+        std::vector<IObserver<CVoiceStateInfo>*> targets;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            targets.assign(m_voiceObservers.begin(), m_voiceObservers.end());
+        }
+        if (targets.empty())
+            return;
+        CVoiceStateInfo now;
+        state(now);
+        const std::function<bool(IObserver<CVoiceStateInfo>*)> attached
+            = [this](IObserver<CVoiceStateInfo>* o) { return m_voiceObservers.count(o) > 0; };
+        for (IObserver<CVoiceStateInfo>* observer : targets) {
+            Deliver(observer, attached, [&now](IObserver<CVoiceStateInfo>* o) {
+                CVoiceStateInfo copy(now);
+                o->Update(&copy);
+            });
+        }
+    });
 }
 
 bool SimNotifier::Flush(int timeoutMs)

@@ -17,6 +17,7 @@
 #include "svc_alarm.h"
 #include "svc_discovery.h"
 #include "svc_observer.h"
+#include "svc_player.h"
 
 class SimNotifier
 {
@@ -36,6 +37,8 @@ public:
     void DetachAlarmSound(IObserver<int>* observer);
     void AttachDiscovery(IObserver<CDiscoveryBean>* observer);
     void DetachDiscovery(IObserver<CDiscoveryBean>* observer);
+    void AttachVoice(IObserver<CVoiceStateInfo>* observer);
+    void DetachVoice(IObserver<CVoiceStateInfo>* observer);
 
     // payload (may be null) is kept alive until every Update of this event returned.
     void PostEvent(int group, const CEventBean& event, std::shared_ptr<void> payload = nullptr);
@@ -43,6 +46,9 @@ public:
     void PostAlarmSound(int on);
     // Tells the discovery observers each answer, delayMs from now.
     void PostDiscovery(const std::vector<CDiscoveryBean>& answers, int delayMs);
+    // Tells the voice observers the state that state() reads when the turn comes, on
+    // this thread and without its lock.
+    void PostVoice(std::function<void(CVoiceStateInfo&)> state);
 
     // Waits until the queue is empty, no delayed job waits and no Update runs; false on timeout.
     bool Flush(int timeoutMs);
@@ -66,6 +72,7 @@ private:
     std::set<IObserver<CAlarmBean>*> m_alarmObservers;
     std::set<IObserver<int>*> m_soundObservers;
     std::set<IObserver<CDiscoveryBean>*> m_discoveryObservers;
+    std::set<IObserver<CVoiceStateInfo>*> m_voiceObservers;
     void* m_running = nullptr;  // observer inside Update
     bool m_busy = false;        // a job is being delivered
     bool m_stop = false;

@@ -72,6 +72,13 @@ const char* const kMigrations[] = {
     "CREATE TABLE alarm_inputs (dev INTEGER NOT NULL, number INTEGER NOT NULL, chn INTEGER NOT NULL,"
     "  enable INTEGER NOT NULL, reserved INTEGER NOT NULL, status INTEGER NOT NULL, name TEXT NOT NULL,"
     "  alarm_id TEXT NOT NULL, PRIMARY KEY (dev, number));",
+    // 9: e-map elements (maps, zones, spots) with each map's saved view, and map pictures
+    "CREATE TABLE emap_elems (id INTEGER PRIMARY KEY, parent INTEGER NOT NULL, name TEXT NOT NULL,"
+    "  kind INTEGER NOT NULL, link INTEGER NOT NULL, x INTEGER NOT NULL, y INTEGER NOT NULL,"
+    "  color INTEGER NOT NULL, devkey TEXT NOT NULL, clouduser TEXT NOT NULL, hscroll INTEGER NOT NULL,"
+    "  vscroll INTEGER NOT NULL, zoom INTEGER NOT NULL, layer INTEGER NOT NULL, ord INTEGER NOT NULL);"
+    "CREATE INDEX emap_elems_parent ON emap_elems (parent, ord);"
+    "CREATE TABLE emap_pics (id INTEGER PRIMARY KEY, name TEXT NOT NULL, file TEXT NOT NULL UNIQUE);",
 };
 
 struct Connection {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "action_manager.h"
+#include "next_dialog.h"
 #include "notices.h"
 #include "pane_page_hooks.h"
 #include "smart_search.h"
@@ -23,7 +24,9 @@
 #include "video_play_status_bean.h"
 #include "video_ptz_manager.h"
 #include "wall_pane.h"
+#include "wall_screen.h"
 #include "wall_select_dlg.h"
+#include "wall_types.h"
 
 using namespace panemouse;
 
@@ -35,21 +38,6 @@ void SetMousePtz(bool on)
     Svc()->GetSysConfig(SYS_CFG_VIDEO, &video);
     video.nShortPtzCtrl = on ? 1 : 0;
     QCOMPARE(Svc()->SetSysConfig(SYS_CFG_VIDEO, &video), 0);
-}
-
-// Runs job on the next modal dialog that opens.
-void OnNextDialog(std::function<void(QDialog*)> job)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, job] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            job(dialog);
-        }
-    });
-    timer->start();
 }
 
 } // namespace
@@ -397,8 +385,15 @@ void TstPaneMouseModes::handOverToWall()
     WallSelectDlg::InstallPaneOpener();
     VideoPlay pane(true, 0, 0);
     QVERIFY(PlayLive(pane, kGate));
-    WallPane target;
-    target.SetSubWnd(1, 3, 2);
+    // Sub-window 2 of the demo DC wall's four-way window 3.
+    CVideoWallSceneWndBean wnd;
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWnd(1, 3, wnd), 0);
+    CKVJCapability cap;
+    int maxX = 2 * kWallUnitsPerScreen;
+    int maxY = 2 * kWallUnitsPerScreen;
+    WallScreen screen(&maxX, &maxY, 1, wnd, &cap, VIDEO_WALL_DC, WALL_SCENE_MODE_SELECT, nullptr);
+    QCOMPARE(screen.GetPanes().size(), 4);
+    WallPane& target = *screen.GetPanes()[2];
     bool refused = false;
     OnNextDialog([&](QDialog* dialog) {
         auto* picker = qobject_cast<WallSelectDlg*>(dialog);

@@ -13,6 +13,8 @@ inline CServiceManager* Svc()
 inline constexpr int kStreamAuto = 255;
 // Channel-list mask of the channels that play live.
 inline constexpr unsigned int kLiveMask = 1;
+// Encoding devices a site manages at most.
+inline constexpr int kMaxEncoders = 64;
 // Right to use sequences.
 inline constexpr int kRightSequences = 12;
 // User right to acknowledge alarms.

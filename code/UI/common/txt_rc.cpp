@@ -29,9 +29,9 @@ QString ToStoredTime(const QDateTime& time)
     return QString::fromUtf8(CCommonUtil::AscLocalTime2SysTime(local.constData()).c_str());
 }
 
-}  // namespace
+} // namespace
 
-TxtRc::TxtRc(QObject* parent) : QObject(parent) {}
+TxtRc::TxtRc(QObject* parent) : QObject(parent) { }
 
 QString TxtRc::GetRecordTypeText(int type)
 {
@@ -105,7 +105,12 @@ void TxtRc::SetEnabledByRight(QWidget* widget, bool granted)
     if (!widget)
         return;
     widget->setEnabled(granted);
-    widget->setToolTip(granted ? QString() : tr("No Rights"));
+    widget->setToolTip(granted ? QString() : NoRightsText());
+}
+
+QString TxtRc::NoRightsText()
+{
+    return tr("No Rights");
 }
 
 void TxtRc::AppendIntEqual(const QString& field, int value, QString& condition)

@@ -26,6 +26,8 @@ public:
     static QString GetChannelIcon(const CChannelBean& channel, bool cloud);
     // GUI thread: enables the widget with no tooltip, or disables it with "No Rights".
     static void SetEnabledByRight(QWidget* widget, bool granted);
+    // The tooltip of a control the user has no right to.
+    static QString NoRightsText();
 
     // Filter builders: each appends one fragment to condition, after "AND " when the
     // condition is not empty. Apostrophes in text values are doubled, so a text always
@@ -34,13 +36,11 @@ public:
     static void AppendIntCompare(bool equal, const QString& field, int value, QString& condition);
     static void AppendLikeCondition(const QString& field, const QString& text, QString& condition);
     static void AppendTextCompare(bool equal, const QString& field, const QString& text, QString& condition);
-    static void AppendTimeBetween(const QString& field, const QDateTime& from, const QDateTime& to,
-                                  QString& condition);
+    static void AppendTimeBetween(const QString& field, const QDateTime& from, const QDateTime& to, QString& condition);
 };
 
 // Decimal text of a number as a standard output stream writes it.
-template <typename T>
-std::string NumberToStdString(const T& value)
+template <typename T> std::string NumberToStdString(const T& value)
 {
     std::ostringstream out;
     out << value;

@@ -14,7 +14,6 @@
 
 namespace {
 
-const int kMaxEncoders = 64;
 const int kEncoderClass = 0;
 const int kTypeNotGiven = -1;
 const int kAddrTypeIp = 1;

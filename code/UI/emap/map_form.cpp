@@ -1,6 +1,6 @@
 #include "map_form.h"
 
-MapForm::MapForm(QWidget* parent) : PlaceholderPage(tr("E-map"), parent) {}
+MapForm::MapForm(QWidget* parent) : PlaceholderPage(tr("E-map"), parent) { }
 
 bool MapForm::LocateChnOnMap(CHN_ID chn)
 {

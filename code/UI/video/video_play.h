@@ -124,6 +124,8 @@ public:
     unsigned GetPaneIndex() const { return paneIndex; }
     int GetScreenId() const { return screenId; }
     bool IsLive() const { return bLive; }
+    // Makes a pane reused for live video a live pane again.
+    void SetLive(bool on) { bLive = on; }
     bool IsWallMode() const { return wallMode; }
     int GetMode() const { return mode; }
 

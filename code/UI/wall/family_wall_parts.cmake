@@ -20,3 +20,20 @@ list(APPEND UI_WALL_SOURCES
     wall_screen_layouts.h
     wall_types.h
 )
+# The wall window with its status strip and sub-windows, the sub-window's play task and
+# its decoding information dialog.
+list(APPEND UI_WALL_SOURCES
+    wall_drop_play_thread.cpp
+    wall_drop_play_thread.h
+    wall_pane.cpp
+    wall_pane.h
+    wall_pane.ui
+    wall_screen.cpp
+    wall_screen.h
+    wall_screen.ui
+    wall_screen_status.cpp
+    wall_screen_status.h
+    wall_screen_status.ui
+    wall_wnd_info.cpp
+    wall_wnd_info.h
+)

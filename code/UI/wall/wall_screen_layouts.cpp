@@ -2,7 +2,7 @@
 
 namespace {
 
-WallArrangement WallGrid(int n)
+WallArrangement EvenArrangement(int n)
 {
     WallArrangement a;
     a.rows = n;
@@ -27,7 +27,7 @@ bool GetWallArrangement(int layout, WallArrangement& out)
     WallArrangement a;
     switch (layout) {
     case 0:
-        a = WallGrid(1);
+        a = EvenArrangement(1);
         break;
     case 1:
     case 2:
@@ -36,7 +36,7 @@ bool GetWallArrangement(int layout, WallArrangement& out)
         WallRun(a, 0, 0, a.cols);
         break;
     case 3:
-        a = WallGrid(2);
+        a = EvenArrangement(2);
         break;
     case 4:
         a.rows = a.cols = 3;
@@ -69,7 +69,7 @@ bool GetWallArrangement(int layout, WallArrangement& out)
         WallRun(a, 3, 0, 4);
         break;
     case 11:
-        a = WallGrid(3);
+        a = EvenArrangement(3);
         break;
     case 12:
         a.rows = a.cols = 5;
@@ -90,7 +90,7 @@ bool GetWallArrangement(int layout, WallArrangement& out)
         WallRun(a, 3, 0, 4);
         break;
     case 15:
-        a = WallGrid(4);
+        a = EvenArrangement(4);
         break;
     case 16:
         a.rows = a.cols = 5;
@@ -99,7 +99,7 @@ bool GetWallArrangement(int layout, WallArrangement& out)
         WallRun(a, 4, 0, 5);
         break;
     case 17:
-        a = WallGrid(5);
+        a = EvenArrangement(5);
         break;
     case 18:
         a.rows = a.cols = 7;
@@ -114,10 +114,10 @@ bool GetWallArrangement(int layout, WallArrangement& out)
         WallRun(a, 6, 0, 7);
         break;
     case 19:
-        a = WallGrid(6);
+        a = EvenArrangement(6);
         break;
     case 20:
-        a = WallGrid(8);
+        a = EvenArrangement(8);
         break;
     default:
         return false;

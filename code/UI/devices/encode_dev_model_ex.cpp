@@ -1,0 +1,115 @@
+#include "encode_dev_model_ex.h"
+
+#include <QColor>
+
+#include "table_view_ex.h"
+#include "txt_err_code.h"
+
+namespace {
+
+const int kStatusServerMode = 2014;
+const int kStatusBindAlarmFail = 5095;
+
+} // namespace
+
+EncodeDevModelEx::EncodeDevModelEx(TableViewEx* view, QList<CDeviceBean>* devices, QObject* parent)
+    : ModelEx(view, parent), m_devices(devices)
+{
+    m_headerLabels << QStringLiteral("√") << tr("Name") << tr("IP Address") << tr("Status") << tr("Model")
+                   << tr("Device Configuration") << tr("Version Info") << tr("Operation");
+    SetIpColumn(ColIp);
+    connect(this, &ModelEx::changePos, this, &EncodeDevModelEx::OnChangePos);
+}
+
+int EncodeDevModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_devices ? 0 : m_devices->size();
+}
+
+int EncodeDevModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColCount;
+}
+
+QString EncodeDevModelEx::StatusText(int status)
+{
+    if (status == 0)
+        return tr("Online");
+    if (status == kStatusBindAlarmFail)
+        return tr("Online(bind alarm fail)");
+    if (status == kStatusServerMode)
+        return tr("Online(server mode)");
+    return tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetErrorTextInSentence(status));
+}
+
+QVariant EncodeDevModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const CDeviceBean& dev = m_devices->at(index.row());
+    if (role == Qt::CheckStateRole) {
+        if (index.column() != ColCheck)
+            return QVariant();
+        return m_checked.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
+    }
+    if (role == Qt::ForegroundRole)
+        return SvcStatusOnline(dev.statusCode) ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x93, 0x9F, 0xB1);
+    if (role != Qt::DisplayRole)
+        return ModelEx::data(index, role);
+    switch (index.column()) {
+    case ColCheck:
+        return QString();
+    case ColName:
+        return QString::fromStdString(dev.strName);
+    case ColIp:
+        return QString::fromStdString(dev.strAddress2.empty() ? dev.strAddress : dev.strAddress2);
+    case ColStatus:
+        return StatusText(dev.statusCode);
+    case ColModel:
+        return QString::fromStdString(dev.strModel);
+    case ColConfig:
+        return QString::fromStdString(dev.deviceConfig);
+    case ColVersion:
+        return QString::fromStdString(dev.strVersion);
+    default:
+        return QVariant();
+    }
+}
+
+bool EncodeDevModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return false;
+    if (role != Qt::CheckStateRole || index.column() != ColCheck)
+        return true;
+    const long long id = m_devices->at(index.row()).lId;
+    if (value.toInt() == Qt::Unchecked)
+        m_checked.removeOne(id);
+    else if (!m_checked.contains(id)) // one tick per device, however often it is set
+        m_checked.append(id);
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+void EncodeDevModelEx::CheckAll()
+{
+    QList<long long> shown;
+    bool allTicked = true;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (m_view && m_view->isRowHidden(row))
+            continue;
+        const long long id = m_devices->at(row).lId;
+        shown << id;
+        if (!m_checked.contains(id))
+            allTicked = false;
+    }
+    m_checked = allTicked ? QList<long long>() : shown;
+    RefreshModel();
+}
+
+void EncodeDevModelEx::OnChangePos(int first, int second)
+{
+    if (!m_devices || first < 0 || second < 0 || first >= m_devices->size() || second >= m_devices->size())
+        return;
+    m_devices->swapItemsAt(first, second);
+}

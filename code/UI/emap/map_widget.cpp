@@ -1,0 +1,705 @@
+#include "map_widget.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "map_alarm_dlg.h"
+#include "map_playback_dlg.h"
+#include "map_prev_wdt.h"
+#include "map_preview_panel.h"
+#include "map_scene.h"
+#include "pop_info.h"
+#include "private_files.h"
+#include "svc_common_util.h"
+#include "svc_manager.h"
+
+namespace {
+
+const char* const kMapWidgetLogSource = "code/UI/mapwidget";
+const QColor kMapBackground(52, 66, 87);
+const int kZoomNatural = 400;
+const int kZoomMin = 300;
+const int kZoomMax = 450;
+const int kZoomButtonStep = 40;
+const double kZoomBase = 1.02;
+const double kOverviewWidth = 280;
+const double kOverviewHeight = 210;
+
+void MapLog(int level, int line, const QString& text)
+{
+    CServiceManager::GetInstance()->SysLog(
+        QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kMapWidgetLogSource, line, text);
+}
+
+QString ThumbnailPath()
+{
+    return QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("/temp.jpg");
+}
+
+} // namespace
+
+MapWidget::MapWidget(QWidget* parent) : QGraphicsView(static_cast<QWidget*>(nullptr))
+{
+    // The page's form takes the canvas into its layout.
+    Q_UNUSED(parent);
+    m_scene = new MapScene(nullptr);
+    m_zoom = kZoomNatural;
+
+    m_btnAdd = new QPushButton(this);
+    m_btnAdd->setIconSize(QSize(24, 24));
+    m_btnReset = new QPushButton(this);
+    m_slider = new QSlider(this);
+    m_btnZoomIn = new QPushButton(this);
+    m_btnZoomOut = new QPushButton(this);
+    m_zoomPanel = new QWidget(this);
+    auto* zoomLayout = new QVBoxLayout;
+    zoomLayout->setSpacing(0);
+    zoomLayout->addWidget(m_btnReset);
+    zoomLayout->addWidget(m_slider);
+    zoomLayout->addWidget(m_btnZoomIn);
+    zoomLayout->addWidget(m_btnZoomOut);
+    m_zoomPanel->setLayout(zoomLayout);
+
+    m_btnAdd->setObjectName(QStringLiteral("MapAdd"));
+    m_btnAdd->setText(tr("Add Map"));
+    m_btnReset->setObjectName(QStringLiteral("MapReset"));
+    m_btnReset->setToolTip(tr("Reset"));
+    m_btnZoomIn->setObjectName(QStringLiteral("MapZoomIn"));
+    m_btnZoomIn->setToolTip(tr("Zoom In"));
+    m_btnZoomOut->setObjectName(QStringLiteral("MapZoomOut"));
+    m_btnZoomOut->setToolTip(tr("Zoom Out"));
+    m_zoomPanel->setObjectName(QStringLiteral("PanelBackgroud1"));
+    m_slider->hide();
+    m_slider->setCursor(Qt::ArrowCursor);
+    m_slider->setOrientation(Qt::Vertical);
+    m_slider->setRange(kZoomMin, kZoomMax);
+    m_slider->setValue(kZoomNatural);
+    m_slider->setSliderPosition(kZoomNatural);
+    m_slider->setMinimumHeight(180);
+
+    setMinimumSize(600, 400);
+    m_hBar = horizontalScrollBar();
+    m_vBar = verticalScrollBar();
+    m_hBar->hide();
+    m_vBar->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    connect(m_btnReset, &QPushButton::clicked, this, &MapWidget::OnReset);
+    connect(m_btnZoomIn, &QPushButton::clicked, this, &MapWidget::OnZoomin);
+    connect(m_btnZoomOut, &QPushButton::clicked, this, &MapWidget::OnZoomout);
+    connect(m_btnAdd, &QPushButton::clicked, this, &MapWidget::addMapBtnClick);
+    connect(m_slider, &QSlider::valueChanged, this, &MapWidget::sliderValueChanged);
+    connect(m_hBar, &QScrollBar::valueChanged, this, &MapWidget::hScrollBarValueChanged);
+    connect(m_vBar, &QScrollBar::valueChanged, this, &MapWidget::vScrollBarValueChanged);
+
+    m_alarmDlg = new MapAlarmDlg(this);
+    m_alarmDlg->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_alarmDlg->hide();
+    m_alarmShowPending = false;
+    m_alarmShown = false;
+    m_chnRefreshPending = false;
+    m_alarmRefreshPending = false;
+
+    m_playbackDlg = new MapPlaybackDlg(this);
+    m_playbackDlg->setModal(true);
+    m_playbackDlg->setMinimumSize(1100, 700);
+
+    m_previewPanel = new MapPreviewPanel(this);
+    connect(m_previewPanel, &MapPreviewPanel::resize_signal, this, &MapWidget::resetPos);
+    connect(this, &MapWidget::drawRectSig, m_previewPanel->PrevWdt(), &MapPrevWdt::drawRectSlot);
+    connect(m_previewPanel->PrevWdt(), &MapPrevWdt::moveMapSig, this, &MapWidget::moveMapSlot);
+
+    m_reviewMode = false;
+    m_btnAdd->show();
+    m_zoomPanel->hide();
+    m_previewPanel->hide();
+    emit setBtnVisible(false);
+
+    m_overviewExpanded = true;
+    m_selectMode = false;
+    m_alarmFilter = true;
+    m_doorFilter = true;
+    m_videoFilter = true;
+}
+
+MapWidget::~MapWidget()
+{
+    delete m_btnAdd;
+    delete m_alarmDlg;
+    delete m_playbackDlg;
+    delete m_previewPanel;
+    delete m_scene;
+}
+
+int MapWidget::FitExponent(int from) const
+{
+    const double ratio = std::max(m_picWidth / width(), m_picHeight / height());
+    int i = from;
+    while (std::pow(kZoomBase, i) < ratio)
+        ++i;
+    return i;
+}
+
+void MapWidget::ComputeFit(int from)
+{
+    const int i = FitExponent(from);
+    m_fitLevel = kZoomNatural - i;
+    m_fitWidth = m_picWidth / std::pow(kZoomBase, i);
+    m_fitHeight = m_picHeight / std::pow(kZoomBase, i);
+}
+
+bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CEmapPointBean element;
+    if (svc->EmapGetElement(mapId, element) != 0)
+        return false;
+    CEmapPic pic;
+    if (svc->PicGetElement(element.lLinkId, pic) != 0)
+        return false;
+
+    m_btnAdd->hide();
+    m_zoomPanel->show();
+    m_previewPanel->show();
+    emit setBtnVisible(true);
+
+    // Ids compare in full: two ids alike in their low 32 bits are different maps.
+    if (mapId != m_curMap.lId || pic.lId != m_curMap.lLinkId) {
+        const QString path = QString::fromStdString(pic.strPath);
+        if (!QFileInfo::exists(path)) {
+            MapLog(4, __LINE__,
+                QStringLiteral("Emap pic [%1][%2] not exist (fileName: %3, LocalFileName: %4)")
+                    .arg(QString::fromStdString(pic.strName))
+                    .arg(pic.lId)
+                    .arg(QString::fromStdString(pic.strFileName), path));
+            return false;
+        }
+        QImage image;
+        if (!image.load(path)) {
+            emit current_map(m_curMap);
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image (insufficient memory).")));
+            MapLog(4, __LINE__,
+                QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
+                    .arg(QString::fromStdString(pic.strName))
+                    .arg(pic.lId)
+                    .arg(path));
+            return false;
+        }
+        m_pic = QPixmap::fromImage(image);
+    }
+
+    CEmapBean map;
+    if (svc->EmapGetElement(mapId, map) != 0) {
+        // Without its record the map cannot be shown: nothing is announced over an empty canvas.
+        ClearMap();
+        return false;
+    }
+    m_curMap = map;
+
+    m_loading = true;
+    m_scene->clear();
+
+    m_picWidth = m_pic.width();
+    m_picHeight = m_pic.height();
+    ComputeFit(0);
+
+    m_scene->setSceneRect(-m_picWidth / 2, -m_picHeight / 2, m_picWidth, m_picHeight);
+    setScene(m_scene);
+    setCacheMode(QGraphicsView::CacheBackground);
+    m_overviewDriving = false;
+    scale(1.000001, 1.000001);
+
+    SaveThumbnail();
+
+    if (resetView) {
+        OnReset();
+        m_previewPanel->SetExpanded(m_overviewExpanded);
+        m_fitPending = false;
+    } else {
+        UpdatePreviewRect();
+        if (m_previewPanel->isVisible())
+            m_previewPanel->SetExpanded(m_overviewExpanded);
+    }
+
+    m_loading = false;
+    m_alarmDlg->close();
+    m_alarmShowPending = false;
+    m_alarmShown = false;
+
+    emit current_map(m_curMap);
+    return true;
+}
+
+void MapWidget::SaveThumbnail()
+{
+    const double w = m_pic.width();
+    const double h = m_pic.height();
+    if (w / kOverviewWidth <= h / kOverviewHeight) {
+        m_thumbHeight = kOverviewHeight;
+        m_thumbWidth = w * kOverviewHeight / h;
+    } else {
+        m_thumbWidth = kOverviewWidth;
+        m_thumbHeight = h * kOverviewWidth / w;
+    }
+    const QPixmap thumb
+        = m_pic.scaled(QSize(int(m_thumbWidth), int(m_thumbHeight)), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QString path = ThumbnailPath();
+    PrivateFiles::Prepare(path);
+    thumb.save(path);
+    m_previewPanel->PrevWdt()->SetPicSize(m_thumbWidth, m_thumbHeight);
+}
+
+void MapWidget::ClearMap()
+{
+    m_items.clear();
+    m_scene->clear();
+    m_curMap = CEmapBean();
+    m_pic.fill(kMapBackground);
+    const double w = m_pic.width();
+    const double h = m_pic.height();
+    m_scene->setSceneRect(-w / 2, -h / 2, w, h);
+    setScene(m_scene);
+    scale(1.0001, 1.0001);
+    setCacheMode(QGraphicsView::CacheBackground);
+    ShowMapControls(false);
+}
+
+bool MapWidget::LoadRootMap()
+{
+    std::list<CEmapPointBean> maps;
+    CServiceManager::GetInstance()->EmapGetHotZone(0, maps);
+    if (maps.empty()) {
+        ClearMap();
+        emit root_map_exist(false);
+        return false;
+    }
+    const COMMON_ID first = maps.front().lId;
+    if (first == -1) {
+        MapLog(3, __LINE__, QStringLiteral("Invalid main map"));
+        return false;
+    }
+    if (!LoadMap(first, true)) {
+        emit root_map_exist(false);
+        return false;
+    }
+    RestoreViewState();
+    emit root_map_exist(true);
+    LoadItems();
+    return true;
+}
+
+void MapWidget::ShowMapControls(bool hasMap)
+{
+    m_btnAdd->setVisible(!hasMap && !m_reviewMode);
+    m_zoomPanel->setVisible(hasMap);
+    m_previewPanel->setVisible(hasMap);
+    emit setBtnVisible(hasMap);
+}
+
+void MapWidget::RestoreViewState()
+{
+    m_loading = true;
+    m_slider->setValue(m_curMap.nZoom);
+    m_loading = false;
+    m_hBar->setValue(m_curMap.nHScroll);
+    m_vBar->setValue(m_curMap.nVScroll);
+    m_zoom = m_curMap.nZoom;
+    m_fitPending = true;
+}
+
+void MapWidget::goToSelfMap(COMMON_ID mapId)
+{
+    // A failed load leaves the shown map, whose view and items are applied again.
+    LoadMap(mapId, false);
+    RestoreViewState();
+    LoadItems();
+}
+
+void MapWidget::backParentMapSlot(COMMON_ID mapId)
+{
+    goToSelfMap(mapId);
+}
+
+void MapWidget::OnZoomin()
+{
+    m_slider->setValue(m_slider->value() + kZoomButtonStep);
+}
+
+void MapWidget::OnZoomout()
+{
+    m_slider->setValue(m_slider->value() - kZoomButtonStep);
+}
+
+void MapWidget::wheelEvent(QWheelEvent* event)
+{
+    // The wheel zooms; it never scrolls the view.
+    m_slider->setValue(m_slider->value() + event->angleDelta().y() / 10);
+    event->accept();
+}
+
+void MapWidget::SaveView()
+{
+    CServiceManager::GetInstance()->EmapModifyMapPos(
+        m_curMap.lId, m_curMap.nHScroll, m_curMap.nVScroll, m_curMap.nZoom);
+}
+
+void MapWidget::sliderValueChanged(int value)
+{
+    const double factor = std::pow(kZoomBase, value - m_zoom);
+    scale(factor, factor);
+    m_zoom = value;
+    if (m_curMap.lId != -1) {
+        m_curMap.nZoom = value;
+        SaveView();
+        UpdatePreviewRect();
+    }
+}
+
+void MapWidget::OnReset()
+{
+    m_picWidth = m_pic.width();
+    m_picHeight = m_pic.height();
+    ComputeFit(1);
+    m_scene->setSceneRect(-m_picWidth / 2, -m_picHeight / 2, m_picWidth, m_picHeight);
+    setScene(m_scene);
+    setCacheMode(QGraphicsView::CacheBackground);
+    m_slider->setValue(m_fitLevel);
+}
+
+void MapWidget::hScrollBarValueChanged(int hVar)
+{
+    if (m_loading)
+        return;
+    if (m_curMap.lId == -1) {
+        MapLog(3, __LINE__, QStringLiteral("Invalid hot point [%1]").arg(QString::fromStdString(m_curMap.strName)));
+        return;
+    }
+    m_curMap.nHScroll = hVar;
+    SaveView();
+    UpdatePreviewRect();
+}
+
+void MapWidget::vScrollBarValueChanged(int vVar)
+{
+    if (m_loading || m_curMap.lId == -1)
+        return;
+    m_curMap.nVScroll = vVar;
+    SaveView();
+    UpdatePreviewRect();
+}
+
+void MapWidget::UpdatePreviewRect()
+{
+    if (m_overviewDriving)
+        return;
+    const double s = std::pow(kZoomBase, m_zoom - m_fitLevel);
+    const double x0 = (kOverviewWidth - m_thumbWidth) / 2;
+    const double y0 = (kOverviewHeight - m_thumbHeight) / 2;
+    if (m_zoom > m_fitLevel) {
+        const double rw = width() * m_thumbWidth / (m_fitWidth * s);
+        const double rh = height() * m_thumbHeight / (s * m_fitHeight);
+        double x = x0;
+        if (m_hBar->maximum() != m_hBar->minimum())
+            x = x0
+                + (m_hBar->value() - m_hBar->minimum()) * (m_thumbWidth - rw) / (m_hBar->maximum() - m_hBar->minimum());
+        double y = y0;
+        if (m_vBar->maximum() != m_vBar->minimum())
+            y = y0
+                + (m_vBar->value() - m_vBar->minimum()) * (m_thumbHeight - rh)
+                    / (m_vBar->maximum() - m_vBar->minimum());
+        emit drawRectSig(x, y, rw, rh);
+    } else {
+        emit drawRectSig(x0, y0, m_thumbWidth, m_thumbHeight);
+    }
+}
+
+void MapWidget::moveMapSlot(double startX, double startY, double width, double height)
+{
+    m_overviewDriving = true;
+    int h = 0;
+    if (width != kOverviewWidth) {
+        const double room = m_thumbWidth - width;
+        h = room == 0 ? m_hBar->minimum()
+                      : int(m_hBar->minimum() + (m_hBar->maximum() - m_hBar->minimum()) * startX / room);
+    }
+    int v = 0;
+    if (height != kOverviewHeight) {
+        const double room = m_thumbHeight - height;
+        v = room == 0 ? m_vBar->minimum()
+                      : int(m_vBar->minimum() + (m_vBar->maximum() - m_vBar->minimum()) * startY / room);
+    }
+    m_hBar->setValue(h);
+    m_vBar->setValue(v);
+    m_overviewDriving = false;
+}
+
+void MapWidget::resetPos(int w, int h, bool isShow)
+{
+    if (w == 0 || h == 0) {
+        w = m_previewPanel->width();
+        h = m_previewPanel->height();
+    }
+    if (m_fitPending) {
+        ComputeFit(0);
+        UpdatePreviewRect();
+    }
+    m_fitPending = false;
+    m_previewPanel->move(width() - w, height() - h);
+    if (m_previewPanel->isVisible())
+        m_overviewExpanded = isShow;
+}
+
+void MapWidget::resizeEvent(QResizeEvent* event)
+{
+    m_previewPanel->move(width() - m_previewPanel->width(), height() - m_previewPanel->height());
+    m_btnAdd->resize(m_btnAdd->sizeHint());
+    m_btnAdd->move(width() / 2 - m_btnAdd->width() / 2, (height() - m_btnAdd->height()) / 2);
+    m_zoomPanel->move(0, 40);
+    UpdatePreviewRect();
+    QGraphicsView::resizeEvent(event);
+}
+
+void MapWidget::RaiseControls()
+{
+    m_btnAdd->raise();
+    m_zoomPanel->raise();
+    m_previewPanel->raise();
+}
+
+void MapWidget::RestorePreviewPanel()
+{
+    if (m_previewPanel->isVisible())
+        m_previewPanel->SetExpanded(m_overviewExpanded);
+}
+
+void MapWidget::RubberBandDragMode()
+{
+    setDragMode(QGraphicsView::RubberBandDrag);
+    setCursor(Qt::ArrowCursor);
+}
+
+void MapWidget::ScrollHandDragMode()
+{
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void MapWidget::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    painter->fillRect(rect, kMapBackground);
+    const QRectF area = sceneRect();
+    painter->drawPixmap(int(area.left()), int(area.top()), m_pic);
+}
+
+void MapWidget::mousePressEvent(QMouseEvent* event)
+{
+    RaiseControls();
+    QGraphicsView::mousePressEvent(event);
+}
+
+void MapWidget::showEvent(QShowEvent* event)
+{
+    if (m_alarmShown) {
+        m_alarmDlg->ResumeTimer();
+        m_alarmDlg->show();
+    }
+    RestorePreviewPanel();
+    emit show_video(true);
+    QGraphicsView::showEvent(event);
+}
+
+void MapWidget::hideEvent(QHideEvent* event)
+{
+    m_alarmDlg->hide();
+    emit show_video(false);
+    QGraphicsView::hideEvent(event);
+}
+
+// Items, filter and modes; editing; review: filled in with the map items.
+
+void MapWidget::LoadItems() { }
+
+void MapWidget::AddItem(const CEmapPointBean& point)
+{
+    Q_UNUSED(point);
+}
+
+void MapWidget::ConnectItem(MapGraphicsItem* item)
+{
+    Q_UNUSED(item);
+}
+
+void MapWidget::ApplyFilter() { }
+
+void MapWidget::GetCloudUser(std::string& user)
+{
+    Q_UNUSED(user);
+}
+
+void MapWidget::SetReviewMode(bool review)
+{
+    m_reviewMode = review;
+    emit setBtnVisible(m_curMap.lId != -1);
+    if (review) {
+        OnFilterMap();
+        OnSelect(m_selectMode);
+    } else {
+        ScrollHandDragMode();
+        closeAllLiveWdtSlot();
+    }
+    // The items switch their own behaviour once they exist.
+}
+
+void MapWidget::OnMapChanged(COMMON_ID mapId, int flag)
+{
+    Q_UNUSED(mapId);
+    Q_UNUSED(flag);
+}
+
+void MapWidget::RefreshChnLater() { }
+
+bool MapWidget::AddChannelSpot(CHN_ID chn, bool quiet, double x, double y)
+{
+    Q_UNUSED(chn);
+    Q_UNUSED(quiet);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    return false;
+}
+
+void MapWidget::AddGroupSpots(COMMON_ID group, double x, double y)
+{
+    Q_UNUSED(group);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+}
+
+void MapWidget::AddDeviceSpots(DEV_ID device, double x, double y)
+{
+    Q_UNUSED(device);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+}
+
+int MapWidget::GetLiveWdtCount()
+{
+    return 0;
+}
+
+void MapWidget::RefreshAlarmLater() { }
+
+void MapWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void MapWidget::keyPressEvent(QKeyEvent* event)
+{
+    QGraphicsView::keyPressEvent(event);
+}
+
+void MapWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    QGraphicsView::dragEnterEvent(event);
+}
+
+void MapWidget::dropEvent(QDropEvent* event)
+{
+    QGraphicsView::dropEvent(event);
+}
+
+void MapWidget::addMapBtnClick() { }
+void MapWidget::onAddArea() { }
+void MapWidget::onEdit() { }
+void MapWidget::onDel() { }
+
+void MapWidget::OnSelect(bool on)
+{
+    Q_UNUSED(on);
+}
+
+void MapWidget::OnClearSel() { }
+void MapWidget::OnClearAlarm() { }
+
+void MapWidget::showAlarmDlg(COMMON_ID itemId)
+{
+    Q_UNUSED(itemId);
+}
+
+void MapWidget::playbackVideo(CHN_ID chn)
+{
+    Q_UNUSED(chn);
+}
+
+void MapWidget::OnFilterMap() { }
+
+void MapWidget::OnAlarmFilter(bool on)
+{
+    Q_UNUSED(on);
+}
+
+void MapWidget::OnVideoFilter(bool on)
+{
+    Q_UNUSED(on);
+}
+
+void MapWidget::OnDoorFilter(bool on)
+{
+    Q_UNUSED(on);
+}
+
+void MapWidget::onDelGrapItem(MapGraphicsItem* item)
+{
+    Q_UNUSED(item);
+}
+
+void MapWidget::DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots)
+{
+    Q_UNUSED(zones);
+    Q_UNUSED(spots);
+}
+
+void MapWidget::clearAlarmSlot(MapGraphicsItem* item, bool isShowMsg)
+{
+    Q_UNUSED(item);
+    Q_UNUSED(isShowMsg);
+}
+
+void MapWidget::FindItem(COMMON_ID elementId)
+{
+    Q_UNUSED(elementId);
+}
+
+void MapWidget::openVideoSlot(WidgetForm* liveWdt, MapGraphicsItem* item)
+{
+    Q_UNUSED(liveWdt);
+    Q_UNUSED(item);
+}
+
+void MapWidget::closeAllLiveWdtSlot() { }
+void MapWidget::ClosePlaybackSlot() { }
+
+void MapWidget::OnFilterMap(QList<CHN_TYPE_E>& kinds)
+{
+    Q_UNUSED(kinds);
+}
+
+void MapWidget::selectOneSlot(MapGraphicsItem* item)
+{
+    Q_UNUSED(item);
+}
+
+void MapWidget::OnRefreshChn() { }
+void MapWidget::OnRefreshAlarm() { }
+void MapWidget::closeAlarmDlg() { }
+void MapWidget::OnUpdateCloseAll() { }

@@ -1,0 +1,187 @@
+#pragma once
+// The map canvas of the e-map page: one map's picture as the scene background, its
+// hot zones and hot spots as items, the Add Map button, the zoom panel and the
+// overview in the bottom-right corner. Every zoom and scroll change is saved with
+// the map, so each map reopens with the view it was left in.
+
+#include <QGraphicsView>
+#include <QList>
+#include <QPixmap>
+#include <list>
+#include <string>
+
+#include "svc_devices.h"
+#include "svc_emap.h"
+#include "svc_session.h"
+#include "svc_types.h"
+
+class MapAlarmDlg;
+class MapGraphicsItem;
+class MapPlaybackDlg;
+class MapPreviewPanel;
+class MapScene;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class WidgetForm;
+
+class MapWidget : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit MapWidget(QWidget* parent = nullptr);
+    ~MapWidget() override;
+
+    // Loading, navigation and zoom.
+    bool LoadMap(COMMON_ID mapId, bool resetView);
+    void ClearMap();
+    bool LoadRootMap();
+    void ShowMapControls(bool hasMap);
+    void RestoreViewState();
+    void UpdatePreviewRect();
+    void SaveThumbnail();
+    void RaiseControls();
+    void RestorePreviewPanel();
+
+    // Items, filter and modes.
+    void LoadItems();
+    void AddItem(const CEmapPointBean& point);
+    void ConnectItem(MapGraphicsItem* item);
+    void ApplyFilter();
+    void GetCloudUser(std::string& user);
+    void SetReviewMode(bool review);
+    void OnMapChanged(COMMON_ID mapId, int flag);
+    void RefreshChnLater();
+
+    // Editing.
+    bool AddChannelSpot(CHN_ID chn, bool quiet, double x, double y);
+    void AddGroupSpots(COMMON_ID group, double x, double y);
+    void AddDeviceSpots(DEV_ID device, double x, double y);
+
+    // Review.
+    int GetLiveWdtCount();
+    void RefreshAlarmLater();
+
+    // State the tests read.
+    const CEmapBean& CurrentMap() const { return m_curMap; }
+    double ZoomLevel() const { return m_zoom; }
+    int FitLevel() const { return m_fitLevel; }
+    QSizeF FittedSize() const { return QSizeF(m_fitWidth, m_fitHeight); }
+    QSizeF ThumbSize() const { return QSizeF(m_thumbWidth, m_thumbHeight); }
+    const QPixmap& Picture() const { return m_pic; }
+    QSlider* ZoomSlider() const { return m_slider; }
+    MapPreviewPanel* PreviewPanel() const { return m_previewPanel; }
+    bool OverviewExpanded() const { return m_overviewExpanded; }
+
+signals:
+    void drawRectSig(double x, double y, double width, double height);
+    void root_map_exist(bool exist);
+    void show_video(bool show);
+    void openVideo(WidgetForm* liveWdt, QPoint pos);
+    void current_map(CEmapBean& map);
+    void updateCloseAll(bool anyOpen);
+    void setBtnVisible(bool visible);
+    void setSelChecked(bool checked);
+    void setAlarmCheck(bool checked);
+    void setVideoCheck(bool checked);
+    void setDoorCheck(bool checked);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private slots:
+    void addMapBtnClick();
+    void OnZoomin();
+    void OnZoomout();
+    void OnReset();
+    void onAddArea();
+    void onEdit();
+    void onDel();
+    void OnSelect(bool on);
+    void OnClearSel();
+    void OnClearAlarm();
+    void RubberBandDragMode();
+    void ScrollHandDragMode();
+    void sliderValueChanged(int value);
+    void hScrollBarValueChanged(int hVar);
+    void vScrollBarValueChanged(int vVar);
+    void showAlarmDlg(COMMON_ID itemId);
+    void playbackVideo(CHN_ID chn);
+    void resetPos(int w, int h, bool isShow);
+    void moveMapSlot(double startX, double startY, double width, double height);
+    void OnFilterMap();
+    void OnAlarmFilter(bool on);
+    void OnVideoFilter(bool on);
+    void OnDoorFilter(bool on);
+    void goToSelfMap(COMMON_ID mapId);
+    void backParentMapSlot(COMMON_ID mapId);
+    void onDelGrapItem(MapGraphicsItem* item);
+    void DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots);
+    void clearAlarmSlot(MapGraphicsItem* item, bool isShowMsg);
+    void FindItem(COMMON_ID elementId);
+    void openVideoSlot(WidgetForm* liveWdt, MapGraphicsItem* item);
+    void closeAllLiveWdtSlot();
+    void ClosePlaybackSlot();
+    void OnFilterMap(QList<CHN_TYPE_E>& kinds);
+    void selectOneSlot(MapGraphicsItem* item);
+    void OnRefreshChn();
+    void OnRefreshAlarm();
+
+public slots:
+    void closeAlarmDlg();
+    void OnUpdateCloseAll();
+
+private:
+    // The fit exponent i: the smallest whole i from `from` with 1.02^i at least the
+    // larger of the picture's ratios to the canvas.
+    int FitExponent(int from) const;
+    void ComputeFit(int from);
+    void SaveView();
+
+    QPixmap m_pic;
+    double m_zoom = 400;
+    MapScene* m_scene = nullptr;
+    QSlider* m_slider = nullptr;
+    QScrollBar* m_hBar = nullptr;
+    QScrollBar* m_vBar = nullptr;
+    QPushButton* m_btnAdd = nullptr;
+    QPushButton* m_btnReset = nullptr;
+    QPushButton* m_btnZoomIn = nullptr;
+    QPushButton* m_btnZoomOut = nullptr;
+    QWidget* m_zoomPanel = nullptr;
+    int m_fitLevel = 400;
+    double m_picWidth = 0;
+    double m_picHeight = 0;
+    bool m_alarmShowPending = false;
+    bool m_alarmShown = false;
+    double m_fitWidth = 0;
+    double m_fitHeight = 0;
+    bool m_fitPending = false;
+    bool m_overviewDriving = false;
+    double m_thumbWidth = 0;
+    double m_thumbHeight = 0;
+    bool m_overviewExpanded = true;
+    bool m_loading = false;
+    bool m_reviewMode = false;
+    bool m_chnRefreshPending = false;
+    bool m_alarmRefreshPending = false;
+    bool m_alarmFilter = true;
+    bool m_doorFilter = true;
+    bool m_videoFilter = true;
+    bool m_selectMode = false;
+    CEmapBean m_curMap;
+    QList<MapGraphicsItem*> m_items;
+    QList<CHN_TYPE_E> m_filterKinds;
+    MapAlarmDlg* m_alarmDlg = nullptr;
+    MapPreviewPanel* m_previewPanel = nullptr;
+    MapPlaybackDlg* m_playbackDlg = nullptr;
+};

@@ -1,0 +1,147 @@
+// Device maintenance of the stand-in: restarts, clock synchronisation and remote
+// configuration requests of encoding devices.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <map>
+
+#include "service_private.h"
+#include "sim_control.h"
+#include "sim_due_clock.h"
+#include "svc_manager.h"
+
+bool SimMayManageDevices(CServiceManagerPrivate* d);
+
+namespace {
+
+const int kDefaultRebootMs = 2000;
+const int kRebootNoRight = 2026;
+const unsigned int kTimeSyncRight = 1u << 16;
+const int kStatusEvent = 0;
+const char* const kClockKey = "clockOffset";
+
+void PostStatus(CServiceManagerPrivate* d, long long device, int status)
+{
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kStatusEvent, device, status, 0));
+    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+}
+
+// Devices restarting, each brought back with the status it had when it is due.
+SimDueClock& Reboots()
+{
+    static SimDueClock clock(
+        [](long long device, int status) {
+            CServiceManagerPrivate* d = SimPrivate();
+            if (d->store.Exec(QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {status, device}))
+                PostStatus(d, device, status);
+        },
+        kDefaultRebootMs);
+    return clock;
+}
+
+QJsonObject DeviceExtra(CServiceManagerPrivate* d, long long device, bool& found)
+{
+    const QVariant text = d->store.Value(QStringLiteral("SELECT extra FROM devices WHERE id = ?"), {device});
+    found = text.isValid();
+    return QJsonDocument::fromJson(text.toString().toUtf8()).object();
+}
+
+} // namespace
+
+void SimClearReboots()
+{
+    Reboots().Reset();
+}
+
+int CServiceManager::DevRebootSystem(std::list<long long>& ids)
+{
+    std::string args;
+    for (long long id : ids)
+        args += (args.empty() ? "" : ",") + std::to_string(id);
+    SimCallScope call(d, "DevRebootSystem", args);
+    if (call.Forced())
+        return call.Result();
+    if (!SimMayManageDevices(d))
+        return call.Done(kRebootNoRight);
+    std::map<long long, int> statuses;
+    for (long long id : ids) {
+        const QVariant status = d->store.Value(QStringLiteral("SELECT status FROM devices WHERE id = ?"), {id});
+        if (!status.isValid())
+            return call.Done(SVC_ERR_NOT_FOUND);
+        // A device still restarting comes back as it was before the first restart.
+        int before = status.toInt();
+        Reboots().Pending(id, before);
+        if (!Online(before))
+            return call.Done(before);
+        statuses[id] = before;
+    }
+    for (const auto& device : statuses) {
+        if (!d->store.Exec(
+                QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {SVC_ERR_DISCONNECTED, device.first}))
+            return call.Done(SVC_ERR_FAILED);
+        PostStatus(d, device.first, SVC_ERR_DISCONNECTED);
+        Reboots().Schedule(device.first, device.second);
+    }
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::DevSyncTime(DEV_ID device)
+{
+    SimCallScope call(d, "DevSyncTime", std::to_string(device));
+    if (call.Forced())
+        return call.Result();
+    if ((SimDeviceRights(d, device) & kTimeSyncRight) == 0)
+        return call.Done(kRebootNoRight);
+    SimTransaction tx(d->store);
+    if (!tx.IsOpen())
+        return call.Done(SVC_ERR_FAILED);
+    const QVariant status = d->store.Value(QStringLiteral("SELECT status FROM devices WHERE id = ?"), {qint64(device)});
+    if (!status.isValid())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    if (!Online(status.toInt()))
+        return call.Done(status.toInt());
+    bool found = false;
+    QJsonObject extra = DeviceExtra(d, device, found);
+    extra[kClockKey] = 0;
+    if (!d->store.Exec(QStringLiteral("UPDATE devices SET extra = ? WHERE id = ?"),
+            {QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)), qint64(device)})
+        || !tx.Commit())
+        return call.Done(SVC_ERR_FAILED);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::DevGotoRemoteConfig(DEV_ID device, int kind)
+{
+    QSqlQuery q;
+    QString address;
+    int status = SVC_ERR_NOT_FOUND;
+    {
+        QMutexLocker lock(&d->store.Mutex());
+        if (d->store.Exec(QStringLiteral("SELECT address, status FROM devices WHERE id = ?"), {qint64(device)}, &q)
+            && q.next()) {
+            address = q.value(0).toString();
+            status = q.value(1).toInt();
+        }
+    }
+    // The page that would open goes into the call log; nothing opens.
+    SimCallScope call(d, "DevGotoRemoteConfig",
+        std::to_string(device) + "," + std::to_string(kind) + ",http://" + address.toStdString());
+    if (call.Forced())
+        return call.Result();
+    return call.Done(status == SVC_ERR_NOT_FOUND || !Online(status) ? status : SVC_OK);
+}
+
+// ---------------------------------------------------------------- test control
+
+void SimControl::RebootDelay(int ms)
+{
+    Reboots().SetDelay(ms);
+}
+
+int SimControl::ClockOffset(long long device)
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    bool found = false;
+    const QJsonObject extra = DeviceExtra(d, device, found);
+    return extra[kClockKey].toInt();
+}

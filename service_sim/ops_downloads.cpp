@@ -1,0 +1,302 @@
+// Recording downloads: each started task is reported on group 15 (state 3, then 0 with
+// progress in steps, then 1 or 4) by one clock thread, which also writes the finished
+// task's file: the channel's video as MPEG-TS in the download folder of settings 3.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <chrono>
+#include <condition_variable>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "media_recorder.h"
+#include "media_source.h"
+#include "service_private.h"
+#include "sim_files.h"
+#include "sim_log.h"
+#include "sim_recordings.h"
+#include "svc_manager.h"
+#include "svc_settings.h"
+
+namespace {
+
+const int kTaskEventGroup = 15;
+const int kTaskEventType = 69;
+const int kDownloadReport = 1; // w3: a CDownloadTaskBean*
+const int kDefaultStepMs = 200;
+const int kDefaultStepPercent = 10;
+const int kLongestFileSecs = 60; // a longer span gives its first minute
+const unsigned kCapDownload = 0x4;
+
+using DlClock = std::chrono::steady_clock;
+
+struct DlTask {
+    CDownloadTaskBean bean;
+    CChannelBean channel; // as it was when the task started
+    bool recorded = false;
+    DlClock::time_point due;
+};
+
+struct Downloads {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::list<DlTask> tasks;
+    unsigned nextId = 1;
+    int stepMs = kDefaultStepMs;
+    int stepPercent = kDefaultStepPercent;
+    std::thread clock;
+    bool clockRunning = false; // the clock ends when no task is left
+    bool stop = false;
+
+    ~Downloads()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        if (clock.joinable())
+            clock.join();
+    }
+};
+
+Downloads& Dl()
+{
+    static Downloads downloads;
+    return downloads;
+}
+
+void Report(CServiceManagerPrivate* d, const CDownloadTaskBean& bean)
+{
+    auto copy = std::make_shared<CDownloadTaskBean>(bean);
+    d->notifier.PostEvent(kTaskEventGroup,
+        CEventBean(kTaskEventType, bean.uTaskId, reinterpret_cast<long long>(copy.get()), kDownloadReport), copy);
+}
+
+// A channel name as part of a file name: no path separators, no "..", none of the
+// characters file systems refuse, no control characters.
+QString SafeNamePart(const QString& name)
+{
+    static const QRegularExpression kRefused(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f\\x7f]"));
+    QString out = name;
+    out.remove(kRefused);
+    while (out.contains(QLatin1String("..")))
+        out.replace(QLatin1String(".."), QLatin1String("."));
+    out = out.trimmed();
+    while (out.startsWith(QLatin1Char('.')))
+        out.remove(0, 1);
+    return out;
+}
+
+// A free name in folder: base.ts, else base(1).ts, base(2).ts, ...
+QString FreeFileName(const QDir& folder, const QString& base)
+{
+    QString name = base + QStringLiteral(".ts");
+    for (int n = 1; folder.exists(name) || QFileInfo(folder.filePath(name)).isSymLink(); ++n)
+        name = QStringLiteral("%1(%2).ts").arg(base).arg(n);
+    return name;
+}
+
+// Writes seconds of the video at url from its start into path; 0 or an AVERROR.
+int WriteSpan(const QString& url, bool looping, const QString& path, int seconds, QString* error)
+{
+    std::atomic<bool> stop{false};
+    MediaSource source(&stop);
+    MediaSource::Options options;
+    options.loop = looping;
+    int rc = source.Open(url, options, error);
+    if (rc < 0)
+        return rc;
+    MediaRecorder recorder;
+    rc = recorder.Open(path, source.Stream()->codecpar, source.Stream()->time_base, error);
+    if (rc < 0)
+        return rc;
+    AvPacketPtr pkt(av_packet_alloc());
+    double first = -1;
+    while ((rc = source.Read(pkt.get())) >= 0) {
+        const int64_t ts = pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts;
+        const double at = source.Seconds(ts);
+        if (first < 0)
+            first = at;
+        if (at - first >= seconds) {
+            av_packet_unref(pkt.get());
+            break;
+        }
+        rc = recorder.Write(pkt.get());
+        av_packet_unref(pkt.get());
+        if (rc < 0)
+            break;
+    }
+    if (rc == AVERROR_EOF)
+        rc = 0;
+    const int closed = recorder.Close();
+    if (rc >= 0)
+        rc = closed;
+    if (rc < 0 && error && error->isEmpty())
+        *error = AvErrorText(rc);
+    return rc < 0 ? rc : 0;
+}
+
+// Writes the finished task's file and fills in its name; false when nothing was written.
+bool WriteTaskFile(CServiceManagerPrivate* d, const CChannelBean& ch, CDownloadTaskBean& bean)
+{
+    const QString folderPath = QFile::decodeName(QByteArray::fromStdString(bean.strFolder));
+    if (folderPath.isEmpty() || !SimFiles::MakePrivateDir(folderPath))
+        return false;
+    const QDir folder(folderPath);
+    QString base = SafeNamePart(QString::fromStdString(ch.strName));
+    if (base.isEmpty())
+        base = QStringLiteral("channel");
+    base += QLatin1Char('_') + QDateTime::fromSecsSinceEpoch(bean.nBegin).toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QString name = FreeFileName(folder, base);
+    const QString path = folder.filePath(name);
+    // Never outside the folder, whatever the name held.
+    if (QFileInfo(path).absolutePath() != QFileInfo(folder.absolutePath()).absoluteFilePath())
+        return false;
+    bool looping = true;
+    QString error;
+    const QString url = SimChannelVideo(d, ch, &looping, &error);
+    const int seconds = qMin(bean.nEnd - bean.nBegin, kLongestFileSecs);
+    if (url.isEmpty() || WriteSpan(url, looping, path, seconds, &error) != 0) {
+        SimLog::Internal(3, QStringLiteral("Download %1 failed: %2").arg(bean.uTaskId).arg(error));
+        return false;
+    }
+    bean.strFile = QFile::encodeName(name).toStdString();
+    return true;
+}
+
+void RunDownloadClock()
+{
+    Downloads& s = Dl();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    while (!s.stop && !s.tasks.empty()) {
+        auto next = s.tasks.begin();
+        for (auto it = s.tasks.begin(); it != s.tasks.end(); ++it)
+            if (it->due < next->due)
+                next = it;
+        const DlClock::time_point when = next->due;
+        if (DlClock::now() < when) {
+            s.wake.wait_until(lock, when);
+            continue;
+        }
+        const bool recorded = next->recorded;
+        const bool last = !recorded || int(next->bean.uProgress) + s.stepPercent >= 100;
+        if (!last) {
+            next->bean.nState = DOWNLOAD_STATE_RUNNING;
+            next->bean.uProgress += unsigned(s.stepPercent);
+            next->due = DlClock::now() + std::chrono::milliseconds(s.stepMs);
+        }
+        CDownloadTaskBean bean = next->bean;
+        const CChannelBean channel = next->channel;
+        if (last)
+            s.tasks.erase(next);
+        // The store, the engine and the notifier are not used under this lock.
+        lock.unlock();
+        CServiceManagerPrivate* d = SimPrivate();
+        if (last && !recorded) {
+            bean.nState = DOWNLOAD_STATE_NO_RECORD;
+        } else if (last) {
+            const bool written = WriteTaskFile(d, channel, bean);
+            bean.nState = written ? DOWNLOAD_STATE_FINISHED : DOWNLOAD_STATE_STOPPED;
+            if (written)
+                bean.uProgress = 100;
+        }
+        Report(d, bean);
+        lock.lock();
+    }
+    s.clockRunning = false;
+}
+
+} // namespace
+
+int CServiceManager::AvRecordStartDownload(CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end, int speed)
+{
+    SimCallScope call(d, "AvRecordStartDownload",
+        "chn=" + std::to_string(chn) + " source=" + std::to_string(source) + " type=" + std::to_string(type) + " "
+            + std::to_string(begin) + "-" + std::to_string(end) + " speed=" + std::to_string(speed));
+    if (call.Forced())
+        return call.Result();
+    if (begin >= end)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    CChannelBean ch;
+    const int found = GetChnInfo(chn, ch);
+    if (found != SVC_OK)
+        return call.Done(found);
+    if (!(ch.uCapability & kCapDownload))
+        return call.Done(kNoPermission);
+    CRecordParam settings;
+    if (GetSysConfig(3, &settings) != SVC_OK)
+        return call.Done(SVC_ERR_FAILED);
+    if (!SimEnsureRecordings(d->store, d->clock.Now()))
+        return call.Done(SVC_ERR_FAILED);
+    DlTask task;
+    task.channel = ch;
+    task.recorded = !SimSegments(d->store, chn, source, type, int(begin), int(end)).empty();
+    task.bean.lChnId = chn;
+    task.bean.nSource = source;
+    task.bean.nType = type;
+    task.bean.nBegin = int(begin);
+    task.bean.nEnd = int(end);
+    task.bean.nSpeed = speed;
+    task.bean.nState = DOWNLOAD_STATE_WAITING;
+    task.bean.strFolder = settings.strDownloadPath;
+    Downloads& s = Dl();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        task.bean.uTaskId = s.nextId++;
+        task.bean.nTaskId = int(task.bean.uTaskId);
+        task.due = DlClock::now() + std::chrono::milliseconds(s.stepMs);
+        // The first report is posted before the clock can post the next one.
+        Report(d, task.bean);
+        s.tasks.push_back(task);
+        if (!s.clockRunning) {
+            // A clock that ran out of tasks has left its loop already.
+            if (s.clock.joinable())
+                s.clock.join();
+            s.clockRunning = true;
+            s.clock = std::thread(RunDownloadClock);
+        }
+    }
+    s.wake.notify_all();
+    return call.Done(SVC_OK);
+}
+
+void SimControl::EndDownloads()
+{
+    Downloads& s = Dl();
+    std::thread clock;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.tasks.clear();
+        // Without tasks the clock leaves its loop after the step it is in.
+        clock = std::move(s.clock);
+    }
+    s.wake.notify_all();
+    if (clock.joinable())
+        clock.join();
+}
+
+void SimClearDownloads()
+{
+    SimControl::EndDownloads();
+    Downloads& s = Dl();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.nextId = 1;
+    s.stepMs = kDefaultStepMs;
+    s.stepPercent = kDefaultStepPercent;
+}
+
+void SimControl::SetDownloadStep(int ms, int percent)
+{
+    Downloads& s = Dl();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.stepMs = ms < 0 ? 0 : ms;
+        s.stepPercent = qBound(1, percent, 100);
+    }
+    s.wake.notify_all();
+}

@@ -1,0 +1,57 @@
+// The audio page under X with the shipped style sheet, talking with the camera audio of
+// "IPC-Gate": the camera's video in the pane, the status line and the control bar. The
+// picture is kept for people to look at.
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include "audio_fixture.h"
+#include "audio_form.h"
+#include "intercom_form.h"
+#include "intercom_play_ctrl.h"
+#include "screen_shot.h"
+#include "ui_intercom_play_ctrl.h"
+#include "video_play.h"
+#include "video_types.h"
+
+using namespace AudioFixture;
+
+class TstAudioScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void talking();
+};
+
+void TstAudioScreen::initTestCase()
+{
+    RegisterVideoTypes();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).mkpath(QStringLiteral(".")));
+}
+
+void TstAudioScreen::talking()
+{
+    UseSmallMediaClips();
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    AudioForm page;
+    page.resize(1100, 680);
+    page.InitPage();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page, kServiceWaitMs));
+    QCOMPARE(Svc()->AvSpeakerOpen(), 0);
+    QCOMPARE(Svc()->AvStartIntercom(kGateAudio), 0);
+    IntercomForm* form = page.Intercom();
+    QTRY_VERIFY_WITH_TIMEOUT(form->findChild<IntercomPlayCtrl*>()->ui->btnMic->isChecked(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(form->Pane()->GetPlayWnd()) >= 5, kServiceWaitMs);
+    QTest::qWait(500);
+    const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("audio_page_talk"));
+    QVERIFY(HasContent(shot));
+}
+
+QTEST_MAIN(TstAudioScreen)
+#include "tst_audio_screen.moc"

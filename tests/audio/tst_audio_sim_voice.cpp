@@ -1,0 +1,203 @@
+// The stand-in's voice observers: every voice change tells each observer the whole
+// state from the notifier thread, without the stand-in's locks; detaching waits for a
+// running notification; the demo's audio channels carry their source and capability.
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "audio_fixture.h"
+
+using namespace AudioFixture;
+
+namespace {
+
+enum VoiceOp { kSpeakerOpen, kSameVolume, kTalkStart, kTalkStop, kBroadcast, kBroadcastStop, kStopNone, kTalkWindow };
+
+// Calls the library inside its notification: it would hang if the stand-in held its
+// lock, and detaching must wait until it returned.
+class SlowObserver : public IObserver<CVoiceStateInfo>
+{
+public:
+    void Update(CVoiceStateInfo& /*state*/) override
+    {
+        inside = true;
+        while (!release)
+            QThread::msleep(1);
+        CVoiceStateInfo now;
+        Svc()->AvGetVoiceStatus(now);
+        Svc()->AvStopPlay(nullptr);
+        returned = true;
+    }
+    std::atomic<bool> inside{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> returned{false};
+};
+
+} // namespace
+
+class TstAudioSimVoice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { m_site.reset(); }
+    void notifiesEveryChange_data();
+    void notifiesEveryChange();
+    void detachWaitsForRunningUpdate();
+    void audioChannels_data();
+    void audioChannels();
+
+private:
+    std::unique_ptr<TestSite> m_site;
+};
+
+void TstAudioSimVoice::init()
+{
+    m_site.reset(new TestSite);
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstAudioSimVoice::notifiesEveryChange_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("told");
+    QTest::newRow("speaker opened") << int(kSpeakerOpen) << 1;
+    QTest::newRow("volume already held") << int(kSameVolume) << 0;
+    QTest::newRow("talk started") << int(kTalkStart) << 1;
+    QTest::newRow("talk stopped") << int(kTalkStop) << 1;
+    QTest::newRow("broadcast by the test control") << int(kBroadcast) << 1;
+    QTest::newRow("broadcast stopped") << int(kBroadcastStop) << 1;
+    QTest::newRow("stop with no broadcast") << int(kStopNone) << 0;
+    QTest::newRow("talk window set") << int(kTalkWindow) << 1;
+}
+
+void TstAudioSimVoice::notifiesEveryChange()
+{
+    QFETCH(int, op);
+    QFETCH(int, told);
+    VoiceLog log;
+    if (op == kTalkStop)
+        QCOMPARE(Svc()->AvStartIntercom(kGateAudio), 0);
+    if (op == kBroadcastStop)
+        SimControl::StartBroadcast({kNvrAudio});
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    const int before = log.Count();
+    switch (op) {
+    case kSpeakerOpen:
+        QCOMPARE(Svc()->AvSpeakerOpen(), 0);
+        break;
+    case kSameVolume:
+        QCOMPARE(Svc()->AvSetMicVolume(100), 0);
+        break;
+    case kTalkStart:
+        QCOMPARE(Svc()->AvStartIntercom(kGateAudio), 0);
+        break;
+    case kTalkStop:
+        QCOMPARE(Svc()->AvStopIntercom(), 0);
+        break;
+    case kBroadcast:
+        SimControl::StartBroadcast({kNvrAudio, kNvrAudio2});
+        break;
+    case kBroadcastStop:
+    case kStopNone:
+        QCOMPARE(Svc()->AvStopBroadcast(), 0);
+        break;
+    case kTalkWindow:
+        SimControl::SetTalkWindow(5);
+        break;
+    }
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCOMPARE(log.Count() - before, told);
+    if (!told)
+        return;
+    // The whole state, as AvGetVoiceStatus reads it, from the notifier's thread.
+    CVoiceStateInfo now;
+    QCOMPARE(Svc()->AvGetVoiceStatus(now), 0);
+    const CVoiceStateInfo last = log.Last();
+    QCOMPARE(last.lTalkChn, now.lTalkChn);
+    QCOMPARE(last.lTalkActive, now.lTalkActive);
+    QCOMPARE(last.nTalkSpeaker, now.nTalkSpeaker);
+    QCOMPARE(last.lTalkWnd, now.lTalkWnd);
+    QCOMPARE(last.lBroadcastActive, now.lBroadcastActive);
+    QCOMPARE(last.lstBroadcast.size(), now.lstBroadcast.size());
+    QVERIFY(log.Thread() != QThread::currentThreadId());
+    switch (op) {
+    case kSpeakerOpen:
+        QCOMPARE(last.nTalkSpeaker, 1);
+        break;
+    case kTalkStart:
+        QCOMPARE(last.lTalkChn, kGateAudio);
+        QCOMPARE(last.lTalkActive, 1LL);
+        break;
+    case kTalkStop:
+        QCOMPARE(last.lTalkActive, 0LL);
+        break;
+    case kBroadcast:
+        QCOMPARE(last.lstBroadcast.size(), size_t(2));
+        QCOMPARE(last.lTalkActive, 0LL);
+        break;
+    case kBroadcastStop:
+        QCOMPARE(last.lBroadcastActive, 0LL);
+        break;
+    case kTalkWindow:
+        QCOMPARE(last.lTalkWnd, 5LL);
+        break;
+    default:
+        break;
+    }
+}
+
+void TstAudioSimVoice::detachWaitsForRunningUpdate()
+{
+    SlowObserver observer;
+    QCOMPARE(Svc()->AvAttachVoiceTalkManager(&observer), 0);
+    QCOMPARE(Svc()->AvMicOpen(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(observer.inside, kServiceWaitMs);
+    std::atomic<bool> detached{false};
+    std::thread detacher([&] {
+        Svc()->AvDetachVoiceTalkManager(&observer);
+        detached = true;
+    });
+    // While the notification runs, detaching does not return.
+    QTest::qWait(50);
+    QVERIFY(!detached);
+    observer.release = true;
+    detacher.join();
+    QVERIFY(detached);
+    QVERIFY(observer.returned);
+    // Detached: later changes reach it no more.
+    observer.inside = false;
+    QCOMPARE(Svc()->AvMicClose(), 0);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QVERIFY(!observer.inside);
+}
+
+void TstAudioSimVoice::audioChannels_data()
+{
+    QTest::addColumn<qlonglong>("chn");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("broadcast");
+    QTest::addColumn<qlonglong>("video");
+    QTest::newRow("recorder audio of NVR-A") << qlonglong(kNvrAudio) << 0 << 1 << -1LL;
+    QTest::newRow("camera audio of IPC-Gate") << qlonglong(kGateAudio) << 1 << 0 << qlonglong(kGateVideo);
+}
+
+void TstAudioSimVoice::audioChannels()
+{
+    QFETCH(qlonglong, chn);
+    QFETCH(int, source);
+    QFETCH(int, broadcast);
+    QFETCH(qlonglong, video);
+    CChannelBean bean;
+    QCOMPARE(Svc()->GetChnInfo(chn, bean), 0);
+    QCOMPARE(bean.nKind, 4);
+    QCOMPARE(bean.nAudioSrc != 0 ? 1 : 0, source);
+    QCOMPARE(bean.nBroadcastCap, broadcast);
+    QCOMPARE(qlonglong(bean.lCameraVideoChn), video);
+}
+
+QTEST_MAIN(TstAudioSimVoice)
+#include "tst_audio_sim_voice.moc"

@@ -1,0 +1,93 @@
+// The encoding-device page with devices, a lit operation icon, and the discovery
+// results shown and hidden, on a real X server with the shipped style sheet.
+#include <QDir>
+#include <QMouseEvent>
+#include <QThreadPool>
+#include <QtTest>
+
+#include "decode_manager_view_ex.h"
+#include "dev_encode.h"
+#include "dev_fixture.h"
+#include "dev_search_form.h"
+#include "encode_dev_model_ex.h"
+#include "screen_shot.h"
+
+namespace {
+
+void Shoot(QWidget* w, const char* name)
+{
+    QTest::qWait(300);
+    const QImage shot = ShootScreen(w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
+    QVERIFY(HasContent(shot));
+}
+
+void Settle()
+{
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(kServiceWaitMs));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+} // namespace
+
+class TstDevEncodeScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void page();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstDevEncodeScreens::initTestCase()
+{
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstDevEncodeScreens::cleanupTestCase()
+{
+    QThreadPool::globalInstance()->waitForDone(kServiceWaitMs);
+    SimControl::FlushEvents(kServiceWaitMs);
+    delete m_site;
+}
+
+void TstDevEncodeScreens::page()
+{
+    DevEncode page;
+    DevSearchForm* search = page.findChild<DevSearchForm*>("oSearch");
+    search->SetCycleInterval(3600000);
+    page.InitPermission();
+    page.resize(1240, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    Settle();
+    EncodeDevModelEx* model = page.Model();
+    model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    Shoot(&page, "dev_encode_page");
+
+    DecodeManagerViewEx* view = page.findChild<DecodeManagerViewEx*>("oEncTableView");
+    view->viewport()->repaint();
+    const QRect cell = view->visualRect(model->index(2, 7));
+    const QPoint at(cell.left() + 44, cell.center().y());
+    QMouseEvent move(
+        QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QCOMPARE(view->HoverCode(2), 2);
+    Shoot(&page, "dev_encode_icon_lit");
+
+    page.on_pushButton_clicked();
+    QVERIFY(!search->IsListVisible());
+    Shoot(&page, "dev_encode_results_hidden");
+}
+
+QTEST_MAIN(TstDevEncodeScreens)
+#include "tst_dev_encode_screens.moc"

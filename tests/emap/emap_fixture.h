@@ -1,0 +1,74 @@
+#pragma once
+// A site of given maps and pictures for the canvas tests, and a canvas of fixed size.
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include "map_widget.h"
+#include "svc_common_util.h"
+#include "test_site.h"
+
+// {"emap": {"pictures": [...], "elements": [...]}} with the two lists as JSON texts.
+inline bool LoadEmapSite(const TestSite& site, const QByteArray& pictures, const QByteArray& elements)
+{
+    const QByteArray json = "{\"emap\": {\"pictures\": [" + pictures + "], \"elements\": [" + elements + "]}}";
+    QJsonParseError error;
+    QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qWarning("Fixture JSON: %s", qPrintable(error.errorString()));
+        return false;
+    }
+    const QString path = site.Path() + QStringLiteral("/emap_site.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(json);
+    file.close();
+    return SimControl::LoadSite(path);
+}
+
+inline QByteArray PicJson(long long id, int w, int h)
+{
+    return QStringLiteral(R"({"id": %1, "name": "Pic %1", "width": %2, "height": %3})").arg(id).arg(w).arg(h).toUtf8();
+}
+
+inline QByteArray MapJson(long long id, long long pic, long long parent = 0)
+{
+    return QStringLiteral(R"({"id": %1, "parent": %3, "name": "Map %1", "pic": %2})")
+        .arg(id)
+        .arg(pic)
+        .arg(parent)
+        .toUtf8();
+}
+
+inline QString PicPath(long long id)
+{
+    CEmapPic pic;
+    CServiceManager::GetInstance()->PicGetElement(id, pic);
+    return QString::fromStdString(pic.strPath);
+}
+
+// The canvas at 600 x 400, shown.
+inline bool ShowCanvas(MapWidget& canvas)
+{
+    canvas.resize(600, 400);
+    canvas.show();
+    return QTest::qWaitForWindowExposed(&canvas);
+}
+
+// The arguments of the stand-in's calls of an operation since the call log was cleared.
+inline QStringList CallArgs(const std::string& operation)
+{
+    QStringList out;
+    for (const SimControl::Call& call : SimControl::CallsOf(operation))
+        out << QString::fromStdString(call.args);
+    return out;
+}
+
+// The overview thumbnail the canvas writes.
+inline QString ThumbPath()
+{
+    return QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("/temp.jpg");
+}

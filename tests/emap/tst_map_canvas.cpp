@@ -1,0 +1,467 @@
+// The map canvas on the stand-in: loading maps and their pictures, the fit level, zoom
+// and the saved view of each map, the overlays, and drags over the canvas.
+#include <QDragMoveEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QWheelEvent>
+#include <QtTest>
+#include <atomic>
+
+#include "emap_fixture.h"
+#include "map_preview_panel.h"
+#include "notices.h"
+
+namespace {
+
+const long long kBig = 1LL << 32;
+
+class CountingObserver : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean&) override { ++count; }
+    std::atomic<int> count{0};
+};
+
+} // namespace
+
+class TstMapCanvas : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fitLevel_data();
+    void fitLevel();
+    void pictureFailures();
+    void unreadableRecords_data();
+    void unreadableRecords();
+    void rootMap();
+    void reloadAndSharedPicture();
+    void wideIds();
+    void zoom_data();
+    void zoom();
+    void savedViews();
+    void nothingSavedWithoutMap();
+    void controls();
+    void dragStaysAccepted();
+};
+
+// The load's fit level searches from 0, Reset's from 1; the slider stops at 300.
+void TstMapCanvas::fitLevel_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("loadFit");
+    QTest::addColumn<int>("resetLevel");
+    QTest::newRow("smaller") << 300 << 200 << 400 << 399;
+    QTest::newRow("canvas size") << 600 << 400 << 400 << 399;
+    QTest::newRow("twice as wide") << 1200 << 400 << 364 << 364;
+    QTest::newRow("tall") << 300 << 1000 << 353 << 353;
+    QTest::newRow("beyond the lowest level") << 5000 << 100 << 292 << 300;
+}
+
+void TstMapCanvas::fitLevel()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, loadFit);
+    QFETCH(int, resetLevel);
+    TestSite site;
+    QVERIFY(LoadEmapSite(site, PicJson(1, w, h), MapJson(1, 1)));
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+
+    QVERIFY(canvas.LoadMap(1, false));
+    QCOMPARE(canvas.FitLevel(), loadFit);
+    const double shrink = std::pow(1.02, 400 - loadFit);
+    QCOMPARE(canvas.FittedSize(), QSizeF(w / shrink, h / shrink));
+    QCOMPARE(canvas.ZoomSlider()->value(), 400);
+
+    QVERIFY(QMetaObject::invokeMethod(&canvas, "OnReset"));
+    QCOMPARE(canvas.ZoomSlider()->value(), resetLevel);
+    QCOMPARE(canvas.ZoomLevel(), double(resetLevel));
+    // The view shows the picture at 1.02^(level - 400).
+    QVERIFY(qAbs(canvas.transform().m11() / std::pow(1.02, resetLevel - 400) - 1) < 1e-4);
+    QCOMPARE(canvas.sceneRect(), QRectF(-w / 2.0, -h / 2.0, w, h));
+
+    // A load with reset ends where Reset does.
+    MapWidget again;
+    QVERIFY(ShowCanvas(again));
+    QVERIFY(again.LoadMap(1, true));
+    QCOMPARE(again.ZoomSlider()->value(), resetLevel);
+}
+
+// A missing file keeps the shown picture; an undecodable one tells the operator.
+void TstMapCanvas::pictureFailures()
+{
+    TestSite site;
+    QVERIFY(LoadEmapSite(site, PicJson(1, 300, 200) + "," + PicJson(2, 500, 300) + "," + PicJson(3, 700, 300),
+        MapJson(1, 1) + "," + MapJson(2, 2, 1) + "," + MapJson(3, 3, 1)));
+    Notices notices;
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadMap(1, true));
+    QList<long long> current;
+    connect(&canvas, &MapWidget::current_map, this, [&](CEmapBean& map) { current << map.lId; });
+
+    const QString missing = PicPath(2);
+    QVERIFY(QFile::remove(missing));
+    QVERIFY(!canvas.LoadMap(2, false));
+    QVERIFY(TestSite::Logged(
+        4, QStringLiteral("Emap pic [Pic 2][2] not exist (fileName: emap_pic_2.png, LocalFileName: %1)").arg(missing)));
+    QCOMPARE(canvas.Picture().size(), QSize(300, 200));
+    QCOMPARE(canvas.CurrentMap().lId, 1LL);
+    QCOMPARE(current.count(), 0);
+
+    const QString broken = PicPath(3);
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a picture");
+    file.close();
+    QVERIFY(!canvas.LoadMap(3, false));
+    QVERIFY(TestSite::Logged(4, QStringLiteral("Load emap pic [Pic 3][3] failed (path: %1)").arg(broken)));
+    QCOMPARE(current, QList<long long>({1}));
+    notices.Settle(1);
+    QCOMPARE(notices.types, QList<int>({1}));
+    QCOMPARE(notices.texts, QStringList({"Failed to load the image (insufficient memory)."}));
+    QCOMPARE(canvas.Picture().size(), QSize(300, 200));
+    QCOMPARE(canvas.CurrentMap().lId, 1LL);
+}
+
+void TstMapCanvas::unreadableRecords_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("element") << "EmapGetElement" << false;
+    QTest::newRow("picture") << "PicGetElement" << false;
+    QTest::newRow("full map") << "EmapGetElement@map" << true;
+}
+
+// Element or picture record unread: nothing changes. Full map unread: an empty canvas,
+// and the load says it failed.
+void TstMapCanvas::unreadableRecords()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, cleared);
+    TestSite site;
+    QVERIFY(
+        LoadEmapSite(site, PicJson(1, 300, 200) + "," + PicJson(2, 500, 300), MapJson(1, 1) + "," + MapJson(2, 2, 1)));
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadMap(1, true));
+    QList<long long> current;
+    connect(&canvas, &MapWidget::current_map, this, [&](CEmapBean& map) { current << map.lId; });
+    QSignalSpy buttons(&canvas, &MapWidget::setBtnVisible);
+
+    SimControl::ForceResult(operation.toStdString(), 8, 1);
+    QVERIFY(!canvas.LoadMap(2, false));
+    QVERIFY(current.isEmpty());
+    if (cleared) {
+        QCOMPARE(canvas.CurrentMap().lId, -1LL);
+        QCOMPARE(buttons.last().at(0).toBool(), false);
+        QVERIFY(canvas.PreviewPanel()->isHidden());
+    } else {
+        QCOMPARE(canvas.CurrentMap().lId, 1LL);
+        QCOMPARE(canvas.Picture().size(), QSize(300, 200));
+        QCOMPARE(buttons.count(), 0);
+    }
+}
+
+void TstMapCanvas::rootMap()
+{
+    {
+        // The first top-level map is the demo's "Campus".
+        TestSite site;
+        QVERIFY(site.IsValid());
+        MapWidget canvas;
+        QVERIFY(ShowCanvas(canvas));
+        QSignalSpy root(&canvas, &MapWidget::root_map_exist);
+        QVERIFY(canvas.LoadRootMap());
+        QCOMPARE(root.count(), 1);
+        QCOMPARE(root.at(0).at(0).toBool(), true);
+        QCOMPARE(QString::fromStdString(canvas.CurrentMap().strName), QString("Campus"));
+    }
+    {
+        // A first map of id -1 is refused; the shown map stays.
+        TestSite site;
+        QVERIFY(LoadEmapSite(site, PicJson(1, 300, 200), MapJson(-1, 1) + "," + MapJson(5, 1)));
+        MapWidget canvas;
+        QVERIFY(ShowCanvas(canvas));
+        QVERIFY(canvas.LoadMap(5, true));
+        QSignalSpy root(&canvas, &MapWidget::root_map_exist);
+        QVERIFY(!canvas.LoadRootMap());
+        QVERIFY(TestSite::Logged(3, "Invalid main map"));
+        QCOMPARE(root.count(), 0);
+        QCOMPARE(canvas.CurrentMap().lId, 5LL);
+    }
+    {
+        // No top-level map: an empty canvas.
+        TestSite site;
+        QVERIFY(LoadEmapSite(site, PicJson(1, 300, 200), ""));
+        MapWidget canvas;
+        QVERIFY(ShowCanvas(canvas));
+        QSignalSpy root(&canvas, &MapWidget::root_map_exist);
+        QSignalSpy buttons(&canvas, &MapWidget::setBtnVisible);
+        QVERIFY(!canvas.LoadRootMap());
+        QCOMPARE(root.count(), 1);
+        QCOMPARE(root.at(0).at(0).toBool(), false);
+        QCOMPARE(buttons.count(), 1);
+        QCOMPARE(buttons.at(0).at(0).toBool(), false);
+        QCOMPARE(canvas.CurrentMap().lId, -1LL);
+    }
+}
+
+// The shown map again: no file read, the record and the thumbnail anew. Another map on
+// the same picture reads the file.
+void TstMapCanvas::reloadAndSharedPicture()
+{
+    TestSite site;
+    QVERIFY(LoadEmapSite(site, PicJson(1, 300, 200), MapJson(1, 1) + "," + MapJson(2, 1, 1)));
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadMap(1, true));
+    QVERIFY(QFile::remove(PicPath(1)));
+    QVERIFY(QFile::remove(ThumbPath()));
+    SimControl::ClearCalls();
+    QVERIFY(CServiceManager::GetInstance()->EmapModifyMapPos(1, 0, 0, 420) == 0);
+
+    QVERIFY(canvas.LoadMap(1, false));
+    QCOMPARE(CallArgs("EmapGetElement@map"), QStringList({"1"}));
+    QCOMPARE(canvas.CurrentMap().nZoom, 420);
+    QCOMPARE(QImage(ThumbPath()).size(), QSize(280, 186));
+
+    QVERIFY(!canvas.LoadMap(2, false));
+    QVERIFY(TestSite::Logged(4,
+        QStringLiteral("Emap pic [Pic 1][1] not exist (fileName: emap_pic_1.png, "
+                       "LocalFileName: %1)")
+            .arg(PicPath(1))));
+}
+
+// Ids beyond 32 bits load as themselves, also two alike in their low 32 bits.
+void TstMapCanvas::wideIds()
+{
+    TestSite site;
+    QVERIFY(LoadEmapSite(site,
+        PicJson(7, 300, 200) + "," + PicJson(kBig + 7, 500, 250) + "," + PicJson(2147483653LL, 400, 400),
+        MapJson(5, 7) + "," + MapJson(kBig + 5, kBig + 7, 5) + "," + MapJson(2147483649LL, 2147483653LL, 5)));
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadMap(5, true));
+    QCOMPARE(canvas.Picture().size(), QSize(300, 200));
+    QVERIFY(canvas.LoadMap(kBig + 5, true));
+    QCOMPARE(canvas.CurrentMap().lId, kBig + 5);
+    QCOMPARE(canvas.CurrentMap().lLinkId, kBig + 7);
+    QCOMPARE(canvas.Picture().size(), QSize(500, 250));
+    QVERIFY(canvas.LoadMap(2147483649LL, true));
+    QCOMPARE(canvas.CurrentMap().lId, 2147483649LL);
+    QCOMPARE(canvas.Picture().size(), QSize(400, 400));
+}
+
+void TstMapCanvas::zoom_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("wheel in") << 400 << "wheel 120" << 412;
+    QTest::newRow("wheel out") << 400 << "wheel -120" << 388;
+    QTest::newRow("wheel too small") << 420 << "wheel 9" << 420;
+    QTest::newRow("wheel at the top") << 445 << "wheel 120" << 450;
+    QTest::newRow("zoom in") << 400 << "in" << 440;
+    QTest::newRow("zoom in at the top") << 430 << "in" << 450;
+    QTest::newRow("zoom out") << 400 << "out" << 360;
+    QTest::newRow("zoom out at the bottom") << 320 << "out" << 300;
+}
+
+// Each level change is saved with the map's three values; the wheel never scrolls.
+void TstMapCanvas::zoom()
+{
+    QFETCH(int, start);
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    TestSite site;
+    QVERIFY(site.IsValid());
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadRootMap());
+    canvas.ZoomSlider()->setValue(start);
+    canvas.verticalScrollBar()->setValue(canvas.verticalScrollBar()->maximum() / 2);
+    const int h = canvas.horizontalScrollBar()->value();
+    const int v = canvas.verticalScrollBar()->value();
+    SimControl::ClearCalls();
+
+    if (action.startsWith("wheel")) {
+        const int delta = action.section(' ', 1).toInt();
+        QWheelEvent wheel(QPointF(300, 200), canvas.mapToGlobal(QPoint(300, 200)), QPoint(), QPoint(0, delta),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas.viewport(), &wheel);
+        QVERIFY(wheel.isAccepted());
+    } else {
+        auto* button = canvas.findChild<QPushButton*>(action == "in" ? "MapZoomIn" : "MapZoomOut");
+        QVERIFY(button);
+        button->click();
+    }
+    QCOMPARE(canvas.ZoomSlider()->value(), expected);
+    QCOMPARE(canvas.ZoomLevel(), double(expected));
+    const QStringList saved = CallArgs("EmapModifyMapPos");
+    if (expected == start) {
+        QVERIFY(saved.isEmpty());
+        QCOMPARE(canvas.verticalScrollBar()->value(), v);
+        QCOMPARE(canvas.horizontalScrollBar()->value(), h);
+        return;
+    }
+    QVERIFY(!saved.isEmpty());
+    QCOMPARE(saved.last(),
+        QStringLiteral("%1,%2,%3,%4")
+            .arg(canvas.CurrentMap().lId)
+            .arg(canvas.horizontalScrollBar()->value())
+            .arg(canvas.verticalScrollBar()->value())
+            .arg(expected));
+}
+
+// A map opened again comes back at its zoom and scroll; restoring a zoom saves no
+// scroll change of its own; no event reaches an observer.
+void TstMapCanvas::savedViews()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    CountingObserver observer;
+    QCOMPARE(CServiceManager::GetInstance()->AttachServiceEvent(&observer, 9), 0);
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadRootMap());
+    const long long campus = canvas.CurrentMap().lId;
+    QScrollBar* hBar = canvas.horizontalScrollBar();
+    QScrollBar* vBar = canvas.verticalScrollBar();
+
+    // Each save carries what the view shows.
+    auto shown = [&](int zoom) {
+        return QStringLiteral("%1,%2,%3,%4").arg(campus).arg(hBar->value()).arg(vBar->value()).arg(zoom);
+    };
+    canvas.ZoomSlider()->setValue(430);
+    QCOMPARE(CallArgs("EmapModifyMapPos").last(), shown(430));
+    hBar->setValue(hBar->maximum() / 3);
+    QCOMPARE(CallArgs("EmapModifyMapPos").last(), shown(430));
+    vBar->setValue(vBar->maximum() / 2);
+    QCOMPARE(CallArgs("EmapModifyMapPos").last(), shown(430));
+    const int h = hBar->value();
+    const int v = vBar->value();
+    QVERIFY(h > 0 && v > 0);
+
+    QVERIFY(QMetaObject::invokeMethod(&canvas, "goToSelfMap", Q_ARG(COMMON_ID, 2)));
+    QCOMPARE(canvas.CurrentMap().lId, 2LL);
+    SimControl::ClearCalls();
+    QVERIFY(QMetaObject::invokeMethod(&canvas, "goToSelfMap", Q_ARG(COMMON_ID, campus)));
+    QCOMPARE(canvas.CurrentMap().lId, campus);
+    QCOMPARE(canvas.ZoomSlider()->value(), 430);
+    QCOMPARE(hBar->value(), h);
+    QCOMPARE(vBar->value(), v);
+    // Every save on the way back carries the map's saved values.
+    for (const QString& args : CallArgs("EmapModifyMapPos"))
+        QCOMPARE(args, QStringLiteral("%1,%2,%3,430").arg(campus).arg(h).arg(v));
+
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(observer.count.load(), 0);
+    QCOMPARE(CServiceManager::GetInstance()->DetachServiceEvent(&observer, 9), 0);
+}
+
+// With no map shown neither zoom nor scroll is saved; a horizontal change is logged.
+void TstMapCanvas::nothingSavedWithoutMap()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadRootMap());
+    canvas.ZoomSlider()->setValue(450);
+    canvas.ClearMap();
+    SimControl::ClearCalls();
+    canvas.ZoomSlider()->setValue(440);
+    QScrollBar* hBar = canvas.horizontalScrollBar();
+    QVERIFY(hBar->maximum() > hBar->minimum());
+    hBar->setValue(hBar->value() == hBar->maximum() ? hBar->minimum() : hBar->maximum());
+    QVERIFY(TestSite::Logged(3, "Invalid hot point []"));
+    QVERIFY(CallArgs("EmapModifyMapPos").isEmpty());
+}
+
+// The overlays by map and mode, and where resizing puts them.
+void TstMapCanvas::controls()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    auto* add = canvas.findChild<QPushButton*>("MapAdd");
+    auto* zoomPanel = canvas.findChild<QWidget*>("PanelBackgroud1");
+    QVERIFY(add && zoomPanel);
+    QCOMPARE(add->text(), QString("Add Map"));
+    QCOMPARE(canvas.findChild<QPushButton*>("MapReset")->toolTip(), QString("Reset"));
+    QCOMPARE(canvas.findChild<QPushButton*>("MapZoomIn")->toolTip(), QString("Zoom In"));
+    QCOMPARE(canvas.findChild<QPushButton*>("MapZoomOut")->toolTip(), QString("Zoom Out"));
+    QVERIFY(add->isVisible());
+    QVERIFY(zoomPanel->isHidden());
+    QVERIFY(canvas.PreviewPanel()->isHidden());
+
+    QSignalSpy buttons(&canvas, &MapWidget::setBtnVisible);
+    QVERIFY(canvas.LoadRootMap());
+    QVERIFY(add->isHidden());
+    QVERIFY(zoomPanel->isVisible());
+    QVERIFY(canvas.PreviewPanel()->isVisible());
+    QCOMPARE(buttons.last().at(0).toBool(), true);
+
+    canvas.ShowMapControls(false);
+    QVERIFY(add->isVisible());
+    QVERIFY(zoomPanel->isHidden());
+    QVERIFY(canvas.PreviewPanel()->isHidden());
+    QCOMPARE(buttons.last().at(0).toBool(), false);
+    canvas.SetReviewMode(true);
+    canvas.ShowMapControls(false);
+    QVERIFY(add->isHidden());
+    canvas.ClearMap();
+    QVERIFY(add->isHidden());
+    canvas.SetReviewMode(false);
+    canvas.ShowMapControls(true);
+    QVERIFY(add->isHidden());
+    QVERIFY(zoomPanel->isVisible());
+    QCOMPARE(buttons.last().at(0).toBool(), true);
+
+    // A press raises the overlays above anything laid over the canvas since.
+    auto* cover = new QWidget(&canvas);
+    QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    const QObjectList stack = canvas.children();
+    for (QObject* overlay :
+        {static_cast<QObject*>(add), static_cast<QObject*>(zoomPanel), static_cast<QObject*>(canvas.PreviewPanel())})
+        QVERIFY(stack.indexOf(overlay) > stack.indexOf(cover));
+
+    canvas.resize(900, 560);
+    QTRY_COMPARE_WITH_TIMEOUT(canvas.width(), 900, kServiceWaitMs);
+    QCOMPARE(canvas.PreviewPanel()->geometry().bottomRight(), QPoint(899, 559));
+    QCOMPARE(add->size(), add->sizeHint());
+    QCOMPARE(add->pos(), QPoint(450 - add->width() / 2, (560 - add->height()) / 2));
+    QCOMPARE(zoomPanel->pos(), QPoint(0, 40));
+}
+
+// A drag held over the canvas, also outside the picture, stays accepted.
+void TstMapCanvas::dragStaysAccepted()
+{
+    TestSite site;
+    QVERIFY(LoadEmapSite(site, PicJson(1, 200, 100), MapJson(1, 1)));
+    MapWidget canvas;
+    canvas.setAcceptDrops(true);
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadMap(1, false));
+    QMimeData mime;
+    mime.setProperty("type", 1002);
+    QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas.viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    for (const QPoint& at : {QPoint(300, 200), QPoint(10, 10), QPoint(590, 390)}) {
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas.viewport(), &move);
+        QVERIFY2(move.isAccepted(), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
+}
+
+QTEST_MAIN(TstMapCanvas)
+#include "tst_map_canvas.moc"
