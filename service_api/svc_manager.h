@@ -292,6 +292,10 @@ public:
     bool IsRecoverAlarm(int alarmType);
     // Every sub-type id the library names (100400 to 100999 door access).
     int AlarmGetSubTypeList(std::list<long long>& subTypes);
+    // Asks whether a sub-type is still known; changes nothing.
+    int CheckAlarmSubType(long long subType);
+    // Deletes a sub-type and its memberships of groups 5005 and 5006; 8 when unknown.
+    int RemoveAlarmSubType(long long subType);
     // Acknowledges the alarms with the session user, now and the remark (UTF-8); an
     // acknowledged alarm keeps its first acknowledgement, unknown ids are skipped.
     // 2026 without right 31, 2 for an empty list.
