@@ -1482,6 +1482,21 @@
     </message>
 </context>
 <context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>People</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation>进入总人数：%1</translation>
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
+        <translation>离开总人数：%1</translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "chart_colours.h"
+
 namespace {
 
-const QColor kPlotBackground(0x26, 0x30, 0x40);
-const QColor kAxisRectBackground(0x34, 0x42, 0x57);
 const QColor kAxisPen(0x34, 0x42, 0x57);
-const QColor kEnteredPen(0x7e, 0xc0, 0x36);
-const QColor kLeftPen(0xff, 0xb9, 0x4b);
 const QColor kRemainPen(0x43, 0x8d, 0xe0);
 const int kPenWidth = 2;
 const double kPointSize = 4;
@@ -62,8 +60,8 @@ void CustomPlotReal::UpdateAxes()
     QCPAxisRect* rect = axisRect(0);
     rect->setupFullAxesBox(false);
     yAxis->grid()->setVisible(false);
-    rect->setBackground(QBrush(kAxisRectBackground));
-    setBackground(QBrush(kPlotBackground));
+    rect->setBackground(QBrush(kPlotAreaBackground));
+    setBackground(QBrush(kChartBackground));
     xAxis->setTickLabels(false);
     yAxis->setTickLabels(false);
     setContentsMargins(0, 0, 0, 0);
@@ -100,8 +98,8 @@ void CustomPlotReal::RefreshGraphs()
     graph(0)->setData(keys, entered, true);
     graph(1)->setData(keys, left, true);
     graph(2)->setData(keys, remaining, true);
-    Style(graph(0), kEnteredPen, QCPScatterStyle::ssCircle);
-    Style(graph(1), kLeftPen, QCPScatterStyle::ssSquare);
+    Style(graph(0), kEnteredColour, QCPScatterStyle::ssCircle);
+    Style(graph(1), kLeftColour, QCPScatterStyle::ssSquare);
     Style(graph(2), kRemainPen, QCPScatterStyle::ssSquare);
     replot();
 }

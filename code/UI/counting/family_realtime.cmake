@@ -1,5 +1,6 @@
 # The realtime tab: its channel tree, control bar and curve; appended to UI_COUNTING_SOURCES.
 list(APPEND UI_COUNTING_SOURCES
+    chart_colours.h
     custom_plot_real.cpp
     custom_plot_real.h
     passenger_real.cpp
