@@ -247,8 +247,7 @@ void TstAudioSimVoice::broadcastCalls_data()
     QTest::newRow("modify: the complete new list") << 1 << 0 << BroadcastEntries{{kNvrAudio2, 0}} << 2;
     QTest::newRow("modify without a broadcast") << 2 << 8 << BroadcastEntries() << 0;
     QTest::newRow("start without channels") << 3 << 2 << BroadcastEntries() << 0;
-    QTest::newRow("refresh tells the state again")
-        << 4 << 0 << BroadcastEntries{{kNvrAudio, 0}, {unknown, 8}} << 1;
+    QTest::newRow("refresh tells the state again") << 4 << 0 << BroadcastEntries{{kNvrAudio, 0}, {unknown, 8}} << 1;
     QTest::newRow("stop") << 5 << 0 << BroadcastEntries() << 2;
 }
 
@@ -270,12 +269,24 @@ void TstAudioSimVoice::broadcastCalls()
     std::list<long long> other{kNvrAudio2};
     int rc = -1;
     switch (op) {
-    case 0: rc = Svc()->AvStartBroadcast(chns); break;
-    case 1: rc = Svc()->AvModifyBroadcast(other); break;
-    case 2: rc = Svc()->AvModifyBroadcast(other); break;
-    case 3: rc = Svc()->AvStartBroadcast(none); break;
-    case 4: rc = Svc()->AvRefreshBroadcastStatus(); break;
-    case 5: rc = Svc()->AvStopBroadcast(); break;
+    case 0:
+        rc = Svc()->AvStartBroadcast(chns);
+        break;
+    case 1:
+        rc = Svc()->AvModifyBroadcast(other);
+        break;
+    case 2:
+        rc = Svc()->AvModifyBroadcast(other);
+        break;
+    case 3:
+        rc = Svc()->AvStartBroadcast(none);
+        break;
+    case 4:
+        rc = Svc()->AvRefreshBroadcastStatus();
+        break;
+    case 5:
+        rc = Svc()->AvStopBroadcast();
+        break;
     }
     QCOMPARE(rc, result);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));

@@ -108,6 +108,14 @@ QString AudioValue(BroadcastForm& form, int row)
     return qobject_cast<QComboBox*>(Table(form)->cellWidget(row, 5))->currentText();
 }
 
+// The view has laid out the cell's widget (it does so after the rows were added).
+bool CellPlaced(BroadcastForm& form, int row, int col)
+{
+    QTableWidget* table = Table(form);
+    QWidget* cell = table->cellWidget(row, col);
+    return cell && cell->isVisible() && cell->pos() == table->visualRect(table->model()->index(row, col)).topLeft();
+}
+
 QCheckBox* RowTick(BroadcastForm& form, int row)
 {
     return qobject_cast<QCheckBox*>(Table(form)->cellWidget(row, 0));
@@ -151,6 +159,7 @@ private slots:
     void channelLimit();
     void removingRows();
     void headerTicks();
+    void rowActions();
     void startRefusals_data();
     void startRefusals();
     void startAndStop();
@@ -279,7 +288,7 @@ void TstBroadcastForm::removingRows()
     QCOMPARE(TreeTicks(form), (QList<CHN_ID>{kEnc1, kEnc3}));
 
     // A row's own button removes its channel.
-    QTRY_VERIFY_WITH_TIMEOUT(Table(form)->cellWidget(1, 6)->isVisible(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(CellPlaced(form, 1, 6), kServiceWaitMs);
     Table(form)->cellWidget(1, 6)->findChild<QPushButton*>("IconOperatorBtn_Del")->click();
     QTRY_COMPARE_WITH_TIMEOUT(Rows(form), QList<CHN_ID>{kEnc1}, kServiceWaitMs);
     QCOMPARE(TreeTicks(form), QList<CHN_ID>{kEnc1});
@@ -313,6 +322,35 @@ void TstBroadcastForm::headerTicks()
     QCOMPARE(ticks(), (QList<bool>{true, true, true}));
     click(0);
     QCOMPARE(ticks(), (QList<bool>{false, false, false}));
+}
+
+void TstBroadcastForm::rowActions()
+{
+    Notices notices;
+    BroadcastForm form;
+    form.resize(1000, 500);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kServiceWaitMs));
+    SimControl::StartBroadcast({kEnc1, kEnc2});
+    CVoiceStateInfo state;
+    QTRY_VERIFY_WITH_TIMEOUT(Svc()->AvGetVoiceStatus(state) == 0 && state.lstBroadcast.size() == 2, kServiceWaitMs);
+    form.SetVoiceStatus(&state);
+    QTRY_VERIFY_WITH_TIMEOUT(CellPlaced(form, 1, 5), kServiceWaitMs);
+    // The Audio box of the second row picks "Off", then a refused "On".
+    auto* audio = qobject_cast<QComboBox*>(Table(form)->cellWidget(1, 5));
+    QVERIFY(QMetaObject::invokeMethod(audio, "activated", Q_ARG(int, 1)));
+    QCOMPARE(QString::fromStdString(LastArgs("AvCtrlBroadcastVoice")), QString("chn=%1 on=0").arg(kEnc2));
+    SimControl::ForceResult("AvCtrlBroadcastVoice", SVC_ERR_FAILED);
+    QVERIFY(QMetaObject::invokeMethod(audio, "activated", Q_ARG(int, 0)));
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(SVC_ERR_FAILED)});
+    // A row action from nowhere is logged and does nothing else.
+    form.OnDelChn();
+    form.OnComboxSelChanged(0);
+    QVERIFY(TestSite::Logged(4, "Invalid row [-1]"));
+    QCOMPARE(Calls("AvCtrlBroadcastVoice"), 2);
+    RunTimersDueWithin(10);
+    QCOMPARE(Rows(form), (QList<CHN_ID>{kEnc1, kEnc2}));
 }
 
 void TstBroadcastForm::startRefusals_data()
@@ -356,7 +394,8 @@ void TstBroadcastForm::startRefusals()
     Bar(form)->ui->btnSpeaker->click();
     if (kind == 0 || kind == 4) {
         notices.Settle(1);
-        QCOMPARE(notices.texts, QStringList{kind == 4 ? TxtErrCode::GetInstance()->GetErrorText(SVC_ERR_FAILED) : message});
+        QCOMPARE(
+            notices.texts, QStringList{kind == 4 ? TxtErrCode::GetInstance()->GetErrorText(SVC_ERR_FAILED) : message});
     } else {
         QCOMPARE(BoxText(), message);
         QCOMPARE(notices.texts, QStringList());

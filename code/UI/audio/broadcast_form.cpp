@@ -59,8 +59,8 @@ BroadcastForm::BroadcastForm(QWidget* parent) : QWidget(parent), ui(new Ui::Broa
 
     QTableWidget* table = ui->tableWidget;
     table->setColumnCount(kColCount);
-    table->setHorizontalHeaderLabels({QStringLiteral("√"), tr("No."), tr("Name"), tr("Type"), tr("Status"),
-        tr("Audio"), tr("Delete")});
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("√"), tr("No."), tr("Name"), tr("Type"), tr("Status"), tr("Audio"), tr("Delete")});
     const int widths[] = {25, 50, 220, 95, 200, 150};
     for (int col = 0; col < kColDelete; ++col)
         table->setColumnWidth(col, widths[col]);
@@ -124,13 +124,18 @@ void BroadcastForm::SetTreeTicks(const QList<CHN_ID>& ids)
     ui->oGroup->SetCheckItems(ticks, kAudioNodeTypes, true);
 }
 
-void BroadcastForm::OnUpDateBroadCast(CHN_ID lChnId)
+void BroadcastForm::UntickChannel(CHN_ID lChnId)
 {
     QList<CHN_ID> ticked;
     ui->oGroup->GetSelectChannels(ticked, false);
     ticked.removeAll(lChnId);
     SetTreeTicks(ticked);
     QTimer::singleShot(0, this, &BroadcastForm::OnModifyList);
+}
+
+void BroadcastForm::OnUpDateBroadCast(CHN_ID lChnId)
+{
+    UntickChannel(lChnId);
 }
 
 void BroadcastForm::OnSelChanged()
@@ -234,9 +239,8 @@ void BroadcastForm::InsertRow(CBatchTaskResult oBroadcastChn)
     const bool running = IsBroadcastRunning(m_oVoice);
     auto* audio = qobject_cast<QComboBox*>(table->cellWidget(row, kColAudio));
     if (audio)
-        audio->setCurrentIndex(running && oBroadcastChn.nResult == 0 && known && chn.nBroadcastCap != 0
-                                   ? audio->findData(1)
-                                   : -1);
+        audio->setCurrentIndex(
+            running && oBroadcastChn.nResult == 0 && known && chn.nBroadcastCap != 0 ? audio->findData(1) : -1);
 
     QString status;
     if (running)
@@ -297,7 +301,8 @@ bool BroadcastForm::ConfirmTalkStop()
     chn.nKind = kAudioChannelKind;
     if (Svc()->GetChnInfo(m_oVoice.lTalkChn, chn) != 0)
         return true;
-    const QString text = tr("Two-way audio is in use with channel %1. Stop now?").arg(QString::fromStdString(chn.strName));
+    const QString text
+        = tr("Two-way audio is in use with channel %1. Stop now?").arg(QString::fromStdString(chn.strName));
     return MyMessagBox::ShowMessage(1, text) == QDialog::Accepted;
 }
 
@@ -344,12 +349,7 @@ void BroadcastForm::OnDelChn()
     const int row = RowOfCell(button ? button->parentWidget() : nullptr, 219, 226);
     if (row < 0)
         return;
-    const CHN_ID id = ui->tableWidget->item(row, kColNo)->data(Qt::UserRole).toLongLong();
-    QList<CHN_ID> ticked;
-    ui->oGroup->GetSelectChannels(ticked, false);
-    ticked.removeAll(id);
-    SetTreeTicks(ticked);
-    QTimer::singleShot(0, this, &BroadcastForm::OnModifyList);
+    UntickChannel(ui->tableWidget->item(row, kColNo)->data(Qt::UserRole).toLongLong());
 }
 
 void BroadcastForm::on_btnDel_clicked()

@@ -72,6 +72,8 @@ private:
     bool IsAllTicked() const;
     // The tree's audio ticks become exactly these channels (no tick signal).
     void SetTreeTicks(const QList<CHN_ID>& ids);
+    // The channel loses its tree tick; the list is rebuilt next.
+    void UntickChannel(CHN_ID lChnId);
     // The table row of a cell widget, -1 when none; logs the lines of the caller.
     int RowOfCell(QWidget* cell, int invalidLine, int nullLine);
     void ClearTable();
