@@ -108,6 +108,14 @@ QString AudioValue(BroadcastForm& form, int row)
     return qobject_cast<QComboBox*>(Table(form)->cellWidget(row, 5))->currentText();
 }
 
+// Row buttons are clicked on a shown screen.
+bool Shown(BroadcastForm& form)
+{
+    form.resize(1000, 500);
+    form.show();
+    return QTest::qWaitForWindowExposed(&form, kServiceWaitMs);
+}
+
 // The view has laid out the cell's widget (it does so after the rows were added).
 bool CellPlaced(BroadcastForm& form, int row, int col)
 {
@@ -264,9 +272,7 @@ void TstBroadcastForm::removingRows()
 {
     Notices notices;
     BroadcastForm form;
-    form.resize(1000, 500);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form, kServiceWaitMs));
+    QVERIFY(Shown(form));
 
     // Empty list: nothing at all.
     form.ui->btnDel->click();
@@ -298,9 +304,7 @@ void TstBroadcastForm::removingRows()
 void TstBroadcastForm::headerTicks()
 {
     BroadcastForm form;
-    form.resize(1000, 500);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form, kServiceWaitMs));
+    QVERIFY(Shown(form));
     for (CHN_ID chn : {kEnc1, kEnc2, kCam})
         Tick(form, chn, true);
     QTRY_COMPARE_WITH_TIMEOUT(Table(form)->rowCount(), 3, kServiceWaitMs);
@@ -328,9 +332,7 @@ void TstBroadcastForm::rowActions()
 {
     Notices notices;
     BroadcastForm form;
-    form.resize(1000, 500);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form, kServiceWaitMs));
+    QVERIFY(Shown(form));
     SimControl::StartBroadcast({kEnc1, kEnc2});
     CVoiceStateInfo state;
     QTRY_VERIFY_WITH_TIMEOUT(Svc()->AvGetVoiceStatus(state) == 0 && state.lstBroadcast.size() == 2, kServiceWaitMs);
