@@ -1165,6 +1165,74 @@
         <source>Broadcast List</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one audio channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>CDevEncodeCfg</name>

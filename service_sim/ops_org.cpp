@@ -465,6 +465,7 @@ bool SimControl::SetChannelStatus(long long channel, int status)
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceStatus, channel, status, 0));
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
     SimChannelStatusChanged(d, channel, status);
+    SimBroadcastChannelStatus(channel, status);
     return true;
 }
 

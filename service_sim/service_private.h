@@ -267,6 +267,9 @@ void SimClearPaneActions();
 void SimFillTalkChannel(CChannelBean& channel);
 bool SimIsFisheye(CHN_ID chn);
 void SimFillVoiceState(CVoiceStateInfo& state);
+// A channel's new status for the running broadcast: going offline sets its result to
+// 2020 and raises 1/37 (w1 the channel, w2 1); back online sets it to 0.
+void SimBroadcastChannelStatus(long long channel, int status);
 
 // Pane view state (ops_pane_view.cpp): forgotten at ResetSite with the render modes;
 // the zoom and 3D flags a window's play status reports; a stop ends zoom and 3D.
