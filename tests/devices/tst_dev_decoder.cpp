@@ -14,6 +14,7 @@
 #include "dev_decoder.h"
 #include "dev_decoder_info.h"
 #include "dev_fixture.h"
+#include "dev_page_case.h"
 #include "my_messag_box.h"
 #include "notices.h"
 #include "table_view_ex.h"
@@ -137,23 +138,12 @@ private:
 
 void TstDevDecoder::init()
 {
-    m_site = new TestSite;
-    QVERIFY(m_site->IsValid());
-    QCOMPARE(m_site->Login(), 0);
-    m_notices = new Notices;
-    MyMessagBox::ClearTestAnswers();
-    g_pollers = new QObject;
+    BeginPageCase(m_site, m_notices, g_pollers);
 }
 
 void TstDevDecoder::cleanup()
 {
-    MyMessagBox::ClearTestAnswers();
-    delete g_pollers;
-    g_pollers = nullptr;
-    QThreadPool::globalInstance()->waitForDone(kServiceWaitMs);
-    SimControl::FlushEvents(kServiceWaitMs);
-    delete m_notices;
-    delete m_site;
+    EndPageCase(m_site, m_notices, g_pollers);
 }
 
 void TstDevDecoder::rowsAndTexts()

@@ -10,25 +10,10 @@
 #include "dev_decoder.h"
 #include "dev_decoder_info.h"
 #include "dev_fixture.h"
+#include "dev_page_screens.h"
 #include "dev_search_form.h"
-#include "screen_shot.h"
 
 namespace {
-
-void ShootDc(QWidget* w, const char* name)
-{
-    QTest::qWait(300);
-    const QImage shot = ShootScreen(w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
-    QVERIFY(HasContent(shot));
-}
-
-void SettleDc()
-{
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(kServiceWaitMs));
-    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-}
 
 CDiscoveryBean FoundDc(const char* address, const char* serial)
 {
@@ -83,11 +68,11 @@ void TstDevDecoderScreens::page()
     page.resize(1240, 760);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    SettleDc();
+    SettlePage();
     QTRY_VERIFY_WITH_TIMEOUT(
         search->findChild<QAbstractItemView*>("oOnlineEnctableView")->model()->rowCount() >= 2, kServiceWaitMs);
     page.Model()->setData(page.Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    ShootDc(&page, "dev_decoder_page");
+    ShootPage(&page, "dev_decoder_page");
 }
 
 void TstDevDecoderScreens::dialog()
@@ -96,14 +81,14 @@ void TstDevDecoderScreens::dialog()
     add.SetDeviceInfo(nullptr);
     add.show();
     QVERIFY(QTest::qWaitForWindowExposed(&add));
-    ShootDc(&add, "dev_decoder_info_add");
+    ShootPage(&add, "dev_decoder_info_add");
     CDeviceBean dev;
     QCOMPARE(Svc()->DevGetElement(23, dev), 0);
     DevDecoderInfo edit;
     edit.SetDeviceInfo(&dev);
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
-    ShootDc(&edit, "dev_decoder_info_edit");
+    ShootPage(&edit, "dev_decoder_info_edit");
 }
 
 QTEST_MAIN(TstDevDecoderScreens)

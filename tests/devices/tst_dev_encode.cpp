@@ -16,6 +16,7 @@
 #include "dev_encode_info.h"
 #include "dev_encode_manage_edit_dlg.h"
 #include "dev_fixture.h"
+#include "dev_page_case.h"
 #include "dev_search_form.h"
 #include "encode_dev_model_ex.h"
 #include "my_messag_box.h"
@@ -113,23 +114,12 @@ private:
 
 void TstDevEncode::init()
 {
-    m_site = new TestSite;
-    QVERIFY(m_site->IsValid());
-    QCOMPARE(m_site->Login(), 0);
-    m_notices = new Notices;
-    MyMessagBox::ClearTestAnswers();
-    g_pollers = new QObject;
+    BeginPageCase(m_site, m_notices, g_pollers);
 }
 
 void TstDevEncode::cleanup()
 {
-    MyMessagBox::ClearTestAnswers();
-    delete g_pollers;
-    g_pollers = nullptr;
-    QThreadPool::globalInstance()->waitForDone(kServiceWaitMs);
-    SimControl::FlushEvents(kServiceWaitMs);
-    delete m_notices;
-    delete m_site;
+    EndPageCase(m_site, m_notices, g_pollers);
 }
 
 void TstDevEncode::listAndCount()
