@@ -331,6 +331,87 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigSource</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sources reached the upper limit.</source>
+        <translation>所选报警源数量已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSrcList</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>关键字</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSubType</name>
+    <message>
+        <source>Add Alarm Type</source>
+        <translation>添加报警类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AlarmInput</name>
     <message>
         <source>Select Alarm</source>
@@ -946,6 +1027,21 @@
     </message>
 </context>
 <context>
+    <name>AlarmSrcModel</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+</context>
+<context>
     <name>AlarmSubType</name>
     <message>
         <source>Alarm Sub Type</source>
@@ -1068,6 +1164,74 @@
     <message>
         <source>Broadcast List</source>
         <translation>广播列表</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许 %1 个通道。</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation>广播中</translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理开启 %1 音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭 %1 音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道 %1 正在对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Please select at least one audio channel.</source>
+        <translation>请至少选择一个音频通道。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1633,135 @@
     <message>
         <source>help@vms.example</source>
         <translation>help@vms.example</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoder</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation>已管理设备(%1)</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>The number of decoding devices reached the upper limit.</source>
+        <translation>解码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoderInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation>IP/域名不能为空。</translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+    <message>
+        <source>The port must be from %1 to %2.</source>
+        <translation>端口必须在%1到%2之间。</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,87 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigSource</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sources reached the upper limit.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSrcList</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSubType</name>
+    <message>
+        <source>Add Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmInput</name>
     <message>
         <source>Select Alarm</source>
@@ -946,6 +1027,21 @@
     </message>
 </context>
 <context>
+    <name>AlarmSrcModel</name>
+    <message>
+        <source>No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmSubType</name>
     <message>
         <source>Alarm Sub Type</source>
@@ -1067,6 +1163,74 @@
     </message>
     <message>
         <source>Broadcast List</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one audio channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
         <translation></translation>
     </message>
 </context>
@@ -1468,6 +1632,135 @@
     </message>
     <message>
         <source>help@vms.example</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DecoderDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoder</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Managed Device(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of decoding devices reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoderInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The IP/domain cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The port must be from %1 to %2.</source>
         <translation></translation>
     </message>
 </context>

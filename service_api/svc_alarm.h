@@ -51,12 +51,19 @@ public:
     std::list<CAlarmQueryCondItem> lstCondItem;
 };
 
-// An alarm source as alarm configuration names it: alarm type and source id.
+// An alarm source as alarm configuration names it: alarm type, sub-type (701 and 801)
+// and source id (a device for device alarms, else a channel).
 class CAlarmSrcBean
 {
 public:
     int nAlarmType = 0;
+    long long lSubType = 0;
     long long lSrcId = -1;
+    bool operator==(const CAlarmSrcBean& o) const
+    {
+        return nAlarmType == o.nAlarmType && lSubType == o.lSubType && lSrcId == o.lSrcId;
+    }
+    bool operator!=(const CAlarmSrcBean& o) const { return !(*this == o); }
 };
 
 // One snapshot of an alarm: the client reads only the URL and hands it back unchanged.
@@ -165,6 +172,44 @@ public:
     long long lChnId = -1;
     int nPlayTime = 30;
     int nStream = 255;
+};
+
+// A PTZ preset called on a channel (0: none).
+class CLinkPresetBean : public CLinkActBean
+{
+public:
+    CLinkPresetBean() { nActType = 2; }
+    long long lChnId = -1;
+    int nPreset = 0;
+};
+
+// An alarm output switched on.
+class CLinkSwitchBean : public CLinkActBean
+{
+public:
+    CLinkSwitchBean() { nActType = 3; }
+    long long lOutChn = -1;
+};
+
+// An alarm-to-wall task run for a time (seconds, 30 to 3600).
+class CLinkWallBean : public CLinkActBean
+{
+public:
+    CLinkWallBean() { nActType = 4; }
+    long long lTaskId = -1;
+    int nPlayTime = 60;
+};
+
+// The linkage of one alarm source of a plan, one list per kind of action.
+class CAlarmLinkRule
+{
+public:
+    long long lRuleId = -1; // -1: not stored yet
+    CAlarmSrcBean stSrc;
+    std::list<CLinkWallBean> lstWall;
+    std::list<CLinkPresetBean> lstPreset;
+    std::list<CLinkLiveBean> lstLive;
+    std::list<CLinkSwitchBean> lstSwitch;
 };
 
 // One alarm mail, texts in UTF-8; the content's lines are joined by "<br>".

@@ -292,6 +292,10 @@ public:
     bool IsRecoverAlarm(int alarmType);
     // Every sub-type id the library names (100400 to 100999 door access).
     int AlarmGetSubTypeList(std::list<long long>& subTypes);
+    // Asks whether a sub-type is still known; changes nothing.
+    int CheckAlarmSubType(long long subType);
+    // Deletes a sub-type and its memberships of groups 5005 and 5006; 8 when unknown.
+    int RemoveAlarmSubType(long long subType);
     // Acknowledges the alarms with the session user, now and the remark (UTF-8); an
     // acknowledged alarm keeps its first acknowledgement, unknown ids are skipped.
     // 2026 without right 31, 2 for an empty list.
@@ -420,8 +424,18 @@ public:
     // running notification of that observer returned.
     int AvAttachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
     int AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    // One broadcast to the channels (stops a running talk); each channel's result (0
+    // takes part, 8 unknown, 2020 offline) comes with the voice state. An empty list is 2.
+    int AvStartBroadcast(std::list<long long>& chns);
+    // The running broadcast's complete new channel list (8 when none runs); an empty
+    // list ends the broadcast.
+    int AvModifyBroadcast(std::list<long long>& chns);
     // Ends the running broadcast; 0 also when none runs.
     int AvStopBroadcast();
+    // One channel's broadcast audio on (1) or off (0); 8 for a channel not in the broadcast.
+    int AvCtrlBroadcastVoice(long long chn, int on);
+    // Tells the voice observers the state again.
+    int AvRefreshBroadcastStatus();
     // NAT type of the local network (blocking): 0 unidentified, 1 failed, 2 to 8 the kinds.
     int GetNatType(int serviceArea, int& type);
 

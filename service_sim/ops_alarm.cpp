@@ -103,7 +103,7 @@ int CServiceManager::AlarmGetSubTypeName(long long subType, std::string& name)
     if (call.Forced())
         return call.Result();
     for (const SubTypeName& entry : kSubTypeNames) {
-        if (entry.id != subType)
+        if (entry.id != subType || SimSubTypeRemoved(subType))
             continue;
         std::string language;
         GetSysConfig(SYS_CFG_LANGUAGE, &language);

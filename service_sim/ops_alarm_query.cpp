@@ -274,8 +274,16 @@ int CServiceManager::AlarmGetSubTypeList(std::list<long long>& subTypes)
     SimCallScope call(d, "AlarmGetSubTypeList");
     if (call.Forced())
         return call.Result();
-    subTypes.assign(std::begin(kKnownSubTypes), std::end(kKnownSubTypes));
+    std::list<long long> known;
+    SimKnownSubTypes(known);
+    known.remove_if(SimSubTypeRemoved);
+    subTypes.swap(known);
     return call.Done(SVC_OK);
+}
+
+void SimKnownSubTypes(std::list<long long>& ids)
+{
+    ids.assign(std::begin(kKnownSubTypes), std::end(kKnownSubTypes));
 }
 
 int CServiceManager::UserQueryElement(std::list<CUserBean>& users) const

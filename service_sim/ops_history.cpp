@@ -1,4 +1,7 @@
 // Live-view history and alarm groups of the stand-in.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
@@ -14,16 +17,23 @@ const int kGroupDevice = 5000;
 const int kGroupCustom = 5001;
 const int kGroupPanel = 5005;
 const int kGroupDoor = 5006;
+const char* const kBellKindKey = "bellKind";
 
 struct AlarmGroups {
     QMutex mutex;
     std::map<int, std::list<long long>> members;
+    std::set<long long> removedSubTypes;
     // Live-view history per user (server address and user name); a user without an
     // entry starts with the demo history.
     std::map<std::string, std::list<long long>> history;
 
-    AlarmGroups()
+    AlarmGroups() { SeedMembers(); }
+
+    // The demo's groups; lock held or not yet shared.
+    void SeedMembers()
     {
+        members.clear();
+        removedSubTypes.clear();
         members[kGroupDevice] = {1, 9, 11, 12, 14, 16, 18, 19, 22, 23, 24};
         members[kGroupCustom] = {300, 301, 302, 303};
         members[5002] = {501, 502, 503, 504, 505, 506, 507, 508};
@@ -122,6 +132,46 @@ bool CServiceManager::IsDeviceAlarm(int alarmType, long long sourceId)
     return call.Done(0) != 0;
 }
 
+int CServiceManager::CheckAlarmSubType(long long subType)
+{
+    SimCallScope call(d, "CheckAlarmSubType", std::to_string(subType));
+    if (call.Forced())
+        return call.Result();
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::RemoveAlarmSubType(long long subType)
+{
+    SimCallScope call(d, "RemoveAlarmSubType", std::to_string(subType));
+    if (call.Forced())
+        return call.Result();
+    std::list<long long> known;
+    SimKnownSubTypes(known);
+    AlarmGroups& g = Groups();
+    QMutexLocker lock(&g.mutex);
+    if (std::find(known.begin(), known.end(), subType) == known.end() || g.removedSubTypes.count(subType))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    g.removedSubTypes.insert(subType);
+    for (int group : {kGroupPanel, kGroupDoor})
+        g.members[group].remove(subType);
+    return call.Done(SVC_OK);
+}
+
+bool SimSubTypeRemoved(long long subType)
+{
+    AlarmGroups& g = Groups();
+    QMutexLocker lock(&g.mutex);
+    return g.removedSubTypes.count(subType) > 0;
+}
+
+// The demo's group members and sub-types come back (ResetSite).
+void SimResetAlarmGroups()
+{
+    AlarmGroups& g = Groups();
+    QMutexLocker lock(&g.mutex);
+    g.SeedMembers();
+}
+
 int CServiceManager::HisGetHistoryList(std::list<long long>& ids)
 {
     SimCallScope call(d, "HisGetHistoryList");
@@ -211,4 +261,38 @@ void SimClearHistory()
     AlarmGroups& g = Groups();
     QMutexLocker lock(&g.mutex);
     g.history.clear();
+}
+
+// "bellKinds" of a fixture's kind-9 channels: the bell kind of each in turn, kept in
+// the channel's extra text.
+void SeedBellKinds(SimStore& store, const QJsonObject& site)
+{
+    for (const QJsonValue& v : site["devices"].toArray()) {
+        const QJsonObject dev = v.toObject();
+        const int devId = dev["id"].toInt();
+        int number = 0;
+        for (const QJsonValue& c : dev["channels"].toArray()) {
+            const QJsonObject group = c.toObject();
+            const QJsonArray kinds = group["bellKinds"].toArray();
+            for (int i = 0; i < group["count"].toInt(); ++i) {
+                ++number;
+                if (i >= kinds.size())
+                    continue;
+                const CHN_ID id = MakeChnId(devId, number);
+                const QString stored
+                    = store.Value(QStringLiteral("SELECT extra FROM channels WHERE id = ?"), {id}).toString();
+                QJsonObject extra = QJsonDocument::fromJson(stored.toUtf8()).object();
+                extra[kBellKindKey] = kinds.at(i).toInt();
+                store.Exec(QStringLiteral("UPDATE channels SET extra = ? WHERE id = ?"),
+                    {QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)), id});
+            }
+        }
+    }
+}
+
+void SimReadBellKind(const QString& extra, CChannelBean& channel)
+{
+    if (!extra.contains(QLatin1String(kBellKindKey)))
+        return;
+    channel.nBellKind = QJsonDocument::fromJson(extra.toUtf8()).object()[kBellKindKey].toInt();
 }

@@ -101,6 +101,7 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     SimReadPlaybackTraits(q.value(12).toString(), chn);
     SimReadDecoderTraits(q.value(12).toString(), chn);
     SimReadCountingTrait(q.value(12).toString(), chn);
+    SimReadBellKind(q.value(12).toString(), chn);
 }
 
 void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
@@ -175,6 +176,7 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site)
     SeedLiveExtras(store, site);
     SeedPlaybackChannels(store, site);
     SeedCountingChannels(store, site);
+    SeedBellKinds(store, site);
 }
 
 int CServiceManager::OrgGetOrgList(ORG_ID parent, std::list<COrgBean>& orgs)
@@ -463,6 +465,7 @@ bool SimControl::SetChannelStatus(long long channel, int status)
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceStatus, channel, status, 0));
     d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
     SimChannelStatusChanged(d, channel, status);
+    SimBroadcastChannelStatus(channel, status);
     return true;
 }
 

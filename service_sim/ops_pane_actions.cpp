@@ -25,6 +25,10 @@ const int kDefaultPendingMs = 300;
 const int kEmergencyAlarmType = 5;
 const int kVoiceStarting = 1;
 const int kVoiceClosing = 3;
+const int kBroadcastEventGroup = 1;
+const int kBroadcastChangedEvent = 39;
+const int kBroadcastLeftEvent = 37;  // w1 the channel, w2 1: it left the running broadcast
+const int kBroadcastOffline = 2020;
 
 struct PaneActionState {
     int cpuOverride = -1;
@@ -43,7 +47,7 @@ struct PaneActionState {
     CHN_ID talk = -1;
     long long talkWnd = 0; // the talk window field; 0: the talk ends with the audio page
     N_HWND soundWnd = nullptr;
-    std::list<CHN_ID> broadcast;
+    std::list<CBroadcastChn> broadcast;  // the running broadcast's channels and results
     // The last /proc/stat reading: busy and total jiffies.
     unsigned long long lastBusy = 0;
     unsigned long long lastTotal = 0;
@@ -125,12 +129,65 @@ void SimFillVoiceState(CVoiceStateInfo& state)
     state.lTalkActive = g_state.talk > 0 ? 1 : 0;
     state.lTalkWnd = g_state.talkWnd;
     state.lBroadcastActive = g_state.broadcast.empty() ? 0 : 1;
-    state.lstBroadcast.clear();
-    for (CHN_ID chn : g_state.broadcast) {
+    state.lstBroadcast = g_state.broadcast;
+}
+
+namespace {
+
+// Each channel with its result: 8 unknown, 2020 offline, 0 taking part.
+std::list<CBroadcastChn> BroadcastResults(CServiceManager* svc, const std::list<long long>& chns)
+{
+    std::list<CBroadcastChn> out;
+    for (long long chn : chns) {
         CBroadcastChn b;
         b.lChnId = chn;
-        state.lstBroadcast.push_back(b);
+        CChannelBean channel;
+        if (svc->GetChnInfo(chn, channel) != SVC_OK)
+            b.nResult = SVC_ERR_NOT_FOUND;
+        else if (!Online(channel.nStatus))
+            b.nResult = kBroadcastOffline;
+        out.push_back(b);
     }
+    return out;
+}
+
+std::string ChnArgs(const std::list<long long>& chns)
+{
+    std::string args;
+    for (long long chn : chns)
+        args += (args.empty() ? "" : " ") + std::to_string(chn);
+    return args;
+}
+
+// A broadcast change: the voice observers, then 1/39.
+void NotifyBroadcastChanged()
+{
+    SimNotifyVoice();
+    SimPrivate()->notifier.PostEvent(kBroadcastEventGroup, CEventBean(kBroadcastChangedEvent, 0, 0, 0));
+}
+
+}  // namespace
+
+void SimBroadcastChannelStatus(long long channel, int status)
+{
+    const int result = Online(status) ? SVC_OK : kBroadcastOffline;
+    bool left = false;
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        for (CBroadcastChn& b : g_state.broadcast) {
+            if (b.lChnId != channel || b.nResult == result || (b.nResult != SVC_OK && b.nResult != kBroadcastOffline))
+                continue;
+            left = result != SVC_OK;
+            b.nResult = result;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    if (left)
+        SimPrivate()->notifier.PostEvent(kBroadcastEventGroup, CEventBean(kBroadcastLeftEvent, channel, 1, 0));
+    NotifyBroadcastChanged();
 }
 
 int CServiceManager::QueryCpuUtilization(int& percent)
@@ -289,6 +346,62 @@ int CServiceManager::AvStopIntercom()
     return call.Done(SVC_OK);
 }
 
+int CServiceManager::AvStartBroadcast(std::list<long long>& chns)
+{
+    SimCallScope call(d, "AvStartBroadcast", ChnArgs(chns));
+    if (call.Forced())
+        return call.Result();
+    if (chns.empty())
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::list<CBroadcastChn> results = BroadcastResults(this, chns);
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        g_state.broadcast = std::move(results);
+        g_state.talk = -1;
+    }
+    NotifyBroadcastChanged();
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvModifyBroadcast(std::list<long long>& chns)
+{
+    SimCallScope call(d, "AvModifyBroadcast", ChnArgs(chns));
+    if (call.Forced())
+        return call.Result();
+    std::list<CBroadcastChn> results = BroadcastResults(this, chns);
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        if (g_state.broadcast.empty())
+            return call.Done(SVC_ERR_NOT_FOUND);
+        g_state.broadcast = std::move(results);
+    }
+    NotifyBroadcastChanged();
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvCtrlBroadcastVoice(long long chn, int on)
+{
+    SimCallScope call(d, "AvCtrlBroadcastVoice", "chn=" + std::to_string(chn) + " on=" + std::to_string(on));
+    if (call.Forced())
+        return call.Result();
+    if (on != 0 && on != 1)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
+    for (const CBroadcastChn& b : g_state.broadcast)
+        if (b.lChnId == chn)
+            return call.Done(SVC_OK);
+    return call.Done(SVC_ERR_NOT_FOUND);
+}
+
+int CServiceManager::AvRefreshBroadcastStatus()
+{
+    SimCallScope call(d, "AvRefreshBroadcastStatus");
+    if (call.Forced())
+        return call.Result();
+    SimNotifyVoice();
+    return call.Done(SVC_OK);
+}
+
 int CServiceManager::AvStopBroadcast()
 {
     SimCallScope call(d, "AvStopBroadcast");
@@ -301,7 +414,7 @@ int CServiceManager::AvStopBroadcast()
         g_state.broadcast.clear();
     }
     if (changed)
-        SimNotifyVoice();
+        NotifyBroadcastChanged();
     return call.Done(SVC_OK);
 }
 
@@ -471,13 +584,14 @@ void SimControl::SetVoicePendingMs(int ms)
 
 void SimControl::StartBroadcast(const std::list<long long>& channels)
 {
+    std::list<CBroadcastChn> results = BroadcastResults(CServiceManager::GetInstance(), channels);
     {
         std::lock_guard<std::mutex> lock(g_actionsMutex);
-        g_state.broadcast = channels;
+        g_state.broadcast = std::move(results);
         if (!channels.empty())
             g_state.talk = -1;
     }
-    SimNotifyVoice();
+    NotifyBroadcastChanged();
 }
 
 void SimControl::SetTalkWindow(long long window)

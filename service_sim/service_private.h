@@ -267,6 +267,9 @@ void SimClearPaneActions();
 void SimFillTalkChannel(CChannelBean& channel);
 bool SimIsFisheye(CHN_ID chn);
 void SimFillVoiceState(CVoiceStateInfo& state);
+// A channel's new status for the running broadcast: going offline sets its result to
+// 2020 and raises 1/37 (w1 the channel, w2 1); back online sets it to 0.
+void SimBroadcastChannelStatus(long long channel, int status);
 
 // Pane view state (ops_pane_view.cpp): forgotten at ResetSite with the render modes;
 // the zoom and 3D flags a window's play status reports; a stop ends zoom and 3D.
@@ -280,6 +283,11 @@ void SimViewStopped(N_HWND wnd);
 void SimClearPtzHeads();
 // Forgets every user's live-view history and the running device refreshes (ResetSite).
 void SimClearHistory();
+// Alarm sub-types: the ids the library knows, whether one was removed, and the demo's
+// groups and sub-types back.
+void SimKnownSubTypes(std::list<long long>& ids);
+bool SimSubTypeRemoved(long long subType);
+void SimResetAlarmGroups();
 void SimClearRefreshes();
 // Device restarts and clocks (ops_dev_maintenance.cpp): running restarts and the restart
 // delay are forgotten at ResetSite; the rights word of a device's channel-0 record.
@@ -295,6 +303,8 @@ void SimReadPlaybackTraits(const QString& extra, CChannelBean& channel);
 // channel's extra column; running searches, forgotten at ResetSite.
 void SeedCountingChannels(SimStore& store, const QJsonObject& site);
 void SimReadCountingTrait(const QString& extra, CChannelBean& channel);
+void SeedBellKinds(SimStore& store, const QJsonObject& site);
+void SimReadBellKind(const QString& extra, CChannelBean& channel);
 void SimClearTraffic();
 // After a login: when SVCSIM_LINK_LIVE lists channel ids (comma-separated), one alarm
 // linking them is raised every 2 s, 30 times (event 4/42, same alarm id), for runs of

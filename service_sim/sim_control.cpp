@@ -50,6 +50,7 @@ bool SimControl::ResetSite()
     SimClearPaneView();
     SimClearPtzHeads();
     SimClearHistory();
+    SimResetAlarmGroups();
     SimClearRefreshes();
     SimClearDownloads();
     SimClearReboots();

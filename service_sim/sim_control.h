@@ -211,7 +211,7 @@ public:
     // Pane actions. The processor load QueryCpuUtilization reports (-1: the machine's);
     // area zoom of a window; the VCA overlay state of a window; how long a voice start
     // or close request stays pending (300 ms at first); a broadcast to the channels
-    // (empty: none); the talk channel a video channel's record carries (-1: none); a
+    // (as AvStartBroadcast does; empty: none); the talk channel a video channel's record carries (-1: none); a
     // channel's image settings. ResetSite forgets them all.
     static void SetCpu(int percent);
     static void SetAreaZoom(void* window, bool on);

@@ -13,3 +13,8 @@ target_include_directories(tst_alarmcfg_screens PRIVATE ${CMAKE_SOURCE_DIR}/test
 target_compile_definitions(tst_alarmcfg_screens PRIVATE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_alarmcfg_screens halvern_runtime_files)
+# The plan wizard's sub-type dialog, selected source list and alarm source step.
+halvern_test(tst_alarm_plan_sources SOURCES tst_alarm_plan_sources.cpp alarmcfg_fixture.h
+    LIBS ui_alarmcfg HalvernSvcControl)
+target_include_directories(tst_alarm_plan_sources PRIVATE ${CMAKE_SOURCE_DIR}/tests/trees)
+set_target_properties(tst_alarm_plan_sources PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/alarmcfg)

@@ -11,6 +11,8 @@
 
 #include "add_alarm_source_dlg.h"
 #include "alarm_cfg_camera_panel.h"
+#include "alarm_config_source.h"
+#include "alarm_config_sub_type.h"
 #include "alarm_cfg_device_panel.h"
 #include "alarm_input.h"
 #include "alarmcfg_fixture.h"
@@ -74,6 +76,8 @@ void TstAlarmCfgScreens::shots_data()
     QTest::newRow("picker, devices") << "alarmcfg_picker_devices";
     QTest::newRow("copy, cameras") << "alarmcfg_copy_cameras";
     QTest::newRow("copy, devices") << "alarmcfg_copy_devices";
+    QTest::newRow("sub-type dialog") << "alarmcfg_sub_type";
+    QTest::newRow("source step") << "alarmcfg_source_step";
 }
 
 void TstAlarmCfgScreens::shots()
@@ -110,6 +114,31 @@ void TstAlarmCfgScreens::shots()
         Tick(dialog->findChild<AlarmCfgDevicePanel*>(), 1, TREE_NODE_DEVICE);
         if (name.endsWith(QLatin1String("devices")))
             dialog->findChild<QTabWidget*>()->setCurrentIndex(1);
+    } else if (name == QLatin1String("alarmcfg_sub_type")) {
+        std::list<long long> panel{100102};
+        std::list<long long> door{801};
+        QCOMPARE(CServiceManager::GetInstance()->InitAlarmSubType(panel, door), 0);
+        window.reset(new AlarmConfigSubType(true, nullptr));
+    } else if (name == QLatin1String("alarmcfg_source_step")) {
+        auto* page = new AlarmConfigSource;
+        window.reset(page);
+        std::list<CAlarmLinkRule> rules(3);
+        const long long sources[] = {1, MakeChnId(1, 1), MakeChnId(1, 2)};
+        const int types[] = {19, 501, 503};
+        auto rule = rules.begin();
+        for (int i = 0; i < 3; ++i, ++rule) {
+            rule->stSrc.nAlarmType = types[i];
+            rule->stSrc.lSrcId = sources[i];
+        }
+        page->SetLinkRules(rules);
+        TreeModel* types2 = page->TypeTree();
+        const QModelIndex group = types2->FindIndex(QVariant(qlonglong(5002)), TREE_NODE_ANY);
+        const QModelIndex motion = types2->FindIndex(QVariant(qlonglong(501)), TREE_NODE_ALARM_TYPE, group);
+        page->findChild<TreeViewEx*>(QStringLiteral("oAlarmTypeTree"))->setCurrentIndex(motion);
+        QModelIndex clicked = motion;
+        page->OnClickAlarmTypeTree(-1, clicked);
+        Tick(page->findChild<AlarmSrcPanel*>(), MakeChnId(1, 3), TREE_NODE_CHN_VIDEO);
+        page->resize(1044, 577);
     } else {
         auto* dialog = new CopyAlarmCfgDlg({}, nullptr);
         window.reset(dialog);

@@ -1,13 +1,16 @@
 // The audio page under X with the shipped style sheet, talking with the camera audio of
-// "IPC-Gate": the camera's video in the pane, the status line and the control bar. The
-// picture is kept for people to look at.
+// "IPC-Gate": the camera's video in the pane, the status line and the control bar; and
+// the broadcast screen with a broadcast over three channels, one of them offline. The
+// pictures are kept for people to look at.
 #include <QApplication>
 #include <QDir>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "audio_fixture.h"
 #include "audio_form.h"
+#include "broadcast_form.h"
 #include "intercom_form.h"
 #include "intercom_play_ctrl.h"
 #include "screen_shot.h"
@@ -23,6 +26,7 @@ class TstAudioScreen : public QObject
 private slots:
     void initTestCase();
     void talking();
+    void broadcasting();
 };
 
 void TstAudioScreen::initTestCase()
@@ -50,6 +54,25 @@ void TstAudioScreen::talking()
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(form->Pane()->GetPlayWnd()) >= 5, kServiceWaitMs);
     QTest::qWait(500);
     const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("audio_page_talk"));
+    QVERIFY(HasContent(shot));
+}
+
+void TstAudioScreen::broadcasting()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    BroadcastForm form;
+    form.resize(1400, 560);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kServiceWaitMs));
+    QVERIFY(SimControl::SetChannelStatus(kNvrAudio2, 2005));
+    SimControl::StartBroadcast({kNvrAudio, kNvrAudio2, kGateAudio});
+    CVoiceStateInfo state;
+    QTRY_VERIFY_WITH_TIMEOUT(Svc()->AvGetVoiceStatus(state) == 0 && state.lstBroadcast.size() == 3, kServiceWaitMs);
+    form.SetVoiceStatus(&state);
+    QCOMPARE(form.findChild<QTableWidget*>("tableWidget")->rowCount(), 3);
+    QTest::qWait(200);
+    const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("broadcast_screen"));
     QVERIFY(HasContent(shot));
 }
 

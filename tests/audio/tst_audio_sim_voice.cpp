@@ -35,6 +35,39 @@ public:
     std::atomic<bool> returned{false};
 };
 
+// Events of the broadcast group as they arrive.
+class BroadcastEvents : public IObserver<CEventBean>
+{
+public:
+    BroadcastEvents() { Svc()->AttachServiceEvent(this, 1); }
+    ~BroadcastEvents() override { Svc()->DetachServiceEvent(this, 1); }
+    void Update(CEventBean& event) override
+    {
+        QMutexLocker lock(&mutex);
+        events.push_back(event);
+    }
+    std::vector<CEventBean> Take()
+    {
+        QMutexLocker lock(&mutex);
+        std::vector<CEventBean> out;
+        out.swap(events);
+        return out;
+    }
+    QMutex mutex;
+    std::vector<CEventBean> events;
+};
+
+using BroadcastEntries = QList<QPair<qlonglong, int>>;
+
+// Channel and result of each entry of the broadcast list.
+BroadcastEntries BroadcastList(const CVoiceStateInfo& state)
+{
+    BroadcastEntries out;
+    for (const CBroadcastChn& b : state.lstBroadcast)
+        out << qMakePair(qlonglong(b.lChnId), b.nResult);
+    return out;
+}
+
 } // namespace
 
 class TstAudioSimVoice : public QObject
@@ -48,6 +81,9 @@ private slots:
     void detachWaitsForRunningUpdate();
     void audioChannels_data();
     void audioChannels();
+    void broadcastCalls_data();
+    void broadcastCalls();
+    void offlineChannelLeavesBroadcast();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -197,6 +233,105 @@ void TstAudioSimVoice::audioChannels()
     QCOMPARE(bean.nAudioSrc != 0 ? 1 : 0, source);
     QCOMPARE(bean.nBroadcastCap, broadcast);
     QCOMPARE(qlonglong(bean.lCameraVideoChn), video);
+}
+
+void TstAudioSimVoice::broadcastCalls_data()
+{
+    QTest::addColumn<int>("op"); // 0 start, 1 modify, 2 modify with none running, 3 empty start, 4 refresh, 5 stop
+    QTest::addColumn<int>("result");
+    QTest::addColumn<BroadcastEntries>("list");
+    QTest::addColumn<int>("changedEvents");
+    const qlonglong unknown = MakeChnId(77, 1);
+    QTest::newRow("start: results per channel, the talk stopped")
+        << 0 << 0 << BroadcastEntries{{kNvrAudio, 0}, {unknown, 8}} << 1;
+    QTest::newRow("modify: the complete new list") << 1 << 0 << BroadcastEntries{{kNvrAudio2, 0}} << 2;
+    QTest::newRow("modify without a broadcast") << 2 << 8 << BroadcastEntries() << 0;
+    QTest::newRow("start without channels") << 3 << 2 << BroadcastEntries() << 0;
+    QTest::newRow("refresh tells the state again") << 4 << 0 << BroadcastEntries{{kNvrAudio, 0}, {unknown, 8}} << 1;
+    QTest::newRow("stop") << 5 << 0 << BroadcastEntries() << 2;
+}
+
+void TstAudioSimVoice::broadcastCalls()
+{
+    QFETCH(int, op);
+    QFETCH(int, result);
+    QFETCH(BroadcastEntries, list);
+    QFETCH(int, changedEvents);
+    BroadcastEvents events;
+    VoiceLog log;
+    QCOMPARE(Svc()->AvStartIntercom(kGateAudio), 0);
+    std::list<long long> chns{kNvrAudio, MakeChnId(77, 1)};
+    if (op == 1 || op == 4 || op == 5)
+        QCOMPARE(Svc()->AvStartBroadcast(chns), 0);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    const int before = log.Count();
+    std::list<long long> none;
+    std::list<long long> other{kNvrAudio2};
+    int rc = -1;
+    switch (op) {
+    case 0:
+        rc = Svc()->AvStartBroadcast(chns);
+        break;
+    case 1:
+        rc = Svc()->AvModifyBroadcast(other);
+        break;
+    case 2:
+        rc = Svc()->AvModifyBroadcast(other);
+        break;
+    case 3:
+        rc = Svc()->AvStartBroadcast(none);
+        break;
+    case 4:
+        rc = Svc()->AvRefreshBroadcastStatus();
+        break;
+    case 5:
+        rc = Svc()->AvStopBroadcast();
+        break;
+    }
+    QCOMPARE(rc, result);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCOMPARE(log.Count() > before, result == 0);
+    CVoiceStateInfo now;
+    QCOMPARE(Svc()->AvGetVoiceStatus(now), 0);
+    QCOMPARE(BroadcastList(now), list);
+    QCOMPARE(now.lBroadcastActive, list.isEmpty() ? 0LL : 1LL);
+    // A broadcast that started ended the talk.
+    QCOMPARE(now.lTalkChn > 0, op == 2 || op == 3);
+    int changed = 0;
+    for (const CEventBean& e : events.Take())
+        changed += e.nType == 39;
+    QCOMPARE(changed, changedEvents);
+}
+
+void TstAudioSimVoice::offlineChannelLeavesBroadcast()
+{
+    BroadcastEvents events;
+    std::list<long long> chns{kNvrAudio, kNvrAudio2};
+    QCOMPARE(Svc()->AvStartBroadcast(chns), 0);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    events.Take();
+    QVERIFY(SimControl::SetChannelStatus(kNvrAudio2, 2005));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    CVoiceStateInfo now;
+    QCOMPARE(Svc()->AvGetVoiceStatus(now), 0);
+    QCOMPARE(BroadcastList(now), (BroadcastEntries{{kNvrAudio, 0}, {kNvrAudio2, 2020}}));
+    std::vector<CEventBean> seen = events.Take();
+    QCOMPARE(int(seen.size()), 2);
+    QCOMPARE(seen[0].w1, qlonglong(kNvrAudio2));
+    QCOMPARE(seen[0].w2, 1LL);
+    QCOMPARE(seen[1].nType, 39);
+    // Back online it takes part again, without another "left" event.
+    QVERIFY(SimControl::SetChannelStatus(kNvrAudio2, 0));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCOMPARE(Svc()->AvGetVoiceStatus(now), 0);
+    QCOMPARE(BroadcastList(now), (BroadcastEntries{{kNvrAudio, 0}, {kNvrAudio2, 0}}));
+    seen = events.Take();
+    QCOMPARE(int(seen.size()), 1);
+    QCOMPARE(seen[0].nType, 39);
+    // A channel outside the broadcast going offline raises nothing here.
+    QVERIFY(SimControl::SetChannelStatus(kGateAudio, 2005));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCOMPARE(int(events.Take().size()), 0);
 }
 
 QTEST_MAIN(TstAudioSimVoice)

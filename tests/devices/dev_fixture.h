@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -82,6 +83,51 @@ inline QStringList CallArgs(const char* operation)
     for (const SimControl::Call& call : SimControl::CallsOf(operation))
         out << QString::fromStdString(call.args);
     return out;
+}
+
+// Runs the next visible modal dialog of type T through act and records that it came;
+// the poller goes with owner when no dialog comes.
+template <class T> void ExpectModal(QObject* owner, bool& came, const std::function<void(T*)>& act)
+{
+    came = false;
+    QTimer* poll = new QTimer(owner);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &came, act]() {
+        T* dlg = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        came = true;
+        act(dlg);
+    });
+    poll->start();
+}
+
+// Every event raised so far has reached the page's slots.
+inline void Deliver()
+{
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+// The row of a device page's list showing the device; -1 none.
+template <class Page> int RowOf(Page& page, long long id)
+{
+    for (int row = 0; row < page.Devices().size(); ++row)
+        if (page.Devices()[row].lId == id)
+            return row;
+    return -1;
+}
+
+// Ticks the listed devices of a device page, in the order given.
+template <class Page> void Tick(Page& page, const QList<long long>& ids)
+{
+    for (long long id : ids) {
+        const int row = RowOf(page, id);
+        QVERIFY2(row >= 0, qPrintable(QString::number(id)));
+        page.Model()->setData(page.Model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    }
 }
 
 } // namespace DevFixture

@@ -16,6 +16,7 @@
 #include "dev_encode_info.h"
 #include "dev_encode_manage_edit_dlg.h"
 #include "dev_fixture.h"
+#include "dev_page_case.h"
 #include "dev_search_form.h"
 #include "encode_dev_model_ex.h"
 #include "my_messag_box.h"
@@ -40,33 +41,9 @@ DecodeManagerViewEx* View(DevEncode& page)
     return page.findChild<DecodeManagerViewEx*>("oEncTableView");
 }
 
-int RowOf(DevEncode& page, long long id)
-{
-    for (int row = 0; row < page.Devices().size(); ++row)
-        if (page.Devices()[row].lId == id)
-            return row;
-    return -1;
-}
-
-void Tick(DevEncode& page, const QList<long long>& ids)
-{
-    for (long long id : ids) {
-        const int row = RowOf(page, id);
-        QVERIFY2(row >= 0, qPrintable(QString::number(id)));
-        page.Model()->setData(page.Model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
-    }
-}
-
 QList<long long> Ticks(DevEncode& page)
 {
     return page.Model()->CheckedIds();
-}
-
-// Every event raised so far has reached the page's slots.
-void Deliver()
-{
-    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 // Pollers of the modal dialogs a case expects; those still waiting at its end go.
@@ -75,19 +52,7 @@ QObject* g_pollers = nullptr;
 // Runs the next modal dialog of type T through act; records that it came.
 template <class T> void Expect(bool& came, const std::function<void(T*)>& act)
 {
-    came = false;
-    QTimer* poll = new QTimer(g_pollers);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, &came, act]() {
-        T* dlg = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        came = true;
-        act(dlg);
-    });
-    poll->start();
+    ExpectModal<T>(g_pollers, came, act);
 }
 
 QList<CDeviceBean> Discovered(int count)
@@ -149,23 +114,12 @@ private:
 
 void TstDevEncode::init()
 {
-    m_site = new TestSite;
-    QVERIFY(m_site->IsValid());
-    QCOMPARE(m_site->Login(), 0);
-    m_notices = new Notices;
-    MyMessagBox::ClearTestAnswers();
-    g_pollers = new QObject;
+    BeginPageCase(m_site, m_notices, g_pollers);
 }
 
 void TstDevEncode::cleanup()
 {
-    MyMessagBox::ClearTestAnswers();
-    delete g_pollers;
-    g_pollers = nullptr;
-    QThreadPool::globalInstance()->waitForDone(kServiceWaitMs);
-    SimControl::FlushEvents(kServiceWaitMs);
-    delete m_notices;
-    delete m_site;
+    EndPageCase(m_site, m_notices, g_pollers);
 }
 
 void TstDevEncode::listAndCount()

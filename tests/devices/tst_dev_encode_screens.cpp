@@ -8,28 +8,9 @@
 #include "decode_manager_view_ex.h"
 #include "dev_encode.h"
 #include "dev_fixture.h"
+#include "dev_page_screens.h"
 #include "dev_search_form.h"
 #include "encode_dev_model_ex.h"
-#include "screen_shot.h"
-
-namespace {
-
-void Shoot(QWidget* w, const char* name)
-{
-    QTest::qWait(300);
-    const QImage shot = ShootScreen(w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
-    QVERIFY(HasContent(shot));
-}
-
-void Settle()
-{
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(kServiceWaitMs));
-    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-}
-
-} // namespace
 
 class TstDevEncodeScreens : public QObject
 {
@@ -69,10 +50,10 @@ void TstDevEncodeScreens::page()
     page.resize(1240, 760);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    Settle();
+    SettlePage();
     EncodeDevModelEx* model = page.Model();
     model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    Shoot(&page, "dev_encode_page");
+    ShootPage(&page, "dev_encode_page");
 
     DecodeManagerViewEx* view = page.findChild<DecodeManagerViewEx*>("oEncTableView");
     view->viewport()->repaint();
@@ -82,11 +63,11 @@ void TstDevEncodeScreens::page()
         QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
     QCOMPARE(view->HoverCode(2), 2);
-    Shoot(&page, "dev_encode_icon_lit");
+    ShootPage(&page, "dev_encode_icon_lit");
 
     page.on_pushButton_clicked();
     QVERIFY(!search->IsListVisible());
-    Shoot(&page, "dev_encode_results_hidden");
+    ShootPage(&page, "dev_encode_results_hidden");
 }
 
 QTEST_MAIN(TstDevEncodeScreens)

@@ -411,7 +411,10 @@ void TstPaneActions::localRecordingFailsOrWritesTs()
     const QStringList before = folder.entryList({"*.ts"}, QDir::Files);
     QTest::mouseClick(rec, Qt::LeftButton);
     QVERIFY(rec->isChecked());
-    QTest::qWait(2500); // a few seconds of video
+    // More than two key-frame periods (50 pictures each) pass through the pane, so the
+    // file holds a key frame however slowly a loaded machine plays.
+    const long long shown = SimControl::RenderedFrames(live.pane.GetPlayWnd());
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(live.pane.GetPlayWnd()) >= shown + 110, kServiceWaitMs);
     QTest::mouseClick(rec, Qt::LeftButton);
     QVERIFY(!rec->isChecked());
     QCOMPARE(Calls("AvStopRecord"), 1);

@@ -15,6 +15,8 @@ inline constexpr int kStreamAuto = 255;
 inline constexpr unsigned int kLiveMask = 1;
 // Encoding devices a site manages at most.
 inline constexpr int kMaxEncoders = 64;
+// Decoders a site manages at most.
+inline constexpr int kMaxDecoders = 32;
 // Right to use sequences.
 inline constexpr int kRightSequences = 12;
 // User right to acknowledge alarms.

@@ -150,12 +150,7 @@ void DevEncode::InitPermission()
 void DevEncode::ShowSearchPanel(bool show)
 {
     ui->oSearch->SetListVisible(show);
-    const QString dir = show ? QStringLiteral("down") : QStringLiteral("up");
-    ui->pushButton->setStyleSheet(
-        QStringLiteral("QPushButton{background-image: url(:/pic/widget/divider_%1_normal.png);border:0px;}"
-                       "QPushButton:hover{background-image: url(:/pic/widget/divider_%1_active.png);}"
-                       "QPushButton:pressed{background-image: url(:/pic/widget/divider_%1_pressed.png);}")
-            .arg(dir));
+    ui->pushButton->setStyleSheet(DevSearchForm::DividerStyleSheet(show));
 }
 
 CDeviceBean* DevEncode::Find(long long id)

@@ -182,6 +182,14 @@ bool DevSearchForm::IsListVisible() const
     return ui->oOnlineEnctableView->isVisible();
 }
 
+QString DevSearchForm::DividerStyleSheet(bool listShown)
+{
+    return QStringLiteral("QPushButton{background-image: url(:/pic/widget/divider_%1_normal.png);border:0px;}"
+                          "QPushButton:hover{background-image: url(:/pic/widget/divider_%1_active.png);}"
+                          "QPushButton:pressed{background-image: url(:/pic/widget/divider_%1_pressed.png);}")
+        .arg(listShown ? QStringLiteral("down") : QStringLiteral("up"));
+}
+
 void DevSearchForm::showEvent(QShowEvent* event)
 {
     WaitTaskWidget::showEvent(event);

@@ -36,6 +36,8 @@ public:
     void InitPermission();
     void SetListVisible(bool visible);
     bool IsListVisible() const;
+    // Style of the owning page's collapse handle: arrow down while the list shows.
+    static QString DividerStyleSheet(bool listShown);
     // Recomputes every row's "Added" and resets the table.
     void RefreshAddedFlags();
     // The cycle length (15000 ms); tests shorten it.

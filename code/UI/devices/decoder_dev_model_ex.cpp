@@ -1,0 +1,110 @@
+#include "decoder_dev_model_ex.h"
+
+#include <QColor>
+
+#include "svc_result_codes.h"
+#include "table_view_ex.h"
+#include "txt_err_code.h"
+
+namespace {
+
+const int kDecoderKind = 1;
+const int kKvjType = 128;
+const int kTmqType = 129;
+
+} // namespace
+
+DecoderDevModelEx::DecoderDevModelEx(TableViewEx* view, QList<CDeviceBean>* devices, QObject* parent)
+    : ModelEx(view, parent), m_devices(devices)
+{
+    m_headerLabels << QStringLiteral("√") << tr("Device Name") << tr("IP Address") << tr("Model") << tr("Type")
+                   << tr("Status");
+    SetIpColumn(ColIp);
+    connect(this, &ModelEx::changePos, this, &DecoderDevModelEx::OnChangePos);
+}
+
+int DecoderDevModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_devices ? 0 : m_devices->size();
+}
+
+int DecoderDevModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColCount;
+}
+
+QString DecoderDevModelEx::TypeText(const CDeviceBean& dev)
+{
+    if (dev.nCategory != kDecoderKind)
+        return QString();
+    if (dev.nType == kTmqType)
+        return QStringLiteral("TMQ");
+    if (dev.nType == kKvjType)
+        return QStringLiteral("KVJ");
+    return QString();
+}
+
+QVariant DecoderDevModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const CDeviceBean& dev = m_devices->at(index.row());
+    if (role == Qt::CheckStateRole && index.column() == ColCheck)
+        return m_checked.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::ForegroundRole)
+        return SvcStatusOnline(dev.statusCode) ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x93, 0x9F, 0xB1);
+    if (role != Qt::DisplayRole)
+        return ModelEx::data(index, role);
+    switch (index.column()) {
+    case ColCheck:
+        return QString();
+    case ColName:
+        return QString::fromUtf8(dev.strName.c_str());
+    case ColIp:
+        return QString::fromUtf8(dev.strAddress2.empty() ? dev.strAddress.c_str() : dev.strAddress2.c_str());
+    case ColModel:
+        return QString::fromUtf8(dev.strModel.c_str());
+    case ColType:
+        return TypeText(dev);
+    case ColStatus:
+        if (SvcStatusOnline(dev.statusCode))
+            return tr("Online");
+        return tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetErrorTextInSentence(dev.statusCode));
+    default:
+        return QVariant();
+    }
+}
+
+bool DecoderDevModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return false;
+    if (role != Qt::CheckStateRole || index.column() != ColCheck)
+        return true;
+    const long long id = m_devices->at(index.row()).lId;
+    if (value.toInt() == Qt::Unchecked)
+        m_checked.removeOne(id);
+    else if (value.toInt() == Qt::Checked && !m_checked.contains(id)) // one tick per device
+        m_checked.append(id);
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+void DecoderDevModelEx::ToggleCheckAll()
+{
+    const bool allTicked = m_checked.size() == rowCount();
+    m_checked.clear();
+    if (!allTicked) {
+        for (int row = 0; row < rowCount(); ++row)
+            if (!m_view || !m_view->isRowHidden(row))
+                m_checked.append(m_devices->at(row).lId);
+    }
+    RefreshModel();
+}
+
+void DecoderDevModelEx::OnChangePos(int first, int second)
+{
+    if (!m_devices || first < 0 || second < 0 || first >= m_devices->size() || second >= m_devices->size())
+        return;
+    m_devices->swapItemsAt(first, second);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Table model of the decoding-device page over the page's device list (not owned),
+// with the ticked device ids in tick order. The ticks may name devices that are no
+// longer listed.
+
+#include <QList>
+
+#include "model_ex.h"
+#include "svc_devices.h"
+
+class DecoderDevModelEx : public ModelEx
+{
+    Q_OBJECT
+public:
+    enum Column { ColCheck, ColName, ColIp, ColModel, ColType, ColStatus, ColCount };
+
+    DecoderDevModelEx(TableViewEx* view, QList<CDeviceBean>* devices, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Clears every tick; unless all listed devices were ticked, then ticks the rows the
+    // view shows, in row order. Resets the model.
+    void ToggleCheckAll();
+    const QList<long long>& CheckedIds() const { return m_checked; }
+    void ClearChecked() { m_checked.clear(); }
+
+    // "KVJ" and "TMQ" for the decoder codes 128 and 129, otherwise empty.
+    static QString TypeText(const CDeviceBean& dev);
+
+public slots:
+    void OnChangePos(int first, int second);
+
+private:
+    QList<CDeviceBean>* m_devices;
+    QList<long long> m_checked;
+};

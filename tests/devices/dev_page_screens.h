@@ -1,0 +1,24 @@
+#pragma once
+// Screenshots of the device pages: the page's background work settled, then a shot.
+
+#include <QThreadPool>
+#include <QtTest>
+
+#include "screen_shot.h"
+#include "test_site.h"
+
+// The pool's list reads have ended and what they and the library posted has arrived.
+inline void SettlePage()
+{
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(kServiceWaitMs));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+inline void ShootPage(QWidget* w, const char* name)
+{
+    QTest::qWait(300);
+    const QImage shot = ShootScreen(w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
+    QVERIFY(HasContent(shot));
+}
