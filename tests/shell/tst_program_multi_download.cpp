@@ -53,50 +53,7 @@ QPoint CentreIn(const QWidget* widget, const QWidget* window)
     return widget->mapTo(window, widget->rect().center());
 }
 
-QImage GrabScreen(const QRect& area)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-}
-
-double ShareDiffering(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 1.0;
-    int samples = 0, differ = 0;
-    for (int y = 0; y < a.height(); y += 2)
-        for (int x = 0; x < a.width(); x += 2, ++samples)
-            differ += a.pixel(x, y) != b.pixel(x, y);
-    return samples ? double(differ) / samples : 0.0;
-}
-
-bool PollUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > kServiceWaitMs)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
-
-QImage SettledGrab(const QRect& area)
-{
-    QImage last = GrabScreen(area);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kServiceWaitMs) {
-        QTest::qWait(250);
-        const QImage next = GrabScreen(area);
-        if (next == last)
-            return next;
-        last = next;
-    }
-    return last;
-}
-
-// Where along its row the first click changes what changed() reads: found by clicking
+// Where along its row the first click changes what state() reads: found by clicking
 // here, the change left in place.
 QPoint ClickPoint(TreeViewEx* view, const QModelIndex& index, const std::function<QVariant()>& state)
 {
@@ -248,21 +205,19 @@ void TstProgramMultiDownload::searchAndDownloadFromStatusBar()
         program.waitForFinished(10000);
     });
 
-    const XTopLevel main = WaitForWindow([&](const XTopLevel& w) {
-        return w.name == kMainTitle && w.geometry.size() == layout.frameSize;
-    });
+    const XTopLevel main = WaitForWindow(
+        [&](const XTopLevel& w) { return w.name == kMainTitle && w.geometry.size() == layout.frameSize; });
     QVERIFY2(main.id, "no main window of the expected size");
     m_x.Click(main.geometry.topLeft() + layout.downloadButton);
 
     const QString title = QCoreApplication::translate("MultiDownloadWindow", "Recording Download");
-    const XTopLevel window = WaitForWindow([&](const XTopLevel& w) {
-        return w.name == title && w.geometry.size() == layout.windowSize;
-    });
+    const XTopLevel window
+        = WaitForWindow([&](const XTopLevel& w) { return w.name == title && w.geometry.size() == layout.windowSize; });
     QVERIFY2(window.id, "no download window of the expected size");
     const QPoint origin = window.geometry.topLeft();
     // The program's tree as drawn here: else the places learned here are not its own.
     const QRect treeArea = layout.treeArea.translated(origin);
-    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(treeArea), layout.tree) < 0.02; }),
+    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(treeArea), layout.tree, 2) < 0.02; }),
         "the program lays its channel tree out otherwise");
 
     for (const QPoint& expand : qAsConst(layout.expands)) {
@@ -270,7 +225,7 @@ void TstProgramMultiDownload::searchAndDownloadFromStatusBar()
         m_x.Click(origin + expand);
         QVERIFY2(PollUntil([&] { return GrabScreen(treeArea) != before; }), "a click opened nothing");
     }
-    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(treeArea), layout.expandedTree) < 0.02; }),
+    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(treeArea), layout.expandedTree, 2) < 0.02; }),
         "the program opens its channel tree otherwise");
     for (const QPoint& check : qAsConst(layout.checks)) {
         const QImage before = GrabScreen(treeArea);
@@ -282,7 +237,7 @@ void TstProgramMultiDownload::searchAndDownloadFromStatusBar()
         QSize(layout.windowSize.width() - layout.treeArea.right() - 60, layout.treeArea.height()));
     const QImage empty = SettledGrab(results.translated(origin));
     m_x.Click(origin + layout.searchButton);
-    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(results.translated(origin)), empty) > 0.01; }),
+    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(results.translated(origin)), empty, 2) > 0.01; }),
         "the search showed no recordings");
     const QImage shot = SettledGrab(window.geometry);
     QDir().mkpath(HALVERN_ARTIFACTS_DIR);
