@@ -54,6 +54,7 @@ private slots:
     void layers();
     void closing();
     void closeAllKeepsRefusedItem();
+    void zeroSizesDivideNothing();
 
 private:
     TestSite* m_site = nullptr;
@@ -557,6 +558,31 @@ void TstWallScene::closeAllKeepsRefusedItem()
     std::list<CVideoWallSceneWndBean> left;
     Svc()->VideoWallGetSceneWndList(kSceneDcWall, left);
     QVERIFY(left.empty());
+}
+
+void TstWallScene::zeroSizesDivideNothing()
+{
+    // A small-pitch wall whose pixel sizes are all 0, with a minimum window size.
+    WallScene scene(false);
+    scene.SetMode(WALL_SCENE_MODE_ALARM_CFG);
+    CVideoWallInfo wall;
+    wall.nLedPitch = 1;
+    CKVJCapability cap;
+    cap.nMinWndW = 480;
+    cap.nMinWndH = 240;
+    scene.resize(400, 300);
+    scene.SetWallInfo(wall, cap);
+    QCOMPARE(scene.GetRealWidth(), 0);
+    CVideoWallScene s;
+    s.lstWnd.push_back(SceneWnd(1, Area(0, 0, 5000, 5000)));
+    scene.SetScene(s);
+    QCOMPARE(scene.GetScreens().first()->minimumSize(), QSize(0, 0));
+    QRect rc = Area(100, 100, 200, 200);
+    scene.EnsureMinSize(rc);
+    QCOMPARE(rc, Area(100, 100, 200, 200));
+    double size = -1;
+    scene.OnCalRealPointSize(LED_FONT_SIZE_96, size);
+    QCOMPARE(size, 0.0);
 }
 
 QTEST_MAIN(TstWallScene)

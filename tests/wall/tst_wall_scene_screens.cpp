@@ -1,6 +1,7 @@
 // The demo PZ wall's canvas under a real X server with the shipped style sheet: its
 // windows with the open hint, and its LED text boxes (one hovered with its bar, one
-// disabled) over the windows' black areas. Kept as PNGs for people to look at.
+// disabled) over the windows' black areas, and the empty wall with its open hint while
+// a window is dragged open. Kept as PNGs for people to look at.
 #include <QDir>
 #include <QtTest>
 
@@ -56,6 +57,14 @@ void TstWallSceneScreens::pzWall()
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(f.scene.GetLedPanes().first(), &enter);
     QVERIFY(HasContent(ShootScreen(&f.scene, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_canvas_leds")));
+    // The empty wall with its open hint while a window is dragged open.
+    f.scene.SetShowType(WALL_SHOW_WINDOWS);
+    f.SetWnds({});
+    f.Send(QEvent::MouseButtonPress, QPoint(420, 250), Qt::RightButton, Qt::RightButton);
+    f.Send(QEvent::MouseMove, QPoint(700, 450), Qt::NoButton, Qt::RightButton);
+    QVERIFY(HasContent(ShootScreen(&f.scene, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_canvas_drag")));
+    f.Send(QEvent::MouseButtonRelease, QPoint(700, 450), Qt::RightButton, Qt::NoButton);
+    QCOMPARE(f.scene.GetScreens().size(), 1);
 }
 
 QTEST_MAIN(TstWallSceneScreens)
