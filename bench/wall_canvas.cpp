@@ -77,6 +77,17 @@ int main(int argc, char** argv)
         paints << t.nsecsElapsed() / 1e6;
         cpu << bench::ThreadCpuMs() - c0;
     }
+    // The canvas alone (screens, cells' texts, grid): the windows hidden, as in LED show type.
+    canvas.SetShowType(WALL_SHOW_LEDS);
+    bench::Settle();
+    QVector<double> bare;
+    for (int round = 0; round < 200; ++round) {
+        QElapsedTimer t;
+        t.start();
+        canvas.repaint();
+        bare << t.nsecsElapsed() / 1e6;
+    }
+    const bench::Stats b = bench::Summarise(bare);
     const bench::Stats l = bench::Summarise(loads);
     const bench::Stats p = bench::Summarise(paints);
     const bench::Stats c = bench::Summarise(cpu);
@@ -84,5 +95,6 @@ int main(int argc, char** argv)
     std::printf("scene load ms: median %.1f, worst %.1f (goal < 500)\n", l.median, l.worst);
     std::printf("repaint ms: median %.2f, p95 %.2f, worst %.2f (goal median < 16); cpu median %.2f\n", p.median, p.p95,
         p.worst, c.median);
+    std::printf("repaint of the canvas alone ms: median %.2f, p95 %.2f\n", b.median, b.p95);
     return 0;
 }

@@ -382,7 +382,7 @@ void WallScene::DrawScreens(QPainter& painter)
         QString text;
         if (cell->lChnId > 0 && SceneChnOnline(chn.nStatus)) {
             painter.setPen(QColor("#ffffff"));
-            text = GetScreenText(cell->lChnId);
+            text = OnlineScreenText(chn);
         } else {
             painter.setPen(QColor("#000000"));
             text = cell->lChnId <= 0 ? tr("Not Bound") : tr("Channel Offline");
@@ -470,6 +470,11 @@ QString WallScene::GetScreenText(CHN_ID lChnId) const
         return QString();
     if (!SceneChnOnline(chn.nStatus))
         return tr("Channel Offline");
+    return OnlineScreenText(chn);
+}
+
+QString WallScene::OnlineScreenText(const CChannelBean& chn) const
+{
     CDeviceBean dev;
     Svc()->DevGetElement(chn.lDevId, dev);
     return QString("%1:%2").arg(QString::fromStdString(dev.strName), QString::fromStdString(chn.strName));

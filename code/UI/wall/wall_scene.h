@@ -17,6 +17,7 @@
 #include "wall_scene_coords.h"
 #include "wall_types.h"
 
+class CChannelBean;
 class WallCustomScreen;
 class WallLedPane;
 class WallPane;
@@ -192,6 +193,8 @@ private:
     // The bound LED and enable changes of mode 2, made on the scene and its boxes.
     void SetLedEnableLocal(COMMON_ID lLedId, bool bEnable);
 
+    // "device:channel" of an online channel; painting reuses the record it read.
+    QString OnlineScreenText(const CChannelBean& chn) const;
     void DrawScreens(QPainter& painter);
     void DrawGridLines(QPainter& painter);
     void DrawMargins(QPainter& painter);
