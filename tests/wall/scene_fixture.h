@@ -8,14 +8,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "sim_control.h"
 #include "svc_manager.h"
+#include "test_site.h"
 #include "wall_scene.h"
 #include "wall_screen.h"
 
 inline const WALL_ID kSceneDcWall = 1;
 inline const WALL_ID kScenePzWall = 2;
+
+// A fresh demo site logged in as admin, and a folder for changed sites, per test case.
+struct SceneSite {
+    TestSite site;
+    QTemporaryDir dir;
+    bool Start() { return site.IsValid() && dir.isValid() && site.Login() == 0; }
+};
 
 // Loads the demo site with its walls changed by edit (the fixture's "walls" array).
 inline bool LoadWallSite(const QTemporaryDir& dir, const std::function<void(QJsonArray&)>& edit)
@@ -55,10 +64,7 @@ inline CVideoWallSceneWndBean SceneWnd(int id, const QRect& area, int layer = 10
     w.nWndNo = id > 0 ? id : -id;
     w.nLayer = layer;
     w.nLayout = layout;
-    w.nLeft = area.left();
-    w.nTop = area.top();
-    w.nRight = area.right();
-    w.nBottom = area.bottom();
+    SetWallRecordArea(w, area);
     return w;
 }
 

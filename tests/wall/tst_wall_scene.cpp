@@ -24,11 +24,6 @@ QRect Area(int l, int t, int r, int b)
     return QRect(QPoint(l, t), QPoint(r, b));
 }
 
-QRect WndArea(const CVideoWallSceneWndInfo& w)
-{
-    return Area(w.nLeft, w.nTop, w.nRight, w.nBottom);
-}
-
 } // namespace
 
 class TstWallScene : public QObject
@@ -57,24 +52,18 @@ private slots:
     void zeroSizesDivideNothing();
 
 private:
-    TestSite* m_site = nullptr;
-    QTemporaryDir* m_dir = nullptr;
+    std::unique_ptr<SceneSite> m_case;
 };
 
 void TstWallScene::init()
 {
-    m_site = new TestSite;
-    QVERIFY(m_site->IsValid());
-    QCOMPARE(m_site->Login(), 0);
-    m_dir = new QTemporaryDir;
+    m_case.reset(new SceneSite);
+    QVERIFY(m_case->Start());
 }
 
 void TstWallScene::cleanup()
 {
-    delete m_dir;
-    m_dir = nullptr;
-    delete m_site;
-    m_site = nullptr;
+    m_case.reset();
 }
 
 void TstWallScene::contentAndWindowPlacement()
@@ -248,7 +237,7 @@ void TstWallScene::rightDrag()
     QFETCH(QPoint, to);
     QFETCH(QString, notice);
     QFETCH(QRect, opened);
-    QVERIFY(LoadWallSite(*m_dir, [&](QJsonArray& walls) {
+    QVERIFY(LoadWallSite(m_case->dir, [&](QJsonArray& walls) {
         SetWallCap(walls, 0, {{"openMode", openMode}, {"overlap", overlap}});
         if (unbindSecond) {
             QJsonObject wall = walls[0].toObject();
@@ -258,7 +247,7 @@ void TstWallScene::rightDrag()
             walls[0] = wall;
         }
     }));
-    QCOMPARE(m_site->Login(), 0);
+    QCOMPARE(m_case->site.Login(), 0);
     Notices notices;
     SceneFixture f;
     QVERIFY(f.Load(kSceneDcWall));
@@ -288,7 +277,7 @@ void TstWallScene::rightDrag()
     if (opened.isNull())
         return;
     const CVideoWallSceneWndBean& rec = f.scene.GetCurScreen()->GetWndInfo();
-    QCOMPARE(WndArea(rec), opened);
+    QCOMPARE(WallRecordArea(rec), opened);
     QCOMPARE(rec.lBindChn, f.wall.mapBind.at(1).lOutChn);
 }
 
@@ -322,8 +311,8 @@ void TstWallScene::openGeometry()
     QFETCH(QRect, drawn);
     QFETCH(bool, check);
     QFETCH(QRect, opened);
-    QVERIFY(LoadWallSite(*m_dir, [](QJsonArray& walls) { SetWallCap(walls, 0, {{"minW", 480}, {"minH", 240}}); }));
-    QCOMPARE(m_site->Login(), 0);
+    QVERIFY(LoadWallSite(m_case->dir, [](QJsonArray& walls) { SetWallCap(walls, 0, {{"minW", 480}, {"minH", 240}}); }));
+    QCOMPARE(m_case->site.Login(), 0);
     SceneFixture f;
     QVERIFY(f.Load(wall, QSize(900, 450), WALL_SCENE_MODE_ALARM_CFG));
     f.SetWnds({});
@@ -334,7 +323,7 @@ void TstWallScene::openGeometry()
         QCOMPARE(bind, CHN_ID(f.wall.lDecDevId));
     }
     QVERIFY(f.scene.OpenWnd(rc, bind, false));
-    QCOMPARE(WndArea(f.scene.GetCurScreen()->GetWndInfo()), opened);
+    QCOMPARE(WallRecordArea(f.scene.GetCurScreen()->GetWndInfo()), opened);
 }
 
 void TstWallScene::newWindowIsCurrentAndStored()
@@ -357,7 +346,7 @@ void TstWallScene::newWindowIsCurrentAndStored()
     QCOMPARE(f.scene.GetScreens().last(), cur); // on top
     CVideoWallSceneWndBean stored;
     QCOMPARE(Svc()->VideoWallGetSceneWnd(kSceneDcWall, cur->GetWndId(), stored), 0);
-    QCOMPARE(WndArea(stored), rc);
+    QCOMPARE(WallRecordArea(stored), rc);
     bool inScene = false;
     for (const auto& w : f.scene.GetScene().lstWnd)
         inScene = inScene || w.nWndId == cur->GetWndId();
@@ -373,8 +362,8 @@ void TstWallScene::pzLimitCountsPanes()
     Svc()->DevGetChannelList(pz.lDecDevId, 1, 0, chns);
     QVERIFY(!chns.empty());
     const int n = int(chns.size());
-    QVERIFY(LoadWallSite(*m_dir, [n](QJsonArray& walls) { SetWallCap(walls, 1, {{"wndLimit", n}}); }));
-    QCOMPARE(m_site->Login(), 0);
+    QVERIFY(LoadWallSite(m_case->dir, [n](QJsonArray& walls) { SetWallCap(walls, 1, {{"wndLimit", n}}); }));
+    QCOMPARE(m_case->site.Login(), 0);
     Notices notices;
     SceneFixture f;
     QVERIFY(f.Load(kScenePzWall, QSize(900, 450), WALL_SCENE_MODE_ALARM_CFG));
@@ -416,7 +405,7 @@ void TstWallScene::refusedMoveJumpsBack()
     SceneFixture f;
     QVERIFY(f.Load(kScenePzWall));
     WallScreen* w = f.scene.GetScreens().first();
-    const QRect old = WndArea(w->GetWndInfo());
+    const QRect old = WallRecordArea(w->GetWndInfo());
     const QRect oldGeometry = w->geometry();
     SimControl::ForceResult("VideoWallEditSceneWnd", 8, 1);
     CVideoWallSceneWndInfo moved = w->GetWndInfo();
@@ -425,12 +414,12 @@ void TstWallScene::refusedMoveJumpsBack()
     f.scene.MoveWnd(moved, true);
     notices.Settle(1);
     QCOMPARE(notices.types, QList<int>({0}));
-    QCOMPARE(WndArea(w->GetWndInfo()), old);
+    QCOMPARE(WallRecordArea(w->GetWndInfo()), old);
     QCOMPARE(w->geometry(), oldGeometry);
     // Accepted: the widget and the scene take the new area.
     f.scene.MoveWnd(moved, true);
-    QCOMPARE(WndArea(w->GetWndInfo()), WndArea(moved));
-    QCOMPARE(WndArea(f.scene.GetScene().lstWnd.front()), WndArea(moved));
+    QCOMPARE(WallRecordArea(w->GetWndInfo()), WallRecordArea(moved));
+    QCOMPARE(WallRecordArea(f.scene.GetScene().lstWnd.front()), WallRecordArea(moved));
 }
 
 void TstWallScene::openByCoordinates()
@@ -456,7 +445,7 @@ void TstWallScene::openByCoordinates()
     // 3840 real pixels on 800: 1920 at 400, 960 wide is 200.
     QCOMPARE(outlineGeometry, QRect(400, 0, 200, 225));
     QVERIFY(!outline->isVisible());
-    QCOMPARE(WndArea(f.scene.GetCurScreen()->GetWndInfo()), Area(10080, 0, 15120, 10080));
+    QCOMPARE(WallRecordArea(f.scene.GetCurScreen()->GetWndInfo()), Area(10080, 0, 15120, 10080));
 }
 
 void TstWallScene::layers()
@@ -493,8 +482,8 @@ void TstWallScene::layers()
     QCOMPARE(f.scene.FindScreen(1)->GetWndInfo().nLayer, 1026);
 
     // Without the roaming flag nothing moves.
-    QVERIFY(LoadWallSite(*m_dir, [](QJsonArray& walls) { SetWallCap(walls, 0, {{"roaming", 0}}); }));
-    QCOMPARE(m_site->Login(), 0);
+    QVERIFY(LoadWallSite(m_case->dir, [](QJsonArray& walls) { SetWallCap(walls, 0, {{"roaming", 0}}); }));
+    QCOMPARE(m_case->site.Login(), 0);
     SceneFixture still;
     QVERIFY(still.Load(kSceneDcWall, QSize(800, 450), WALL_SCENE_MODE_ALARM_CFG));
     still.SetWnds({SceneWnd(1, Area(0, 0, 10080, 10080), 11), SceneWnd(2, Area(5000, 5000, 15000, 15000), 12)});

@@ -18,19 +18,6 @@ Q_DECLARE_METATYPE(LED_FONT_SIZE_E)
 
 namespace {
 
-QRect LedRect(const CVideoWallLEDBean& led)
-{
-    return QRect(QPoint(led.nLeft, led.nTop), QPoint(led.nRight, led.nBottom));
-}
-
-void SetLedRect(CVideoWallLEDBean& led, const QRect& rc)
-{
-    led.nLeft = rc.left();
-    led.nTop = rc.top();
-    led.nRight = rc.right();
-    led.nBottom = rc.bottom();
-}
-
 CVideoWallLEDBean StoredLed(WALL_ID wall, COMMON_ID id)
 {
     std::list<CVideoWallLEDBean> leds;
@@ -94,24 +81,18 @@ private slots:
     void boxTextFontAndButtons();
 
 private:
-    TestSite* m_site = nullptr;
-    QTemporaryDir* m_dir = nullptr;
+    std::unique_ptr<SceneSite> m_case;
 };
 
 void TstWallSceneLeds::init()
 {
-    m_site = new TestSite;
-    QVERIFY(m_site->IsValid());
-    QCOMPARE(m_site->Login(), 0);
-    m_dir = new QTemporaryDir;
+    m_case.reset(new SceneSite);
+    QVERIFY(m_case->Start());
 }
 
 void TstWallSceneLeds::cleanup()
 {
-    delete m_dir;
-    m_dir = nullptr;
-    delete m_site;
-    m_site = nullptr;
+    m_case.reset();
 }
 
 void TstWallSceneLeds::fontPixels_data()
@@ -166,8 +147,8 @@ void TstWallSceneLeds::autoFontSize()
 
 void TstWallSceneLeds::limitOpensNoDialog()
 {
-    QVERIFY(LoadWallSite(*m_dir, [](QJsonArray& walls) { SetWallCap(walls, 0, {{"ledLimit", 2}}); }));
-    QCOMPARE(m_site->Login(), 0);
+    QVERIFY(LoadWallSite(m_case->dir, [](QJsonArray& walls) { SetWallCap(walls, 0, {{"ledLimit", 2}}); }));
+    QCOMPARE(m_case->site.Login(), 0);
     Notices notices;
     SceneFixture f;
     QVERIFY(f.Load(kSceneDcWall));
@@ -201,7 +182,7 @@ void TstWallSceneLeds::checkArea()
     QFETCH(bool, unbindSecond);
     QFETCH(QRect, area);
     QFETCH(QString, notice);
-    QVERIFY(LoadWallSite(*m_dir, [&](QJsonArray& walls) {
+    QVERIFY(LoadWallSite(m_case->dir, [&](QJsonArray& walls) {
         if (!unbindSecond)
             return;
         QJsonObject wall = walls[0].toObject();
@@ -210,7 +191,7 @@ void TstWallSceneLeds::checkArea()
         wall.insert("bind", bind);
         walls[0] = wall;
     }));
-    QCOMPARE(m_site->Login(), 0);
+    QCOMPARE(m_case->site.Login(), 0);
     Notices notices;
     SceneFixture f;
     QVERIFY(f.Load(kSceneDcWall));
@@ -228,7 +209,7 @@ void TstWallSceneLeds::boxesFollowAppliedRecords()
     QVERIFY(f.Load(kSceneDcWall));
     f.scene.SetShowType(WALL_SHOW_LEDS);
     CVideoWallLEDBean led;
-    SetLedRect(led, QRect(QPoint(0, 5040), QPoint(10080, 10080)));
+    SetWallRecordArea(led, QRect(QPoint(0, 5040), QPoint(10080, 10080)));
     led.strText = "Gate";
     QCOMPARE(Svc()->VideoWallAddLED(kSceneDcWall, led), 0);
     QVERIFY(led.lLedId > 0);
@@ -289,7 +270,7 @@ void TstWallSceneLeds::autoSizeMove()
     f.scene.onLedPaneMoved(1, to);
     QCOMPARE(SimControl::CallsOf("VideoWallEditLED").size(), size_t(1));
     const CVideoWallLEDBean sent = StoredLed(kSceneDcWall, 1);
-    QCOMPARE(LedRect(sent), QRect(QPoint(0, top), QPoint(moveTo.right(), bottom)));
+    QCOMPARE(WallRecordArea(sent), QRect(QPoint(0, top), QPoint(moveTo.right(), bottom)));
     QCOMPARE(sent.stFont.nAutoSize, 0);
     // The canvas's own record changes only with the library's event.
     QCOMPARE(f.scene.GetScene().lstLed.front().nTop, 0);
@@ -327,7 +308,7 @@ void TstWallSceneLeds::enabling()
     QVERIFY(f.Load(kSceneDcWall));
     // A third LED over LED 1, as another client may leave it.
     CVideoWallLEDBean over;
-    SetLedRect(over, QRect(QPoint(0, 1000), QPoint(10080, 5000)));
+    SetWallRecordArea(over, QRect(QPoint(0, 1000), QPoint(10080, 5000)));
     over.strText = "Over";
     QCOMPARE(Svc()->VideoWallAddLED(kSceneDcWall, over), 0);
     CVideoWallLEDBean stored = StoredLed(kSceneDcWall, over.lLedId);

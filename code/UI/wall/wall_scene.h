@@ -187,11 +187,16 @@ private:
     // Shows the outline and the coordinates while a coordinate dialog runs, or ends that.
     void BeginCoordDialog();
     void EndCoordDialog();
+    // Runs the window position dialog, filled from pArea when given; the entered area in
+    // wall units when accepted.
+    bool RunScreenInfoDialog(const QRect* pArea, QRect& rcArea);
     // Runs the LED dialog on a record with the canvas's conversions and checks.
     void RunLedDialog(CVideoWallLEDBean& oLed);
     void ApplyLedToPane(WallLedPane* pPane, CVideoWallLEDBean& oLed);
-    // The bound LED and enable changes of mode 2, made on the scene and its boxes.
-    void SetLedEnableLocal(COMMON_ID lLedId, bool bEnable);
+    // Enables or disables an LED through the library; in mode 2 on the scene and its box.
+    void SendLedEnable(COMMON_ID lLedId, bool bEnable);
+    const CVideoWallLEDBean* FindLed(COMMON_ID lLedId) const;
+    WallLedPane* FindLedPane(COMMON_ID lLedId) const;
 
     // "device:channel" of an online channel; painting reuses the record it read.
     QString OnlineScreenText(const CChannelBean& chn) const;

@@ -21,19 +21,6 @@ const int kLedAutoMargin = 8;
 const int kLedAutoSpacing = 0;
 const int kLedLayerFirst = 1024;
 
-QRect LedArea(const CVideoWallLEDBean& led)
-{
-    return QRect(QPoint(led.nLeft, led.nTop), QPoint(led.nRight, led.nBottom));
-}
-
-void SetLedArea(CVideoWallLEDBean& led, const QRect& rc)
-{
-    led.nLeft = rc.left();
-    led.nTop = rc.top();
-    led.nRight = rc.right();
-    led.nBottom = rc.bottom();
-}
-
 // Reads the items of a window delete: the ids deleted; a refused item is logged.
 QList<long long> DeletedWnds(const std::list<CBatchTaskResult>& items)
 {
@@ -183,7 +170,7 @@ void WallScene::OnAddLed(QRect& oArea)
     if (area.left() == 0 && area.top() == 0 && area.right() == 0 && area.bottom() == 0)
         area = QRect(QPoint(0, 0), QPoint(m_lMaxXPos, m_lMaxYPos / 2));
     CVideoWallLEDBean led;
-    SetLedArea(led, area);
+    SetWallRecordArea(led, area);
     RunLedDialog(led);
 }
 
@@ -220,7 +207,7 @@ bool WallScene::CheckLedArea(COMMON_ID lLedId, QRect& rcArea)
     for (const CVideoWallLEDBean& led : m_oScene.lstLed) {
         if (led.lLedId == lLedId)
             continue;
-        if (inner.intersects(LedArea(led))) {
+        if (inner.intersects(WallRecordArea(led))) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Cannot overlap LEDs.")));
             return false;
         }
@@ -237,31 +224,20 @@ void WallScene::onLedPaneMoved(COMMON_ID lLedId, QRect& oVmsArea)
 {
     if (m_nMode == WALL_SCENE_MODE_ALARM_CFG)
         return;
-    bool ok = false;
-    for (const CVideoWallLEDBean& led : m_oScene.lstLed) {
-        if (led.lLedId != lLedId)
-            continue;
-        QRect area = oVmsArea;
-        if (!CheckLedArea(lLedId, area))
-            break;
-        CVideoWallLEDBean copy = led;
-        SetLedArea(copy, area);
+    const CVideoWallLEDBean* led = FindLed(lLedId);
+    QRect area = oVmsArea;
+    if (led && CheckLedArea(lLedId, area)) {
+        CVideoWallLEDBean copy = *led;
+        SetWallRecordArea(copy, area);
         if (copy.stFont.nSize == LED_FONT_SIZE_AUTO)
             OnCalcAutoSize(copy);
         const int rc = Svc()->VideoWallEditLED(m_oWallInfo.lWallId, copy);
-        if (rc != 0)
-            ShowFailure(rc);
-        ok = rc == 0;
-        break;
+        if (rc == 0)
+            return;
+        ShowFailure(rc);
     }
-    if (ok)
-        return;
-    for (WallLedPane* p : qAsConst(m_lstLedPanes)) {
-        if (p->GetLedId() == lLedId) {
-            p->Rescale();
-            break;
-        }
-    }
+    if (WallLedPane* p = FindLedPane(lLedId))
+        p->Rescale();
 }
 
 // ---------------------------------------------------------------- font sizes
@@ -304,7 +280,7 @@ QRect WallScene::ExtendLedRect(COMMON_ID lLedId, const QRect& rcPixel, int nFlag
         if (led.lLedId == lLedId)
             continue;
         QRect other;
-        OnPos2Pixel(LedArea(led), other);
+        OnPos2Pixel(WallRecordArea(led), other);
         if (!other.intersects(rc))
             continue;
         if (other.top() >= y1)
@@ -319,7 +295,7 @@ void WallScene::OnCalcAutoSize(CVideoWallLEDBean& oBean)
 {
     const int lines = QString::fromStdString(oBean.strText).split(QLatin1Char('\r')).size();
     QRect px;
-    OnPos2Pixel(LedArea(oBean), px);
+    OnPos2Pixel(WallRecordArea(oBean), px);
     const WallAutoFont font = CalcAutoFontSize(px.bottom() - px.top() + 1, lines, kLedAutoMargin, kLedAutoSpacing);
     oBean.stFont.nAutoSize = font.nSize;
     if (font.nOverflow <= 0)
@@ -329,7 +305,7 @@ void WallScene::OnCalcAutoSize(CVideoWallLEDBean& oBean)
     OnPixel2Pos(grown, area);
     if (area.bottom() > m_lMaxYPos)
         area.setBottom(m_lMaxYPos);
-    SetLedArea(oBean, area);
+    SetWallRecordArea(oBean, area);
 }
 
 void WallScene::OnCalRealPointSize(LED_FONT_SIZE_E eSize, double& dSize)
@@ -354,7 +330,7 @@ void WallScene::ApplyLedToPane(WallLedPane* pPane, CVideoWallLEDBean& oLed)
     pPane->SetLedInfo(oLed);
     pPane->SetTransparency(oLed);
     pPane->SetAlignment(oLed);
-    pPane->SetArea(LedArea(oLed));
+    pPane->SetArea(WallRecordArea(oLed));
     pPane->SetLedEnable(oLed.nEnabled != 0);
     pPane->SetLedId(oLed.lLedId);
 }
@@ -379,21 +355,15 @@ void WallScene::CreateLedPane(CVideoWallLEDBean& oLed)
 
 void WallScene::createLedPaneSlot(CVideoWallLEDBean& oBean)
 {
-    QRect area = LedArea(oBean);
+    QRect area = WallRecordArea(oBean);
     EnsureMinSize(area);
-    SetLedArea(oBean, area);
+    SetWallRecordArea(oBean, area);
     CreateLedPane(oBean);
 }
 
 void WallScene::UpdateLed(CVideoWallLEDBean& oLed)
 {
-    WallLedPane* pane = nullptr;
-    for (WallLedPane* p : qAsConst(m_lstLedPanes)) {
-        if (p->GetLedId() == oLed.lLedId) {
-            pane = p;
-            break;
-        }
-    }
+    WallLedPane* pane = FindLedPane(oLed.lLedId);
     if (!pane) {
         CreateLedPane(oLed);
         m_oScene.lstLed.push_back(oLed);
@@ -454,16 +424,37 @@ void WallScene::DelAllLeds()
     m_oScene.lstLed.clear();
 }
 
-void WallScene::SetLedEnableLocal(COMMON_ID lLedId, bool bEnable)
+void WallScene::SendLedEnable(COMMON_ID lLedId, bool bEnable)
 {
-    for (CVideoWallLEDBean& led : m_oScene.lstLed) {
-        if (led.lLedId == lLedId) {
-            CVideoWallLEDBean copy = led;
-            copy.nEnabled = bEnable ? 1 : 0;
-            UpdateLed(copy);
-            return;
-        }
+    if (m_nMode != WALL_SCENE_MODE_ALARM_CFG) {
+        const int rc = Svc()->VideoWallLEDSetEnable(m_oWallInfo.lWallId, lLedId, bEnable ? 1 : 0);
+        if (rc != 0)
+            ShowFailure(rc);
+        return;
     }
+    if (const CVideoWallLEDBean* led = FindLed(lLedId)) {
+        CVideoWallLEDBean copy = *led;
+        copy.nEnabled = bEnable ? 1 : 0;
+        UpdateLed(copy);
+    }
+}
+
+const CVideoWallLEDBean* WallScene::FindLed(COMMON_ID lLedId) const
+{
+    for (const CVideoWallLEDBean& led : m_oScene.lstLed) {
+        if (led.lLedId == lLedId)
+            return &led;
+    }
+    return nullptr;
+}
+
+WallLedPane* WallScene::FindLedPane(COMMON_ID lLedId) const
+{
+    for (WallLedPane* p : m_lstLedPanes) {
+        if (p->GetLedId() == lLedId)
+            return p;
+    }
+    return nullptr;
 }
 
 void WallScene::EnableAllLeds(bool bEnable)
@@ -471,25 +462,15 @@ void WallScene::EnableAllLeds(bool bEnable)
     QList<COMMON_ID> ids;
     for (const CVideoWallLEDBean& led : m_oScene.lstLed)
         ids << led.lLedId;
-    for (COMMON_ID id : qAsConst(ids)) {
-        if (m_nMode == WALL_SCENE_MODE_ALARM_CFG) {
-            SetLedEnableLocal(id, bEnable);
-            continue;
-        }
-        const int rc = Svc()->VideoWallLEDSetEnable(m_oWallInfo.lWallId, id, bEnable ? 1 : 0);
-        if (rc != 0)
-            ShowFailure(rc);
-    }
+    for (COMMON_ID id : qAsConst(ids))
+        SendLedEnable(id, bEnable);
 }
 
 void WallScene::OnEditlLed(COMMON_ID lLedId)
 {
-    for (const CVideoWallLEDBean& led : m_oScene.lstLed) {
-        if (led.lLedId == lLedId) {
-            CVideoWallLEDBean copy = led;
-            RunLedDialog(copy);
-            return;
-        }
+    if (const CVideoWallLEDBean* led = FindLed(lLedId)) {
+        CVideoWallLEDBean copy = *led;
+        RunLedDialog(copy);
     }
 }
 
@@ -509,20 +490,11 @@ void WallScene::OnDellLed(COMMON_ID lLedId)
 void WallScene::OnEnablelLed(COMMON_ID lLedId, bool bEnable)
 {
     if (bEnable) {
-        for (const CVideoWallLEDBean& led : m_oScene.lstLed) {
-            if (led.lLedId != lLedId)
-                continue;
-            QRect area = LedArea(led);
+        if (const CVideoWallLEDBean* led = FindLed(lLedId)) {
+            QRect area = WallRecordArea(*led);
             if (!CheckLedArea(lLedId, area))
                 return;
-            break;
         }
     }
-    if (m_nMode == WALL_SCENE_MODE_ALARM_CFG) {
-        SetLedEnableLocal(lLedId, bEnable);
-        return;
-    }
-    const int rc = Svc()->VideoWallLEDSetEnable(m_oWallInfo.lWallId, lLedId, bEnable ? 1 : 0);
-    if (rc != 0)
-        ShowFailure(rc);
+    SendLedEnable(lLedId, bEnable);
 }

@@ -19,19 +19,6 @@ const int kSnapDistance = 499;
 // Local window ids of mode 2 count down from -1, one counter for the whole process.
 int g_nLocalWndId = 0;
 
-QRect AreaOfWnd(const CVideoWallSceneWndInfo& w)
-{
-    return QRect(QPoint(w.nLeft, w.nTop), QPoint(w.nRight, w.nBottom));
-}
-
-void SetWndArea(CVideoWallSceneWndInfo& w, const QRect& rc)
-{
-    w.nLeft = rc.left();
-    w.nTop = rc.top();
-    w.nRight = rc.right();
-    w.nBottom = rc.bottom();
-}
-
 } // namespace
 
 int WallScene::NextLocalWndId()
@@ -275,7 +262,7 @@ bool WallScene::OpenWnd(QRect& rcArea, CHN_ID lBindId, bool bNoSnap)
         return false;
     }
     CVideoWallSceneWndBean wnd;
-    SetWndArea(wnd, rcArea);
+    SetWallRecordArea(wnd, rcArea);
     wnd.lBindChn = lBindId;
     QList<int> used;
     for (const WallScreen* p : qAsConst(m_lstScreens))
@@ -320,11 +307,11 @@ void WallScene::SetCurrent(WallScreen* pScreen)
 
 void WallScene::MoveWnd(CVideoWallSceneWndInfo& oWnd, bool bNoSnap)
 {
-    QRect rc = AreaOfWnd(oWnd);
+    QRect rc = WallRecordArea(oWnd);
     if (!bNoSnap)
         SnapToScreens(rc);
     EnsureMinSize(rc);
-    SetWndArea(oWnd, rc);
+    SetWallRecordArea(oWnd, rc);
     int result = 0;
     if (m_nMode != WALL_SCENE_MODE_ALARM_CFG)
         result = Svc()->VideoWallEditSceneWnd(m_oWallInfo.lWallId, oWnd);
@@ -333,9 +320,9 @@ void WallScene::MoveWnd(CVideoWallSceneWndInfo& oWnd, bool bNoSnap)
         if (w.nWndId != oWnd.nWndId)
             continue;
         if (result == 0)
-            SetWndArea(w, rc);
+            SetWallRecordArea(w, rc);
         else
-            show = AreaOfWnd(w);
+            show = WallRecordArea(w);
         break;
     }
     if (result != 0)
@@ -361,54 +348,51 @@ void WallScene::EndCoordDialog()
     m_pCustomScreen->hide();
 }
 
-void WallScene::OnEditScreen(CVideoWallSceneWndInfo& oWnd)
+bool WallScene::RunScreenInfoDialog(const QRect* pArea, QRect& rcArea)
 {
-    const int wndId = oWnd.nWndId;
     WallScreenInfo dlg(m_oCap.nMinWndW, m_oCap.nMinWndH, m_lRealWidth, m_lRealHeight);
     const QMetaObject::Connection link
         = connect(&dlg, &WallScreenInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
     BeginCoordDialog();
     emit show_screen_coord(true);
-    QRect px;
-    OnPos2Pixel(AreaOfWnd(oWnd), px);
-    dlg.SetArea(px);
+    if (pArea) {
+        QRect px;
+        OnPos2Pixel(*pArea, px);
+        dlg.SetArea(px);
+    }
     const int result = dlg.exec();
     emit show_screen_coord(false);
     EndCoordDialog();
     disconnect(link);
     if (result != QDialog::Accepted)
+        return false;
+    QRect entered;
+    dlg.GetArea(entered);
+    OnPixel2Pos(entered, rcArea);
+    return true;
+}
+
+void WallScene::OnEditScreen(CVideoWallSceneWndInfo& oWnd)
+{
+    const int wndId = oWnd.nWndId;
+    const QRect old = WallRecordArea(oWnd);
+    QRect area;
+    if (!RunScreenInfoDialog(&old, area))
         return;
     // The window may have gone while the dialog ran.
     WallScreen* p = FindScreen(wndId);
     if (!p)
         return;
-    QRect entered;
-    dlg.GetArea(entered);
-    QRect area;
-    OnPixel2Pos(entered, area);
     CVideoWallSceneWndInfo wnd = p->GetWndInfo();
-    SetWndArea(wnd, area);
+    SetWallRecordArea(wnd, area);
     MoveWnd(wnd, true);
 }
 
 void WallScene::OpenWndByCoord()
 {
-    WallScreenInfo dlg(m_oCap.nMinWndW, m_oCap.nMinWndH, m_lRealWidth, m_lRealHeight);
-    const QMetaObject::Connection link
-        = connect(&dlg, &WallScreenInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
-    BeginCoordDialog();
-    emit show_screen_coord(true);
-    const int result = dlg.exec();
-    emit show_screen_coord(false);
-    EndCoordDialog();
-    disconnect(link);
-    if (result != QDialog::Accepted)
-        return;
-    QRect entered;
-    dlg.GetArea(entered);
     QRect area;
-    OnPixel2Pos(entered, area);
-    OpenWnd(area, 0, true);
+    if (RunScreenInfoDialog(nullptr, area))
+        OpenWnd(area, 0, true);
 }
 
 void WallScene::OnScreenSelected(WallScreen* pScreen, bool)
