@@ -175,6 +175,9 @@ private:
     QRect Pos2Screen(const QRect& area) const;
 
     void DeleteAllWidgets();
+    // Deletes windows through the library (mode 2: locally); the widgets of the items it
+    // deleted go, a refused item's stays (logged). False when the call failed.
+    bool DelScreens(std::list<CBatchTaskResult>& items);
     void CreateSceneWidgets();
     WallScreen* CreateScreen(CVideoWallSceneWndBean& oWnd);
     void SetMinSize(WallScreen* pScreen);

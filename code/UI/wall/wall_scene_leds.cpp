@@ -19,7 +19,8 @@ const int kLedGrowDown = 2;
 // Margin and line spacing of the automatic LED font size, in real pixels.
 const int kLedAutoMargin = 8;
 const int kLedAutoSpacing = 0;
-const int kLedLayerFirst = 1024;
+// Layer counter after every window has gone.
+const int kClosedLayerRestart = 1024;
 
 // Reads the items of a window delete: the ids deleted; a refused item is logged.
 QList<long long> DeletedWnds(const std::list<CBatchTaskResult>& items)
@@ -39,6 +40,30 @@ QList<long long> DeletedWnds(const std::list<CBatchTaskResult>& items)
 
 // ---------------------------------------------------------------- closing and layers
 
+bool WallScene::DelScreens(std::list<CBatchTaskResult>& items)
+{
+    if (m_nMode != WALL_SCENE_MODE_ALARM_CFG) {
+        const int rc = Svc()->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items);
+        if (rc != 0) {
+            ShowFailure(rc);
+            return false;
+        }
+    }
+    const QList<long long> gone = DeletedWnds(items);
+    for (int i = m_lstScreens.size() - 1; i >= 0; --i) {
+        WallScreen* p = m_lstScreens[i];
+        if (!gone.contains(p->GetWndId()))
+            continue;
+        m_lstScreens.removeAt(i);
+        if (p == m_pCurScreen)
+            m_pCurScreen = nullptr;
+        // The window may be inside its own close signal: deleted once it has returned.
+        p->hide();
+        p->deleteLater();
+    }
+    return true;
+}
+
 void WallScene::OnScreenClosed(WallScreen* pScreen)
 {
     if (!pScreen) {
@@ -48,25 +73,10 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
     std::list<CBatchTaskResult> items(1);
     items.front().lId = pScreen->GetWndId();
     items.front().nResult = 0;
-    if (m_nMode != WALL_SCENE_MODE_ALARM_CFG) {
-        const int rc = Svc()->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items);
-        if (rc != 0) {
-            ShowFailure(rc);
-            return;
-        }
-    }
+    if (!DelScreens(items))
+        return;
     if (pScreen == m_pCurScreen)
         m_pCurScreen = nullptr;
-    const QList<long long> gone = DeletedWnds(items);
-    for (int i = m_lstScreens.size() - 1; i >= 0; --i) {
-        WallScreen* p = m_lstScreens[i];
-        if (!gone.contains(p->GetWndId()))
-            continue;
-        m_lstScreens.removeAt(i);
-        // The window may be inside its own close signal: deleted once it has returned.
-        p->hide();
-        p->deleteLater();
-    }
     SyncSceneWnds();
     emit select_changed();
 }
@@ -80,28 +90,13 @@ void WallScene::CloseAllWnds()
         item.nResult = 0;
         items.push_back(item);
     }
-    if (m_nMode != WALL_SCENE_MODE_ALARM_CFG) {
-        if (items.empty())
-            return;
-        const int rc = Svc()->VideoWallDelSceneWnd(m_oWallInfo.lWallId, items);
-        if (rc != 0) {
-            ShowFailure(rc);
-            return;
-        }
-    }
-    const QList<long long> gone = DeletedWnds(items);
-    for (int i = m_lstScreens.size() - 1; i >= 0; --i) {
-        WallScreen* p = m_lstScreens[i];
-        if (!gone.contains(p->GetWndId()))
-            continue;
-        m_lstScreens.removeAt(i);
-        if (p == m_pCurScreen)
-            m_pCurScreen = nullptr;
-        delete p;
-    }
+    if (m_nMode != WALL_SCENE_MODE_ALARM_CFG && items.empty())
+        return;
+    if (!DelScreens(items))
+        return;
     // Windows a refused item kept keep their layers above the counter's restart.
     if (m_lstScreens.isEmpty())
-        m_nNextLayer = kLedLayerFirst;
+        m_nNextLayer = kClosedLayerRestart;
     SyncSceneWnds();
     emit select_changed();
 }
