@@ -6939,6 +6939,49 @@
     </message>
 </context>
 <context>
+    <name>WallScene</name>
+    <message>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window.</source>
+        <translation>按住右键拖动以开窗。</translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation>LED 数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation>不能在未绑定解码通道的区域创建 LED。</translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation>LED 不能重叠。</translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation>不支持开窗。</translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation>不支持窗口重叠。</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>不允许在未绑定解码通道的区域开窗。</translation>
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
+        <translation>窗口数量已达上限。</translation>
+    </message>
+</context>
+<context>
     <name>WallScenePanel</name>
     <message>
         <source>Add</source>

@@ -6939,6 +6939,49 @@
     </message>
 </context>
 <context>
+    <name>WallScene</name>
+    <message>
+        <source>Not Bound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallScenePanel</name>
     <message>
         <source>Add</source>
