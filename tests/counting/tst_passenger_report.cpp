@@ -538,9 +538,12 @@ void TstPassengerReport::pageCloseEndsSearch()
     QVERIFY(!tree->GetSelectChannels(ticked, false));
     QCOMPARE(tab->ui->cbx_Formtype->currentData().toInt(), int(TRAFFIC_BY_DAY));
     QCOMPARE(tab->ui->oDateTimeBegin->text(), QString("2026/06/04"));
-    // A later close with nothing running stops nothing.
+    // A later close with nothing running stops nothing; a login clears the results.
     page.OnPageClose();
     QCOMPARE(CallCount("AvStopTrafficSearch"), 1);
+    page.InitPage();
+    QCOMPARE(tab->Model()->rowCount(), 0);
+    QVERIFY(tab->ui->btn_Curvegraph->isHidden() && !tab->ui->oFormgraph->xAxis->visible());
 }
 
 void TstPassengerReport::destroyEndsSearch()

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "infornote.h"
 #include "report_fixture.h"
 #include "screen_shot.h"
 #include "video_types.h"
@@ -19,8 +20,15 @@ class TstPassengerReportScreens : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void barChartWithNote();
     void progressLayer();
+
+private:
+    std::unique_ptr<ZoneScope> m_zone;
+    std::unique_ptr<Site> m_site;
+    std::unique_ptr<ReportTab> m_tab;
 };
 
 void TstPassengerReportScreens::initTestCase()
@@ -31,18 +39,33 @@ void TstPassengerReportScreens::initTestCase()
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
 }
 
-void TstPassengerReportScreens::barChartWithNote()
+// The tab on screen over a fresh site, recorder's counting channel ticked.
+void TstPassengerReportScreens::init()
 {
-    ZoneScope zone("UTC0");
-    Site site(LocalSecs(QDate(2026, 6, 10), QTime(18, 30)));
-    QVERIFY(site.Ready());
-    ReportTab t;
-    t.host.resize(1366, 768);
+    m_zone.reset(new ZoneScope("UTC0"));
+    m_site.reset(new Site(LocalSecs(QDate(2026, 6, 10), QTime(18, 30))));
+    QVERIFY(m_site->Ready());
+    m_tab.reset(new ReportTab);
+    ReportTab& t = *m_tab;
+    t.host.resize(1600, 900);
     t.host.move(20, 20);
     t.host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&t.host));
+    t.ui()->osplitter->setSizes({300, 1300});
     PanelFixture::View(t.Tree())->expandAll();
     t.Tick(kNvrCounter);
+}
+
+void TstPassengerReportScreens::cleanup()
+{
+    m_tab.reset();
+    m_site.reset();
+    m_zone.reset();
+}
+
+void TstPassengerReportScreens::barChartWithNote()
+{
+    ReportTab& t = *m_tab;
     t.tab->OnBtnTodayClicked();
     t.FinishSearch();
     t.ui()->btn_Bargraph->click();
@@ -51,6 +74,7 @@ void TstPassengerReportScreens::barChartWithNote()
     const QPoint at = QPointF(chart->xAxis->coordToPixel(10.0), chart->yAxis->coordToPixel(1.0)).toPoint();
     QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart, &move);
+    QVERIFY(chart->findChild<CInfornote*>()->isVisible());
     QTest::qWait(300);
     QVERIFY(HasContent(
         ShootScreen(&t.host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_bars"))));
@@ -58,15 +82,7 @@ void TstPassengerReportScreens::barChartWithNote()
 
 void TstPassengerReportScreens::progressLayer()
 {
-    ZoneScope zone("UTC0");
-    Site site(LocalSecs(QDate(2026, 6, 10), QTime(18, 30)));
-    QVERIFY(site.Ready());
-    ReportTab t;
-    t.host.resize(1366, 768);
-    t.host.move(20, 20);
-    t.host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&t.host));
-    t.Tick(kNvrCounter);
+    ReportTab& t = *m_tab;
     t.tab->OnBtnLastThirtyClicked();
     t.tab->OnGetSearchProgress();
     QVERIFY(t.tab->Progress()->isVisible());

@@ -539,17 +539,17 @@ void PassengerReport::Redraw()
 
 void PassengerReport::on_btn_Curvegraph_clicked()
 {
-    m_bCurve = true;
-    UpdateEnterIcon(m_bCurve, m_bShowEntered);
-    UpdateLeaveIcon(m_bCurve, m_bShowLeft);
-    ui->oFormgraph->SetCurveMode(m_bCurve);
-    ui->oFormgraph->UpdateGridVisible();
-    Redraw();
+    SetChartStyle(true);
 }
 
 void PassengerReport::on_btn_Bargraph_clicked()
 {
-    m_bCurve = false;
+    SetChartStyle(false);
+}
+
+void PassengerReport::SetChartStyle(bool curve)
+{
+    m_bCurve = curve;
     UpdateEnterIcon(m_bCurve, m_bShowEntered);
     UpdateLeaveIcon(m_bCurve, m_bShowLeft);
     ui->oFormgraph->SetCurveMode(m_bCurve);
@@ -575,16 +575,21 @@ void PassengerReport::OnCheckedLeftClicked(bool checked)
 
 void PassengerReport::UpdateEnterIcon(bool curve, bool shown)
 {
-    const char* icon = curve ? (shown ? ":/pic/statistic/enter_line.png" : ":/pic/statistic/line_gray.png")
-                             : (shown ? ":/pic/statistic/enter_bar.png" : ":/pic/statistic/bar_gray.png");
-    ui->btn_EnterIcon->setStyleSheet(QString::fromLatin1(kIconSheet).arg(QLatin1String(icon)));
+    SetLegendIcon(ui->btn_EnterIcon, curve, shown, "enter");
 }
 
 void PassengerReport::UpdateLeaveIcon(bool curve, bool shown)
 {
-    const char* icon = curve ? (shown ? ":/pic/statistic/leave_line.png" : ":/pic/statistic/line_gray.png")
-                             : (shown ? ":/pic/statistic/leave_bar.png" : ":/pic/statistic/bar_gray.png");
-    ui->btn_LeaveIcon->setStyleSheet(QString::fromLatin1(kIconSheet).arg(QLatin1String(icon)));
+    SetLegendIcon(ui->btn_LeaveIcon, curve, shown, "leave");
+}
+
+// A shown series has its own coloured icon, a hidden one the grey icon of the style.
+void PassengerReport::SetLegendIcon(QPushButton* button, bool curve, bool shown, const char* series)
+{
+    const QString icon = QStringLiteral(":/pic/statistic/%1_%2.png")
+                             .arg(shown ? QLatin1String(series) : QLatin1String(curve ? "line" : "bar"),
+                                 shown ? QLatin1String(curve ? "line" : "bar") : QLatin1String("gray"));
+    button->setStyleSheet(QString::fromLatin1(kIconSheet).arg(icon));
 }
 
 // ---- export --------------------------------------------------------------------------

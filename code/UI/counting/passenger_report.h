@@ -20,6 +20,7 @@
 #include "svc_traffic.h"
 
 class QButtonGroup;
+class QPushButton;
 class QTimer;
 class CPassengerModelEx;
 class PassengerProgress;
@@ -102,6 +103,8 @@ private:
     void FillRowsByTime();
     void UpdateEnterIcon(bool curve, bool shown);
     void UpdateLeaveIcon(bool curve, bool shown);
+    void SetLegendIcon(QPushButton* button, bool curve, bool shown, const char* series);
+    void SetChartStyle(bool curve);
     bool ChooseExportFile(QString& path, QString& title);
     // The ticked channels into a new request of type; false (with the notice) when none.
     bool BuildRequest(int type);
