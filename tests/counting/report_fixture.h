@@ -26,15 +26,7 @@ struct ReportTab {
     QWidget host;
     PassengerReport* tab;
 
-    ReportTab()
-    {
-        host.resize(1280, 800);
-        auto* layout = new QVBoxLayout(&host);
-        layout->setContentsMargins(0, 0, 0, 0);
-        tab = new PassengerReport(&host);
-        layout->addWidget(tab);
-        tab->ProgressTimer()->setInterval(kIdleMs);
-    }
+    ReportTab() : tab(FillHost<PassengerReport>(host)) { tab->ProgressTimer()->setInterval(kIdleMs); }
     Ui::PassengerReport* ui() const { return tab->ui; }
     PassengerVideoChnPanel* Tree() const { return tab->ui->oGrouppanel; }
     void Tick(CHN_ID chn, bool on = true) const

@@ -795,9 +795,7 @@ void TstPassengerReport::treeFilter()
     // Counting channels on devices of class 4 (Face-Cam), of class 6 (Alarm-Host, given a
     // video channel here) and a counting audio channel on the recorder; a logical group
     // holding the face camera's channel.
-    QFile demo(QStringLiteral(":/svcsim/demo_site.json"));
-    QVERIFY(demo.open(QIODevice::ReadOnly));
-    QJsonObject site = QJsonDocument::fromJson(demo.readAll()).object();
+    QJsonObject site = DemoSite();
     QJsonArray devices = site["devices"].toArray();
     for (int i = 0; i < devices.size(); ++i) {
         QJsonObject dev = devices.at(i).toObject();
@@ -824,8 +822,7 @@ void TstPassengerReport::treeFilter()
     logic[1] = group;
     site["logicGroups"] = logic;
     QTemporaryDir dir;
-    QVERIFY(PanelFixture::LoadSite(dir, QJsonDocument(site).toJson()));
-    QCOMPARE(m_site->site.Login(), 0);
+    QVERIFY(m_site->Reload(dir, site));
 
     ReportTab t;
     QList<qlonglong> listed;
