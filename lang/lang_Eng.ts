@@ -1317,6 +1317,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -3596,6 +3619,17 @@
     </message>
 </context>
 <context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PassengerReal</name>
     <message>
         <source>Video Channel</source>
@@ -3638,6 +3672,93 @@
     </message>
     <message>
         <source>Exit Full Screen</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
         <translation></translation>
     </message>
 </context>
