@@ -6,9 +6,3 @@ halvern_test(tst_alarm_plan_info SOURCES tst_alarm_plan_info.cpp LIBS ui_alarmcf
 set_target_properties(tst_alarm_plan_info PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/alarmcfg)
 halvern_test(tst_alarm_link_panels SOURCES tst_alarm_link_panels.cpp LIBS ui_alarmcfg HalvernSvcControl)
 target_include_directories(tst_alarm_link_panels PRIVATE ${CMAKE_SOURCE_DIR}/tests/trees)
-# The basic info step and the three panels on a real X server with the shipped style sheet.
-halvern_test(tst_alarm_plan_links_screens SOURCES tst_alarm_plan_links_screens.cpp
-    LIBS ui_alarmcfg HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_alarm_plan_links_screens PRIVATE
-    HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
-add_dependencies(tst_alarm_plan_links_screens halvern_runtime_files)

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QListView>
-#include <QTableWidget>
 
 #include "ui_alarm_config_link_live.h"
 
@@ -37,29 +36,21 @@ void AlarmConfigLinkLive::AddActionRow(int row, CHN_ID id)
 
 void AlarmConfigLinkLive::SetLinkActions(std::list<CLinkLiveBean>& actions)
 {
-    ClearRows();
-    for (const CLinkLiveBean& action : actions) {
-        const int row = m_table->rowCount();
-        m_table->setRowCount(row + 1);
+    ShowActions(actions, [this](int row, const CLinkLiveBean& action) {
         AddActionRow(row, action.lChnId);
         auto* box = qobject_cast<QComboBox*>(m_table->cellWidget(row, 2));
         if (action.nPlayTime != -1 && box)
             box->setCurrentIndex(box->findData(action.nPlayTime));
-    }
+    });
 }
 
 void AlarmConfigLinkLive::GetLinkActions(std::list<CLinkLiveBean>& actions)
 {
-    actions.clear();
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (!m_table->item(row, 1))
-            continue;
-        CLinkLiveBean action;
+    CollectActions(actions, [this](int row, CLinkLiveBean& action) {
         action.lChnId = RowChannel(row);
         const auto* box = qobject_cast<QComboBox*>(m_table->cellWidget(row, 2));
         action.nPlayTime = box && box->currentIndex() >= 0 ? box->currentData().toInt() : kDefaultPlayTime;
-        actions.push_back(action);
-    }
+    });
 }
 
 void AlarmConfigLinkLive::AddTreeChannel(int row, CHN_ID id)

@@ -1,7 +1,5 @@
 #include "alarm_config_link_preset.h"
 
-#include <QTableWidget>
-
 #include "preset_combo_box.h"
 #include "ui_alarm_config_link_preset.h"
 
@@ -33,26 +31,17 @@ void AlarmConfigLinkPreset::AddActionRow(int row, CHN_ID id, int preset)
 
 void AlarmConfigLinkPreset::SetLinkActions(std::list<CLinkPresetBean>& actions)
 {
-    ClearRows();
-    for (const CLinkPresetBean& action : actions) {
-        const int row = m_table->rowCount();
-        m_table->setRowCount(row + 1);
-        AddActionRow(row, action.lChnId, action.nPreset);
-    }
+    ShowActions(actions,
+        [this](int row, const CLinkPresetBean& action) { AddActionRow(row, action.lChnId, action.nPreset); });
 }
 
 void AlarmConfigLinkPreset::GetLinkActions(std::list<CLinkPresetBean>& actions)
 {
-    actions.clear();
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (!m_table->item(row, 1))
-            continue;
-        CLinkPresetBean action;
+    CollectActions(actions, [this](int row, CLinkPresetBean& action) {
         action.lChnId = RowChannel(row);
         const auto* box = qobject_cast<PresetComboBox*>(m_table->cellWidget(row, 2));
         action.nPreset = box && box->currentIndex() >= 0 ? box->currentData().toInt() : 0;
-        actions.push_back(action);
-    }
+    });
 }
 
 void AlarmConfigLinkPreset::AddTreeChannel(int row, CHN_ID id)

@@ -1,7 +1,5 @@
 #include "alarm_config_link_switch.h"
 
-#include <QTableWidget>
-
 #include "ui_alarm_config_link_switch.h"
 
 AlarmConfigLinkSwitch::AlarmConfigLinkSwitch(QWidget* parent)
@@ -23,24 +21,12 @@ void AlarmConfigLinkSwitch::AddActionRow(int row, CHN_ID output)
 
 void AlarmConfigLinkSwitch::SetLinkActions(std::list<CLinkSwitchBean>& actions)
 {
-    ClearRows();
-    for (const CLinkSwitchBean& action : actions) {
-        const int row = m_table->rowCount();
-        m_table->setRowCount(row + 1);
-        AddActionRow(row, action.lOutChn);
-    }
+    ShowActions(actions, [this](int row, const CLinkSwitchBean& action) { AddActionRow(row, action.lOutChn); });
 }
 
 void AlarmConfigLinkSwitch::GetLinkActions(std::list<CLinkSwitchBean>& actions)
 {
-    actions.clear();
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (!m_table->item(row, 1))
-            continue;
-        CLinkSwitchBean action;
-        action.lOutChn = RowChannel(row);
-        actions.push_back(action);
-    }
+    CollectActions(actions, [this](int row, CLinkSwitchBean& action) { action.lOutChn = RowChannel(row); });
 }
 
 void AlarmConfigLinkSwitch::AddTreeChannel(int row, CHN_ID id)

@@ -64,12 +64,6 @@ CHN_ID LinkActionTable::RowChannel(int row) const
     return item ? item->data(Qt::UserRole).toLongLong() : -1;
 }
 
-void LinkActionTable::ClearRows()
-{
-    m_table->clearContents();
-    m_table->setRowCount(0);
-}
-
 void LinkActionTable::on_btnAdd_clicked()
 {
     QList<CHN_ID> channels;

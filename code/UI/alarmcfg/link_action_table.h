@@ -6,14 +6,15 @@
 // panel's count signal, which must be connected directly.
 
 #include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
+#include <list>
 
 #include "svc_types.h"
 
 class DevicePanel;
 class QFrame;
 class QPushButton;
-class QTableWidget;
 
 class LinkActionTable : public QWidget
 {
@@ -42,8 +43,32 @@ protected:
     bool AddChannelCells(int row, CHN_ID id);
     // Row id of column 1, -1 for a row without one.
     CHN_ID RowChannel(int row) const;
-    // Empties the table for a new list of actions.
-    void ClearRows();
+    // Empties the table, then one row per record in order, filled by fill(row, record).
+    template <class Bean, class Fill>
+    void ShowActions(const std::list<Bean>& actions, Fill fill)
+    {
+        m_table->clearContents();
+        m_table->setRowCount(0);
+        for (const Bean& action : actions) {
+            const int row = m_table->rowCount();
+            m_table->setRowCount(row + 1);
+            fill(row, action);
+        }
+    }
+    // Replaces the list's records with one per row that has a channel (column 1), each
+    // default-constructed and completed by read(row, record).
+    template <class Bean, class Read>
+    void CollectActions(std::list<Bean>& actions, Read read) const
+    {
+        actions.clear();
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            if (!m_table->item(row, 1))
+                continue;
+            Bean action;
+            read(row, action);
+            actions.push_back(action);
+        }
+    }
 
     // Fills the new last row with a channel ticked in the tree.
     virtual void AddTreeChannel(int row, CHN_ID id) = 0;
