@@ -445,8 +445,12 @@ void TstAlarmPlanInfo::editRules()
         QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, PointAt(edit, at, 0.25));
     } else if (op == QLatin1String("drag")) {
         QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, PointAt(edit, cursor));
-        QTest::mouseMove(edit, PointAt(edit, at / 2));
-        QTest::mouseMove(edit, PointAt(edit, at));
+        // QTest::mouseMove moves the pointer without the button held.
+        for (int pos : {at / 2, at}) {
+            QMouseEvent move(QEvent::MouseMove, PointAt(edit, pos), edit->mapToGlobal(PointAt(edit, pos)),
+                Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &move);
+        }
         QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, PointAt(edit, at));
     }
 

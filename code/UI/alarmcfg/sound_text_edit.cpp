@@ -1,6 +1,5 @@
 #include "sound_text_edit.h"
 
-#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -126,14 +125,4 @@ void SoundTextEdit::mouseMoveEvent(QMouseEvent* event)
 {
     // Dragging selects nothing.
     event->accept();
-}
-
-void SoundTextEdit::dragEnterEvent(QDragEnterEvent* event)
-{
-    event->ignore();
-}
-
-void SoundTextEdit::dropEvent(QDropEvent* event)
-{
-    event->ignore();
 }
