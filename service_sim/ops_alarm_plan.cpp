@@ -142,6 +142,7 @@ bool SimControl::SetTemplates(const std::list<CPlanTemplateInfo>& templates)
     int order = 0;
     for (const CPlanTemplateInfo& t : templates)
         InsertTemplate(store, t.lId, Text(t.strName), Text(t.strDesc), order++);
-    store.Exec(QStringLiteral("UPDATE alarm_plans SET template = -1 WHERE template NOT IN (SELECT id FROM plan_templates)"));
+    store.Exec(
+        QStringLiteral("UPDATE alarm_plans SET template = -1 WHERE template NOT IN (SELECT id FROM plan_templates)"));
     return tx.Commit();
 }

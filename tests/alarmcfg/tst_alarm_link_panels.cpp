@@ -13,8 +13,8 @@
 #include "alarm_config_link_live.h"
 #include "alarm_config_link_preset.h"
 #include "alarm_config_link_switch.h"
-#include "panel_fixture.h"
 #include "link_channel_panel.h"
+#include "panel_fixture.h"
 #include "preset_combo_box.h"
 #include "txt_err_code.h"
 
@@ -244,20 +244,20 @@ void TstAlarmLinkPanels::add_data()
     const QString plan = PopMsg(0, QString::fromLatin1(kPlanLimit)).strText;
     for (const QString& kind : kKinds) {
         const QByteArray k = kind.toLatin1();
-        QTest::addRow("%s: 14 rows, 5 new", k.data()) << kind << 14 << 0 << Range(15, 19) << Range(1, 16)
-                                                      << QStringList{table};
+        QTest::addRow("%s: 14 rows, 5 new", k.data())
+            << kind << 14 << 0 << Range(15, 19) << Range(1, 16) << QStringList{table};
         QTest::addRow("%s: 3 rows, 250 others, 3 new", k.data())
             << kind << 3 << 250 << Range(4, 6) << Range(1, 6) << QStringList();
         QTest::addRow("%s: 3 rows, 250 others, 4 new", k.data())
             << kind << 3 << 250 << Range(4, 7) << Range(1, 6) << QStringList{plan};
         QTest::addRow("%s: both limits, what fits is added", k.data())
             << kind << 10 << 244 << Range(11, 18) << Range(1, 12) << QStringList{table, plan};
-        QTest::addRow("%s: all listed already", k.data()) << kind << 3 << 0 << Range(1, 3) << Range(1, 3)
-                                                          << QStringList();
-        QTest::addRow("%s: all listed, plan over", k.data()) << kind << 3 << 254 << Range(1, 3) << Range(1, 3)
-                                                             << QStringList{plan};
-        QTest::addRow("%s: some listed", k.data()) << kind << 3 << 0 << (QList<int>{2, 3, 5, 4}) << Range(1, 5)
-                                                   << QStringList();
+        QTest::addRow("%s: all listed already", k.data())
+            << kind << 3 << 0 << Range(1, 3) << Range(1, 3) << QStringList();
+        QTest::addRow("%s: all listed, plan over", k.data())
+            << kind << 3 << 254 << Range(1, 3) << Range(1, 3) << QStringList{plan};
+        QTest::addRow("%s: some listed", k.data())
+            << kind << 3 << 0 << (QList<int>{2, 3, 5, 4}) << Range(1, 5) << QStringList();
     }
 }
 
@@ -308,8 +308,8 @@ void TstAlarmLinkPanels::addedRowsAndForm()
     for (int col = 0; col < table->columnCount(); ++col)
         headers << table->horizontalHeaderItem(col)->text();
     const QStringList expectedHeaders = kind == QLatin1String("live") ? QStringList{"√", "Channel", "Play Time"}
-        : kind == QLatin1String("preset")                          ? QStringList{"√", "Channel", "Preset"}
-                                                                   : QStringList{"√", "Alarm Output"};
+        : kind == QLatin1String("preset")                             ? QStringList{"√", "Channel", "Preset"}
+                                                                      : QStringList{"√", "Alarm Output"};
     QCOMPARE(headers, expectedHeaders);
     QVERIFY(panel->widget->findChild<QPushButton*>(QStringLiteral("IconToolBtn_Del")));
     QVERIFY(panel->widget->findChild<QFrame*>(QStringLiteral("TableViewframe")));
@@ -334,8 +334,9 @@ void TstAlarmLinkPanels::addedRowsAndForm()
         QStringList texts;
         for (int i = 0; i < box->count(); ++i)
             texts << box->itemText(i) + QLatin1Char('=') + box->itemData(i).toString();
-        QCOMPARE(texts, (QStringList{"10 Second(s)=10", "30 Second(s)=30", "1 Minute(s)=60", "5 Minute(s)=300",
-                            "15 Minute(s)=900", "30 Minute(s)=1800", "60 Minute(s)=3600"}));
+        QCOMPARE(texts,
+            (QStringList{"10 Second(s)=10", "30 Second(s)=30", "1 Minute(s)=60", "5 Minute(s)=300", "15 Minute(s)=900",
+                "30 Minute(s)=1800", "60 Minute(s)=3600"}));
         QCOMPARE(box->currentData().toInt(), 30);
     } else if (kind == QLatin1String("preset")) {
         QVERIFY(qobject_cast<PresetComboBox*>(box));
@@ -463,8 +464,9 @@ void TstAlarmLinkPanels::trees_data()
         recorderOutputs << MakeChnId(1, 20 + k);
     }
     // Devices with one channel show it in their place.
-    QTest::newRow("live") << "live" << recorderVideo + QList<qlonglong>{MakeChnId(2, 1), MakeChnId(3, 1), MakeChnId(5, 1),
-                                                 MakeChnId(7, 1)};
+    QTest::newRow("live") << "live"
+                          << recorderVideo
+            + QList<qlonglong>{MakeChnId(2, 1), MakeChnId(3, 1), MakeChnId(5, 1), MakeChnId(7, 1)};
     QTest::newRow("preset") << "preset" << recorderVideo + QList<qlonglong>{MakeChnId(3, 1), MakeChnId(5, 1)};
     QTest::newRow("switch") << "switch" << recorderOutputs + QList<qlonglong>{MakeChnId(4, 1), MakeChnId(6, 1)};
 }

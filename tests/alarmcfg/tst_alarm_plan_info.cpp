@@ -27,8 +27,8 @@ const char* const kWeekdaysDesc = "Monday to Friday, 08:00 to 18:00";
 const char* const kAlwaysDesc = "Every day, all day";
 const char* const kNightDesc = "Every day, 20:00 to 06:00";
 
-CAlarmPlanInfo Plan(long long templateId, const std::string& soundText = std::string(),
-    const std::string& name = "Lobby")
+CAlarmPlanInfo Plan(
+    long long templateId, const std::string& soundText = std::string(), const std::string& name = "Lobby")
 {
     CAlarmPlanInfo plan;
     plan.lId = 1;
@@ -193,8 +193,10 @@ void TstAlarmPlanInfo::soundTextTokens_data()
                                             << "${Organization}${Device}${Alarm Source}${Alarm Time}${Alarm Type}"
                                                "${Organization}"
                                             << QStringList();
-    QTest::newRow("tokens outside the table") << "${7} ${Camera} ${-1} $1 {2}" << "${7} ${Camera} ${-1} $1 {2}" << all;
-    QTest::newRow("no text") << "" << "" << all;
+    QTest::newRow("tokens outside the table") << "${7} ${Camera} ${-1} $1 {2}"
+                                              << "${7} ${Camera} ${-1} $1 {2}" << all;
+    QTest::newRow("no text") << ""
+                             << "" << all;
 }
 
 void TstAlarmPlanInfo::soundTextTokens()
@@ -350,12 +352,11 @@ void TstAlarmPlanInfo::editRules_data()
         {"}", Qt::Key_BraceRight, "}"}};
     for (const auto& r : refused)
         QTest::addRow("refused %s", r.name) << t << 11 << "key" << r.key << 0 << r.text << 0 << t << 11 << "";
-    QTest::newRow("refused with Shift") << t << 0 << "key" << int(Qt::Key_Dollar) << int(Qt::ShiftModifier) << "$"
-                                        << 0 << t << 0 << "";
+    QTest::newRow("refused with Shift") << t << 0 << "key" << int(Qt::Key_Dollar) << int(Qt::ShiftModifier) << "$" << 0
+                                        << t << 0 << "";
     QTest::newRow("typed letter") << t << 11 << "key" << int(Qt::Key_C) << 0 << "c" << 0 << t + "c" << 12 << "";
     QTest::newRow("Delete") << t << 0 << "key" << int(Qt::Key_Delete) << 0 << "" << 0 << t << 0 << "";
-    QTest::newRow("Ctrl+V") << t << 0 << "key" << int(Qt::Key_V) << int(Qt::ControlModifier) << "" << 0 << t << 0
-                            << "";
+    QTest::newRow("Ctrl+V") << t << 0 << "key" << int(Qt::Key_V) << int(Qt::ControlModifier) << "" << 0 << t << 0 << "";
     QTest::newRow("Shift+Insert") << t << 0 << "key" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "" << 0 << t
                                   << 0 << "";
     // The press places the cursor; the release must paste nothing there.
@@ -367,14 +368,13 @@ void TstAlarmPlanInfo::editRules_data()
     QTest::newRow("Backspace after a letter") << t << 11 << "key" << bs << 0 << "" << 0 << "a${Device}" << 10 << "";
     QTest::newRow("Backspace, brace without $") << "ab}c" << 3 << "key" << bs << 0 << "" << 0 << "c" << 0 << "";
     QTest::newRow("Backspace, brace first, $ later") << "}x$" << 1 << "key" << bs << 0 << "" << 0 << "x$" << 0 << "";
-    QTest::newRow("Backspace over a selection")
-        << t << 10 << "select" << bs << 0 << "" << 11 << "ab" << 1 << "";
+    QTest::newRow("Backspace over a selection") << t << 10 << "select" << bs << 0 << "" << 11 << "ab" << 1 << "";
 
     const int left = Qt::Key_Left;
     const int right = Qt::Key_Right;
     QTest::newRow("Left after a token") << t << 10 << "key" << left << 0 << "" << 0 << t << 1 << "";
-    QTest::newRow("Shift+Left after a token") << t << 10 << "key" << left << int(Qt::ShiftModifier) << "" << 0 << t
-                                              << 1 << "";
+    QTest::newRow("Shift+Left after a token")
+        << t << 10 << "key" << left << int(Qt::ShiftModifier) << "" << 0 << t << 1 << "";
     QTest::newRow("Right before a token") << t << 1 << "key" << right << 0 << "" << 0 << t << 10 << "";
     QTest::newRow("Left outside") << t << 11 << "key" << left << 0 << "" << 0 << t << 10 << "";
     QTest::newRow("Right outside") << t << 0 << "key" << right << 0 << "" << 0 << t << 1 << "";
@@ -389,8 +389,8 @@ void TstAlarmPlanInfo::editRules_data()
                                    << "";
     QTest::newRow("double click on $") << t << 0 << "dclick" << 0 << 0 << "" << 1 << t << 11 << t;
     QTest::newRow("double click on }") << t << 0 << "dclick" << 0 << 0 << "" << 9 << t << 11 << t;
-    QTest::newRow("double click on a word") << QStringLiteral("hello ${Device}") << 0 << "dclick" << 0 << 0 << ""
-                                            << 2 << "hello ${Device}" << 5 << "hello";
+    QTest::newRow("double click on a word")
+        << QStringLiteral("hello ${Device}") << 0 << "dclick" << 0 << 0 << "" << 2 << "hello ${Device}" << 5 << "hello";
     QTest::newRow("drag") << QStringLiteral("hello world") << 0 << "drag" << 0 << 0 << "" << 11 << "hello world" << 0
                           << "";
 }
@@ -447,8 +447,8 @@ void TstAlarmPlanInfo::editRules()
         QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, PointAt(edit, cursor));
         // QTest::mouseMove moves the pointer without the button held.
         for (int pos : {at / 2, at}) {
-            QMouseEvent move(QEvent::MouseMove, PointAt(edit, pos), edit->mapToGlobal(PointAt(edit, pos)),
-                Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, PointAt(edit, pos), edit->mapToGlobal(PointAt(edit, pos)), Qt::NoButton,
+                Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(edit, &move);
         }
         QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, PointAt(edit, at));

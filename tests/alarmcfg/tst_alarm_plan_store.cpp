@@ -20,8 +20,9 @@ QStringList Templates()
         return {QStringLiteral("failed")};
     QStringList out;
     for (const CPlanTemplateInfo& t : templates)
-        out << QStringLiteral("%1:%2:%3").arg(t.lId).arg(QString::fromStdString(t.strName),
-            QString::fromStdString(t.strDesc));
+        out << QStringLiteral("%1:%2:%3")
+                   .arg(t.lId)
+                   .arg(QString::fromStdString(t.strName), QString::fromStdString(t.strDesc));
     return out;
 }
 
@@ -34,8 +35,8 @@ CPlanTemplateInfo Template(long long id, const std::string& name, const std::str
     return t;
 }
 
-const QStringList kDemoTemplates = {"1:Weekdays:Monday to Friday, 08:00 to 18:00", "2:Always:Every day, all day",
-    "3:Night:Every day, 20:00 to 06:00"};
+const QStringList kDemoTemplates = {
+    "1:Weekdays:Monday to Friday, 08:00 to 18:00", "2:Always:Every day, all day", "3:Night:Every day, 20:00 to 06:00"};
 const long long kFarId = (1LL << 32) + 1;
 
 } // namespace

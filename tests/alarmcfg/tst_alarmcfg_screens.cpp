@@ -162,8 +162,8 @@ void TstAlarmCfgScreens::shots()
     } else if (name == QLatin1String("alarm_plan_link_live")) {
         auto* panel = new AlarmConfigLinkLive;
         window.reset(panel);
-        std::list<CLinkLiveBean> actions{
-            CLinkLiveBean(MakeChnId(1, 1), 30), CLinkLiveBean(MakeChnId(3, 1), 300), CLinkLiveBean(MakeChnId(1, 5), 20)};
+        std::list<CLinkLiveBean> actions{CLinkLiveBean(MakeChnId(1, 1), 30), CLinkLiveBean(MakeChnId(3, 1), 300),
+            CLinkLiveBean(MakeChnId(1, 5), 20)};
         panel->SetLinkActions(actions);
         panel->resize(577, 394);
     } else if (name == QLatin1String("alarm_plan_link_preset")) {

@@ -8,8 +8,8 @@
 AlarmConfigLinkLive::AlarmConfigLinkLive(QWidget* parent) : LinkActionTable(parent), ui(new Ui::AlarmConfigLinkLive)
 {
     ui->setupUi(this);
-    SetUpPanel(ui->oTree, ui->oTable, ui->btnAdd, ui->btnDel, ui->frame,
-        {tr("√"), tr("Channel"), tr("Play Time")}, {30, 95});
+    SetUpPanel(
+        ui->oTree, ui->oTable, ui->btnAdd, ui->btnDel, ui->frame, {tr("√"), tr("Channel"), tr("Play Time")}, {30, 95});
 }
 
 AlarmConfigLinkLive::~AlarmConfigLinkLive()

@@ -7,8 +7,8 @@ AlarmConfigLinkPreset::AlarmConfigLinkPreset(QWidget* parent)
     : LinkActionTable(parent), ui(new Ui::AlarmConfigLinkPreset)
 {
     ui->setupUi(this);
-    SetUpPanel(ui->oTree, ui->oTable, ui->btnAdd, ui->btnDel, ui->frame, {tr("√"), tr("Channel"), tr("Preset")},
-        {30, 95});
+    SetUpPanel(
+        ui->oTree, ui->oTable, ui->btnAdd, ui->btnDel, ui->frame, {tr("√"), tr("Channel"), tr("Preset")}, {30, 95});
 }
 
 AlarmConfigLinkPreset::~AlarmConfigLinkPreset()
@@ -31,8 +31,8 @@ void AlarmConfigLinkPreset::AddActionRow(int row, CHN_ID id, int preset)
 
 void AlarmConfigLinkPreset::SetLinkActions(std::list<CLinkPresetBean>& actions)
 {
-    ShowActions(actions,
-        [this](int row, const CLinkPresetBean& action) { AddActionRow(row, action.lChnId, action.nPreset); });
+    ShowActions(
+        actions, [this](int row, const CLinkPresetBean& action) { AddActionRow(row, action.lChnId, action.nPreset); });
 }
 
 void AlarmConfigLinkPreset::GetLinkActions(std::list<CLinkPresetBean>& actions)

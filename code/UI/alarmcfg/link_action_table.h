@@ -44,8 +44,7 @@ protected:
     // Row id of column 1, -1 for a row without one.
     CHN_ID RowChannel(int row) const;
     // Empties the table, then one row per record in order, filled by fill(row, record).
-    template <class Bean, class Fill>
-    void ShowActions(const std::list<Bean>& actions, Fill fill)
+    template <class Bean, class Fill> void ShowActions(const std::list<Bean>& actions, Fill fill)
     {
         m_table->clearContents();
         m_table->setRowCount(0);
@@ -57,8 +56,7 @@ protected:
     }
     // Replaces the list's records with one per row that has a channel (column 1), each
     // default-constructed and completed by read(row, record).
-    template <class Bean, class Read>
-    void CollectActions(std::list<Bean>& actions, Read read) const
+    template <class Bean, class Read> void CollectActions(std::list<Bean>& actions, Read read) const
     {
         actions.clear();
         for (int row = 0; row < m_table->rowCount(); ++row) {
