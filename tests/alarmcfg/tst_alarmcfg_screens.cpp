@@ -22,6 +22,7 @@
 #include "alarmcfg_fixture.h"
 #include "copy_alarm_cfg_dlg.h"
 #include "screen_shot.h"
+#include "sound_text_edit.h"
 
 using namespace PanelFixture;
 using namespace AlarmCfgFixture;
@@ -159,22 +160,24 @@ void TstAlarmCfgScreens::shots()
         plan.strSoundText = "${4} at ${1}, ${3}";
         plan.strRemarks = "Gate camera and front door";
         page->SetPlanInfo(plan);
+        page->findChild<SoundTextEdit*>()->setCursorPosition(0);
     } else if (name == QLatin1String("alarm_plan_link_live")) {
         auto* panel = new AlarmConfigLinkLive;
         window.reset(panel);
-        std::list<CLinkLiveBean> actions{CLinkLiveBean(MakeChnId(1, 1), 30), CLinkLiveBean(MakeChnId(3, 1), 300),
+        // A stored play time of 20 s matches no entry.
+        std::list<CLinkLiveBean> actions{CLinkLiveBean(MakeChnId(1, 1), 30), CLinkLiveBean(MakeChnId(2, 1), 300),
             CLinkLiveBean(MakeChnId(1, 5), 20)};
         panel->SetLinkActions(actions);
-        panel->resize(577, 394);
+        panel->resize(720, 394);
     } else if (name == QLatin1String("alarm_plan_link_preset")) {
         auto* panel = new AlarmConfigLinkPreset;
         window.reset(panel);
         std::list<CLinkPresetBean> actions(2);
         actions.front().lChnId = MakeChnId(1, 1);
         actions.front().nPreset = 2;
-        actions.back().lChnId = MakeChnId(3, 1);
+        actions.back().lChnId = MakeChnId(1, 2);
         panel->SetLinkActions(actions);
-        panel->resize(556, 300);
+        panel->resize(640, 300);
     } else if (name == QLatin1String("alarm_plan_link_switch")) {
         auto* panel = new AlarmConfigLinkSwitch;
         window.reset(panel);
@@ -182,7 +185,7 @@ void TstAlarmCfgScreens::shots()
         actions.front().lOutChn = MakeChnId(1, 23);
         actions.back().lOutChn = MakeChnId(1, 24);
         panel->SetLinkActions(actions);
-        panel->resize(556, 300);
+        panel->resize(640, 300);
     } else {
         auto* dialog = new CopyAlarmCfgDlg({}, nullptr);
         window.reset(dialog);
