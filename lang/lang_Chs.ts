@@ -331,6 +331,146 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkInfo</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation>报警内容</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Plan</source>
+        <translation>启用报警预案</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Please enter text or select expression</source>
+        <translation>请输入文字或选择表达式</translation>
+    </message>
+    <message>
+        <source>Please enter alarm plan name.</source>
+        <translation>请输入报警预案名称。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkLive</name>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation>播放时长</translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation>最多允许 %1 个联动动作。</translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation>一个报警预案中同类联动动作（实时预览、调用预置点或报警输出）最多允许 %1 个。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkPreset</name>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation>最多允许 %1 个联动动作。</translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation>一个报警预案中同类联动动作（实时预览、调用预置点或报警输出）最多允许 %1 个。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkSwitch</name>
+    <message>
+        <source>√</source>
+        <translation>√</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation>最多允许 %1 个联动动作。</translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation>一个报警预案中同类联动动作（实时预览、调用预置点或报警输出）最多允许 %1 个。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSource</name>
     <message>
         <source>Alarm Type</source>
@@ -4681,6 +4821,13 @@
     <message>
         <source>Enter Keywords</source>
         <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>SoundTextEdit</name>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation>%1~%2个字符，不能包含%3</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,146 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkInfo</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Alarm Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter text or select expression</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter alarm plan name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkLive</name>
+    <message>
+        <source>√</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkPreset</name>
+    <message>
+        <source>√</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkSwitch</name>
+    <message>
+        <source>√</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSource</name>
     <message>
         <source>Alarm Type</source>
@@ -4680,6 +4820,13 @@
     <name>SearchLineEdit</name>
     <message>
         <source>Enter Keywords</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SoundTextEdit</name>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
         <translation></translation>
     </message>
 </context>

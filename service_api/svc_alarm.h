@@ -212,6 +212,36 @@ public:
     std::list<CLinkSwitchBean> lstSwitch;
 };
 
+// The basic fields of an alarm plan. The sound text holds expression tokens "${0}" to
+// "${4}" (organisation, device, alarm source, alarm time, alarm type).
+class CAlarmPlanInfo
+{
+public:
+    long long lId = -1;
+    long long lTemplateId = -1; // -1: the plan's template was deleted
+    int nEnable = 0;
+    int nSound = 0;
+    std::string strSoundText; // UTF-8
+    std::string strName;      // UTF-8, 1 to 64 characters
+    std::string strRemarks;   // UTF-8, at most 128 characters
+};
+
+// An alarm plan with the linkage rule of each of its alarm sources.
+class CAlarmPlanBean : public CAlarmPlanInfo
+{
+public:
+    std::list<CAlarmLinkRule> lstRule;
+};
+
+// A time template during which an alarm plan is active.
+class CPlanTemplateInfo
+{
+public:
+    long long lId = -1;
+    std::string strName; // UTF-8
+    std::string strDesc; // UTF-8
+};
+
 // One alarm mail, texts in UTF-8; the content's lines are joined by "<br>".
 class CEmailLetter
 {

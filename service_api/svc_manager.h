@@ -307,6 +307,13 @@ public:
     // cannot be written, 8 for a URL the library did not list.
     int AlarmSaveSnapshotFile(std::string url, std::string basePath);
 
+    // Alarm plans: 0 when no other plan than info.lId is named info.strName, else 2033.
+    int CheckAlarmNameExit(const CAlarmPlanInfo& info);
+    // Every alarm-plan time template, in the library's order.
+    int TemplateGetAll(std::list<CPlanTemplateInfo>& templates);
+    // One template with its description; 8 for an unknown id.
+    int TempGetInfo(long long id, CPlanTemplateInfo& info);
+
     // The device's alarm inputs in channel order: number (0 to n-1 unless the site
     // numbers them otherwise) and channel name; 8 for an unknown device.
     int DevGetSwitchInList(DEV_ID device, std::list<CResourceBean>& inputs);

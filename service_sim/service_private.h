@@ -122,6 +122,8 @@ bool SimCallLogging();
 void SeedOrgExtras(SimStore& store, const QJsonObject& site);
 // Numbers and settings of the fixture's alarm inputs (inside SeedSite's transaction).
 void SeedAlarmInputs(SimStore& store, const QJsonObject& site);
+// The demo's alarm-plan templates and the fixture's alarm plans (inside SeedSite's transaction).
+void SeedAlarmPlans(SimStore& store, const QJsonObject& site);
 // Key of a device's extra text: 0 when its alarms cannot be linked (no bit 14 on channel 0).
 const char* const kDeviceAlarmsKey = "deviceAlarms";
 

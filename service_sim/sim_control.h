@@ -295,4 +295,7 @@ public:
     static bool WallScreensOn(WALL_ID wall);
     // The decoding information one sub-window reports from now on (stored).
     static bool SetWndDecodeInfo(WALL_ID wall, int wnd, int sub, const CVideoWallWndDeCodeInfo& info);
+    // Replaces the alarm-plan templates (any ids); plans whose template is gone read
+    // template id -1 from now on. ResetSite restores the demo's.
+    static bool SetTemplates(const std::list<CPlanTemplateInfo>& templates);
 };

@@ -79,6 +79,12 @@ const char* const kMigrations[] = {
     "  vscroll INTEGER NOT NULL, zoom INTEGER NOT NULL, layer INTEGER NOT NULL, ord INTEGER NOT NULL);"
     "CREATE INDEX emap_elems_parent ON emap_elems (parent, ord);"
     "CREATE TABLE emap_pics (id INTEGER PRIMARY KEY, name TEXT NOT NULL, file TEXT NOT NULL UNIQUE);",
+    // 10: alarm-plan time templates, and alarm plans with their rules (one JSON array per plan)
+    "CREATE TABLE plan_templates (id INTEGER PRIMARY KEY, name TEXT NOT NULL, descr TEXT NOT NULL,"
+    "  ord INTEGER NOT NULL);"
+    "CREATE TABLE alarm_plans (id INTEGER PRIMARY KEY, name TEXT NOT NULL, template INTEGER NOT NULL,"
+    "  enable INTEGER NOT NULL, sound INTEGER NOT NULL, sound_text TEXT NOT NULL, remarks TEXT NOT NULL,"
+    "  rules TEXT NOT NULL, ord INTEGER NOT NULL);",
 };
 
 struct Connection {

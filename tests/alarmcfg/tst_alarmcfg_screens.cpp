@@ -1,6 +1,6 @@
-// The alarm source trees, the alarm input panel, the link source picker and the copy
-// dialog on a real X server with the shipped style sheet, over the demo site, kept as
-// PNGs for people to look at. Fails when a visible button is blank.
+// The alarm source trees, the alarm input panel, the link source picker, the copy dialog
+// and the plan wizard's pieces on a real X server with the shipped style sheet, over the
+// demo site, kept as PNGs for people to look at. Fails when a visible button is blank.
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -14,10 +14,15 @@
 #include "alarm_config_source.h"
 #include "alarm_config_sub_type.h"
 #include "alarm_cfg_device_panel.h"
+#include "alarm_config_link_info.h"
+#include "alarm_config_link_live.h"
+#include "alarm_config_link_preset.h"
+#include "alarm_config_link_switch.h"
 #include "alarm_input.h"
 #include "alarmcfg_fixture.h"
 #include "copy_alarm_cfg_dlg.h"
 #include "screen_shot.h"
+#include "sound_text_edit.h"
 
 using namespace PanelFixture;
 using namespace AlarmCfgFixture;
@@ -78,6 +83,10 @@ void TstAlarmCfgScreens::shots_data()
     QTest::newRow("copy, devices") << "alarmcfg_copy_devices";
     QTest::newRow("sub-type dialog") << "alarmcfg_sub_type";
     QTest::newRow("source step") << "alarmcfg_source_step";
+    QTest::newRow("basic info step") << "alarm_plan_basic_info";
+    QTest::newRow("live view panel") << "alarm_plan_link_live";
+    QTest::newRow("goto preset panel") << "alarm_plan_link_preset";
+    QTest::newRow("alarm output panel") << "alarm_plan_link_switch";
 }
 
 void TstAlarmCfgScreens::shots()
@@ -139,6 +148,44 @@ void TstAlarmCfgScreens::shots()
         page->OnClickAlarmTypeTree(-1, clicked);
         Tick(page->findChild<AlarmSrcPanel*>(), MakeChnId(1, 3), TREE_NODE_CHN_VIDEO);
         page->resize(1044, 577);
+    } else if (name == QLatin1String("alarm_plan_basic_info")) {
+        auto* page = new AlarmConfigLinkInfo;
+        window.reset(page);
+        CAlarmPlanInfo plan;
+        plan.lId = 1;
+        plan.lTemplateId = 3;
+        plan.nSound = 1;
+        plan.nEnable = 1;
+        plan.strName = "Entrance alarms";
+        plan.strSoundText = "${4} at ${1}, ${3}";
+        plan.strRemarks = "Gate camera and front door";
+        page->SetPlanInfo(plan);
+        page->findChild<SoundTextEdit*>()->setCursorPosition(0);
+    } else if (name == QLatin1String("alarm_plan_link_live")) {
+        auto* panel = new AlarmConfigLinkLive;
+        window.reset(panel);
+        // A stored play time of 20 s matches no entry.
+        std::list<CLinkLiveBean> actions{CLinkLiveBean(MakeChnId(1, 1), 30), CLinkLiveBean(MakeChnId(2, 1), 300),
+            CLinkLiveBean(MakeChnId(1, 5), 20)};
+        panel->SetLinkActions(actions);
+        panel->resize(720, 394);
+    } else if (name == QLatin1String("alarm_plan_link_preset")) {
+        auto* panel = new AlarmConfigLinkPreset;
+        window.reset(panel);
+        std::list<CLinkPresetBean> actions(2);
+        actions.front().lChnId = MakeChnId(1, 1);
+        actions.front().nPreset = 2;
+        actions.back().lChnId = MakeChnId(1, 2);
+        panel->SetLinkActions(actions);
+        panel->resize(640, 300);
+    } else if (name == QLatin1String("alarm_plan_link_switch")) {
+        auto* panel = new AlarmConfigLinkSwitch;
+        window.reset(panel);
+        std::list<CLinkSwitchBean> actions(2);
+        actions.front().lOutChn = MakeChnId(1, 23);
+        actions.back().lOutChn = MakeChnId(1, 24);
+        panel->SetLinkActions(actions);
+        panel->resize(640, 300);
     } else {
         auto* dialog = new CopyAlarmCfgDlg({}, nullptr);
         window.reset(dialog);
