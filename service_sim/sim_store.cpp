@@ -79,6 +79,10 @@ const char* const kMigrations[] = {
     "  vscroll INTEGER NOT NULL, zoom INTEGER NOT NULL, layer INTEGER NOT NULL, ord INTEGER NOT NULL);"
     "CREATE INDEX emap_elems_parent ON emap_elems (parent, ord);"
     "CREATE TABLE emap_pics (id INTEGER PRIMARY KEY, name TEXT NOT NULL, file TEXT NOT NULL UNIQUE);",
+    // 10: alarms raised on the channels of hot spots, kept per spot until it is cleared
+    "CREATE TABLE emap_alarms (seq INTEGER PRIMARY KEY AUTOINCREMENT, elem INTEGER NOT NULL,"
+    "  alarm INTEGER NOT NULL);"
+    "CREATE INDEX emap_alarms_elem ON emap_alarms (elem, seq);",
 };
 
 struct Connection {
