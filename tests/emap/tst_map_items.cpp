@@ -404,7 +404,7 @@ void TstMapItems::dragClamp()
     MapGraphicsItem* spot = ItemOf(*m_canvas, kCam1);
     QCOMPARE(spot->IconRect().size(), QSize(16, 16));
     Drag(*m_canvas, At(*m_canvas, spot), m_canvas->mapFromScene(cursor), Qt::KeyboardModifiers(modifiers));
-    QVERIFY2(qAbs(spot->pos().x() - expected.x()) < 1.01 && qAbs(spot->pos().y() - expected.y()) < 1.01,
+    QVERIFY2(qAbs(spot->pos().x() - expected.x()) < 0.05 && qAbs(spot->pos().y() - expected.y()) < 0.05,
         qPrintable(QStringLiteral("at %1, %2").arg(spot->pos().x()).arg(spot->pos().y())));
     const CEmapPointBean stored = Stored(kCam1);
     QCOMPARE(stored.nX, int(spot->pos().x()));
@@ -432,7 +432,7 @@ void TstMapItems::releaseSaves()
     SimControl::ClearCalls();
     const QPoint from = At(*m_canvas, cam1);
     Drag(*m_canvas, from, from + QPoint(30, 50));
-    QVERIFY(qAbs(cam2->pos().x() - 10) < 1.01 && qAbs(cam2->pos().y() - 10) < 1.01);
+    QVERIFY(qAbs(cam2->pos().x() - 10) < 0.05 && qAbs(cam2->pos().y() - 10) < 0.05);
     QCOMPARE(int(SimControl::CallsOf("EmapModifyElement").size()), 2);
     QCOMPARE(Stored(kCam1).nX, int(cam1->pos().x()));
     QCOMPARE(Stored(kCam2).nX, int(cam2->pos().x()));
