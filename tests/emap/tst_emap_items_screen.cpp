@@ -3,12 +3,14 @@
 // a blinking spot and a live window playing decoded video, kept as PNGs.
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QSettings>
 #include <QtTest>
 
 #include "emap_fixture.h"
 #include "map_graphics_item.h"
 #include "map_point_edit.h"
+#include "map_preview_panel.h"
 #include "screen_shot.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
@@ -72,39 +74,48 @@ void TstEmapItemsScreen::campus()
     }
     CAlarmBean alarm;
     alarm.nType = 1;
-    alarm.lSrcId = MakeChnId(1, 3);
+    alarm.lSrcId = MakeChnId(1, 2);
     SimControl::RaiseAlarm(alarm);
     QVERIFY(SimControl::FlushEvents());
 
     MapWidget canvas;
-    canvas.resize(1000, 640);
+    canvas.resize(1280, 800);
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     QVERIFY(canvas.LoadRootMap());
+    canvas.findChild<QPushButton*>("MapReset")->click();
+    canvas.PreviewPanel()->SetExpanded(false);
     canvas.SetReviewMode(true);
     QCOMPARE(canvas.Items().size(), 10);
     for (MapGraphicsItem* item : canvas.Items())
         QVERIFY2(item->isVisible(), item->Element().strName.c_str());
 
-    MapGraphicsItem* blinking = ItemNamed(canvas, "NVR-A-CH03");
+    MapGraphicsItem* blinking = ItemNamed(canvas, "NVR-A-CH02");
     QVERIFY(blinking->BlinkTimer()->isActive());
-    if (!blinking->DotShown())
-        blinking->ShowHideDot();
     ItemNamed(canvas, "IPC-Gate-CH01")->setSelected(true);
 
     connect(&canvas, &MapWidget::openVideo, &canvas, [](WidgetForm* wdt, QPoint at) {
-        wdt->resize(360, 260);
+        wdt->resize(320, 240);
         wdt->move(at + QPoint(30, -20));
         wdt->show();
     });
-    MapGraphicsItem* live = ItemNamed(canvas, "NVR-A-CH01");
+    MapGraphicsItem* live = ItemNamed(canvas, "NVR-A-CH03");
     live->preview();
     WidgetForm* wdt = live->LiveWindow();
     QVERIFY(wdt);
     QVERIFY(QTest::qWaitForWindowExposed(wdt));
     QTRY_VERIFY_WITH_TIMEOUT(
         SimControl::RenderedFrames(wdt->GetVideoPlayDlg()->GetPane()->GetPlayWnd()) > 3, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(wdt->GetVideoPlayDlg()->GetPane()->GetPlayState().nPlaying, 1, kServiceWaitMs);
     QTest::qWait(300);
+    // Under Xvfb this window shows its first mapping's picture until it is mapped again.
+    wdt->hide();
+    wdt->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wdt));
+    // The shot falls inside one lit phase of the dot (600 ms).
+    QTRY_VERIFY_WITH_TIMEOUT(!blinking->DotShown(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(blinking->DotShown(), kServiceWaitMs);
+    QTest::qWait(100);
 
     const QImage shot = ShootScreen(
         &canvas, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_items"), wdt->frameGeometry());
