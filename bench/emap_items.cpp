@@ -11,8 +11,10 @@
 #include <cstdio>
 
 #include "bench_util.h"
+#include "map_graphics_item.h"
 #include "map_widget.h"
 #include "sim_control.h"
+#include "svc_manager.h"
 
 using namespace bench;
 
@@ -79,12 +81,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QVector<double> loads, zooms, refreshes;
+    QVector<double> loads, zooms, refreshes, loadsCpu, zoomsCpu, refreshesCpu;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
         t.start();
+        const double cpu = ThreadCpuMs();
         canvas.LoadItems();
         loads << t.nsecsElapsed() / 1e6;
+        loadsCpu << ThreadCpuMs() - cpu;
         Settle();
     }
     QSlider* slider = canvas.ZoomSlider();
@@ -92,20 +96,43 @@ int main(int argc, char** argv)
         const int next = slider->value() >= 440 ? 360 : slider->value() + 8;
         QElapsedTimer t;
         t.start();
+        const double cpu = ThreadCpuMs();
         slider->setValue(next);
         canvas.viewport()->repaint();
         zooms << t.nsecsElapsed() / 1e6;
+        zoomsCpu << ThreadCpuMs() - cpu;
     }
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
         t.start();
+        const double cpu = ThreadCpuMs();
         canvas.OnRefreshChn();
         refreshes << t.nsecsElapsed() / 1e6;
+        refreshesCpu << ThreadCpuMs() - cpu;
         Settle();
+    }
+    // What the library's calls alone take: the channel read of each spot and its alarms.
+    QVector<double> reads, readsCpu;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu = ThreadCpuMs();
+        for (MapGraphicsItem* item : canvas.Items()) {
+            CChannelBean channel;
+            svc->GetChnInfo(item->Element().lLinkId, channel);
+        }
+        reads << t.nsecsElapsed() / 1e6;
+        readsCpu << ThreadCpuMs() - cpu;
     }
     std::printf("map canvas, %d spots, %d rounds\n", kSpots, rounds);
     Report("LoadItems", loads, 200);
+    Report("  thread CPU", loadsCpu, 200);
     Report("zoom step + paint", zooms, 16);
+    Report("  thread CPU", zoomsCpu, 16);
     Report("OnRefreshChn", refreshes, 50);
+    Report("  thread CPU", refreshesCpu, 50);
+    Report("500 GetChnInfo alone", reads, 0);
+    Report("  thread CPU", readsCpu, 0);
     return 0;
 }

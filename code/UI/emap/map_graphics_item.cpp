@@ -100,8 +100,11 @@ void MapGraphicsItem::RefreshState()
     } else {
         CDeviceBean device;
         if (m_cloudDevice) {
-            if (Svc()->DevGetElement(m_point.strDevKey, device) != 0)
+            if (Svc()->DevGetElement(m_point.strDevKey, device) != 0) {
+                if (m_outline.isEmpty())
+                    UpdateOutline();
                 return;
+            }
             m_point.lLinkId = device.lId;
         }
         CChannelBean channel;
@@ -115,9 +118,40 @@ void MapGraphicsItem::RefreshState()
             m_icon = path.isEmpty() ? QPixmap() : QPixmap(path);
         }
     }
-    prepareGeometryChange();
-    m_iconRect = m_icon.rect();
+    if (m_icon.rect() != m_iconRect || m_outline.isEmpty()) {
+        prepareGeometryChange();
+        m_iconRect = m_icon.rect();
+        UpdateOutline();
+    }
     update();
+}
+
+void MapGraphicsItem::UpdateOutline()
+{
+    const qreal w = m_iconRect.width();
+    const qreal h = m_iconRect.height();
+    QPainterPath path;
+    if (!IsSpot()) {
+        path.addRect(QRectF(-3, -2, w + 6, h + 4));
+        QPainterPath pointer;
+        pointer.addPolygon(QPolygonF({QPointF(w / 2 + 6, h + 1), QPointF(w / 2, h + 7), QPointF(w / 2 - 6, h + 1)}));
+        pointer.closeSubpath();
+        path = path.united(pointer);
+    } else {
+        const qreal ew = w + 6;
+        const qreal eh = h + 6;
+        const qreal cx = w / 2;
+        const qreal cy = h / 2;
+        path.addEllipse(QRectF(-3, -3, ew, eh));
+        QPainterPath pin;
+        pin.addPolygon(QPolygonF({QPointF(cx + ew / 2.828, cy + eh / 2.828), QPointF(cx, cy + eh / 1.414),
+            QPointF(cx - ew / 2.828, cy + eh / 2.828), QPointF(cx, cy)}));
+        pin.closeSubpath();
+        path = path.united(pin);
+    }
+    m_outline = path;
+    const QFontMetrics metrics(QApplication::font());
+    m_shownName = metrics.elidedText(QString::fromUtf8(m_point.strName.c_str()), Qt::ElideRight, int(w + 40));
 }
 
 QRectF MapGraphicsItem::boundingRect() const
@@ -150,35 +184,12 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
 
     const qreal w = m_iconRect.width();
     const qreal h = m_iconRect.height();
-    QPainterPath path;
-    if (!IsSpot()) {
-        path.addRect(QRectF(-3, -2, w + 6, h + 4));
-        QPainterPath pointer;
-        pointer.addPolygon(QPolygonF({QPointF(w / 2 + 6, h + 1), QPointF(w / 2, h + 7), QPointF(w / 2 - 6, h + 1)}));
-        pointer.closeSubpath();
-        path = path.united(pointer);
-    } else {
-        const qreal ew = w + 6;
-        const qreal eh = h + 6;
-        const qreal cx = w / 2;
-        const qreal cy = h / 2;
-        path.addEllipse(QRectF(-3, -3, ew, eh));
-        QPainterPath pin;
-        pin.addPolygon(QPolygonF({QPointF(cx + ew / 2.828, cy + eh / 2.828), QPointF(cx, cy + eh / 1.414),
-            QPointF(cx - ew / 2.828, cy + eh / 2.828), QPointF(cx, cy)}));
-        pin.closeSubpath();
-        path = path.united(pin);
-    }
-    painter->fillPath(path, painter->brush());
-    painter->drawPath(path);
+    // Filled with the brush and stroked with the pen.
+    painter->drawPath(m_outline);
     painter->drawPixmap(QRectF(0, 0, w, h), m_icon, QRectF(m_icon.rect()));
     if (m_dotShown)
         painter->drawPixmap(QPointF(w, -5), m_alarmDot);
-
-    const QString name = QString::fromUtf8(m_point.strName.c_str());
-    const QFontMetrics metrics(QApplication::font());
-    painter->drawText(QRectF(-20, h + 10, w + 40, 15), Qt::AlignHCenter | Qt::AlignVCenter,
-        metrics.elidedText(name, Qt::ElideRight, int(w + 40)));
+    painter->drawText(QRectF(-20, h + 10, w + 40, 15), Qt::AlignHCenter | Qt::AlignVCenter, m_shownName);
 }
 
 void MapGraphicsItem::RunMenu(QMenu* menu, QGraphicsSceneMouseEvent* event)

@@ -6,6 +6,7 @@
 
 #include <QGraphicsItem>
 #include <QObject>
+#include <QPainterPath>
 #include <QPixmap>
 
 #include "svc_emap.h"
@@ -88,12 +89,16 @@ private:
     void RunMenu(QMenu* menu, QGraphicsSceneMouseEvent* event);
     // Writes the position into the record and stores it; the library's result.
     int SavePosition();
+    // The outline and the shown name follow the icon's size; painted often, built once.
+    void UpdateOutline();
 
     bool m_review = false;
     bool m_dotShown = false;
     QRect m_iconRect;
     QPixmap m_icon;
     QPixmap m_alarmDot;
+    QPainterPath m_outline;
+    QString m_shownName;
     QTimer* m_blinkTimer = nullptr;
     CEmapPointBean m_point;
     int m_chnKind = 10;
