@@ -3353,9 +3353,99 @@
     </message>
 </context>
 <context>
+    <name>MapGraphicsItem</name>
+    <message>
+        <source>Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Alarm Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>MapPlaybackDlg</name>
     <message>
         <source>Playback</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapPointEdit</name>
+    <message>
+        <source>Hot Spot Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Link Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the hot spot name.</source>
         <translation></translation>
     </message>
 </context>

@@ -594,6 +594,12 @@ public:
     int PicGetElement(long long id, CEmapPic& picture);
     // Stores the map's view; raises no event.
     int EmapModifyMapPos(long long map, int hScroll, int vScroll, int zoom);
+    // Stores an existing element's name, link, position, colour and cloud fields. A name
+    // another element of the same kind holds under the same parent: 2028 for a top-level
+    // map, 2030 for a zone, 2029 for a spot.
+    int EmapModifyElement(CEmapPointBean& element);
+    // The alarms raised on a spot's channel since the spot was last cleared, in raise order.
+    int EmapGetRelatedAlarm(long long element, std::list<long long>& alarmIds);
 
 private:
     friend class SimControl;

@@ -21,6 +21,10 @@
 
 namespace {
 
+const int kEventGroupEmap = 9;
+const int kEventEmapChanged = 53;
+const int kEventEmapAlarm = 54;
+
 const char* const kEmapElemColumns
     = "id, parent, name, kind, link, x, y, color, devkey, clouduser, hscroll, vscroll, zoom, layer";
 
@@ -128,6 +132,7 @@ bool SeedEmap(SimStore& store, const QJsonObject& site, const QString& root)
         }
     }
     store.Exec(QStringLiteral("DELETE FROM emap_elems"));
+    store.Exec(QStringLiteral("DELETE FROM emap_alarms"));
     store.Exec(QStringLiteral("DELETE FROM emap_pics"));
     const QJsonObject emap = site["emap"].toObject();
     // Pictures as {"id", "name", "width", "height"}, drawn at that size.
@@ -266,4 +271,83 @@ int CServiceManager::EmapModifyMapPos(long long map, int hScroll, int vScroll, i
             {hScroll, vScroll, zoom, map}))
         return call.Done(kStoreFailed);
     return call.Done(0);
+}
+
+int CServiceManager::EmapModifyElement(CEmapPointBean& element)
+{
+    SimCallScope call(d, "EmapModifyElement",
+        Args({element.lId, element.nX, element.nY, element.nColor, element.lLinkId}) + "," + element.strName);
+    if (call.Forced())
+        return call.Result();
+    if (element.strName.empty())
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    long long parent = 0;
+    bool spot = true;
+    bool renamed = false;
+    {
+        QMutexLocker lock(&d->store.Mutex());
+        QSqlQuery q;
+        if (!d->store.Exec(
+                QStringLiteral("SELECT parent, kind, name, link FROM emap_elems WHERE id = ?"), {element.lId}, &q))
+            return call.Done(kStoreFailed);
+        if (!q.next())
+            return call.Done(SVC_ERR_NOT_FOUND);
+        parent = q.value(0).toLongLong();
+        spot = q.value(1).toInt() == 0;
+        renamed = Utf8(q.value(2)) != element.strName || q.value(3).toLongLong() != element.lLinkId;
+        const QString sameKind = spot ? QStringLiteral("kind = 0") : QStringLiteral("kind <> 0");
+        if (d->store
+                .Value(
+                    QStringLiteral("SELECT COUNT(*) FROM emap_elems WHERE parent = ? AND name = ? AND id <> ? AND %1")
+                        .arg(sameKind),
+                    {parent, Text(element.strName), element.lId})
+                .toInt()
+            > 0)
+            return call.Done(spot ? 2029 : parent == 0 ? 2028 : 2030);
+        if (!d->store.Exec(QStringLiteral("UPDATE emap_elems SET name = ?, link = ?, x = ?, y = ?, color = ?,"
+                                          " devkey = ?, clouduser = ? WHERE id = ?"),
+                {Text(element.strName), element.lLinkId, element.nX, element.nY, element.nColor,
+                    Text(element.strDevKey), Text(element.strCloudUser), element.lId}))
+            return call.Done(kStoreFailed);
+    }
+    // A spot or a zone's label lies on its parent; a map's own name and picture on itself.
+    if (spot || parent != 0)
+        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapChanged, parent, 0, 0));
+    if (!spot && (renamed || parent == 0))
+        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapChanged, element.lId, 0, 0));
+    return call.Done(0);
+}
+
+int CServiceManager::EmapGetRelatedAlarm(long long element, std::list<long long>& alarmIds)
+{
+    SimCallScope call(d, "EmapGetRelatedAlarm", std::to_string(element));
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->store.Mutex());
+    QSqlQuery q;
+    // Alarms since removed from the store are gone from the spot too.
+    if (!d->store.Exec(QStringLiteral("SELECT m.alarm FROM emap_alarms m JOIN alarms a ON a.id = m.alarm"
+                                      " WHERE m.elem = ? ORDER BY m.seq"),
+            {element}, &q))
+        return call.Done(kStoreFailed);
+    std::list<long long> found;
+    while (q.next())
+        found.push_back(q.value(0).toLongLong());
+    alarmIds.swap(found);
+    return call.Done(0);
+}
+
+void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm)
+{
+    int marked = 0;
+    {
+        QMutexLocker lock(&d->store.Mutex());
+        QSqlQuery q;
+        if (d->store.Exec(QStringLiteral("INSERT INTO emap_alarms (elem, alarm)"
+                                         " SELECT id, ? FROM emap_elems WHERE kind = 0 AND link = ? ORDER BY id"),
+                {alarm.lAlarmId, alarm.lSrcId}, &q))
+            marked = q.numRowsAffected();
+    }
+    if (marked > 0)
+        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
 }

@@ -323,3 +323,5 @@ bool SeedEmap(SimStore& store, const QJsonObject& site, const QString& root);
 // The picture folder under a data folder (ops_pictures.cpp), made when missing; ends with "/".
 QString SimPictureFolder(const QString& root);
 void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
+// Marks a stored alarm on every hot spot placing its source channel; raises 9/54 when one does.
+void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm);

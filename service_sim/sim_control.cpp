@@ -73,6 +73,7 @@ void SimControl::RaiseAlarm(const CAlarmBean& alarm)
     CAlarmBean stored(alarm);
     SimStoreAlarm(D(), stored);
     D()->notifier.PostAlarm(stored);
+    SimEmapAlarmRaised(D(), stored);
 }
 
 void SimControl::RaiseAlarmSound(int on) { D()->notifier.PostAlarmSound(on); }

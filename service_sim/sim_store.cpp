@@ -85,6 +85,10 @@ const char* const kMigrations[] = {
     "CREATE TABLE alarm_plans (id INTEGER PRIMARY KEY, name TEXT NOT NULL, template INTEGER NOT NULL,"
     "  enable INTEGER NOT NULL, sound INTEGER NOT NULL, sound_text TEXT NOT NULL, remarks TEXT NOT NULL,"
     "  rules TEXT NOT NULL, ord INTEGER NOT NULL);",
+    // 11: alarms raised on the channels of hot spots, kept per spot until it is cleared
+    "CREATE TABLE emap_alarms (seq INTEGER PRIMARY KEY AUTOINCREMENT, elem INTEGER NOT NULL,"
+    "  alarm INTEGER NOT NULL);"
+    "CREATE INDEX emap_alarms_elem ON emap_alarms (elem, seq);",
 };
 
 struct Connection {

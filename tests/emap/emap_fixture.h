@@ -10,10 +10,13 @@
 #include "svc_common_util.h"
 #include "test_site.h"
 
-// {"emap": {"pictures": [...], "elements": [...]}} with the two lists as JSON texts.
-inline bool LoadEmapSite(const TestSite& site, const QByteArray& pictures, const QByteArray& elements)
+// {"emap": {"pictures": [...], "elements": [...]}, <more>} with the two lists as JSON
+// texts; more holds further members of the site (organisations, devices).
+inline bool LoadEmapSite(
+    const TestSite& site, const QByteArray& pictures, const QByteArray& elements, const QByteArray& more = {})
 {
-    const QByteArray json = "{\"emap\": {\"pictures\": [" + pictures + "], \"elements\": [" + elements + "]}}";
+    const QByteArray json = "{\"emap\": {\"pictures\": [" + pictures + "], \"elements\": [" + elements + "]}"
+        + (more.isEmpty() ? QByteArray() : ", " + more) + "}";
     QJsonParseError error;
     QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {

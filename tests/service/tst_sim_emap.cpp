@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QMutex>
 #include <QtTest>
 #include <atomic>
 
@@ -23,6 +24,24 @@ public:
     std::atomic<int> count{0};
 };
 
+// The e-map events as "type:w1", in order.
+class RecordingObserver : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean& e) override
+    {
+        QMutexLocker lock(&mutex);
+        seen << QStringLiteral("%1:%2").arg(e.nType).arg(e.w1);
+    }
+    QStringList Seen()
+    {
+        QMutexLocker lock(&mutex);
+        return seen;
+    }
+    QMutex mutex;
+    QStringList seen;
+};
+
 } // namespace
 
 class TstSimEmap : public QObject
@@ -33,6 +52,10 @@ private slots:
     void demoPictures();
     void formsFailApart();
     void savedViewSurvivesRestart();
+    void modifyElement_data();
+    void modifyElement();
+    void modifiedElementSurvivesRestart();
+    void relatedAlarms();
 };
 
 // One top-level "Campus"; zones down to layer 5; the spots the demo places.
@@ -144,6 +167,128 @@ void TstSimEmap::savedViewSurvivesRestart()
     QCOMPARE(map.nHScroll, 120);
     QCOMPARE(map.nVScroll, 45);
     QCOMPARE(map.nZoom, 431);
+}
+
+// Names clash within one parent and one kind only; each write raises 9/53 for the map it shows on.
+void TstSimEmap::modifyElement_data()
+{
+    QTest::addColumn<long long>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("spot renamed") << 20LL << "Gate" << 0 << QStringList({"53:1"});
+    QTest::newRow("spot keeps its name") << 20LL << "NVR-A-CH01" << 0 << QStringList({"53:1"});
+    QTest::newRow("spot name taken") << 20LL << "NVR-A-CH02" << 2029 << QStringList();
+    QTest::newRow("spot named as a zone") << 20LL << "Depot" << 0 << QStringList({"53:1"});
+    QTest::newRow("zone name taken") << 2LL << "Depot" << 2030 << QStringList();
+    QTest::newRow("zone renamed") << 2LL << "Block A" << 0 << QStringList({"53:1", "53:2"});
+    QTest::newRow("top-level map renamed") << 1LL << "Site" << 0 << QStringList({"53:1"});
+    QTest::newRow("empty name") << 20LL << "" << 2 << QStringList();
+    QTest::newRow("unknown element") << 99LL << "X" << 8 << QStringList();
+}
+
+void TstSimEmap::modifyElement()
+{
+    QFETCH(long long, id);
+    QFETCH(QString, name);
+    QFETCH(int, result);
+    QFETCH(QStringList, events);
+    TestSite site;
+    QVERIFY(site.IsValid());
+    CEmapPointBean before;
+    Svc()->EmapGetElement(id, before);
+    RecordingObserver observer;
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, 9), 0);
+    CEmapPointBean changed = before;
+    changed.lId = id;
+    changed.strName = name.toStdString();
+    changed.nX += 7;
+    changed.nColor = 4;
+    QCOMPARE(Svc()->EmapModifyElement(changed), result);
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(observer.Seen(), events);
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, 9), 0);
+
+    CEmapPointBean after;
+    if (result == 8) {
+        QCOMPARE(Svc()->EmapGetElement(id, after), 8);
+        return;
+    }
+    QCOMPARE(Svc()->EmapGetElement(id, after), 0);
+    const CEmapPointBean& expected = result == 0 ? changed : before;
+    QCOMPARE(after.strName, expected.strName);
+    QCOMPARE(after.nX, expected.nX);
+    QCOMPARE(after.nColor, expected.nColor);
+    QCOMPARE(after.lParentId, before.lParentId);
+    QCOMPARE(after.nKind, before.nKind);
+}
+
+void TstSimEmap::modifiedElementSurvivesRestart()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    CEmapPointBean spot;
+    QCOMPARE(Svc()->EmapGetElement(27, spot), 0);
+    spot.nX = -11;
+    spot.nY = 12;
+    spot.nColor = 6;
+    spot.strName = "Cloud spot";
+    QCOMPARE(Svc()->EmapModifyElement(spot), 0);
+    CServiceManager::DelInstance();
+    QCOMPARE(Svc()->StartupService(), 0);
+    CEmapPointBean stored;
+    QCOMPARE(Svc()->EmapGetElement(27, stored), 0);
+    QCOMPARE(stored.nX, -11);
+    QCOMPARE(stored.nY, 12);
+    QCOMPARE(stored.nColor, 6);
+    QCOMPARE(stored.strName, std::string("Cloud spot"));
+    QCOMPARE(stored.strDevKey, std::string("CLD-9"));
+    QCOMPARE(stored.strCloudUser, std::string("demo@cloud"));
+    QCOMPARE(stored.lLinkId, MakeChnId(9, 1));
+}
+
+// An alarm raised on a placed channel marks its spot and raises 9/54 after the alarm itself;
+// other channels, zones and alarms gone from the store list nothing.
+void TstSimEmap::relatedAlarms()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    std::list<long long> ids;
+    QCOMPARE(Svc()->EmapGetRelatedAlarm(20, ids), 0);
+    QVERIFY(ids.empty());
+
+    RecordingObserver observer;
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, 9), 0);
+    CAlarmBean alarm;
+    alarm.nType = 1;
+    alarm.lSrcId = MakeChnId(1, 5); // not placed
+    SimControl::RaiseAlarm(alarm);
+    QVERIFY(SimControl::FlushEvents());
+    QVERIFY(observer.Seen().isEmpty());
+
+    alarm.lSrcId = MakeChnId(1, 1);
+    alarm.lAlarmId = (1LL << 31) + 5;
+    SimControl::RaiseAlarm(alarm);
+    alarm.lAlarmId = 0;
+    SimControl::RaiseAlarm(alarm);
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(observer.Seen(), QStringList({"54:0", "54:0"}));
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, 9), 0);
+
+    QCOMPARE(Svc()->EmapGetRelatedAlarm(20, ids), 0);
+    QCOMPARE(int(ids.size()), 2);
+    QCOMPARE(ids.front(), (1LL << 31) + 5);
+    CAlarmBean second;
+    QVERIFY(SimControl::StoredAlarm(ids.back(), second));
+    QCOMPARE(second.lSrcId, MakeChnId(1, 1));
+    QCOMPARE(Svc()->EmapGetRelatedAlarm(21, ids), 0);
+    QVERIFY(ids.empty());
+    QCOMPARE(Svc()->EmapGetRelatedAlarm(1, ids), 0);
+    QVERIFY(ids.empty());
+
+    SimControl::ClearAlarms();
+    QCOMPARE(Svc()->EmapGetRelatedAlarm(20, ids), 0);
+    QVERIFY(ids.empty());
 }
 
 QTEST_GUILESS_MAIN(TstSimEmap)

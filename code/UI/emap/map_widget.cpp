@@ -6,13 +6,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
 
 #include "map_alarm_dlg.h"
+#include "map_graphics_item.h"
 #include "map_playback_dlg.h"
 #include "map_prev_wdt.h"
 #include "map_preview_panel.h"
@@ -21,6 +24,7 @@
 #include "private_files.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "widget_form.h"
 
 namespace {
 
@@ -33,6 +37,7 @@ const int kZoomButtonStep = 40;
 const double kZoomBase = 1.02;
 const double kOverviewWidth = 280;
 const double kOverviewHeight = 210;
+const int kChnRefreshDelayMs = 500;
 
 void MapLog(int level, int line, const QString& text)
 {
@@ -207,6 +212,8 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
     m_curMap = map;
 
     m_loading = true;
+    // The scene owns the items: the list forgets them with it.
+    m_items.clear();
     m_scene->clear();
 
     m_picWidth = m_pic.width();
@@ -525,25 +532,139 @@ void MapWidget::hideEvent(QHideEvent* event)
     QGraphicsView::hideEvent(event);
 }
 
-// Items, filter and modes; editing; review: filled in with the map items.
+// Items, filter and modes.
 
-void MapWidget::LoadItems() { }
+void MapWidget::LoadItems()
+{
+    m_items.clear();
+    m_scene->clear();
+    if (m_curMap.lId == -1) {
+        MapLog(3, __LINE__, QStringLiteral("Invalid hot point [%1]").arg(QString::fromStdString(m_curMap.strName)));
+        return;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (const CEmapPointBean& point : m_curMap.lstElem) {
+        CDeviceBean device;
+        // An empty key names no device.
+        if (point.strDevKey.empty() || svc->DevGetElement(point.strDevKey, device) != 0) {
+            AddItem(point);
+            continue;
+        }
+        std::string user;
+        GetCloudUser(user);
+        if (point.strCloudUser == user)
+            AddItem(point);
+    }
+    ApplyFilter();
+}
 
 void MapWidget::AddItem(const CEmapPointBean& point)
 {
-    Q_UNUSED(point);
+    CDeviceBean device;
+    const bool cloud
+        = !point.strDevKey.empty() && CServiceManager::GetInstance()->DevGetElement(point.strDevKey, device) == 0;
+    auto* item = new MapGraphicsItem(point, cloud);
+    item->setPos(point.nX, point.nY);
+    item->SetCanvas(this);
+    item->setReviewMode(m_reviewMode);
+    ConnectItem(item);
+    m_scene->addItem(item);
+    m_items.append(item);
+    connect(item, &MapGraphicsItem::wdtStatusChanged, this, &MapWidget::OnUpdateCloseAll, Qt::UniqueConnection);
 }
 
 void MapWidget::ConnectItem(MapGraphicsItem* item)
 {
-    Q_UNUSED(item);
+    if (!item) {
+        MapLog(4, __LINE__, QStringLiteral("grapItem is null"));
+        return;
+    }
+    connect(item, &MapGraphicsItem::deleteItemSelf, this, &MapWidget::onDelGrapItem, Qt::UniqueConnection);
+    connect(item, &MapGraphicsItem::selectOne, this, &MapWidget::selectOneSlot, Qt::UniqueConnection);
+    if (item->IsSpot()) {
+        connect(item, &MapGraphicsItem::closeAlarmSig, this, &MapWidget::closeAlarmDlg, Qt::UniqueConnection);
+        connect(item, &MapGraphicsItem::openVideo, this, &MapWidget::openVideoSlot, Qt::UniqueConnection);
+        connect(item, &MapGraphicsItem::showAlarmDlgSig, this, &MapWidget::showAlarmDlg, Qt::UniqueConnection);
+        connect(item, &MapGraphicsItem::clearAlarmSig, this, &MapWidget::clearAlarmSlot, Qt::UniqueConnection);
+        connect(item, &MapGraphicsItem::playbackSig, this, &MapWidget::playbackVideo, Qt::UniqueConnection);
+        connect(this, &MapWidget::show_video, item, &MapGraphicsItem::showVideoSlot, Qt::UniqueConnection);
+    } else {
+        connect(item, &MapGraphicsItem::backToSlefMap, this, &MapWidget::goToSelfMap, Qt::UniqueConnection);
+    }
 }
 
-void MapWidget::ApplyFilter() { }
+void MapWidget::ApplyFilter()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (MapGraphicsItem* item : qAsConst(m_items)) {
+        const CEmapPointBean& point = item->Element();
+        if (point.nKind != 0)
+            continue;
+        if (point.strDevKey.empty()) {
+            CChannelBean channel;
+            item->setVisible(svc->GetChnInfo(point.lLinkId, channel) == 0
+                && m_filterKinds.contains(static_cast<CHN_TYPE_E>(channel.nKind)));
+            continue;
+        }
+        CDeviceBean device;
+        if (svc->DevGetElement(point.strDevKey, device) != 0) {
+            item->setVisible(false);
+            continue;
+        }
+        // A cloud device's spot is filtered by the kind of a channel record never filled.
+        const CChannelBean unread;
+        if (!m_filterKinds.contains(static_cast<CHN_TYPE_E>(unread.nKind))) {
+            item->setVisible(false);
+            continue;
+        }
+        std::string user;
+        GetCloudUser(user);
+        if (point.strCloudUser == user)
+            item->setVisible(true);
+    }
+}
 
 void MapWidget::GetCloudUser(std::string& user)
 {
-    Q_UNUSED(user);
+    const QString path = QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("config.ini");
+    QSettings ini(path, QSettings::IniFormat);
+    user = ini.value(QStringLiteral("DevCloudUser/User"), QString()).toString().toUtf8().toStdString();
+}
+
+void MapWidget::OnFilterMap()
+{
+    m_filterKinds.clear();
+    if (m_alarmFilter)
+        m_filterKinds << CHN_TYPE_ALARM_IN << CHN_TYPE_ALARM_POINT;
+    if (m_doorFilter)
+        m_filterKinds << CHN_TYPE_DOOR;
+    if (m_videoFilter)
+        m_filterKinds << CHN_TYPE_VIDEO;
+    ApplyFilter();
+}
+
+void MapWidget::OnFilterMap(QList<CHN_TYPE_E>& kinds)
+{
+    m_filterKinds = kinds;
+    ApplyFilter();
+}
+
+void MapWidget::OnAlarmFilter(bool on)
+{
+    m_alarmFilter = on;
+    OnFilterMap();
+}
+
+void MapWidget::OnVideoFilter(bool on)
+{
+    m_videoFilter = on;
+    OnFilterMap();
+}
+
+void MapWidget::OnDoorFilter(bool on)
+{
+    m_doorFilter = on;
+    OnFilterMap();
 }
 
 void MapWidget::SetReviewMode(bool review)
@@ -557,16 +678,47 @@ void MapWidget::SetReviewMode(bool review)
         ScrollHandDragMode();
         closeAllLiveWdtSlot();
     }
-    // The items switch their own behaviour once they exist.
+    for (MapGraphicsItem* item : qAsConst(m_items))
+        item->setReviewMode(review);
 }
 
 void MapWidget::OnMapChanged(COMMON_ID mapId, int flag)
 {
-    Q_UNUSED(mapId);
-    Q_UNUSED(flag);
+    if (mapId == 0) {
+        LoadRootMap();
+        return;
+    }
+    if (flag == 0 && mapId != m_curMap.lId)
+        return;
+    // Element ids in full: two ids alike in their low 32 bits are different elements.
+    QList<long long> selected;
+    for (MapGraphicsItem* item : qAsConst(m_items))
+        if (item->isSelected())
+            selected << item->Element().lId;
+    LoadMap(mapId, flag != 0);
+    RestoreViewState();
+    LoadItems();
+    for (MapGraphicsItem* item : qAsConst(m_items))
+        if (selected.contains(item->Element().lId))
+            item->setSelected(true);
 }
 
-void MapWidget::RefreshChnLater() { }
+void MapWidget::RefreshChnLater()
+{
+    if (m_chnRefreshPending)
+        return;
+    m_chnRefreshPending = true;
+    QTimer::singleShot(kChnRefreshDelayMs, this, &MapWidget::OnRefreshChn);
+}
+
+void MapWidget::OnRefreshChn()
+{
+    m_chnRefreshPending = false;
+    for (MapGraphicsItem* item : qAsConst(m_items))
+        item->RefreshState();
+}
+
+// Editing: filled in with the editing operations.
 
 bool MapWidget::AddChannelSpot(CHN_ID chn, bool quiet, double x, double y)
 {
@@ -593,7 +745,11 @@ void MapWidget::AddDeviceSpots(DEV_ID device, double x, double y)
 
 int MapWidget::GetLiveWdtCount()
 {
-    return 0;
+    int count = 0;
+    for (MapGraphicsItem* item : qAsConst(m_items))
+        if (item->LiveWindow())
+            ++count;
+    return count;
 }
 
 void MapWidget::RefreshAlarmLater() { }
@@ -625,10 +781,17 @@ void MapWidget::onDel() { }
 
 void MapWidget::OnSelect(bool on)
 {
-    Q_UNUSED(on);
+    m_selectMode = on;
+    if (on)
+        RubberBandDragMode();
+    else
+        ScrollHandDragMode();
 }
 
-void MapWidget::OnClearSel() { }
+void MapWidget::OnClearSel()
+{
+    closeAllLiveWdtSlot();
+}
 void MapWidget::OnClearAlarm() { }
 
 void MapWidget::showAlarmDlg(COMMON_ID itemId)
@@ -639,23 +802,6 @@ void MapWidget::showAlarmDlg(COMMON_ID itemId)
 void MapWidget::playbackVideo(CHN_ID chn)
 {
     Q_UNUSED(chn);
-}
-
-void MapWidget::OnFilterMap() { }
-
-void MapWidget::OnAlarmFilter(bool on)
-{
-    Q_UNUSED(on);
-}
-
-void MapWidget::OnVideoFilter(bool on)
-{
-    Q_UNUSED(on);
-}
-
-void MapWidget::OnDoorFilter(bool on)
-{
-    Q_UNUSED(on);
 }
 
 void MapWidget::onDelGrapItem(MapGraphicsItem* item)
@@ -682,24 +828,33 @@ void MapWidget::FindItem(COMMON_ID elementId)
 
 void MapWidget::openVideoSlot(WidgetForm* liveWdt, MapGraphicsItem* item)
 {
-    Q_UNUSED(liveWdt);
-    Q_UNUSED(item);
+    if (!item) {
+        MapLog(4, __LINE__, QStringLiteral("grapItem is null"));
+        return;
+    }
+    const QPoint p = mapFromScene(item->pos());
+    const QPoint g = mapToGlobal(pos());
+    emit openVideo(liveWdt, QPoint(g.x() + p.x(), g.y() + p.y()));
 }
 
-void MapWidget::closeAllLiveWdtSlot() { }
-void MapWidget::ClosePlaybackSlot() { }
-
-void MapWidget::OnFilterMap(QList<CHN_TYPE_E>& kinds)
+void MapWidget::closeAllLiveWdtSlot()
 {
-    Q_UNUSED(kinds);
+    for (MapGraphicsItem* item : qAsConst(m_items))
+        item->wdtClosedSlot(nullptr);
 }
+void MapWidget::ClosePlaybackSlot() { }
 
 void MapWidget::selectOneSlot(MapGraphicsItem* item)
 {
     Q_UNUSED(item);
 }
 
-void MapWidget::OnRefreshChn() { }
 void MapWidget::OnRefreshAlarm() { }
 void MapWidget::closeAlarmDlg() { }
-void MapWidget::OnUpdateCloseAll() { }
+void MapWidget::OnUpdateCloseAll()
+{
+    bool anyShown = false;
+    for (MapGraphicsItem* item : qAsConst(m_items))
+        anyShown = anyShown || !item->LiveWindowHidden();
+    emit updateCloseAll(anyShown);
+}

@@ -72,6 +72,10 @@ public:
     QSlider* ZoomSlider() const { return m_slider; }
     MapPreviewPanel* PreviewPanel() const { return m_previewPanel; }
     bool OverviewExpanded() const { return m_overviewExpanded; }
+    const QList<MapGraphicsItem*>& Items() const { return m_items; }
+    const QList<CHN_TYPE_E>& FilterKinds() const { return m_filterKinds; }
+    bool ReviewMode() const { return m_reviewMode; }
+    bool SelectMode() const { return m_selectMode; }
 
 signals:
     void drawRectSig(double x, double y, double width, double height);
@@ -106,8 +110,6 @@ private slots:
     void onAddArea();
     void onEdit();
     void onDel();
-    void OnSelect(bool on);
-    void OnClearSel();
     void OnClearAlarm();
     void RubberBandDragMode();
     void ScrollHandDragMode();
@@ -118,27 +120,29 @@ private slots:
     void playbackVideo(CHN_ID chn);
     void resetPos(int w, int h, bool isShow);
     void moveMapSlot(double startX, double startY, double width, double height);
-    void OnFilterMap();
-    void OnAlarmFilter(bool on);
-    void OnVideoFilter(bool on);
-    void OnDoorFilter(bool on);
     void goToSelfMap(COMMON_ID mapId);
     void backParentMapSlot(COMMON_ID mapId);
     void onDelGrapItem(MapGraphicsItem* item);
     void DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots);
     void clearAlarmSlot(MapGraphicsItem* item, bool isShowMsg);
     void FindItem(COMMON_ID elementId);
-    void openVideoSlot(WidgetForm* liveWdt, MapGraphicsItem* item);
-    void closeAllLiveWdtSlot();
     void ClosePlaybackSlot();
-    void OnFilterMap(QList<CHN_TYPE_E>& kinds);
     void selectOneSlot(MapGraphicsItem* item);
-    void OnRefreshChn();
     void OnRefreshAlarm();
 
 public slots:
     void closeAlarmDlg();
     void OnUpdateCloseAll();
+    void OnSelect(bool on);
+    void OnClearSel();
+    void OnFilterMap();
+    void OnFilterMap(QList<CHN_TYPE_E>& kinds);
+    void OnAlarmFilter(bool on);
+    void OnVideoFilter(bool on);
+    void OnDoorFilter(bool on);
+    void openVideoSlot(WidgetForm* liveWdt, MapGraphicsItem* item);
+    void closeAllLiveWdtSlot();
+    void OnRefreshChn();
 
 private:
     // The fit exponent i: the smallest whole i from `from` with 1.02^i at least the

@@ -1,0 +1,126 @@
+// Map items on a real X server with the shipped style sheet: "Hot Spot Info", and the
+// demo's "Campus" in review mode with its zones and spots of each kind, a selected spot,
+// a blinking spot and a live window playing decoded video, kept as PNGs.
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include "emap_fixture.h"
+#include "map_graphics_item.h"
+#include "map_point_edit.h"
+#include "map_preview_panel.h"
+#include "screen_shot.h"
+#include "video_play.h"
+#include "video_play_dlg.h"
+#include "video_types.h"
+#include "widget_form.h"
+
+namespace {
+
+MapGraphicsItem* ItemNamed(const MapWidget& canvas, const std::string& name)
+{
+    for (MapGraphicsItem* item : canvas.Items())
+        if (item->Element().strName == name)
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+class TstEmapItemsScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { UseSmallMediaClips(); }
+    void hotSpotInfo();
+    void campus();
+};
+
+void TstEmapItemsScreen::initTestCase()
+{
+    RegisterVideoTypes();
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
+}
+
+void TstEmapItemsScreen::hotSpotInfo()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    CEmapPointBean spot;
+    QCOMPARE(CServiceManager::GetInstance()->EmapGetElement(22, spot), 0);
+    QWidget parent;
+    MapPointEdit dlg(spot, &parent);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::qWait(200);
+    const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_hot_spot_info"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QStringLiteral("Red"));
+}
+
+void TstEmapItemsScreen::campus()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    {
+        QSettings ini(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + "config.ini", QSettings::IniFormat);
+        ini.setValue("DevCloudUser/User", "demo@cloud");
+    }
+    CAlarmBean alarm;
+    alarm.nType = 1;
+    alarm.lSrcId = MakeChnId(1, 2);
+    SimControl::RaiseAlarm(alarm);
+    QVERIFY(SimControl::FlushEvents());
+
+    MapWidget canvas;
+    canvas.resize(1280, 800);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QVERIFY(canvas.LoadRootMap());
+    canvas.findChild<QPushButton*>("MapReset")->click();
+    canvas.PreviewPanel()->SetExpanded(false);
+    canvas.SetReviewMode(true);
+    QCOMPARE(canvas.Items().size(), 10);
+    for (MapGraphicsItem* item : canvas.Items())
+        QVERIFY2(item->isVisible(), item->Element().strName.c_str());
+
+    MapGraphicsItem* blinking = ItemNamed(canvas, "NVR-A-CH02");
+    QVERIFY(blinking->BlinkTimer()->isActive());
+    ItemNamed(canvas, "IPC-Gate-CH01")->setSelected(true);
+
+    connect(&canvas, &MapWidget::openVideo, &canvas, [](WidgetForm* wdt, QPoint at) {
+        wdt->resize(320, 240);
+        wdt->move(at + QPoint(30, -20));
+        wdt->show();
+    });
+    MapGraphicsItem* live = ItemNamed(canvas, "NVR-A-CH03");
+    live->preview();
+    WidgetForm* wdt = live->LiveWindow();
+    QVERIFY(wdt);
+    QVERIFY(QTest::qWaitForWindowExposed(wdt));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        SimControl::RenderedFrames(wdt->GetVideoPlayDlg()->GetPane()->GetPlayWnd()) > 3, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(wdt->GetVideoPlayDlg()->GetPane()->GetPlayState().nPlaying, 1, kServiceWaitMs);
+    QTest::qWait(300);
+    // Under Xvfb this window shows its first mapping's picture until it is mapped again.
+    wdt->hide();
+    wdt->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wdt));
+    // The shot falls inside one lit phase of the dot (600 ms).
+    QTRY_VERIFY_WITH_TIMEOUT(!blinking->DotShown(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(blinking->DotShown(), kServiceWaitMs);
+    QTest::qWait(100);
+
+    const QImage shot = ShootScreen(
+        &canvas, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_items"), wdt->frameGeometry());
+    QVERIFY(HasContent(shot));
+}
+
+QTEST_MAIN(TstEmapItemsScreen)
+#include "tst_emap_items_screen.moc"
