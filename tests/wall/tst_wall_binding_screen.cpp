@@ -68,7 +68,18 @@ void TstWallBindingScreen::bar()
     WallLayout bar;
     bar.resize(300, 40);
     const QImage shot = Shoot(&bar, QStringLiteral("wall_bind_splice_bar"));
-    QVERIFY(HasContent(shot));
+    QVERIFY(!shot.isNull());
+    // Each button shows its picture: light strokes on the dark bar.
+    const qreal scale = qreal(shot.width()) / bar.width();
+    for (const char* name : {"Unbind", "BindAll", "splice", "unsplice"}) {
+        const auto* btn = bar.findChild<QPushButton*>(QLatin1String(name));
+        const QImage icon = shot.copy(QRect(btn->mapTo(&bar, QPoint(0, 0)) * scale, btn->size() * scale));
+        int light = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                light += qGray(icon.pixel(x, y)) > 110 ? 1 : 0;
+        QVERIFY2(light > 20, name);
+    }
 }
 
 QTEST_MAIN(TstWallBindingScreen)
