@@ -10,6 +10,7 @@
 #include "sim_control.h"
 #include "test_site.h"
 #include "txt_err_code.h"
+#include "wall_binding_fixture.h"
 #include "wall_cfg_pane.h"
 #include "wall_layout.h"
 #include "wall_pane_status.h"
@@ -44,23 +45,6 @@ QString Shown(const WallLayout& bar)
     return out;
 }
 
-QStringList Windows(WALL_ID wall)
-{
-    std::list<CVideoWallSceneWndBean> wnds;
-    Svc()->VideoWallGetSceneWndList(wall, wnds);
-    QStringList out;
-    for (const auto& w : wnds)
-        out << QStringLiteral("%1 %2,%3,%4,%5 %6")
-                   .arg(w.nWndNo)
-                   .arg(w.nLeft)
-                   .arg(w.nTop)
-                   .arg(w.nRight)
-                   .arg(w.nBottom)
-                   .arg(w.lBindChn);
-    out.sort();
-    return out;
-}
-
 bool WallCallsMade()
 {
     for (const SimControl::Call& c : SimControl::Calls())
@@ -79,8 +63,7 @@ private slots:
     void cleanup();
     void bar();
     void notOfferedWithoutOpenMode2();
-    void unspliceThroughBar();
-    void spliceAndSave();
+    void spliceThroughBar();
     void localMode();
     void failedUpdateStillCloses();
     void sceneWithoutWall();
@@ -148,7 +131,7 @@ void TstWallSplitDlg::notOfferedWithoutOpenMode2()
     QVERIFY(grid->Cell(0, 0)->m_lstSpliced.isEmpty());
 }
 
-void TstWallSplitDlg::unspliceThroughBar()
+void TstWallSplitDlg::spliceThroughBar()
 {
     CVideoWallScene scene = Scene(kCardWall);
     WallSplitDlg dlg(scene, 1);
@@ -174,26 +157,16 @@ void TstWallSplitDlg::unspliceThroughBar()
     QCOMPARE(Shown(*bar), QStringLiteral("--d-"));
     QTest::mouseClick(grid->Cell(1, 1), Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(Shown(*bar), QStringLiteral("--E-"));
-}
-
-void TstWallSplitDlg::spliceAndSave()
-{
-    CVideoWallScene scene = Scene(kCardWall);
-    WallSplitDlg dlg(scene, 1);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kServiceWaitMs));
-    auto* grid = dlg.findChild<WallWnd*>();
-    auto* bar = dlg.findChild<WallLayout*>();
-    QTest::mouseClick(grid->Cell(1, 0), Qt::LeftButton);
-    QTest::mouseClick(grid->Cell(1, 1), Qt::LeftButton, Qt::ControlModifier);
     QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("splice")), Qt::LeftButton);
     QCOMPARE(grid->Cell(1, 0)->m_nColSpan, 2);
     QCOMPARE(Shown(*bar), QStringLiteral("--d-"));
+    // OK makes one window of each bound single or spliced screen.
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(Windows(kCardWall),
-        (QStringList{QStringLiteral("1 0,0,20160,10080 %1").arg(MakeChnId(22, 1)),
-            QStringLiteral("2 0,10080,20160,20160 %1").arg(MakeChnId(22, 3))}));
+    QCOMPARE(StoredWindows(kCardWall),
+        (QStringList{QStringLiteral("1 0,0,10080,10080 %1").arg(MakeChnId(22, 1)),
+            QStringLiteral("2 10080,0,20160,10080 %1").arg(MakeChnId(22, 2)),
+            QStringLiteral("3 0,10080,20160,20160 %1").arg(MakeChnId(22, 3))}));
     m_notices->Settle();
     QVERIFY(m_notices->texts.isEmpty());
 }
@@ -201,7 +174,7 @@ void TstWallSplitDlg::spliceAndSave()
 void TstWallSplitDlg::localMode()
 {
     CVideoWallScene scene = Scene(kCardWall);
-    const QStringList before = Windows(kCardWall);
+    const QStringList before = StoredWindows(kCardWall);
     // The scene's own windows, not the library's: one window over screens 3 and 4.
     scene.lstWnd.clear();
     CVideoWallSceneWndBean wnd;
@@ -220,14 +193,11 @@ void TstWallSplitDlg::localMode()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(SimControl::CallsOf("VideoWallDelSceneWnd").size(), size_t(0));
     QCOMPARE(SimControl::CallsOf("VideoWallAddSceneWnds").size(), size_t(0));
-    QCOMPARE(Windows(kCardWall), before);
-    std::list<CVideoWallSceneWndInfo> wnds = dlg.GetSceneWnds();
-    QCOMPARE(int(wnds.size()), 3);
-    QStringList got;
-    for (const auto& w : wnds)
-        got << QStringLiteral("%1 %2,%3,%4,%5").arg(w.nWndNo).arg(w.nLeft).arg(w.nTop).arg(w.nRight).arg(w.nBottom);
-    got.sort();
-    QCOMPARE(got, (QStringList{"1 0,0,10080,10080", "2 10080,0,20160,10080", "3 0,10080,20160,20160"}));
+    QCOMPARE(StoredWindows(kCardWall), before);
+    QCOMPARE(DescribeWindows(dlg.GetSceneWnds()),
+        (QStringList{QStringLiteral("1 0,0,10080,10080 %1").arg(MakeChnId(22, 1)),
+            QStringLiteral("2 10080,0,20160,10080 %1").arg(MakeChnId(22, 2)),
+            QStringLiteral("3 0,10080,20160,20160 %1").arg(MakeChnId(22, 3))}));
 }
 
 void TstWallSplitDlg::failedUpdateStillCloses()
@@ -262,13 +232,13 @@ void TstWallSplitDlg::sceneWithoutWall()
 void TstWallSplitDlg::cancel()
 {
     CVideoWallScene scene = Scene(kCardWall);
-    const QStringList before = Windows(kCardWall);
+    const QStringList before = StoredWindows(kCardWall);
     WallSplitDlg dlg(scene, 1);
     auto* grid = dlg.findChild<WallWnd*>();
     grid->RestoreSplicedScreen(grid->Cell(0, 0));
     dlg.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
-    QCOMPARE(Windows(kCardWall), before);
+    QCOMPARE(StoredWindows(kCardWall), before);
 }
 
 QTEST_MAIN(TstWallSplitDlg)

@@ -18,6 +18,7 @@
 #include "test_site.h"
 #include "tree_item_bean.h"
 #include "txt_err_code.h"
+#include "wall_binding_fixture.h"
 #include "wall_cfg_pane.h"
 #include "wall_pane_status.h"
 #include "wall_wnd.h"
@@ -151,29 +152,6 @@ CVideoWallSceneWndBean Window(int left, int top, int right, int bottom, CHN_ID c
     wnd.nBottom = bottom;
     wnd.lBindChn = chn;
     return wnd;
-}
-
-// "no left,top,right,bottom chn" of each window, by number.
-QStringList Describe(std::list<CVideoWallSceneWndInfo> wnds)
-{
-    wnds.sort([](const CVideoWallSceneWndInfo& a, const CVideoWallSceneWndInfo& b) { return a.nWndNo < b.nWndNo; });
-    QStringList out;
-    for (const auto& w : wnds)
-        out << QStringLiteral("%1 %2,%3,%4,%5 %6")
-                   .arg(w.nWndNo)
-                   .arg(w.nLeft)
-                   .arg(w.nTop)
-                   .arg(w.nRight)
-                   .arg(w.nBottom)
-                   .arg(w.lBindChn);
-    return out;
-}
-
-QStringList StoredWindows(WALL_ID wall)
-{
-    std::list<CVideoWallSceneWndBean> wnds;
-    Svc()->VideoWallGetSceneWndList(wall, wnds);
-    return Describe(std::list<CVideoWallSceneWndInfo>(wnds.begin(), wnds.end()));
 }
 
 int CallCount(const char* op)
@@ -832,7 +810,7 @@ void TstWallWnd::saveWindows()
         QStringLiteral("2 10080,10080,20160,20160 %1").arg(CardOut(4)),
         QStringLiteral("3 0,10080,10080,20160 %1").arg(CardOut(3))};
     QCOMPARE(StoredWindows(kCardWall), expected);
-    QCOMPARE(Describe(grid.GetSceneWnds()), expected);
+    QCOMPARE(DescribeWindows(grid.GetSceneWnds()), expected);
 
     // Loaded again, the same grid sends nothing.
     WallWnd again;
@@ -889,13 +867,13 @@ void TstWallWnd::saveLocally()
     grid.LoadSplicedScreens();
     const QStringList before = StoredWindows(kCardWall);
     // Before any save the loaded windows come back as they are.
-    QCOMPARE(Describe(grid.GetSceneWnds()), before);
+    QCOMPARE(DescribeWindows(grid.GetSceneWnds()), before);
     grid.SpliceScreens(1, 0, 2, 1);
     SimControl::ClearCalls();
     grid.SaveSpliceWnds(kCardWall, 2);
     QVERIFY(SimControl::Calls().empty());
     QCOMPARE(StoredWindows(kCardWall), before);
-    QCOMPARE(Describe(grid.GetSceneWnds()),
+    QCOMPARE(DescribeWindows(grid.GetSceneWnds()),
         (QStringList{QStringLiteral("1 0,0,20160,10080 %1").arg(CardOut(1)),
             QStringLiteral("2 0,10080,20160,20160 %1").arg(CardOut(3))}));
 }

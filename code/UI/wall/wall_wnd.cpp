@@ -167,23 +167,21 @@ void WallWnd::UpdateGridStretch()
         ui->gridLayout->setRowStretch(r, 0);
     for (int c = 0; c < std::min(m_nPrevCols, int(kMaxCells)); ++c)
         ui->gridLayout->setColumnStretch(c, 0);
+    // Small-pitch LED screens keep their pixel proportions, the last row or column its own.
     const bool led = m_wallInfo.nLedPitch != 0;
-    for (int r = 0; r < ShownRows(); ++r) {
-        int stretch = 1;
-        if (led && r != m_wallInfo.nRows - 1)
-            stretch = m_wallInfo.nLedHeight;
-        else if (led)
-            stretch = m_wallInfo.nLastRowHeight > 0 ? m_wallInfo.nLastRowHeight : 1;
-        ui->gridLayout->setRowStretch(r, stretch);
-    }
-    for (int c = 0; c < ShownCols(); ++c) {
-        int stretch = 1;
-        if (led && c != m_wallInfo.nCols - 1)
-            stretch = m_wallInfo.nLedWidth;
-        else if (led)
-            stretch = m_wallInfo.nLastColWidth > 0 ? m_wallInfo.nLastColWidth : 1;
-        ui->gridLayout->setColumnStretch(c, stretch);
-    }
+    const auto stretchOf = [led](int index, int count, int size, int lastSize) {
+        if (!led)
+            return 1;
+        if (index != count - 1)
+            return size;
+        return lastSize > 0 ? lastSize : 1;
+    };
+    for (int r = 0; r < ShownRows(); ++r)
+        ui->gridLayout->setRowStretch(
+            r, stretchOf(r, m_wallInfo.nRows, m_wallInfo.nLedHeight, m_wallInfo.nLastRowHeight));
+    for (int c = 0; c < ShownCols(); ++c)
+        ui->gridLayout->setColumnStretch(
+            c, stretchOf(c, m_wallInfo.nCols, m_wallInfo.nLedWidth, m_wallInfo.nLastColWidth));
     m_nPrevRows = m_wallInfo.nRows;
     m_nPrevCols = m_wallInfo.nCols;
 }
