@@ -197,6 +197,7 @@ private slots:
     void saveWindows();
     void saveOnPzWall();
     void saveLocally();
+    void keysGoToHost();
 
 private:
     // Presses from, moves with the button held and, through the drag runner, drops on to.
@@ -879,6 +880,27 @@ void TstWallWnd::saveLocally()
     QCOMPARE(DescribeWindows(grid.GetSceneWnds()),
         (QStringList{QStringLiteral("1 0,0,20160,10080 %1").arg(CardOut(1)),
             QStringLiteral("2 0,10080,20160,20160 %1").arg(CardOut(3))}));
+}
+
+void TstWallWnd::keysGoToHost()
+{
+    QWidget host;
+    auto* grid = new WallWnd(&host);
+    QList<QObject*> seen;
+    struct KeySpy : QObject {
+        QList<QObject*>* seen;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                *seen << watched;
+            return false;
+        }
+    } spy;
+    spy.seen = &seen;
+    host.installEventFilter(&spy);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(grid, &key);
+    QCOMPARE(seen, QList<QObject*>{&host});
 }
 
 QTEST_MAIN(TstWallWnd)
