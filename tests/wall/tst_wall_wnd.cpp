@@ -584,7 +584,8 @@ void TstWallWnd::dragSelects()
     QCOMPARE(changed.count(), 2);
     // A drop on an unbound screen selects nothing more.
     DragCells(grid.Cell(0, 0), grid.Cell(1, 1));
-    QCOMPARE(Screens(grid.SelectedCells()), QList<qint64>{1});    // Members hidden under a spliced screen are never selected; the spliced screen is.
+    QCOMPARE(Screens(grid.SelectedCells()), QList<qint64>{1});
+    // Members hidden under a spliced screen are never selected; the spliced screen is.
     grid.SpliceScreens(0, 0, 2, 1);
     DragCells(grid.Cell(1, 0), grid.Cell(0, 2));
     QCOMPARE(Screens(grid.SelectedCells()), (QList<qint64>{1, 3, 4, 6}));
