@@ -6997,6 +6997,25 @@
     </message>
 </context>
 <context>
+    <name>WallCfgPane</name>
+    <message>
+        <source>Please select resolution.</source>
+        <translation>请选择分辨率。</translation>
+    </message>
+    <message>
+        <source>This channel has been bound to a screen.</source>
+        <translation>该通道已绑定到屏幕。</translation>
+    </message>
+    <message>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+</context>
+<context>
     <name>WallChnPanel</name>
     <message>
         <source>Play on Screen</source>
@@ -7082,6 +7101,25 @@
     <message>
         <source>Please enter an even number.</source>
         <translation>请输入偶数。</translation>
+    </message>
+</context>
+<context>
+    <name>WallLayout</name>
+    <message>
+        <source>Unbind All</source>
+        <translation>全部解绑</translation>
+    </message>
+    <message>
+        <source>Bind All</source>
+        <translation>全部绑定</translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Unsplice</source>
+        <translation>取消拼接</translation>
     </message>
 </context>
 <context>
@@ -7441,6 +7479,48 @@
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
         <translation>请选择已绑定解码通道的窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSplitDlg</name>
+    <message>
+        <source>Splice Screens</source>
+        <translation>屏幕拼接</translation>
+    </message>
+    <message>
+        <source>Note: Press Ctrl or drag your mouse to select.</source>
+        <translation>提示：按住Ctrl或拖动鼠标进行选择。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WallWnd</name>
+    <message>
+        <source>Please select one screen.</source>
+        <translation>请选择一个屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select more than one screen to splice.</source>
+        <translation>请选择多个屏幕进行拼接。</translation>
+    </message>
+    <message>
+        <source>Please select screen which is not spliced.</source>
+        <translation>请选择未拼接的屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select screens bound to channels of same DC.</source>
+        <translation>请选择绑定到同一解码器通道的屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select matrix of screen to splice.</source>
+        <translation>请选择矩形区域的屏幕进行拼接。</translation>
     </message>
 </context>
 </TS>

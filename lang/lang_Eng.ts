@@ -6997,6 +6997,25 @@
     </message>
 </context>
 <context>
+    <name>WallCfgPane</name>
+    <message>
+        <source>Please select resolution.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>This channel has been bound to a screen.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not Bound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallChnPanel</name>
     <message>
         <source>Play on Screen</source>
@@ -7081,6 +7100,25 @@
     </message>
     <message>
         <source>Please enter an even number.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallLayout</name>
+    <message>
+        <source>Unbind All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bind All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unsplice</source>
         <translation></translation>
     </message>
 </context>
@@ -7440,6 +7478,48 @@
     </message>
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallSplitDlg</name>
+    <message>
+        <source>Splice Screens</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Note: Press Ctrl or drag your mouse to select.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallWnd</name>
+    <message>
+        <source>Please select one screen.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select more than one screen to splice.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select screen which is not spliced.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select screens bound to channels of same DC.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select matrix of screen to splice.</source>
         <translation></translation>
     </message>
 </context>

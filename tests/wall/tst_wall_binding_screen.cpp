@@ -1,0 +1,86 @@
+// The splice dialog on the demo card wall under a real X server with the shipped style
+// sheet: window 1 shown as one spliced screen over screens 1 and 2, the others bound;
+// and a fresh bind and splice bar with its four buttons. Kept as PNGs for people to look at.
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include "screen_shot.h"
+#include "sim_control.h"
+#include "test_site.h"
+#include "wall_cfg_pane.h"
+#include "wall_layout.h"
+#include "wall_split_dlg.h"
+#include "wall_wnd.h"
+
+namespace {
+
+const WALL_ID kCardWall = 3;
+
+QImage Shoot(QWidget* widget, const QString& name)
+{
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget, kServiceWaitMs))
+        return QImage();
+    QTest::qWait(200);
+    return ShootScreen(widget, QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
+}
+
+} // namespace
+
+class TstWallBindingScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void spliceDialog();
+    void bar();
+};
+
+void TstWallBindingScreen::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).mkpath(QStringLiteral(".")));
+}
+
+void TstWallBindingScreen::spliceDialog()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    CVideoWallScene scene;
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallGetCurScene(kCardWall, 2, scene), 0);
+    WallSplitDlg dlg(scene, 1);
+    auto* grid = dlg.findChild<WallWnd*>();
+    QCOMPARE(grid->Cell(0, 0)->m_nColSpan, 2);
+    // Screen 4 selected: Splice shows, disabled.
+    QTest::mouseClick(grid->Cell(1, 1), Qt::LeftButton);
+    const QImage shot = Shoot(&dlg, QStringLiteral("wall_splice_screens"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(grid->Cell(0, 0)->width() > 2 * grid->Cell(1, 0)->width() - 10);
+}
+
+void TstWallBindingScreen::bar()
+{
+    WallLayout bar;
+    bar.resize(300, 40);
+    const QImage shot = Shoot(&bar, QStringLiteral("wall_bind_splice_bar"));
+    QVERIFY(!shot.isNull());
+    // Each button shows its picture: light strokes on the dark bar.
+    const qreal scale = qreal(shot.width()) / bar.width();
+    for (const char* name : {"Unbind", "BindAll", "splice", "unsplice"}) {
+        const auto* btn = bar.findChild<QPushButton*>(QLatin1String(name));
+        const QImage icon = shot.copy(QRect(btn->mapTo(&bar, QPoint(0, 0)) * scale, btn->size() * scale));
+        int light = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                light += qGray(icon.pixel(x, y)) > 110 ? 1 : 0;
+        QVERIFY2(light > 20, name);
+    }
+}
+
+QTEST_MAIN(TstWallBindingScreen)
+#include "tst_wall_binding_screen.moc"
