@@ -211,6 +211,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedWalls(store, site, clock.Now());
     SeedAlarms(store, clock.Now());
     SeedAlarmInputs(store, site);
+    SeedAlarmLinks(store, site);
     if (!SeedEmap(store, site, dataRoot))
         return false;
 

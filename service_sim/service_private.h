@@ -122,6 +122,10 @@ bool SimCallLogging();
 void SeedOrgExtras(SimStore& store, const QJsonObject& site);
 // Numbers and settings of the fixture's alarm inputs (inside SeedSite's transaction).
 void SeedAlarmInputs(SimStore& store, const QJsonObject& site);
+// The fixture's stored alarm linkages (inside SeedSite's transaction).
+void SeedAlarmLinks(SimStore& store, const QJsonObject& site);
+// The exported alarm-type table back to the demo's (ResetSite).
+void SimResetAlarmCapabilities();
 // Key of a device's extra text: 0 when its alarms cannot be linked (no bit 14 on channel 0).
 const char* const kDeviceAlarmsKey = "deviceAlarms";
 

@@ -79,6 +79,9 @@ const char* const kMigrations[] = {
     "  vscroll INTEGER NOT NULL, zoom INTEGER NOT NULL, layer INTEGER NOT NULL, ord INTEGER NOT NULL);"
     "CREATE INDEX emap_elems_parent ON emap_elems (parent, ord);"
     "CREATE TABLE emap_pics (id INTEGER PRIMARY KEY, name TEXT NOT NULL, file TEXT NOT NULL UNIQUE);",
+    // 10: alarm linkages, one record per (key, code, type, input name) as the client sends it
+    "CREATE TABLE alarm_links (key INTEGER NOT NULL, code TEXT NOT NULL, type INTEGER NOT NULL,"
+    "  input TEXT NOT NULL, send_mail INTEGER NOT NULL, acts TEXT NOT NULL, PRIMARY KEY (key, code, type, input));",
 };
 
 struct Connection {
