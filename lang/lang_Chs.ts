@@ -331,6 +331,109 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkCfg</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Input No.</source>
+        <translation>报警输入号</translation>
+    </message>
+    <message>
+        <source>Alarm Parameters</source>
+        <translation>报警参数</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>发送邮件</translation>
+    </message>
+    <message>
+        <source>Email Parameters</source>
+        <translation>邮件参数</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Online/Offline</source>
+        <translation>上线/下线</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
+        <translation>当前报警联动动作的设置已更改，是否保存？</translation>
+    </message>
+    <message>
+        <source>Triggered Camera</source>
+        <translation>联动摄像机</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation>调用预置位</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>To PZ Video Wall</source>
+        <translation>上PZ电视墙</translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>Please select the alarm-triggered action in row %1.</source>
+        <translation>请选择第%1行的报警联动动作。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSource</name>
     <message>
         <source>Alarm Type</source>
@@ -5875,8 +5978,20 @@
 <context>
     <name>VexAlarmConfigForm</name>
     <message>
-        <source>Alarm Configuration</source>
-        <translation>报警配置</translation>
+        <source>Camera Alarm</source>
+        <translation>摄像机报警</translation>
+    </message>
+    <message>
+        <source>Device Alarm</source>
+        <translation>设备报警</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
     </message>
 </context>
 <context>

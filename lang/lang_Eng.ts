@@ -331,6 +331,109 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkCfg</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Parameters</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Email Parameters</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online/Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Triggered Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>To PZ Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select the alarm-triggered action in row %1.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSource</name>
     <message>
         <source>Alarm Type</source>
@@ -5875,7 +5978,19 @@
 <context>
     <name>VexAlarmConfigForm</name>
     <message>
-        <source>Alarm Configuration</source>
+        <source>Camera Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera</source>
         <translation></translation>
     </message>
 </context>

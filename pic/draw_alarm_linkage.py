@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the alarm linkage editor's pictures (24 pixels): the disabled Delete bin, the
-e-mail envelope of "Email Parameters" and the "Copy To" sheets.
+"""Draws the alarm linkage editor's pictures (24 pixels): the e-mail envelope of "Email
+Parameters" and the "Copy To" sheets (draw_ptz_dialogs.py draws its Delete bins).
 Standard library only; run from any folder:
 
     python3 pic/draw_alarm_linkage.py
@@ -13,20 +13,8 @@ sys.path.insert(0, HERE)
 import imagelib  # noqa: E402
 from imagelib import hexc  # noqa: E402
 
-DISABLED = hexc('#5a6472')
 LINK = hexc('#339cff')
 LIGHT = hexc('#dfe6ef')
-
-
-def delete_bin(col):
-    # The same bin as the enabled Delete button: lid, handle, body with three slots.
-    c = imagelib.Canvas(24, 24)
-    c.rect(5, 6, 19, 7.6, col)
-    c.rect(9.5, 3.5, 14.5, 6, col, r=1)
-    c.frame(6.5, 8.5, 17.5, 20.5, 1.6, col, r=1.5)
-    for x in (9.6, 12, 14.4):
-        c.rect(x - 0.6, 11, x + 0.6, 18, col)
-    return c
 
 
 def envelope():
@@ -53,7 +41,6 @@ def main():
     button = os.path.join(HERE, 'button')
     plan = os.path.join(HERE, 'plan')
     os.makedirs(plan, exist_ok=True)
-    delete_bin(DISABLED).save(os.path.join(button, 'del_disabled.png'))
     envelope().save(os.path.join(button, 'email_normal.png'))
     copy_sheets().save(os.path.join(plan, 'copy.png'))
 
