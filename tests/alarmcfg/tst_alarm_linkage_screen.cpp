@@ -3,6 +3,7 @@
 // screenshot is kept under the build tree.
 #include <QAction>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -26,11 +27,8 @@ void TstAlarmLinkageScreen::cameraMotionLinkage()
     QVERIFY(fx.IsValid());
     Frame* frame = fx.frame.get();
     frame->InitAfterLogin();
-    frame->OpenPage(TAB_ALARM_CONFIG);
-    frame->resize(1280, 800);
-    frame->move(20, 20);
-    frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
+    frame->OpenPage(TAB_ALARM_CONFIG);
     auto* page = qobject_cast<VexAlarmConfigForm*>(frame->Page(TAB_ALARM_CONFIG));
     QVERIFY(page);
     auto* editor = page->findChild<AlarmConfigLinkCfg*>(QStringLiteral("oCameraLinkCfg"));
@@ -40,6 +38,8 @@ void TstAlarmLinkageScreen::cameraMotionLinkage()
     editor->GetTypeAction(501)->trigger();
     auto* table = editor->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
     QCOMPARE(table->rowCount(), 3);
+    auto* tabs = editor->findChild<QTabWidget*>(QStringLiteral("oAlarmTabWgt"));
+    tabs->setCurrentIndex(1);
     QTest::qWait(300);
     QVERIFY(
         HasContent(ShootScreen(frame, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_config_page"))));
