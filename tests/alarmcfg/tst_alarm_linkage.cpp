@@ -108,6 +108,17 @@ public:
         return out;
     }
     void Choose(int alarmType) { editor.GetTypeAction(alarmType)->trigger(); }
+    // A device is selected after a device of another type, so that the device menu,
+    // remembered by type for the whole program, is built for it.
+    void Select(bool device, long long id, long long before = 1)
+    {
+        if (device) {
+            editor.OnSelDevice(before);
+            editor.OnSelDevice(id);
+        } else {
+            editor.OnSelCamera(id);
+        }
+    }
     QString Name(int row) const { return table->item(row, 1)->text(); }
     QComboBox* Box(int row, int column) const { return qobject_cast<QComboBox*>(table->cellWidget(row, column)); }
     QCheckBox* Check(int row, int column) const { return qobject_cast<QCheckBox*>(table->cellWidget(row, column)); }
@@ -287,12 +298,7 @@ void TstAlarmLinkage::typeMenus()
     QFETCH(QString, chosen);
 
     Editor e;
-    if (device) {
-        e.editor.OnSelDevice(1); // a recorder of type 1 always builds its menu
-        e.editor.OnSelDevice(id);
-    } else {
-        e.editor.OnSelCamera(id);
-    }
+    e.Select(device, id); // a recorder of type 1 always builds its menu
     QCOMPARE(e.Menu(), menu);
     QCOMPARE(e.type->text(), chosen);
     QVERIFY(e.Editable());
@@ -328,6 +334,16 @@ void TstAlarmLinkage::typesWithoutDefault()
     e.Choose(501);
     QVERIFY(e.Editable());
     QCOMPARE(e.table->rowCount(), 3);
+
+    // The editor has room for the first 100 types; a type listed after them is not offered.
+    std::vector<int> many(100, 501);
+    many.push_back(19);
+    SimControl::SetAlarmCapabilities(many);
+    Editor beyond;
+    QVERIFY(!beyond.editor.GetTypeAction(19));
+    beyond.editor.OnSelCamera(kCam11);
+    QVERIFY(!beyond.Editable());
+    SimControl::SetAlarmCapabilities({501, 502, 22});
 
     // A device type without a menu leaves no source, once or several times in a row.
     Editor d;
@@ -376,12 +392,7 @@ void TstAlarmLinkage::keys()
     QVERIFY(SimControl::SetDeviceStatus(4, 0));
     QVERIFY(SimControl::SetDeviceStatus(9, 0));
     Editor e;
-    if (device) {
-        e.editor.OnSelDevice(1);
-        e.editor.OnSelDevice(id);
-    } else {
-        e.editor.OnSelCamera(id);
-    }
+    e.Select(device, id);
     SimControl::ClearCalls();
     e.Choose(type);
     QCOMPARE(CallArgs("AlarmGetLink"), QStringList{LinkArgs(key, code, type)});
@@ -400,7 +411,7 @@ void TstAlarmLinkage::camerasKeepOwnLinkage()
     e.editor.OnSelCamera(kCam12);
     e.Choose(501);
     QCOMPARE(e.table->rowCount(), 0);
-    e.editor.AddActionRow(0, 1, std::string()); // rows are added as the picker would
+    // A row added as the picker's "Add" adds it.
     e.table->setRowCount(1);
     e.editor.AddActionRow(0, kGate, std::string());
     e.Box(0, 2)->setCurrentIndex(1);
@@ -483,12 +494,7 @@ void TstAlarmLinkage::refusals()
         SimControl::ForceResult("AlarmGetLink", forced);
     Notices notices;
     Editor e;
-    if (device) {
-        e.editor.OnSelDevice(3);
-        e.editor.OnSelDevice(id);
-    } else {
-        e.editor.OnSelCamera(id);
-    }
+    e.Select(device, id, 3);
     // Choosing the camera's type loads, and so does the selection after it.
     notices.Settle(forced ? 2 : 0);
     QCOMPARE(notices.texts.size(), forced ? 2 : 0);

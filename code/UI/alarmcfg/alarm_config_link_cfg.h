@@ -47,8 +47,8 @@ class AlarmConfigLinkCfg : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
-    static const int kMaxTypeActions = 100;
-    static const int kNoAlarmType = 1202;
+    static constexpr int kMaxTypeActions = 100;
+    static constexpr int kNoAlarmType = 1202;
 
     explicit AlarmConfigLinkCfg(QWidget* parent = nullptr);
     ~AlarmConfigLinkCfg() override;
