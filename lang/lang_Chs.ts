@@ -1420,6 +1420,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation>统计时间</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -3489,6 +3512,126 @@
         <source>Recording Download</source>
         <translation>录像下载</translation>
     </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>按时间</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation>按文件</translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation>通道名称：</translation>
+    </message>
+    <message>
+        <source>Recording Type:</source>
+        <translation>录像类型：</translation>
+    </message>
+    <message>
+        <source>Download Speed:</source>
+        <translation>下载速度：</translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation>总时长</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation>一次最多允许 %1 个视频通道。</translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation>请选择视频通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>搜索时间不应超过一周。</translation>
+    </message>
+    <message>
+        <source>No recording.</source>
+        <translation>没有录像。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先搜索。</translation>
+    </message>
 </context>
 <context>
     <name>MultiSeqEditDlg</name>
@@ -3579,6 +3722,17 @@
     </message>
 </context>
 <context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
     <name>PassengerReal</name>
     <message>
         <source>Video Channel</source>
@@ -3622,6 +3776,93 @@
     <message>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation>统计类型</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation>切换为折线图</translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation>切换为柱状图</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation>按分钟</translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation>按小时</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>按天</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation>请至少选择一个视频通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
+        <translation>客流统计导出成功。</translation>
     </message>
 </context>
 <context>
@@ -6931,6 +7172,49 @@
     <message>
         <source>No recording for the specified time.</source>
         <translation>指定时间内没有录像。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScene</name>
+    <message>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window.</source>
+        <translation>按住右键拖动以开窗。</translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation>LED 数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation>不能在未绑定解码通道的区域创建 LED。</translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation>LED 不能重叠。</translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation>不支持开窗。</translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation>不支持窗口重叠。</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>不允许在未绑定解码通道的区域开窗。</translation>
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
+        <translation>窗口数量已达上限。</translation>
     </message>
 </context>
 <context>

@@ -1420,6 +1420,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -3489,6 +3512,126 @@
         <source>Recording Download</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Type:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Speed:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No recording.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>MultiSeqEditDlg</name>
@@ -3579,6 +3722,17 @@
     </message>
 </context>
 <context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PassengerReal</name>
     <message>
         <source>Video Channel</source>
@@ -3621,6 +3775,93 @@
     </message>
     <message>
         <source>Exit Full Screen</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
         <translation></translation>
     </message>
 </context>
@@ -6930,6 +7171,49 @@
     </message>
     <message>
         <source>No recording for the specified time.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallScene</name>
+    <message>
+        <source>Not Bound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
         <translation></translation>
     </message>
 </context>

@@ -4,6 +4,10 @@
 // its timers idle so that a test drives them through their slots.
 
 #include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
@@ -50,6 +54,24 @@ inline int TreeRebuilds()
     return n;
 }
 
+// The demo site's fixture, to edit and load with Site::Reload.
+inline QJsonObject DemoSite()
+{
+    QFile demo(QStringLiteral(":/svcsim/demo_site.json"));
+    return demo.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(demo.readAll()).object() : QJsonObject();
+}
+
+// A new tab of type T filling host (1280 x 800).
+template <class T> T* FillHost(QWidget& host)
+{
+    host.resize(1280, 800);
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    T* tab = new T(&host);
+    layout->addWidget(tab);
+    return tab;
+}
+
 struct Site {
     TestSite site;
     std::unique_ptr<Notices> notices;
@@ -62,21 +84,18 @@ struct Site {
         notices.reset(new Notices);
     }
     bool Ready() { return site.IsValid() && site.Login() == 0; }
+    // Replaces the site with an edited fixture (kept in dir) and logs in again.
+    bool Reload(const QTemporaryDir& dir, const QJsonObject& fixture)
+    {
+        return PanelFixture::LoadSite(dir, QJsonDocument(fixture).toJson()) && site.Login() == 0;
+    }
 };
 
 struct RealTab {
     QWidget host;
     PassengerReal* tab;
 
-    RealTab()
-    {
-        host.resize(1280, 800);
-        auto* layout = new QVBoxLayout(&host);
-        layout->setContentsMargins(0, 0, 0, 0);
-        tab = new PassengerReal(&host);
-        layout->addWidget(tab);
-        tab->SetIntervalsForTest(kIdleMs, kIdleMs);
-    }
+    RealTab() : tab(FillHost<PassengerReal>(host)) { tab->SetIntervalsForTest(kIdleMs, kIdleMs); }
     PassengerRealChnPanel* Tree() const { return tab->ui->oGrouppanel; }
     LiveVideoManager* Grid() const { return tab->ui->oVideoPlay; }
     CustomPlotReal* Chart() const { return tab->ui->real_chart; }

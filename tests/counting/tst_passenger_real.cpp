@@ -209,9 +209,7 @@ void TstPassengerReal::treeListsCountingChannelsUnderDevices()
 {
     // Counting channels put into a logical group as well still hang only under their
     // devices; channels without the counting flag never appear.
-    QFile demo(QStringLiteral(":/svcsim/demo_site.json"));
-    QVERIFY(demo.open(QIODevice::ReadOnly));
-    QJsonObject site = QJsonDocument::fromJson(demo.readAll()).object();
+    QJsonObject site = DemoSite();
     QJsonArray groups = site["logicGroups"].toArray();
     QJsonObject group = groups.at(1).toObject();
     QJsonArray channels = group["channels"].toArray();
@@ -221,8 +219,7 @@ void TstPassengerReal::treeListsCountingChannelsUnderDevices()
     groups[1] = group;
     site["logicGroups"] = groups;
     QTemporaryDir dir;
-    QVERIFY(PanelFixture::LoadSite(dir, QJsonDocument(site).toJson()));
-    QCOMPARE(m_site->site.Login(), 0);
+    QVERIFY(m_site->Reload(dir, site));
 
     RealTab t;
     QCOMPARE(TreeChannels(t.Tree()), (QList<qlonglong>{kNvrCounter, kVehicle1, kVehicle2}));

@@ -39,8 +39,8 @@
 #include "icon_btn.h"
 #include "login_dlg.h"
 #include "main_tab_button.h"
-#include "my_messag_box.h"
 #include "module_btn.h"
+#include "my_messag_box.h"
 #include "screen_shot.h"
 #include "sys_config_dlg.h"
 #include "tab_ctrl_widget.h"
@@ -104,52 +104,6 @@ void ShowOffScreen(QWidget* widget)
     QCoreApplication::processEvents();
 }
 
-QImage Grab(const QRect& area)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-}
-
-// The share of sampled pixels that differ between two grabs of one size.
-double Difference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 1.0;
-    int samples = 0, differ = 0;
-    for (int y = 0; y < a.height(); y += 4)
-        for (int x = 0; x < a.width(); x += 4, ++samples)
-            differ += a.pixel(x, y) != b.pixel(x, y);
-    return samples ? double(differ) / samples : 0.0;
-}
-
-// Polls until done or kServiceWaitMs have passed; whether it came.
-bool WaitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > kServiceWaitMs)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
-
-// A grab once the area stops changing.
-QImage Settled(const QRect& area)
-{
-    QImage last = Grab(area);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kServiceWaitMs) {
-        QTest::qWait(250);
-        QImage next = Grab(area);
-        if (next == last)
-            return next;
-        last = next;
-    }
-    return last;
-}
-
 // The largest strip of area that cover leaves free.
 QRect Uncovered(const QRect& area, const QRect& cover)
 {
@@ -170,13 +124,13 @@ QRect Uncovered(const QRect& area, const QRect& cover)
 
 bool Shoot(const QRect& area, const QString& name)
 {
-    const QImage image = Settled(area);
+    const QImage image = SettledGrab(area);
     QDir().mkpath(HALVERN_ARTIFACTS_DIR);
     image.save(QDir(HALVERN_ARTIFACTS_DIR).filePath(name + QStringLiteral(".png")));
     return HasContent(image);
 }
 
-}  // namespace
+} // namespace
 
 class TstProgramDrive : public QObject
 {
@@ -210,7 +164,7 @@ void TstProgramDrive::initTestCase()
 XTopLevel TstProgramDrive::WaitForWindow(const std::function<bool(const XTopLevel&)>& match)
 {
     XTopLevel found;
-    WaitUntil([&] {
+    PollUntil([&] {
         for (const XTopLevel& window : m_x.Windows())
             if (match(window))
                 found = window;
@@ -357,9 +311,14 @@ void TstProgramDrive::operatorSession()
             Shoot(QGuiApplication::primaryScreen()->geometry(), QStringLiteral("program_drive_failed_") + display);
             QString windows;
             for (const XTopLevel& w : m_x.Windows())
-                windows += QStringLiteral("  0x%1 \"%2\" %3x%4+%5+%6%7\n").arg(w.id, 0, 16).arg(w.name)
-                    .arg(w.geometry.width()).arg(w.geometry.height()).arg(w.geometry.x()).arg(w.geometry.y())
-                    .arg(w.overrideRedirect ? " (override)" : "");
+                windows += QStringLiteral("  0x%1 \"%2\" %3x%4+%5+%6%7\n")
+                               .arg(w.id, 0, 16)
+                               .arg(w.name)
+                               .arg(w.geometry.width())
+                               .arg(w.geometry.height())
+                               .arg(w.geometry.x())
+                               .arg(w.geometry.y())
+                               .arg(w.overrideRedirect ? " (override)" : "");
             QFile log(svcHome + QStringLiteral("/log/service.log"));
             log.open(QIODevice::ReadOnly);
             qInfo("after %lld ms; windows:\n%sprogram output:\n%s\nprogram log:\n%s", clock.elapsed(),
@@ -372,13 +331,12 @@ void TstProgramDrive::operatorSession()
     });
 
     // Log in through the start-up dialog: the demo site's address and port are filled in.
-    const XTopLevel login = WaitForWindow([&](const XTopLevel& w) {
-        return w.geometry.size() == layout.loginSize && !w.overrideRedirect;
-    });
+    const XTopLevel login = WaitForWindow(
+        [&](const XTopLevel& w) { return w.geometry.size() == layout.loginSize && !w.overrideRedirect; });
     QVERIFY2(login.id, "no login dialog");
     qInfo("login dialog after %lld ms at %d,%d", clock.elapsed(), login.geometry.x(), login.geometry.y());
     // Keys typed before the program has given the dialog the keyboard go elsewhere.
-    QVERIFY2(WaitUntil([&] { return m_x.KeyboardFocus() == login.id; }), "the login dialog never takes the keyboard");
+    QVERIFY2(PollUntil([&] { return m_x.KeyboardFocus() == login.id; }), "the login dialog never takes the keyboard");
     m_x.Click(login.geometry.topLeft() + layout.userEdit);
     QVERIFY(m_x.Type(QStringLiteral("admin")));
     m_x.Click(login.geometry.topLeft() + layout.passwordEdit);
@@ -386,21 +344,20 @@ void TstProgramDrive::operatorSession()
     m_x.Click(login.geometry.topLeft() + layout.loginButton);
 
     // Maximised, at the size the window has here.
-    const XTopLevel main = WaitForWindow([&](const XTopLevel& w) {
-        return w.name == kMainTitle && w.geometry.size() == layout.frameSize;
-    });
+    const XTopLevel main = WaitForWindow(
+        [&](const XTopLevel& w) { return w.name == kMainTitle && w.geometry.size() == layout.frameSize; });
     QVERIFY2(main.id, "no main window of the expected size");
     qInfo("main window after %lld ms", clock.elapsed());
-    QVERIFY2(WaitUntil([&] { return !HasWindow(login.id); }), "the login dialog stays");
+    QVERIFY2(PollUntil([&] { return !HasWindow(login.id); }), "the login dialog stays");
     const QPoint origin = main.geometry.topLeft();
     const QRect pageArea = layout.pageArea.translated(origin);
 
     // The home page, the pointer on the window's title where nothing reacts to it.
     m_x.MoveTo(origin + QPoint(layout.frameSize.width() / 2, 2));
     QVERIFY(Shoot(main.geometry, QStringLiteral("program_home")));
-    const QImage homePage = Settled(pageArea);
+    const QImage homePage = SettledGrab(pageArea);
     // The same page drawn here: else the places learned here are not the program's.
-    QVERIFY2(Difference(homePage, layout.homePage) < 0.01, "the program lays its home page out otherwise");
+    QVERIFY2(ShareDiffering(homePage, layout.homePage) < 0.01, "the program lays its home page out otherwise");
 
     // Every module from its button; after each, back to the home page by its tab.
     const QMap<int, QString> shots = {{BTN_LIVE, QStringLiteral("program_live")},
@@ -415,20 +372,20 @@ void TstProgramDrive::operatorSession()
             });
             QVERIFY2(config.id, "no settings dialog");
             m_x.Click(config.geometry.topLeft() + layout.configClose);
-            QVERIFY2(WaitUntil([&] { return !HasWindow(config.id); }), "the settings dialog stays");
+            QVERIFY2(PollUntil([&] { return !HasWindow(config.id); }), "the settings dialog stays");
             continue;
         }
-        QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), homePage) > 0.1; }),
+        QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), homePage) > 0.1; }),
             qPrintable(QStringLiteral("module %1 showed no page").arg(module.first)));
         // A page of its own, not one opened before.
-        const QImage page = Settled(pageArea);
+        const QImage page = SettledGrab(pageArea);
         for (const QImage& other : qAsConst(pages))
             QVERIFY2(page != other, qPrintable(QStringLiteral("module %1 showed an earlier page").arg(module.first)));
         pages.insert(module.first, page);
         if (shots.contains(module.first))
             QVERIFY(Shoot(main.geometry, shots.value(module.first)));
         m_x.Click(origin + layout.homeTab);
-        QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), homePage) < 0.05; }),
+        QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), homePage) < 0.05; }),
             qPrintable(QStringLiteral("no home page after module %1").arg(module.first)));
     }
 
@@ -453,7 +410,8 @@ void TstProgramDrive::operatorSession()
     const QRect free = Uncovered(pageArea, aux.geometry);
     QVERIFY(free.width() > 100 && free.height() > 100);
     const QImage freeHome = homePage.copy(free.translated(-pageArea.topLeft()));
-    QVERIFY2(WaitUntil([&] { return Difference(Grab(free), freeHome) < 0.05; }), "no home page in the main window");
+    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(free), freeHome) < 0.05; }),
+        "no home page in the main window");
 
     // Its tab, dragged back onto the main tab row where the window does not cover it.
     const QPoint auxTab = aux.geometry.topLeft() + layout.auxTab;
@@ -467,9 +425,9 @@ void TstProgramDrive::operatorSession()
     m_x.DragTo(auxTab, auxTab + QPoint(0, layout.tabHeight), 4);
     m_x.DragTo(auxTab + QPoint(0, layout.tabHeight), drop, 8);
     m_x.Release();
-    QVERIFY2(WaitUntil([&] { return !HasWindow(aux.id); }), "the auxiliary window stays");
+    QVERIFY2(PollUntil([&] { return !HasWindow(aux.id); }), "the auxiliary window stays");
     // The page is back in the main window, in front.
-    QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), pages.value(layout.dragModule)) < 0.01; }),
+    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), pages.value(layout.dragModule)) < 0.01; }),
         "the dragged page is not back in the main window");
 
     // Exit from the system menu, and Yes to the question.

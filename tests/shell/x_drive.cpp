@@ -1,6 +1,11 @@
 #include "x_drive.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+
+#include "test_site.h"
 
 // Xlib last: its macros (None, Bool, Status...) clash with Qt's headers.
 #include <X11/XKBlib.h>
@@ -18,7 +23,7 @@ int IgnoreError(Display*, XErrorEvent*)
 {
     return 0;
 }
-}  // namespace
+} // namespace
 
 XDrive::XDrive() : m_display(XOpenDisplay(nullptr))
 {
@@ -139,4 +144,47 @@ QList<XTopLevel> XDrive::Windows() const
     XSync(m_display, False);
     XSetErrorHandler(previous);
     return windows;
+}
+
+QImage GrabScreen(const QRect& area)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+double ShareDiffering(const QImage& a, const QImage& b, int step)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    int samples = 0, differ = 0;
+    for (int y = 0; y < a.height(); y += step)
+        for (int x = 0; x < a.width(); x += step, ++samples)
+            differ += a.pixel(x, y) != b.pixel(x, y);
+    return samples ? double(differ) / samples : 0.0;
+}
+
+bool PollUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kServiceWaitMs)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+QImage SettledGrab(const QRect& area)
+{
+    QImage last = GrabScreen(area);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kServiceWaitMs) {
+        QTest::qWait(250);
+        const QImage next = GrabScreen(area);
+        if (next == last)
+            return next;
+        last = next;
+    }
+    return last;
 }

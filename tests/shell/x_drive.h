@@ -2,10 +2,12 @@
 // Pointer and keys sent to the test's X server as if by a person (XTest), and the
 // server's top-level windows as another program sees them.
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 struct XTopLevel {
     unsigned long id = 0;
@@ -45,3 +47,13 @@ private:
     struct _XDisplay* m_display = nullptr;
     bool m_xtest = false;
 };
+
+// The screen as another program sees it, for the real-program tests.
+QImage GrabScreen(const QRect& area);
+// The share of sampled pixels (every step-th of every step-th row) that differ between
+// two grabs of one size; 1 for grabs of different sizes.
+double ShareDiffering(const QImage& a, const QImage& b, int step = 4);
+// Polls until done or the service wait has passed; whether it came.
+bool PollUntil(const std::function<bool()>& done);
+// A grab once the area stops changing.
+QImage SettledGrab(const QRect& area);

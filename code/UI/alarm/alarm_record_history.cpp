@@ -19,6 +19,7 @@
 #include "alarm_record_link_action.h"
 #include "alarm_sub_type.h"
 #include "client_codes.h"
+#include "csv_text.h"
 #include "custom_check.h"
 #include "pop_info.h"
 #include "progress_bar_dialog.h"
@@ -52,16 +53,6 @@ QString JoinIds(const QList<long long>& ids)
     for (long long id : ids)
         parts << QString::number(id);
     return parts.join(QLatin1Char(','));
-}
-
-QString CsvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r'))
-        && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace

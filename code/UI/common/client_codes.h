@@ -13,6 +13,8 @@ inline CServiceManager* Svc()
 inline constexpr int kStreamAuto = 255;
 // Channel-list mask of the channels that play live.
 inline constexpr unsigned int kLiveMask = 1;
+// Channel-list mask of every capability.
+inline constexpr unsigned int kAnyCapability = 0xffffffffu;
 // Encoding devices a site manages at most.
 inline constexpr int kMaxEncoders = 64;
 // Decoders a site manages at most.

@@ -1,11 +1,11 @@
 #include "passenger_real_chn_panel.h"
 
+#include "client_codes.h"
 #include "passenger_real.h"
 #include "tree_model.h"
 
 namespace {
 
-const unsigned int kAnyCapability = 0xffffffffu;
 const char* const kCountingMark = ":/pic/status/chn_counting.png";
 const char* const kCountPlayingMark = ":/pic/status/playing_sign.png";
 

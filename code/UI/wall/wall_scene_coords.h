@@ -20,6 +20,20 @@ struct WallAxis {
     bool isY = false;
 };
 
+// The area (left, top, right, bottom in wall units) of a window or LED record, and back.
+template <class Rec> QRect WallRecordArea(const Rec& r)
+{
+    return QRect(QPoint(r.nLeft, r.nTop), QPoint(r.nRight, r.nBottom));
+}
+
+template <class Rec> void SetWallRecordArea(Rec& r, const QRect& area)
+{
+    r.nLeft = area.left();
+    r.nTop = area.top();
+    r.nRight = area.right();
+    r.nBottom = area.bottom();
+}
+
 // The part of a canvas of w x h that shows a wall of realW x realH with its real aspect.
 QSize WallContentSize(int w, int h, int realW, int realH, int cols, int rows);
 
