@@ -323,6 +323,15 @@ public:
     // Stores the settings of the input that param.lInputNo names; 8 for an unknown
     // device or input, an offline device's status for an offline one.
     int DevSetAlarmInputConfig(DEV_ID device, tagAlarmInputParam& param);
+    // The alarm outputs of the element's device (a device or one of its channels): number
+    // 0 to n-1 in channel order and channel name; 8 for an unknown element.
+    int DevGetSwitchOutList(long long element, std::list<CResourceBean>& outputs);
+    // Alarm linkage, one record per (key, code, type, input name) exactly as sent; a
+    // tuple never set reads an empty record.
+    int AlarmGetLink(long long key, std::string code, int alarmType, std::string inputName, CAlarmLinkActCfg& cfg);
+    int AlarmSetLink(long long key, std::string code, int alarmType, std::string inputName, CAlarmLinkActCfg& cfg);
+    // Stores the linkage for every target (key = the target, empty code).
+    int CopyAlarmCfg(std::list<long long> targets, int alarmType, std::string inputName, CAlarmLinkActCfg& cfg);
 
     // Live-view history of the logged-in user: channel ids, newest first, each once.
     int HisGetHistoryList(std::list<long long>& ids);

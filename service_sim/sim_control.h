@@ -278,6 +278,9 @@ public:
     // Video walls. The rights word (uRights) one channel reports from now on, or that
     // of a device's channel-0 record; -1: back to the stored rights. ResetSite forgets all.
     static void SetChannelRights(long long channel, int rights);
+    // Replaces the contents and count of ALARM_CAPABILITY_SET (up to 256 types);
+    // ResetSite restores the demo's table.
+    static void SetAlarmCapabilities(const std::vector<int>& types);
     // Changes made by another client, stored like the client's own and raising the same
     // events. Windows: op 0 add (the new id is returned), 2 move to the area and take the
     // layout, 1 close. LEDs: 0 add, 2 edit, 3 enable (nEnabled), 1 delete. Scenes: 0 add,
