@@ -18,21 +18,6 @@
 #include "group_show_dev.h"
 #include "tree_view_ex.h"
 
-namespace {
-
-CDiscoveryBean FoundEncoder(const char* address, const char* serial)
-{
-    CDiscoveryBean b;
-    b.strAddress = address;
-    b.strSerial = serial;
-    b.strModel = "HV-IPC5";
-    b.strVersion = "V5.1.0";
-    b.nPort = 80;
-    return b;
-}
-
-} // namespace
-
 class TstDevGroupsScreens : public QObject
 {
     Q_OBJECT
@@ -66,10 +51,10 @@ void TstDevGroupsScreens::cleanupTestCase()
 
 void TstDevGroupsScreens::page()
 {
-    SimControl::SetDiscoveryNetwork({FoundEncoder("10.30.0.21", "ENA"), FoundEncoder("10.30.0.22", "ENB")});
     DevManageForm page;
-    DevSearchForm* search = page.findChild<DevSearchForm*>("oSearch");
-    search->SetCycleInterval(3600000);
+    for (DevSearchForm* form : page.findChildren<DevSearchForm*>("oSearch"))
+        form->SetCycleInterval(3600000);
+    DevSearchForm* search = page.findChild<QWidget*>("oPageEncode")->findChild<DevSearchForm*>("oSearch");
     page.InitPage();
     page.resize(1280, 800);
     page.show();

@@ -246,7 +246,6 @@ void GroupImport::on_pushTreeItemButton(long button, QModelIndex& index)
         LoadGroupTree();
     } else if (button == kImportRename) {
         GroupInfo dialog(this);
-        dialog.setWindowTitle(tr("Rename"));
         dialog.SetGroupName(node->bean.name);
         if (dialog.exec() != QDialog::Accepted)
             return;
