@@ -311,11 +311,15 @@ void TstProgramDrive::MeasureLayout(Layout& layout)
         QVERIFY(node.isValid());
         layout.gateNode = layout.pageArea.topLeft()
             + tree->viewport()->mapTo(&devices, QPoint(node.left() + 40, node.center().y()));
-        layout.importButton = layout.pageArea.topLeft() + Centre(devices.findChild<QWidget*>("oGroupAddBtn"), &devices);
+        QWidget* importButton = devices.findChild<QWidget*>("oGroupAddBtn");
+        QVERIFY(importButton);
+        layout.importButton = layout.pageArea.topLeft() + Centre(importButton, &devices);
         GroupImport import;
         ShowOffScreen(&import);
         layout.importSize = import.size();
-        layout.importClose = Centre(import.findChild<QWidget*>("closeBtn"), &import);
+        QWidget* importClose = import.findChild<QWidget*>("FrameClose");
+        QVERIFY(importClose && importClose->isVisible());
+        layout.importClose = Centre(importClose, &import);
     }
 
     // The tab the program will drag out: the one opened last, next to the home tab.

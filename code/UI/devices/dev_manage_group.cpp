@@ -1,7 +1,7 @@
 #include "dev_manage_group.h"
 
 #include "client_codes.h"
-#include "group_info.h"
+#include "group_names.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "tree_item.h"
@@ -14,7 +14,6 @@ namespace {
 const ORG_ID kGroupListDefault = 1;
 const int kGroupListQueryKind = 1;
 const int kGroupListRight = 28;
-const int kGroupListNameTaken = 2033;
 const int kGroupsChangedEvent = 36;
 const int kGroupNodeEdit = 0;
 const int kGroupNodeDelete = 1;
@@ -99,34 +98,10 @@ void DevManageGroup::on_pushTreeItemButton(long button, QModelIndex& index)
         ModifyGroup(groupId);
 }
 
-QString DevManageGroup::AskName(const QString& current)
-{
-    GroupInfo dialog(this);
-    if (!current.isNull())
-        dialog.SetGroupName(current);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    const QString name = dialog.GetGroupName();
-    if (name.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        ShowFailure(kGroupListNameTaken);
-        return QString();
-    }
-    return name;
-}
-
 void DevManageGroup::on_oAddGroupBtn_clicked()
 {
-    const QString name = AskName(QString());
-    if (name.isEmpty())
-        return;
-    CGroupBean group;
-    group.strName = name.toUtf8().toStdString();
-    const int rc = Svc()->GroupAddElement(group);
-    if (rc != 0) {
-        ShowFailure(rc);
-        return;
-    }
-    refreshGroupList();
+    if (GroupNames::AddGroup(this, tr("Default Group")))
+        refreshGroupList();
 }
 
 ORG_ID DevManageGroup::CurrentGroup(bool& found) const
@@ -159,8 +134,8 @@ void DevManageGroup::ModifyGroup(ORG_ID groupId)
     CGroupBean group;
     if (Svc()->GroupGetElement(groupId, group) != 0)
         return;
-    const QString name = AskName(QString::fromUtf8(group.strName.c_str()));
-    if (name.isEmpty())
+    const QString name = GroupNames::Ask(this, QString::fromUtf8(group.strName.c_str()), tr("Default Group"));
+    if (name.isNull())
         return;
     group.strName = name.toUtf8().toStdString();
     const int rc = Svc()->GroupModifyElement(group);

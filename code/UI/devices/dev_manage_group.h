@@ -49,8 +49,6 @@ protected:
     void Update(CEventBean& event) override;
 
 private:
-    // The name given by the group name dialog, or empty when cancelled or refused.
-    QString AskName(const QString& current);
     ORG_ID CurrentGroup(bool& found) const;
 
     Ui::DevManageGroup* ui;

@@ -10,9 +10,12 @@ list(APPEND UI_DEVICES_SOURCES
     group_dev_model_ex.cpp
     group_dev_model_ex.h
     group_import.cpp
+    group_names.cpp
+    group_names.h
     group_import.h
     group_import.ui
     group_show_dev.cpp
     group_show_dev.h
     group_show_dev.ui
+    row_ticks.h
 )

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
+#include "row_ticks.h"
 #include "svc_result_codes.h"
-#include "table_view_ex.h"
 #include "txt_err_code.h"
 
 GroupDevModelEx::GroupDevModelEx(TableViewEx* view, QList<GroupCameraRow>* rows, QObject* parent)
@@ -68,19 +68,11 @@ bool GroupDevModelEx::setData(const QModelIndex& index, const QVariant& value, i
 
 void GroupDevModelEx::ToggleCheckAll()
 {
-    const bool allChecked = m_checked.size() == rowCount();
-    m_checked.clear();
-    if (!allChecked) {
-        for (int row = 0; row < rowCount(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                m_checked.append(m_rows->at(row).deviceId);
-    }
+    RowTicks::Toggle(m_checked, *m_rows, m_view, [](const GroupCameraRow& row) { return row.deviceId; });
     RefreshModel();
 }
 
 void GroupDevModelEx::OnChangePos(int first, int second)
 {
-    if (!m_rows || first < 0 || second < 0 || first >= m_rows->size() || second >= m_rows->size())
-        return;
-    m_rows->swapItemsAt(first, second);
+    RowTicks::Swap(m_rows, first, second);
 }

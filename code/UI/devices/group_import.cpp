@@ -6,6 +6,7 @@
 
 #include "client_codes.h"
 #include "group_info.h"
+#include "group_names.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "svc_result_codes.h"
@@ -17,7 +18,6 @@ namespace {
 
 const ORG_ID kImportDefaultGroup = 1;
 const int kImportQueryKind = 1;
-const int kImportNameTaken = 2033;
 const int kImportRename = 100;
 const int kImportDelete = 101;
 const int kImportCameraType = 2;
@@ -249,15 +249,7 @@ void GroupImport::on_pushTreeItemButton(long button, QModelIndex& index)
         dialog.SetGroupName(node->bean.name);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        const DEV_ID deviceId = static_cast<DEV_ID>(key & 0xFFFFFFFFULL);
-        CDeviceBean device;
-        if (Svc()->DevGetElement(deviceId, device) != 0)
-            return;
-        device.strName = dialog.GetGroupName().toUtf8().toStdString();
-        const int rc = Svc()->GroupSetCamera(deviceId, device);
-        if (rc != 0)
-            ShowFailure(rc);
-        else
+        if (GroupNames::RenameCamera(static_cast<DEV_ID>(key & 0xFFFFFFFFULL), dialog.GetGroupName()))
             LoadGroupTree();
     }
 }
@@ -282,19 +274,6 @@ void GroupImport::onFilterGroup(const QString& text)
 
 void GroupImport::on_addBtn_clicked()
 {
-    GroupInfo dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString name = dialog.GetGroupName();
-    if (name.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        ShowFailure(kImportNameTaken);
-        return;
-    }
-    CGroupBean group;
-    group.strName = name.toUtf8().toStdString();
-    const int rc = Svc()->GroupAddElement(group);
-    if (rc != 0)
-        ShowFailure(rc);
-    else
+    if (GroupNames::AddGroup(this, tr("Default Group")))
         LoadGroupTree();
 }

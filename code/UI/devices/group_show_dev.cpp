@@ -8,6 +8,7 @@
 #include "client_codes.h"
 #include "group_import.h"
 #include "group_info.h"
+#include "group_names.h"
 #include "my_messag_box.h"
 #include "no_focus_delegate.h"
 #include "pop_info.h"
@@ -223,13 +224,7 @@ void GroupShowDev::on_oGroupModifyBtn_clicked()
     dialog.SetGroupName(row->name);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CDeviceBean device;
-    if (Svc()->DevGetElement(deviceId, device) != 0)
-        return;
-    device.strName = dialog.GetGroupName().toUtf8().toStdString();
-    const int rc = Svc()->GroupSetCamera(deviceId, device);
-    if (rc != 0)
-        ShowFailure(rc);
+    GroupNames::RenameCamera(deviceId, dialog.GetGroupName());
 }
 
 void GroupShowDev::on_oGroupTableView_doubleClicked(const QModelIndex& index)
