@@ -417,8 +417,12 @@ void TstDevGroups::deleteKeysOfHighGroupIds()
     std::list<CCameraInfo> cameras(1);
     cameras.front().strId = std::to_string(kIpcGate);
     QCOMPARE(Svc()->GroupImportCamera(high.lId, cameras), 0);
+    // The list announces the whole id; the pane shows that group.
+    DevManageGroup list;
     GroupShowDev pane;
-    pane.showCamera(high.lId);
+    connect(&list, &DevManageGroup::sendGroupId, &pane, &GroupShowDev::showCamera);
+    ClickGroup(list, high.lId);
+    QCOMPARE(pane.CurrentGroup(), high.lId);
     QCOMPARE(RowDevices(pane), QList<long long>{kIpcGate});
     QCOMPARE(pane.Rows().first().groupId, high.lId);
     Check(pane, {kIpcGate});

@@ -97,6 +97,7 @@ private slots:
     void importAllTakesHiddenCameras();
     void importSelectedWithoutGroup();
     void importSelectedToCameraGroup();
+    void importToHighGroupId();
     void importResults_data();
     void importResults();
     void cameraButtons();
@@ -229,6 +230,21 @@ void TstGroupImport::importSelectedToCameraGroup()
     QVERIFY(dlg.DeviceModel()->CheckedIndexes().isEmpty());
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{"Imported successfully."});
+}
+
+void TstGroupImport::importToHighGroupId()
+{
+    SimControl::SetBigIds(true);
+    CGroupBean high;
+    high.strName = "High";
+    QCOMPARE(Svc()->GroupAddElement(high), 0);
+    QVERIFY(high.lId >= (1LL << 31));
+    GroupImport dlg;
+    dlg.SelectGroup(high.lId);
+    CheckNode(dlg, CameraOf(8, 2));
+    dlg.on_btnImportSel_clicked();
+    QCOMPARE(Members(high.lId), QList<long long>{8});
+    QVERIFY(Node(dlg.GroupModel(), KeyId(high.lId, 8)));
 }
 
 void TstGroupImport::importResults_data()
