@@ -12,8 +12,8 @@ namespace GroupFixture {
 
 inline long long Key(long long group, long long device)
 {
-    return static_cast<long long>((static_cast<unsigned long long>(group) << 32)
-                                  | (static_cast<unsigned long long>(device) & 0xFFFFFFFFULL));
+    return static_cast<long long>(
+        (static_cast<unsigned long long>(group) << 32) | (static_cast<unsigned long long>(device) & 0xFFFFFFFFULL));
 }
 
 inline QModelIndex NodeIndex(TreeModel* model, const QVariant& id)

@@ -264,8 +264,7 @@ void TstDevGroups::nonAsciiNameKeepsBytes()
     DevManageGroup list;
     const QString listed = Node(list.Model(), qlonglong(kGate))->bean.name;
     QCOMPARE(listed, QString::fromUtf8(stored.c_str()));
-    list.findChild<TreeViewEx*>(QStringLiteral("treeView"))
-        ->setCurrentIndex(NodeIndex(list.Model(), qlonglong(kGate)));
+    list.findChild<TreeViewEx*>(QStringLiteral("treeView"))->setCurrentIndex(NodeIndex(list.Model(), qlonglong(kGate)));
     SimControl::ClearCalls();
     bool came = false;
     QString shown;

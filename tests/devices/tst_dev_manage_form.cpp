@@ -44,8 +44,8 @@ QStringList Entries(DevManageForm& page)
 }
 
 // Buttons of the device pages that follow the device management right.
-const char* const kRightButtons[] = {"oAddEncDevBtn", "oModifyEncDevBtn", "oDelBtn", "btnShowStatus", "btnAdd", "btnEdit",
-    "btnDel", "btnCfg", "oGroupAddBtn", "oGroupModifyBtn", "oGroupDelBtn", "oGroupConfigBtn", "ScenebtnAdd",
+const char* const kRightButtons[] = {"oAddEncDevBtn", "oModifyEncDevBtn", "oDelBtn", "btnShowStatus", "btnAdd",
+    "btnEdit", "btnDel", "btnCfg", "oGroupAddBtn", "oGroupModifyBtn", "oGroupDelBtn", "oGroupConfigBtn", "ScenebtnAdd",
     "ScenebtnEdit", "ScenebtnDel"};
 
 } // namespace
@@ -97,7 +97,8 @@ void TstDevManageForm::kindsBySwitches_data()
                                 << QStringList{"oPageEncode", "oPageDecord", "oPageCloud"};
     QTest::newRow("both on") << 1 << 1 << QStringList{enc, dec, "Cloud Device", "Network Keyboard"}
                              << QStringList{"oPageEncode", "oPageDecord", "oPageCloud", "oPageKeybard"};
-    QTest::newRow("other than 1 is off") << 2 << -1 << QStringList{enc, dec} << QStringList{"oPageEncode", "oPageDecord"};
+    QTest::newRow("other than 1 is off") << 2 << -1 << QStringList{enc, dec}
+                                         << QStringList{"oPageEncode", "oPageDecord"};
 }
 
 void TstDevManageForm::kindsBySwitches()

@@ -290,7 +290,8 @@ void TstGroupImport::cameraButtons()
     MyMessagBox::QueueTestAnswer(1);
     dlg.on_pushTreeItemButton(101, index);
     QCOMPARE(CallArgs("GroupDeleteCamera"), QStringList{QString::number(Key(kGate, 7))});
-    QCOMPARE(Names(dlg.GroupModel(), NodeIndex(dlg.GroupModel(), qlonglong(kGate))), (QStringList{"IPC-Gate", "IPC-Hall"}));
+    QCOMPARE(
+        Names(dlg.GroupModel(), NodeIndex(dlg.GroupModel(), qlonglong(kGate))), (QStringList{"IPC-Gate", "IPC-Hall"}));
 
     MakeCurrent(dlg, KeyId(kGate, 5));
     index = GroupTree(dlg)->currentIndex();

@@ -9,7 +9,7 @@ class DevCloud : public CloudDevicePage
 public:
     explicit DevCloud(QWidget* parent = nullptr);
 
-    void InitPermission() override {}
+    void InitPermission() override { }
     // Makes the device page build this page as its "Cloud Device" page.
     static void InstallPage();
 };

@@ -9,9 +9,9 @@ class CloudDevicePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CloudDevicePage(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit CloudDevicePage(QWidget* parent = nullptr) : QWidget(parent) { }
     // Applies the user's rights; called after each login.
-    virtual void InitPermission() {}
+    virtual void InitPermission() { }
 };
 
 namespace CloudPageHook {

@@ -61,9 +61,12 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent), ui(new Ui::Dev
     });
     connect(ui->oGroupWidget, &DevManageGroup::sendGroupId, ui->oGroupWidgetView, &GroupShowDev::showCamera);
 
-    QListWidgetItem* encode = KindEntry(QStringLiteral(":/pic/tree_node/encode_device.png"), tr("Encoding Device"), KindEncode);
-    QListWidgetItem* decode = KindEntry(QStringLiteral(":/pic/tree_node/decoder.png"), tr("Decoding Device"), KindDecode);
-    QListWidgetItem* cloudEntry = KindEntry(QStringLiteral(":/pic/tree_node/cloud_dev.png"), tr("Cloud Device"), KindCloud);
+    QListWidgetItem* encode
+        = KindEntry(QStringLiteral(":/pic/tree_node/encode_device.png"), tr("Encoding Device"), KindEncode);
+    QListWidgetItem* decode
+        = KindEntry(QStringLiteral(":/pic/tree_node/decoder.png"), tr("Decoding Device"), KindDecode);
+    QListWidgetItem* cloudEntry
+        = KindEntry(QStringLiteral(":/pic/tree_node/cloud_dev.png"), tr("Cloud Device"), KindCloud);
     QListWidgetItem* keyboard
         = KindEntry(QStringLiteral(":/pic/tree_node/keyboard.png"), tr("Network Keyboard"), KindKeyboard);
     ui->oDevType->addItem(encode);

@@ -110,8 +110,8 @@ void GroupShowDev::showCamera(ORG_ID groupId)
             continue;
         GroupCameraRow row;
         row.name = QString::fromUtf8(camera.strName.c_str());
-        row.address = QString::fromUtf8(device.strAddress2.empty() ? device.strAddress.c_str()
-                                                                   : device.strAddress2.c_str());
+        row.address
+            = QString::fromUtf8(device.strAddress2.empty() ? device.strAddress.c_str() : device.strAddress2.c_str());
         row.status = device.statusCode;
         row.deviceId = device.lId;
         row.groupId = groupId;
