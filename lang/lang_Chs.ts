@@ -3576,6 +3576,126 @@
         <source>Recording Download</source>
         <translation>录像下载</translation>
     </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>按时间</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation>按文件</translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation>通道名称：</translation>
+    </message>
+    <message>
+        <source>Recording Type:</source>
+        <translation>录像类型：</translation>
+    </message>
+    <message>
+        <source>Download Speed:</source>
+        <translation>下载速度：</translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation>总时长</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation>一次最多允许 %1 个视频通道。</translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation>请选择视频通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>搜索时间不应超过一周。</translation>
+    </message>
+    <message>
+        <source>No recording.</source>
+        <translation>没有录像。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先搜索。</translation>
+    </message>
 </context>
 <context>
     <name>MultiSeqEditDlg</name>

@@ -3576,6 +3576,126 @@
         <source>Recording Download</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Type:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Speed:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Top Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>High Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select video channels.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No recording.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>MultiSeqEditDlg</name>

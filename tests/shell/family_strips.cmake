@@ -2,6 +2,7 @@
 # customer-service dialogs.
 halvern_test(tst_custom_tab_widget SOURCES tst_custom_tab_widget.cpp LIBS ui_shell)
 halvern_test(tst_frame_statue SOURCES tst_frame_statue.cpp LIBS ui_shell)
+halvern_test(tst_frame_multi_download SOURCES tst_frame_multi_download.cpp frame_fixture.h LIBS ui_shell)
 halvern_test(tst_module_gates SOURCES tst_module_gates.cpp LIBS ui_shell)
 halvern_test(tst_frame_title SOURCES tst_frame_title.cpp LIBS ui_shell)
 set_target_properties(tst_frame_title PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/shell)

@@ -67,16 +67,24 @@ inline void UseTestZone()
     tzset();
 }
 
+// A fresh site at noon of the test day, logged in as admin.
+inline void OpenSite(TestSite*& site)
+{
+    site = new TestSite;
+    QVERIFY(site->IsValid());
+    SimControl::SetNow(At(12));
+    QCOMPARE(site->Login(), 0);
+}
+
 // One case's site and notices.
 class DownloadCase
 {
 public:
     void Start()
     {
-        m_site = new TestSite;
-        QVERIFY(m_site->IsValid());
-        SimControl::SetNow(At(12));
-        QCOMPARE(m_site->Login(), 0);
+        OpenSite(m_site);
+        if (QTest::currentTestFailed())
+            return;
         SimControl::SetDownloadStep(10, 50);
         m_notices = new Notices;
     }

@@ -46,10 +46,9 @@ void TstDownloadDialogScreens::initTestCase()
     UseTestZone();
     QVERIFY(ApplyShippedStyleSheet());
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
-    m_site = new TestSite;
-    QVERIFY(m_site->IsValid());
-    SimControl::SetNow(At(12));
-    QCOMPARE(m_site->Login(), 0);
+    OpenSite(m_site);
+    if (QTest::currentTestFailed())
+        return;
     m_host = new QWidget;
     m_host->setObjectName(QStringLiteral("MainFrame"));
     m_host->resize(1280, 800);

@@ -27,6 +27,8 @@
 #include "log_form.h"
 #include "login_dlg.h"
 #include "map_form.h"
+#include "multi_download_chn_panel.h"
+#include "multi_download_window.h"
 #include "my_messag_box.h"
 #include "passenger_form.h"
 #include "patrol_form.h"
@@ -60,6 +62,8 @@ const int kEventGroups[] = {5, 22, 3};
 
 Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::Frame)
 {
+    // The status bar builds the download window, and with it its channel tree, in setupUi.
+    MultiDownloadChnPanel::InstallDownloadTree();
     ui->setupUi(this);
     setObjectName(QStringLiteral("CustomTabPane"));
     m_normalRect = QRect(0, 0, 1078, 768);
@@ -158,6 +162,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     for (int page = TAB_LIVE_1; page <= TAB_LIVE_4; ++page)
         static_cast<LiveForm*>(m_pages[page])->ConnectLoginDialog(m_loginDlg);
     static_cast<PlayBackForm*>(m_pages[TAB_PLAYBACK])->ConnectLoginDialog(m_loginDlg);
+    ui->status->GetMultiDownloadWindow()->ConnectLoginDialog(m_loginDlg);
     PinyinManager::GetInstance();
 
     m_soundHandle->moveToThread(m_soundThread);

@@ -13,11 +13,14 @@
 #include "custom_table_wdt.h"
 #include "dialog_title.h"
 #include "download_speed.h"
+#include "download_table.h"
 #include "log_util.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
 #include "txt_rc.h"
 #include "ui_record_download.h"
+
+using namespace download_table;
 
 namespace {
 
@@ -33,67 +36,6 @@ enum { kColCheck = 0, kFileChn = 1, kFileBegin = 2, kFileEnd = 3, kFileType = 5,
 enum { kTimeBegin = 1, kTimeEnd = 2, kTimeOperation = 3 };
 enum { kTagChn = 1, kTagTime = 3, kTagBefore = 4, kTagAfter = 5 };
 enum { kLockChn = 1, kLockBegin = 2, kLockEnd = 3 };
-
-QString CheckHeader()
-{
-    return QString(QChar(0x221A));
-}
-
-QString TimeText(int secs)
-{
-    return QString::fromStdString(CCommonUtil::GetLocalTimeString(secs));
-}
-
-QString LengthText(int secs)
-{
-    std::string text;
-    CCommonUtil::SecCountToString2(secs, text);
-    return QString::fromStdString(text);
-}
-
-void SetupTable(QTableWidget* table, const QStringList& headers, const QList<int>& widths)
-{
-    table->setColumnCount(headers.size());
-    table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->hide();
-    for (int i = 0; i < widths.size(); ++i)
-        table->setColumnWidth(i, widths.at(i));
-}
-
-// A new row with its check box; the row number.
-int AppendCheckRow(QTableWidget* table)
-{
-    const int row = table->rowCount();
-    table->insertRow(row);
-    table->setCellWidget(row, kColCheck, new QCheckBox(table));
-    return row;
-}
-
-void SetValueItem(QTableWidget* table, int row, int column, const QString& text, qint64 value)
-{
-    auto* item = new ByFileItem(text, value);
-    item->setFlags(Qt::NoItemFlags);
-    item->setTextAlignment(Qt::AlignCenter);
-    table->setItem(row, column, item);
-}
-
-// Widens the columns before the last to their widest text, so that no time is cut.
-void FitColumns(QTableWidget* table)
-{
-    const QFontMetrics metrics(table->font());
-    for (int c = 1; c + 1 < table->columnCount(); ++c) {
-        int widest = table->columnWidth(c);
-        for (int r = 0; r < table->rowCount(); ++r)
-            if (const QTableWidgetItem* item = table->item(r, c))
-                widest = qMax(widest, metrics.horizontalAdvance(item->text()) + 24);
-        table->setColumnWidth(c, widest);
-    }
-}
-
-const ByFileItem* ValueItem(const QTableWidget* table, int row, int column)
-{
-    return dynamic_cast<const ByFileItem*>(table->item(row, column));
-}
 
 QDateTimeEdit* TimeEditor(QWidget* parent, int secs)
 {
@@ -224,10 +166,7 @@ void RecordDownload::InitPages()
 
 QString RecordDownload::GetChannelName(CHN_ID chn) const
 {
-    CChannelBean bean;
-    if (Svc()->GetChnInfo(chn, bean) != 0)
-        return QString();
-    return QString::fromStdString(bean.strName);
+    return ChannelNameOf(chn);
 }
 
 void RecordDownload::InitFileTable()
@@ -359,11 +298,7 @@ void RecordDownload::AddLockRow(const QString& channelName, const CPlaybackLockI
 void RecordDownload::Request(CHN_ID chn, int source, int type, int begin, int end, int speed, bool& started)
 {
     m_bRequested = true;
-    const int rc = Svc()->AvRecordStartDownload(chn, source, type, begin, end, speed);
-    if (rc == 0)
-        started = true;
-    else
-        ShowFailure(rc);
+    RequestDownload(chn, source, type, begin, end, speed, started);
 }
 
 void RecordDownload::DownloadByFile(int speed, bool& started)
@@ -457,18 +392,7 @@ int RecordDownload::GetDownloadSpeed() const
 
 void RecordDownload::SaveDownloadSpeed(int speed)
 {
-    CRecordParam fresh;
-    const int read = Svc()->GetSysConfig(kRecordSettings, &fresh);
-    if (read != 0) {
-        // Writing the defaults would replace the stored recording settings.
-        ShowFailure(read);
-        return;
-    }
-    m_recordParam = fresh;
-    m_recordParam.nDownloadSpeed = speed;
-    const int written = Svc()->SetSysConfig(kRecordSettings, &m_recordParam);
-    if (written != 0)
-        ShowFailure(written);
+    StoreDownloadSpeed(m_recordParam, speed);
 }
 
 void RecordDownload::on_btnCancel_clicked()
