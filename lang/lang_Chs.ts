@@ -1933,6 +1933,17 @@
     </message>
 </context>
 <context>
+    <name>DevCloud</name>
+    <message>
+        <source>Cloud Device</source>
+        <translation>云设备</translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Add</source>
@@ -2262,8 +2273,55 @@
 <context>
     <name>DevManageForm</name>
     <message>
-        <source>Device Management</source>
-        <translation>设备管理</translation>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation>解码设备</translation>
+    </message>
+    <message>
+        <source>Cloud Device</source>
+        <translation>云设备</translation>
+    </message>
+    <message>
+        <source>Network Keyboard</source>
+        <translation>网络键盘</translation>
+    </message>
+</context>
+<context>
+    <name>DevManageGroup</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +2778,84 @@
     </message>
 </context>
 <context>
+    <name>GroupDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <source>Import Camera</source>
+        <translation>导入摄像机</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation>导入所选</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>全部导入</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation>请选择分组。</translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation>导入成功。</translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation>导入失败。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+</context>
+<context>
     <name>GroupInfo</name>
     <message>
         <source>Group Info</source>
@@ -2748,6 +2884,49 @@
     <message>
         <source>The name too long.</source>
         <translation>名称过长。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupShowDev</name>
+    <message>
+        <source>Import Camera</source>
+        <translation>导入摄像机</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation>摄像机信息</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting a device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3023,17 @@
     <message>
         <source>Turn MIC Off</source>
         <translation>关闭麦克风</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWidget</name>
+    <message>
+        <source>Network Keyboard</source>
+        <translation>网络键盘</translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
     </message>
 </context>
 <context>

@@ -1933,6 +1933,17 @@
     </message>
 </context>
 <context>
+    <name>DevCloud</name>
+    <message>
+        <source>Cloud Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Add</source>
@@ -2262,7 +2273,54 @@
 <context>
     <name>DevManageForm</name>
     <message>
-        <source>Device Management</source>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cloud Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network Keyboard</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevManageGroup</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
         <translation></translation>
     </message>
 </context>
@@ -2720,6 +2778,84 @@
     </message>
 </context>
 <context>
+    <name>GroupDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <source>Import Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>GroupInfo</name>
     <message>
         <source>Group Info</source>
@@ -2747,6 +2883,49 @@
     </message>
     <message>
         <source>The name too long.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>GroupShowDev</name>
+    <message>
+        <source>Import Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting a device may affect existing services. Continue?</source>
         <translation></translation>
     </message>
 </context>
@@ -2843,6 +3022,17 @@
     </message>
     <message>
         <source>Turn MIC Off</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWidget</name>
+    <message>
+        <source>Network Keyboard</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not built yet</source>
         <translation></translation>
     </message>
 </context>

@@ -384,6 +384,16 @@ public:
     int GroupModifyElement(CGroupBean& group);
     // Renames a camera: id a device id or a video channel id.
     int GroupSetCamera(long long id, CDeviceBean& camera);
+    // Deletes a group with its memberships; 4 for the default group.
+    int GroupDelElement(long long id);
+    // Adds to the group the device each entry's id text names (a decimal channel id:
+    // its device; a decimal device id: that device; a camera key text: the device
+    // carrying it); a member stays once, unknown entries are skipped; 8 when no entry
+    // names a device or the group is unknown.
+    int GroupImportCamera(long long group, std::list<CCameraInfo>& cameras);
+    // Removes the memberships the camera keys ((group << 32) | device) name; unknown
+    // keys are skipped.
+    int GroupDeleteCamera(std::list<long long>& cameraKeys);
     // A device by its code or cloud key, or the camera element of a camera code (its
     // id is the channel to play); an empty code fails.
     int DevGetElement(const std::string& code, CDeviceBean& device) const;
