@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the task window's pictures: the download rows' buttons (32 x 32, normal and
-hover: stop, play, resume, open folder, delete) and the "Stop Download" tool icon
-(16 x 16). Standard library only; run from any folder:
+hover: stop, play, resume, open folder, delete), the "Stop Download" tool icon (16 x 16)
+and the "Clear Finished Tasks" button (24 x 24). Standard library only; run from any folder:
 
     python3 pic/draw_task_window.py
 """
@@ -70,6 +70,16 @@ def mini_stop():
     return c
 
 
+def clear_finished():
+    c = imagelib.Canvas(24, 24)
+    c.rect(6, 8, 16, 21, NORMAL, r=1.2)
+    c.rect(7.6, 9.6, 14.4, 19.4, (32, 40, 54, 255))
+    c.rect(4, 5, 18, 6.8, NORMAL, r=0.6)
+    c.rect(8.5, 3, 13.5, 5, NORMAL, r=0.6)
+    c.polyline([(14.5, 16.5), (17.5, 19.5), (22.5, 12.5)], 2, ACTIVE)
+    return c
+
+
 def main():
     bigbtn = os.path.join(HERE, 'bigbtn')
     minibtn = os.path.join(HERE, 'minibtn')
@@ -86,6 +96,7 @@ def main():
         big(draw, NORMAL).save(os.path.join(bigbtn, normal))
         big(draw, ACTIVE).save(os.path.join(bigbtn, hover))
     mini_stop().save(os.path.join(minibtn, 'stop_normal.png'))
+    clear_finished().save(os.path.join(minibtn, 'clear_finished.png'))
 
 
 if __name__ == '__main__':

@@ -3,6 +3,7 @@ list(APPEND UI_TASKS_SOURCES
     download_info_model.cpp
     download_info_model.h
     download_task_row.h
+    progress_paint.h
     rec_download_table_view.cpp
     rec_download_table_view.h
     record_download_delegate.cpp

@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "color_table.h"
+#include "progress_paint.h"
 #include "svc_common_util.h"
 
 namespace {
@@ -56,6 +57,27 @@ const RowButton* ButtonOf(int state, int column)
     default:
         return nullptr;
     }
+}
+
+// Draws text in rect, in a smaller font when fit is set and it is wider than rect.
+void DrawLine(QPainter* painter, const QRect& rect, int flags, const QString& text, bool fit)
+{
+    const QFont font = painter->font();
+    if (fit) {
+        QFont smaller = font;
+        qreal size = smaller.pointSizeF() > 0 ? smaller.pointSizeF() : smaller.pixelSize();
+        const bool points = smaller.pointSizeF() > 0;
+        while (size > 6 && QFontMetrics(smaller).horizontalAdvance(text) > rect.width()) {
+            size -= 0.5;
+            if (points)
+                smaller.setPointSizeF(size);
+            else
+                smaller.setPixelSize(int(size));
+        }
+        painter->setFont(smaller);
+    }
+    painter->drawText(rect, flags, text);
+    painter->setFont(font);
 }
 
 } // namespace
@@ -110,6 +132,7 @@ RecordDownloadDelegate::Cell RecordDownloadDelegate::Layout(
         break;
     }
     case 2:
+        cell.fitWidth = true;
         cell.text1 = tr("Start Time:") + QString::fromStdString(CCommonUtil::GetLocalTimeString(bean.nBegin));
         cell.textRect1 = QRect(QPoint(left, top + 5), QPoint(right, top + 25));
         cell.textFlags1 = single | Qt::AlignLeft;
@@ -167,24 +190,11 @@ void RecordDownloadDelegate::paint(
     painter->save();
     painter->setPen(UI_COLOR_TABLE[7]);
     if (!cell.text1.isEmpty())
-        painter->drawText(cell.textRect1, cell.textFlags1, cell.text1);
-    if (cell.bar) {
-        QStyleOptionProgressBar bar;
-        bar.initFrom(m_styleBar);
-        bar.rect = cell.barRect;
-        bar.minimum = 0;
-        bar.maximum = 100;
-        bar.progress = cell.barValue;
-        bar.text = cell.barText;
-        bar.textVisible = true;
-        bar.textAlignment = Qt::AlignCenter;
-        bar.palette.setColor(QPalette::All, QPalette::Text, UI_COLOR_TABLE[7]);
-        bar.palette.setColor(QPalette::All, QPalette::HighlightedText, UI_COLOR_TABLE[7]);
-        bar.palette.setColor(QPalette::All, QPalette::WindowText, UI_COLOR_TABLE[7]);
-        QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, painter, m_styleBar);
-    }
+        DrawLine(painter, cell.textRect1, cell.textFlags1, cell.text1, cell.fitWidth);
+    if (cell.bar)
+        PaintProgressBar(painter, m_styleBar, cell.barRect, cell.barValue, cell.barText, UI_COLOR_TABLE[7]);
     if (!cell.text2.isEmpty())
-        painter->drawText(cell.textRect2, cell.textFlags2, cell.text2);
+        DrawLine(painter, cell.textRect2, cell.textFlags2, cell.text2, cell.fitWidth);
     if (!cell.image.isEmpty()) {
         painter->drawPixmap(cell.imageRect.topLeft(), QPixmap(cell.image));
         if (hovered)

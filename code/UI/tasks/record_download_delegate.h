@@ -22,6 +22,7 @@ public:
         QString text2;
         QRect textRect2;
         int textFlags2 = 0;
+        bool fitWidth = false; // lines wider than the cell are drawn in a smaller font
         bool bar = false;
         QRect barRect;
         int barValue = 0;

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "color_table.h"
+#include "progress_paint.h"
 #include "task_tree_item.h"
 
 namespace {
@@ -135,7 +136,9 @@ void UpgradeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             painter->drawText(row.curVersionRect, single, row.curVersion);
             painter->drawText(row.newVersionRect, single, row.newVersion);
         }
-        painter->drawText(row.statusRect, single, row.status);
+        // A long failure text ends in an ellipsis within its area.
+        painter->drawText(row.statusRect, single,
+            painter->fontMetrics().elidedText(row.status, Qt::ElideRight, row.statusRect.width()));
         painter->restore();
         return;
     }
@@ -144,16 +147,8 @@ void UpgradeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (row.titled) {
         painter->drawText(rect, single, row.title);
         if (row.pending) {
-            QStyleOptionProgressBar bar;
-            bar.initFrom(m_styleBar);
-            bar.rect = row.resultRect;
-            bar.minimum = 0;
-            bar.maximum = 100;
-            bar.progress = row.average;
-            bar.text = QString::number(row.average) + QLatin1Char('%');
-            bar.textVisible = true;
-            bar.textAlignment = Qt::AlignCenter;
-            QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, painter, m_styleBar);
+            PaintProgressBar(painter, m_styleBar, row.resultRect, row.average,
+                QString::number(row.average) + QLatin1Char('%'), QColor());
         } else {
             painter->drawText(row.resultRect, single, row.result);
         }
