@@ -300,12 +300,11 @@ void TstTaskWindow::rowButtons()
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 
     QCOMPARE(TaskCalls(), calls);
-    const QString expected = url == "file" ? Folder() + "clip.ts" : url == "folder" ? Folder() : QString();
-    QCOMPARE(m_sink.urls.size(), expected.isEmpty() ? 0 : 1);
-    if (!expected.isEmpty()) {
-        QVERIFY(m_sink.urls.at(0).isLocalFile());
-        QCOMPARE(QDir::cleanPath(m_sink.urls.at(0).toLocalFile()), QDir::cleanPath(expected));
-    }
+    // The file's path in the library's form; the folder as the row holds it.
+    const QString expected = url == "file" ? QDir::cleanPath(Folder() + "clip.ts")
+        : url == "folder"                  ? Folder()
+                                           : QString();
+    QCOMPARE(m_sink.urls, expected.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl::fromLocalFile(expected)});
     QCOMPARE(m_window->Rows().isEmpty(), removed);
 }
 
