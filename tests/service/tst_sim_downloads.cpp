@@ -219,7 +219,14 @@ void TstSimDownloads::stopClearAndReDownload()
     again.uProgress = 40;
     QCOMPARE(svc->AvRecordReDownload(again), 0);
     QCOMPARE(svc->AvRecordReDownload(again), 2); // still running
-    const std::vector<Report> rerun = watch.Ended(1);
+    // The run before ended stopped: wait for the new run's end.
+    std::vector<Report> rerun;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            rerun = watch.Ended(1);
+            return rerun.size() > 2 && rerun.back().bean.nState != 0 && rerun.back().bean.nState != 3;
+        },
+        kServiceWaitMs));
     QCOMPARE(int(rerun.size()), 5);
     const CDownloadTaskBean& waiting = rerun.at(2).bean;
     QCOMPARE(waiting.nState, 3);
