@@ -5182,6 +5182,57 @@
     </message>
 </context>
 <context>
+    <name>RecordDownloadDelegate</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续下载</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>No Recording</source>
+        <translation>无录像</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -5237,6 +5288,66 @@
     <message>
         <source>Batch Configuration</source>
         <translation>批量配置</translation>
+    </message>
+    <message>
+        <source>Stop Download</source>
+        <translation>停止下载</translation>
+    </message>
+    <message>
+        <source>Clear Finished Tasks</source>
+        <translation>清除已完成任务</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>下载进度</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Recording download(%1) stopped.</source>
+        <translation>录像下载(%1)已停止。</translation>
+    </message>
+    <message>
+        <source>Recording download(%1) completed.</source>
+        <translation>录像下载(%1)已完成。</translation>
+    </message>
+    <message>
+        <source>A recording download task is created(%1).</source>
+        <translation>已创建录像下载任务(%1)。</translation>
+    </message>
+    <message>
+        <source>Started to configure recording schedules.</source>
+        <translation>开始配置录像计划。</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>成功。</translation>
+    </message>
+    <message>
+        <source>Failed to open.</source>
+        <translation>打开失败。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -6634,6 +6745,37 @@
     <message>
         <source>No Rights</source>
         <translation>无权限</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDelegate</name>
+    <message>
+        <source>Current Version</source>
+        <translation>当前版本</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>Recording Schedule Configuration(</source>
+        <translation>录像计划配置(</translation>
+    </message>
+    <message>
+        <source>Alarm Configuration(</source>
+        <translation>报警配置(</translation>
+    </message>
+    <message>
+        <source> Items)</source>
+        <translation>项)</translation>
+    </message>
+    <message>
+        <source> succeeded, </source>
+        <translation>项成功，</translation>
+    </message>
+    <message>
+        <source> failed.</source>
+        <translation>项失败。</translation>
     </message>
 </context>
 <context>

@@ -5182,6 +5182,57 @@
     </message>
 </context>
 <context>
+    <name>RecordDownloadDelegate</name>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -5236,6 +5287,66 @@
     </message>
     <message>
         <source>Batch Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear Finished Tasks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording download(%1) stopped.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording download(%1) completed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A recording download task is created(%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Started to configure recording schedules.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
         <translation></translation>
     </message>
 </context>
@@ -6633,6 +6744,37 @@
     </message>
     <message>
         <source>No Rights</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDelegate</name>
+    <message>
+        <source>Current Version</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Schedule Configuration(</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Configuration(</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> Items)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> succeeded, </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> failed.</source>
         <translation></translation>
     </message>
 </context>

@@ -407,6 +407,14 @@ public:
     // id, w2 a CDownloadTaskBean*, w3 1): state 3 first, then 0 with progress, then 1
     // (or 4 when nothing is recorded in the span).
     int AvRecordStartDownload(CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end, int speed);
+    // Stops a running or waiting download; a state-2 report follows. 2 for a task that
+    // is not running.
+    int BatchTaskStop(unsigned int taskId);
+    // Forgets a download: it reports no more.
+    int AvRecordDownloadTaskClear(unsigned int taskId);
+    // Runs a stopped download again under its task id: reported from state 3 with
+    // progress 0, and its file written again. 2 for a task that is still running.
+    int AvRecordReDownload(CDownloadTaskBean& task);
     int AvSearchRecordTags(CHN_ID chn, int source, N_TIME_T begin, N_TIME_T end, const std::string& keywords,
         RECORDTAG_LIST& tags);
     int AvSearchChnsRecTags(const std::list<CHN_ID>& chns, int source, N_TIME_T begin, N_TIME_T end,
