@@ -48,9 +48,9 @@
 #include "my_messag_box.h"
 #include "screen_shot.h"
 #include "sys_config_dlg.h"
+#include "tab_ctrl_widget.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
-#include "tab_ctrl_widget.h"
 #include "x_drive.h"
 
 namespace {
@@ -429,10 +429,10 @@ void TstProgramDrive::operatorSession()
             // The "Group" tab, the cameras of "Gate" and "Import Camera"; back to "Device".
             QVERIFY(Shoot(main.geometry, QStringLiteral("program_devices")));
             m_x.Click(origin + layout.groupTab);
-            QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), page) > 0.1; }), "no Group tab");
-            const QImage groups = Settled(pageArea);
+            QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), page) > 0.1; }), "no Group tab");
+            const QImage groups = SettledGrab(pageArea);
             m_x.Click(origin + layout.gateNode);
-            QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), groups) > 0; }), "no cameras of Gate");
+            QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), groups) > 0; }), "no cameras of Gate");
             QVERIFY(Shoot(main.geometry, QStringLiteral("program_device_groups")));
             m_x.Click(origin + layout.importButton);
             const XTopLevel import = WaitForWindow([&](const XTopLevel& w) {
@@ -442,9 +442,9 @@ void TstProgramDrive::operatorSession()
             QVERIFY2(import.id, "no Import Camera dialog");
             QVERIFY(Shoot(import.geometry, QStringLiteral("program_group_import")));
             m_x.Click(import.geometry.topLeft() + layout.importClose);
-            QVERIFY2(WaitUntil([&] { return !HasWindow(import.id); }), "the Import Camera dialog stays");
+            QVERIFY2(PollUntil([&] { return !HasWindow(import.id); }), "the Import Camera dialog stays");
             m_x.Click(origin + layout.deviceTab);
-            QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), page) < 0.05; }), "no Device tab");
+            QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), page) < 0.05; }), "no Device tab");
         }
         m_x.Click(origin + layout.homeTab);
         QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), homePage) < 0.05; }),
