@@ -1593,6 +1593,33 @@
     </message>
 </context>
 <context>
+    <name>CustomWall</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -6639,6 +6666,13 @@
     </message>
 </context>
 <context>
+    <name>WallArea</name>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+</context>
+<context>
     <name>WallChnPanel</name>
     <message>
         <source>Play on Screen</source>
@@ -6980,6 +7014,37 @@
         <source>No more windows allowed.</source>
         <translation>窗口数量已达上限。</translation>
     </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation>窗口数量超过上限。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSceneEdit</name>
+    <message>
+        <source>Scene Info</source>
+        <translation>场景信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The scene name cannot be empty.</source>
+        <translation>场景名称不能为空。</translation>
+    </message>
 </context>
 <context>
     <name>WallScenePanel</name>
@@ -7083,6 +7148,21 @@
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
         <translation>请选择已绑定解码通道的窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>WallVideoWall</name>
+    <message>
+        <source>Save Scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <source>This scene name is already in use. Overwrite the scene?</source>
+        <translation>该场景名称已被使用，是否覆盖该场景？</translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation>场景数已达上限。</translation>
     </message>
 </context>
 </TS>

@@ -1593,6 +1593,33 @@
     </message>
 </context>
 <context>
+    <name>CustomWall</name>
+    <message>
+        <source>Custom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -6639,6 +6666,13 @@
     </message>
 </context>
 <context>
+    <name>WallArea</name>
+    <message>
+        <source>Please select a window.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallChnPanel</name>
     <message>
         <source>Play on Screen</source>
@@ -6980,6 +7014,37 @@
         <source>No more windows allowed.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallSceneEdit</name>
+    <message>
+        <source>Scene Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The scene name cannot be empty.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>WallScenePanel</name>
@@ -7082,6 +7147,21 @@
     </message>
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallVideoWall</name>
+    <message>
+        <source>Save Scene</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>This scene name is already in use. Overwrite the scene?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
         <translation></translation>
     </message>
 </context>
