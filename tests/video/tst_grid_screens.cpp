@@ -12,6 +12,7 @@
 #include "tst_video_manager_fixture.h"
 #include "video_camera_info.h"
 #include "video_ptz.h"
+#include "wall_pane.h"
 #include "wall_scene.h"
 #include "wall_screen.h"
 #include "wall_select_dlg.h"

@@ -42,14 +42,6 @@ CHN_ID PaneChn(WallScene& scene, int wnd, int sub)
     return pane ? pane->GetSubWndInfo().lChnId : -1;
 }
 
-CVideoWallSceneSubWndInfo SimSub(WALL_ID wall, int wnd, int sub)
-{
-    CVideoWallSceneWndBean rec;
-    Svc()->VideoWallGetSceneWnd(wall, wnd, rec);
-    auto it = rec.mapSub.find(sub);
-    return it == rec.mapSub.end() ? CVideoWallSceneSubWndInfo() : it->second;
-}
-
 bool WaitTask(WallScene& scene)
 {
     return QTest::qWaitFor([&scene] { return !scene.IsTaskRunning(); }, kServiceWaitMs);

@@ -75,14 +75,6 @@ bool DropOn(WallScene& scene, QPoint at, QMimeData* data)
     return true;
 }
 
-CVideoWallSceneSubWndInfo SimSub(WALL_ID wall, int wnd, int sub)
-{
-    CVideoWallSceneWndBean rec;
-    Svc()->VideoWallGetSceneWnd(wall, wnd, rec);
-    auto it = rec.mapSub.find(sub);
-    return it == rec.mapSub.end() ? CVideoWallSceneSubWndInfo() : it->second;
-}
-
 } // namespace
 
 class TstWallSceneEvents : public QObject

@@ -186,12 +186,8 @@ void WallScene::OnBatchPlay(WallScreen* pScreen, COMMON_ID lSubId, QList<CHN_ID>
             wanted.lChnId = chnId;
             wanted.nStream = stream;
             wanted.nChnKind = 0;
-            if (!(chn.uRights & kSceneLiveRight)) {
-                wanted.nState = WALL_SUBWND_IDLE;
-                p->SetSubWnd(wanted, kSceneNoRightCode);
-                UI_LOG(2, QString("Chn [%1] no live privilege").arg(chnId));
+            if (!CheckLiveRight(p, wanted))
                 continue;
-            }
             CVideoWallLiveParam param;
             param.lWallId = m_oWallInfo.lWallId;
             param.nWndId = wnd.nWndId;
