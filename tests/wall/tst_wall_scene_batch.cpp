@@ -64,6 +64,7 @@ private slots:
     void renumber();
     void secondCommandDiscarded();
     void canvasGoneDuringTask();
+    void wallPatrol();
 
 private:
     std::unique_ptr<SceneSite> m_case;
@@ -323,6 +324,35 @@ void TstWallSceneBatch::canvasGoneDuringTask()
     // The handed-over thread deletes itself once finished.
     QTest::qWait(200);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstWallSceneBatch::wallPatrol()
+{
+    Notices notices;
+    SceneFixture f;
+    QVERIFY(f.Load(kScenePzWall));
+    SimControl::ClearCalls();
+    QVERIFY(f.scene.StartWallPatrol(1));
+    const auto starts = SimControl::CallsOf("VideoWallStartSeqDisplay");
+    QCOMPARE(int(starts.size()), 1);
+    QVERIFY(QString::fromStdString(starts.front().args).contains("1001"));
+    SimControl::ForceResult("VideoWallStopSeqDisplay", SVC_ERR_NOT_FOUND, 1);
+    QVERIFY(!f.scene.StopWallPatrol());
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(SVC_ERR_NOT_FOUND)});
+
+    // The local copy of the alarm-linkage configuration reaches no library.
+    SceneFixture local;
+    QVERIFY(local.Load(kScenePzWall, QSize(900, 450), WALL_SCENE_MODE_ALARM_CFG));
+    SimControl::ClearCalls();
+    QVERIFY(local.scene.SetWallPatrolStatus(true));
+    QVERIFY(local.scene.StartWallPatrol(1));
+    local.scene.PauseWallPatrol(true);
+    QVERIFY(local.scene.StopWallPatrol());
+    QVERIFY(SimControl::CallsOf("VideoWallSetGroupPatrolStatus").empty());
+    QVERIFY(SimControl::CallsOf("VideoWallStartSeqDisplay").empty());
+    QVERIFY(SimControl::CallsOf("VideoWallPauseSeqDisplay").empty());
+    QVERIFY(SimControl::CallsOf("VideoWallStopSeqDisplay").empty());
 }
 
 QTEST_MAIN(TstWallSceneBatch)
