@@ -2,6 +2,7 @@
 // picker, on an X screen with the shipped style sheet; the pictures are kept with the others.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QStyleFactory>
 #include <QtTest>
@@ -11,6 +12,9 @@
 #include "tst_video_manager_fixture.h"
 #include "video_camera_info.h"
 #include "video_ptz.h"
+#include "wall_pane.h"
+#include "wall_scene.h"
+#include "wall_screen.h"
 #include "wall_select_dlg.h"
 
 using namespace grid_test;
@@ -82,6 +86,15 @@ void TstGridScreens::wallPicker()
     WallSelectDlg dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The demo DC wall with its windows, one sub-window selected.
+    auto* walls = dialog.findChild<QComboBox*>("cbxWall");
+    QVERIFY(walls->count() > 0);
+    walls->setCurrentIndex(0);
+    emit walls->activated(0);
+    WallScreen* quad = dialog.GetScene()->FindScreen(3);
+    QVERIFY(quad);
+    QTest::mouseClick(quad->GetPanes().value(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(dialog.GetScene()->GetSelPane());
     QVERIFY(HasContent(ShootScreen(&dialog, HALVERN_SCREENSHOT_DIR, QStringLiteral("wall_picker"))));
 }
 

@@ -1,6 +1,7 @@
 // A pane's display ratio, digital zoom, fisheye mode, smart areas and hand-over to a
 // video wall, against the stand-in and its media engine; the ratio's pictures on an
 // X screen.
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include "video_play_status_bean.h"
 #include "video_ptz_manager.h"
 #include "wall_pane.h"
+#include "wall_scene.h"
 #include "wall_screen.h"
 #include "wall_select_dlg.h"
 #include "wall_types.h"
@@ -385,16 +387,8 @@ void TstPaneMouseModes::handOverToWall()
     WallSelectDlg::InstallPaneOpener();
     VideoPlay pane(true, 0, 0);
     QVERIFY(PlayLive(pane, kGate));
-    // Sub-window 2 of the demo DC wall's four-way window 3.
-    CVideoWallSceneWndBean wnd;
-    QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWnd(1, 3, wnd), 0);
-    CKVJCapability cap;
-    int maxX = 2 * kWallUnitsPerScreen;
-    int maxY = 2 * kWallUnitsPerScreen;
-    WallScreen screen(&maxX, &maxY, 1, wnd, &cap, VIDEO_WALL_DC, WALL_SCENE_MODE_SELECT, nullptr);
-    QCOMPARE(screen.GetPanes().size(), 4);
-    WallPane& target = *screen.GetPanes()[2];
     bool refused = false;
+    bool picked = false;
     OnNextDialog([&](QDialog* dialog) {
         auto* picker = qobject_cast<WallSelectDlg*>(dialog);
         QVERIFY(picker);
@@ -402,16 +396,29 @@ void TstPaneMouseModes::handOverToWall()
         // OK without a chosen sub-window keeps the picker open.
         picker->findChild<QPushButton*>("btnOk")->click();
         refused = picker->isVisible();
-        picker->SelectPane(&target);
+        // Sub-window 2 of the demo DC wall's four-way window 3.
+        auto* walls = picker->findChild<QComboBox*>("cbxWall");
+        walls->setCurrentIndex(0);
+        emit walls->activated(0);
+        WallScreen* screen = picker->GetScene()->FindScreen(3);
+        QVERIFY(screen);
+        WallPane* target = screen->GetPanes().value(2);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        picked = picker->GetScene()->GetSelPane() == target;
         picker->findChild<QPushButton*>("btnOk")->click();
     });
     SimControl::ClearCalls();
     pane.GetActions()->actPlayToWall->trigger();
     QVERIFY(refused);
+    QVERIFY(picked);
     const auto calls = CallsWith("AvPlayTransByWnd", Wnd(pane));
     QCOMPARE(int(calls.size()), 1);
     QCOMPARE(QString::fromStdString(calls.front().args), QString::fromStdString(Wnd(pane) + " wall=1 window=3 sub=2"));
-    QVERIFY(target.GetTaskNo() > 0);
+    QCOMPARE(calls.front().result, 0);
+    CVideoWallSceneWndBean wnd;
+    QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneWnd(1, 3, wnd), 0);
+    QCOMPARE(wnd.mapSub[2].lChnId, kGate);
     m_notices->Settle();
     QCOMPARE(m_notices->texts, QStringList{"Please select a window that is bound to a decoding channel."});
 }

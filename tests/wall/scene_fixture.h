@@ -68,6 +68,15 @@ inline CVideoWallSceneWndBean SceneWnd(int id, const QRect& area, int layer = 10
     return w;
 }
 
+// A sub-window as the stand-in keeps it; a default record when there is none.
+inline CVideoWallSceneSubWndInfo SimSub(WALL_ID wall, int wnd, int sub)
+{
+    CVideoWallSceneWndBean rec;
+    CServiceManager::GetInstance()->VideoWallGetSceneWnd(wall, wnd, rec);
+    auto it = rec.mapSub.find(sub);
+    return it == rec.mapSub.end() ? CVideoWallSceneSubWndInfo() : it->second;
+}
+
 struct SceneFixture {
     WallScene scene{false};
     CVideoWallInfo wall;

@@ -41,6 +41,7 @@ public:
     void SetSelected(bool bSelected);
     bool IsSelected() const { return m_bSelected; }
     int PlayChannel(CHN_ID lChnId, int nStream, int nChnType);
+    void PlaySignalSource(CHN_ID lChnId);
     void StartLive(CHN_ID lChnId, int nStream, int nChnType);
     void ResumeLive();
     void ReplayChn();
@@ -129,7 +130,6 @@ private:
     void UpdateRights(CHN_ID lChnId);
     void UpdateStyle();
     void PlaceBars();
-    void PlaySignalSource(CHN_ID lChnId);
     void ClosePreview();
     void TakeOutPreview();
     bool ScreenFixed() const;

@@ -512,8 +512,3 @@ void WallScene::OnShowPtz(WallScreen* pScreen, bool bShow)
         emit show_ptz(pScreen, bShow);
 }
 
-void WallScene::OnPaneDoubleClicked(WallScreen*) { }
-
-void WallScene::OnMaxWnd(WallScreen*) { }
-
-void WallScene::OnBatchPlay(WallScreen*, COMMON_ID, QList<CHN_ID>&, qint32, bool) { }

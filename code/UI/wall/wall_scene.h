@@ -11,7 +11,11 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QVariant>
+#include <list>
+#include <utility>
 
+#include "svc_session.h"
 #include "svc_wall.h"
 #include "waitingdlg.h"
 #include "wall_scene_coords.h"
@@ -29,6 +33,9 @@ struct ScreenCell {
     CHN_ID lChnId = 0;
     QRect rcArea;
 };
+
+// Objects of a library change event: object id (window or LED) and wall id (0: any wall).
+using WallChangeList = std::list<std::pair<COMMON_ID, WALL_ID>>;
 
 // The largest LED font size whose lines fit a height.
 struct WallAutoFont {
@@ -69,6 +76,8 @@ public:
     CVideoWallScene& GetScene();
     const CKVJCapability& GetCap() const { return m_oCap; }
     WallScreen* GetCurScreen() const { return m_pCurScreen; }
+    // The selected sub-window of the current window; null without a current window.
+    WallPane* GetSelPane() const;
     WallScreen* FindScreen(int nWndId) const;
     const QList<WallScreen*>& GetScreens() const { return m_lstScreens; }
     const QList<WallLedPane*>& GetLedPanes() const { return m_lstLedPanes; }
@@ -97,6 +106,48 @@ public:
     void SetLayer(WallScreen* pScreen, int nLayer);
     void SortByLayer();
     void SyncSceneWnds();
+
+    // Scene loading and library events (op 0 added, 1 deleted, 2 modified); true when
+    // the canvas changed so that the control panel should read it again.
+    void LoadCurScene();
+    bool ApplyWndEvents(const WallChangeList& lstChange, int nOp);
+    bool ApplyLedEvents(const WallChangeList& lstChange, int nOp);
+    bool ApplyWndChange(int nWndId, int nOp);
+    bool ApplyLedChange(COMMON_ID lLedId, int nOp);
+    // Window geometry from its record: its area, or the screens under its corners when
+    // maximised whole.
+    void PlaceScreen(WallScreen* pScreen);
+    QRect CalcMaxRect(const QRect& rcArea) const;
+
+    // Maximising, the PZ sub-window limit for a layout change, locks.
+    void MaxWnd(WallScreen* pScreen);
+    bool CheckLayoutWndCount(WallScreen* pScreen, int nNewLayout);
+    void LockAllWnds();
+    void UnlockAllWnds();
+    void RefreshPaneStatus();
+    void RepaintScreens() { update(); }
+    void ClearAlarmWnds();
+
+    // Split templates: a VIDEO_LAYOUT_E value, 21 a custom grid of rows by columns.
+    void SplitScene(int nLayout);
+    // A cell of a rows x columns grid over the content area, in wall units.
+    QRect CalcSplitRect(int nRows, int nCols, int nRow, int nCol, int nRowSpan, int nColSpan) const;
+    // Opens locked windows numbered 1, 2, ... on the areas in one library call.
+    void OpenWnds(const QList<QRect>& lstRect, CHN_ID lBindId);
+
+    // Batch commands, run as tasks under the overlay (mode 2: on the local records).
+    // Channels without the live right are not sent: their sub-windows show why.
+    void StartAllDecoding();
+    void StopAllDecoding();
+    // New window numbers by position: top edge, then left edge. Not on DC walls.
+    void SortWndByPos();
+    // The wall's group patrol; false (notice shown) when the library refused. Mode 2
+    // makes no call.
+    bool SetWallPatrolStatus(bool bOn);
+    bool StartWallPatrol(COMMON_ID lGroupId);
+    void PauseWallPatrol(bool bPause);
+    bool StopWallPatrol();
+    bool IsSceneEmpty() const { return m_lstScreens.isEmpty(); }
 
     // LED boxes.
     void DelAllLeds();
@@ -151,15 +202,21 @@ public slots:
     void OnCheckLedArea(COMMON_ID lLedId, QRect& oArea, bool& bValid);
     void OnCalRealPointSize(LED_FONT_SIZE_E eSize, double& dSize);
 
-    // Batch play, previews, maximising and the PTZ panel are handled with the scene's
-    // library events; until then these keep the windows' connections.
+    // Forwarded window requests: re-stacking, the PTZ panel, maximising, batch play.
     void OnStartPreview();
     void OnShowPtz(WallScreen* pScreen, bool bShow);
     void OnPaneDoubleClicked(WallScreen* pScreen);
     void OnMaxWnd(WallScreen* pScreen);
     void OnBatchPlay(WallScreen* pScreen, COMMON_ID lSubId, QList<CHN_ID>& lstChn, qint32 nStream, bool bFlag);
+    // Results of the batch tasks; the records belong to the task.
+    void OnOperateFinished(CVideoWallSceneSubWndInfo* pBean, int nWndId, int nResult);
+    void OnStopPlayFinished(int nWndId, int nSubId);
+    void OnOperateFinished(CVideoWallSceneWndInfo* pBean);
 
 protected:
+    void OnTaskFinished(int nResult, TaskThread* pThread) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -175,6 +232,14 @@ private:
     QRect Pos2Screen(const QRect& area) const;
 
     void DeleteAllWidgets();
+    // Reads the wall's LEDs and shows the one with the id; false when missing or failed.
+    bool ReloadLed(COMMON_ID lLedId);
+    void StartDropped(int nNodeType, const QVariant& id);
+    // Whether the channel may play live; otherwise its sub-window takes the refusal.
+    bool CheckLiveRight(WallScreen* pScreen, const CVideoWallSceneSubWndInfo& oSub);
+    void StartPlays(const QList<CVideoWallLiveParam>& lstParam);
+    // Rows and columns of the custom split, asked within the minimum window size.
+    bool ChooseCustomGrid(int& nRows, int& nCols);
     // Deletes windows through the library (mode 2: locally); the widgets of the items it
     // deleted go, a refused item's stays (logged). False when the call failed.
     bool DelScreens(std::list<CBatchTaskResult>& items);

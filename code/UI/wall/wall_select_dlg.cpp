@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "client_codes.h"
 #include "log_util.h"
 #include "pane_page_hooks.h"
 #include "pop_info.h"
 #include "wall_pane.h"
+#include "wall_scene.h"
+#include "wall_types.h"
 
 WallSelectDlg::WallSelectDlg(QWidget* parent) : QDialog(parent)
 {
@@ -34,9 +37,9 @@ WallSelectDlg::WallSelectDlg(QWidget* parent) : QDialog(parent)
     top->addWidget(m_cbxWall);
     top->addStretch();
     column->addLayout(top);
-    m_wallArea = new QWidget(this);
-    m_wallArea->setObjectName(QStringLiteral("oWallArea"));
-    column->addWidget(m_wallArea, 1);
+    m_pScene = new WallScene(true, this);
+    m_pScene->setObjectName(QStringLiteral("oWallArea"));
+    column->addWidget(m_pScene, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->addStretch();
@@ -51,18 +54,50 @@ WallSelectDlg::WallSelectDlg(QWidget* parent) : QDialog(parent)
     QMetaObject::connectSlotsByName(this);
     // The style sheet's names; the by-name connections above stay in force.
     m_btnOk->setObjectName(QStringLiteral("btnOk"));
+    m_pScene->SetMode(WALL_SCENE_MODE_SELECT);
+    m_cbxWall->clear();
+    std::list<CVideoWallInfo> walls;
+    Svc()->VideoWallGetList(walls);
+    for (const CVideoWallInfo& wall : walls)
+        m_cbxWall->addItem(QString::fromStdString(wall.strName), QVariant(qlonglong(wall.lWallId)));
     m_cbxWall->setCurrentIndex(-1);
+    connect(m_cbxWall, QOverload<int>::of(&QComboBox::activated), this, &WallSelectDlg::OnSelWall);
+}
+
+void WallSelectDlg::OnSelWall(int index)
+{
+    const WALL_ID id = m_cbxWall->itemData(index).toLongLong();
+    CVideoWallInfo wall;
+    int rc = Svc()->VideoWallGetWall(id, wall);
+    if (rc != 0) {
+        ShowFailure(rc);
+        return;
+    }
+    CKVJCapability cap;
+    Svc()->VideoWallGetCap(wall, cap);
+    CVideoWallScene scene;
+    rc = Svc()->VideoWallGetCurScene(id, wall.nWallType, scene);
+    if (rc != 0) {
+        ShowFailure(rc);
+        return;
+    }
+    // Nothing moves in the picker.
+    for (CVideoWallSceneWndBean& wnd : scene.lstWnd)
+        wnd.nLocked = 1;
+    m_pScene->SetWallInfo(wall, cap);
+    m_pScene->SetScene(scene);
 }
 
 WallSelectDlg::~WallSelectDlg() = default;
 
 void WallSelectDlg::on_btnOK_clicked()
 {
-    if (!m_canvasSel) {
+    WallPane* pane = m_pScene->GetSelPane();
+    if (!pane) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a window that is bound to a decoding channel.")));
         return;
     }
-    m_selPane = m_canvasSel;
+    m_selPane = pane;
     accept();
 }
 
