@@ -324,15 +324,15 @@ int CServiceManager::EmapGetRelatedAlarm(long long element, std::list<long long>
     if (call.Forced())
         return call.Result();
     QMutexLocker lock(&d->store.Mutex());
-    QSqlQuery q;
-    // Alarms since removed from the store are gone from the spot too.
-    if (!d->store.Exec(QStringLiteral("SELECT m.alarm FROM emap_alarms m JOIN alarms a ON a.id = m.alarm"
-                                      " WHERE m.elem = ? ORDER BY m.seq"),
-            {element}, &q))
-        return call.Done(kStoreFailed);
     std::list<long long> found;
-    while (q.next())
-        found.push_back(q.value(0).toLongLong());
+    // Alarms since removed from the store are gone from the spot too.
+    if (!d->store.Read(QStringLiteral("SELECT m.alarm FROM emap_alarms m JOIN alarms a ON a.id = m.alarm"
+                                      " WHERE m.elem = ? ORDER BY m.seq"),
+            {element}, [&found](QSqlQuery& q) {
+                while (q.next())
+                    found.push_back(q.value(0).toLongLong());
+            }))
+        return call.Done(kStoreFailed);
     alarmIds.swap(found);
     return call.Done(0);
 }

@@ -270,35 +270,41 @@ int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
         return call.Result();
     QMutexLocker lock(&d->store.Mutex());
     const DEV_ID devId = ChnToDevId(id);
-    QSqlQuery q;
-    if (!d->store.Exec(QStringLiteral("SELECT %1 FROM devices WHERE id = ?").arg(kDeviceColumns), {devId}, &q))
-        return call.Done(SVC_ERR_FAILED);
-    if (!q.next())
-        return call.Done(SVC_ERR_NOT_FOUND);
     CDeviceBean found;
-    ReadDevice(q, found);
+    bool exists = false;
+    if (!d->store.Read(
+            QStringLiteral("SELECT %1 FROM devices WHERE id = ?").arg(kDeviceColumns), {devId}, [&](QSqlQuery& q) {
+                if ((exists = q.next()))
+                    ReadDevice(q, found);
+            }))
+        return call.Done(SVC_ERR_FAILED);
+    if (!exists)
+        return call.Done(SVC_ERR_NOT_FOUND);
     if (ChnNumber(id) != 0) {
         // The camera element of a channel: the channel's id, name and status, the device's type.
-        QSqlQuery c;
-        if (!d->store.Exec(QStringLiteral("SELECT name, status, kind FROM channels WHERE id = ?"), {id}, &c))
+        if (!d->store.Read(
+                QStringLiteral("SELECT name, status, kind FROM channels WHERE id = ?"), {id}, [&](QSqlQuery& c) {
+                    if (!(exists = c.next()))
+                        return;
+                    found.lParentDevId = devId;
+                    found.lId = id;
+                    found.strName = Utf8(c.value(0));
+                    found.statusCode = c.value(1).toInt();
+                    found.strCameraKey = found.strCode;
+                    found.strCode = "C" + std::to_string(id);
+                    found.nNotify = 0;
+                    found.lSecondId = c.value(2).toInt() == kVideoChannelKind ? id : -1;
+                }))
             return call.Done(SVC_ERR_FAILED);
-        if (!c.next())
+        if (!exists)
             return call.Done(SVC_ERR_NOT_FOUND);
-        found.lParentDevId = devId;
-        found.lId = id;
-        found.strName = Utf8(c.value(0));
-        found.statusCode = c.value(1).toInt();
-        found.strCameraKey = found.strCode;
-        found.strCode = "C" + std::to_string(id);
-        found.nNotify = 0;
-        found.lSecondId = c.value(2).toInt() == kVideoChannelKind ? id : -1;
     } else {
         // Devices with video have a second id: their own, or the alarm key of the keyed types.
-        QSqlQuery v;
-        if (!d->store.Exec(QStringLiteral("SELECT 1 FROM channels WHERE dev = ? AND kind = ? LIMIT 1"),
-                {devId, kVideoChannelKind}, &v))
+        bool video = false;
+        if (!d->store.Read(QStringLiteral("SELECT 1 FROM channels WHERE dev = ? AND kind = ? LIMIT 1"),
+                {devId, kVideoChannelKind}, [&video](QSqlQuery& v) { video = v.next(); }))
             return call.Done(SVC_ERR_FAILED);
-        if (v.next())
+        if (video)
             found.lSecondId
                 = (found.nType == kTypeAlarmKeyed1 || found.nType == kTypeAlarmKeyed2) ? kAlarmKeyBase + devId : devId;
     }
@@ -372,51 +378,47 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
         return call.Result();
     const unsigned int rights = SessionChannelRights(d);
     QMutexLocker lock(&d->store.Mutex());
-    QSqlQuery q;
+    CChannelBean found;
+    bool exists = false;
     if (ChnNumber(id) == 0) {
         // A device answers with its channel-0 record.
-        if (!d->store.Exec(QStringLiteral("SELECT id, name, status, type, category, extra FROM devices WHERE id = ?"),
-                           {id}, &q))
-            return call.Done(SVC_ERR_FAILED);
-        if (!q.next())
-            return call.Done(SVC_ERR_NOT_FOUND);
-        CChannelBean found;
         found.nKind = channel.nKind;
-        found.lId = id;
-        found.lDevId = id;
-        found.strName = Utf8(q.value(1));
-        found.nStatus = q.value(2).toInt();
-        found.nDevType = q.value(3).toInt();
-        found.nNumber = 0;
-        // Encoding devices and alarm hosts have alarms that can be linked.
-        const int category = q.value(4).toInt();
-        const QJsonObject extra = QJsonDocument::fromJson(q.value(5).toString().toUtf8()).object();
-        if ((category == 0 || category == 3) && extra.value(QLatin1String(kDeviceAlarmsKey)).toInt(1) != 0)
-            found.uCapability |= kCapDeviceAlarms;
+        if (!d->store.Read(QStringLiteral("SELECT id, name, status, type, category, extra FROM devices WHERE id = ?"),
+                {id}, [&](QSqlQuery& q) {
+                    if (!(exists = q.next()))
+                        return;
+                    found.lId = id;
+                    found.lDevId = id;
+                    found.strName = Utf8(q.value(1));
+                    found.nStatus = q.value(2).toInt();
+                    found.nDevType = q.value(3).toInt();
+                    found.nNumber = 0;
+                    // Encoding devices and alarm hosts have alarms that can be linked.
+                    const int category = q.value(4).toInt();
+                    const QJsonObject extra = QJsonDocument::fromJson(q.value(5).toString().toUtf8()).object();
+                    if ((category == 0 || category == 3) && extra.value(QLatin1String(kDeviceAlarmsKey)).toInt(1) != 0)
+                        found.uCapability |= kCapDeviceAlarms;
+                }))
+            return call.Done(SVC_ERR_FAILED);
+        if (!exists)
+            return call.Done(SVC_ERR_NOT_FOUND);
         found.uRights = rights;
         SimPinnedChannelRights(id, found.uRights);
         found.uCapability |= found.uRights & kRightTimeSync;
         channel = found;
         return call.Done(SVC_OK);
     }
-    if (!d->store.Exec(QLatin1String(kChannelSelect) + QStringLiteral(" WHERE c.id = ?"), {id}, &q))
+    // The favourites flag comes with the record (in a folder of kind 3).
+    if (!d->store.Read(QLatin1String(kChannelSelect) + QStringLiteral(" WHERE c.id = ?"), {id}, [&](QSqlQuery& q) {
+            if ((exists = q.next()))
+                ReadChannel(q, found);
+        }))
         return call.Done(SVC_ERR_FAILED);
-    if (!q.next())
+    if (!exists)
         return call.Done(SVC_ERR_NOT_FOUND);
-    CChannelBean found;
-    ReadChannel(q, found);
     found.uRights = rights;
     SimPinnedChannelRights(id, found.uRights);
     found.uCapability = (found.uCapability & ~kRightTimeSync) | (found.uRights & kRightTimeSync);
-    // In a favourites folder.
-    found.nFavorite = d->store
-                              .Value(QStringLiteral("SELECT COUNT(*) FROM logic_channels g JOIN logic_orgs o"
-                                                    " ON o.id = g.grp WHERE g.chn = ? AND o.kind = 3"),
-                                     {id})
-                              .toInt()
-                          > 0
-                      ? 1
-                      : 0;
     SimFillTalkChannel(found);
     SimFillPtzChannel(found);
     channel = found;

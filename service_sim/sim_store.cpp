@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThreadStorage>
@@ -94,12 +95,25 @@ const char* const kMigrations[] = {
     "  input TEXT NOT NULL, send_mail INTEGER NOT NULL, acts TEXT NOT NULL, PRIMARY KEY (key, code, type, input));",
 };
 
+// A statement prepared once on a connection and run again with new values.
+struct Statement {
+    QSqlQuery query;
+    int binds = 0;
+    bool busy = false; // its rows are being read: a nested use of the same text prepares anew
+};
+
+// Statements kept per connection; texts beyond these are prepared at each use.
+const int kMaxStatements = 256;
+
 struct Connection {
     QString name;
     int generation = -1;  // -1: the open failed; the next use tries again
     int busyTimeoutMs = -1;
+    QHash<QString, Statement*> statements;
     ~Connection()
     {
+        qDeleteAll(statements);
+        statements.clear();
         if (!name.isEmpty()) {
             {
                 QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -265,7 +279,18 @@ bool SimStore::Exec(const QString& sql, const QVariantList& binds, QSqlQuery* re
     QMutexLocker lock(&m_mutex);
     if (m_closed || (m_transactions > 0 && m_transactionFailed))
         return false;
-    const bool ok = ExecNow(sql, binds, result);
+    const bool ok = result ? ExecNow(sql, binds, result) : ExecPrepared(sql, binds, nullptr);
+    if (!ok && m_transactions > 0)
+        m_transactionFailed = true;
+    return ok;
+}
+
+bool SimStore::Read(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_closed || (m_transactions > 0 && m_transactionFailed))
+        return false;
+    const bool ok = ExecPrepared(sql, binds, read);
     if (!ok && m_transactions > 0)
         m_transactionFailed = true;
     return ok;
@@ -273,14 +298,19 @@ bool SimStore::Exec(const QString& sql, const QVariantList& binds, QSqlQuery* re
 
 bool SimStore::ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result)
 {
-    QSqlQuery q(Db());
+    return ExecOn(Db(), sql, binds, result);
+}
+
+bool SimStore::ExecOn(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, QSqlQuery* result)
+{
+    QSqlQuery q(db);
     if (!q.prepare(sql)) {
         SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(q.lastError().text()));
         return false;
     }
     // A null QString would bind as NULL; the store keeps texts, never NULLs.
     for (const QVariant& v : binds)
-        q.addBindValue(v.type() == QVariant::String && v.toString().isNull() ? QVariant(QStringLiteral("")) : v);
+        q.addBindValue(StoredValue(v));
     if (!q.exec()) {
         SimLog::Internal(3, QStringLiteral("Statement failed: %1").arg(q.lastError().text()));
         return false;
@@ -290,13 +320,65 @@ bool SimStore::ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery*
     return true;
 }
 
+QVariant SimStore::StoredValue(const QVariant& v)
+{
+    return v.type() == QVariant::String && v.toString().isNull() ? QVariant(QStringLiteral("")) : v;
+}
+
+bool SimStore::ExecPrepared(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read)
+{
+    const QSqlDatabase db = Db();
+    Connection* conn = Connections().hasLocalData() ? Connections().localData() : nullptr;
+    Statement* st = nullptr;
+    if (db.isOpen() && conn && conn->generation == m_generation.load()) {
+        st = conn->statements.value(sql);
+        if (!st && conn->statements.size() < kMaxStatements) {
+            st = new Statement{QSqlQuery(db), int(binds.size()), false};
+            st->query.setForwardOnly(true);
+            if (!st->query.prepare(sql)) {
+                SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(st->query.lastError().text()));
+                delete st;
+                return false;
+            }
+            conn->statements.insert(sql, st);
+        } else if (st && (st->busy || st->binds != binds.size())) {
+            st = nullptr;
+        }
+    }
+    if (!st) {
+        // Also when the open failed: one open is tried per statement.
+        QSqlQuery q;
+        if (!ExecOn(db, sql, binds, &q))
+            return false;
+        if (read)
+            read(q);
+        q.finish();
+        return true;
+    }
+    for (int i = 0; i < binds.size(); ++i)
+        st->query.bindValue(i, StoredValue(binds.at(i)));
+    if (!st->query.exec()) {
+        SimLog::Internal(3, QStringLiteral("Statement failed: %1").arg(st->query.lastError().text()));
+        st->query.finish();
+        return false;
+    }
+    st->busy = true;
+    if (read)
+        read(st->query);
+    // Done with its rows: no read transaction stays open on the connection.
+    st->query.finish();
+    st->busy = false;
+    return true;
+}
+
 QVariant SimStore::Value(const QString& sql, const QVariantList& binds)
 {
-    QMutexLocker lock(&m_mutex);
-    QSqlQuery q;
-    if (!Exec(sql, binds, &q) || !q.next())
-        return QVariant();
-    return q.value(0);
+    QVariant value;
+    Read(sql, binds, [&value](QSqlQuery& q) {
+        if (q.next())
+            value = q.value(0);
+    });
+    return value;
 }
 
 SimTransaction::SimTransaction(SimStore& store) : m_store(store), m_lock(&store.Mutex())

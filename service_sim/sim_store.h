@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 #include <atomic>
+#include <functional>
 
 class SimStore
 {
@@ -33,12 +34,18 @@ public:
 
     // Runs one statement with bound values; false (and a log line) on failure.
     bool Exec(const QString& sql, const QVariantList& binds = {}, QSqlQuery* result = nullptr);
+    // Runs one statement prepared once per connection and hands it to read for its rows;
+    // they are gone once read returns. False (and a log line) on failure.
+    bool Read(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read);
     // The first column of the first row, or an invalid QVariant.
     QVariant Value(const QString& sql, const QVariantList& binds = {});
 
 private:
     bool Migrate(QSqlDatabase& db, int version);
     bool ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result);
+    bool ExecOn(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, QSqlQuery* result);
+    bool ExecPrepared(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read);
+    static QVariant StoredValue(const QVariant& v);
 
     friend class SimTransaction;
 

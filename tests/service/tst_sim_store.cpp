@@ -75,6 +75,7 @@ private slots:
     void filesPrivateWhateverUmask();
     void lockedStartWaitsOncePerCall();
     void callsDuringShutdownFail();
+    void readsSeeOtherThreadsWrites();
 };
 
 void TstSimStore::brokenStoreKeepsSettings_data()
@@ -353,6 +354,33 @@ void TstSimStore::callsDuringShutdownFail()
     for (std::thread& thread : threads)
         thread.join();
     QCOMPARE(int(succeededAfter), 0);
+}
+
+// Reads kept prepared on one thread's connection see what another thread wrote since.
+void TstSimStore::readsSeeOtherThreadsWrites()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    LongLivedThread worker;
+    const long long camera = MakeChnId(3, 1);
+    for (int round = 1; round <= 2; ++round) {
+        const QString name = QStringLiteral("Renamed %1").arg(round);
+        CChannelBean channel;
+        QCOMPARE(svc->GetChnInfo(camera, channel), 0);
+        const int status = channel.nStatus == 0 ? 1 : 0;
+        bool written = false;
+        worker.Run(
+            [&] { written = SimControl::RenameDevice(3, name) && SimControl::SetChannelStatus(camera, status); });
+        QVERIFY(written);
+        CDeviceBean device;
+        QCOMPARE(svc->DevGetElement(3, device), 0);
+        QCOMPARE(QString::fromStdString(device.strName), name);
+        QCOMPARE(svc->GetChnInfo(3, channel), 0);
+        QCOMPARE(QString::fromStdString(channel.strName), name);
+        QCOMPARE(svc->GetChnInfo(camera, channel), 0);
+        QCOMPARE(channel.nStatus, status);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstSimStore)

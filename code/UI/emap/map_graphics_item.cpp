@@ -9,6 +9,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include "client_codes.h"
@@ -25,6 +26,51 @@ namespace {
 
 const int kNoChannelKind = 10;
 const int kCameraOffline = 2020;
+
+// An icon of the resources; QPixmap::load reads the file's time at every call, which
+// costs more than the rest of an item's build.
+QPixmap ItemPixmap(const QString& path)
+{
+    const QString key = QStringLiteral("emap_item:") + path;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap) && pixmap.load(path))
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+// The outline of an icon size: a label for a zone, a pin for a spot. United paths are
+// slow to build and a map has a few sizes, so the last one is kept.
+QPainterPath ItemOutline(bool spot, qreal w, qreal h)
+{
+    static bool lastSpot = false;
+    static QSizeF lastSize(-1, -1);
+    static QPainterPath last;
+    if (spot == lastSpot && QSizeF(w, h) == lastSize && !last.isEmpty())
+        return last;
+    QPainterPath path;
+    if (!spot) {
+        path.addRect(QRectF(-3, -2, w + 6, h + 4));
+        QPainterPath pointer;
+        pointer.addPolygon(QPolygonF({QPointF(w / 2 + 6, h + 1), QPointF(w / 2, h + 7), QPointF(w / 2 - 6, h + 1)}));
+        pointer.closeSubpath();
+        path = path.united(pointer);
+    } else {
+        const qreal ew = w + 6;
+        const qreal eh = h + 6;
+        const qreal cx = w / 2;
+        const qreal cy = h / 2;
+        path.addEllipse(QRectF(-3, -3, ew, eh));
+        QPainterPath pin;
+        pin.addPolygon(QPolygonF({QPointF(cx + ew / 2.828, cy + eh / 2.828), QPointF(cx, cy + eh / 1.414),
+            QPointF(cx - ew / 2.828, cy + eh / 2.828), QPointF(cx, cy)}));
+        pin.closeSubpath();
+        path = path.united(pin);
+    }
+    lastSpot = spot;
+    lastSize = QSizeF(w, h);
+    last = path;
+    return path;
+}
 
 } // namespace
 
@@ -43,7 +89,7 @@ MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& point, bool cloudDevice)
     m_liveWdt = nullptr;
     m_liveHidden = true;
     BuildMenus();
-    m_alarmDot.load(QStringLiteral(":/pic/status/alarm_dot.png"));
+    m_alarmDot = ItemPixmap(QStringLiteral(":/pic/status/alarm_dot.png"));
     m_blinkTimer = new QTimer(this);
     connect(m_blinkTimer, &QTimer::timeout, this, &MapGraphicsItem::ShowHideDot);
 }
@@ -83,8 +129,10 @@ void MapGraphicsItem::BuildMenus()
     connect(m_actClearAlarm, &QAction::triggered, this, &MapGraphicsItem::clearAlarmActionTriggered);
     if (!IsSpot())
         return;
+    // The record RefreshState has just read, when it read one.
     CChannelBean channel;
-    if (Svc()->GetChnInfo(m_point.lLinkId, channel) == 0 && channel.nKind == CHN_TYPE_VIDEO) {
+    const bool found = LastChannel(channel) || (!m_channelRead && Svc()->GetChnInfo(m_point.lLinkId, channel) == 0);
+    if (found && channel.nKind == CHN_TYPE_VIDEO) {
         m_reviewMenu->addAction(m_actLive);
         m_reviewMenu->addAction(m_actPlayback);
     }
@@ -95,8 +143,9 @@ void MapGraphicsItem::BuildMenus()
 void MapGraphicsItem::RefreshState()
 {
     m_chnKind = kNoChannelKind;
+    m_channelRead = false;
     if (!IsSpot()) {
-        m_icon.load(QStringLiteral(":/pic/minibtn/hot_area.png"));
+        m_icon = ItemPixmap(QStringLiteral(":/pic/minibtn/hot_area.png"));
     } else {
         CDeviceBean device;
         if (m_cloudDevice) {
@@ -108,14 +157,17 @@ void MapGraphicsItem::RefreshState()
             m_point.lLinkId = device.lId;
         }
         CChannelBean channel;
-        if (Svc()->GetChnInfo(m_point.lLinkId, channel) != 0) {
-            m_icon.load(QStringLiteral(":/pic/minibtn/hot_point.png"));
+        m_channelFound = Svc()->GetChnInfo(m_point.lLinkId, channel) == 0;
+        m_channelRead = true;
+        m_channel = channel;
+        if (!m_channelFound) {
+            m_icon = ItemPixmap(QStringLiteral(":/pic/minibtn/hot_point.png"));
         } else {
             if (m_cloudDevice)
                 channel.nStatus = device.statusCode;
             m_chnKind = channel.nKind;
             const QString path = TxtRc::GetChannelIcon(channel, m_cloudDevice);
-            m_icon = path.isEmpty() ? QPixmap() : QPixmap(path);
+            m_icon = path.isEmpty() ? QPixmap() : ItemPixmap(path);
         }
     }
     if (m_icon.rect() != m_iconRect || m_outline.isEmpty()) {
@@ -129,27 +181,7 @@ void MapGraphicsItem::RefreshState()
 void MapGraphicsItem::UpdateOutline()
 {
     const qreal w = m_iconRect.width();
-    const qreal h = m_iconRect.height();
-    QPainterPath path;
-    if (!IsSpot()) {
-        path.addRect(QRectF(-3, -2, w + 6, h + 4));
-        QPainterPath pointer;
-        pointer.addPolygon(QPolygonF({QPointF(w / 2 + 6, h + 1), QPointF(w / 2, h + 7), QPointF(w / 2 - 6, h + 1)}));
-        pointer.closeSubpath();
-        path = path.united(pointer);
-    } else {
-        const qreal ew = w + 6;
-        const qreal eh = h + 6;
-        const qreal cx = w / 2;
-        const qreal cy = h / 2;
-        path.addEllipse(QRectF(-3, -3, ew, eh));
-        QPainterPath pin;
-        pin.addPolygon(QPolygonF({QPointF(cx + ew / 2.828, cy + eh / 2.828), QPointF(cx, cy + eh / 1.414),
-            QPointF(cx - ew / 2.828, cy + eh / 2.828), QPointF(cx, cy)}));
-        pin.closeSubpath();
-        path = path.united(pin);
-    }
-    m_outline = path;
+    m_outline = ItemOutline(IsSpot(), w, m_iconRect.height());
     const QFontMetrics metrics(QApplication::font());
     m_shownName = metrics.elidedText(QString::fromUtf8(m_point.strName.c_str()), Qt::ElideRight, int(w + 40));
 }

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "svc_devices.h"
 #include "svc_emap.h"
 #include "svc_types.h"
 
@@ -41,6 +42,13 @@ public:
     const CEmapPointBean& Element() const { return m_point; }
     bool IsSpot() const { return m_point.nKind == 0; }
     int ChannelKind() const { return m_chnKind; }
+    // The channel record the last RefreshState read of the spot's channel; false when
+    // it read none or found none.
+    bool LastChannel(CChannelBean& channel) const
+    {
+        channel = m_channel;
+        return m_channelRead && m_channelFound;
+    }
     WidgetForm* LiveWindow() const { return m_liveWdt; }
     bool LiveWindowHidden() const { return m_liveHidden; }
     bool AlarmFlag() const { return m_alarm; }
@@ -102,6 +110,9 @@ private:
     QTimer* m_blinkTimer = nullptr;
     CEmapPointBean m_point;
     int m_chnKind = 10;
+    CChannelBean m_channel;
+    bool m_channelRead = false;
+    bool m_channelFound = false;
     WidgetForm* m_liveWdt = nullptr;
     MapWidget* m_canvas = nullptr;
     bool m_liveHidden = true;

@@ -555,7 +555,7 @@ void MapWidget::LoadItems()
         if (point.strCloudUser == user)
             AddItem(point);
     }
-    ApplyFilter();
+    FilterItems(false);
 }
 
 void MapWidget::AddItem(const CEmapPointBean& point)
@@ -595,6 +595,11 @@ void MapWidget::ConnectItem(MapGraphicsItem* item)
 
 void MapWidget::ApplyFilter()
 {
+    FilterItems(true);
+}
+
+void MapWidget::FilterItems(bool readChannels)
+{
     CServiceManager* svc = CServiceManager::GetInstance();
     for (MapGraphicsItem* item : qAsConst(m_items)) {
         const CEmapPointBean& point = item->Element();
@@ -602,8 +607,8 @@ void MapWidget::ApplyFilter()
             continue;
         if (point.strDevKey.empty()) {
             CChannelBean channel;
-            item->setVisible(svc->GetChnInfo(point.lLinkId, channel) == 0
-                && m_filterKinds.contains(static_cast<CHN_TYPE_E>(channel.nKind)));
+            const bool found = readChannels ? svc->GetChnInfo(point.lLinkId, channel) == 0 : item->LastChannel(channel);
+            item->setVisible(found && m_filterKinds.contains(static_cast<CHN_TYPE_E>(channel.nKind)));
             continue;
         }
         CDeviceBean device;

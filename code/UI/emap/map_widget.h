@@ -145,6 +145,8 @@ public slots:
     void OnRefreshChn();
 
 private:
+    // ApplyFilter; right after a build each item's own channel read serves.
+    void FilterItems(bool readChannels);
     // The fit exponent i: the smallest whole i from `from` with 1.02^i at least the
     // larger of the picture's ratios to the canvas.
     int FitExponent(int from) const;
