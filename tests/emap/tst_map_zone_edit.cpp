@@ -71,6 +71,7 @@ private slots:
     void checks_data();
     void checks();
     void cancelKeepsImports();
+    void bigIds();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -238,6 +239,37 @@ void TstMapZoneEdit::cancelKeepsImports()
     std::list<CEmapPic> pics;
     Svc()->PicQueryElement(pics);
     QCOMPARE(int(pics.size()), 3);
+}
+
+// With big ids a zone's picture is found and kept by its whole id.
+void TstMapZoneEdit::bigIds()
+{
+    SimControl::SetBigIds(true);
+    QTemporaryDir dir;
+    QImage image(50, 40, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString path = dir.path() + "/big.png";
+    QVERIFY(image.save(path));
+    CEmapPic pic;
+    pic.strName = "Big";
+    pic.strPath = path.toStdString();
+    QCOMPARE(Svc()->PicAddElement(pic), 0);
+    QVERIFY(pic.lId >= (1LL << 31));
+    CEmapPointBean zone = Fresh(1);
+    zone.strName = "Big zone";
+    zone.lLinkId = pic.lId;
+    QCOMPARE(Svc()->EmapAddElement(zone), 0);
+    QVERIFY(zone.lId >= (1LL << 31));
+
+    QWidget owner;
+    MapZoneEdit dlg(Stored(zone.lId), &owner);
+    QCOMPARE(dlg.PicList()->GetCurrentPicId(), pic.lId);
+    dlg.findChild<CustomEdit*>("mapNameEdit")->setText("Big zone 2");
+    dlg.findChild<QPushButton*>("btnOk")->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    const CEmapPointBean after = Stored(zone.lId);
+    QCOMPARE(after.strName, std::string("Big zone 2"));
+    QCOMPARE(after.lLinkId, pic.lId);
 }
 
 QTEST_MAIN(TstMapZoneEdit)
