@@ -14,6 +14,7 @@
 
 #include "emap_fixture.h"
 #include "map_graphics_item.h"
+#include "my_messag_box.h"
 #include "notices.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
@@ -336,6 +337,8 @@ void TstMapItems::editMenu()
     QSignalSpy deleted(spot, &MapGraphicsItem::deleteItemSelf);
     int deletedInsideMenu = -1;
     bool selectedInsideMenu = false;
+    // The canvas asks before deleting: No.
+    MyMessagBox::QueueTestAnswer(0);
     const QStringList entries = RightClick(*m_canvas, At(*m_canvas, spot), [&](QMenu* menu) {
         selectedInsideMenu = spot->isSelected();
         menu->actions().last()->trigger();
@@ -347,6 +350,8 @@ void TstMapItems::editMenu()
     QCOMPARE(deletedInsideMenu, 0);
     QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, kServiceWaitMs);
     QCOMPARE(deleted.at(0).at(0).value<MapGraphicsItem*>(), spot);
+    CEmapPointBean kept;
+    QCOMPARE(Svc()->EmapGetElement(kCam2, kept), 0);
     // The colour actions are not checkable: the menu marks no colour.
     for (QAction* colour : spot->EditMenu()->actions().first()->menu()->actions())
         QVERIFY(!colour->isCheckable());
