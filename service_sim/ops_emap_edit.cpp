@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <functional>
 #include <set>
 
 #include "service_private.h"
@@ -70,6 +71,29 @@ bool EmapDeleteMaps(SimStore& store, const std::vector<long long>& ids, std::set
     return true;
 }
 
+// Runs remove on every entry in one transaction, keeping its result in the entry (a store
+// failure ends the call), then reports each map whose contents changed.
+int EmapDeleteEach(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& results,
+    const std::function<int(long long, std::set<long long>&)>& remove)
+{
+    std::set<long long> parents;
+    {
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return kStoreFailed;
+        for (CBatchTaskResult& r : results) {
+            r.nResult = remove(r.lId, parents);
+            if (r.nResult == kStoreFailed)
+                return kStoreFailed;
+        }
+        if (!tx.Commit())
+            return kStoreFailed;
+    }
+    for (long long parent : parents)
+        d->notifier.PostEvent(kEmapWriteGroup, CEventBean(kEmapWriteChanged, parent, 0, 0));
+    return SVC_OK;
+}
+
 } // namespace
 
 int CServiceManager::EmapAddElement(CEmapPointBean& element)
@@ -132,26 +156,12 @@ int CServiceManager::EmapDelHotZones(std::list<CBatchTaskResult>& results)
     SimCallScope call(d, "EmapDelHotZones");
     if (call.Forced())
         return call.Result();
-    std::set<long long> parents;
-    {
-        SimTransaction tx(d->store);
-        if (!tx.IsOpen())
-            return call.Done(kStoreFailed);
-        for (CBatchTaskResult& r : results) {
-            const bool found
-                = d->store.Value(QStringLiteral("SELECT COUNT(*) FROM emap_elems WHERE id = ? AND kind <> 0"), {r.lId})
-                      .toInt()
-                > 0;
-            r.nResult = found ? SVC_OK : SVC_ERR_NOT_FOUND;
-            if (found && !EmapDeleteMaps(d->store, {r.lId}, parents))
-                return call.Done(kStoreFailed);
-        }
-        if (!tx.Commit())
-            return call.Done(kStoreFailed);
-    }
-    for (long long parent : parents)
-        d->notifier.PostEvent(kEmapWriteGroup, CEventBean(kEmapWriteChanged, parent, 0, 0));
-    return call.Done(SVC_OK);
+    return call.Done(EmapDeleteEach(d, results, [this](long long id, std::set<long long>& parents) {
+        if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM emap_elems WHERE id = ? AND kind <> 0"), {id}).toInt()
+            == 0)
+            return int(SVC_ERR_NOT_FOUND);
+        return EmapDeleteMaps(d->store, {id}, parents) ? int(SVC_OK) : kStoreFailed;
+    }));
 }
 
 int CServiceManager::EmapDelHotPoints(std::list<CBatchTaskResult>& results)
@@ -159,27 +169,16 @@ int CServiceManager::EmapDelHotPoints(std::list<CBatchTaskResult>& results)
     SimCallScope call(d, "EmapDelHotPoints");
     if (call.Forced())
         return call.Result();
-    std::set<long long> parents;
-    {
-        SimTransaction tx(d->store);
-        if (!tx.IsOpen())
-            return call.Done(kStoreFailed);
-        for (CBatchTaskResult& r : results) {
-            const QVariant parent
-                = d->store.Value(QStringLiteral("SELECT parent FROM emap_elems WHERE id = ? AND kind = 0"), {r.lId});
-            r.nResult = parent.isValid() ? SVC_OK : SVC_ERR_NOT_FOUND;
-            if (!parent.isValid())
-                continue;
-            parents.insert(parent.toLongLong());
-            d->store.Exec(QStringLiteral("DELETE FROM emap_alarms WHERE elem = ?"), {r.lId});
-            d->store.Exec(QStringLiteral("DELETE FROM emap_elems WHERE id = ?"), {r.lId});
-        }
-        if (!tx.Commit())
-            return call.Done(kStoreFailed);
-    }
-    for (long long parent : parents)
-        d->notifier.PostEvent(kEmapWriteGroup, CEventBean(kEmapWriteChanged, parent, 0, 0));
-    return call.Done(SVC_OK);
+    return call.Done(EmapDeleteEach(d, results, [this](long long id, std::set<long long>& parents) {
+        const QVariant parent
+            = d->store.Value(QStringLiteral("SELECT parent FROM emap_elems WHERE id = ? AND kind = 0"), {id});
+        if (!parent.isValid())
+            return int(SVC_ERR_NOT_FOUND);
+        parents.insert(parent.toLongLong());
+        d->store.Exec(QStringLiteral("DELETE FROM emap_alarms WHERE elem = ?"), {id});
+        d->store.Exec(QStringLiteral("DELETE FROM emap_elems WHERE id = ?"), {id});
+        return int(SVC_OK);
+    }));
 }
 
 int CServiceManager::PicQueryElement(std::list<CEmapPic>& pictures)

@@ -75,14 +75,6 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-MapGraphicsItem* ItemOf(const MapWidget& canvas, long long id)
-{
-    for (MapGraphicsItem* item : canvas.Items())
-        if (item->Element().lId == id)
-            return item;
-    return nullptr;
-}
-
 QList<long long> Selected(const MapWidget& canvas)
 {
     QList<long long> ids;
@@ -148,12 +140,6 @@ void Drop(MapWidget& canvas, QPoint at, int nodeType, long long id)
     QApplication::sendEvent(canvas.viewport(), &enter);
     QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(canvas.viewport(), &drop);
-}
-
-void SetCloudUser(const QString& user)
-{
-    QSettings ini(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + "config.ini", QSettings::IniFormat);
-    ini.setValue("DevCloudUser/User", user);
 }
 
 } // namespace

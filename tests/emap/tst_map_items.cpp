@@ -85,14 +85,6 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-MapGraphicsItem* ItemOf(const MapWidget& canvas, long long id)
-{
-    for (MapGraphicsItem* item : canvas.Items())
-        if (item->Element().lId == id)
-            return item;
-    return nullptr;
-}
-
 QList<long long> Ids(const MapWidget& canvas, bool visibleOnly = false)
 {
     QList<long long> ids;
@@ -100,19 +92,6 @@ QList<long long> Ids(const MapWidget& canvas, bool visibleOnly = false)
         if (!visibleOnly || item->isVisible())
             ids << item->Element().lId;
     return ids;
-}
-
-CEmapPointBean Stored(long long id)
-{
-    CEmapPointBean point;
-    Svc()->EmapGetElement(id, point);
-    return point;
-}
-
-void SetCloudUser(const QString& user)
-{
-    QSettings ini(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + "config.ini", QSettings::IniFormat);
-    ini.setValue("DevCloudUser/User", user);
 }
 
 // The viewport point of an item's own point (items keep their pixel size).

@@ -21,13 +21,6 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-CEmapPointBean Stored(long long id)
-{
-    CEmapPointBean point;
-    Svc()->EmapGetElement(id, point);
-    return point;
-}
-
 CEmapPointBean Fresh(long long parent)
 {
     CEmapPointBean point;
