@@ -3704,6 +3704,51 @@
     </message>
 </context>
 <context>
+    <name>MapPicAdd</name>
+    <message>
+        <source>Add Picture</source>
+        <translation>添加图片</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicDlg</name>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please select at least one picture.</source>
+        <translation>请至少选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Deleting the picture will remove all related maps. Continue?</source>
+        <translation>删除图片将删除所有相关地图，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicManage</name>
+    <message>
+        <source>Choose Map</source>
+        <translation>选择地图</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 20 M.</source>
+        <translation>文件过大，请使用20 M以下的图片。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
+    </message>
+</context>
+<context>
     <name>MapPlaybackDlg</name>
     <message>
         <source>Playback</source>
@@ -3770,6 +3815,21 @@
     </message>
 </context>
 <context>
+    <name>MapTreeWdt</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+</context>
+<context>
     <name>MapWidget</name>
     <message>
         <source>Add Map</source>
@@ -3786,6 +3846,65 @@
     <message>
         <source>Zoom Out</source>
         <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
+    </message>
+    <message>
+        <source>The channel already exists on the map.</source>
+        <translation>该通道已在地图上。</translation>
+    </message>
+    <message>
+        <source>Up to seven layers of maps are allowed.</source>
+        <translation>地图最多允许七层。</translation>
+    </message>
+    <message>
+        <source>Please select one hot zone or spot.</source>
+        <translation>请选择一个热区或热点。</translation>
+    </message>
+    <message>
+        <source>Please select at lease one hot zone or spot.</source>
+        <translation>请至少选择一个热区或热点。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>MapZoneEdit</name>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Map Name</source>
+        <translation>地图名称</translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation>图标颜色</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Please enter the map name.</source>
+        <translation>请输入地图名称。</translation>
+    </message>
+    <message>
+        <source>Please select a picture.</source>
+        <translation>请选择图片。</translation>
     </message>
     <message>
         <source>Failed to load the image (insufficient memory).</source>

@@ -3704,6 +3704,51 @@
     </message>
 </context>
 <context>
+    <name>MapPicAdd</name>
+    <message>
+        <source>Add Picture</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapPicDlg</name>
+    <message>
+        <source>Picture Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one picture.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the picture will remove all related maps. Continue?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapPicManage</name>
+    <message>
+        <source>Choose Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 20 M.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>MapPlaybackDlg</name>
     <message>
         <source>Playback</source>
@@ -3770,6 +3815,21 @@
     </message>
 </context>
 <context>
+    <name>MapTreeWdt</name>
+    <message>
+        <source>Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>MapWidget</name>
     <message>
         <source>Add Map</source>
@@ -3785,6 +3845,65 @@
     </message>
     <message>
         <source>Zoom Out</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The channel already exists on the map.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to seven layers of maps are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one hot zone or spot.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at lease one hot zone or spot.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapZoneEdit</name>
+    <message>
+        <source>Add Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Map Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the map name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a picture.</source>
         <translation></translation>
     </message>
     <message>

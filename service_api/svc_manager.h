@@ -625,6 +625,21 @@ public:
     // another element of the same kind holds under the same parent: 2028 for a top-level
     // map, 2030 for a zone, 2029 for a spot.
     int EmapModifyElement(CEmapPointBean& element);
+    // Stores a new map, zone or spot and fills its id. A map or zone name another map or
+    // zone holds under the same parent: 2028 at the top level, 2030 below; a second
+    // top-level map: 2069. A zone's layer is its parent's plus one.
+    int EmapAddElement(CEmapPointBean& element);
+    // Each entry's result: 0 deleted, 8 no such element. A zone takes its sub-maps and spots.
+    int EmapDelHotZones(std::list<CBatchTaskResult>& results);
+    int EmapDelHotPoints(std::list<CBatchTaskResult>& results);
+    // Map pictures. Add copies the file at strPath into GetPicTempDir() under a file name
+    // of its own and fills id, file name and path; 2068 past 16 pictures. Delete takes
+    // the maps that use a picture along.
+    int PicQueryElement(std::list<CEmapPic>& pictures);
+    int PicAddElement(CEmapPic& picture);
+    int PicDelElements(std::list<CBatchTaskResult>& results);
+    // The video channels under an organisation or logical group, lId the channel id.
+    int GroupGetCameraList(long long group, std::list<CCameraBean>& cameras, int flag);
     // The alarms raised on a spot's channel since the spot was last cleared, in raise order.
     int EmapGetRelatedAlarm(long long element, std::list<long long>& alarmIds);
 

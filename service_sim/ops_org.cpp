@@ -290,7 +290,9 @@ int CServiceManager::DevGetElement(long long id, CDeviceBean& device) const
                     found.lId = id;
                     found.strName = Utf8(c.value(0));
                     found.statusCode = c.value(1).toInt();
-                    found.strCameraKey = found.strCode;
+                    // The key a spot copies: a cloud device's key; other devices' spots go by channel id.
+                    const bool cloud = found.nType == 36867 || found.nType == 36870 || found.nType == 36871;
+                    found.strCameraKey = cloud ? found.strCode : std::string();
                     found.strCode = "C" + std::to_string(id);
                     found.nNotify = 0;
                     found.lSecondId = c.value(2).toInt() == kVideoChannelKind ? id : -1;

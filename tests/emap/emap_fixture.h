@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTest>
 
+#include "map_graphics_item.h"
 #include "map_widget.h"
 #include "svc_common_util.h"
 #include "test_site.h"
@@ -74,4 +76,28 @@ inline QStringList CallArgs(const std::string& operation)
 inline QString ThumbPath()
 {
     return QString::fromStdString(CCommonUtil::GetPicTempDir()) + QStringLiteral("/temp.jpg");
+}
+
+// The stored record of an element (a fresh record when there is none).
+inline CEmapPointBean Stored(long long id)
+{
+    CEmapPointBean point;
+    CServiceManager::GetInstance()->EmapGetElement(id, point);
+    return point;
+}
+
+// The canvas's item of an element, null when it has none.
+inline MapGraphicsItem* ItemOf(const MapWidget& canvas, long long id)
+{
+    for (MapGraphicsItem* item : canvas.Items())
+        if (item->Element().lId == id)
+            return item;
+    return nullptr;
+}
+
+// The cloud account user that "config.ini" names.
+inline void SetCloudUser(const QString& user)
+{
+    QSettings ini(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + "config.ini", QSettings::IniFormat);
+    ini.setValue("DevCloudUser/User", user);
 }

@@ -14,6 +14,7 @@
 
 #include "emap_fixture.h"
 #include "map_graphics_item.h"
+#include "my_messag_box.h"
 #include "notices.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
@@ -84,14 +85,6 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-MapGraphicsItem* ItemOf(const MapWidget& canvas, long long id)
-{
-    for (MapGraphicsItem* item : canvas.Items())
-        if (item->Element().lId == id)
-            return item;
-    return nullptr;
-}
-
 QList<long long> Ids(const MapWidget& canvas, bool visibleOnly = false)
 {
     QList<long long> ids;
@@ -99,19 +92,6 @@ QList<long long> Ids(const MapWidget& canvas, bool visibleOnly = false)
         if (!visibleOnly || item->isVisible())
             ids << item->Element().lId;
     return ids;
-}
-
-CEmapPointBean Stored(long long id)
-{
-    CEmapPointBean point;
-    Svc()->EmapGetElement(id, point);
-    return point;
-}
-
-void SetCloudUser(const QString& user)
-{
-    QSettings ini(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + "config.ini", QSettings::IniFormat);
-    ini.setValue("DevCloudUser/User", user);
 }
 
 // The viewport point of an item's own point (items keep their pixel size).
@@ -336,6 +316,8 @@ void TstMapItems::editMenu()
     QSignalSpy deleted(spot, &MapGraphicsItem::deleteItemSelf);
     int deletedInsideMenu = -1;
     bool selectedInsideMenu = false;
+    // The canvas asks before deleting: No.
+    MyMessagBox::QueueTestAnswer(0);
     const QStringList entries = RightClick(*m_canvas, At(*m_canvas, spot), [&](QMenu* menu) {
         selectedInsideMenu = spot->isSelected();
         menu->actions().last()->trigger();
@@ -347,6 +329,8 @@ void TstMapItems::editMenu()
     QCOMPARE(deletedInsideMenu, 0);
     QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, kServiceWaitMs);
     QCOMPARE(deleted.at(0).at(0).value<MapGraphicsItem*>(), spot);
+    CEmapPointBean kept;
+    QCOMPARE(Svc()->EmapGetElement(kCam2, kept), 0);
     // The colour actions are not checkable: the menu marks no colour.
     for (QAction* colour : spot->EditMenu()->actions().first()->menu()->actions())
         QVERIFY(!colour->isCheckable());

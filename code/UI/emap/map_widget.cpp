@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,9 +19,12 @@
 #include "map_alarm_dlg.h"
 #include "map_graphics_item.h"
 #include "map_playback_dlg.h"
+#include "map_point_edit.h"
 #include "map_prev_wdt.h"
 #include "map_preview_panel.h"
 #include "map_scene.h"
+#include "map_zone_edit.h"
+#include "my_messag_box.h"
 #include "pop_info.h"
 #include "private_files.h"
 #include "svc_common_util.h"
@@ -38,6 +43,22 @@ const double kZoomBase = 1.02;
 const double kOverviewWidth = 280;
 const double kOverviewHeight = 210;
 const int kChnRefreshDelayMs = 500;
+// Editing: zones may be added on maps below this layer; spots of a row step this far
+// apart and keep this distance from the scene's edge.
+const int kMaxZoneParentLayer = 6;
+const double kSpotRowStep = 50;
+const double kSpotEdgeDistance = 100;
+const int kCloudDevType1 = 36867;
+const int kCloudDevType2 = 36870;
+const int kCloudDevType3 = 36871;
+// Tree node types a drop takes.
+const int kNodeOrg = 1;
+const int kNodeDevice = 4;
+const int kNodeVideo = 8;
+const int kNodeAlarmIn = 32;
+const int kNodeHostZone = 256;
+const int kNodeDoor = 512;
+const int kNodeLogicGroup = 0x100000;
 
 void MapLog(int level, int line, const QString& text)
 {
@@ -727,25 +748,86 @@ void MapWidget::OnRefreshChn()
 
 bool MapWidget::AddChannelSpot(CHN_ID chn, bool quiet, double x, double y)
 {
-    Q_UNUSED(chn);
-    Q_UNUSED(quiet);
-    Q_UNUSED(x);
-    Q_UNUSED(y);
-    return false;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CDeviceBean record;
+    int rc = svc->DevGetElement(chn, record);
+    if (rc != 0) {
+        ShowFailure(rc);
+        return false;
+    }
+    for (MapGraphicsItem* item : qAsConst(m_items)) {
+        const CEmapPointBean& point = item->Element();
+        const bool sameChannel = point.nKind == 0 && point.lLinkId == chn && point.strDevKey.empty();
+        const bool sameKey = !point.strDevKey.empty() && point.strDevKey == record.strCameraKey;
+        if (sameChannel || sameKey) {
+            if (!quiet)
+                PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The channel already exists on the map.")));
+            // Selected by element id: the notice may have rebuilt the items.
+            const COMMON_ID found = point.lId;
+            for (MapGraphicsItem* other : qAsConst(m_items))
+                if (other->Element().lId == found)
+                    other->setSelected(true);
+            return false;
+        }
+    }
+    const QRectF bounds = m_scene->sceneRect();
+    if (x > bounds.right())
+        x = bounds.right() - kSpotEdgeDistance;
+    else if (x < bounds.left())
+        x = bounds.left() + kSpotEdgeDistance;
+    CEmapPointBean spot;
+    spot.nKind = 0;
+    spot.lLinkId = chn;
+    spot.lParentId = m_curMap.lId;
+    spot.nX = int(x);
+    spot.nY = int(y);
+    spot.strName = record.strName;
+    spot.strDevKey = record.strCameraKey;
+    if (record.nType == kCloudDevType1 || record.nType == kCloudDevType2 || record.nType == kCloudDevType3)
+        GetCloudUser(spot.strCloudUser);
+    rc = svc->EmapAddElement(spot);
+    if (rc != 0) {
+        ShowFailure(rc);
+        return false;
+    }
+    return true;
+}
+
+void MapWidget::AddSpotRow(const QList<CHN_ID>& channels, double x, double y)
+{
+    const QRectF bounds = m_scene->sceneRect();
+    const double step = bounds.right() - x > x - bounds.left() ? kSpotRowStep : -kSpotRowStep;
+    for (CHN_ID chn : channels)
+        if (AddChannelSpot(chn, true, x, y))
+            x += step;
 }
 
 void MapWidget::AddGroupSpots(COMMON_ID group, double x, double y)
 {
-    Q_UNUSED(group);
-    Q_UNUSED(x);
-    Q_UNUSED(y);
+    std::list<CCameraBean> cameras;
+    const int rc = CServiceManager::GetInstance()->GroupGetCameraList(group, cameras, 1);
+    if (rc != 0) {
+        ShowFailure(rc);
+        return;
+    }
+    QList<CHN_ID> channels;
+    for (const CCameraBean& camera : cameras)
+        channels.append(camera.lId);
+    AddSpotRow(channels, x, y);
 }
 
 void MapWidget::AddDeviceSpots(DEV_ID device, double x, double y)
 {
-    Q_UNUSED(device);
-    Q_UNUSED(x);
-    Q_UNUSED(y);
+    std::list<CDeviceBean> subs;
+    const int rc = CServiceManager::GetInstance()->GetSubDevList(device, subs);
+    if (rc != 0) {
+        ShowFailure(rc);
+        return;
+    }
+    QList<CHN_ID> channels;
+    for (const CDeviceBean& sub : subs)
+        channels.append(sub.lId);
+    AddSpotRow(channels, x, y);
 }
 
 int MapWidget::GetLiveWdtCount()
@@ -766,23 +848,114 @@ void MapWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void MapWidget::keyPressEvent(QKeyEvent* event)
 {
-    QGraphicsView::keyPressEvent(event);
+    // Hidden items refuse selection, so Ctrl+A takes the visible ones.
+    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_A)
+        for (MapGraphicsItem* item : qAsConst(m_items))
+            item->setSelected(true);
 }
 
 void MapWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    QGraphicsView::dragEnterEvent(event);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
 }
 
 void MapWidget::dropEvent(QDropEvent* event)
 {
-    QGraphicsView::dropEvent(event);
+    const QMimeData* mime = event->mimeData();
+    bool ok = false;
+    int nodeType = mime->property("lNodeType").toInt(&ok);
+    if (!ok)
+        nodeType = 0;
+    const long long id = mime->property("id").toLongLong();
+    const QPointF scenePos = mapToScene(event->pos());
+    const double x = scenePos.x();
+    const double y = scenePos.y();
+    if (!(x > -m_picWidth / 2 && x < m_picWidth / 2 && y > -m_picHeight / 2 && y < m_picHeight / 2))
+        return;
+    switch (nodeType) {
+    case kNodeOrg:
+    case kNodeLogicGroup:
+        AddGroupSpots(id, x, y);
+        break;
+    case kNodeDevice:
+        AddDeviceSpots(id, x, y);
+        break;
+    case kNodeVideo:
+    case kNodeAlarmIn:
+    case kNodeHostZone:
+    case kNodeDoor:
+        AddChannelSpot(id, false, x, y);
+        break;
+    default:
+        break;
+    }
 }
 
-void MapWidget::addMapBtnClick() { }
-void MapWidget::onAddArea() { }
-void MapWidget::onEdit() { }
-void MapWidget::onDel() { }
+void MapWidget::addMapBtnClick()
+{
+    CEmapPointBean map;
+    map.nKind = 1;
+    map.lParentId = 0;
+    MapZoneEdit dlg(map, this);
+    dlg.exec();
+}
+
+void MapWidget::onAddArea()
+{
+    if (m_curMap.nLayer >= kMaxZoneParentLayer) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to seven layers of maps are allowed.")));
+        return;
+    }
+    const QPointF centre = mapToScene(width() / 2, height() / 2);
+    CEmapPointBean zone;
+    zone.nKind = 1;
+    zone.lParentId = m_curMap.lId;
+    zone.nX = int(centre.x());
+    zone.nY = int(centre.y());
+    MapZoneEdit dlg(zone, this);
+    dlg.exec();
+}
+
+void MapWidget::onEdit()
+{
+    const QString notice = tr("Please select one hot zone or spot.");
+    const MapGraphicsItem* chosen = nullptr;
+    for (MapGraphicsItem* item : qAsConst(m_items)) {
+        if (!item->isSelected())
+            continue;
+        if (chosen) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, notice));
+            return;
+        }
+        chosen = item;
+    }
+    if (!chosen) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, notice));
+        return;
+    }
+    // A copy: the items may be rebuilt while the dialog runs.
+    const CEmapPointBean point = chosen->Element();
+    if (point.nKind != 0) {
+        MapZoneEdit dlg(point, this);
+        dlg.exec();
+    } else {
+        MapPointEdit dlg(point, this);
+        dlg.exec();
+    }
+}
+
+void MapWidget::onDel()
+{
+    std::list<CBatchTaskResult> zones;
+    std::list<CBatchTaskResult> spots;
+    for (MapGraphicsItem* item : qAsConst(m_items)) {
+        if (!item->isSelected())
+            continue;
+        (item->Element().nKind != 0 ? zones : spots).emplace_back(item->Element().lId, 0);
+    }
+    DelItems(zones, spots);
+}
 
 void MapWidget::OnSelect(bool on)
 {
@@ -811,13 +984,36 @@ void MapWidget::playbackVideo(CHN_ID chn)
 
 void MapWidget::onDelGrapItem(MapGraphicsItem* item)
 {
-    Q_UNUSED(item);
+    if (!item) {
+        MapLog(4, __LINE__, QStringLiteral("grapItem is null"));
+        return;
+    }
+    std::list<CBatchTaskResult> zones;
+    std::list<CBatchTaskResult> spots;
+    (item->Element().nKind != 0 ? zones : spots).emplace_back(item->Element().lId, 0);
+    DelItems(zones, spots);
 }
 
 void MapWidget::DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots)
 {
-    Q_UNUSED(zones);
-    Q_UNUSED(spots);
+    if (zones.empty() && spots.empty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at lease one hot zone or spot.")));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    // The per-item results tell a partial failure, which the call's own code does not.
+    const auto deleteList = [](int rc, const std::list<CBatchTaskResult>& list) {
+        if (rc != 0)
+            ShowFailure(rc);
+        else
+            PopInfo::GetInstance()->ShowBatchResult(list, false);
+    };
+    if (!zones.empty())
+        deleteList(svc->EmapDelHotZones(zones), zones);
+    if (!spots.empty())
+        deleteList(svc->EmapDelHotPoints(spots), spots);
 }
 
 void MapWidget::clearAlarmSlot(MapGraphicsItem* item, bool isShowMsg)
@@ -851,7 +1047,13 @@ void MapWidget::ClosePlaybackSlot() { }
 
 void MapWidget::selectOneSlot(MapGraphicsItem* item)
 {
-    Q_UNUSED(item);
+    if (!item) {
+        MapLog(4, __LINE__, QStringLiteral("pItem is null"));
+        return;
+    }
+    for (MapGraphicsItem* other : qAsConst(m_items))
+        other->setSelected(false);
+    item->setSelected(true);
 }
 
 void MapWidget::OnRefreshAlarm() { }

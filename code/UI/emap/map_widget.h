@@ -57,6 +57,7 @@ public:
     bool AddChannelSpot(CHN_ID chn, bool quiet, double x, double y);
     void AddGroupSpots(COMMON_ID group, double x, double y);
     void AddDeviceSpots(DEV_ID device, double x, double y);
+    void AddSpotRow(const QList<CHN_ID>& channels, double x, double y);
 
     // Review.
     int GetLiveWdtCount();

@@ -1,0 +1,58 @@
+#include "map_chn_panel.h"
+
+namespace {
+// Video channels are listed with this capability mask; other kinds with none.
+const unsigned int kMapVideoCapMask = 3;
+} // namespace
+
+MapChnPanel::MapChnPanel(QWidget* parent) : LogicDevicePanel(parent)
+{
+    InitTree(false, true, true, true);
+}
+
+MapChnPanel::~MapChnPanel() = default;
+
+void MapChnPanel::SetFilter(int deviceTypeMask, const QList<CHN_TYPE_E>& kinds)
+{
+    m_typeMask = deviceTypeMask;
+    m_kinds = kinds;
+    ReloadTree();
+}
+
+void MapChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    channels.clear();
+    for (CHN_TYPE_E kind : qAsConst(m_kinds)) {
+        std::list<CChannelBean> part;
+        const int ret = kind == CHN_TYPE_VIDEO ? svc->DevGetChannelList(device, kind, kMapVideoCapMask, part)
+                                               : svc->DevGetChannelList(device, kind, 0, part);
+        // What the failing call left is still listed.
+        if (ret != 0)
+            ShowFailure(ret);
+        channels.splice(channels.end(), part);
+    }
+}
+
+bool MapChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
+{
+    if ((device.nType & m_typeMask) == 0)
+        return false;
+    return LogicDevicePanel::FilterDevice(device, keepEmpty);
+}
+
+bool MapChnPanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
+{
+    marks.clear();
+    if (!m_kinds.contains(CHN_TYPE_E(channel.nKind)))
+        return false;
+    return LogicDevicePanel::FilterChannel(channel, marks);
+}
+
+void MapChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
+{
+    const int ret
+        = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, kMapVideoCapMask, channels);
+    if (ret != 0)
+        ShowFailure(ret);
+}

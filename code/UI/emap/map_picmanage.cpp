@@ -1,0 +1,197 @@
+#include "map_picmanage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QThread>
+
+#include "map_pic_add.h"
+#include "pop_info.h"
+#include "svc_common_util.h"
+#include "svc_manager.h"
+#include "ui_map_picmanage.h"
+
+namespace {
+
+const char* const kPicManageLogSource = "code/UI/map_picmanage";
+const char* const kPicLoadFailIcon = ":/pic/status/load_pic_fail_2.png";
+const QSize kPicThumbSize(174, 120);
+const QSize kPicTileSize(174, 144);
+// A file must be smaller than this: exactly 20 MiB is still accepted.
+const qint64 kPicFileLimit = 20971521;
+
+MapPicManage::FilesChooser& PicFilesChooser()
+{
+    static MapPicManage::FilesChooser chooser;
+    return chooser;
+}
+
+void PicManageLog(int level, int line, const QString& text)
+{
+    CServiceManager::GetInstance()->SysLog(
+        QCoreApplication::applicationPid(), QThread::currentThreadId(), level, kPicManageLogSource, line, text);
+}
+
+QImage PicThumbnail(const QImage& image)
+{
+    return image.scaled(kPicThumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void SetPicItem(QListWidgetItem* item, const QString& name, const QIcon& icon)
+{
+    item->setText(name);
+    item->setIcon(icon);
+    item->setTextAlignment(Qt::AlignHCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+} // namespace
+
+void MapPicManage::SetFilesChooser(const FilesChooser& chooser)
+{
+    PicFilesChooser() = chooser;
+}
+
+MapPicManage::MapPicManage(QWidget* parent) : QWidget(parent), ui(new Ui::MapPicManage)
+{
+    ui->setupUi(this);
+    ui->listWidget->setObjectName(QStringLiteral("PicList"));
+    ui->listWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(ui->listWidget, &QListWidget::itemClicked, this, &MapPicManage::onItemClicked);
+}
+
+MapPicManage::~MapPicManage()
+{
+    delete ui;
+}
+
+QListWidget* MapPicManage::List() const
+{
+    return ui->listWidget;
+}
+
+void MapPicManage::LoadPictures(long long currentId)
+{
+    std::list<CEmapPic> pictures;
+    CServiceManager::GetInstance()->PicQueryElement(pictures);
+    const QString thumbDir = QString::fromStdString(CCommonUtil::GetLitPicTempDir());
+    m_thumbnails.clear();
+    CCommonUtil::FindPicFilesInDir(thumbDir, m_thumbnails);
+    for (const CEmapPic& pic : pictures) {
+        auto* item = new PicListItem(pic.lId);
+        const QString thumb = GetThumbnailPath(QString::fromStdString(pic.strFileName), m_thumbnails);
+        QImage image(thumb.isEmpty() ? QString::fromStdString(pic.strPath) : thumb);
+        const QIcon icon
+            = image.isNull() ? QIcon(QLatin1String(kPicLoadFailIcon)) : QIcon(QPixmap::fromImage(PicThumbnail(image)));
+        SetPicItem(item, QString::fromUtf8(pic.strName.c_str()), icon);
+        ui->listWidget->addItem(item);
+    }
+    auto* tile = new PicListItem(-1);
+    tile->setSizeHint(kPicTileSize);
+    tile->setFlags(Qt::NoItemFlags);
+    ui->listWidget->addItem(tile);
+    ui->listWidget->setItemWidget(tile, new MapPicAdd(this));
+
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        auto* item = dynamic_cast<PicListItem*>(ui->listWidget->item(row));
+        if (!item) {
+            PicManageLog(4, __LINE__, QStringLiteral("pItem is null"));
+            continue;
+        }
+        if (item->PicId() == currentId) {
+            ui->listWidget->setCurrentRow(row);
+            break;
+        }
+    }
+}
+
+long long MapPicManage::GetCurrentPicId() const
+{
+    auto* item = dynamic_cast<PicListItem*>(ui->listWidget->currentItem());
+    return item ? item->PicId() : -1;
+}
+
+void MapPicManage::GetSelectedPicIds(QList<long long>& ids) const
+{
+    ids.clear();
+    for (QListWidgetItem* selected : ui->listWidget->selectedItems()) {
+        auto* item = dynamic_cast<PicListItem*>(selected);
+        if (item && item->PicId() > 0)
+            ids.append(item->PicId());
+    }
+}
+
+void MapPicManage::SetMultiSelection()
+{
+    ui->listWidget->setSelectionMode(QAbstractItemView::MultiSelection);
+}
+
+void MapPicManage::RemovePicture(long long picId)
+{
+    for (int row = ui->listWidget->count() - 1; row >= 0; --row) {
+        auto* item = dynamic_cast<PicListItem*>(ui->listWidget->item(row));
+        if (item && item->PicId() == picId) {
+            delete ui->listWidget->takeItem(row);
+            return;
+        }
+    }
+}
+
+QString MapPicManage::GetThumbnailPath(const QString& fileName, const QStringList& thumbnails)
+{
+    if (!thumbnails.contains(fileName, Qt::CaseSensitive))
+        return QString();
+    return QString::fromStdString(CCommonUtil::GetLitPicTempDir()) + fileName;
+}
+
+void MapPicManage::onItemClicked(QListWidgetItem* clicked)
+{
+    auto* tile = dynamic_cast<PicListItem*>(clicked);
+    if (!tile) {
+        PicManageLog(4, __LINE__, QStringLiteral("pItem is null"));
+        return;
+    }
+    if (tile->PicId() != -1)
+        return;
+    const QString title = tr("Choose Map");
+    const QString filter = QStringLiteral("map file(*.jpg *.png *.bmp)");
+    const QStringList files = PicFilesChooser() ? PicFilesChooser()(this, title, QString(), filter)
+                                                : QFileDialog::getOpenFileNames(this, title, QString(), filter);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const qint64 size = file.size();
+        file.close();
+        if (size >= kPicFileLimit) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Oversize file. Please use image under 20 M.")));
+            return;
+        }
+        const QString base = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const int dot = base.lastIndexOf(QLatin1Char('.'));
+        CEmapPic pic;
+        pic.strName = (dot < 0 ? base : base.left(dot)).toUtf8().toStdString();
+        QString converted;
+        CCommonUtil::ConvertFolderPath(path, converted);
+        pic.strPath = converted.toUtf8().toStdString();
+        const QImage image(converted);
+        if (image.isNull()) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image (insufficient memory).")));
+            return;
+        }
+        const int rc = svc->PicAddElement(pic);
+        if (rc != 0) {
+            ShowFailure(rc);
+            return;
+        }
+        const QImage thumb = PicThumbnail(image);
+        thumb.save(QString::fromStdString(CCommonUtil::GetLitPicTempDir()) + QString::fromStdString(pic.strFileName));
+        auto* item = new PicListItem(pic.lId);
+        SetPicItem(item, QString::fromUtf8(pic.strName.c_str()), QIcon(QPixmap::fromImage(thumb)));
+        const int row = ui->listWidget->count() - 1;
+        ui->listWidget->insertItem(row, item);
+        ui->listWidget->setCurrentRow(row);
+    }
+}

@@ -1,0 +1,403 @@
+// Map pictures on the stand-in: the picture list with its add tile, the import of
+// chosen files, thumbnails, and deleting in "Picture Management".
+#include <QBuffer>
+#include <QDir>
+#include <QEnterEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "emap_fixture.h"
+#include "map_pic_add.h"
+#include "map_pic_dlg.h"
+#include "map_picmanage.h"
+#include "my_messag_box.h"
+#include "notices.h"
+#include "txt_err_code.h"
+
+namespace {
+
+const qint64 kLimit = 20971520; // 20 MiB, still accepted
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QByteArray PngBytes(int w = 40, int h = 30)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Writes a file under dir; a PNG padded with trailing bytes up to size when size > 0.
+QString WriteFile(const QString& dir, const QString& name, const QByteArray& bytes, qint64 size = 0)
+{
+    const QString path = dir + "/" + name;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+    if (size > bytes.size())
+        file.resize(size);
+    return path;
+}
+
+QStringList Names(QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+QList<long long> StoredPicIds()
+{
+    std::list<CEmapPic> pics;
+    Svc()->PicQueryElement(pics);
+    QList<long long> ids;
+    for (const CEmapPic& pic : pics)
+        ids << pic.lId;
+    return ids;
+}
+
+PicListItem* ItemAt(QListWidget* list, int row)
+{
+    return dynamic_cast<PicListItem*>(list->item(row));
+}
+
+void ClickRow(QListWidget* list, int row)
+{
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+QImage IconImage(QListWidgetItem* item)
+{
+    return item->icon().pixmap(QSize(174, 120)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray PictureSite(int count)
+{
+    QByteArray pics;
+    for (int i = 1; i <= count; ++i)
+        pics += (i > 1 ? "," : "") + PicJson(i, 320, 200);
+    return pics;
+}
+
+} // namespace
+
+class TstMapPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_site.reset(new TestSite());
+        QVERIFY(m_site->IsValid());
+        QCOMPARE(m_site->Login(), 0);
+        QVERIFY(m_files.isValid());
+        SimControl::SetCallLogging(true);
+    }
+    void cleanup()
+    {
+        MapPicManage::SetFilesChooser({});
+        MyMessagBox::ClearTestAnswers();
+        SimControl::FlushEvents();
+        m_site.reset();
+    }
+    void emptyList();
+    void addTile();
+    void import_data();
+    void import();
+    void thumbnails();
+    void remove_data();
+    void remove();
+    void bigIds();
+
+private:
+    std::unique_ptr<TestSite> m_site;
+    QTemporaryDir m_files;
+};
+
+void TstMapPictures::emptyList()
+{
+    QVERIFY(LoadEmapSite(*m_site, "", ""));
+    MapPicManage list;
+    QCOMPARE(list.List()->count(), 0);
+    list.LoadPictures(-1);
+    QCOMPARE(list.List()->count(), 1);
+    PicListItem* tile = ItemAt(list.List(), 0);
+    QVERIFY(tile);
+    QCOMPARE(tile->PicId(), -1LL);
+    QCOMPARE(tile->flags(), Qt::NoItemFlags);
+    QCOMPARE(tile->sizeHint(), QSize(174, 144));
+    QVERIFY(qobject_cast<MapPicAdd*>(list.List()->itemWidget(tile)));
+    QCOMPARE(list.List()->objectName(), QStringLiteral("PicList"));
+    QCOMPARE(list.GetCurrentPicId(), -1LL);
+}
+
+void TstMapPictures::addTile()
+{
+    MapPicAdd tile;
+    QSignalSpy pressed(&tile, &MapPicAdd::pressAddPic);
+    QCOMPARE(tile.Text(), QStringLiteral("Add Picture"));
+    QCOMPARE(tile.CaptionStyle(), QStringLiteral("color: #93a0b1;"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&tile, &enter);
+    QCOMPARE(tile.CaptionStyle(), QStringLiteral("color:#62a8f6;"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&tile, &leave);
+    QCOMPARE(tile.CaptionStyle(), QStringLiteral("color: #93a0b1;"));
+    tile.SetText("Vehicle Photo");
+    QCOMPARE(tile.Text(), QStringLiteral("Vehicle Photo"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&tile, &press);
+    QCOMPARE(pressed.count(), 1);
+    // Left unaccepted, so the widget below (the list) sees the press too.
+    QVERIFY(!press.isAccepted());
+}
+
+// Files chosen in this order (a name's "*" is the temporary folder); stored is how many
+// pictures the site has before. The import stops at the first failure.
+void TstMapPictures::import_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QStringList>("listed");
+    const QString oversize = "Oversize file. Please use image under 20 M.";
+    const QString noImage = "Failed to load the image (insufficient memory).";
+    QTest::newRow("names keep inner dots, no folder part")
+        << 0 << QStringList({"plan.v2.final.png", "dir.x/site.jpg"}) << QStringList() << QList<int>()
+        << QStringList({"plan.v2.final", "site", "Add Picture tile"});
+    QTest::newRow("exactly 20 MiB accepted")
+        << 0 << QStringList({"limit.png@" + QString::number(kLimit)}) << QStringList() << QList<int>()
+        << QStringList({"limit", "Add Picture tile"});
+    QTest::newRow("one byte above stops, later file untouched")
+        << 0 << QStringList({"first.png", "big.png@" + QString::number(kLimit + 1), "third.png"})
+        << QStringList({oversize}) << QList<int>({0}) << QStringList({"first", "Add Picture tile"});
+    QTest::newRow("not an image") << 0 << QStringList({"first.png", "notes.png!", "third.png"})
+                                  << QStringList({noImage}) << QList<int>({1})
+                                  << QStringList({"first", "Add Picture tile"});
+    QTest::newRow("missing file stops silently")
+        << 0 << QStringList({"first.png", "gone.png?", "third.png"}) << QStringList() << QList<int>()
+        << QStringList({"first", "Add Picture tile"});
+    QStringList full;
+    for (int i = 1; i <= 15; ++i)
+        full << QStringLiteral("Pic %1").arg(i);
+    QTest::newRow("past the library's limit")
+        << 15 << QStringList({"last.png", "over.png"}) << QStringList({"The number of images reached the upper limit."})
+        << QList<int>({0}) << (full + QStringList({"last", "Add Picture tile"}));
+}
+
+void TstMapPictures::import()
+{
+    QFETCH(int, stored);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, notices);
+    QFETCH(QList<int>, types);
+    QFETCH(QStringList, listed);
+    QVERIFY(LoadEmapSite(*m_site, PictureSite(stored), ""));
+    // "name@size" pads a PNG, "name!" is text, "name?" does not exist.
+    QStringList paths;
+    for (QString name : files) {
+        if (name.endsWith('!')) {
+            name.chop(1);
+            paths << WriteFile(m_files.path(), name, "no picture here");
+        } else if (name.endsWith('?')) {
+            name.chop(1);
+            paths << m_files.path() + "/" + name;
+        } else if (name.contains('@')) {
+            paths << WriteFile(m_files.path(), name.section('@', 0, 0), PngBytes(), name.section('@', 1).toLongLong());
+        } else {
+            paths << WriteFile(m_files.path(), name, PngBytes());
+        }
+    }
+    QString title, filter;
+    MapPicManage::SetFilesChooser([&](QWidget*, const QString& t, const QString&, const QString& f) {
+        title = t;
+        filter = f;
+        return paths;
+    });
+    Notices shown;
+    MapPicManage list;
+    list.resize(800, 400);
+    list.LoadPictures(-1);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    SimControl::ClearCalls();
+    ClickRow(list.List(), list.List()->count() - 1);
+    shown.Settle(notices.size());
+    QCOMPARE(title, QStringLiteral("Choose Map"));
+    QCOMPARE(filter, QStringLiteral("map file(*.jpg *.png *.bmp)"));
+    QCOMPARE(shown.texts, notices);
+    QCOMPARE(shown.types, types);
+    QStringList names = Names(list.List());
+    names.last() = "Add Picture tile";
+    QCOMPARE(names, listed);
+    // Every listed picture is stored; no call was made for a file after the failure.
+    QCOMPARE(StoredPicIds().size(), listed.size() - 1);
+    QVERIFY(!CallArgs("PicAddElement").contains("third"));
+    const int imported = listed.size() - 1 - stored;
+    if (imported > 0) {
+        PicListItem* last = ItemAt(list.List(), list.List()->count() - 2);
+        QCOMPARE(list.GetCurrentPicId(), last->PicId());
+        CEmapPic pic;
+        QCOMPARE(Svc()->PicGetElement(last->PicId(), pic), 0);
+        QCOMPARE(QString::fromStdString(pic.strName), last->text());
+        const QString thumb
+            = QString::fromStdString(CCommonUtil::GetLitPicTempDir()) + QString::fromStdString(pic.strFileName);
+        QCOMPARE(QImage(thumb).size(), QSize(174, 120));
+        QVERIFY(QFile::exists(QString::fromStdString(pic.strPath)));
+        QVERIFY(QString::fromStdString(pic.strPath).startsWith(QString::fromStdString(CCommonUtil::GetPicTempDir())));
+    }
+}
+
+// A damaged thumbnail shows the failure icon although the picture is fine; a picture
+// without thumbnail shows its own image; the library's file names never clash.
+void TstMapPictures::thumbnails()
+{
+    QVERIFY(LoadEmapSite(*m_site, PicJson(1, 320, 200) + "," + PicJson(2, 320, 200), ""));
+    CEmapPic pic1, pic2;
+    QCOMPARE(Svc()->PicGetElement(1, pic1), 0);
+    QCOMPARE(Svc()->PicGetElement(2, pic2), 0);
+    const QString thumbDir = QString::fromStdString(CCommonUtil::GetLitPicTempDir());
+    WriteFile(thumbDir, QString::fromStdString(pic1.strFileName), "damaged");
+    MapPicManage list;
+    list.LoadPictures(2);
+    QCOMPARE(list.GetCurrentPicId(), 2LL);
+    const QImage fail = QImage(":/pic/status/load_pic_fail_2.png").convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(fail.size(), QSize(174, 120));
+    QCOMPARE(IconImage(list.List()->item(0)), fail);
+    QVERIFY(IconImage(list.List()->item(1)) != fail);
+    QVERIFY(!QImage(QString::fromStdString(pic1.strPath)).isNull());
+
+    // An imported picture never takes the name of a stored one, nor the overview's.
+    CEmapPic added;
+    added.strName = "Added";
+    added.strPath = WriteFile(m_files.path(), QString::fromStdString(pic1.strFileName), PngBytes()).toStdString();
+    QCOMPARE(Svc()->PicAddElement(added), 0);
+    QVERIFY(added.strFileName != pic1.strFileName && added.strFileName != pic2.strFileName);
+    QVERIFY(added.strFileName != "temp.jpg");
+    QVERIFY(!QImage(QString::fromStdString(pic1.strPath)).isNull());
+}
+
+// "Picture Management" with pictures 1 to 3 and map 1 on picture 1: the rows selected,
+// the answer to the question, what happens behind the dialog's back.
+void TstMapPictures::remove_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QList<long long>>("stored");
+    const QStringList all({"Pic 1", "Pic 2", "Pic 3", ""});
+    QTest::newRow("only the tile current")
+        << QList<int>() << 1 << "" << QStringList({"Please select at least one picture."}) << all
+        << QList<long long>({1, 2, 3});
+    QTest::newRow("answered No") << QList<int>({0, 1}) << 0 << "" << QStringList() << all
+                                 << QList<long long>({1, 2, 3});
+    QTest::newRow("both deleted") << QList<int>({0, 2}) << 1 << "" << QStringList() << QStringList({"Pic 2", ""})
+                                  << QList<long long>({2});
+    QTest::newRow("one already gone") << QList<int>({0, 1}) << 1 << "gone 2"
+                                      << QStringList({"Result: 1 succeeded, 1 failed."})
+                                      << QStringList({"Pic 2", "Pic 3", ""}) << QList<long long>({3});
+    QTest::newRow("call refused") << QList<int>({0, 1}) << 1 << "refused"
+                                  << QStringList({TxtErrCode::GetInstance()->GetErrorText(2005)}) << all
+                                  << QList<long long>({1, 2, 3});
+}
+
+void TstMapPictures::remove()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(int, answer);
+    QFETCH(QString, trouble);
+    QFETCH(QStringList, notices);
+    QFETCH(QStringList, listed);
+    QFETCH(QList<long long>, stored);
+    QVERIFY(LoadEmapSite(*m_site, PictureSite(3), MapJson(1, 1)));
+    MapPicManage::SetFilesChooser(
+        [](QWidget*, const QString&, const QString&, const QString&) { return QStringList(); });
+    Notices shown;
+    MapPicDlg dlg;
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Picture Management"));
+    QVERIFY(dlg.findChild<QPushButton*>("btnCancel"));
+    QCOMPARE(dlg.findChild<QPushButton*>("btnCancel")->text(), QStringLiteral("Close"));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QListWidget* list = dlg.PicList()->List();
+    // The tile is current and, clicked, never selected.
+    QCOMPARE(dlg.PicList()->GetCurrentPicId(), -1LL);
+    ClickRow(list, list->count() - 1);
+    QVERIFY(list->selectedItems().isEmpty());
+    for (int row : rows)
+        ClickRow(list, row);
+    QCOMPARE(list->selectedItems().size(), rows.size());
+    if (trouble == "gone 2") {
+        std::list<CBatchTaskResult> one{CBatchTaskResult(2, 0)};
+        QCOMPARE(Svc()->PicDelElements(one), 0);
+    } else if (trouble == "refused") {
+        SimControl::ForceResult("PicDelElements", 2005);
+    }
+    MyMessagBox::QueueTestAnswer(answer);
+    SimControl::ClearCalls();
+    dlg.findChild<QPushButton*>("btnDel")->click();
+    shown.Settle(notices.size());
+    QCOMPARE(shown.texts, notices);
+    QStringList names = Names(list);
+    names.last().clear();
+    QCOMPARE(names, listed);
+    QCOMPARE(StoredPicIds(), stored);
+    // Map 1 goes with its picture.
+    CEmapPointBean map;
+    QCOMPARE(Svc()->EmapGetElement(1, map) == 0, stored.contains(1));
+}
+
+// With big ids a picture imported and a map on it keep their whole ids through the list
+// and the deletion.
+void TstMapPictures::bigIds()
+{
+    QVERIFY(LoadEmapSite(*m_site, "", ""));
+    SimControl::SetBigIds(true);
+    const QStringList paths({WriteFile(m_files.path(), "big.png", PngBytes())});
+    MapPicManage::SetFilesChooser([&](QWidget*, const QString&, const QString&, const QString&) { return paths; });
+    MapPicDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QListWidget* list = dlg.PicList()->List();
+    ClickRow(list, 0);
+    QCOMPARE(list->count(), 2);
+    const long long picId = ItemAt(list, 0)->PicId();
+    QVERIFY(picId >= (1LL << 31));
+    CEmapPointBean map;
+    map.nKind = 1;
+    map.strName = "Big";
+    map.lLinkId = picId;
+    QCOMPARE(Svc()->EmapAddElement(map), 0);
+    QVERIFY(map.lId >= (1LL << 31));
+    if (!list->item(0)->isSelected())
+        ClickRow(list, 0);
+    QList<long long> ids;
+    dlg.PicList()->GetSelectedPicIds(ids);
+    QCOMPARE(ids, QList<long long>({picId}));
+    MyMessagBox::QueueTestAnswer(1);
+    SimControl::ClearCalls();
+    dlg.findChild<QPushButton*>("btnDel")->click();
+    QCOMPARE(CallArgs("PicDelElements").size(), 1);
+    QCOMPARE(list->count(), 1);
+    QVERIFY(StoredPicIds().isEmpty());
+    QCOMPARE(Svc()->EmapGetElement(map.lId, map), int(SVC_ERR_NOT_FOUND));
+}
+
+QTEST_MAIN(TstMapPictures)
+#include "tst_map_pictures.moc"
