@@ -410,8 +410,11 @@ void TstWallConfigDlg::sizeDialog()
 
 void TstWallConfigDlg::eventKeepsKvjResolutions()
 {
+    // The DC decoder offers fewer formats than the KVJ device's capability.
+    QVERIFY(LoadDecoders(*m_dir, {Decoder(20, "DecA", 4, 0, {"[2, 20]x2"}), Decoder(23, "KVJ", 128, 0, {"[20]x4"})}));
     WallConfigDlg dlg(VIDEO_WALL_PZ, 0, -1);
     const QList<int> codes = Codes(dlg);
+    QCOMPARE(codes, QList<int>({1, 2, 3, 8, 12, 13, 20, 21, 24, 25}));
     const int lists = int(SimControl::CallsOf("DevGetDeviceList").size());
     SimControl::RaiseEvent(kDecoderEventGroup, kDecodersChangedEvent);
     Settle();
