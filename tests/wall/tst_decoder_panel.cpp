@@ -180,37 +180,40 @@ void TstDecoderPanel::resolutionFilter()
 
 void TstDecoderPanel::boundMarksFollowGrid()
 {
+    QVERIFY(LoadDecoders(*m_dir, {Decoder(20, "DecA", 4, 0, {"[20]x6"}), Decoder(21, "DecB", 4, 0, {"[20]x8"})}));
     WallWnd grid;
     CVideoWallInfo wall;
-    QCOMPARE(Svc()->VideoWallGetWall(kDcWall, wall), 0);
+    wall.mapBind[1].lOutChn = MakeChnId(20, 2);
+    wall.mapBind[4].lOutChn = MakeChnId(21, 8);
     grid.SetWallInfo(wall);
     grid.SetBindMode(true);
     DecoderPanel panel;
     connect(&panel, &DecoderPanel::get_decchn_status, &grid, &WallWnd::GetChannelStatus);
     connect(&grid, &WallWnd::bind_status_changed, &panel, &DecoderPanel::OnChnStatusChanged);
-    panel.Init(VIDEO_WALL_DC, false);
-    QCOMPARE(TreeLines(&panel).mid(1, 8),
-        QStringList({"  20.1*", "  20.2*", "  20.3*", "  20.4*", "  20.5", "  20.6", "  20.7", "  20.8"}));
+    panel.Init(VIDEO_WALL_DC, true);
+    QCOMPARE(TreeLines(&panel).filter(QStringLiteral("*")), QStringList({"  20.2*", "  21.8*"}));
 
+    // DecA folded, the view scrolled to the end of DecB's outputs.
     panel.resize(250, 90);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel, kServiceWaitMs));
     TreeViewEx* view = View(&panel);
-    const QModelIndex dc1 = IndexOf(&panel, 20, TREE_NODE_DEVICE);
-    view->expand(dc1);
+    view->collapse(IndexOf(&panel, 20, TREE_NODE_DEVICE));
     QScrollBar* bar = view->verticalScrollBar();
     QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kServiceWaitMs);
     bar->setValue(bar->maximum());
     const int scrolled = bar->value();
+    QVERIFY(scrolled > 0);
 
     grid.UnbindAll();
     QVERIFY(TreeLines(&panel).filter(QStringLiteral("*")).isEmpty());
-    QVERIFY(view->isExpanded(IndexOf(&panel, 20, TREE_NODE_DEVICE)));
+    QVERIFY(!view->isExpanded(IndexOf(&panel, 20, TREE_NODE_DEVICE)));
+    QVERIFY(view->isExpanded(IndexOf(&panel, 21, TREE_NODE_DEVICE)));
     QCOMPARE(bar->value(), scrolled);
 
     grid.Cell(0, 1)->SetBinding(true, MakeChnId(20, 6));
     QCOMPARE(TreeLines(&panel).filter(QStringLiteral("*")), QStringList({"  20.6*"}));
-    QVERIFY(view->isExpanded(IndexOf(&panel, 20, TREE_NODE_DEVICE)));
+    QVERIFY(!view->isExpanded(IndexOf(&panel, 20, TREE_NODE_DEVICE)));
     QCOMPARE(bar->value(), scrolled);
 }
 
