@@ -1,9 +1,13 @@
 // The add/edit wall dialog on the stand-in: opening and default names, the resolution
 // list and choice, the size dialog, saving with its refusals and the windows and LEDs
 // of the edited wall, Cancel.
+#include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMutex>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -178,6 +182,7 @@ private slots:
     void sizeDialog_data();
     void sizeDialog();
     void eventKeepsKvjResolutions();
+    void dragOutputToScreen();
 
     void okRefusals();
     void addStoresWall();
@@ -422,6 +427,35 @@ void TstWallConfigDlg::eventKeepsKvjResolutions()
     Settle();
     QCOMPARE(Codes(dlg), codes);
     QCOMPARE(Resolutions(dlg)->currentData().toInt(), 20);
+}
+
+void TstWallConfigDlg::dragOutputToScreen()
+{
+    WallConfigDlg dlg(VIDEO_WALL_DC, 0, -1);
+    Child<CustomCheck>(dlg, "cbAutoBind")->SetChecked(false);
+    Choose(dlg, 20);
+    auto* panel = Child<DecoderPanel>(dlg, "oDecodePanel");
+    TreeViewEx* view = PanelFixture::View(panel);
+    WallCfgPane* target = Grid(dlg)->Cell(1, 0);
+    const auto dropOn = [target](QMimeData* data, const QPixmap&) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (enter.isAccepted()) {
+            QDropEvent drop(QPointF(5, 5), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+        }
+        delete data;
+    };
+    // A decoder does not bind; its output does, and its mark appears at once (outputs 1 to 4
+    // drive the demo DC wall).
+    view->setCurrentIndex(PanelFixture::IndexOf(panel, 20, TREE_NODE_DEVICE));
+    view->StartDrag(dropOn);
+    QVERIFY(GridBinds(dlg).isEmpty());
+    view->setCurrentIndex(PanelFixture::IndexOf(panel, MakeChnId(20, 7), TREE_NODE_CHN_DECODER));
+    view->StartDrag(dropOn);
+    QCOMPARE(GridBinds(dlg), QStringList({"3:20.7"}));
+    QCOMPARE(TreeLines(panel).filter(QStringLiteral("*")),
+        QStringList({"  20.1*", "  20.2*", "  20.3*", "  20.4*", "  20.7*"}));
 }
 
 // ---- saving ----------------------------------------------------------------------------
