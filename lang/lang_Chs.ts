@@ -331,6 +331,109 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkCfg</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Input No.</source>
+        <translation>报警输入号</translation>
+    </message>
+    <message>
+        <source>Alarm Parameters</source>
+        <translation>报警参数</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>发送邮件</translation>
+    </message>
+    <message>
+        <source>Email Parameters</source>
+        <translation>邮件参数</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Online/Offline</source>
+        <translation>上线/下线</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
+        <translation>当前报警联动动作的设置已更改，是否保存？</translation>
+    </message>
+    <message>
+        <source>Triggered Camera</source>
+        <translation>联动摄像机</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation>调用预置位</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>To PZ Video Wall</source>
+        <translation>上PZ电视墙</translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>Please select the alarm-triggered action in row %1.</source>
+        <translation>请选择第%1行的报警联动动作。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkInfo</name>
     <message>
         <source>Name</source>
@@ -1857,6 +1960,17 @@
     </message>
 </context>
 <context>
+    <name>DevCloud</name>
+    <message>
+        <source>Cloud Device</source>
+        <translation>云设备</translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Add</source>
@@ -2186,8 +2300,55 @@
 <context>
     <name>DevManageForm</name>
     <message>
-        <source>Device Management</source>
-        <translation>设备管理</translation>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation>解码设备</translation>
+    </message>
+    <message>
+        <source>Cloud Device</source>
+        <translation>云设备</translation>
+    </message>
+    <message>
+        <source>Network Keyboard</source>
+        <translation>网络键盘</translation>
+    </message>
+</context>
+<context>
+    <name>DevManageGroup</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2805,84 @@
     </message>
 </context>
 <context>
+    <name>GroupDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <source>Import Camera</source>
+        <translation>导入摄像机</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation>导入所选</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>全部导入</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation>请选择分组。</translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation>导入成功。</translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation>导入失败。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+</context>
+<context>
     <name>GroupInfo</name>
     <message>
         <source>Group Info</source>
@@ -2672,6 +2911,49 @@
     <message>
         <source>The name too long.</source>
         <translation>名称过长。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupShowDev</name>
+    <message>
+        <source>Import Camera</source>
+        <translation>导入摄像机</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation>摄像机信息</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting a device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +3050,17 @@
     <message>
         <source>Turn MIC Off</source>
         <translation>关闭麦克风</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWidget</name>
+    <message>
+        <source>Network Keyboard</source>
+        <translation>网络键盘</translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation>尚未实现</translation>
     </message>
 </context>
 <context>
@@ -4916,6 +5209,57 @@
     </message>
 </context>
 <context>
+    <name>RecordDownloadDelegate</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续下载</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>No Recording</source>
+        <translation>无录像</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -4971,6 +5315,66 @@
     <message>
         <source>Batch Configuration</source>
         <translation>批量配置</translation>
+    </message>
+    <message>
+        <source>Stop Download</source>
+        <translation>停止下载</translation>
+    </message>
+    <message>
+        <source>Clear Finished Tasks</source>
+        <translation>清除已完成任务</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>起止时间</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>下载进度</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Recording download(%1) stopped.</source>
+        <translation>录像下载(%1)已停止。</translation>
+    </message>
+    <message>
+        <source>Recording download(%1) completed.</source>
+        <translation>录像下载(%1)已完成。</translation>
+    </message>
+    <message>
+        <source>A recording download task is created(%1).</source>
+        <translation>已创建录像下载任务(%1)。</translation>
+    </message>
+    <message>
+        <source>Started to configure recording schedules.</source>
+        <translation>开始配置录像计划。</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>成功。</translation>
+    </message>
+    <message>
+        <source>Failed to open.</source>
+        <translation>打开失败。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -6371,6 +6775,37 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDelegate</name>
+    <message>
+        <source>Current Version</source>
+        <translation>当前版本</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>Recording Schedule Configuration(</source>
+        <translation>录像计划配置(</translation>
+    </message>
+    <message>
+        <source>Alarm Configuration(</source>
+        <translation>报警配置(</translation>
+    </message>
+    <message>
+        <source> Items)</source>
+        <translation>项)</translation>
+    </message>
+    <message>
+        <source> succeeded, </source>
+        <translation>项成功，</translation>
+    </message>
+    <message>
+        <source> failed.</source>
+        <translation>项失败。</translation>
+    </message>
+</context>
+<context>
     <name>UserForm</name>
     <message>
         <source>User Management</source>
@@ -6380,8 +6815,20 @@
 <context>
     <name>VexAlarmConfigForm</name>
     <message>
-        <source>Alarm Configuration</source>
-        <translation>报警配置</translation>
+        <source>Camera Alarm</source>
+        <translation>摄像机报警</translation>
+    </message>
+    <message>
+        <source>Device Alarm</source>
+        <translation>设备报警</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
     </message>
 </context>
 <context>

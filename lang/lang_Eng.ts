@@ -331,6 +331,109 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkCfg</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Parameters</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Email Parameters</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online/Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Triggered Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>To PZ Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Minute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select the alarm-triggered action in row %1.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkInfo</name>
     <message>
         <source>Name</source>
@@ -1857,6 +1960,17 @@
     </message>
 </context>
 <context>
+    <name>DevCloud</name>
+    <message>
+        <source>Cloud Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not built yet</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevDecoder</name>
     <message>
         <source>Add</source>
@@ -2186,7 +2300,54 @@
 <context>
     <name>DevManageForm</name>
     <message>
-        <source>Device Management</source>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cloud Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Network Keyboard</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevManageGroup</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
         <translation></translation>
     </message>
 </context>
@@ -2644,6 +2805,84 @@
     </message>
 </context>
 <context>
+    <name>GroupDevModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <source>Import Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>GroupInfo</name>
     <message>
         <source>Group Info</source>
@@ -2671,6 +2910,49 @@
     </message>
     <message>
         <source>The name too long.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>GroupShowDev</name>
+    <message>
+        <source>Import Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting a device may affect existing services. Continue?</source>
         <translation></translation>
     </message>
 </context>
@@ -2767,6 +3049,17 @@
     </message>
     <message>
         <source>Turn MIC Off</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWidget</name>
+    <message>
+        <source>Network Keyboard</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>not built yet</source>
         <translation></translation>
     </message>
 </context>
@@ -4916,6 +5209,57 @@
     </message>
 </context>
 <context>
+    <name>RecordDownloadDelegate</name>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -4970,6 +5314,66 @@
     </message>
     <message>
         <source>Batch Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Download</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear Finished Tasks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording download(%1) stopped.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording download(%1) completed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A recording download task is created(%1).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Started to configure recording schedules.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
         <translation></translation>
     </message>
 </context>
@@ -6371,6 +6775,37 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDelegate</name>
+    <message>
+        <source>Current Version</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Schedule Configuration(</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Configuration(</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> Items)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> succeeded, </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source> failed.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>UserForm</name>
     <message>
         <source>User Management</source>
@@ -6380,7 +6815,19 @@
 <context>
     <name>VexAlarmConfigForm</name>
     <message>
-        <source>Alarm Configuration</source>
+        <source>Camera Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera</source>
         <translation></translation>
     </message>
 </context>

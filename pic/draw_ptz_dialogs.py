@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the patrol-route editor's row buttons: delete (normal and active) and the
+"""Draws the patrol-route editor's row buttons: delete (normal and active; disabled for the
+alarm linkage editor) and the
 four moves (top, up, down, bottom) and the go-to-preset operation, 24 x 24. Standard library only; run from any folder:
 
     python3 pic/draw_ptz_dialogs.py
@@ -14,6 +15,7 @@ from imagelib import hexc  # noqa: E402
 
 NORMAL = hexc('#c8d2e0')
 ACTIVE = hexc('#339cff')
+DISABLED = hexc('#5a6472')
 
 
 def delete(col):
@@ -55,6 +57,7 @@ button = os.path.join(HERE, 'button')
 os.makedirs(button, exist_ok=True)
 delete(NORMAL).save(os.path.join(button, 'del_normal.png'))
 delete(ACTIVE).save(os.path.join(button, 'del_active.png'))
+delete(DISABLED).save(os.path.join(button, 'del_disabled.png'))
 arrow(NORMAL, True, True).save(os.path.join(button, 'top.png'))
 arrow(NORMAL, True, False).save(os.path.join(button, 'up.png'))
 arrow(NORMAL, False, False).save(os.path.join(button, 'down.png'))

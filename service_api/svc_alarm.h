@@ -2,6 +2,7 @@
 // Alarm records delivered to alarm observers.
 
 #include <list>
+#include <map>
 #include <string>
 
 class CAlarmBean
@@ -251,3 +252,43 @@ public:
     std::string strSubject;
     std::string strContent;
 };
+
+// The actions an alarm triggers on one linked camera or device.
+class CAlarmLinkActBean
+{
+public:
+    long long lId = -1;          // the linked element (equal to its key in the map)
+    int nToWall = 0;             // 1: show on the PZ video wall
+    int nPreset = -1;            // preset to go to; -1 none
+    int nLiveView = -1;          // live view for that many seconds; -1 none
+    int nAlarmOut = -1;          // alarm output to trigger; -1 none
+    std::string strCode;         // the linked element's code
+    std::string strPresetName;   // UTF-8
+    std::string strAlarmOutName; // UTF-8
+    bool operator==(const CAlarmLinkActBean& o) const
+    {
+        return lId == o.lId && nToWall == o.nToWall && nPreset == o.nPreset && nLiveView == o.nLiveView
+            && nAlarmOut == o.nAlarmOut && strCode == o.strCode && strPresetName == o.strPresetName
+            && strAlarmOutName == o.strAlarmOutName;
+    }
+    bool operator!=(const CAlarmLinkActBean& o) const { return !(*this == o); }
+};
+
+// One alarm source's linkage for one alarm type (and alarm input).
+class CAlarmLinkActCfg
+{
+public:
+    int nSendMail = 0; // 1: send an e-mail
+    std::map<long long, CAlarmLinkActBean> mapAct;
+    void Clear()
+    {
+        nSendMail = 0;
+        mapAct.clear();
+    }
+    bool operator==(const CAlarmLinkActCfg& o) const { return nSendMail == o.nSendMail && mapAct == o.mapAct; }
+    bool operator!=(const CAlarmLinkActCfg& o) const { return !(*this == o); }
+};
+
+// The alarm types the linkage editor may offer, exported by the library.
+extern int ALARM_CAPABILITY_SET[];
+extern int ALARM_CAPABILITY_COUNT;

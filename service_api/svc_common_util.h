@@ -67,8 +67,13 @@ public:
     // The path of a local recording as written: folder, "/" and name (the name alone
     // without a folder); value is the number the recording event carries.
     static std::string GetRecordFileRealName(const std::string& folder, const std::string& name, int value);
-    // A folder or file path in the library's form (cleaned).
+    // A folder or file path in the library's form (cleaned; a trailing "/" stays).
     static void ConvertFolderPath(const QString& in, QString& out);
+    // The file name a re-download is given: without the characters file names may not
+    // hold (\ / : * ? " < > |).
+    static std::string GetRecordFileChnName(const std::string& fileName);
+    // 1 when the file (UTF-8 path) exists, else 0.
+    static int FindFileExists(const char* utf8Path);
     // Real pixels of an output format (tagVideoFmt); non-zero on success, 0 for a code
     // outside 0 to 26 (width and height then untouched).
     static int GetRealPixel(int format, int& width, int& height);

@@ -323,6 +323,15 @@ public:
     // Stores the settings of the input that param.lInputNo names; 8 for an unknown
     // device or input, an offline device's status for an offline one.
     int DevSetAlarmInputConfig(DEV_ID device, tagAlarmInputParam& param);
+    // The alarm outputs of the element's device (a device or one of its channels): number
+    // 0 to n-1 in channel order and channel name; 8 for an unknown element.
+    int DevGetSwitchOutList(long long element, std::list<CResourceBean>& outputs);
+    // Alarm linkage, one record per (key, code, type, input name) exactly as sent; a
+    // tuple never set reads an empty record.
+    int AlarmGetLink(long long key, std::string code, int alarmType, std::string inputName, CAlarmLinkActCfg& cfg);
+    int AlarmSetLink(long long key, std::string code, int alarmType, std::string inputName, CAlarmLinkActCfg& cfg);
+    // Stores the linkage for every target (key = the target, empty code).
+    int CopyAlarmCfg(std::list<long long> targets, int alarmType, std::string inputName, CAlarmLinkActCfg& cfg);
 
     // Live-view history of the logged-in user: channel ids, newest first, each once.
     int HisGetHistoryList(std::list<long long>& ids);
@@ -375,6 +384,16 @@ public:
     int GroupModifyElement(CGroupBean& group);
     // Renames a camera: id a device id or a video channel id.
     int GroupSetCamera(long long id, CDeviceBean& camera);
+    // Deletes a group with its memberships; 4 for the default group.
+    int GroupDelElement(long long id);
+    // Adds to the group the device each entry's id text names (a decimal channel id:
+    // its device; a decimal device id: that device; a camera key text: the device
+    // carrying it); a member stays once, unknown entries are skipped; 8 when no entry
+    // names a device or the group is unknown.
+    int GroupImportCamera(long long group, std::list<CCameraInfo>& cameras);
+    // Removes the memberships the camera keys ((group << 32) | device) name; unknown
+    // keys are skipped.
+    int GroupDeleteCamera(std::list<long long>& cameraKeys);
     // A device by its code or cloud key, or the camera element of a camera code (its
     // id is the channel to play); an empty code fails.
     int DevGetElement(const std::string& code, CDeviceBean& device) const;
@@ -388,6 +407,14 @@ public:
     // id, w2 a CDownloadTaskBean*, w3 1): state 3 first, then 0 with progress, then 1
     // (or 4 when nothing is recorded in the span).
     int AvRecordStartDownload(CHN_ID chn, int source, int type, N_TIME_T begin, N_TIME_T end, int speed);
+    // Stops a running or waiting download; a state-2 report follows. 2 for a task that
+    // is not running.
+    int BatchTaskStop(unsigned int taskId);
+    // Forgets a download: it reports no more.
+    int AvRecordDownloadTaskClear(unsigned int taskId);
+    // Runs a stopped download again under its task id: reported from state 3 with
+    // progress 0, and its file written again. 2 for a task that is still running.
+    int AvRecordReDownload(CDownloadTaskBean& task);
     int AvSearchRecordTags(CHN_ID chn, int source, N_TIME_T begin, N_TIME_T end, const std::string& keywords,
         RECORDTAG_LIST& tags);
     int AvSearchChnsRecTags(const std::list<CHN_ID>& chns, int source, N_TIME_T begin, N_TIME_T end,

@@ -57,6 +57,15 @@ public:
     int nTaskId = -1;
 };
 
+// One device's result in a recording-schedule batch (event 15/69, sub-kind 3).
+class CNewSubRecplanBean
+{
+public:
+    int nTaskId = -1;
+    long long lId = -1;
+    int nResult = 0;
+};
+
 // States of a download task.
 enum DOWNLOAD_STATE_E {
     DOWNLOAD_STATE_RUNNING = 0,

@@ -64,6 +64,23 @@ int CCommonUtil::SelectAssignedFile(const QString& path)
     return call.Done(SVC_OK);
 }
 
+std::string CCommonUtil::GetRecordFileChnName(const std::string& fileName)
+{
+    static const std::string kInvalid("\\/:*?\"<>|");
+    std::string out;
+    for (char c : fileName)
+        if (kInvalid.find(c) == std::string::npos)
+            out += c;
+    return out;
+}
+
+int CCommonUtil::FindFileExists(const char* utf8Path)
+{
+    if (!utf8Path || !*utf8Path)
+        return 0;
+    return QFileInfo(QString::fromUtf8(utf8Path)).isFile() ? 1 : 0;
+}
+
 std::string CCommonUtil::GetLocalTimeString(int secs)
 {
     return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();

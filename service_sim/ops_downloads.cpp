@@ -1,16 +1,19 @@
 // Recording downloads: each started task is reported on group 15 (state 3, then 0 with
 // progress in steps, then 1 or 4) by one clock thread, which also writes the finished
 // task's file: the channel's video as MPEG-TS in the download folder of settings 3.
+// A stop reports state 2, a clear silences the task, a re-download runs it again.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "media_recorder.h"
@@ -27,6 +30,8 @@ namespace {
 const int kTaskEventGroup = 15;
 const int kTaskEventType = 69;
 const int kDownloadReport = 1; // w3: a CDownloadTaskBean*
+const int kBatchStartReport = 2; // w1 the batch task id, w2 a std::list<long long>*
+const int kBatchResultReport = 3; // w2 a CNewSubRecplanBean*
 const int kDefaultStepMs = 200;
 const int kDefaultStepPercent = 10;
 const int kLongestFileSecs = 60; // a longer span gives its first minute
@@ -45,6 +50,8 @@ struct Downloads {
     std::mutex mutex;
     std::condition_variable wake;
     std::list<DlTask> tasks;
+    unsigned writing = 0; // the task whose file the clock writes, 0 none
+    std::set<unsigned> cleared; // tasks cleared while their file was written
     unsigned nextId = 1;
     int stepMs = kDefaultStepMs;
     int stepPercent = kDefaultStepPercent;
@@ -192,23 +199,62 @@ void RunDownloadClock()
         }
         CDownloadTaskBean bean = next->bean;
         const CChannelBean channel = next->channel;
-        if (last)
-            s.tasks.erase(next);
-        // The store, the engine and the notifier are not used under this lock.
-        lock.unlock();
         CServiceManagerPrivate* d = SimPrivate();
-        if (last && !recorded) {
+        if (!last) {
+            // Posted under the lock, so a stop's report cannot come before it.
+            Report(d, bean);
+            continue;
+        }
+        s.tasks.erase(next);
+        s.writing = bean.uTaskId;
+        // The store and the engine are not used under this lock.
+        lock.unlock();
+        if (!recorded) {
             bean.nState = DOWNLOAD_STATE_NO_RECORD;
-        } else if (last) {
+        } else {
             const bool written = WriteTaskFile(d, channel, bean);
             bean.nState = written ? DOWNLOAD_STATE_FINISHED : DOWNLOAD_STATE_STOPPED;
             if (written)
                 bean.uProgress = 100;
         }
-        Report(d, bean);
         lock.lock();
+        s.writing = 0;
+        if (s.cleared.erase(bean.uTaskId) == 0)
+            Report(d, bean);
     }
     s.clockRunning = false;
+}
+
+// Reports the task's first state and hands it to the clock; a task id of 0 takes the
+// next free one. False when a task of that id still runs.
+bool QueueTask(CServiceManagerPrivate* d, DlTask task)
+{
+    Downloads& s = Dl();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (task.bean.uTaskId == 0) {
+            task.bean.uTaskId = s.nextId++;
+            task.bean.nTaskId = int(task.bean.uTaskId);
+        } else if (s.writing == task.bean.uTaskId
+            || std::any_of(s.tasks.begin(), s.tasks.end(),
+                [&task](const DlTask& t) { return t.bean.uTaskId == task.bean.uTaskId; })) {
+            return false;
+        }
+        s.cleared.erase(task.bean.uTaskId);
+        task.due = DlClock::now() + std::chrono::milliseconds(s.stepMs);
+        // The first report is posted before the clock can post the next one.
+        Report(d, task.bean);
+        s.tasks.push_back(task);
+        if (!s.clockRunning) {
+            // A clock that ran out of tasks has left its loop already.
+            if (s.clock.joinable())
+                s.clock.join();
+            s.clockRunning = true;
+            s.clock = std::thread(RunDownloadClock);
+        }
+    }
+    s.wake.notify_all();
+    return true;
 }
 
 } // namespace
@@ -244,25 +290,75 @@ int CServiceManager::AvRecordStartDownload(CHN_ID chn, int source, int type, N_T
     task.bean.nSpeed = speed;
     task.bean.nState = DOWNLOAD_STATE_WAITING;
     task.bean.strFolder = settings.strDownloadPath;
+    return call.Done(QueueTask(d, task) ? SVC_OK : SVC_ERR_INVALID_PARAM);
+}
+
+int CServiceManager::BatchTaskStop(unsigned int taskId)
+{
+    SimCallScope call(d, "BatchTaskStop", std::to_string(taskId));
+    if (call.Forced())
+        return call.Result();
     Downloads& s = Dl();
+    bool stopped = false;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
-        task.bean.uTaskId = s.nextId++;
-        task.bean.nTaskId = int(task.bean.uTaskId);
-        task.due = DlClock::now() + std::chrono::milliseconds(s.stepMs);
-        // The first report is posted before the clock can post the next one.
-        Report(d, task.bean);
-        s.tasks.push_back(task);
-        if (!s.clockRunning) {
-            // A clock that ran out of tasks has left its loop already.
-            if (s.clock.joinable())
-                s.clock.join();
-            s.clockRunning = true;
-            s.clock = std::thread(RunDownloadClock);
+        for (auto it = s.tasks.begin(); it != s.tasks.end(); ++it) {
+            if (it->bean.uTaskId != taskId)
+                continue;
+            CDownloadTaskBean bean = it->bean;
+            bean.nState = DOWNLOAD_STATE_STOPPED;
+            s.tasks.erase(it);
+            Report(d, bean);
+            stopped = true;
+            break;
         }
     }
+    // A clock left without tasks ends.
     s.wake.notify_all();
+    return call.Done(stopped ? SVC_OK : SVC_ERR_INVALID_PARAM);
+}
+
+int CServiceManager::AvRecordDownloadTaskClear(unsigned int taskId)
+{
+    SimCallScope call(d, "AvRecordDownloadTaskClear", std::to_string(taskId));
+    if (call.Forced())
+        return call.Result();
+    Downloads& s = Dl();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.tasks.remove_if([taskId](const DlTask& t) { return t.bean.uTaskId == taskId; });
+    if (s.writing == taskId)
+        s.cleared.insert(taskId);
     return call.Done(SVC_OK);
+}
+
+int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
+{
+    SimCallScope call(d, "AvRecordReDownload",
+        "task=" + std::to_string(task.uTaskId) + " file=" + task.strFile + " progress=" + std::to_string(task.uProgress)
+            + " state=" + std::to_string(task.nState) + " resume=" + std::to_string(task.lResume1) + ","
+            + std::to_string(task.nResume2) + "," + std::to_string(task.nResume3));
+    if (call.Forced())
+        return call.Result();
+    if (task.uTaskId == 0)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    CChannelBean ch;
+    const int found = GetChnInfo(task.lChnId, ch);
+    if (found != SVC_OK)
+        return call.Done(found);
+    if (!SimEnsureRecordings(d->store, d->clock.Now()))
+        return call.Done(SVC_ERR_FAILED);
+    DlTask run;
+    run.channel = ch;
+    run.recorded = !SimSegments(d->store, task.lChnId, task.nSource, task.nType, task.nBegin, task.nEnd).empty();
+    run.bean = task;
+    run.bean.nTaskId = int(task.uTaskId);
+    run.bean.nState = DOWNLOAD_STATE_WAITING;
+    run.bean.uProgress = 0;
+    run.bean.lResume1 = 0;
+    run.bean.nResume2 = 0;
+    run.bean.nResume3 = 0;
+    run.bean.strFile.clear();
+    return call.Done(QueueTask(d, run) ? SVC_OK : SVC_ERR_INVALID_PARAM);
 }
 
 void SimControl::EndDownloads()
@@ -286,6 +382,7 @@ void SimClearDownloads()
     Downloads& s = Dl();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.nextId = 1;
+    s.cleared.clear();
     s.stepMs = kDefaultStepMs;
     s.stepPercent = kDefaultStepPercent;
 }
@@ -299,4 +396,26 @@ void SimControl::SetDownloadStep(int ms, int percent)
         s.stepPercent = qBound(1, percent, 100);
     }
     s.wake.notify_all();
+}
+
+void SimControl::RaiseDownloadReport(const CDownloadTaskBean& task)
+{
+    Report(SimPrivate(), task);
+}
+
+void SimControl::RaiseBatchStart(int taskId, const std::list<long long>& ids)
+{
+    auto copy = std::make_shared<std::list<long long>>(ids);
+    SimPrivate()->notifier.PostEvent(kTaskEventGroup,
+        CEventBean(kTaskEventType, taskId, reinterpret_cast<long long>(copy.get()), kBatchStartReport), copy);
+}
+
+void SimControl::RaiseBatchResult(int taskId, long long id, int result)
+{
+    auto copy = std::make_shared<CNewSubRecplanBean>();
+    copy->nTaskId = taskId;
+    copy->lId = id;
+    copy->nResult = result;
+    SimPrivate()->notifier.PostEvent(kTaskEventGroup,
+        CEventBean(kTaskEventType, taskId, reinterpret_cast<long long>(copy.get()), kBatchResultReport), copy);
 }

@@ -633,4 +633,6 @@ std::string CCommonUtil::GetFilePath(const std::string& path)
 void CCommonUtil::ConvertFolderPath(const QString& in, QString& out)
 {
     out = QDir::cleanPath(in);
+    if (in.endsWith(QLatin1Char('/')) && !out.endsWith(QLatin1Char('/')))
+        out += QLatin1Char('/');
 }

@@ -51,6 +51,7 @@ bool SimControl::ResetSite()
     SimClearPtzHeads();
     SimClearHistory();
     SimResetAlarmGroups();
+    SimResetAlarmCapabilities();
     SimClearRefreshes();
     SimClearDownloads();
     SimClearReboots();

@@ -15,6 +15,7 @@
 #include "svc_observer.h"
 #include "svc_player.h"
 #include "svc_ptz.h"
+#include "svc_session.h"
 #include "svc_settings.h"
 #include "svc_wall.h"
 
@@ -171,6 +172,13 @@ public:
     static void SetDownloadStep(int ms, int percent);
     // Ends the running downloads (they report nothing more) and waits for a file being written.
     static void EndDownloads();
+    // Task reports of group 15, type 69 on the notifier thread, each payload a copy that
+    // lives until every Update returned: a download task (sub-kind 1, w1 its task id), a
+    // recording-schedule batch started over ids (sub-kind 2, w1 the batch task id) and
+    // one result of it (sub-kind 3).
+    static void RaiseDownloadReport(const CDownloadTaskBean& task);
+    static void RaiseBatchStart(int taskId, const std::list<long long>& ids);
+    static void RaiseBatchResult(int taskId, long long id, int result);
     // The recording flag AvIsRecording reports for a device or camera code, and the disk
     // record DevGetDiskStatus returns for a device (both stored); false for an unknown one.
     static bool SetRecording(const std::string& code, bool recording);
@@ -278,6 +286,9 @@ public:
     // Video walls. The rights word (uRights) one channel reports from now on, or that
     // of a device's channel-0 record; -1: back to the stored rights. ResetSite forgets all.
     static void SetChannelRights(long long channel, int rights);
+    // Replaces the contents and count of ALARM_CAPABILITY_SET (up to 256 types);
+    // ResetSite restores the demo's table.
+    static void SetAlarmCapabilities(const std::vector<int>& types);
     // Changes made by another client, stored like the client's own and raising the same
     // events. Windows: op 0 add (the new id is returned), 2 move to the area and take the
     // layout, 1 close. LEDs: 0 add, 2 edit, 3 enable (nEnabled), 1 delete. Scenes: 0 add,

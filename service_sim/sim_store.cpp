@@ -89,6 +89,9 @@ const char* const kMigrations[] = {
     "CREATE TABLE emap_alarms (seq INTEGER PRIMARY KEY AUTOINCREMENT, elem INTEGER NOT NULL,"
     "  alarm INTEGER NOT NULL);"
     "CREATE INDEX emap_alarms_elem ON emap_alarms (elem, seq);",
+    // 12: alarm linkages, one record per (key, code, type, input name) as the client sends it
+    "CREATE TABLE alarm_links (key INTEGER NOT NULL, code TEXT NOT NULL, type INTEGER NOT NULL,"
+    "  input TEXT NOT NULL, send_mail INTEGER NOT NULL, acts TEXT NOT NULL, PRIMARY KEY (key, code, type, input));",
 };
 
 struct Connection {

@@ -81,6 +81,9 @@ private slots:
     void refusalsChangeNothing();
     void storeHoldsNoPlainPassword();
     void bigGroupIdsGiveWholeKeys();
+    void membershipWritesSurviveRestart();
+    void importNamesDevices_data();
+    void importNamesDevices();
 
 private:
     TestSite* m_site = nullptr;
@@ -212,8 +215,14 @@ void TstSimDevices::refusalsChangeNothing_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("result");
 
-    for (const char* op : {"add", "modify", "delete", "group"})
+    for (const char* op : {"add", "modify", "delete", "group", "groupDelete", "groupImport", "groupDeleteCamera"})
         QTest::addRow("operator: %s", op) << "op-none" << op << 2026;
+    QTest::newRow("delete the default group") << "admin"
+                                              << "groupDeleteDefault" << 4;
+    QTest::newRow("import naming no device") << "admin"
+                                             << "groupImportUnknown" << 8;
+    QTest::newRow("import into an unknown group") << "admin"
+                                                  << "groupImportNoGroup" << 8;
     QTest::newRow("add into an unknown group") << "admin"
                                                << "addUnknownGroup" << 8;
     QTest::newRow("delete with an unknown id") << "admin"
@@ -260,6 +269,18 @@ void TstSimDevices::refusalsChangeNothing()
     else if (operation == "deleteUnknown") {
         ids.push_back(777);
         rc = Svc()->DevDelElements(ids);
+    } else if (operation == "groupDelete")
+        rc = Svc()->GroupDelElement(2);
+    else if (operation == "groupDeleteDefault")
+        rc = Svc()->GroupDelElement(1);
+    else if (operation.startsWith("groupImport")) {
+        std::list<CCameraInfo> cameras(2);
+        cameras.front().strId = operation == "groupImportUnknown" ? "777" : "6";
+        cameras.back().strId = operation == "groupImportUnknown" ? "CK-777" : "CK-12";
+        rc = Svc()->GroupImportCamera(operation == "groupImportNoGroup" ? 777 : 3, cameras);
+    } else if (operation == "groupDeleteCamera") {
+        std::list<long long> keys{(2LL << 32) | 3, (1LL << 32) | 4};
+        rc = Svc()->GroupDeleteCamera(keys);
     } else {
         group.strName = operation == "group" ? "Fresh" : operation == "groupTaken" ? "Gate" : "default GROUP";
         rc = Svc()->GroupAddElement(group);
@@ -274,6 +295,10 @@ void TstSimDevices::refusalsChangeNothing()
     std::list<CGroupBean> groupsAfter;
     QCOMPARE(Svc()->GroupQueryElement(groupsAfter, 1), 0);
     QCOMPARE(groupsAfter.size(), groupsBefore.size());
+    for (auto a = groupsAfter.begin(), b = groupsBefore.begin(); a != groupsAfter.end(); ++a, ++b) {
+        QCOMPARE(a->lId, b->lId);
+        QCOMPARE(a->lstCamera.size(), b->lstCamera.size());
+    }
 }
 
 void TstSimDevices::storeHoldsNoPlainPassword()
@@ -315,6 +340,91 @@ void TstSimDevices::bigGroupIdsGiveWholeKeys()
     const unsigned long long key = static_cast<unsigned long long>(read.lstCamera.front().lId);
     QCOMPARE(static_cast<long long>(key >> 32), group.lId);
     QCOMPARE(static_cast<long long>(key & 0xFFFFFFFFULL), dev.lId);
+}
+
+namespace {
+
+std::list<long long> MemberDevices(long long group)
+{
+    std::list<long long> out;
+    CGroupBean read;
+    if (Svc()->GroupGetElement(group, read) != 0)
+        return {-1};
+    for (const CCameraBean& camera : read.lstCamera) {
+        if (static_cast<long long>(static_cast<unsigned long long>(camera.lId) >> 32) != group)
+            return {-2};
+        out.push_back(camera.lId & 0xFFFFFFFFLL);
+    }
+    return out;
+}
+
+} // namespace
+
+void TstSimDevices::membershipWritesSurviveRestart()
+{
+    DeviceSink sink;
+    Svc()->AttachServiceEvent(&sink, 0);
+    std::list<CCameraInfo> cameras(2);
+    cameras.front().strId = "6";
+    cameras.back().strId = "CK-12";
+    QCOMPARE(Svc()->GroupImportCamera(3, cameras), 0);
+    std::list<long long> keys{(2LL << 32) | 5, (2LL << 32) | 99, (7LL << 32) | 3};
+    QCOMPARE(Svc()->GroupDeleteCamera(keys), 0);
+    CGroupBean lobby;
+    lobby.strName = "Lobby";
+    QCOMPARE(Svc()->GroupAddElement(lobby), 0);
+    QCOMPARE(Svc()->GroupImportCamera(lobby.lId, cameras), 0);
+    QCOMPARE(Svc()->GroupDelElement(lobby.lId), 0);
+    QVERIFY(SimControl::FlushEvents());
+    Svc()->DetachServiceEvent(&sink, 0);
+    QCOMPARE(int(sink.events.size()), 10); // 35 then 36 for each of the five writes
+    for (size_t i = 0; i < sink.events.size(); ++i)
+        QCOMPARE(sink.events[i].type, i % 2 ? 36 : 35);
+
+    QCOMPARE(Restart(), 0);
+    QCOMPARE(m_site->Login(), 0);
+    QCOMPARE(MemberDevices(3), (std::list<long long>{6, 12}));
+    QCOMPARE(MemberDevices(2), (std::list<long long>{3, 7}));
+    QCOMPARE(MemberDevices(1), (std::list<long long>{3, 4}));
+    CGroupBean gone;
+    QCOMPARE(Svc()->GroupGetElement(lobby.lId, gone), 8);
+    // A group made later under the same id starts empty.
+    CGroupBean again;
+    again.strName = "Again";
+    QCOMPARE(Svc()->GroupAddElement(again), 0);
+    QCOMPARE(MemberDevices(again.lId), std::list<long long>());
+}
+
+void TstSimDevices::importNamesDevices_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QList<long long>>("members");
+
+    const QString channelOf6 = QString::number((1LL << 32) | 6);
+    QTest::newRow("channel id") << QStringList{channelOf6} << 0 << QList<long long>{6};
+    QTest::newRow("device id") << QStringList{"8"} << 0 << QList<long long>{8};
+    QTest::newRow("camera key text") << QStringList{"CK-4"} << 0 << QList<long long>{4};
+    QTest::newRow("one device named three ways stays once")
+        << QStringList{"3", QString::number((1LL << 32) | 3), "CK-3"} << 0 << QList<long long>{3};
+    QTest::newRow("unknown entries skipped") << QStringList{"", "777", "CK-777", "9"} << 0 << QList<long long>{9};
+    QTest::newRow("nothing known") << QStringList{"777", "CK-5", "x"} << 8 << QList<long long>{};
+}
+
+void TstSimDevices::importNamesDevices()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, result);
+    QFETCH(QList<long long>, members);
+
+    std::list<CCameraInfo> cameras;
+    for (const QString& entry : entries) {
+        CCameraInfo camera;
+        camera.strId = entry.toStdString();
+        cameras.push_back(camera);
+    }
+    QCOMPARE(Svc()->GroupImportCamera(3, cameras), result);
+    QCOMPARE(MemberDevices(3), std::list<long long>(members.begin(), members.end()));
 }
 
 QTEST_GUILESS_MAIN(TstSimDevices)

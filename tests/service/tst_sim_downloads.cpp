@@ -107,6 +107,7 @@ private slots:
     void cleanup();
     void reportsInOrder();
     void noRecordingEndsWithoutFile();
+    void stopClearAndReDownload();
     void fileLength_data();
     void fileLength();
     void refusalsStartNothing_data();
@@ -191,6 +192,50 @@ void TstSimDownloads::noRecordingEndsWithoutFile()
         QVERIFY(reports.back().bean.strFile.empty());
     }
     QVERIFY(QDir(DownloadFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void TstSimDownloads::stopClearAndReDownload()
+{
+    TaskWatch watch;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    // Tasks that wait until they are stopped or cleared.
+    SimControl::SetDownloadStep(24 * 3600 * 1000, 25);
+    QCOMPARE(svc->AvRecordStartDownload(kNvr, 1, 18, At(8), At(8, 0, 4), 0), 0);
+    QCOMPARE(svc->AvRecordStartDownload(kNvr, 1, 18, At(8, 10), At(8, 10, 4), 0), 0);
+    QCOMPARE(svc->BatchTaskStop(1), 0);
+    const std::vector<Report> stopped = watch.Ended(1);
+    QCOMPARE(int(stopped.size()), 2);
+    QCOMPARE(stopped.back().bean.nState, 2);
+    QCOMPARE(svc->BatchTaskStop(1), 2);
+    // A cleared task is forgotten: nothing to stop, and it may run again.
+    QCOMPARE(svc->AvRecordDownloadTaskClear(2), 0);
+    QCOMPARE(svc->BatchTaskStop(2), 2);
+
+    SimControl::SetDownloadStep(20, 50);
+    CDownloadTaskBean again = stopped.back().bean;
+    again.lResume1 = 5;
+    again.nResume2 = 6;
+    again.nResume3 = 7;
+    again.uProgress = 40;
+    QCOMPARE(svc->AvRecordReDownload(again), 0);
+    QCOMPARE(svc->AvRecordReDownload(again), 2); // still running
+    // The run before ended stopped: wait for the new run's end.
+    std::vector<Report> rerun;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            rerun = watch.Ended(1);
+            return rerun.size() > 2 && rerun.back().bean.nState != 0 && rerun.back().bean.nState != 3;
+        },
+        kServiceWaitMs));
+    QCOMPARE(int(rerun.size()), 5);
+    const CDownloadTaskBean& waiting = rerun.at(2).bean;
+    QCOMPARE(waiting.nState, 3);
+    QCOMPARE(waiting.uProgress, 0u);
+    QCOMPARE(waiting.lResume1 + waiting.nResume2 + waiting.nResume3, 0LL);
+    QCOMPARE(rerun.back().bean.nState, 1);
+    QVERIFY(QFile::exists(DownloadFolder() + QString::fromStdString(rerun.back().bean.strFile)));
+    for (const Report& r : watch.Reports())
+        QVERIFY(r.bean.uTaskId == 1 || r.bean.nState == 3);
 }
 
 void TstSimDownloads::fileLength_data()

@@ -12,6 +12,7 @@
 #include "frame_statue.h"
 #include "multi_download_window.h"
 #include "pop_info.h"
+#include "task_reports.h"
 #include "task_window.h"
 #include "test_site.h"
 
@@ -87,7 +88,7 @@ void TstFrameStatue::taskButtonAndAnimationAlternate()
     // Each row: unfinished downloads after the change, then which one shows.
     const bool steps[] = {true, true, false, false, true};
     for (bool unfinished : steps) {
-        tasks->SetUnfinishedForTest(unfinished);
+        QVERIFY(ReportDownload(tasks, unfinished));
         QCOMPARE(bar.DownloadingLabel()->isHidden(), !unfinished);
         QCOMPARE(bar.TaskButton()->isHidden(), unfinished);
     }

@@ -26,6 +26,7 @@
 #include "playback_form.h"
 #include "set_new_disk_mode_thread.h"
 #include "sys_config_dlg.h"
+#include "task_reports.h"
 #include "task_window.h"
 #include "ui_frame.h"
 
@@ -538,7 +539,8 @@ void TstFrameWindow::questions()
     QFETCH(QString, question);
     QFETCH(int, mode);
     Frame& frame = *m_fx->frame;
-    frame.Form()->status->GetTaskWindow()->SetUnfinishedForTest(downloading);
+    if (downloading)
+        QVERIFY(ReportDownload(frame.Form()->status->GetTaskWindow(), true));
     LoginDlg* login = LoginDlg::GetInstance();
     if (!question.isEmpty()) {
         MyMessagBox::QueueTestAnswer(0);
@@ -616,7 +618,11 @@ void TstFrameWindow::closeAllPagesLeavesTheFirstTab()
 {
     Frame& frame = *m_fx->frame;
     TaskWindow* tasks = frame.Form()->status->GetTaskWindow();
-    tasks->SetUnfinishedForTest(true);
+    // A download that stays waiting until it is stopped.
+    SimControl::SetDownloadStep(24 * 3600 * 1000, 10);
+    const int now = int(QDateTime::currentSecsSinceEpoch());
+    QCOMPARE(CServiceManager::GetInstance()->AvRecordStartDownload(MakeChnId(1, 1), 1, 18, now - 600, now, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(tasks->HasUnfinishedDownload(), kServiceWaitMs);
     for (int page : {1, 5, 9, 15})
         frame.OpenPage(static_cast<TAB_PAGE_E>(page));
     // The live page forgets its current view when it is closed.
@@ -630,7 +636,8 @@ void TstFrameWindow::closeAllPagesLeavesTheFirstTab()
     frame.CloseAllPages();
     QCOMPARE(frame.MainTabBar()->GetOpenPages(), QList<int>{TAB_HOME});
     QVERIFY(frame.AuxWindows().isEmpty());
-    QVERIFY(!tasks->HasUnfinishedDownload());
+    // The stop is reported by the library.
+    QTRY_VERIFY_WITH_TIMEOUT(!tasks->HasUnfinishedDownload(), kServiceWaitMs);
     for (int page : {1, 5, 6, 7, 9, 15}) {
         QVERIFY(!frame.Page(page)->IsOpen());
         if (page == TAB_LIVE_1)

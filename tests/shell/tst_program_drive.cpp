@@ -3,8 +3,8 @@
 // module the home page offers, drag a tab out to a window of its own and back, and
 // leave through the system menu's Exit. Every step is checked from outside: the X
 // windows, screen grabs, the state file the program writes at exit, its log and its
-// exit code. Screenshots of the home page, three pages and the auxiliary window are
-// kept under the build tree.
+// exit code. Screenshots of the home page, three pages, the device page's groups with
+// its "Import Camera" dialog and the auxiliary window are kept under the build tree.
 //
 // Where a control sits is learned from the same windows built in this process with
 // the program's style, style sheet and font, at the size the program's windows have
@@ -27,6 +27,8 @@
 #include <QSet>
 #include <QSettings>
 #include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -35,7 +37,10 @@
 #include "auxiliary_monitor_form.h"
 #include "custom_form.h"
 #include "custom_tab_widget.h"
+#include "dev_manage_form.h"
+#include "dev_manage_group.h"
 #include "frame_fixture.h"
+#include "group_import.h"
 #include "icon_btn.h"
 #include "login_dlg.h"
 #include "main_tab_button.h"
@@ -43,6 +48,8 @@
 #include "my_messag_box.h"
 #include "screen_shot.h"
 #include "sys_config_dlg.h"
+#include "tree_model.h"
+#include "tree_view_ex.h"
 #include "tab_ctrl_widget.h"
 #include "x_drive.h"
 
@@ -65,6 +72,11 @@ struct Layout {
 
     QSize configSize;
     QPoint configClose;
+
+    // The device page's tabs, the group "Gate", "Import Camera" and that dialog.
+    QPoint deviceTab, groupTab, gateNode, importButton;
+    QSize importSize;
+    QPoint importClose;
 
     // The page dragged out, and the module that opened it.
     int dragPage = -1;
@@ -235,6 +247,35 @@ void TstProgramDrive::MeasureLayout(Layout& layout)
     QVERIFY(close);
     layout.configClose = Centre(close, &config);
 
+    // The device page as it fills the page area, on its "Group" tab.
+    {
+        DevManageForm devices;
+        devices.resize(layout.pageArea.size());
+        ShowOffScreen(&devices);
+        QTabBar* bar = devices.Tabs()->tabBar();
+        layout.deviceTab = layout.pageArea.topLeft() + bar->mapTo(&devices, bar->tabRect(0).center());
+        layout.groupTab = layout.pageArea.topLeft() + bar->mapTo(&devices, bar->tabRect(1).center());
+        devices.Tabs()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        auto* list = devices.findChild<DevManageGroup*>("oGroupWidget");
+        auto* tree = list->findChild<TreeViewEx*>("treeView");
+        const QModelIndex gate = list->Model()->FindIndex(QVariant(qlonglong(2)), TREE_NODE_ANY);
+        QVERIFY(gate.isValid());
+        const QRect node = tree->visualRect(gate);
+        QVERIFY(node.isValid());
+        layout.gateNode = layout.pageArea.topLeft()
+            + tree->viewport()->mapTo(&devices, QPoint(node.left() + 40, node.center().y()));
+        QWidget* importButton = devices.findChild<QWidget*>("oGroupAddBtn");
+        QVERIFY(importButton);
+        layout.importButton = layout.pageArea.topLeft() + Centre(importButton, &devices);
+        GroupImport import;
+        ShowOffScreen(&import);
+        layout.importSize = import.size();
+        QWidget* importClose = import.findChild<QWidget*>("FrameClose");
+        QVERIFY(importClose && importClose->isVisible());
+        layout.importClose = Centre(importClose, &import);
+    }
+
     // The tab the program will drag out: the one opened last, next to the home tab.
     QTest::qWait(100);
     const QList<MainTabButton*> row = tabs->VisibleTabs();
@@ -384,6 +425,27 @@ void TstProgramDrive::operatorSession()
         pages.insert(module.first, page);
         if (shots.contains(module.first))
             QVERIFY(Shoot(main.geometry, shots.value(module.first)));
+        if (module.first == BTN_DEVICE) {
+            // The "Group" tab, the cameras of "Gate" and "Import Camera"; back to "Device".
+            QVERIFY(Shoot(main.geometry, QStringLiteral("program_devices")));
+            m_x.Click(origin + layout.groupTab);
+            QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), page) > 0.1; }), "no Group tab");
+            const QImage groups = Settled(pageArea);
+            m_x.Click(origin + layout.gateNode);
+            QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), groups) > 0; }), "no cameras of Gate");
+            QVERIFY(Shoot(main.geometry, QStringLiteral("program_device_groups")));
+            m_x.Click(origin + layout.importButton);
+            const XTopLevel import = WaitForWindow([&](const XTopLevel& w) {
+                return w.name == QCoreApplication::translate("GroupImport", "Import Camera")
+                    && w.geometry.size() == layout.importSize;
+            });
+            QVERIFY2(import.id, "no Import Camera dialog");
+            QVERIFY(Shoot(import.geometry, QStringLiteral("program_group_import")));
+            m_x.Click(import.geometry.topLeft() + layout.importClose);
+            QVERIFY2(WaitUntil([&] { return !HasWindow(import.id); }), "the Import Camera dialog stays");
+            m_x.Click(origin + layout.deviceTab);
+            QVERIFY2(WaitUntil([&] { return Difference(Grab(pageArea), page) < 0.05; }), "no Device tab");
+        }
         m_x.Click(origin + layout.homeTab);
         QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), homePage) < 0.05; }),
             qPrintable(QStringLiteral("no home page after module %1").arg(module.first)));

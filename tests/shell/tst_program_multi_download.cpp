@@ -1,11 +1,12 @@
 // The real program under Xvfb on a fresh demo site that logs in by itself, driven by
 // pointer: the status bar's button opens "Recording Download", two channels are ticked
 // in its tree, "Search" finds today's recordings and "Download" sends them by time.
-// The recordings arrive in the download folder.
+// The recordings arrive in the download folder, and the task window lists both.
 //
 // Where a control sits is learned from the same windows built in this process with the
 // program's style, style sheet and font; each place is checked against the program's
 // own pixels before it is clicked.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -28,6 +29,7 @@
 #include "frame_statue.h"
 #include "multi_download_window.h"
 #include "screen_shot.h"
+#include "task_window.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "x_drive.h"
@@ -46,6 +48,12 @@ struct Layout {
     QList<QPoint> expands, checks;
     QPoint searchButton;
     QPoint okButton;
+
+    QRect taskButton;
+    QImage taskButtonImage;
+    QSize taskWindowSize;
+    QRect taskTable;
+    QImage emptyTaskTable;
 };
 
 QPoint CentreIn(const QWidget* widget, const QWidget* window)
@@ -175,6 +183,23 @@ void TstProgramMultiDownload::MeasureLayout(Layout& layout)
     layout.searchButton = CentreIn(window->findChild<QPushButton*>(QStringLiteral("btnPublic")), window);
     layout.okButton = CentreIn(window->findChild<QPushButton*>(QStringLiteral("btnOk")), window);
     window->hide();
+
+    // The task window with its empty download list, opened by the status bar's task button.
+    QPushButton* taskButton = bar->TaskButton();
+    QVERIFY(taskButton->isVisible());
+    layout.taskButton = QRect(taskButton->mapTo(&frame, QPoint(0, 0)), taskButton->size());
+    layout.taskButtonImage = frame.grab(layout.taskButton).toImage();
+    TaskWindow* tasks = bar->GetTaskWindow();
+    tasks->setAttribute(Qt::WA_DontShowOnScreen);
+    taskButton->click();
+    QVERIFY(tasks->isVisible());
+    QTest::qWait(200);
+    layout.taskWindowSize = tasks->size();
+    auto* table = tasks->findChild<QAbstractItemView*>(QStringLiteral("tableView_RecDownload"));
+    QVERIFY(table && table->isVisible());
+    layout.taskTable = QRect(table->viewport()->mapTo(tasks, QPoint(0, 0)), table->viewport()->size());
+    layout.emptyTaskTable = tasks->grab(layout.taskTable).toImage();
+    tasks->hide();
 }
 
 void TstProgramMultiDownload::searchAndDownloadFromStatusBar()
@@ -259,6 +284,22 @@ void TstProgramMultiDownload::searchAndDownloadFromStatusBar()
     files.sort();
     QVERIFY2(files.at(0).startsWith(QStringLiteral("NVR-A-CH01_")), qPrintable(files.at(0)));
     QVERIFY2(files.at(1).startsWith(QStringLiteral("NVR-A-CH02_")), qPrintable(files.at(1)));
+
+    // The program followed the task reports: once nothing is left to download its task
+    // button is back, and the task window lists both downloads.
+    const QRect taskButton = layout.taskButton.translated(main.geometry.topLeft());
+    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(taskButton), layout.taskButtonImage, 1) < 0.05; }),
+        "the task button does not come back");
+    m_x.Click(taskButton.center());
+    const QString taskTitle = QCoreApplication::translate("TaskWindow", "Task Management");
+    const XTopLevel tasks = WaitForWindow(
+        [&](const XTopLevel& w) { return w.name == taskTitle && w.geometry.size() == layout.taskWindowSize; });
+    QVERIFY2(tasks.id, "no task window of the expected size");
+    const QRect taskTable = layout.taskTable.translated(tasks.geometry.topLeft());
+    QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(taskTable), layout.emptyTaskTable, 2) > 0.02; }),
+        "the task window lists no download");
+    const QImage taskShot = SettledGrab(tasks.geometry);
+    QVERIFY(taskShot.save(HALVERN_ARTIFACTS_DIR "/program_task_window.png"));
     QCOMPARE(program.state(), QProcess::Running);
 }
 

@@ -20,6 +20,7 @@
 #include "frame_statue.h"
 #include "frame_title.h"
 #include "page_form.h"
+#include "task_reports.h"
 #include "task_window.h"
 #include "screen_shot.h"
 #include "test_site.h"
@@ -103,7 +104,7 @@ void TstShellScreens::mainWindowStrips()
     }
     QVERIFY(!bar->OverflowTabs().isEmpty());
     QVERIFY(!bar->OverflowButton()->isHidden());
-    status->GetTaskWindow()->SetUnfinishedForTest(true);
+    QVERIFY(ReportDownload(status->GetTaskWindow(), true));
 
     QImage plain = ShootScreen(&window, HALVERN_ARTIFACTS_DIR, "main_window_strips");
     QVERIFY(HasContent(plain));
@@ -124,7 +125,7 @@ void TstShellScreens::mainWindowStrips()
 
     QImage bottom = ShootScreen(status, HALVERN_ARTIFACTS_DIR, "status_bar");
     QVERIFY(HasContent(bottom));
-    status->GetTaskWindow()->SetUnfinishedForTest(false);
+    QVERIFY(ReportDownload(status->GetTaskWindow(), false));
     ShootScreen(status, HALVERN_ARTIFACTS_DIR, "status_bar_idle");
 }
 

@@ -1,5 +1,6 @@
-# Pages of this area (placeholders until built); appended to UI_ALARMCFG_SOURCES.
+# The alarm configuration page; appended to UI_ALARMCFG_SOURCES.
 list(APPEND UI_ALARMCFG_SOURCES
     vex_alarm_config_form.cpp
     vex_alarm_config_form.h
+    vex_alarm_config_form.ui
 )

@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kLinkRowHeight = 25;
+const int kActionRowHeight = 25;
 
 QCheckBox* RowBox(const QTableWidget* table, int row)
 {
@@ -39,7 +39,7 @@ void LinkActionTable::SetUpPanel(DevicePanel* tree, QTableWidget* table, QPushBu
     for (int col = 0; col < widths.size(); ++col)
         table->setColumnWidth(col, widths.at(col));
     table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setDefaultSectionSize(kLinkRowHeight);
+    table->verticalHeader()->setDefaultSectionSize(kActionRowHeight);
     table->setMouseTracking(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
+#include "row_ticks.h"
 #include "svc_result_codes.h"
-#include "table_view_ex.h"
 #include "txt_err_code.h"
 
 namespace {
@@ -92,19 +92,11 @@ bool DecoderDevModelEx::setData(const QModelIndex& index, const QVariant& value,
 
 void DecoderDevModelEx::ToggleCheckAll()
 {
-    const bool allTicked = m_checked.size() == rowCount();
-    m_checked.clear();
-    if (!allTicked) {
-        for (int row = 0; row < rowCount(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                m_checked.append(m_devices->at(row).lId);
-    }
+    RowTicks::Toggle(m_checked, *m_devices, m_view, [](const CDeviceBean& dev) { return dev.lId; });
     RefreshModel();
 }
 
 void DecoderDevModelEx::OnChangePos(int first, int second)
 {
-    if (!m_devices || first < 0 || second < 0 || first >= m_devices->size() || second >= m_devices->size())
-        return;
-    m_devices->swapItemsAt(first, second);
+    RowTicks::Swap(m_devices, first, second);
 }

@@ -1,11 +1,34 @@
 #pragma once
-// The device management page. Not built yet: it shows its title and says so.
+// The device management page: the "Device" tab switches between the device kinds
+// (encoding devices, decoders and, when the customisation enables them, cloud devices
+// and the network keyboard); the "Group" tab shows the camera groups beside the cameras
+// of the chosen group. After each login every part applies the user's rights.
 
-#include "placeholder_page.h"
+#include "page_form.h"
 
-class DevManageForm : public PlaceholderPage
+class QListWidget;
+class QStackedWidget;
+class QTabWidget;
+
+namespace Ui {
+class DevManageForm;
+}
+
+class DevManageForm : public PageForm
 {
     Q_OBJECT
 public:
     explicit DevManageForm(QWidget* parent = nullptr);
+    ~DevManageForm() override;
+
+    void InitPage() override;
+
+    // For tests.
+    QListWidget* KindList() const;
+    QStackedWidget* PageStack() const;
+    QTabWidget* Tabs() const { return m_pTabs; }
+
+private:
+    Ui::DevManageForm* ui;
+    QTabWidget* m_pTabs = nullptr;
 };

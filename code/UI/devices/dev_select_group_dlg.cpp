@@ -5,7 +5,7 @@
 
 #include "client_codes.h"
 #include "dialog_title.h"
-#include "group_info.h"
+#include "group_names.h"
 #include "pop_info.h"
 #include "tree_item.h"
 #include "tree_model.h"
@@ -15,7 +15,6 @@ namespace {
 
 const long long kDefaultGroupId = 1;
 const int kGroupQueryKind = 1;
-const int kNameTaken = 2033;
 const int kNoticeInfo = 1;
 
 } // namespace
@@ -78,22 +77,8 @@ void DevSelectGroupDlg::on_cancleBtn_clicked()
 
 void DevSelectGroupDlg::on_addBtn_clicked()
 {
-    GroupInfo dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString name = dialog.GetGroupName();
-    if (name.compare(tr("Default Group"), Qt::CaseInsensitive) == 0) {
-        ShowFailure(kNameTaken);
-        return;
-    }
-    CGroupBean group;
-    group.strName = name.toUtf8().toStdString();
-    const int rc = Svc()->GroupAddElement(group);
-    if (rc != 0) {
-        ShowFailure(rc);
-        return;
-    }
-    LoadGroups();
+    if (GroupNames::AddGroup(this, tr("Default Group")))
+        LoadGroups();
 }
 
 void DevSelectGroupDlg::onFilterGroup(const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "row_ticks.h"
 #include "table_view_ex.h"
 #include "txt_err_code.h"
 
@@ -109,7 +110,5 @@ void EncodeDevModelEx::CheckAll()
 
 void EncodeDevModelEx::OnChangePos(int first, int second)
 {
-    if (!m_devices || first < 0 || second < 0 || first >= m_devices->size() || second >= m_devices->size())
-        return;
-    m_devices->swapItemsAt(first, second);
+    RowTicks::Swap(m_devices, first, second);
 }

@@ -1,5 +1,6 @@
 #include "on_line_dev_model_ex.h"
 
+#include "row_ticks.h"
 #include "table_view_ex.h"
 
 namespace OnLineDevColumns {
@@ -86,7 +87,5 @@ void OnLineDevModelEx::CheckAllRows()
 
 void OnLineDevModelEx::OnChangePos(int first, int second)
 {
-    if (first < 0 || second < 0 || first >= m_rows->size() || second >= m_rows->size())
-        return;
-    m_rows->swapItemsAt(first, second);
+    RowTicks::Swap(m_rows, first, second);
 }

@@ -19,5 +19,5 @@ list(APPEND UI_SHELL_SOURCES
 )
 # The pages' areas, and Qt Multimedia for the alarm sound; linked once ui_shell exists.
 cmake_language(DEFER CALL target_link_libraries ui_shell PUBLIC
-    ui_alarm ui_alarmcfg ui_audio ui_counting ui_devices ui_emap ui_live ui_playback ui_ptz
+    ui_alarm ui_alarmcfg ui_audio ui_cloud ui_counting ui_devices ui_emap ui_live ui_playback ui_ptz
     ui_settings ui_users ui_wall Qt5::Multimedia)

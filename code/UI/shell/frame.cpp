@@ -16,6 +16,7 @@
 #include "auxiliary_monitor_form.h"
 #include "custom_form.h"
 #include "custom_tab_widget.h"
+#include "dev_cloud.h"
 #include "dev_manage_form.h"
 #include "frame_central.h"
 #include "frame_pop.h"
@@ -69,6 +70,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     m_lastLivePage = TAB_LIVE_1;
     m_picMutex = new QMutex(QMutex::Recursive);
 
+    DevCloud::InstallPage(); // the device page builds its cloud page from it
     m_homePage = new CustomForm;
     m_pages[TAB_HOME] = m_homePage;
     m_pages[TAB_LIVE_1] = new LiveForm(0);

@@ -1,41 +1,465 @@
 #include "task_window.h"
 
-#include <QLabel>
-#include <QStackedWidget>
-#include <QVBoxLayout>
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QMutexLocker>
+#include <QUrl>
 
-TaskWindow::TaskWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_pages(new QStackedWidget(this))
+#include "client_codes.h"
+#include "download_info_model.h"
+#include "pop_info.h"
+#include "svc_common_util.h"
+#include "task_tree_model.h"
+#include "txt_err_code.h"
+#include "ui_task_window.h"
+
+namespace {
+
+const int kTaskEventGroup = 15;
+const int kTaskEventType = 69;
+enum { kDownloadUpdate = 1, kBatchStarted = 2, kBatchResult = 3 };
+const int kScheduleBatchKind = 2;
+const int kScheduleItemType = 2;
+const int kDownloadColumnWidths[] = {20, 350, 200, 150, 60, 50, 50, 40};
+const int kDownloadRowHeight = 46;
+
+bool IsUnfinished(int state)
 {
-    setObjectName(QStringLiteral("TaskWindow"));
-    setWindowTitle(tr("Task Management"));
-    resize(640, 400);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pages);
-    m_pages->addWidget(new QLabel(tr("Recording Download"), m_pages));
-    m_pages->addWidget(new QLabel(tr("Batch Configuration"), m_pages));
+    return state == DOWNLOAD_STATE_RUNNING || state == DOWNLOAD_STATE_WAITING;
 }
+
+void ShowTaskNotice(const QString& text, int page)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(3, text, std::string(), page));
+}
+
+} // namespace
+
+TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::TaskWindow)
+{
+    ui->setupUi(this);
+
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->setExclusive(true);
+    for (QPushButton* button : {ui->btn_Config, ui->btn_Download}) {
+        button->setObjectName(QStringLiteral("CustomTabBtn2"));
+        button->setCheckable(true);
+        m_pageButtons->addButton(button);
+    }
+    ui->btn_Download->setChecked(true);
+
+    m_downloadModel = new DownloadInfoModel(ui->tableView_RecDownload, &m_rows);
+    ui->tableView_RecDownload->setModel(m_downloadModel);
+    m_batchModel = new TaskTreeModel(ui->treeView_device, nullptr);
+    ui->treeView_device->setModel(m_batchModel);
+    ui->tab_devmaintenance->hide();
+
+    RecDownloadTableView* table = ui->tableView_RecDownload;
+    for (int column = 0; column < int(sizeof kDownloadColumnWidths / sizeof *kDownloadColumnWidths); ++column)
+        table->setColumnWidth(column, kDownloadColumnWidths[column]);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(kDownloadRowHeight);
+    table->horizontalHeader()->hide();
+    table->setAlternatingRowColors(false);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+
+    connect(ui->btn_Config, &QPushButton::clicked, this, &TaskWindow::OnShowConfigTab);
+    connect(ui->btn_Download, &QPushButton::clicked, this, &TaskWindow::OnShowDownloadTab);
+    connect(table, &TableViewEx::mouse_over_reset, this, &TaskWindow::OnMouseLeaveView);
+    connect(table, &RecDownloadTableView::btn_operator, this, &TaskWindow::OnBtnOpeartor);
+    connect(table, &RecDownloadTableView::btn_openfolder_del, this, &TaskWindow::OnBtnOpenFolderAndDel);
+    connect(this, &TaskWindow::report_event, this, &TaskWindow::onEventReport, Qt::QueuedConnection);
+    connect(ui->btn_Check, &QPushButton::clicked, this, &TaskWindow::OnSelectAll);
+    connect(this, &TaskWindow::check_event, m_downloadModel, &DownloadInfoModel::CheckAll);
+
+    Svc()->AttachServiceEvent(this, kTaskEventGroup);
+
+    ui->pushButtonStopAll->setObjectName(QStringLiteral("IconToolBtn"));
+    ui->pushButtonStopAll->setIcon(QIcon(QStringLiteral(":/pic/minibtn/stop_normal.png")));
+    ui->pushButton_CleanFinishedTask->setObjectName(QStringLiteral("IconToolBtn_Del"));
+    for (QPushButton* header :
+        {ui->btn_Check, ui->btn_FileName, ui->btn_StartEndTime, ui->btn_Progress, ui->btn_Operation})
+        header->setObjectName(QStringLiteral("HeaderBtn"));
+    ui->pushButtonClose->setObjectName(QStringLiteral("btnOk"));
+}
+
+TaskWindow::~TaskWindow()
+{
+    Svc()->DetachServiceEvent(this, kTaskEventGroup);
+    // No Update runs any more; copies still queued to this window die with it.
+    for (CEventBean* event : qAsConst(m_pendingEvents))
+        FreeEventCopy(event);
+    m_pendingEvents.clear();
+    ui->treeView_device->setModel(nullptr);
+    delete m_batchModel;
+    ui->tableView_RecDownload->setModel(nullptr);
+    delete m_downloadModel;
+    delete ui;
+}
+
+// ---- library reports --------------------------------------------------------------------
+
+void TaskWindow::Update(CEventBean* event)
+{
+    if (!event || event->nType != kTaskEventType)
+        return;
+    auto* copy = new CEventBean(*event);
+    switch (event->w3) {
+    case kDownloadUpdate: {
+        const auto* task = reinterpret_cast<const CDownloadTaskBean*>(event->w2);
+        copy->w2 = reinterpret_cast<long long>(task ? new CDownloadTaskBean(*task) : new CDownloadTaskBean);
+        break;
+    }
+    case kBatchStarted: {
+        const auto* ids = reinterpret_cast<const std::list<long long>*>(event->w2);
+        copy->w2 = reinterpret_cast<long long>(ids ? new std::list<long long>(*ids) : new std::list<long long>);
+        break;
+    }
+    case kBatchResult: {
+        const auto* result = reinterpret_cast<const CNewSubRecplanBean*>(event->w2);
+        copy->w2 = reinterpret_cast<long long>(result ? new CNewSubRecplanBean(*result) : new CNewSubRecplanBean);
+        break;
+    }
+    default:
+        delete copy;
+        return;
+    }
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_pendingEvents.insert(copy);
+    }
+    emit report_event(copy);
+}
+
+void TaskWindow::FreeEventCopy(CEventBean* event)
+{
+    switch (event->w3) {
+    case kDownloadUpdate:
+        delete reinterpret_cast<CDownloadTaskBean*>(event->w2);
+        break;
+    case kBatchStarted:
+        delete reinterpret_cast<std::list<long long>*>(event->w2);
+        break;
+    case kBatchResult:
+        delete reinterpret_cast<CNewSubRecplanBean*>(event->w2);
+        break;
+    default:
+        break;
+    }
+    delete event;
+}
+
+void TaskWindow::onEventReport(CEventBean* event)
+{
+    if (!event)
+        return;
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_pendingEvents.remove(event);
+    }
+    switch (event->w3) {
+    case kDownloadUpdate:
+        OnDownloadReport(*reinterpret_cast<const CDownloadTaskBean*>(event->w2));
+        break;
+    case kBatchStarted:
+        AddBatchTask(int(event->w1), *reinterpret_cast<const std::list<long long>*>(event->w2));
+        break;
+    case kBatchResult: {
+        const auto* result = reinterpret_cast<const CNewSubRecplanBean*>(event->w2);
+        UpdateBatchItem(result->nTaskId, result->lId, result->nResult);
+        break;
+    }
+    default:
+        break;
+    }
+    FreeEventCopy(event);
+    emit update_status();
+}
+
+void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        CDownloadTaskRow& row = m_rows[i];
+        if (row.bean.uTaskId != task.uTaskId)
+            continue;
+        row.bean = task;
+        m_downloadModel->RefreshRows(m_downloadModel->index(i, 3), m_downloadModel->index(i, 5));
+        const QString name = QString::fromStdString(row.strChnName);
+        if (task.nState == DOWNLOAD_STATE_STOPPED)
+            ShowTaskNotice(tr("Recording download(%1) stopped.").arg(name), TaskDownload);
+        else if (task.nState == DOWNLOAD_STATE_FINISHED)
+            ShowTaskNotice(tr("Recording download(%1) completed.").arg(name), TaskDownload);
+        return;
+    }
+    if (task.nState != DOWNLOAD_STATE_WAITING)
+        return;
+    CDownloadTaskRow row;
+    row.bean = task;
+    CChannelBean channel;
+    if (Svc()->GetChnInfo(task.lChnId, channel) == 0)
+        row.strChnName = channel.strName;
+    m_rows.prepend(row);
+    m_downloadModel->RefreshModel();
+    ShowTaskNotice(
+        tr("A recording download task is created(%1).").arg(QString::fromStdString(row.strChnName)), TaskDownload);
+}
+
+void TaskWindow::AddBatchTask(int taskId, const std::list<long long>& ids)
+{
+    ShowTaskNotice(tr("Started to configure recording schedules."), TaskBatchConfig);
+    QList<TaskTreeItem> items;
+    for (long long id : ids) {
+        CDeviceBean device;
+        Svc()->DevGetElement(ChnToDevId(id), device);
+        TaskTreeItem item(nullptr);
+        item.m_itemType = kScheduleItemType;
+        item.m_taskId = taskId;
+        item.m_devType = QString::fromStdString(device.strModel);
+        item.m_address = QString::fromStdString(device.strAddress2.empty() ? device.strAddress : device.strAddress2);
+        item.m_name = item.m_devType + item.m_address;
+        item.m_progress = 0;
+        item.m_status = tr("Waiting");
+        item.m_state = 1;
+        item.m_devId = id;
+        items.append(item);
+    }
+    TaskTreeItem* task = m_batchModel->AddTask(taskId, items, kScheduleBatchKind);
+
+    // The reset forgets the view's expansion: the expanded tasks and the new one are
+    // expanded again.
+    QList<TaskTreeItem*> expanded;
+    for (TaskTreeItem* row : qAsConst(m_batchModel->RootItem()->m_children))
+        if (row->m_expanded)
+            expanded.append(row);
+    expanded.append(task);
+    m_batchModel->BeginReset();
+    m_batchModel->EndReset();
+    m_batchModel->HideEmptyGroups();
+    for (TaskTreeItem* row : qAsConst(expanded))
+        ui->treeView_device->expand(m_batchModel->index(row->Row(), 0));
+    ui->treeView_device->viewport()->update();
+}
+
+void TaskWindow::UpdateBatchItem(int taskId, long long id, int result)
+{
+    const QString status = result == 0 ? tr("Succeeded.") : TxtErrCode::GetInstance()->GetErrorText(result);
+    TaskTreeViewEx* view = ui->treeView_device;
+    TaskTreeItem* root = m_batchModel->RootItem();
+    QList<bool> wasExpanded;
+    for (int r = 0; r < root->ChildCount(); ++r) {
+        TaskTreeItem* task = root->Child(r);
+        if (task->m_taskId == taskId) {
+            for (TaskTreeItem* device : qAsConst(task->m_children)) {
+                if (device->m_devId != id)
+                    continue;
+                device->m_status = status;
+                device->m_state = result == 0 ? 0 : 2;
+                device->m_progress = 100;
+                break;
+            }
+        }
+        wasExpanded.append(view->isExpanded(m_batchModel->index(r, 0)));
+    }
+    view->reset();
+    // The view's reset shows every row again.
+    m_batchModel->HideEmptyGroups();
+    for (int r = 0; r < wasExpanded.size(); ++r) {
+        root->Child(r)->SetExpanded(wasExpanded.at(r));
+        view->setExpanded(m_batchModel->index(r, 0), wasExpanded.at(r));
+    }
+}
+
+// ---- pages and state ---------------------------------------------------------------------
 
 void TaskWindow::ShowTab(int taskType)
 {
-    if (taskType == TaskDownload || taskType == TaskBatchConfig)
-        m_pages->setCurrentIndex(taskType - 1);
+    if (taskType == TaskDownload) {
+        ui->tab_devmaintenance->hide();
+        ui->tab_download->show();
+        ui->btn_Download->setChecked(true);
+    } else if (taskType == TaskBatchConfig) {
+        ui->tab_download->hide();
+        ui->tab_devmaintenance->show();
+        ui->btn_Config->setChecked(true);
+    }
 }
 
 int TaskWindow::CurrentTab() const
 {
-    return m_pages->currentIndex() + 1;
+    return ui->tab_devmaintenance->isHidden() ? TaskDownload : TaskBatchConfig;
+}
+
+bool TaskWindow::HasUnfinishedDownload() const
+{
+    for (const CDownloadTaskRow& row : m_rows)
+        if (IsUnfinished(row.bean.nState))
+            return true;
+    return false;
 }
 
 void TaskWindow::StopAllDownloads()
 {
-    if (!m_unfinished)
-        return;
-    m_unfinished = false;
-    emit update_status();
+    for (const CDownloadTaskRow& row : qAsConst(m_rows))
+        if (IsUnfinished(row.bean.nState))
+            Svc()->BatchTaskStop(row.bean.uTaskId);
 }
 
-void TaskWindow::SetUnfinishedForTest(bool unfinished)
+void TaskWindow::OpenLocalPath(const QString& path)
 {
-    m_unfinished = unfinished;
-    emit update_status();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to open.")));
+}
+
+void TaskWindow::OnShowConfigTab()
+{
+    ShowTab(TaskBatchConfig);
+}
+
+void TaskWindow::OnShowDownloadTab()
+{
+    ShowTab(TaskDownload);
+}
+
+void TaskWindow::on_pushButtonClose_clicked()
+{
+    close();
+}
+
+// ---- download rows ------------------------------------------------------------------------
+
+void TaskWindow::on_tableView_RecDownload_entered(const QModelIndex& index)
+{
+    m_downloadModel->SetHoverRow(index.row());
+}
+
+void TaskWindow::OnMouseLeaveView()
+{
+    m_downloadModel->SetHoverRow(-1);
+}
+
+void TaskWindow::OnSelectAll()
+{
+    emit check_event();
+}
+
+void TaskWindow::on_pushButtonStopAll_clicked()
+{
+    QList<unsigned int>& checked = m_downloadModel->CheckedIds();
+    if (checked.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
+        return;
+    }
+    for (const CDownloadTaskRow& row : qAsConst(m_rows))
+        if (IsUnfinished(row.bean.nState) && checked.contains(row.bean.uTaskId))
+            Svc()->BatchTaskStop(row.bean.uTaskId);
+    checked.clear();
+    m_downloadModel->RefreshModel();
+}
+
+void TaskWindow::RemoveRow(int row)
+{
+    const unsigned int taskId = m_rows.at(row).bean.uTaskId;
+    Svc()->AvRecordDownloadTaskClear(taskId);
+    m_rows.removeAt(row);
+    m_downloadModel->ForgetTask(taskId);
+    m_downloadModel->RefreshModel();
+}
+
+void TaskWindow::on_pushButton_CleanFinishedTask_clicked()
+{
+    for (int row = m_rows.size() - 1; row >= 0; --row)
+        if (!IsUnfinished(m_rows.at(row).bean.nState))
+            RemoveRow(row);
+}
+
+QString TaskWindow::FullPath(const CDownloadTaskRow& row)
+{
+    const QString joined
+        = QString::fromLocal8Bit(row.bean.strFolder.c_str()) + QString::fromLocal8Bit(row.bean.strFile.c_str());
+    QString path;
+    CCommonUtil::ConvertFolderPath(joined, path);
+    return path;
+}
+
+bool TaskWindow::RevealFile(const QString& path)
+{
+    if (CCommonUtil::FindFileExists(path.toUtf8().constData()) != 1)
+        return false;
+    CCommonUtil::SelectAssignedFile(path);
+    return true;
+}
+
+void TaskWindow::OnBtnOpeartor(int row, int column)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const CDownloadTaskRow& task = m_rows.at(row);
+    const QString path = FullPath(task);
+    const int state = task.bean.nState;
+    if (column == 4) {
+        if (state == DOWNLOAD_STATE_STOPPED)
+            OpenLocalPath(path);
+        return;
+    }
+    if (column != 5)
+        return;
+    switch (state) {
+    case DOWNLOAD_STATE_FINISHED:
+        OpenLocalPath(path);
+        break;
+    case DOWNLOAD_STATE_STOPPED: {
+        CDownloadTaskBean resume = task.bean;
+        resume.strFile = CCommonUtil::GetRecordFileChnName(task.bean.strFile);
+        resume.uProgress = 0;
+        resume.nState = DOWNLOAD_STATE_WAITING;
+        resume.lResume1 = 0;
+        resume.nResume2 = 0;
+        resume.nResume3 = 0;
+        Svc()->AvRecordReDownload(resume);
+        break;
+    }
+    case DOWNLOAD_STATE_RUNNING:
+    case DOWNLOAD_STATE_WAITING:
+        Svc()->BatchTaskStop(task.bean.uTaskId);
+        break;
+    default:
+        break;
+    }
+}
+
+void TaskWindow::OnBtnOpenFolderAndDel(int row, int column)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const CDownloadTaskBean& bean = m_rows.at(row).bean;
+    if (column == 7) {
+        if (IsUnfinished(bean.nState))
+            Svc()->BatchTaskStop(bean.uTaskId);
+        RemoveRow(row);
+        return;
+    }
+    if (column != 6)
+        return;
+    const QString folder = QString::fromLocal8Bit(bean.strFolder.c_str());
+    QString converted;
+    CCommonUtil::ConvertFolderPath(folder, converted);
+    const QString file = converted + QString::fromLocal8Bit(bean.strFile.c_str());
+    switch (bean.nState) {
+    case DOWNLOAD_STATE_FINISHED:
+    case DOWNLOAD_STATE_STOPPED:
+        if (!RevealFile(file))
+            OpenLocalPath(folder);
+        break;
+    case DOWNLOAD_STATE_RUNNING: {
+        // The file may still be written under its name without the extension.
+        const int dot = file.lastIndexOf(QLatin1Char('.'));
+        if (!RevealFile(file) && (dot < 0 || !RevealFile(file.left(dot))))
+            OpenLocalPath(folder);
+        break;
+    }
+    default:
+        OpenLocalPath(folder);
+        break;
+    }
 }

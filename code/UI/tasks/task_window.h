@@ -1,34 +1,93 @@
 #pragma once
-// The "Task Management" window: recording downloads and batch configuration tasks.
-// For now it holds its two pages and the unfinished-download state only.
+// The "Task Management" window: follows the library's download tasks and
+// recording-schedule batches (event group 15, type 69) on two pages. It starts no task;
+// its rows change only through the library's reports. Made hidden by the status bar and
+// kept for its life; closing only hides it. GUI thread, except Update.
 
-#include <QWidget>
+#include <QMutex>
+#include <QSet>
+#include <list>
 
-class QStackedWidget;
+#include "dialog_ex.h"
+#include "download_task_row.h"
+#include "svc_observer.h"
 
-class TaskWindow : public QWidget
+class DownloadInfoModel;
+class QButtonGroup;
+class QModelIndex;
+class TaskTreeModel;
+
+namespace Ui {
+class TaskWindow;
+}
+
+class TaskWindow : public DialogEx, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     enum TaskType { TaskDownload = 1, TaskBatchConfig = 2 };
 
     explicit TaskWindow(QWidget* parent = nullptr);
+    ~TaskWindow() override;
 
-    // 1 selects "Recording Download", 2 "Batch Configuration"; other values change nothing.
+    // Library thread: copies a task report and queues it to the window.
+    using IObserver<CEventBean>::Update;
+    void Update(CEventBean* event) override;
+
+    // 1 shows the download page, 2 the batch page; other values change nothing. Does
+    // not show the window.
     void ShowTab(int taskType);
     // The task type of the page shown.
     int CurrentTab() const;
-    // True while a download task is downloading or waiting.
-    bool HasUnfinishedDownload() const { return m_unfinished; }
-    // Stops every download that is downloading or waiting.
+    // True while a download row is downloading or waiting.
+    bool HasUnfinishedDownload() const;
+    // Stops every downloading and waiting task; the rows change with the reports.
     void StopAllDownloads();
-    // Test hook: marks downloads as unfinished (or not) and reports the change.
-    void SetUnfinishedForTest(bool unfinished);
+    // Opens a file or folder with the system's application; "Failed to open." otherwise.
+    void OpenLocalPath(const QString& path);
+
+    Ui::TaskWindow* Form() const { return ui; }
+    const DownloadRowList& Rows() const { return m_rows; }
+    DownloadInfoModel* DownloadModel() const { return m_downloadModel; }
+    TaskTreeModel* BatchModel() const { return m_batchModel; }
 
 signals:
+    void report_event(CEventBean* event);
+    void check_event();
+    // After every handled report.
     void update_status();
 
+public slots:
+    void onEventReport(CEventBean* event);
+    void on_pushButton_CleanFinishedTask_clicked();
+    void on_tableView_RecDownload_entered(const QModelIndex& index);
+    void OnMouseLeaveView();
+    void OnBtnOpeartor(int row, int column);
+    void OnBtnOpenFolderAndDel(int row, int column);
+    void on_pushButtonStopAll_clicked();
+    void on_pushButtonClose_clicked();
+    void OnShowConfigTab();
+    void OnShowDownloadTab();
+    void OnSelectAll();
+
 private:
-    QStackedWidget* m_pages;
-    bool m_unfinished = false;
+    void OnDownloadReport(const CDownloadTaskBean& task);
+    void AddBatchTask(int taskId, const std::list<long long>& ids);
+    void UpdateBatchItem(int taskId, long long id, int result);
+    // Clears the task in the library and takes its row out of the list.
+    void RemoveRow(int row);
+    // The folder and file of a row joined, in the library's path form.
+    static QString FullPath(const CDownloadTaskRow& row);
+    // Reveals path in the file browser when it is a file; false otherwise.
+    static bool RevealFile(const QString& path);
+    static void FreeEventCopy(CEventBean* event);
+
+    Ui::TaskWindow* ui;
+    DownloadRowList m_rows;
+    DownloadInfoModel* m_downloadModel = nullptr;
+    TaskTreeModel* m_batchModel = nullptr;
+    QButtonGroup* m_pageButtons = nullptr;
+    // Copies queued to onEventReport; freed here when the window dies first.
+    QMutex m_pendingMutex;
+    QSet<CEventBean*> m_pendingEvents;
 };

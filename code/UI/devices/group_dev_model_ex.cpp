@@ -1,0 +1,78 @@
+#include "group_dev_model_ex.h"
+
+#include <QColor>
+
+#include "row_ticks.h"
+#include "svc_result_codes.h"
+#include "txt_err_code.h"
+
+GroupDevModelEx::GroupDevModelEx(TableViewEx* view, QList<GroupCameraRow>* rows, QObject* parent)
+    : ModelEx(view, parent), m_rows(rows)
+{
+    m_headerLabels << QStringLiteral("√") << tr("Name") << tr("IP Address") << tr("Status");
+    SetIpColumn(ColIp);
+    connect(this, &ModelEx::changePos, this, &GroupDevModelEx::OnChangePos);
+}
+
+int GroupDevModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_rows ? 0 : m_rows->size();
+}
+
+int GroupDevModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColCount;
+}
+
+QVariant GroupDevModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const GroupCameraRow& row = m_rows->at(index.row());
+    if (role == Qt::CheckStateRole && index.column() == ColCheck)
+        return m_checked.contains(row.deviceId) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::ForegroundRole)
+        return SvcStatusOnline(row.status) ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x93, 0x9F, 0xB1);
+    if (role != Qt::DisplayRole)
+        return ModelEx::data(index, role);
+    switch (index.column()) {
+    case ColCheck:
+        return QString();
+    case ColName:
+        return row.name;
+    case ColIp:
+        return row.address;
+    case ColStatus:
+        if (SvcStatusOnline(row.status))
+            return tr("Online");
+        return tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetErrorTextInSentence(row.status));
+    default:
+        return QVariant();
+    }
+}
+
+bool GroupDevModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::CheckStateRole || index.column() != ColCheck)
+        return false;
+    const DEV_ID id = m_rows->at(index.row()).deviceId;
+    if (value.toInt() == Qt::Unchecked)
+        m_checked.removeOne(id);
+    else if (value.toInt() == Qt::Checked)
+        m_checked.append(id);
+    else
+        return false;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+void GroupDevModelEx::ToggleCheckAll()
+{
+    RowTicks::Toggle(m_checked, *m_rows, m_view, [](const GroupCameraRow& row) { return row.deviceId; });
+    RefreshModel();
+}
+
+void GroupDevModelEx::OnChangePos(int first, int second)
+{
+    RowTicks::Swap(m_rows, first, second);
+}

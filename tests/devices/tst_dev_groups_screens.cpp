@@ -1,0 +1,90 @@
+// The device management page (devices with discovery results, and the "Group" tab with
+// the cameras of "Gate") and the "Import Camera" dialog, on a real X server with the
+// shipped style sheet.
+#include <QAbstractItemView>
+#include <QDir>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "client_codes.h"
+#include "dev_cloud.h"
+#include "dev_fixture.h"
+#include "dev_manage_form.h"
+#include "dev_manage_group.h"
+#include "dev_page_screens.h"
+#include "dev_search_form.h"
+#include "group_fixture.h"
+#include "group_import.h"
+#include "group_show_dev.h"
+#include "tree_view_ex.h"
+
+class TstDevGroupsScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void page();
+    void importDialog();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstDevGroupsScreens::initTestCase()
+{
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+    DevCloud::InstallPage();
+}
+
+void TstDevGroupsScreens::cleanupTestCase()
+{
+    QThreadPool::globalInstance()->waitForDone(kServiceWaitMs);
+    SimControl::FlushEvents(kServiceWaitMs);
+    delete m_site;
+}
+
+void TstDevGroupsScreens::page()
+{
+    DevManageForm page;
+    for (DevSearchForm* form : page.findChildren<DevSearchForm*>("oSearch"))
+        form->SetCycleInterval(3600000);
+    DevSearchForm* search = page.findChild<QWidget*>("oPageEncode")->findChild<DevSearchForm*>("oSearch");
+    page.InitPage();
+    page.resize(1280, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    SettlePage();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        search->findChild<QAbstractItemView*>("oOnlineEnctableView")->model()->rowCount() >= 2, kServiceWaitMs);
+    ShootPage(&page, "dev_manage_devices");
+
+    page.Tabs()->setCurrentIndex(1);
+    auto* list = page.findChild<DevManageGroup*>(QStringLiteral("oGroupWidget"));
+    QModelIndex gate = GroupFixture::NodeIndex(list->Model(), qlonglong(2));
+    list->findChild<TreeViewEx*>(QStringLiteral("treeView"))->setCurrentIndex(gate);
+    list->on_pushTreeItemButton(-1, gate);
+    auto* cameras = page.findChild<GroupShowDev*>(QStringLiteral("oGroupWidgetView"));
+    QCOMPARE(cameras->Rows().size(), 3);
+    cameras->Model()->setData(cameras->Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    ShootPage(&page, "dev_manage_groups");
+}
+
+void TstDevGroupsScreens::importDialog()
+{
+    GroupImport dlg;
+    dlg.SelectGroup(2);
+    QModelIndex ipc = dlg.DeviceModel()->index(0, 0);
+    dlg.DeviceModel()->setData(dlg.DeviceModel()->index(0, 0, ipc), Qt::Checked, Qt::CheckStateRole);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    ShootPage(&dlg, "group_import");
+}
+
+QTEST_MAIN(TstDevGroupsScreens)
+#include "tst_dev_groups_screens.moc"
