@@ -1929,6 +1929,33 @@
     </message>
 </context>
 <context>
+    <name>DecoderChnConfig</name>
+    <message>
+        <source>Video Wall Resolution</source>
+        <translation>电视墙分辨率</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>解码器</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DecoderDevModelEx</name>
     <message>
         <source>Device Name</source>
@@ -7624,6 +7651,57 @@
     <message>
         <source>Play on Wall</source>
         <translation>上墙播放</translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigDlg</name>
+    <message>
+        <source>Video Wall  Info</source>
+        <translation>电视墙信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>规格</translation>
+    </message>
+    <message>
+        <source>Resolution </source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Auto-Bind Channel</source>
+        <translation>自动绑定通道</translation>
+    </message>
+    <message>
+        <source>Decoding Channel</source>
+        <translation>解码通道</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Video Wall %1</source>
+        <translation>电视墙%1</translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation>请选择分辨率。</translation>
+    </message>
+    <message>
+        <source>Please enter the video wall name.</source>
+        <translation>请输入电视墙名称。</translation>
+    </message>
+    <message>
+        <source>Please bind decoding channel(s).</source>
+        <translation>请绑定解码通道。</translation>
     </message>
 </context>
 <context>

@@ -1929,6 +1929,33 @@
     </message>
 </context>
 <context>
+    <name>DecoderChnConfig</name>
+    <message>
+        <source>Video Wall Resolution</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DecoderDevModelEx</name>
     <message>
         <source>Device Name</source>
@@ -7623,6 +7650,57 @@
     </message>
     <message>
         <source>Play on Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigDlg</name>
+    <message>
+        <source>Video Wall  Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resolution </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto-Bind Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Decoding Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Wall %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the video wall name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please bind decoding channel(s).</source>
         <translation></translation>
     </message>
 </context>

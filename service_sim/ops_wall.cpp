@@ -267,12 +267,9 @@ bool WallDeviceExists(CServiceManagerPrivate* d, DEV_ID device, int* type)
     return t.isValid();
 }
 
-// The capability a decoder gives its walls.
-bool WallDecoderCap(CServiceManagerPrivate* d, DEV_ID device, int wallType, CKVJCapability& cap)
+// The capability a decoder of that device type gives a wall of that type.
+void WallTypeCap(int type, int wallType, CKVJCapability& cap)
 {
-    int type = 0;
-    if (!WallDeviceExists(d, device, &type))
-        return false;
     cap = CKVJCapability();
     cap.lstOutFormat = {1, 2, 3, 8, 12, 13, 20, 21, 24, 25};
     cap.lstLed = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -301,7 +298,25 @@ bool WallDecoderCap(CServiceManagerPrivate* d, DEV_ID device, int wallType, CKVJ
         cap.nLedLimit = 8;
         cap.nOpenMode = WND_OPEN_NONE;
     }
+}
+
+// The capability a decoder gives its walls.
+bool WallDecoderCap(CServiceManagerPrivate* d, DEV_ID device, int wallType, CKVJCapability& cap)
+{
+    int type = 0;
+    if (!WallDeviceExists(d, device, &type))
+        return false;
+    WallTypeCap(type, wallType, cap);
     return true;
+}
+
+// The device a wall belongs to: its own, or for a DC or card wall that names none, the
+// decoder of its first bound output.
+DEV_ID WallOwnDevice(CServiceManagerPrivate* d, const CVideoWallInfo& info)
+{
+    if (info.nWallType == VIDEO_WALL_PZ || WallDeviceExists(d, info.lDecDevId, nullptr) || info.mapBind.empty())
+        return info.lDecDevId;
+    return info.mapBind.begin()->second.lOutChn & 0xFFFFFFFFLL;
 }
 
 int WallEditInfo(CServiceManagerPrivate* d, const CVideoWallInfo& info)
@@ -383,7 +398,8 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
         if (WallCheckName(d, named) != SVC_OK)
             return call.Done(kErrNameExists);
         wall.info = info;
-        if (!WallDecoderCap(d, info.lDecDevId, info.nWallType, wall.cap))
+        wall.info.lDecDevId = WallOwnDevice(d, info);
+        if (!WallDecoderCap(d, wall.info.lDecDevId, info.nWallType, wall.cap))
             return call.Done(SVC_ERR_NOT_FOUND);
         wall.info.lWallId = SimWallNewId(d, "wall");
         // A new wall starts with one empty scene.
@@ -483,8 +499,14 @@ int CServiceManager::VideoWallGetCap(CVideoWallInfo& info, CKVJCapability& cap)
         cap = w.cap;
         return call.Done(SVC_OK);
     }
-    // A wall not yet added: the capability of its decoder.
-    return call.Done(WallDecoderCap(d, info.lDecDevId, info.nWallType, cap) ? SVC_OK : SVC_ERR_NOT_FOUND);
+    // A wall not yet added: the capability of its decoder, or of its type while a DC or
+    // card wall has no decoder yet.
+    if (WallDecoderCap(d, WallOwnDevice(d, info), info.nWallType, cap))
+        return call.Done(SVC_OK);
+    if (info.nWallType == VIDEO_WALL_PZ)
+        return call.Done(SVC_ERR_NOT_FOUND);
+    WallTypeCap(0, info.nWallType, cap);
+    return call.Done(SVC_OK);
 }
 
 int CServiceManager::PzDevGetCap(DEV_ID kvj, CKVJCapability& cap)

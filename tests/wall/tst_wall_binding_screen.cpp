@@ -1,16 +1,21 @@
 // The splice dialog on the demo card wall under a real X server with the shipped style
 // sheet: window 1 shown as one spliced screen over screens 1 and 2, the others bound;
-// and a fresh bind and splice bar with its four buttons. Kept as PNGs for people to look at.
+// a fresh bind and splice bar with its four buttons; the wall configuration dialog editing
+// the demo card wall and the output format dialog filled for a demo output. Kept as PNGs
+// for people to look at.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "decoder_chnconfig.h"
 #include "screen_shot.h"
 #include "sim_control.h"
 #include "test_site.h"
 #include "wall_cfg_pane.h"
+#include "wall_config_dlg.h"
 #include "wall_layout.h"
 #include "wall_split_dlg.h"
 #include "wall_wnd.h"
@@ -37,6 +42,8 @@ private slots:
     void initTestCase();
     void spliceDialog();
     void bar();
+    void configDialog();
+    void outputDialog();
 };
 
 void TstWallBindingScreen::initTestCase()
@@ -80,6 +87,29 @@ void TstWallBindingScreen::bar()
                 light += qGray(icon.pixel(x, y)) > 110 ? 1 : 0;
         QVERIFY2(light > 20, name);
     }
+}
+
+void TstWallBindingScreen::configDialog()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    WallConfigDlg dlg(VIDEO_WALL_CARD, 0, kCardWall);
+    auto* grid = dlg.findChild<WallWnd*>();
+    QCOMPARE(grid->Cell(0, 0)->m_nColSpan, 2);
+    QVERIFY(HasContent(Shoot(&dlg, QStringLiteral("wall_config_dialog"))));
+    QVERIFY(grid->Cell(0, 0)->width() > 2 * grid->Cell(1, 0)->width() - 10);
+}
+
+void TstWallBindingScreen::outputDialog()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    DecoderChnConfig dlg;
+    dlg.SetChannel(MakeChnId(20, 1), 20);
+    QCOMPARE(dlg.findChild<QComboBox*>()->currentData().toInt(), 20);
+    QVERIFY(HasContent(Shoot(&dlg, QStringLiteral("wall_output_format_dialog"))));
 }
 
 QTEST_MAIN(TstWallBindingScreen)
