@@ -95,14 +95,6 @@ def close_all(c, col):
     c.line(17, 7, 7, 17, 2, col)
 
 
-def splice(c, col):
-    c.frame(5, 5, 19, 19, 1.6, col, 1)
-    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
-        x0, y0 = 12 - sx * 11, 12 - sy * 11
-        x1, y1 = 12 - sx * 8, 12 - sy * 8
-        c.line(x0, y0, x1, y1, 1.5, col)
-
-
 def led(c, col, on):
     c.frame(2, 6, 22, 18, 1.4, col, 2)
     c.rect(5, 10, 13, 14, col)
@@ -163,7 +155,7 @@ DRAWINGS = {
     'split_1': grid(1), 'split_4': grid(2), 'split_9': grid(3), 'split_16': grid(4), 'layout_more': layout_more,
     'play': play, 'pause': pause, 'stop': stop, 'bottom': bottom, 'lock': lock, 'unlock': unlock,
     'full': full, 'save': save, 'open_wnd': open_wnd, 'open_coord': open_coord, 'close_all': close_all,
-    'splice': splice, 'led_on': lambda c, col: led(c, col, True), 'led_off': lambda c, col: led(c, col, False),
+    'led_on': lambda c, col: led(c, col, True), 'led_off': lambda c, col: led(c, col, False),
     'lock_all': lock_all, 'unlock_all': unlock_all, 'play_all': play_all, 'stop_all': stop_all,
     'renumber': renumber, 'add': add, 'edit': edit, 'delete': delete,
 }
