@@ -1,7 +1,9 @@
 // The wall control panel's LED list: rows from a list, the enable button's state and
 // request, multi-line texts, and the ids the row buttons emit.
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -37,6 +39,7 @@ private slots:
     void enableButton();
     void editAndDeleteEmitRowId();
     void emptyListClears();
+    void editDelegate();
 };
 
 void TstWallCtrlLed::names()
@@ -132,6 +135,28 @@ void TstWallCtrlLed::emptyListClears()
     page.SetLedList({});
     QCOMPARE(page.findChild<QTableWidget*>(QStringLiteral("tableWidget"))->rowCount(), 0);
     QVERIFY(page.GetLedList().empty());
+}
+
+void TstWallCtrlLed::editDelegate()
+{
+    EditDelegate d;
+    QWidget parent;
+    QStyleOptionViewItem opt;
+    opt.rect = QRect(3, 4, 120, 30);
+    QVERIFY(!d.createEditor(&parent, opt, QModelIndex()));
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("Lobby"));
+    auto* edit = qobject_cast<QLineEdit*>(d.createEditor(&parent, opt, model.index(0, 0)));
+    QVERIFY(edit);
+    QCOMPARE(edit->maxLength(), 32);
+    QCOMPARE(edit->height(), 30);
+    d.setEditorData(edit, model.index(0, 0));
+    QCOMPARE(edit->text(), QStringLiteral("Lobby"));
+    edit->setText(QStringLiteral("Gate"));
+    d.setModelData(edit, &model, model.index(0, 0));
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Gate"));
+    d.updateEditorGeometry(edit, opt, model.index(0, 0));
+    QCOMPARE(edit->geometry(), opt.rect);
 }
 
 QTEST_MAIN(TstWallCtrlLed)
