@@ -725,7 +725,7 @@ void TstWallPage::stopWait()
     QVERIFY(!op->IsStopWaiting());
     QVERIFY(!op->StopOverlay()->isVisible());
     SimControl::ClearCalls();
-    RunTimersDueWithin(WallOperateForm::kStopWaitMs + 100);
+    RunTimersDueWithin(WallOperateForm::kStopWaitMs * 6 / 5);
     QCOMPARE(CallCount("VideoWallGetCurScene"), 0);
 
     // A refused start keeps the lock with the pause button disabled.

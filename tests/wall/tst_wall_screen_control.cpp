@@ -324,11 +324,15 @@ void TstWallScreenControl::addEvents()
 
 void TstWallScreenControl::selectionFollowsWallId()
 {
-    // Listed out of id order: tabs are appended 30, 10, 20.
-    QVERIFY(LoadPzWalls(m_case->dir, {30, 10, 20}));
+    QVERIFY(LoadPzWalls(m_case->dir, {10, 20, 30}));
     QVERIFY(m_case->site.Login() == 0);
     WallConfigForm tab;
     tab.InitForm();
+    // Walls arriving out of id order: the tabs run 30, 20, 10.
+    tab.OnWallChanged(10, 1);
+    tab.OnWallChanged(20, 1);
+    tab.OnWallChanged(20, 0);
+    tab.OnWallChanged(10, 0);
     QCOMPARE(tab.WallCount(), 3);
     auto check = [&tab](const QList<int>& ids) {
         for (int id : ids) {
@@ -355,10 +359,12 @@ void TstWallScreenControl::selectionFollowsWallId()
 
 void TstWallScreenControl::deleteSelected()
 {
-    QVERIFY(LoadPzWalls(m_case->dir, {30, 10, 20}));
+    QVERIFY(LoadPzWalls(m_case->dir, {10, 20, 30}));
     QVERIFY(m_case->site.Login() == 0);
     WallConfigForm tab;
     tab.InitForm();
+    tab.OnWallChanged(10, 1);
+    tab.OnWallChanged(10, 0);
     emit tab.WallButton(10)->sig_SelWall(tab.WallButton(10)->WallInfo());
     tab.OnWallChanged(10, 1);
     QVERIFY(!tab.WallButton(10));
