@@ -14,10 +14,6 @@ namespace {
 
 const char* const kConfigFormLogSource = "code/UI/wall_configform";
 
-const char* const kConfigCurWallStyle = "QPushButton{background-color: #0089fa; color:#ffffff;}"
-                                        "                                      "
-                                        "QFrame{background-color: #0089fa;}";
-
 void ConfigFormLog(int level, const QString& text, int line)
 {
     Svc()->SysLog(
@@ -152,7 +148,7 @@ void WallConfigForm::OnSwitchWall(CVideoWallInfo oWall)
     ui->oMenuPanel->SetCurWallId(oWall.lWallId);
     for (auto it = m_mapWallBtns.cbegin(); it != m_mapWallBtns.cend(); ++it)
         it.value()->setStyleSheet(
-            QLatin1String(it.key() == oWall.lWallId ? kConfigCurWallStyle : WallAddWallBtn::kNormalStyle));
+            QLatin1String(it.key() == oWall.lWallId ? WallAddWallBtn::kCurrentStyle : WallAddWallBtn::kNormalStyle));
     // The tabs are found by the wall they carry: they are appended in arrival order,
     // which need not be the order of the ids.
     const int nGrid = GridIndex(oWall.lWallId);

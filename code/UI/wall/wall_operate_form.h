@@ -59,7 +59,6 @@ public:
     static constexpr int kMaxCardWalls = 2;
     // How long the main window stays covered after a wall patrol was stopped.
     static constexpr int kStopWaitMs = 5000;
-    static const char* const kCurWallStyle;
 
     explicit WallOperateForm(QWidget* parent = nullptr);
     ~WallOperateForm() override;

@@ -14,10 +14,6 @@
 #include "wall_patrol_progress.h"
 #include "wall_video_wall.h"
 
-const char* const WallOperateForm::kCurWallStyle = "QPushButton{background-color: #0089fa; color:#ffffff;}"
-                                                   "                                      "
-                                                   "QFrame{background-color: #0089fa;}";
-
 void WallOperateForm::RefreshWalls()
 {
     HidePtz();
@@ -39,7 +35,7 @@ void WallOperateForm::AddWall(CVideoWallInfo& oWall, bool bQuery)
         return;
     ui->oWallArea->AddWall(oWall, m_bOperateRight);
     auto* pBtn = new WallAddWallBtn(oWall, m_bConfigRight, this);
-    pBtn->setStyleSheet(QLatin1String(kCurWallStyle));
+    pBtn->setStyleSheet(QLatin1String(WallAddWallBtn::kCurrentStyle));
     connect(pBtn, &WallAddWallBtn::sig_EditWall, this, &WallOperateForm::OnEditWall);
     connect(pBtn, &WallAddWallBtn::sig_DelWall, this, &WallOperateForm::OnDelWall);
     connect(pBtn, &WallAddWallBtn::sig_SelWall, this, QOverload<CVideoWallInfo>::of(&WallOperateForm::OnSwitchWall));
@@ -200,7 +196,7 @@ void WallOperateForm::OnSwitchWall()
     }
     for (auto it = m_mapWallBtns.cbegin(); it != m_mapWallBtns.cend(); ++it)
         it.value()->setStyleSheet(
-            QLatin1String(it.key() == m_lCurWallId ? kCurWallStyle : WallAddWallBtn::kNormalStyle));
+            QLatin1String(it.key() == m_lCurWallId ? WallAddWallBtn::kCurrentStyle : WallAddWallBtn::kNormalStyle));
     ui->oLocalchn->LoadWall(m_lCurWallId);
 }
 
