@@ -1,14 +1,17 @@
 // The wall page on the demo site under a real X server with the shipped style sheet:
 // the operation tab on "DC Wall" with its windows, then on "PZ Wall", then the Screen
-// Control tab. Kept as PNGs for people to look at.
+// Control tab, and its power control with a delayed switch-off pending. Kept as PNGs
+// for people to look at.
 #include <QDir>
 #include <QTabWidget>
 #include <QtTest>
 
+#include "custom_check.h"
 #include "screen_shot.h"
 #include "test_site.h"
 #include "wall_area.h"
 #include "wall_config_form.h"
+#include "wall_contral.h"
 #include "wall_form.h"
 #include "wall_operate_form.h"
 #include "wall_scene.h"
@@ -60,6 +63,15 @@ void TstWallPageScreens::page()
     QVERIFY(page.ConfigForm()->isVisible());
     QTest::qWait(300);
     shot = ShootScreen(&page, folder, QStringLiteral("wall_page_screen_control"));
+    QVERIFY(HasContent(shot));
+
+    // A delayed switch-off pending: the panel with its hourglass.
+    WallContral* power = page.ConfigForm()->CurControl();
+    power->findChild<CustomCheck*>(QStringLiteral("delayedCheckBox"))->SetChecked(true);
+    power->OnSwitchOffAll();
+    QVERIFY(power->findChild<QWidget*>(QStringLiteral("pop_delayclose"))->isVisible());
+    QTest::qWait(300);
+    shot = ShootScreen(power, folder, QStringLiteral("wall_page_delayed_switch_off"));
     QVERIFY(HasContent(shot));
 }
 
