@@ -48,7 +48,8 @@ void WallOperateForm::AddWall(CVideoWallInfo& oWall, bool bQuery)
 void WallOperateForm::QueryPatrolStatus(WALL_ID lWallId)
 {
     int nRunning = 0;
-    tagPatrolStatus eStatus = tagPatrolStatus(255);
+    // Anything but playing shows the paused look; 255 lies outside the enumeration.
+    tagPatrolStatus eStatus = PATROL_STATUS_NONE;
     Svc()->GetPatrolStatus(lWallId, nRunning, eStatus);
     SetPatrolStatus(nRunning != 0, int(eStatus));
 }
