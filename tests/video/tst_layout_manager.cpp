@@ -302,7 +302,6 @@ void TstLayoutManager::layoutForCount()
     QCOMPARE(TestSite::Logged(3, QStringLiteral("Invalid num [%1]").arg(count)), count <= 0);
 }
 
-
 void TstLayoutManager::manyPanesOverTurns()
 {
     Grid g(64);
