@@ -30,6 +30,14 @@ void AlongRow(QList<Cell>& cells, int row, int firstColumn, int count)
         cells.append({row, firstColumn + i, 1, 1});
 }
 
+// A hidden widget that keeps its cell in the grid layout, or one that gives it up.
+void KeepCellWhenHidden(QWidget* pane, bool keep)
+{
+    QSizePolicy policy = pane->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    pane->setSizePolicy(policy);
+}
+
 // Cells down one column from a first row.
 void DownColumn(QList<Cell>& cells, int column, int firstRow, int count)
 {
@@ -210,9 +218,7 @@ void LayoutManager::SetLayout(VIDEO_LAYOUT_E layout, bool force)
             pane->show();
             continue;
         }
-        QSizePolicy policy = pane->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        pane->setSizePolicy(policy);
+        KeepCellWhenHidden(pane, true);
         m_lstPending.append(pane);
     }
     AskTurn();
@@ -235,9 +241,7 @@ void LayoutManager::ShowPending(int count)
         QWidget* pane = m_lstPending.takeFirst();
         if (!pane)
             continue;
-        QSizePolicy policy = pane->sizePolicy();
-        policy.setRetainSizeWhenHidden(false);
-        pane->setSizePolicy(policy);
+        KeepCellWhenHidden(pane, false);
         pane->show();
         if (m_shownLate)
             m_shownLate(pane);
@@ -254,11 +258,8 @@ void LayoutManager::FinishShowing()
 void LayoutManager::DropPending()
 {
     for (QWidget* pane : qAsConst(m_lstPending)) {
-        if (!pane)
-            continue;
-        QSizePolicy policy = pane->sizePolicy();
-        policy.setRetainSizeWhenHidden(false);
-        pane->setSizePolicy(policy);
+        if (pane)
+            KeepCellWhenHidden(pane, false);
     }
     m_lstPending.clear();
 }
