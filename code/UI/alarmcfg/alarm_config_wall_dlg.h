@@ -7,6 +7,8 @@
 
 #include "svc_types.h"
 
+class WallScene;
+
 namespace Ui {
 class AlarmConfigWallDlg;
 }
@@ -24,6 +26,7 @@ public:
     int exec() override;
 
     Ui::AlarmConfigWallDlg* Form() const { return ui; }
+    WallScene* Scene() const { return m_pScene; }
 
 public slots:
     void OnSelWall(int index);
@@ -40,10 +43,10 @@ public slots:
 private:
     void InitWallList();
     void LoadTask();
-    void SelectWall(qint64 wallId);
     void PlaySelChannels(bool toScreen);
 
     Ui::AlarmConfigWallDlg* ui;
+    WallScene* m_pScene = nullptr;
     qint64 m_taskId;
     bool m_newTask;
     bool m_failed = false;

@@ -9,4 +9,6 @@ class WallTaskChnPanel : public LinkChannelPanel
     Q_OBJECT
 public:
     explicit WallTaskChnPanel(QWidget* parent = nullptr);
+
+    TreeModel* Model() const { return m_pModel; }
 };
