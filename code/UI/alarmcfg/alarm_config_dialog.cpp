@@ -188,8 +188,8 @@ void AlarmConfigDialog::on_btnOK_clicked()
         return;
     }
     const long long templateId = m_plan.lTemplateId;
-    const bool found = std::any_of(templates.begin(), templates.end(),
-        [templateId](const CPlanTemplateInfo& t) { return t.lId == templateId; });
+    const bool found = std::any_of(
+        templates.begin(), templates.end(), [templateId](const CPlanTemplateInfo& t) { return t.lId == templateId; });
     if (!found) {
         m_plan.lTemplateId = -1;
         m_info->SetPlanInfo(m_plan);

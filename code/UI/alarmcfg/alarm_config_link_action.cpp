@@ -14,14 +14,14 @@ AlarmConfigLinkAction::AlarmConfigLinkAction(QWidget* parent) : QWidget(parent),
 
     // The panels read the count as soon as the signal returns: direct connections only.
     connect(ui->oSrcList, &AlarmConfigSrcList::click_alarm_src, this, &AlarmConfigLinkAction::OnSelAlarmSrc);
-    connect(ui->oLinkLive, &AlarmConfigLinkLive::link_live_changed, this,
-        &AlarmConfigLinkAction::OnLinkLiveActionChanged);
+    connect(
+        ui->oLinkLive, &AlarmConfigLinkLive::link_live_changed, this, &AlarmConfigLinkAction::OnLinkLiveActionChanged);
     connect(ui->oLinkPreset, &AlarmConfigLinkPreset::link_preset_changed, this,
         &AlarmConfigLinkAction::OnLinkPresetActionChanged);
     connect(ui->oLinkSwitch, &AlarmConfigLinkSwitch::link_switch_changed, this,
         &AlarmConfigLinkAction::OnLinkSwitchActionChanged);
-    connect(ui->oLinkWall, &AlarmConfigLinkWall::link_wall_changed, this,
-        &AlarmConfigLinkAction::OnLinkWallActionChanged);
+    connect(
+        ui->oLinkWall, &AlarmConfigLinkWall::link_wall_changed, this, &AlarmConfigLinkAction::OnLinkWallActionChanged);
 }
 
 AlarmConfigLinkAction::~AlarmConfigLinkAction()

@@ -97,14 +97,14 @@ void AlarmConfigPlanModel::ToggleAllTicks()
 AlarmConfigPlan::AlarmConfigPlan(QWidget* parent) : QWidget(parent), ui(new Ui::AlarmConfigPlan)
 {
     ui->setupUi(this);
-    ui->btnAdd->SetIcons(QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"),
-        QString());
-    ui->btnEdit->SetIcons(QStringLiteral(":/pic/button/edit_normal.png"),
-        QStringLiteral(":/pic/button/edit_active.png"), QString());
-    ui->btnDel->SetIcons(QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"),
-        QString());
-    ui->btnEnable->SetIcons(QStringLiteral(":/pic/button/enable_normal.png"),
-        QStringLiteral(":/pic/button/enable_active.png"), QString());
+    ui->btnAdd->SetIcons(
+        QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"), QString());
+    ui->btnEdit->SetIcons(
+        QStringLiteral(":/pic/button/edit_normal.png"), QStringLiteral(":/pic/button/edit_active.png"), QString());
+    ui->btnDel->SetIcons(
+        QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"), QString());
+    ui->btnEnable->SetIcons(
+        QStringLiteral(":/pic/button/enable_normal.png"), QStringLiteral(":/pic/button/enable_active.png"), QString());
     ui->btnDisable->SetIcons(QStringLiteral(":/pic/button/disable_normal.png"),
         QStringLiteral(":/pic/button/disable_active.png"), QString());
     ui->ToolPanel->setObjectName(QStringLiteral("frame_bkg_white"));

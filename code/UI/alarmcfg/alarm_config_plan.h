@@ -51,7 +51,7 @@ public:
 
     // Reloads the plans, keeping the scroll position; clears the ticks.
     void RefreshPlans();
-    void InitPage() {}
+    void InitPage() { }
 
     Ui::AlarmConfigPlan* Form() const { return ui; }
     AlarmConfigPlanModel* Model() const { return m_model; }
