@@ -17,6 +17,7 @@ const int kTaskChanged = 72;
 AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent), ui(new Ui::AlarmConfigForm)
 {
     ui->setupUi(this);
+    qRegisterMetaType<CEventBean*>("CEventBean*");
     connect(this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
     m_plan = new AlarmConfigPlan(ui->tabWidget);
     m_wall = new AlarmConfigWall(ui->tabWidget);
