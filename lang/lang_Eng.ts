@@ -574,6 +574,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkWall</name>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSource</name>
     <message>
         <source>Alarm Type</source>
@@ -651,6 +662,95 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWall</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the task(s) may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallDlg</name>
+    <message>
+        <source>Alarm to Video Wall Task Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
         <translation></translation>
     </message>
 </context>

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Draws the alarm task tree's images listed in wall_tasks.qrc (16 pixels): the wall
-node, the radio marks of a task node (chosen and not chosen) and the wall node's add
-button in its normal and hover colour.
+node and the radio marks of a task node (chosen and not chosen).
 Standard library only; run from any folder:
 
     python3 pic/draw_wall_tasks.py
@@ -16,7 +15,6 @@ from imagelib import hexc  # noqa: E402
 
 LIGHT = hexc('#dfe6ef')
 ACCENT = hexc('#3a8ee6')
-HOVER = hexc('#6fb3ff')
 SCREEN = hexc('#2a3a4e')
 
 
@@ -41,15 +39,6 @@ def radio(checked):
     return c
 
 
-def add(colour):
-    # A plus in a ring.
-    c = imagelib.Canvas(16, 16)
-    c.circle(8, 8, 6.5, colour, ring=1.2)
-    c.line(8, 4.5, 8, 11.5, 1.6, colour)
-    c.line(4.5, 8, 11.5, 8, 1.6, colour)
-    return c
-
-
 def main():
     def out(*parts):
         path = os.path.join(HERE, *parts)
@@ -59,8 +48,6 @@ def main():
     wall().save(out('tree_node', 'wall.png'))
     radio(False).save(out('widget', 'radiobox.png'))
     radio(True).save(out('widget', 'radiobox_checked.png'))
-    add(LIGHT).save(out('tree', 'add_normal.png'))
-    add(HOVER).save(out('tree', 'add_active.png'))
 
 
 if __name__ == '__main__':

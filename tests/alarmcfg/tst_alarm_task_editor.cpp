@@ -290,7 +290,7 @@ void TstAlarmTaskEditor::splice()
     // A channel on the first window shows what the splice drops.
     ClickPane(ScreenNo(*dlg, 1)->GetPanes().first());
     dlg->OnPlayStream(MakeChnId(1, 1), 1);
-    QVERIFY(AnyChannel(*dlg));
+    QTRY_VERIFY_WITH_TIMEOUT(AnyChannel(*dlg), kServiceWaitMs);
     const std::list<CVideoWallSceneWndBean> before = Wnds(*dlg);
 
     bool shown = false;
@@ -360,7 +360,7 @@ void TstAlarmTaskEditor::placeTicked()
         select->findChild<QPushButton*>(stream < 0 ? QStringLiteral("btnCancel") : QStringLiteral("btnOk"))->click();
     });
     (toScreen ? dlg->Form()->btnToSel : dlg->Form()->btnToAll)->click();
-    QCOMPARE(Placement(*dlg), placement);
+    QTRY_COMPARE_WITH_TIMEOUT(Placement(*dlg), placement, kServiceWaitMs);
     QCOMPARE(asked, notice.isEmpty());
     m_case->notices->Settle(notice.isEmpty() ? 0 : 1);
     QCOMPARE(m_case->notices->texts, notice.isEmpty() ? QStringList() : QStringList{notice});
@@ -381,7 +381,8 @@ void TstAlarmTaskEditor::playStream()
     QVERIFY(TestSite::Logged(4, QStringLiteral("pSelPane is null")));
     ClickPane(ScreenNo(*dlg, 2)->GetPanes().first());
     dlg->OnPlayStream(MakeChnId(1, 2), 1);
-    QCOMPARE(Placement(*dlg), QStringLiteral("1:[-] 2:[2]"));
+    // The sub-window records the channel from its play task.
+    QTRY_COMPARE_WITH_TIMEOUT(Placement(*dlg), QStringLiteral("1:[-] 2:[2]"), kServiceWaitMs);
     QCOMPARE(ScreenNo(*dlg, 2)->GetPanes().first()->GetSubWndInfo().nStream, 1);
     QCOMPARE(WallWrites(), QStringList());
 }
@@ -413,10 +414,10 @@ void TstAlarmTaskEditor::cancelLeavesLibraryAlone()
     dlg->Form()->btnCancel->click();
     QCOMPARE(dlg->result(), int(QDialog::Rejected));
 
-    QCOMPARE(Tasks(), kDemoTasks);
     QCOMPARE(WallWrites(), QStringList());
     for (const QString& name : CallNames())
         QVERIFY2(!name.startsWith(QLatin1String("Alarm")) || name == QLatin1String("AlarmGetTask"), qPrintable(name));
+    QCOMPARE(Tasks(), kDemoTasks);
     CVideoWallScene stored;
     QCOMPARE(Svc()->AlarmGetTask(1, stored), 0);
     QCOMPARE(stored.strName, std::string("Gate to PZ"));

@@ -26,6 +26,8 @@
 
 using namespace WallTaskFixture;
 
+using Items = QList<QPair<qint64, int>>;
+
 namespace {
 
 const long long kBigId = 1LL << 31;
@@ -100,7 +102,7 @@ qint64 AddTask(qint64 wall, const std::string& name)
     return Svc()->AlarmAddTask(task) == 0 ? task.lSceneId : -1;
 }
 
-std::list<CLinkWallBean> Entries(const QList<QPair<qint64, int>>& items)
+std::list<CLinkWallBean> Entries(const Items& items)
 {
     std::list<CLinkWallBean> out;
     for (const auto& item : items) {
@@ -362,11 +364,10 @@ void TstAlarmTaskLists::playTime()
 
 void TstAlarmTaskLists::stepEntries_data()
 {
-    QTest::addColumn<QList<QPair<qint64, int>>>("first");
-    QTest::addColumn<QList<QPair<qint64, int>>>("second");
+    QTest::addColumn<Items>("first");
+    QTest::addColumn<Items>("second");
     QTest::addColumn<QStringList>("stored");
 
-    using Items = QList<QPair<qint64, int>>;
     QTest::newRow("two walls by wall id, last time for all")
         << Items{} << Items{{1, 30}, {3, 90}} << QStringList{"3@90", "1@90"};
     QTest::newRow("two tasks of one wall: the first") << Items{} << Items{{2, 45}, {1, 50}} << QStringList{"2@50"};
@@ -377,8 +378,8 @@ void TstAlarmTaskLists::stepEntries_data()
 
 void TstAlarmTaskLists::stepEntries()
 {
-    QFETCH(QList<QPair<qint64, int>>, first);
-    QFETCH(QList<QPair<qint64, int>>, second);
+    QFETCH(Items, first);
+    QFETCH(Items, second);
     QFETCH(QStringList, stored);
 
     AlarmConfigLinkWall step;
@@ -499,7 +500,8 @@ void TstAlarmTaskLists::deletion()
     QStringList names;
     for (const QString& row : Rows(list))
         names << row.section('|', 0, 0);
-    QCOMPARE(names, answer == 1 ? left : QStringList{"Gate to PZ", "Yard to PZ", "Lobby to DC"});
+    const QStringList all = {"Gate to PZ", "Yard to PZ", "Lobby to DC"};
+    QCOMPARE(names, answer == 1 ? left : all);
     QCOMPARE(CallCount("AlarmGetAllTasks"), answer == 1 ? 1 : 0);
     QCOMPARE(list.Model()->CheckedIds().size(), answer == 1 ? 0 : ticked.size());
 }
