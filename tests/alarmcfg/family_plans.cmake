@@ -6,3 +6,9 @@ foreach(case tst_alarm_plan_wizard tst_alarm_plan_list)
     target_include_directories(${case} PRIVATE ${CMAKE_SOURCE_DIR}/tests/shell)
     set_target_properties(${case} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/alarmcfg)
 endforeach()
+# The wizard's steps and the plan page with the shipped style sheet on a real X server.
+halvern_test(tst_alarm_plan_screens SOURCES tst_alarm_plan_screens.cpp
+    LIBS ui_alarmcfg HalvernSvcControl halvern_testsupport_screen XVFB)
+target_compile_definitions(tst_alarm_plan_screens PRIVATE
+    HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
+add_dependencies(tst_alarm_plan_screens halvern_runtime_files)
