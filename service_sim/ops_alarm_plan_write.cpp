@@ -122,6 +122,35 @@ void RaisePlanEvent(CServiceManagerPrivate* d, int type)
     d->notifier.PostEvent(kEventGroupPlans, CEventBean(type, 0, 0, 0));
 }
 
+// The items' ids, comma-separated, for the call log.
+std::string PlanBatchIds(const std::list<CBatchTaskResult>& items)
+{
+    std::string ids;
+    for (const CBatchTaskResult& item : items)
+        ids += (ids.empty() ? "" : ",") + std::to_string(item.lId);
+    return ids;
+}
+
+// Runs the statement (its values, then the plan id) for every item of a batch; 8 for
+// an unknown plan. One 12/71 follows the batch.
+void RunPlanBatch(
+    CServiceManagerPrivate* d, std::list<CBatchTaskResult>& items, const QString& statement, QVariantList values)
+{
+    {
+        QMutexLocker lock(&d->store.Mutex());
+        for (CBatchTaskResult& item : items) {
+            if (!PlanExists(d->store, item.lId)) {
+                item.nResult = SVC_ERR_NOT_FOUND;
+                continue;
+            }
+            QVariantList bound = values;
+            bound << item.lId;
+            item.nResult = d->store.Exec(statement, bound) ? SVC_OK : SVC_ERR_FAILED;
+        }
+    }
+    RaisePlanEvent(d, kEventPlanChanged);
+}
+
 } // namespace
 
 int CServiceManager::AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans)
@@ -217,47 +246,18 @@ int CServiceManager::AlarmModifyPlan(long long id, CAlarmPlanBean& plan)
 
 int CServiceManager::AlarmDelPlan(std::list<CBatchTaskResult>& plans)
 {
-    std::string ids;
-    for (const CBatchTaskResult& item : plans)
-        ids += (ids.empty() ? "" : ",") + std::to_string(item.lId);
-    SimCallScope call(d, "AlarmDelPlan", ids);
+    SimCallScope call(d, "AlarmDelPlan", PlanBatchIds(plans));
     if (call.Forced())
         return call.Result();
-    {
-        QMutexLocker lock(&d->store.Mutex());
-        for (CBatchTaskResult& item : plans) {
-            if (!PlanExists(d->store, item.lId))
-                item.nResult = SVC_ERR_NOT_FOUND;
-            else
-                item.nResult = d->store.Exec(QStringLiteral("DELETE FROM alarm_plans WHERE id = ?"), {item.lId})
-                    ? SVC_OK
-                    : SVC_ERR_FAILED;
-        }
-    }
-    RaisePlanEvent(d, kEventPlanChanged);
+    RunPlanBatch(d, plans, QStringLiteral("DELETE FROM alarm_plans WHERE id = ?"), {});
     return call.Done(SVC_OK);
 }
 
 int CServiceManager::AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& plans)
 {
-    std::string ids = "enable=" + std::to_string(enable);
-    for (const CBatchTaskResult& item : plans)
-        ids += ' ' + std::to_string(item.lId);
-    SimCallScope call(d, "AlarmEnablePlan", ids);
+    SimCallScope call(d, "AlarmEnablePlan", "enable=" + std::to_string(enable) + ' ' + PlanBatchIds(plans));
     if (call.Forced())
         return call.Result();
-    {
-        QMutexLocker lock(&d->store.Mutex());
-        for (CBatchTaskResult& item : plans) {
-            if (!PlanExists(d->store, item.lId))
-                item.nResult = SVC_ERR_NOT_FOUND;
-            else
-                item.nResult = d->store.Exec(QStringLiteral("UPDATE alarm_plans SET enable = ? WHERE id = ?"),
-                                   {enable != 0 ? 1 : 0, item.lId})
-                    ? SVC_OK
-                    : SVC_ERR_FAILED;
-        }
-    }
-    RaisePlanEvent(d, kEventPlanChanged);
+    RunPlanBatch(d, plans, QStringLiteral("UPDATE alarm_plans SET enable = ? WHERE id = ?"), {enable != 0 ? 1 : 0});
     return call.Done(SVC_OK);
 }

@@ -11,11 +11,8 @@
 #include "alarm_config_dialog.h"
 #include "alarm_config_form.h"
 #include "alarm_config_plan.h"
-#include "message_box_text.h"
-#include "my_messag_box.h"
 #include "next_dialog.h"
-#include "notices.h"
-#include "sim_control.h"
+#include "plan_fixture.h"
 #include "table_view_ex.h"
 #include "txt_err_code.h"
 #include "ui_alarm_config_dialog.h"
@@ -32,14 +29,6 @@ const long long kBig = 1LL << 31;
 CServiceManager* Svc()
 {
     return CServiceManager::GetInstance();
-}
-
-QStringList CallArgs(const std::string& operation)
-{
-    QStringList out;
-    for (const SimControl::Call& call : SimControl::CallsOf(operation))
-        out << QString::fromStdString(call.args);
-    return out;
 }
 
 // The shown texts of every row, columns 1 to 3, "|"-joined.
@@ -115,26 +104,18 @@ private slots:
     void pageGoesWithEventsQueued();
 
 private:
-    TestSite* m_site = nullptr;
-    std::unique_ptr<Notices> m_notices;
+    std::unique_ptr<PlanSite> m_site;
 };
 
 void TstAlarmPlanList::init()
 {
-    m_site = new TestSite;
+    m_site = std::make_unique<PlanSite>();
     QVERIFY(m_site->IsValid());
-    m_notices = std::make_unique<Notices>();
-    MyMessagBox::ClearTestAnswers();
-    ClearMessage();
-    SimControl::SetCallLogging(true);
-    SimControl::ClearCalls();
 }
 
 void TstAlarmPlanList::cleanup()
 {
-    MyMessagBox::ClearTestAnswers();
-    m_notices.reset();
-    delete m_site;
+    m_site.reset();
 }
 
 void TstAlarmPlanList::columns()
@@ -178,8 +159,8 @@ void TstAlarmPlanList::tickChecks()
         Tick(l.model, row);
     SimControl::ClearCalls();
     QVERIFY(QMetaObject::invokeMethod(&l.list, qPrintable(QStringLiteral("on_%1_clicked").arg(button))));
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{notice});
+    m_site->notices().Settle(1);
+    QCOMPARE(m_site->notices().texts, QStringList{notice});
     QCOMPARE(SimControl::Calls().size(), size_t(0));
     QCOMPARE(TickedRows(l.model).size(), ticks);
 }
@@ -202,17 +183,17 @@ void TstAlarmPlanList::deleteAsks()
     l.list.on_btnDel_clicked();
     QCOMPARE(MessageText(), QString(kDeleteQuestion));
     if (answer == 0) {
-        QVERIFY(CallArgs("AlarmDelPlan").isEmpty());
+        QVERIFY(PlanCallArgs("AlarmDelPlan").isEmpty());
         QCOMPARE(Rows(l.model).size(), 2);
         QCOMPARE(TickedRows(l.model), QList<qint64>({0, 1}));
         return;
     }
     // In ticking order; all went, so no notice.
-    QCOMPARE(CallArgs("AlarmDelPlan"), QStringList{"2,1"});
+    QCOMPARE(PlanCallArgs("AlarmDelPlan"), QStringList{"2,1"});
     QVERIFY(Rows(l.model).isEmpty());
     QVERIFY(l.model->CheckedIds().isEmpty());
-    m_notices->Settle(0);
-    QVERIFY(m_notices->texts.isEmpty());
+    m_site->notices().Settle(0);
+    QVERIFY(m_site->notices().texts.isEmpty());
 }
 
 void TstAlarmPlanList::batchResults_data()
@@ -246,11 +227,11 @@ void TstAlarmPlanList::batchResults()
     }
     MyMessagBox::QueueTestAnswer(1);
     QVERIFY(QMetaObject::invokeMethod(&l.list, qPrintable(QStringLiteral("on_%1_clicked").arg(button))));
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts,
+    m_site->notices().Settle(1);
+    QCOMPARE(m_site->notices().texts,
         QStringList{forced != 0 ? TxtErrCode::GetInstance()->GetErrorText(forced)
                                 : QStringLiteral("Result: 1 succeeded, 1 failed.")});
-    QCOMPARE(m_notices->types, QList<int>{0});
+    QCOMPARE(m_site->notices().types, QList<int>{0});
     // Reloaded whatever the result: plan 2 is gone, the ticks with it.
     QCOMPARE(Rows(l.model),
         status.isEmpty() ? QStringList() : QStringList{QStringLiteral("Entrance alarms|Weekdays|%1").arg(status)});
@@ -286,17 +267,17 @@ void TstAlarmPlanList::wizardKeepsOrClearsTicks()
         });
     }
     l.list.on_btnEdit_clicked();
-    QCOMPARE(CallArgs("AlarmGetPlan"), QStringList{"2"});
+    QCOMPARE(PlanCallArgs("AlarmGetPlan"), QStringList{"2"});
     if (how == QLatin1String("store")) {
-        QCOMPARE(CallArgs("AlarmModifyPlan"), QStringList{"2 name=Night perimeter"});
+        QCOMPARE(PlanCallArgs("AlarmModifyPlan"), QStringList{"2 name=Night perimeter"});
         QVERIFY(l.model->CheckedIds().isEmpty());
         return;
     }
-    QVERIFY(CallArgs("AlarmModifyPlan").isEmpty());
+    QVERIFY(PlanCallArgs("AlarmModifyPlan").isEmpty());
     QCOMPARE(TickedRows(l.model), QList<qint64>{1});
     if (how == QLatin1String("unreadable")) {
-        m_notices->Settle(1);
-        QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(8)});
+        m_site->notices().Settle(1);
+        QCOMPARE(m_site->notices().texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(8)});
     }
 }
 
@@ -342,17 +323,17 @@ void TstAlarmPlanList::bigIds()
     QCOMPARE(Rows(l.model).mid(2), QStringList({"Big 1|Always|Disabled", "Big 2|Always|Disabled"}));
     Tick(l.model, 3);
     l.list.on_btnEnable_clicked();
-    QCOMPARE(CallArgs("AlarmEnablePlan"), QStringList{QStringLiteral("enable=1 %1").arg(kBig + 1)});
+    QCOMPARE(PlanCallArgs("AlarmEnablePlan"), QStringList{QStringLiteral("enable=1 %1").arg(kBig + 1)});
     QCOMPARE(Rows(l.model).last(), QStringLiteral("Big 2|Always|Enabled"));
 
     Tick(l.model, 2);
     OnNextDialog([](QDialog* dialog) { dialog->reject(); });
     l.list.on_btnEdit_clicked();
-    QCOMPARE(CallArgs("AlarmGetPlan"), QStringList{QString::number(kBig)});
+    QCOMPARE(PlanCallArgs("AlarmGetPlan"), QStringList{QString::number(kBig)});
 
     MyMessagBox::QueueTestAnswer(1);
     l.list.on_btnDel_clicked();
-    QCOMPARE(CallArgs("AlarmDelPlan"), QStringList{QString::number(kBig)});
+    QCOMPARE(PlanCallArgs("AlarmDelPlan"), QStringList{QString::number(kBig)});
     QCOMPARE(Rows(l.model).size(), 3);
     QCOMPARE(Rows(l.model).last(), QStringLiteral("Big 2|Always|Enabled"));
 }
@@ -375,13 +356,13 @@ void TstAlarmPlanList::pageTabsAndReloads()
     for (int type : {70, 71, 70, 72, 73, 72, 72, 0})
         SimControl::RaiseEvent(12, type);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QTRY_COMPARE_WITH_TIMEOUT(CallArgs("AlarmGetAllPlans").size(), 3, kServiceWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(CallArgs("AlarmGetAllTasks").size(), 3, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(PlanCallArgs("AlarmGetAllPlans").size(), 3, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(PlanCallArgs("AlarmGetAllTasks").size(), 3, kServiceWaitMs);
 
     // A plan stored elsewhere shows through its event.
     AddBigPlans(1);
     QTRY_COMPARE_WITH_TIMEOUT(page.PlanList()->Plans().size(), 3, kServiceWaitMs);
-    QCOMPARE(CallArgs("AlarmGetAllPlans").size(), 4);
+    QCOMPARE(PlanCallArgs("AlarmGetAllPlans").size(), 4);
 }
 
 void TstAlarmPlanList::pageDropsOtherTypes()
@@ -395,8 +376,8 @@ void TstAlarmPlanList::pageDropsOtherTypes()
     page.Update(static_cast<CEventBean*>(nullptr));
     QCOMPARE(queued.size(), 3);
     SimControl::ClearCalls();
-    QTRY_COMPARE_WITH_TIMEOUT(CallArgs("AlarmGetAllTasks").size(), 1, kServiceWaitMs);
-    QCOMPARE(CallArgs("AlarmGetAllPlans").size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(PlanCallArgs("AlarmGetAllTasks").size(), 1, kServiceWaitMs);
+    QCOMPARE(PlanCallArgs("AlarmGetAllPlans").size(), 2);
 }
 
 void TstAlarmPlanList::pageGoesWithEventsQueued()
@@ -417,8 +398,8 @@ void TstAlarmPlanList::pageGoesWithEventsQueued()
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QVERIFY(CallArgs("AlarmGetAllPlans").isEmpty());
-    QVERIFY(CallArgs("AlarmGetAllTasks").isEmpty());
+    QVERIFY(PlanCallArgs("AlarmGetAllPlans").isEmpty());
+    QVERIFY(PlanCallArgs("AlarmGetAllTasks").isEmpty());
 }
 
 QTEST_MAIN(TstAlarmPlanList)

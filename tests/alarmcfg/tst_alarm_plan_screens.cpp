@@ -80,16 +80,7 @@ void TstAlarmPlanScreens::shots()
 
     const QImage shot = ShootScreen(window.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
     QVERIFY(HasContent(shot));
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (!button->isVisible() || button->width() < 4)
-            continue;
-        const QImage image = button->grab().toImage();
-        bool blank = true;
-        for (int y = 0; y < image.height() && blank; ++y)
-            for (int x = 0; x < image.width() && blank; ++x)
-                blank = image.pixel(x, y) == image.pixel(0, 0);
-        QVERIFY2(!blank, qPrintable(button->objectName()));
-    }
+    QCOMPARE(FirstBlankButton(window.get()), QString());
 }
 
 QTEST_MAIN(TstAlarmPlanScreens)

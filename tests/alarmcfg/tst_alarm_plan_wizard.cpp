@@ -17,10 +17,7 @@
 #include "alarm_config_link_wall.h"
 #include "alarm_config_source.h"
 #include "alarm_config_src_list.h"
-#include "message_box_text.h"
-#include "my_messag_box.h"
-#include "notices.h"
-#include "sim_control.h"
+#include "plan_fixture.h"
 #include "txt_err_code.h"
 #include "ui_alarm_config_dialog.h"
 #include "ui_alarm_config_link_action.h"
@@ -123,14 +120,6 @@ void Select(AlarmConfigLinkAction& page, const CAlarmSrcBean& src)
     page.OnSelAlarmSrc(chosen);
 }
 
-QStringList CallArgs(const std::string& operation)
-{
-    QStringList out;
-    for (const SimControl::Call& call : SimControl::CallsOf(operation))
-        out << QString::fromStdString(call.args);
-    return out;
-}
-
 int Step(AlarmConfigDialog& wizard)
 {
     return wizard.Form()->stackedWidget->currentIndex();
@@ -191,27 +180,18 @@ private slots:
     void unreadablePlan();
 
 private:
-    TestSite* m_site = nullptr;
-    std::unique_ptr<Notices> m_notices;
+    std::unique_ptr<PlanSite> m_site;
 };
 
 void TstAlarmPlanWizard::init()
 {
-    m_site = new TestSite;
+    m_site = std::make_unique<PlanSite>();
     QVERIFY(m_site->IsValid());
-    m_notices = std::make_unique<Notices>();
-    MyMessagBox::ClearTestAnswers();
-    ClearMessage();
-    SimControl::SetCallLogging(true);
-    SimControl::ClearCalls();
 }
 
 void TstAlarmPlanWizard::cleanup()
 {
-    MyMessagBox::ClearTestAnswers();
-    ClearMessage();
-    m_notices.reset();
-    delete m_site;
+    m_site.reset();
 }
 
 void TstAlarmPlanWizard::switchingSourcesKeepsRows()
@@ -404,8 +384,8 @@ void TstAlarmPlanWizard::transitions()
     QCOMPARE(Step(wizard), step);
     QCOMPARE(CaptionStep(wizard), step);
     QCOMPARE(MessageText(), box);
-    m_notices->Settle(notice.isEmpty() ? 0 : 1);
-    QCOMPARE(m_notices->texts, notice.isEmpty() ? QStringList() : QStringList{notice});
+    m_site->notices().Settle(notice.isEmpty() ? 0 : 1);
+    QCOMPARE(m_site->notices().texts, notice.isEmpty() ? QStringList() : QStringList{notice});
     // OK is offered from step 1 on; Next only before step 2.
     QCOMPARE(wizard.Form()->btnOK->isHidden(), step == 0);
     QCOMPARE(wizard.Form()->btnPrev->isHidden(), step == 0);
@@ -465,7 +445,7 @@ void TstAlarmPlanWizard::templateDeletedMeanwhile()
     QCOMPARE(Step(wizard), 0);
     QCOMPARE(wizard.InfoPage()->GetTemplateIndex(), -1);
     QCOMPARE(wizard.InfoPage()->Form()->cbxTemplate->count(), 1);
-    QVERIFY(CallArgs("AlarmModifyPlan").isEmpty());
+    QVERIFY(PlanCallArgs("AlarmModifyPlan").isEmpty());
     QCOMPARE(wizard.result(), int(QDialog::Rejected));
 
     // Choosing the remaining template lets the plan be stored.
@@ -502,25 +482,25 @@ void TstAlarmPlanWizard::addOrModify()
         SimControl::ClearCalls();
     }
     AlarmConfigDialog wizard(id);
-    QCOMPARE(CallArgs("AlarmGetPlan"), id == -1 ? QStringList() : QStringList{QString::number(id)});
+    QCOMPARE(PlanCallArgs("AlarmGetPlan"), id == -1 ? QStringList() : QStringList{QString::number(id)});
     wizard.InfoPage()->Form()->oNameEdit->setText(QStringLiteral("Renamed"));
     if (id == -1)
         AddSources(wizard, {kA});
     wizard.on_btnLink_clicked();
     QCOMPARE(Step(wizard), 2);
     // The name check goes by the plan's full id.
-    QCOMPARE(CallArgs("CheckAlarmNameExit").last(), QStringLiteral("id=%1 name=Renamed").arg(id));
+    QCOMPARE(PlanCallArgs("CheckAlarmNameExit").last(), QStringLiteral("id=%1 name=Renamed").arg(id));
     AddLiveRow(*wizard.ActionPage(), MakeChnId(1, 6));
     wizard.on_btnOK_clicked();
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
 
     if (id == -1) {
-        QCOMPARE(CallArgs("AlarmAddPlan"), QStringList{"name=Renamed"});
-        QVERIFY(CallArgs("AlarmModifyPlan").isEmpty());
+        QCOMPARE(PlanCallArgs("AlarmAddPlan"), QStringList{"name=Renamed"});
+        QVERIFY(PlanCallArgs("AlarmModifyPlan").isEmpty());
         id = 3;
     } else {
-        QVERIFY(CallArgs("AlarmAddPlan").isEmpty());
-        QCOMPARE(CallArgs("AlarmModifyPlan"), QStringList{QStringLiteral("%1 name=Renamed").arg(id)});
+        QVERIFY(PlanCallArgs("AlarmAddPlan").isEmpty());
+        QCOMPARE(PlanCallArgs("AlarmModifyPlan"), QStringList{QStringLiteral("%1 name=Renamed").arg(id)});
     }
     const CAlarmPlanBean stored = StoredPlan(id);
     QCOMPARE(stored.strName, std::string("Renamed"));
@@ -536,12 +516,12 @@ void TstAlarmPlanWizard::refusedSaveTriesAgain()
     wizard.on_btnOK_clicked();
     QCOMPARE(wizard.result(), int(QDialog::Rejected));
     QCOMPARE(Step(wizard), 2);
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(2026)});
+    m_site->notices().Settle(1);
+    QCOMPARE(m_site->notices().texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(2026)});
 
     wizard.on_btnOK_clicked();
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
-    QCOMPARE(CallArgs("AlarmModifyPlan").size(), 2);
+    QCOMPARE(PlanCallArgs("AlarmModifyPlan").size(), 2);
     QCOMPARE(StoredPlan(1).lstRule.front().lstLive.back().lChnId, MakeChnId(1, 6));
 }
 
@@ -551,8 +531,8 @@ void TstAlarmPlanWizard::unreadablePlan()
     QVERIFY(!wizard.InfoPage());
     QVERIFY(!wizard.SourcePage());
     QVERIFY(!wizard.ActionPage());
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(8)});
+    m_site->notices().Settle(1);
+    QCOMPARE(m_site->notices().texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(8)});
     // Runs no event loop: it would wait for an operator otherwise.
     QCOMPARE(wizard.exec(), int(QDialog::Rejected));
     wizard.on_btnNext_clicked();
