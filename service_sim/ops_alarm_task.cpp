@@ -76,7 +76,8 @@ int CServiceManager::AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& tasks)
         t.lSceneId = q.value(0).toLongLong();
         t.lWallId = q.value(1).toLongLong();
         t.strName = Utf8(q.value(2));
-        t.strRemarks = QJsonDocument::fromJson(q.value(3).toString().toUtf8()).object()["remarks"].toString().toStdString();
+        t.strRemarks
+            = QJsonDocument::fromJson(q.value(3).toString().toUtf8()).object()["remarks"].toString().toStdString();
         found.push_back(t);
     }
     tasks.swap(found);

@@ -49,8 +49,9 @@ QString Placement(AlarmConfigWallDlg& dlg)
             const CHN_ID chn = sub.second.lChnId;
             const long long dev = chn & 0xFFFFFFFF;
             const int number = int(chn >> 32);
-            subs << (chn <= 0 ? QStringLiteral("-")
-                              : dev == 1 ? QString::number(number) : QStringLiteral("x%1.%2").arg(dev).arg(number));
+            subs << (chn <= 0  ? QStringLiteral("-")
+                    : dev == 1 ? QString::number(number)
+                               : QStringLiteral("x%1.%2").arg(dev).arg(number));
         }
         out << QStringLiteral("%1:[%2]").arg(wnd.nWndNo).arg(subs.join(','));
     }
@@ -91,8 +92,8 @@ void TickChannels(AlarmConfigWallDlg& dlg, int count)
 // Wall operations other than the reads the editor makes.
 QStringList WallWrites()
 {
-    static const QStringList kReads = {"VideoWallGetList", "VideoWallGetWall", "VideoWallGetCap",
-        "VideoWallGetCurScene"};
+    static const QStringList kReads
+        = {"VideoWallGetList", "VideoWallGetWall", "VideoWallGetCap", "VideoWallGetCurScene"};
     QStringList out;
     for (const QString& name : CallNames())
         if (name.startsWith(QLatin1String("VideoWall")) && !kReads.contains(name))
@@ -294,7 +295,7 @@ void TstAlarmTaskEditor::splice()
     const std::list<CVideoWallSceneWndBean> before = Wnds(*dlg);
 
     bool shown = false;
-    DialogWatch watch1([&](QDialog* split) {
+    DialogWatch watch1("WallSplitDlg", [&](QDialog* split) {
         shown = true;
         split->findChild<QPushButton*>(ok ? QStringLiteral("btnOk") : QStringLiteral("btnCancel"))->click();
     });
@@ -332,10 +333,14 @@ void TstAlarmTaskEditor::placeTicked_data()
     QTest::newRow("nothing ticked") << 0 << 2 << 0 << true << 1 << "Please select at least one channel." << demo;
     QTest::newRow("no sub-window") << 6 << 0 << 0 << true << 1 << "Please select a window." << demo;
     QTest::newRow("stream dialog cancelled") << 6 << 2 << 0 << true << -1 << "" << demo;
-    QTest::newRow("screen from its first sub-window") << 6 << 2 << 0 << true << 1 << "" << "1:[1] 2:[5,6,7,8]";
-    QTest::newRow("screen from its second sub-window") << 6 << 2 << 1 << true << 0 << "" << "1:[1] 2:[x2.1,5,6,7]";
-    QTest::newRow("wall goes on to the next window") << 6 << 1 << 0 << false << 1 << "" << "1:[5] 2:[6,7,8,9]";
-    QTest::newRow("screen stops at its window") << 6 << 1 << 0 << true << 0 << "" << "1:[5] 2:[x2.1,x3.1,-,-]";
+    QTest::newRow("screen from its first sub-window") << 6 << 2 << 0 << true << 1 << ""
+                                                      << "1:[1] 2:[5,6,7,8]";
+    QTest::newRow("screen from its second sub-window") << 6 << 2 << 1 << true << 0 << ""
+                                                       << "1:[1] 2:[x2.1,5,6,7]";
+    QTest::newRow("wall goes on to the next window") << 6 << 1 << 0 << false << 1 << ""
+                                                     << "1:[5] 2:[6,7,8,9]";
+    QTest::newRow("screen stops at its window") << 6 << 1 << 0 << true << 0 << ""
+                                                << "1:[5] 2:[x2.1,x3.1,-,-]";
 }
 
 void TstAlarmTaskEditor::placeTicked()
@@ -354,7 +359,7 @@ void TstAlarmTaskEditor::placeTicked()
     if (window > 0)
         ClickPane(ScreenNo(*dlg, window)->GetPanes().value(sub));
     bool asked = false;
-    DialogWatch watch2([&](QDialog* select) {
+    DialogWatch watch2("PlaySelectStream", [&](QDialog* select) {
         asked = true;
         select->findChild<QComboBox*>(QStringLiteral("cbxStream"))->setCurrentIndex(qMax(stream, 0));
         select->findChild<QPushButton*>(stream < 0 ? QStringLiteral("btnCancel") : QStringLiteral("btnOk"))->click();
@@ -408,7 +413,8 @@ void TstAlarmTaskEditor::cancelLeavesLibraryAlone()
     dlg->Form()->oNameEdit->setText(QStringLiteral("Changed"));
     TickChannels(*dlg, 2);
     ClickPane(ScreenNo(*dlg, 1)->GetPanes().first());
-    DialogWatch watch3([](QDialog* select) { select->findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); });
+    DialogWatch watch3(
+        "PlaySelectStream", [](QDialog* select) { select->findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); });
     dlg->Form()->btnToAll->click();
     Choose(*dlg, QStringLiteral("Card Wall"));
     dlg->Form()->btnCancel->click();
@@ -447,7 +453,7 @@ void TstAlarmTaskEditor::unreadableTaskRejectsAtOnce()
     SimControl::ForceResult("AlarmGetTask", 2005, 1);
     AlarmConfigWallDlg dlg(2, -1);
     bool shown = false;
-    DialogWatch watch4([&](QDialog* d) {
+    DialogWatch watch4("AlarmConfigWallDlg", [&](QDialog* d) {
         shown = true;
         d->reject();
     });

@@ -3,11 +3,11 @@
 // accepted editor, failing lists; the step's play time and entries; the list's columns,
 // tick checks, deletion, editor results, ticking under a filter, and ids above 2^31.
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
-#include <QLabel>
-#include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -42,7 +42,8 @@ public:
     void Update(CEventBean& event) override
     {
         if (event.nType == kType)
-            QMetaObject::invokeMethod(qApp, [this] { ++m_seen; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [this] { ++m_seen; }, Qt::QueuedConnection);
     }
     // Raises the marker and waits until the GUI thread is behind it.
     bool Pass()
@@ -221,8 +222,7 @@ void TstAlarmTaskLists::clicksChooseOnePerWall()
     QCOMPARE(Tree(panel.Model()), QStringLiteral("Card Wall() DC Wall(Lobby to DC) PZ Wall(Gate to PZ*,Yard to PZ)"));
     Click(panel, "Yard to PZ");
     Click(panel, "Lobby to DC");
-    QCOMPARE(Tree(panel.Model()),
-        QStringLiteral("Card Wall() DC Wall(Lobby to DC*) PZ Wall(Gate to PZ,Yard to PZ*)"));
+    QCOMPARE(Tree(panel.Model()), QStringLiteral("Card Wall() DC Wall(Lobby to DC*) PZ Wall(Gate to PZ,Yard to PZ*)"));
     // By wall id (DC 1, PZ 2), not by the order of the clicks.
     QCOMPARE(Chosen(panel), (QList<qint64>{3, 2}));
     Click(panel, "Yard to PZ");
@@ -322,7 +322,7 @@ void TstAlarmTaskLists::editorFromNode()
     SimControl::ClearCalls();
     QString opened;
     QString wall;
-    DialogWatch watch1([&](QDialog* dlg) {
+    DialogWatch watch1("AlarmConfigWallDlg", [&](QDialog* dlg) {
         opened = dlg->findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->text();
         wall = dlg->findChild<QComboBox*>(QStringLiteral("cbxWall"))->currentText();
         dlg->findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->setText(QStringLiteral("New"));
@@ -340,10 +340,14 @@ void TstAlarmTaskLists::playTime_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("stored");
 
-    QTest::newRow("below the range") << "10" << "30" << 30;
-    QTest::newRow("above the range") << "5000" << "3600" << 3600;
-    QTest::newRow("inside") << "120" << "120" << 120;
-    QTest::newRow("empty stores 0") << "" << "" << 0;
+    QTest::newRow("below the range") << "10"
+                                     << "30" << 30;
+    QTest::newRow("above the range") << "5000"
+                                     << "3600" << 3600;
+    QTest::newRow("inside") << "120"
+                            << "120" << 120;
+    QTest::newRow("empty stores 0") << ""
+                                    << "" << 0;
 }
 
 void TstAlarmTaskLists::playTime()
@@ -372,8 +376,7 @@ void TstAlarmTaskLists::stepEntries_data()
         << Items{} << Items{{1, 30}, {3, 90}} << QStringList{"3@90", "1@90"};
     QTest::newRow("two tasks of one wall: the first") << Items{} << Items{{2, 45}, {1, 50}} << QStringList{"2@50"};
     QTest::newRow("a deleted task is lost") << Items{} << Items{{99, 40}, {3, 40}} << QStringList{"3@40"};
-    QTest::newRow("no entries keep the time, choose nothing")
-        << Items{{1, 300}} << Items{} << QStringList{};
+    QTest::newRow("no entries keep the time, choose nothing") << Items{{1, 300}} << Items{} << QStringList{};
 }
 
 void TstAlarmTaskLists::stepEntries()
@@ -423,7 +426,8 @@ void TstAlarmTaskLists::listColumns()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QTableView* view = list.Form()->oTableView;
-    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, view->visualRect(list.Model()->index(0, 1)).center());
+    QTest::mouseClick(
+        view->viewport(), Qt::RightButton, Qt::NoModifier, view->visualRect(list.Model()->index(0, 1)).center());
     QVERIFY(!QApplication::activePopupWidget());
 }
 
@@ -442,7 +446,7 @@ void TstAlarmTaskLists::editNeedsOneTick()
     for (const QString& name : ticked)
         Tick(list, name);
     bool opened = false;
-    DialogWatch watch2([&](QDialog* dlg) {
+    DialogWatch watch2("AlarmConfigWallDlg", [&](QDialog* dlg) {
         opened = true;
         dlg->reject();
     });
@@ -463,8 +467,7 @@ void TstAlarmTaskLists::deletion_data()
     const QStringList all = {"Gate to PZ", "Yard to PZ", "Lobby to DC"};
     QTest::newRow("nothing ticked") << QStringList{} << false << -1 << "Please select at least one item." << all;
     QTest::newRow("No") << QStringList{"Gate to PZ"} << false << 0 << "" << all;
-    QTest::newRow("Yes") << QStringList{"Gate to PZ", "Lobby to DC"} << false << 1 << ""
-                         << QStringList{"Yard to PZ"};
+    QTest::newRow("Yes") << QStringList{"Gate to PZ", "Lobby to DC"} << false << 1 << "" << QStringList{"Yard to PZ"};
     QTest::newRow("partly failed") << QStringList{"Gate to PZ", "Yard to PZ"} << true << 1
                                    << "Result: 1 succeeded, 1 failed." << QStringList{"Lobby to DC"};
 }
@@ -486,7 +489,7 @@ void TstAlarmTaskLists::deletion()
     }
     SimControl::ClearCalls();
     QString question;
-    DialogWatch watch3([&](QDialog* box) {
+    DialogWatch watch3("MyMessagBox", [&](QDialog* box) {
         question = box->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
         box->findChild<QPushButton*>(answer == 1 ? QStringLiteral("btnOk") : QStringLiteral("btnCancel"))->click();
     });
@@ -521,7 +524,7 @@ void TstAlarmTaskLists::editorResultAndTicks()
     Tick(list, "Lobby to DC");
     SimControl::ClearCalls();
     QString opened;
-    DialogWatch watch4([&](QDialog* dlg) {
+    DialogWatch watch4("AlarmConfigWallDlg", [&](QDialog* dlg) {
         auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("oNameEdit"));
         opened = name->text();
         name->setText(QStringLiteral("Lobby 2"));
@@ -588,13 +591,14 @@ void TstAlarmTaskLists::idsAbove32Bits()
     Tick(list, "Big");
     QCOMPARE(list.Model()->CheckedIds(), QList<qint64>{kBigId});
     QString opened;
-    DialogWatch watch5([&](QDialog* dlg) {
+    DialogWatch watch5("AlarmConfigWallDlg", [&](QDialog* dlg) {
         opened = dlg->findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->text();
         dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
     Press(list.Form()->btnEdit);
     QCOMPARE(opened, QStringLiteral("Big"));
-    DialogWatch watch6([](QDialog* box) { box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); });
+    DialogWatch watch6(
+        "MyMessagBox", [](QDialog* box) { box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); });
     Press(list.Form()->btnDel);
     QCOMPARE(Tasks(), kDemoTasks);
     m_case->notices->Settle(0);

@@ -38,15 +38,17 @@ struct TaskSite {
     }
 };
 
-// Runs a job on the next modal dialog that opens while it lives; count tells how many.
+// Runs a job on the next modal dialog of a class that opens while it lives (notices
+// and other dialogs are passed over); count tells how many.
 class DialogWatch
 {
 public:
-    explicit DialogWatch(std::function<void(QDialog*)> job)
+    DialogWatch(const char* className, std::function<void(QDialog*)> job)
     {
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, job] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, className, job] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->inherits(className)) {
                 m_timer.stop();
                 ++count;
                 job(dialog);

@@ -46,7 +46,7 @@ public:
     ~AlarmConfigWall() override;
 
     void RefreshTasks();
-    void InitPage() {}
+    void InitPage() { }
 
     Ui::AlarmConfigWall* Form() const { return ui; }
     AlarmConfigWallModel* Model() const { return m_model; }

@@ -170,9 +170,8 @@ void AlarmConfigWallDlg::on_btnOK_clicked()
     task.strName = ui->oNameEdit->text().toStdString();
     task.strRemarks = ui->oDescEdit->toPlainText().toStdString();
     // std::list::sort is stable: windows of equal numbers keep their order.
-    task.lstWnd.sort([](const CVideoWallSceneWndBean& a, const CVideoWallSceneWndBean& b) {
-        return a.nWndNo < b.nWndNo;
-    });
+    task.lstWnd.sort(
+        [](const CVideoWallSceneWndBean& a, const CVideoWallSceneWndBean& b) { return a.nWndNo < b.nWndNo; });
     const int result = m_newTask ? Svc()->AlarmAddTask(task) : Svc()->AlarmModifyTask(task);
     if (result != 0) {
         ShowFailure(result);
