@@ -117,6 +117,38 @@ QString PlanRulesText(const std::list<CAlarmLinkRule>& rules)
     return QString::fromUtf8(QJsonDocument(PlanRulesToJson(rules)).toJson(QJsonDocument::Compact));
 }
 
+// Stores the plan as a new one (add: the next id, from 2^31 up with big ids on) or over
+// plan id; numbers its new rules and writes the ids back when stored.
+int StorePlan(SimStore& store, CAlarmPlanBean& plan, bool add, long long id)
+{
+    CAlarmPlanBean stored = plan;
+    QMutexLocker lock(&store.Mutex());
+    SimTransaction tx(store);
+    if (!tx.IsOpen())
+        return SVC_ERR_FAILED;
+    if (add) {
+        id = store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM alarm_plans")).toLongLong();
+        if (store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toInt() != 0)
+            id = qMax(id, kBigIdBase);
+        const int order = store.Value(QStringLiteral("SELECT COALESCE(MAX(ord), -1) + 1 FROM alarm_plans")).toInt();
+        store.Exec(QStringLiteral("INSERT INTO alarm_plans (id, name, template, enable, sound, sound_text, remarks,"
+                                  " rules, ord) VALUES (?, '', 0, 0, 0, '', '', '[]', ?)"),
+            {id, order});
+    } else if (!PlanExists(store, id)) {
+        return SVC_ERR_NOT_FOUND;
+    }
+    stored.lId = id;
+    AssignRuleIds(store, stored.lstRule);
+    store.Exec(QStringLiteral("UPDATE alarm_plans SET name = ?, template = ?, enable = ?, sound = ?, sound_text = ?,"
+                              " remarks = ?, rules = ? WHERE id = ?"),
+        {Text(stored.strName), stored.lTemplateId, stored.nEnable, stored.nSound, Text(stored.strSoundText),
+            Text(stored.strRemarks), PlanRulesText(stored.lstRule), id});
+    if (!tx.Commit())
+        return SVC_ERR_FAILED;
+    plan = stored;
+    return SVC_OK;
+}
+
 void RaisePlanEvent(CServiceManagerPrivate* d, int type)
 {
     d->notifier.PostEvent(kEventGroupPlans, CEventBean(type, 0, 0, 0));
@@ -193,28 +225,10 @@ int CServiceManager::AlarmAddPlan(CAlarmPlanBean& plan)
     SimCallScope call(d, "AlarmAddPlan", "name=" + plan.strName);
     if (call.Forced())
         return call.Result();
-    CAlarmPlanBean stored = plan;
-    {
-        QMutexLocker lock(&d->store.Mutex());
-        SimTransaction tx(d->store);
-        if (!tx.IsOpen())
-            return call.Done(SVC_ERR_FAILED);
-        long long id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM alarm_plans")).toLongLong();
-        if (d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toInt() != 0)
-            id = qMax(id, kBigIdBase);
-        stored.lId = id;
-        AssignRuleIds(d->store, stored.lstRule);
-        const int order = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(ord), -1) + 1 FROM alarm_plans")).toInt();
-        d->store.Exec(QStringLiteral("INSERT INTO alarm_plans (id, name, template, enable, sound, sound_text, remarks,"
-                                     " rules, ord) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {id, Text(stored.strName), stored.lTemplateId, stored.nEnable, stored.nSound, Text(stored.strSoundText),
-                Text(stored.strRemarks), PlanRulesText(stored.lstRule), order});
-        if (!tx.Commit())
-            return call.Done(SVC_ERR_FAILED);
-    }
-    plan = stored;
-    RaisePlanEvent(d, kEventPlanAdded);
-    return call.Done(SVC_OK);
+    const int result = StorePlan(d->store, plan, true, -1);
+    if (result == SVC_OK)
+        RaisePlanEvent(d, kEventPlanAdded);
+    return call.Done(result);
 }
 
 int CServiceManager::AlarmModifyPlan(long long id, CAlarmPlanBean& plan)
@@ -222,26 +236,10 @@ int CServiceManager::AlarmModifyPlan(long long id, CAlarmPlanBean& plan)
     SimCallScope call(d, "AlarmModifyPlan", Args({id}) + " name=" + plan.strName);
     if (call.Forced())
         return call.Result();
-    CAlarmPlanBean stored = plan;
-    {
-        QMutexLocker lock(&d->store.Mutex());
-        SimTransaction tx(d->store);
-        if (!tx.IsOpen())
-            return call.Done(SVC_ERR_FAILED);
-        if (!PlanExists(d->store, id))
-            return call.Done(SVC_ERR_NOT_FOUND);
-        stored.lId = id;
-        AssignRuleIds(d->store, stored.lstRule);
-        d->store.Exec(QStringLiteral("UPDATE alarm_plans SET name = ?, template = ?, enable = ?, sound = ?,"
-                                     " sound_text = ?, remarks = ?, rules = ? WHERE id = ?"),
-            {Text(stored.strName), stored.lTemplateId, stored.nEnable, stored.nSound, Text(stored.strSoundText),
-                Text(stored.strRemarks), PlanRulesText(stored.lstRule), id});
-        if (!tx.Commit())
-            return call.Done(SVC_ERR_FAILED);
-    }
-    plan = stored;
-    RaisePlanEvent(d, kEventPlanChanged);
-    return call.Done(SVC_OK);
+    const int result = StorePlan(d->store, plan, false, id);
+    if (result == SVC_OK)
+        RaisePlanEvent(d, kEventPlanChanged);
+    return call.Done(result);
 }
 
 int CServiceManager::AlarmDelPlan(std::list<CBatchTaskResult>& plans)
