@@ -10,6 +10,7 @@
 #include "pop_info.h"
 #include "search_edit.h"
 #include "table_view_ex.h"
+#include "tick_list.h"
 #include "ui_alarm_config_plan.h"
 
 namespace {
@@ -67,11 +68,7 @@ bool AlarmConfigPlanModel::setData(const QModelIndex& index, const QVariant& val
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_plans->size()) {
-        const qint64 id = m_plans->at(index.row()).lId;
-        if (value == QVariant(0))
-            m_checked.removeOne(id);
-        else if (!m_checked.contains(id))
-            m_checked.append(id);
+        SetTick(m_checked, qint64(m_plans->at(index.row()).lId), value);
         emit dataChanged(index, index);
     }
     return true;
@@ -85,12 +82,7 @@ void AlarmConfigPlanModel::OnChangePos(int a, int b)
 
 void AlarmConfigPlanModel::ToggleAllTicks()
 {
-    const bool allTicked = m_checked.size() == m_plans->size();
-    m_checked.clear();
-    if (!allTicked)
-        for (int row = 0; row < m_plans->size(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                m_checked.append(m_plans->at(row).lId);
+    ToggleShownTicks(m_checked, *m_plans, m_view, [](const CAlarmPlanInfo& plan) { return qint64(plan.lId); });
     RefreshModel();
 }
 

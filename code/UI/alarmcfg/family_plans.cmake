@@ -12,4 +12,5 @@ list(APPEND UI_ALARMCFG_SOURCES
     alarm_config_form.cpp
     alarm_config_form.h
     alarm_config_form.ui
+    tick_list.h
 )
