@@ -331,6 +331,87 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigDialog</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please add at least one alarm source.</source>
+        <translation>请至少添加一个报警源。</translation>
+    </message>
+    <message>
+        <source>Please select one time template.</source>
+        <translation>请选择一个时间模板。</translation>
+    </message>
+    <message>
+        <source>The time template has been deleted.</source>
+        <translation>该时间模板已被删除。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigForm</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警联动上墙任务</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkAction</name>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation>调用预置位</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall</source>
+        <translation>报警联动上墙</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>Alarm Type</source>
@@ -582,6 +663,64 @@
     <message>
         <source>Play Time(s)</source>
         <translation>播放时长(秒)</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlan</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the plan(s) may affect existing services. Continue?</source>
+        <translation>删除预案可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlanModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
     </message>
 </context>
 <context>

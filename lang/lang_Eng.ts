@@ -331,6 +331,87 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigDialog</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Basic Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please add at least one alarm source.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one time template.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The time template has been deleted.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigForm</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkAction</name>
+    <message>
+        <source>Trigger Actions</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>Alarm Type</source>
@@ -581,6 +662,64 @@
     </message>
     <message>
         <source>Play Time(s)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlan</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the plan(s) may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlanModel</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
         <translation></translation>
     </message>
 </context>

@@ -313,6 +313,17 @@ public:
     int TemplateGetAll(std::list<CPlanTemplateInfo>& templates);
     // One template with its description; 8 for an unknown id.
     int TempGetInfo(long long id, CPlanTemplateInfo& info);
+    // Every plan's basic fields, in the library's order.
+    int AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans);
+    // One plan with its rules; 8 for an unknown id.
+    int AlarmGetPlan(long long id, CAlarmPlanBean& plan);
+    // Stores a new plan: writes its id and the ids of the rules sent with -1 back.
+    int AlarmAddPlan(CAlarmPlanBean& plan);
+    // Replaces the stored plan id (its rules sent with -1 get ids); 8 for an unknown id.
+    int AlarmModifyPlan(long long id, CAlarmPlanBean& plan);
+    // Batch calls: 0 when the batch ran, each item's result in it (8 for an unknown id).
+    int AlarmDelPlan(std::list<CBatchTaskResult>& plans);
+    int AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& plans);
 
     // Alarm-to-wall tasks: each a whole wall scene (windows, sub-windows with channels
     // and streams, remarks) under the scene id. Changes raise group 12 event 72.

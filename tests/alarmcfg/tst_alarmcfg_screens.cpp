@@ -11,13 +11,13 @@
 
 #include "add_alarm_source_dlg.h"
 #include "alarm_cfg_camera_panel.h"
-#include "alarm_config_source.h"
-#include "alarm_config_sub_type.h"
 #include "alarm_cfg_device_panel.h"
 #include "alarm_config_link_info.h"
 #include "alarm_config_link_live.h"
 #include "alarm_config_link_preset.h"
 #include "alarm_config_link_switch.h"
+#include "alarm_config_source.h"
+#include "alarm_config_sub_type.h"
 #include "alarm_input.h"
 #include "alarmcfg_fixture.h"
 #include "copy_alarm_cfg_dlg.h"
@@ -26,22 +26,6 @@
 
 using namespace PanelFixture;
 using namespace AlarmCfgFixture;
-
-namespace {
-
-// One colour only: a button that shows neither text nor icon.
-bool Blank(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 class TstAlarmCfgScreens : public QObject
 {
@@ -206,11 +190,7 @@ void TstAlarmCfgScreens::shots()
 
     const QImage shot = ShootScreen(window.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
     QVERIFY(HasContent(shot));
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (!button->isVisible() || button->width() < 4)
-            continue;
-        QVERIFY2(!Blank(button->grab().toImage()), qPrintable(button->objectName()));
-    }
+    QCOMPARE(FirstBlankButton(window.get()), QString());
 }
 
 QTEST_MAIN(TstAlarmCfgScreens)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -18,11 +19,27 @@ QImage ShootScreen(QWidget* widget, const QString& folder, const QString& name, 
     QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     if (extra.isValid())
         area = area.united(extra);
-    const QImage image =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const QImage image
+        = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     QDir().mkpath(folder);
     image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
     return image;
+}
+
+QString FirstBlankButton(QWidget* widget)
+{
+    for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+        if (!button->isVisible() || button->width() < 4)
+            continue;
+        const QImage image = button->grab().toImage();
+        bool blank = true;
+        for (int y = 0; y < image.height() && blank; ++y)
+            for (int x = 0; x < image.width() && blank; ++x)
+                blank = image.pixel(x, y) == image.pixel(0, 0);
+        if (blank)
+            return button->objectName();
+    }
+    return QString();
 }
 
 bool HasContent(const QImage& image)

@@ -12,5 +12,8 @@ class QWidget;
 QImage ShootScreen(QWidget* widget, const QString& folder, const QString& name, const QRect& extra = QRect());
 // Whether a picture shows more than a couple of colours.
 bool HasContent(const QImage& image);
+// The object name of the first visible push button (at least 4 pixels wide) below the
+// widget that shows one colour only, neither text nor icon; empty when there is none.
+QString FirstBlankButton(QWidget* widget);
 // The shipped style sheet, applied as the program applies it.
 bool ApplyShippedStyleSheet();

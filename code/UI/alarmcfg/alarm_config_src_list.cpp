@@ -9,6 +9,7 @@
 #include "client_codes.h"
 #include "pop_info.h"
 #include "table_view_ex.h"
+#include "tick_list.h"
 #include "ui_alarm_config_src_list.h"
 
 namespace {
@@ -66,11 +67,7 @@ bool AlarmSrcModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_rows->size()) {
-        const int key = m_rows->at(index.row()).key;
-        if (value == QVariant(0))
-            m_checked.removeOne(key);
-        else if (!m_checked.contains(key))
-            m_checked.append(key);
+        SetTick(m_checked, m_rows->at(index.row()).key, value);
         emit dataChanged(index, index);
     }
     return true;
@@ -85,12 +82,7 @@ void AlarmSrcModel::OnChangePos(int a, int b)
 
 void AlarmSrcModel::ToggleCheckAll()
 {
-    const bool allTicked = m_checked.size() == m_rows->size();
-    m_checked.clear();
-    if (!allTicked)
-        for (int row = 0; row < m_rows->size(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                m_checked.append(m_rows->at(row).key);
+    ToggleShownTicks(m_checked, *m_rows, m_view, [](const AlarmSrcItem& row) { return row.key; });
     RefreshModel();
 }
 

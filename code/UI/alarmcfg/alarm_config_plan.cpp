@@ -1,0 +1,228 @@
+#include "alarm_config_plan.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <list>
+
+#include "alarm_config_dialog.h"
+#include "client_codes.h"
+#include "my_messag_box.h"
+#include "pop_info.h"
+#include "search_edit.h"
+#include "table_view_ex.h"
+#include "tick_list.h"
+#include "ui_alarm_config_plan.h"
+
+namespace {
+
+const int kPlanColumnCount = 4;
+
+} // namespace
+
+AlarmConfigPlanModel::AlarmConfigPlanModel(TableViewEx* view, QList<CAlarmPlanInfo>* plans, QObject* parent)
+    : ModelEx(view, parent), m_plans(plans)
+{
+    m_headerLabels << QStringLiteral("√") << tr("Name") << tr("Time Template") << tr("Status");
+    connect(this, &ModelEx::changePos, this, &AlarmConfigPlanModel::OnChangePos, Qt::DirectConnection);
+}
+
+int AlarmConfigPlanModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_plans->size();
+}
+
+int AlarmConfigPlanModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kPlanColumnCount;
+}
+
+QVariant AlarmConfigPlanModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_plans->size())
+        return QVariant();
+    const CAlarmPlanInfo& plan = m_plans->at(index.row());
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return m_checked.contains(plan.lId) ? Qt::Checked : Qt::Unchecked;
+    if (role != Qt::DisplayRole)
+        return ModelEx::data(index, role);
+    switch (index.column()) {
+    case 0:
+        return QString();
+    case 1:
+        return QString::fromUtf8(plan.strName.c_str());
+    case 2: {
+        CPlanTemplateInfo info;
+        if (Svc()->TempGetInfo(plan.lTemplateId, info) != 0)
+            return QString();
+        return QString::fromUtf8(info.strName.c_str());
+    }
+    case 3:
+        return plan.nEnable != 0 ? tr("Enabled") : tr("Disabled");
+    default:
+        return QVariant();
+    }
+}
+
+bool AlarmConfigPlanModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid())
+        return false;
+    if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_plans->size()) {
+        SetTick(m_checked, qint64(m_plans->at(index.row()).lId), value);
+        emit dataChanged(index, index);
+    }
+    return true;
+}
+
+void AlarmConfigPlanModel::OnChangePos(int a, int b)
+{
+    if (a >= 0 && b >= 0 && a < m_plans->size() && b < m_plans->size())
+        m_plans->swapItemsAt(a, b);
+}
+
+void AlarmConfigPlanModel::ToggleAllTicks()
+{
+    ToggleShownTicks(m_checked, *m_plans, m_view, [](const CAlarmPlanInfo& plan) { return qint64(plan.lId); });
+    RefreshModel();
+}
+
+AlarmConfigPlan::AlarmConfigPlan(QWidget* parent) : QWidget(parent), ui(new Ui::AlarmConfigPlan)
+{
+    ui->setupUi(this);
+    ui->btnAdd->SetIcons(
+        QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"), QString());
+    ui->btnEdit->SetIcons(
+        QStringLiteral(":/pic/button/edit_normal.png"), QStringLiteral(":/pic/button/edit_active.png"), QString());
+    ui->btnDel->SetIcons(
+        QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"), QString());
+    ui->btnEnable->SetIcons(
+        QStringLiteral(":/pic/button/enable_normal.png"), QStringLiteral(":/pic/button/enable_active.png"), QString());
+    ui->btnDisable->SetIcons(QStringLiteral(":/pic/button/disable_normal.png"),
+        QStringLiteral(":/pic/button/disable_active.png"), QString());
+    ui->ToolPanel->setObjectName(QStringLiteral("frame_bkg_white"));
+
+    m_model = new AlarmConfigPlanModel(ui->oTableView, &m_plans);
+    ui->oTableView->setModel(m_model);
+    ui->oTableView->setColumnWidth(0, 20);
+    ui->oTableView->setColumnWidth(1, 150);
+    ui->oTableView->setColumnWidth(2, 150);
+    connect(ui->oTableView, &QAbstractItemView::entered, this, &AlarmConfigPlan::mouseEnterEncView);
+    connect(ui->oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+        &AlarmConfigPlan::onAlarmTableViewHeaderClicked);
+    connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &AlarmConfigPlan::onFilter);
+}
+
+AlarmConfigPlan::~AlarmConfigPlan()
+{
+    ui->oTableView->setModel(nullptr);
+    delete m_model;
+    delete ui;
+}
+
+void AlarmConfigPlan::RefreshPlans()
+{
+    const int position = ui->oTableView->verticalScrollBar()->value();
+    m_plans.clear();
+    std::list<CAlarmPlanInfo> plans;
+    const int result = Svc()->AlarmGetAllPlans(plans);
+    if (result != 0) {
+        ShowFailure(result);
+    } else {
+        for (const CAlarmPlanInfo& plan : plans)
+            m_plans.append(plan);
+    }
+    m_model->RefreshModel();
+    m_model->CheckedIds().clear();
+    ui->oTableView->verticalScrollBar()->setValue(position);
+}
+
+void AlarmConfigPlan::mouseEnterEncView(const QModelIndex& index)
+{
+    m_model->SetHoverRow(index.row());
+}
+
+void AlarmConfigPlan::onAlarmTableViewHeaderClicked(int column)
+{
+    if (column == 0)
+        m_model->ToggleAllTicks();
+}
+
+void AlarmConfigPlan::onFilter(const QString& keyword)
+{
+    m_model->FilterRows(keyword);
+}
+
+void AlarmConfigPlan::RunWizard(long long planId)
+{
+    AlarmConfigDialog wizard(planId, this);
+    if (wizard.exec() == QDialog::Accepted)
+        RefreshPlans();
+}
+
+void AlarmConfigPlan::on_btnAdd_clicked()
+{
+    RunWizard(-1);
+}
+
+void AlarmConfigPlan::on_btnEdit_clicked()
+{
+    const QList<qint64>& ticked = m_model->CheckedIds();
+    if (ticked.size() != 1) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
+        return;
+    }
+    for (const CAlarmPlanInfo& plan : m_plans)
+        if (plan.lId == ticked.first()) {
+            RunWizard(plan.lId);
+            return;
+        }
+}
+
+bool AlarmConfigPlan::TickedBatch(std::list<CBatchTaskResult>& batch)
+{
+    const QList<qint64>& ticked = m_model->CheckedIds();
+    if (ticked.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+        return false;
+    }
+    for (qint64 id : ticked)
+        batch.emplace_back(id, 0);
+    return true;
+}
+
+void AlarmConfigPlan::ReportBatch(int result, const std::list<CBatchTaskResult>& batch)
+{
+    if (result != 0)
+        ShowFailure(result);
+    else
+        PopInfo::GetInstance()->ShowBatchResult(batch, false);
+    RefreshPlans();
+}
+
+void AlarmConfigPlan::on_btnDel_clicked()
+{
+    std::list<CBatchTaskResult> batch;
+    if (!TickedBatch(batch))
+        return;
+    if (MyMessagBox::ShowMessage(1, tr("Deleting the plan(s) may affect existing services. Continue?")) != 1)
+        return;
+    ReportBatch(Svc()->AlarmDelPlan(batch), batch);
+}
+
+void AlarmConfigPlan::EnablePlans(int enable)
+{
+    std::list<CBatchTaskResult> batch;
+    if (!TickedBatch(batch))
+        return;
+    ReportBatch(Svc()->AlarmEnablePlan(enable, batch), batch);
+}
+
+void AlarmConfigPlan::on_btnEnable_clicked()
+{
+    EnablePlans(1);
+}
+
+void AlarmConfigPlan::on_btnDisable_clicked()
+{
+    EnablePlans(0);
+}

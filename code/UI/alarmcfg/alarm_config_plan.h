@@ -1,0 +1,82 @@
+#pragma once
+// The "Alarm Plan" tab: the library's alarm plans with their time template and status.
+// Add and Edit run the plan wizard; Delete, Enable and Disable act on the ticked plans.
+
+#include <QList>
+#include <QModelIndex>
+#include <QWidget>
+#include <list>
+
+#include "model_ex.h"
+#include "svc_alarm.h"
+#include "svc_session.h"
+
+class TableViewEx;
+
+namespace Ui {
+class AlarmConfigPlan;
+}
+
+class AlarmConfigPlanModel : public ModelEx
+{
+    Q_OBJECT
+public:
+    AlarmConfigPlanModel(TableViewEx* view, QList<CAlarmPlanInfo>* plans, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The template's name is read from the library at every request.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Ticks every row the view shows, or clears the ticks when every plan is ticked.
+    void ToggleAllTicks();
+    // Plan ids in ticking order.
+    QList<qint64>& CheckedIds() { return m_checked; }
+
+public slots:
+    void OnChangePos(int a, int b);
+
+private:
+    QList<CAlarmPlanInfo>* m_plans;
+    QList<qint64> m_checked;
+};
+
+class AlarmConfigPlan : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AlarmConfigPlan(QWidget* parent = nullptr);
+    ~AlarmConfigPlan() override;
+
+    // Reloads the plans, keeping the scroll position; clears the ticks.
+    void RefreshPlans();
+    void InitPage() { }
+
+    Ui::AlarmConfigPlan* Form() const { return ui; }
+    AlarmConfigPlanModel* Model() const { return m_model; }
+    const QList<CAlarmPlanInfo>& Plans() const { return m_plans; }
+
+public slots:
+    void mouseEnterEncView(const QModelIndex& index);
+    void onAlarmTableViewHeaderClicked(int column);
+    void onFilter(const QString& keyword);
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnDel_clicked();
+    void on_btnEnable_clicked();
+    void on_btnDisable_clicked();
+
+private:
+    // Runs the wizard; reloads when it stored the plan.
+    void RunWizard(long long planId);
+    // The ticked plans as a batch list; false, with a notice, when none is ticked.
+    bool TickedBatch(std::list<CBatchTaskResult>& batch);
+    // Shows the call's failure or the batch's failed items, then reloads.
+    void ReportBatch(int result, const std::list<CBatchTaskResult>& batch);
+    void EnablePlans(int enable);
+
+    Ui::AlarmConfigPlan* ui;
+    QList<CAlarmPlanInfo> m_plans;
+    AlarmConfigPlanModel* m_model = nullptr;
+};
