@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <cstdarg>
 #include <cstdio>
 #include <utility>
@@ -279,9 +280,15 @@ quint64 CServiceManagerPrivate::Enter(const char* name, const std::string& args,
         if (slow != latency.end())
             delayMs = slow->second;
     }
-    // A slowed operation sleeps in the caller's thread, holding no lock.
-    if (delayMs > 0)
-        QThread::msleep(static_cast<unsigned long>(delayMs));
+    // A slowed operation sleeps in the caller's thread, holding no lock, until its
+    // latency ends or is set anew.
+    if (delayMs > 0) {
+        QMutexLocker lock(&callMutex);
+        const quint64 cut = latencyCuts[name];
+        const QDeadlineTimer until(delayMs);
+        while (latencyCuts[name] == cut && !until.hasExpired())
+            latencyChanged.wait(&callMutex, until);
+    }
     return serial;
 }
 

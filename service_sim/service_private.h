@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -113,6 +114,9 @@ public:
     };
     std::map<std::string, Forced> forced;
     std::map<std::string, int> latency;  // ms an operation sleeps before it runs
+    // Counts the settings of each operation's latency; a change ends the sleeps under way.
+    std::map<std::string, quint64> latencyCuts;
+    QWaitCondition latencyChanged;
 };
 
 // Calls kept in the call log at most (the oldest go first).

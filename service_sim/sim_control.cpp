@@ -38,6 +38,9 @@ bool SimControl::ResetSite()
         QMutexLocker lock(&d->callMutex);
         d->openUrls = false;
         d->latency.clear();
+        for (auto& cut : d->latencyCuts)
+            ++cut.second;
+        d->latencyChanged.wakeAll();
     }
     ClearForced();
     ClearCalls();
@@ -105,6 +108,8 @@ void SimControl::SetLatency(const std::string& operation, int ms)
         d->latency[operation] = ms;
     else
         d->latency.erase(operation);
+    ++d->latencyCuts[operation];
+    d->latencyChanged.wakeAll();
 }
 
 void SimControl::Grant(int right, bool granted)

@@ -63,7 +63,8 @@ public:
     static void ForceResult(const std::string& operation, int code, int times = -1);
     static void ClearForced();
     // Every later call of the operation sleeps ms in the caller's thread before it runs
-    // (0: no delay). ResetSite clears every latency.
+    // (0: no delay). Setting it again, or ResetSite, which clears every latency, ends the
+    // sleeps under way.
     static void SetLatency(const std::string& operation, int ms);
 
     // Rights and capabilities of the session.

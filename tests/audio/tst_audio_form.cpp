@@ -14,6 +14,7 @@
 #include "broadcast_form.h"
 #include "intercom_form.h"
 #include "intercom_play_ctrl.h"
+#include "pane_worker.h"
 #include "ui_audio_form.h"
 #include "ui_intercom_play_ctrl.h"
 #include "video_types.h"
@@ -144,8 +145,7 @@ void TstAudioForm::pageCloseStops()
     QCOMPARE(Calls("AvStopBroadcast"), 1);
     if (stops)
         QTRY_COMPARE_WITH_TIMEOUT(Calls("AvStopIntercom"), 1, kServiceWaitMs);
-    // A stop request would have reached the pane's worker by now.
-    QTest::qWait(50);
+    WaitPaneWorker(*page.findChild<IntercomForm*>()->Pane());
     QCOMPARE(Calls("AvStopIntercom"), stops);
 }
 

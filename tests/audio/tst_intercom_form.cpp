@@ -13,6 +13,7 @@
 #include "intercom_play_ctrl.h"
 #include "intercom_status.h"
 #include "my_messag_box.h"
+#include "pane_worker.h"
 #include "ui_intercom_play_ctrl.h"
 #include "ui_intercom_status.h"
 #include "video_play.h"
@@ -173,8 +174,7 @@ void TstIntercomForm::broadcastQuestion()
     QCOMPARE(BoxText(), QString("Broadcast is in use. Stop now?"));
     if (starts)
         QTRY_COMPARE_WITH_TIMEOUT(Calls("AvStartIntercom"), 1, kServiceWaitMs);
-    // A start would have reached the pane's worker by now.
-    QTest::qWait(50);
+    WaitPaneWorker(*form.Pane());
     QCOMPARE(Calls("AvStartIntercom"), starts);
 }
 
@@ -189,7 +189,7 @@ void TstIntercomForm::pendingRequest()
     QCOMPARE(BoxText(),
         QString("Still processing the request to start audio from %1. Please wait.")
             .arg(QString::fromStdString(ChnName(kNvrAudio))));
-    QTest::qWait(50);
+    WaitPaneWorker(*form.Pane());
     QCOMPARE(Calls("AvStartIntercom"), 0);
 }
 

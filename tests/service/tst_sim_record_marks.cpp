@@ -1,7 +1,10 @@
 // Tags and locks of recordings in the simulated site, moving a PTZ camera to a preset,
 // and the latency control that slows one operation.
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 #include "test_site.h"
 
@@ -43,6 +46,8 @@ private slots:
     void gotoPreset_data();
     void gotoPreset();
     void latencySlowsOneOperation();
+    void latencySetAgainEndsSleepingCalls_data();
+    void latencySetAgainEndsSleepingCalls();
 };
 
 void TstSimRecordMarks::addTag_data()
@@ -175,6 +180,35 @@ void TstSimRecordMarks::latencySlowsOneOperation()
     clock.restart();
     Svc()->AvStepForward(nullptr);
     QVERIFY(clock.elapsed() < kLong);
+}
+
+void TstSimRecordMarks::latencySetAgainEndsSleepingCalls_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("latency set again") << false;
+    QTest::newRow("fresh site") << true;
+}
+
+// A call sitting out a latency ends once the latency is set again or the site is reset.
+void TstSimRecordMarks::latencySetAgainEndsSleepingCalls()
+{
+    QFETCH(bool, reset);
+    TestSite site;
+    // Longer than the wait below, but not past what a failing run can sit out.
+    SimControl::SetLatency("AvStepBack", kServiceWaitMs + 10000);
+    std::atomic<bool> returned{false};
+    std::thread caller([&returned] {
+        Svc()->AvStepBack(nullptr);
+        returned = true;
+    });
+    const auto join = qScopeGuard([&caller] { caller.join(); });
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvStepBack").size()), 1, kServiceWaitMs);
+    QVERIFY(!returned);
+    if (reset)
+        QVERIFY(SimControl::ResetSite());
+    else
+        SimControl::SetLatency("AvStepBack", 0);
+    QTRY_VERIFY_WITH_TIMEOUT(returned, kServiceWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TstSimRecordMarks)

@@ -2,6 +2,7 @@
 // instances replaced under running threads, and the modes of its files.
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 #include <functional>
@@ -203,39 +204,55 @@ void TstSimStore::threadOfEarlierInstanceUsesCurrentStore()
     QCOMPARE(Language(), std::string("Chs"));
 }
 
-// A GUI-thread read answers at once while a worker's write waits for the store.
+// A GUI-thread read answers while a worker's write waits for a store another program
+// is writing; the write is made once the store is free, and fails, saying so, when the
+// store stays held past the wait.
 void TstSimStore::settingsReadDoesNotWaitForWriter()
 {
     TestSite site;
     CServiceManager* svc = CServiceManager::GetInstance();
-    LockedStore writer(SimControl::StorePath(), -1, LockedStore::Kind::Write);
-    QVERIFY(writer.IsLocked());
+    const auto restoreWait = qScopeGuard([] { SimControl::SetStoreBusyTimeoutForTest(1000); });
+    // The worker's write waits as long as the other program holds the store.
+    SimControl::SetStoreBusyTimeoutForTest(kServiceWaitMs);
+    auto writer = std::make_unique<LockedStore>(SimControl::StorePath(), -1, LockedStore::Kind::Write);
+    QVERIFY(writer->IsLocked());
 
     std::atomic<int> writeResult{-1};
-    std::atomic<bool> writing{false};
     std::thread worker([&] {
         CLogParam log;
-        log.nAlarmLogKeep = 0;
-        writing = true;
+        log.nAlarmLogKeep = 7;
         writeResult = svc->SetSysConfig(SYS_CFG_LOG, &log);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(writing, kServiceWaitMs);
-    QTest::qWait(100);  // the worker is inside its write now
+    const auto endWrite = qScopeGuard([&] {
+        writer.reset();
+        if (worker.joinable())
+            worker.join();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("SetSysConfig").size()), 1, kServiceWaitMs);
 
-    QElapsedTimer timer;
-    timer.start();
     CLogParam read;
     QCOMPARE(svc->GetSysConfig(SYS_CFG_LOG, &read), 0);
     std::string language;
     QCOMPARE(svc->GetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    // Both reads came back while the write still waits.
+    QCOMPARE(int(writeResult), -1);
     QCOMPARE(read.nAlarmLogKeep, CLogParam().nAlarmLogKeep);
 
+    writer.reset();
     worker.join();
-    // The write could not be made, and says so; the value read stays the old one.
-    QCOMPARE(int(writeResult), 1000);
+    QCOMPARE(int(writeResult), 0);
     QCOMPARE(svc->GetSysConfig(SYS_CFG_LOG, &read), 0);
-    QCOMPARE(read.nAlarmLogKeep, CLogParam().nAlarmLogKeep);
+    QCOMPARE(read.nAlarmLogKeep, 7);
+
+    // Held past a short wait: the write could not be made, and says so.
+    SimControl::SetStoreBusyTimeoutForTest(50);
+    LockedStore held(SimControl::StorePath(), -1, LockedStore::Kind::Write);
+    QVERIFY(held.IsLocked());
+    CLogParam refused;
+    refused.nAlarmLogKeep = 9;
+    QCOMPARE(svc->SetSysConfig(SYS_CFG_LOG, &refused), 1000);
+    QCOMPARE(svc->GetSysConfig(SYS_CFG_LOG, &read), 0);
+    QCOMPARE(read.nAlarmLogKeep, 7);
 }
 
 // The data folder and everything the library writes into it are the user's alone.

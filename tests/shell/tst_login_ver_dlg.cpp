@@ -423,7 +423,7 @@ void TstLoginVerDlg::failedWriteIsNoInstaller()
     small.rlim_cur = 16;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     dlg->findChildren<QPushButton*>("btnOk").value(0)->click();
-    const bool failed = QTest::qWaitFor([] { return MessageText() == "Failed to download."; }, 5000);
+    const bool failed = QTest::qWaitFor([] { return MessageText() == "Failed to download."; }, kServiceWaitMs);
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previousHandler);
 

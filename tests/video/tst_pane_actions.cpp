@@ -20,6 +20,7 @@
 #include "manual_snap.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "pane_worker.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_video_play_ctrl.h"
@@ -486,7 +487,7 @@ void TstPaneActions::voiceRequestPendingLeavesButtonOff()
                         : "Still processing the request to start audio from %1. Please wait.")
             .arg(QString::fromStdString(ch.strName)));
     QVERIFY(!button->isChecked());
-    QTest::qWait(50);
+    WaitPaneWorker(live.pane);
     QCOMPARE(Calls("AvStartIntercom") + Calls("AvStartSound"), 0);
     // StartIntercomByChn is refused the same way.
     MyMessagBox::QueueTestAnswer(1);
@@ -533,7 +534,7 @@ void TstPaneActions::talkConflicts()
     QCOMPARE(sound->isChecked(), goesOn);
     if (goesOn)
         QTRY_COMPARE_WITH_TIMEOUT(Calls("AvStartSound"), 1, kServiceWaitMs);
-    QTest::qWait(50);
+    WaitPaneWorker(live.pane);
     QCOMPARE(Calls("AvStartSound"), goesOn ? 1 : 0);
 }
 

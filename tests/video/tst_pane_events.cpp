@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "pane_worker.h"
 #include "playing_wnd_hooks.h"
 #include "svc_settings.h"
 #include "test_site.h"
@@ -243,7 +244,7 @@ void TstPaneEvents::playerEventsGoBack()
         kServiceWaitMs);
     // An event for another window's fourth word is neither handled nor handed back.
     Raise(type, WndWord(pane), 0, 1234);
-    QTest::qWait(50);
+    WaitPaneWorker(pane);
     QCOMPARE(int(SimControl::CallsOf("AvOnReportEvent").size()), 1);
 }
 

@@ -1084,7 +1084,7 @@ void TstVideoChrome::failedOpenShowsNotice()
     CVoiceStateInfo voice;
     CServiceManager::GetInstance()->AvGetVoiceStatus(voice);
     QCOMPARE(voice.nTalkSpeaker + voice.nTalkMic, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, kServiceWaitMs);
     QVERIFY2(notices.at(0).startsWith("0:"), qPrintable(notices.at(0)));
     QVERIFY(notices.at(0).size() > 2);
     // The next open succeeds.

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -485,19 +486,19 @@ void TstVideoPlay::slowCallDelaysNoOtherPane()
 {
     VideoPlay slow(false, 0, 1);
     VideoPlay quick(false, 1, 1);
-    SimControl::SetLatency("AvStepBack", 1500);
+    // The slow call lasts until the latency is set again, longer than any wait below.
+    SimControl::SetLatency("AvStepBack", 2 * kServiceWaitMs);
+    const auto release = qScopeGuard([] { SimControl::SetLatency("AvStepBack", 0); });
     SimControl::ClearCalls();
     emit slow.step_back(slow.GetPlayWnd());
     QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvStepBack").size()), 1, kServiceWaitMs);
-    emit quick.stop_play(quick.GetPlayWnd());
     emit slow.stop_play(slow.GetPlayWnd());
-    QTRY_COMPARE_WITH_TIMEOUT(int(CallsWith("AvStopPlay", WndArg(quick)).size()), 1, 1000);
+    emit quick.stop_play(quick.GetPlayWnd());
+    QTRY_COMPARE_WITH_TIMEOUT(int(CallsWith("AvStopPlay", WndArg(quick)).size()), 1, kServiceWaitMs);
     // The slow pane's own later request waits for its slow call.
     QVERIFY(CallsWith("AvStopPlay", WndArg(slow)).empty());
+    SimControl::SetLatency("AvStepBack", 0);
     QTRY_COMPARE_WITH_TIMEOUT(int(CallsWith("AvStopPlay", WndArg(slow)).size()), 1, kServiceWaitMs);
-    const long long slowBegan = SimControl::CallsOf("AvStepBack")[0].time;
-    QVERIFY(CallsWith("AvStopPlay", WndArg(slow))[0].time - slowBegan >= 1400);
-    QVERIFY(CallsWith("AvStopPlay", WndArg(quick))[0].time - slowBegan < 1000);
 }
 
 void TstVideoPlay::threadBodyCarriesSequenceTimer()
