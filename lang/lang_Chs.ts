@@ -3842,6 +3842,24 @@
     </message>
 </context>
 <context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation>地图资源</translation>
+    </message>
+</context>
+<context>
+    <name>MapSelList</name>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
     <name>MapTreeWdt</name>
     <message>
         <source>Video</source>
@@ -3897,6 +3915,22 @@
     <message>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation>最多允许%1路实时视频。</translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation>报警清除成功。</translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation>请选择正在报警的热点。</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图。</translation>
     </message>
 </context>
 <context>
@@ -5124,6 +5158,21 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Locate</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation>请先选择地图。</translation>
+    </message>
+    <message>
+        <source>Deleting the map will remove all items on it. Continue?</source>
+        <translation>删除地图将删除其上的所有元素，是否继续？</translation>
     </message>
 </context>
 <context>

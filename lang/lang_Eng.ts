@@ -3842,6 +3842,24 @@
     </message>
 </context>
 <context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapSelList</name>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>MapTreeWdt</name>
     <message>
         <source>Video</source>
@@ -3896,6 +3914,22 @@
     </message>
     <message>
         <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
         <translation></translation>
     </message>
 </context>
@@ -5123,6 +5157,21 @@
     </message>
     <message>
         <source>No</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Locate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the map will remove all items on it. Continue?</source>
         <translation></translation>
     </message>
 </context>

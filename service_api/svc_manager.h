@@ -285,6 +285,8 @@ public:
     // Positions offset to offset + n - 1 of the kept query (list cleared first; past the
     // end: empty, 0; no query kept: 2).
     int AlarmGetElement(int offset, unsigned int n, std::list<CAlarmBean>& alarms);
+    // One stored alarm by id; 8 when there is none.
+    int AlarmGetElement(long long alarmId, CAlarmBean& alarm);
     // The slice of the matching alarms given by the condition's offset and page size
     // (a negative size: all from the offset); list cleared first.
     int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);
@@ -642,6 +644,9 @@ public:
     int GroupGetCameraList(long long group, std::list<CCameraBean>& cameras, int flag);
     // The alarms raised on a spot's channel since the spot was last cleared, in raise order.
     int EmapGetRelatedAlarm(long long element, std::list<long long>& alarmIds);
+    // Takes the alarms of a spot's channel off the map (every spot of it), then 9/54 when
+    // any were there; 8 for no such spot.
+    int EmapClearAlarm(long long element);
 
 private:
     friend class SimControl;

@@ -351,3 +351,30 @@ void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm)
     if (marked > 0)
         d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
 }
+
+int CServiceManager::EmapClearAlarm(long long element)
+{
+    SimCallScope call(d, "EmapClearAlarm", std::to_string(element));
+    if (call.Forced())
+        return call.Result();
+    int cleared = 0;
+    {
+        QMutexLocker lock(&d->store.Mutex());
+        QSqlQuery q;
+        if (!d->store.Exec(QStringLiteral("SELECT link FROM emap_elems WHERE id = ? AND kind = 0"), {element}, &q))
+            return call.Done(kStoreFailed);
+        if (!q.next())
+            return call.Done(SVC_ERR_NOT_FOUND);
+        const qint64 link = q.value(0).toLongLong();
+        QSqlQuery del;
+        // Every spot of the channel loses the alarms.
+        if (!d->store.Exec(QStringLiteral("DELETE FROM emap_alarms WHERE elem IN"
+                                          " (SELECT id FROM emap_elems WHERE kind = 0 AND link = ?)"),
+                {link}, &del))
+            return call.Done(kStoreFailed);
+        cleared = del.numRowsAffected();
+    }
+    if (cleared > 0)
+        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
+    return call.Done(SVC_OK);
+}
