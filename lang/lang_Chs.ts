@@ -7754,6 +7754,155 @@
     </message>
 </context>
 <context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlPanel</name>
+    <message>
+        <source>Save Scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <source>Open Window</source>
+        <translation>开窗</translation>
+    </message>
+    <message>
+        <source>Open Window by Coordinates</source>
+        <translation>按坐标开窗</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation>屏幕拼接</translation>
+    </message>
+    <message>
+        <source>Enable All LEDs</source>
+        <translation>启用所有LED</translation>
+    </message>
+    <message>
+        <source>Disable All LEDs</source>
+        <translation>禁用所有LED</translation>
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation>锁定所有窗口</translation>
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation>解锁所有窗口</translation>
+    </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation>全部开始解码</translation>
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation>全部停止解码</translation>
+    </message>
+    <message>
+        <source>Renumber Windows</source>
+        <translation>窗口重新编号</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Base Map</source>
+        <translation>底图</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>不允许在未绑定解码通道的区域开窗。</translation>
+    </message>
+    <message>
+        <source>Delete All LEDs</source>
+        <translation>删除所有LED</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlWindow</name>
+    <message>
+        <source>More Layout</source>
+        <translation>更多布局</translation>
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation>开始解码</translation>
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation>停止解码</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+</context>
+<context>
     <name>WallCustomMenu</name>
     <message>
         <source>Add DC Video Wall</source>
@@ -8294,6 +8443,101 @@
     <message>
         <source>Please select matrix of screen to splice.</source>
         <translation>请选择矩形区域的屏幕进行拼接。</translation>
+    </message>
+</context>
+<context>
+    <name>WallWndInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation>窗口号</translation>
+    </message>
+    <message>
+        <source>Split ID</source>
+        <translation>分屏号</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>任务号</translation>
+    </message>
+    <message>
+        <source>Stream Status</source>
+        <translation>码流状态</translation>
+    </message>
+    <message>
+        <source>Stream Source</source>
+        <translation>码流来源</translation>
+    </message>
+    <message>
+        <source>Source Port</source>
+        <translation>源端口</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Encoding Channel</source>
+        <translation>编码通道</translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation>解码设备</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>码流</translation>
+    </message>
+    <message>
+        <source>Camera Packet Loss Rate</source>
+        <translation>前端丢包率</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>No Stream</source>
+        <translation>无码流</translation>
+    </message>
+    <message>
+        <source>Established</source>
+        <translation>已建立</translation>
+    </message>
+    <message>
+        <source>Establishing</source>
+        <translation>正在建立</translation>
+    </message>
+    <message>
+        <source>ReEstablishing</source>
+        <translation>正在重建</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Insufficient decoding capacity</source>
+        <translation>解码能力不足</translation>
     </message>
 </context>
 </TS>

@@ -7754,6 +7754,155 @@
     </message>
 </context>
 <context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlPanel</name>
+    <message>
+        <source>Save Scene</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open Window</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open Window by Coordinates</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable All LEDs</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable All LEDs</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Renumber Windows</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Virtual LED</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Base Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete All LEDs</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlWindow</name>
+    <message>
+        <source>More Layout</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallCustomMenu</name>
     <message>
         <source>Add DC Video Wall</source>
@@ -8293,6 +8442,101 @@
     </message>
     <message>
         <source>Please select matrix of screen to splice.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallWndInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Split ID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Source Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Packet Loss Rate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Established</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Establishing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ReEstablishing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Insufficient decoding capacity</source>
         <translation></translation>
     </message>
 </context>

@@ -153,8 +153,6 @@ private slots:
 
 private:
     void MeasureLayout(Layout& layout);
-    // The first mapped window that matches, waiting for it; an empty one on time-out.
-    XTopLevel WaitForWindow(const std::function<bool(const XTopLevel&)>& match);
     bool HasWindow(unsigned long id);
 
     XDrive m_x;
@@ -163,26 +161,7 @@ private:
 void TstProgramDrive::initTestCase()
 {
     QVERIFY2(m_x.IsValid(), "no X display with the XTest extension");
-    // As the program starts: style, the font of the configured language, style sheet.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    {
-        TestSite site;
-        QVERIFY(site.IsValid());
-        QApplication::setFont(AppStartup::ChooseFont(AppStartup::ReadLanguageCode()));
-    }
-    QVERIFY(ApplyShippedStyleSheet());
-}
-
-XTopLevel TstProgramDrive::WaitForWindow(const std::function<bool(const XTopLevel&)>& match)
-{
-    XTopLevel found;
-    PollUntil([&] {
-        for (const XTopLevel& window : m_x.Windows())
-            if (match(window))
-                found = window;
-        return found.id != 0;
-    });
-    return found;
+    QVERIFY(UseProgramLook());
 }
 
 bool TstProgramDrive::HasWindow(unsigned long id)
@@ -372,7 +351,7 @@ void TstProgramDrive::operatorSession()
     });
 
     // Log in through the start-up dialog: the demo site's address and port are filled in.
-    const XTopLevel login = WaitForWindow(
+    const XTopLevel login = m_x.WaitForWindow(
         [&](const XTopLevel& w) { return w.geometry.size() == layout.loginSize && !w.overrideRedirect; });
     QVERIFY2(login.id, "no login dialog");
     qInfo("login dialog after %lld ms at %d,%d", clock.elapsed(), login.geometry.x(), login.geometry.y());
@@ -385,7 +364,7 @@ void TstProgramDrive::operatorSession()
     m_x.Click(login.geometry.topLeft() + layout.loginButton);
 
     // Maximised, at the size the window has here.
-    const XTopLevel main = WaitForWindow(
+    const XTopLevel main = m_x.WaitForWindow(
         [&](const XTopLevel& w) { return w.name == kMainTitle && w.geometry.size() == layout.frameSize; });
     QVERIFY2(main.id, "no main window of the expected size");
     qInfo("main window after %lld ms", clock.elapsed());
@@ -407,7 +386,7 @@ void TstProgramDrive::operatorSession()
     for (const auto& module : qAsConst(layout.modules)) {
         m_x.Click(origin + module.second);
         if (module.first == BTN_CLIENT_CONFIG) {
-            const XTopLevel config = WaitForWindow([&](const XTopLevel& w) {
+            const XTopLevel config = m_x.WaitForWindow([&](const XTopLevel& w) {
                 return w.name == QCoreApplication::translate("SysConfigDlg", "Client Configuration")
                     && w.geometry.size() == layout.configSize;
             });
@@ -435,7 +414,7 @@ void TstProgramDrive::operatorSession()
             QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), groups) > 0; }), "no cameras of Gate");
             QVERIFY(Shoot(main.geometry, QStringLiteral("program_device_groups")));
             m_x.Click(origin + layout.importButton);
-            const XTopLevel import = WaitForWindow([&](const XTopLevel& w) {
+            const XTopLevel import = m_x.WaitForWindow([&](const XTopLevel& w) {
                 return w.name == QCoreApplication::translate("GroupImport", "Import Camera")
                     && w.geometry.size() == layout.importSize;
             });
@@ -463,7 +442,7 @@ void TstProgramDrive::operatorSession()
     m_x.DragTo(tab, below, 4);
     m_x.DragTo(below, pageArea.center(), 8);
     m_x.Release();
-    const XTopLevel aux = WaitForWindow([&](const XTopLevel& w) {
+    const XTopLevel aux = m_x.WaitForWindow([&](const XTopLevel& w) {
         return !before.contains(w.id) && !w.overrideRedirect && w.geometry.size() == layout.auxSize;
     });
     QVERIFY2(aux.id, "no auxiliary window");
@@ -497,12 +476,12 @@ void TstProgramDrive::operatorSession()
     for (const XTopLevel& w : m_x.Windows())
         before << w.id;
     m_x.Click(origin + layout.menuButton);
-    const XTopLevel menu = WaitForWindow([&](const XTopLevel& w) {
+    const XTopLevel menu = m_x.WaitForWindow([&](const XTopLevel& w) {
         return !before.contains(w.id) && w.overrideRedirect && w.geometry.size() == layout.menuSize;
     });
     QVERIFY2(menu.id, "no system menu");
     m_x.Click(menu.geometry.topLeft() + layout.exitItem);
-    const XTopLevel box = WaitForWindow([&](const XTopLevel& w) {
+    const XTopLevel box = m_x.WaitForWindow([&](const XTopLevel& w) {
         return !before.contains(w.id) && !w.overrideRedirect && w.geometry.size() == layout.boxSize;
     });
     QVERIFY2(box.id, "no question");

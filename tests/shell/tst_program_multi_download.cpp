@@ -101,7 +101,6 @@ private slots:
 
 private:
     void MeasureLayout(Layout& layout);
-    XTopLevel WaitForWindow(const std::function<bool(const XTopLevel&)>& match);
 
     XDrive m_x;
 };
@@ -109,25 +108,7 @@ private:
 void TstProgramMultiDownload::initTestCase()
 {
     QVERIFY2(m_x.IsValid(), "no X display with the XTest extension");
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    {
-        TestSite site;
-        QVERIFY(site.IsValid());
-        QApplication::setFont(AppStartup::ChooseFont(AppStartup::ReadLanguageCode()));
-    }
-    QVERIFY(ApplyShippedStyleSheet());
-}
-
-XTopLevel TstProgramMultiDownload::WaitForWindow(const std::function<bool(const XTopLevel&)>& match)
-{
-    XTopLevel found;
-    PollUntil([&] {
-        for (const XTopLevel& window : m_x.Windows())
-            if (match(window))
-                found = window;
-        return found.id != 0;
-    });
-    return found;
+    QVERIFY(UseProgramLook());
 }
 
 void TstProgramMultiDownload::MeasureLayout(Layout& layout)
@@ -230,14 +211,14 @@ void TstProgramMultiDownload::searchAndDownloadFromStatusBar()
         program.waitForFinished(10000);
     });
 
-    const XTopLevel main = WaitForWindow(
+    const XTopLevel main = m_x.WaitForWindow(
         [&](const XTopLevel& w) { return w.name == kMainTitle && w.geometry.size() == layout.frameSize; });
     QVERIFY2(main.id, "no main window of the expected size");
     m_x.Click(main.geometry.topLeft() + layout.downloadButton);
 
     const QString title = QCoreApplication::translate("MultiDownloadWindow", "Recording Download");
-    const XTopLevel window
-        = WaitForWindow([&](const XTopLevel& w) { return w.name == title && w.geometry.size() == layout.windowSize; });
+    const XTopLevel window = m_x.WaitForWindow(
+        [&](const XTopLevel& w) { return w.name == title && w.geometry.size() == layout.windowSize; });
     QVERIFY2(window.id, "no download window of the expected size");
     const QPoint origin = window.geometry.topLeft();
     // The program's tree as drawn here: else the places learned here are not its own.
@@ -292,7 +273,7 @@ void TstProgramMultiDownload::searchAndDownloadFromStatusBar()
         "the task button does not come back");
     m_x.Click(taskButton.center());
     const QString taskTitle = QCoreApplication::translate("TaskWindow", "Task Management");
-    const XTopLevel tasks = WaitForWindow(
+    const XTopLevel tasks = m_x.WaitForWindow(
         [&](const XTopLevel& w) { return w.name == taskTitle && w.geometry.size() == layout.taskWindowSize; });
     QVERIFY2(tasks.id, "no task window of the expected size");
     const QRect taskTable = layout.taskTable.translated(tasks.geometry.topLeft());

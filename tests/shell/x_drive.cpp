@@ -1,10 +1,14 @@
 #include "x_drive.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 
+#include "app_startup.h"
+#include "screen_shot.h"
 #include "test_site.h"
 
 // Xlib last: its macros (None, Bool, Status...) clash with Qt's headers.
@@ -187,4 +191,28 @@ QImage SettledGrab(const QRect& area)
         last = next;
     }
     return last;
+}
+
+XTopLevel XDrive::WaitForWindow(const std::function<bool(const XTopLevel&)>& match) const
+{
+    XTopLevel found;
+    PollUntil([&] {
+        for (const XTopLevel& window : Windows())
+            if (match(window))
+                found = window;
+        return found.id != 0;
+    });
+    return found;
+}
+
+bool UseProgramLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    {
+        TestSite site;
+        if (!site.IsValid())
+            return false;
+        QApplication::setFont(AppStartup::ChooseFont(AppStartup::ReadLanguageCode()));
+    }
+    return ApplyShippedStyleSheet();
 }

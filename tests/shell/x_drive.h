@@ -40,6 +40,8 @@ public:
     unsigned long KeyboardFocus() const;
     // Mapped children of the root window, bottom to top.
     QList<XTopLevel> Windows() const;
+    // The topmost mapped window that matches, waiting for it; an empty one on time-out.
+    XTopLevel WaitForWindow(const std::function<bool(const XTopLevel&)>& match) const;
 
 private:
     void Pause() const;
@@ -57,3 +59,6 @@ double ShareDiffering(const QImage& a, const QImage& b, int step = 4);
 bool PollUntil(const std::function<bool()>& done);
 // A grab once the area stops changing.
 QImage SettledGrab(const QRect& area);
+// This process's widgets drawn as the program draws its own: style, the font of the
+// configured language and the shipped style sheet. Whether the sheet was read.
+bool UseProgramLook();

@@ -545,11 +545,6 @@ void TstWallPane::preview()
     QCOMPARE(preview->GetScreenId(), 12);
     QVERIFY(preview->isVisible());
     QVERIFY(!pane->findChild<QWidget*>("oVideoPlayArea")->isVisible());
-    // Only the preview's video area is native: a native sub-window or canvas would cover
-    // the sub-window's icons and the canvas's overlays.
-    QVERIFY(preview->findChild<QWidget*>("oVideoPlayArea")->internalWinId());
-    for (QWidget* up = preview; up && !up->isWindow(); up = up->parentWidget())
-        QVERIFY2(!up->internalWinId(), up->metaObject()->className());
     QCOMPARE(started.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(preview->GetPlayWnd()) > 0, kServiceWaitMs);
     QCOMPARE(pane->GetPreviewWnd(), preview->GetPlayWnd());

@@ -52,7 +52,7 @@ QVariant DecoderDevModelEx::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
         return m_checked.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ForegroundRole)
-        return SvcStatusOnline(dev.statusCode) ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x93, 0x9F, 0xB1);
+        return RowTicks::StatusColour(SvcStatusOnline(dev.statusCode));
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {

@@ -32,7 +32,7 @@ QVariant GroupDevModelEx::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
         return m_checked.contains(row.deviceId) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ForegroundRole)
-        return SvcStatusOnline(row.status) ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x93, 0x9F, 0xB1);
+        return RowTicks::StatusColour(SvcStatusOnline(row.status));
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {

@@ -1,11 +1,18 @@
 #pragma once
 // The tick and row order rules shared by the device table models over a QList of rows.
 
+#include <QColor>
 #include <QList>
 
 #include "table_view_ex.h"
 
 namespace RowTicks {
+
+// The text colour of a device row: white online, grey otherwise.
+inline QColor StatusColour(bool online)
+{
+    return online ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x93, 0x9F, 0xB1);
+}
 
 // Empties the ticks; unless every row was ticked, then ticks the rows the view shows,
 // in row order (idOf gives a row's id).

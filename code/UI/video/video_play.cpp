@@ -57,9 +57,6 @@ VideoPlay::VideoPlay(bool live, int index, int screen, QWidget* parent, int pane
 {
     form->setupUi(this);
     bLive = live;
-    // Only the video area gets a native window: native ancestors would cover the
-    // overlays and siblings of every widget that holds a pane.
-    form->oVideoPlayArea->setAttribute(Qt::WA_DontCreateNativeAncestors);
     m_hWnd = reinterpret_cast<N_HWND>(form->oVideoPlayArea->winId());
 
     slider = new CustomSlider(Qt::Horizontal, form->VideoFrame);

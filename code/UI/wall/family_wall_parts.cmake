@@ -36,4 +36,5 @@ list(APPEND UI_WALL_SOURCES
     wall_screen_status.ui
     wall_wnd_info.cpp
     wall_wnd_info.h
+    wall_wnd_info.ui
 )

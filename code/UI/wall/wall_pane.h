@@ -76,6 +76,9 @@ public:
     VideoPlay* GetPreview() const { return m_pPreview; }
     WallQueryRecord* GetRecordDlg() const { return m_pRecordDlg; }
     QDate GetRecordDate() const { return m_oRecordDate; }
+    QMap<RECORD_SRC_E, RECORD_LIST>* GetRecords() { return &m_mapRecords; }
+    int GetRecordSrc() const { return m_nRecordSrc; }
+    WallScreen* GetScreen() const { return m_pScreen; }
     WallPaneStatus* GetStatusBar() const { return m_pStatusBar; }
     WallPaneStatus* GetCloseBar() const { return m_pCloseBar; }
     QString GetDisplayName();

@@ -1,0 +1,311 @@
+// The control panel's window page on the demo walls: the buttons with nothing selected,
+// the four displays over sub-window states, modes and rights, layouts, the speed slider,
+// the lock tooltip, the layout pop-up and the sequence list's requests.
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+
+#include "common_constants.h"
+#include "patrol_list.h"
+#include "play_ctrl_layout.h"
+#include "playback_timeline_form.h"
+#include "sim_control.h"
+#include "svc_common_util.h"
+#include "test_site.h"
+#include "wall_ctrl_window.h"
+#include "wall_pane.h"
+#include "wall_test_fixture.h"
+
+namespace {
+
+QPushButton* Btn(WallCtrlWindow& w, const char* name)
+{
+    return w.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QPushButton* TextBtn(WallCtrlWindow& w, const QString& text)
+{
+    for (QPushButton* b : w.findChildren<QPushButton*>(QStringLiteral("WallbtnPlayback"))) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstWallCtrlWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void nothingSelected();
+    void displays_data();
+    void displays();
+    void layouts();
+    void layoutPopup();
+    void speed_data();
+    void speed();
+    void lockTooltip();
+    void sequenceListRequests();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstWallCtrlWindow::init()
+{
+    UseSmallMediaClips();
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstWallCtrlWindow::cleanup()
+{
+    delete m_site;
+    m_site = nullptr;
+}
+
+void TstWallCtrlWindow::nothingSelected()
+{
+    WallCtrlWindow w;
+    w.SetCtrlVisible(true, true, 1);
+    w.SetCurPane(nullptr);
+    for (const char* name : {"WallScreen1", "WallScreen4", "WallScreen9", "WallScreen16", "WallScreenLayout",
+             "WallBtnPlay", "WallBtnStop", "WallBtnBottom", "WallBtnLock", "WallFullScreen"})
+        QVERIFY2(!Btn(w, name)->isEnabled(), name);
+    QVERIFY(!Btn(w, "WallBtnLock")->isChecked());
+    QVERIFY(!Btn(w, "WallFullScreen")->isChecked());
+    QVERIFY(!TextBtn(w, "Close Window")->isEnabled());
+    QPushButton* playback = TextBtn(w, "Playback");
+    QVERIFY(!playback->isHidden());
+    QVERIFY(!playback->isEnabled());
+    QVERIFY(TextBtn(w, "Status")->isHidden());
+    QVERIFY(w.findChild<PlayBackTimelineForm*>("oTimeline")->isHidden());
+    QVERIFY(w.findChild<QSlider*>("PlaybackSpeed")->isHidden());
+    QVERIFY(w.findChild<QLabel*>("WallPlayBackSpeed")->isHidden());
+}
+
+void TstWallCtrlWindow::displays_data()
+{
+    QTest::addColumn<int>("wnd"); // 3 split, 4 sequence display
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<bool>("live"); // "Live View" shown
+    QTest::addColumn<int>("playback"); // -1 hidden, 0 shown disabled, 1 shown enabled
+    QTest::addColumn<bool>("playOn");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("stopOn");
+    QTest::addColumn<QString>("click"); // signal of a Play click
+    QTest::newRow("idle") << 3 << 0 << 1 << 3 << false << 1 << true << false << "Start Decoding" << false
+                          << "live_view";
+    QTest::newRow("idle no rights") << 3 << 0 << 1 << 0x100 << false << 0 << false << false << "Start Decoding" << false
+                                    << "";
+    QTest::newRow("idle mode 2") << 3 << 0 << 2 << 3 << false << -1 << true << false << "Start Decoding" << false
+                                 << "live_view";
+    QTest::newRow("alarm live looks idle")
+        << 3 << 10 << 1 << 3 << false << 1 << true << false << "Start Decoding" << false << "";
+    QTest::newRow("live") << 3 << 2 << 1 << 3 << false << 1 << false << false << "Start Decoding" << true << "";
+    QTest::newRow("live mode 2") << 3 << 2 << 2 << 1 << false << -1 << false << false << "Start Decoding" << true << "";
+    QTest::newRow("playback without player")
+        << 3 << 4 << 1 << 3 << true << -1 << false << false << "Play" << true << "";
+    QTest::newRow("sequence") << 4 << 2 << 1 << 3 << false << 0 << true << true << "Pause" << true << "pause";
+    QTest::newRow("sequence mode 2") << 4 << 4 << 2 << 3 << false << 0 << true << true << "Pause" << true << "pause";
+}
+
+void TstWallCtrlWindow::displays()
+{
+    QFETCH(int, wnd);
+    QFETCH(int, state);
+    QFETCH(int, mode);
+    QFETCH(int, rights);
+    QFETCH(bool, live);
+    QFETCH(int, playback);
+    QFETCH(bool, playOn);
+    QFETCH(bool, checkable);
+    QFETCH(QString, tip);
+    QFETCH(bool, stopOn);
+    QFETCH(QString, click);
+    const CHN_ID chn = MakeChnId(3, 1);
+    SimControl::SetChannelRights(chn, rights);
+    WallFixture f;
+    QVERIFY(f.Open(kDcWall, wnd, mode));
+    WallPane* pane = f.Pane(0);
+    CVideoWallSceneSubWndInfo sub = pane->GetSubWndInfo();
+    sub.lChnId = chn;
+    sub.nState = state;
+    pane->SetSubWndInfo(sub);
+    WallCtrlWindow w;
+    w.SetCtrlVisible(true, true, mode);
+    w.SetCurPane(pane);
+    QCOMPARE(!TextBtn(w, "Live View")->isHidden(), live);
+    QPushButton* pb = TextBtn(w, "Playback");
+    QCOMPARE(pb->isHidden() ? -1 : int(pb->isEnabled()), playback);
+    QPushButton* play = Btn(w, "WallBtnPlay");
+    QCOMPARE(play->isEnabled(), playOn);
+    QCOMPARE(play->isCheckable(), checkable);
+    QCOMPARE(play->toolTip(), tip);
+    QCOMPARE(Btn(w, "WallBtnStop")->isEnabled(), stopOn);
+    QVERIFY(w.findChild<PlayBackTimelineForm*>("oTimeline")->isHidden());
+    QVERIFY(w.findChild<QSlider*>("PlaybackSpeed")->isHidden());
+
+    QSignalSpy lives(&w, &WallCtrlWindow::live_view);
+    QSignalSpy pauses(&w, &WallCtrlWindow::pause_play);
+    if (play->isEnabled())
+        play->click();
+    QString emitted;
+    if (lives.size())
+        emitted = "live_view";
+    if (pauses.size())
+        emitted = pauses[0][0].toBool() ? "pause" : "resume";
+    QCOMPARE(emitted, click);
+    if (checkable)
+        QCOMPARE(play->toolTip(), QStringLiteral("Play"));
+    SimControl::SetChannelRights(chn, -1);
+}
+
+void TstWallCtrlWindow::layouts()
+{
+    WallFixture f;
+    QVERIFY(f.Open(kPzWall, 2));
+    WallCtrlWindow w;
+    w.SetCurPane(f.Pane(0));
+    std::list<tagVideoLayout> items;
+    QVERIFY(f.screen->GetLayoutItems(items));
+    const QList<VIDEO_LAYOUT_E> offered(items.begin(), items.end());
+    QCOMPARE(Btn(w, "WallScreen1")->isEnabled(), offered.contains(VIDEO_LAYOUT_0));
+    QCOMPARE(Btn(w, "WallScreen4")->isEnabled(), offered.contains(VIDEO_LAYOUT_3));
+    QCOMPARE(Btn(w, "WallScreen9")->isEnabled(), offered.contains(VIDEO_LAYOUT_11));
+    QCOMPARE(Btn(w, "WallScreen16")->isEnabled(), offered.contains(VIDEO_LAYOUT_15));
+    QCOMPARE(Btn(w, "WallScreenLayout")->isEnabled(), !offered.isEmpty());
+
+    QList<int> spy;
+    connect(&w, &WallCtrlWindow::set_layout, this, [&](VIDEO_LAYOUT_E l) { spy << int(l); });
+    for (const char* name : {"WallScreen1", "WallScreen4", "WallScreen9", "WallScreen16"})
+        QMetaObject::invokeMethod(Btn(w, name), "clicked");
+    QCOMPARE(spy.size(), 4);
+    QCOMPARE(spy[0], int(VIDEO_LAYOUT_0));
+    QCOMPARE(spy[1], int(VIDEO_LAYOUT_3));
+    QCOMPARE(spy[2], int(VIDEO_LAYOUT_11));
+    QCOMPARE(spy[3], int(VIDEO_LAYOUT_15));
+
+    // A capability without layouts disables all five.
+    f.cap.nLayoutMode = 0;
+    w.SetCurPane(f.Pane(0));
+    for (const char* name : {"WallScreen1", "WallScreen4", "WallScreen9", "WallScreen16", "WallScreenLayout"})
+        QVERIFY2(!Btn(w, name)->isEnabled(), name);
+}
+
+void TstWallCtrlWindow::layoutPopup()
+{
+    WallFixture f;
+    QVERIFY(f.Open(kPzWall, 2));
+    WallCtrlWindow w;
+    w.resize(816, 161);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.SetCurPane(f.Pane(0));
+    QPushButton* more = Btn(w, "WallScreenLayout");
+    QVERIFY(more->isEnabled());
+    PlayCtrlLayout* pop = w.GetLayoutPopup();
+    more->click();
+    QVERIFY(pop->isVisible());
+    QCOMPARE(pop->mapToGlobal(QPoint(0, 0)).x(), more->mapToGlobal(QPoint(0, 0)).x());
+    QVERIFY(pop->mapToGlobal(QPoint(0, pop->height())).y() <= more->mapToGlobal(QPoint(0, 0)).y());
+    QList<int> spy;
+    connect(&w, &WallCtrlWindow::set_layout, this, [&](VIDEO_LAYOUT_E l) { spy << int(l); });
+    emit pop->OnClickLayout(VIDEO_LAYOUT_11);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0], int(VIDEO_LAYOUT_11));
+    if (!pop->isVisible())
+        more->click();
+    more->click();
+    QVERIFY(!pop->isVisible());
+}
+
+void TstWallCtrlWindow::speed_data()
+{
+    QTest::addColumn<int>("pos");
+    for (int i = 0; i < SPEED_TABLE_SIZE; ++i)
+        QTest::addRow("%d", i) << i;
+}
+
+void TstWallCtrlWindow::speed()
+{
+    QFETCH(int, pos);
+    WallCtrlWindow w;
+    auto* slider = w.findChild<QSlider*>("PlaybackSpeed");
+    QCOMPARE(slider->maximum(), 11);
+    slider->setValue(pos == 0 ? 11 : 0);
+    QList<int> spy;
+    connect(&w, &WallCtrlWindow::speed_play, this, [&](tagPlaybackSpeed v) { spy << int(v); });
+    slider->setValue(pos);
+    QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), PLAYBACK_SPEED_TEXT[pos] + "x");
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0], WALL_PLAYBACK_SPEED_VALUE[pos]);
+    if (pos == 7)
+        QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), QStringLiteral("1x"));
+    // Positions outside the table change nothing.
+    spy.clear();
+    w.OnSpeedChanged(12);
+    w.OnSpeedChanged(-1);
+    QCOMPARE(spy.size(), 0);
+    QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), PLAYBACK_SPEED_TEXT[pos] + "x");
+}
+
+void TstWallCtrlWindow::lockTooltip()
+{
+    WallFixture f;
+    QVERIFY(f.Open(kPzWall, 1));
+    WallCtrlWindow w;
+    w.SetCtrlVisible(true, true, 1);
+    w.SetCurPane(f.Pane(0));
+    QPushButton* lock = Btn(w, "WallBtnLock");
+    QVERIFY(lock->isEnabled());
+    const bool was = lock->isChecked();
+    QCOMPARE(lock->toolTip(), was ? QStringLiteral("Unlock") : QStringLiteral("Lock"));
+    QSignalSpy spy(&w, &WallCtrlWindow::set_lock);
+    lock->click();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(lock->toolTip(), was ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
+    // Window operations off: Bottom, Lock and Close Window go; full screen stays.
+    w.SetCtrlVisible(true, false, 1);
+    QVERIFY(lock->isHidden());
+    QVERIFY(Btn(w, "WallBtnBottom")->isHidden());
+    QVERIFY(TextBtn(w, "Close Window")->isHidden());
+    QVERIFY(!Btn(w, "WallFullScreen")->isHidden());
+}
+
+void TstWallCtrlWindow::sequenceListRequests()
+{
+    const CHN_ID chn = MakeChnId(3, 1);
+    WallFixture f;
+    QVERIFY(f.Open(kDcWall, 3));
+    WallPane* pane = f.Pane(1);
+    CVideoWallSceneSubWndInfo sub = pane->GetSubWndInfo();
+    sub.lChnId = chn;
+    sub.nState = WALL_SUBWND_LIVE;
+    pane->SetSubWndInfo(sub);
+    WallCtrlWindow w;
+    w.SetCurPane(pane);
+    auto* list = w.findChild<PatrolList*>("oPatrolList");
+    SimControl::ClearCalls();
+    emit list->change_preset(pane, chn, 4);
+    emit list->change_preset(f.Pane(2), chn, 5); // not the shown sub-window
+    const auto presets = SimControl::CallsOf("PtzGotoPreset");
+    QCOMPARE(int(presets.size()), 1);
+    QVERIFY2(QString::fromStdString(presets[0].args).endsWith("=4"), presets[0].args.c_str());
+    emit list->change_stream(pane, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->GetSubWndInfo().nStream, 1, kServiceWaitMs);
+    emit list->delete_all(pane);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->GetSubWndInfo().lChnId, 0LL, kServiceWaitMs);
+}
+
+QTEST_MAIN(TstWallCtrlWindow)
+#include "tst_wall_ctrl_window.moc"
