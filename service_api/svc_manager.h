@@ -618,6 +618,8 @@ public:
     int EmapGetHotZone(long long parent, std::list<CEmapPointBean>& elements);
     // One element; 8 when there is none.
     int EmapGetElement(long long id, CEmapPointBean& element);
+    // The spot placing a channel (the first placed); 8 when the channel is on no map.
+    int EmapGetRelatedPoint(long long chn, CEmapPointBean& point);
     // The full map: saved view, layer and the elements lying on it; 8 when there is none.
     int EmapGetElement(long long id, CEmapBean& map);
     int PicGetElement(long long id, CEmapPic& picture);

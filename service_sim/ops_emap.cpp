@@ -214,6 +214,24 @@ int CServiceManager::EmapGetElement(long long id, CEmapPointBean& element)
     return call.Done(0);
 }
 
+int CServiceManager::EmapGetRelatedPoint(long long chn, CEmapPointBean& point)
+{
+    SimCallScope call(d, "EmapGetRelatedPoint", std::to_string(chn));
+    if (call.Forced())
+        return call.Result();
+    QMutexLocker lock(&d->store.Mutex());
+    QSqlQuery q;
+    // The first spot placed for the channel.
+    if (!d->store.Exec(QStringLiteral("SELECT %1 FROM emap_elems WHERE kind = 0 AND link = ? ORDER BY id LIMIT 1")
+                           .arg(QLatin1String(kEmapElemColumns)),
+            {chn}, &q))
+        return call.Done(kStoreFailed);
+    if (!q.next())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    ReadEmapPoint(q, point);
+    return call.Done(0);
+}
+
 int CServiceManager::EmapGetElement(long long id, CEmapBean& map)
 {
     // Logged apart from the element form, so that each can be failed alone.

@@ -112,9 +112,6 @@ private slots:
     void OnZoomin();
     void OnZoomout();
     void OnReset();
-    void onAddArea();
-    void onEdit();
-    void onDel();
     void RubberBandDragMode();
     void ScrollHandDragMode();
     void sliderValueChanged(int value);
@@ -128,6 +125,9 @@ private slots:
     void selectOneSlot(MapGraphicsItem* item);
 
 public slots:
+    void onAddArea();
+    void onEdit();
+    void onDel();
     void OnClearAlarm();
     void showAlarmDlg(COMMON_ID itemId);
     void playbackVideo(CHN_ID chn);
