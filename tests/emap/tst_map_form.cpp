@@ -375,6 +375,12 @@ void TstMapForm::eventFilter()
     QVERIFY(Page().Relation()->IsRefreshPending());
     QTRY_VERIFY_WITH_TIMEOUT(!Page().Relation()->IsRefreshPending(), kServiceWaitMs);
 
+    // Shown once, so that the spots have read their channels.
+    Page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Page()));
+    QTRY_VERIFY_WITH_TIMEOUT(!Page().Relation()->IsRefreshPending(), kServiceWaitMs);
+    Page().hide();
+    QCOMPARE(reported.count(), 3);
     MapGraphicsItem* cam = ItemOf(*Page().Canvas(), kCam);
     const QImage online = cam->Icon().toImage();
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 1), 2005));
