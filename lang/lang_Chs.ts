@@ -3695,8 +3695,56 @@
 <context>
     <name>MapForm</name>
     <message>
-        <source>E-map</source>
-        <translation>电子地图</translation>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation>编辑地图</translation>
+    </message>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation>添加热区</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图。</translation>
     </message>
 </context>
 <context>

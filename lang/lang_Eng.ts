@@ -3695,7 +3695,55 @@
 <context>
     <name>MapForm</name>
     <message>
-        <source>E-map</source>
+        <source>Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Picture Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
         <translation></translation>
     </message>
 </context>
