@@ -6,27 +6,16 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "emap_fixture.h"
+#include "emap_screen_fixture.h"
 #include "map_alarm_dlg.h"
 #include "map_form.h"
 #include "map_graphics_item.h"
 #include "map_playback_dlg.h"
 #include "map_sel_list.h"
 #include "screen_shot.h"
-#include "video_play.h"
-#include "video_play_dlg.h"
 #include "video_types.h"
-#include "widget_form.h"
 
 namespace {
-
-MapGraphicsItem* ItemNamed(const MapWidget& canvas, const std::string& name)
-{
-    for (MapGraphicsItem* item : canvas.Items())
-        if (item->Element().strName == name)
-            return item;
-    return nullptr;
-}
 
 QString Dir()
 {
@@ -69,12 +58,7 @@ void TstEmapPageScreen::init()
 
 void TstEmapPageScreen::review()
 {
-    CAlarmBean alarm;
-    alarm.nType = 1;
-    alarm.lSrcId = MakeChnId(1, 2);
-    SimControl::RaiseAlarm(alarm);
-    QVERIFY(SimControl::FlushEvents());
-
+    QVERIFY(RaiseChannelAlarm(MakeChnId(1, 2)));
     MapForm page;
     page.resize(1280, 800);
     page.show();
@@ -90,15 +74,7 @@ void TstEmapPageScreen::review()
     WidgetForm* wdt = live->LiveWindow();
     QVERIFY(wdt);
     wdt->resize(320, 240);
-    QVERIFY(QTest::qWaitForWindowExposed(wdt));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        SimControl::RenderedFrames(wdt->GetVideoPlayDlg()->GetPane()->GetPlayWnd()) > 3, kServiceWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(wdt->GetVideoPlayDlg()->GetPane()->GetPlayState().nPlaying, 1, kServiceWaitMs);
-    QTest::qWait(300);
-    // Under Xvfb this window shows its first mapping's picture until it is mapped again.
-    wdt->hide();
-    wdt->show();
-    QVERIFY(QTest::qWaitForWindowExposed(wdt));
+    QVERIFY(ShowsVideo(wdt));
 
     auto* alarmDlg = canvas->findChild<MapAlarmDlg*>();
     QCursor::setPos(canvas->mapToGlobal(canvas->mapFromScene(blinking->pos())) + QPoint(120, 140));
