@@ -59,7 +59,7 @@ private slots:
     void clearAlarmAndGrant();
 };
 
-// One top-level "Campus"; zones down to layer 5; the spots the demo places.
+// One top-level "Campus"; zones down to layer 5; the spots the demo places, found by channel.
 void TstSimEmap::demoMaps()
 {
     TestSite site;
@@ -110,6 +110,13 @@ void TstSimEmap::demoMaps()
     // A spot is no map.
     CEmapBean notMap;
     QCOMPARE(Svc()->EmapGetElement(20, notMap), 8);
+
+    // The spot placing a channel; 8 for a channel on no map.
+    CEmapPointBean spot;
+    QCOMPARE(Svc()->EmapGetRelatedPoint(MakeChnId(3, 1), spot), 0);
+    QCOMPARE(spot.lId, 24LL);
+    QCOMPARE(spot.lParentId, campus.lId);
+    QCOMPARE(Svc()->EmapGetRelatedPoint(MakeChnId(3, 2), spot), 8);
 }
 
 // Three pictures drawn into the picture folder under names of the library's own.
