@@ -27,9 +27,9 @@
 namespace {
 
 const long long kBig = 1LL << 32;
-const long long kMap = kBig + 1;      // 1600 x 1000
-const long long kZone = kBig + 2;     // 200 x 150, a zone of kMap
-const long long kCam = kBig + 10;     // NVR channel 1 on kMap
+const long long kMap = kBig + 1; // 1600 x 1000
+const long long kZone = kBig + 2; // 200 x 150, a zone of kMap
+const long long kCam = kBig + 10; // NVR channel 1 on kMap
 const long long kZoneCam = kBig + 11; // NVR channel 2 on kZone
 const long long kAlarmIn = kBig + 12; // the NVR's alarm input on kMap
 
@@ -121,8 +121,8 @@ void TstMapForm::init()
     QVERIFY(m_site->IsValid());
     const char* test = QTest::currentTestFunction();
     const bool empty = qstrcmp(test, "noRootMap") == 0;
-    QVERIFY(LoadEmapSite(
-        *m_site, PicJson(1, 1600, 1000) + "," + PicJson(2, 200, 150), empty ? QByteArray() : Elements(), kUsersAndDevices));
+    QVERIFY(LoadEmapSite(*m_site, PicJson(1, 1600, 1000) + "," + PicJson(2, 200, 150),
+        empty ? QByteArray() : Elements(), kUsersAndDevices));
     QCOMPARE(m_site->Login(), 0);
 }
 

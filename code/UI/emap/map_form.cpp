@@ -62,8 +62,10 @@ MapForm::MapForm(QWidget* parent) : PageForm(parent), ui(new Ui::MapForm)
         QStringLiteral(":/pic/button/add_area_normal.png"), QStringLiteral(":/pic/button/add_area_active.png"), {});
     ui->btnEdit->SetIcons(
         QStringLiteral(":/pic/button/edit_normal.png"), QStringLiteral(":/pic/button/edit_active.png"), {});
-    ui->btnDel->SetIcons(QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"), {});
-    ui->btnSel->SetIcons(QStringLiteral(":/pic/button/sel_normal.png"), QStringLiteral(":/pic/button/sel_active.png"), {});
+    ui->btnDel->SetIcons(
+        QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"), {});
+    ui->btnSel->SetIcons(
+        QStringLiteral(":/pic/button/sel_normal.png"), QStringLiteral(":/pic/button/sel_active.png"), {});
     ui->btnClearSel->SetIcons(
         QStringLiteral(":/pic/button/close_all_normal.png"), QStringLiteral(":/pic/button/close_all_active.png"), {});
     ui->btnClearAlarm->SetIcons(QStringLiteral(":/pic/button/clear_alarm_normal.png"),
