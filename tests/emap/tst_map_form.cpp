@@ -351,10 +351,11 @@ void TstMapForm::locateTurnsFilterOn()
     auto* video = Page().findChild<CustomCheck*>("cbVideo");
     video->findChild<QCheckBox*>()->click();
     QVERIFY(!video->IsChecked());
-    MapGraphicsItem* item = ItemOf(*Page().Canvas(), kCam);
-    QVERIFY(!item->isVisible());
+    QVERIFY(!ItemOf(*Page().Canvas(), kCam)->isVisible());
     QVERIFY(Page().LocateChnOnMap(MakeChnId(1, 1)));
     QVERIFY(video->IsChecked());
+    // Showing the map built its items anew.
+    MapGraphicsItem* item = ItemOf(*Page().Canvas(), kCam);
     QVERIFY(item->isVisible());
     QVERIFY(item->isSelected());
 }

@@ -16,7 +16,7 @@ class MapPlaybackDlg : public DialogEx
 {
     Q_OBJECT
 public:
-    static const int kPlaybackScreen = 10;
+    static constexpr int kPlaybackScreen = 10;
 
     explicit MapPlaybackDlg(QWidget* parent = nullptr);
     ~MapPlaybackDlg() override;

@@ -23,9 +23,9 @@ class MapRelation : public QWidget
     Q_OBJECT
 public:
     // Node types of the tree: spots sort before maps and zones.
-    static const int kSpotNode = 0x8000;
-    static const int kMapNode = 0x10000;
-    static const int kLocateButton = 100;
+    static constexpr int kSpotNode = 0x8000;
+    static constexpr int kMapNode = 0x10000;
+    static constexpr int kLocateButton = 100;
 
     explicit MapRelation(QWidget* parent = nullptr);
     ~MapRelation() override;

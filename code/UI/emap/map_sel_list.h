@@ -17,9 +17,9 @@ class MapSelList : public DialogEx
     Q_OBJECT
 public:
     // Choices: live view, playback, neither (closed from the title bar).
-    static const int kChoiceLive = 0;
-    static const int kChoicePlayback = 1;
-    static const int kChoiceNone = 2;
+    static constexpr int kChoiceLive = 0;
+    static constexpr int kChoicePlayback = 1;
+    static constexpr int kChoiceNone = 2;
 
     MapSelList(const QList<CEmapPointBean>& elements, QWidget* parent = nullptr);
     ~MapSelList() override;
