@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -43,9 +44,18 @@ public:
         m_tick.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_tick, &QTimer::timeout, [this] {
             const qint64 now = m_wall.nsecsElapsed();
-            if (m_last >= 0)
-                m_lateness.push_back(std::max(0.0, (now - m_last) / 1e6 - kIntervalMs));
+            const double cpu = ThreadCpuMs();
+            if (m_last >= 0) {
+                const double late = std::max(0.0, (now - m_last) / 1e6 - kIntervalMs);
+                m_lateness.push_back(late);
+                if (late > m_worst) {
+                    m_worst = late;
+                    m_worstCpuMs = cpu - m_lastCpu;
+                }
+                m_mostCpuMs = std::max(m_mostCpuMs, cpu - m_lastCpu);
+            }
             m_last = now;
+            m_lastCpu = cpu;
         });
     }
     void Start()
@@ -62,13 +72,30 @@ public:
     }
     // ms since Start.
     qint64 Elapsed() const { return m_wall.elapsed(); }
+    // The CPU time the GUI thread spent in the longest gap: far below the gap, the thread
+    // waited for a core or for another process.
+    double WorstGapCpuMs() const { return m_worstCpuMs; }
+    // The most CPU time the GUI thread spent between two samples: its longest work
+    // without a turn of the loop, whatever the machine's other load.
+    double MostGapCpuMs() const { return m_mostCpuMs; }
 
 private:
+    static double ThreadCpuMs()
+    {
+        timespec ts;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    }
+
     static constexpr int kIntervalMs = 2;
     QTimer m_tick;
     QElapsedTimer m_wall;
     qint64 m_last = -1;
     std::vector<double> m_lateness;
+    double m_lastCpu = 0;
+    double m_worst = -1;
+    double m_worstCpuMs = 0;
+    double m_mostCpuMs = 0;
 };
 
 } // namespace bench

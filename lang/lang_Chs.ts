@@ -574,6 +574,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkWall</name>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警联动上墙任务</translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation>播放时长(秒)</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSource</name>
     <message>
         <source>Alarm Type</source>
@@ -652,6 +663,95 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWall</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the task(s) may affect existing services. Continue?</source>
+        <translation>删除任务可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallDlg</name>
+    <message>
+        <source>Alarm to Video Wall Task Info</source>
+        <translation>报警联动上墙任务信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation>在屏幕上播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation>请选择电视墙。</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
     </message>
 </context>
 <context>
@@ -7802,6 +7902,69 @@
     </message>
 </context>
 <context>
+    <name>WallContral</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Turn On/Off Screen Automatically</source>
+        <translation>定时开关屏</translation>
+    </message>
+    <message>
+        <source>Turn On At</source>
+        <translation>定时开屏</translation>
+    </message>
+    <message>
+        <source>Turn Off At</source>
+        <translation>定时关屏</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Turn On Screen</source>
+        <translation>开屏</translation>
+    </message>
+    <message>
+        <source>Turn Off Screen</source>
+        <translation>关屏</translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>A timer has been set.</source>
+        <translation>已设置定时关屏。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation>操作成功。</translation>
+    </message>
+    <message>
+        <source>Turn Off In</source>
+        <translation>延时关屏</translation>
+    </message>
+    <message>
+        <source>The turn on/off times must be different.</source>
+        <translation>开屏时间与关屏时间不能相同。</translation>
+    </message>
+    <message>
+        <source>Please set a timer to turn off the screen.</source>
+        <translation>请设置延时关屏时间。</translation>
+    </message>
+</context>
+<context>
     <name>WallCtrlLed</name>
     <message>
         <source>Virtual LED</source>
@@ -7968,8 +8131,12 @@
 <context>
     <name>WallForm</name>
     <message>
-        <source>PZ Video Wall</source>
-        <translation>PZ电视墙</translation>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Screen Control</source>
+        <translation>屏幕控制</translation>
     </message>
 </context>
 <context>
@@ -8175,6 +8342,53 @@
     <message>
         <source>Width/height exceeds the range.</source>
         <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallOperateForm</name>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择窗口。</translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation>请先开窗。</translation>
+    </message>
+    <message>
+        <source>No more video walls allowed.</source>
+        <translation>电视墙数量已达上限。</translation>
+    </message>
+    <message>
+        <source>No more decoding card video walls allowed.</source>
+        <translation>解码卡电视墙数量已达上限。</translation>
+    </message>
+    <message>
+        <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
+        <translation>修改电视墙后，电视墙当前的所有设置将丢失。点击确定继续，点击取消返回。</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkWall</name>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSource</name>
     <message>
         <source>Alarm Type</source>
@@ -651,6 +662,95 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWall</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the task(s) may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallDlg</name>
+    <message>
+        <source>Alarm to Video Wall Task Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
         <translation></translation>
     </message>
 </context>
@@ -7802,6 +7902,69 @@
     </message>
 </context>
 <context>
+    <name>WallContral</name>
+    <message>
+        <source>Serial Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn On/Off Screen Automatically</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn On At</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Off At</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn On Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Off Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A timer has been set.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turn Off In</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The turn on/off times must be different.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please set a timer to turn off the screen.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>WallCtrlLed</name>
     <message>
         <source>Virtual LED</source>
@@ -7968,7 +8131,11 @@
 <context>
     <name>WallForm</name>
     <message>
-        <source>PZ Video Wall</source>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Screen Control</source>
         <translation></translation>
     </message>
 </context>
@@ -8174,6 +8341,53 @@
     </message>
     <message>
         <source>Width/height exceeds the range.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WallOperateForm</name>
+    <message>
+        <source>Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more video walls allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No more decoding card video walls allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
         <translation></translation>
     </message>
 </context>

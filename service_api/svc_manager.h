@@ -316,6 +316,18 @@ public:
     // One template with its description; 8 for an unknown id.
     int TempGetInfo(long long id, CPlanTemplateInfo& info);
 
+    // Alarm-to-wall tasks: each a whole wall scene (windows, sub-windows with channels
+    // and streams, remarks) under the scene id. Changes raise group 12 event 72.
+    int AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& tasks);
+    // 8 for an unknown id.
+    int AlarmGetTask(long long id, CVideoWallScene& task);
+    // Writes the new task id back; 8 for a wall id that names no wall.
+    int AlarmAddTask(CVideoWallScene& task);
+    // 8 for an unknown task or wall.
+    int AlarmModifyTask(CVideoWallScene& task);
+    // Each item's result: 0 or 8 for an unknown task.
+    int AlarmDelTask(std::list<CBatchTaskResult>& tasks);
+
     // The device's alarm inputs in channel order: number (0 to n-1 unless the site
     // numbers them otherwise) and channel name; 8 for an unknown device.
     int DevGetSwitchInList(DEV_ID device, std::list<CResourceBean>& inputs);

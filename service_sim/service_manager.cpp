@@ -212,6 +212,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedAlarms(store, clock.Now());
     SeedAlarmInputs(store, site);
     SeedAlarmPlans(store, site);
+    SeedAlarmTasks(store, site);
     SeedAlarmLinks(store, site);
     if (!SeedEmap(store, site, dataRoot))
         return false;

@@ -124,6 +124,7 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site);
 void SeedAlarmInputs(SimStore& store, const QJsonObject& site);
 // The demo's alarm-plan templates and the fixture's alarm plans (inside SeedSite's transaction).
 void SeedAlarmPlans(SimStore& store, const QJsonObject& site);
+void SeedAlarmTasks(SimStore& store, const QJsonObject& site);
 // The fixture's stored alarm linkages (inside SeedSite's transaction).
 void SeedAlarmLinks(SimStore& store, const QJsonObject& site);
 // The exported alarm-type table back to the demo's (ResetSite).

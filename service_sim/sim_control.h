@@ -142,8 +142,8 @@ public:
     // std::list<CLinkLiveBean>*, both alive until every Update returned).
     static void RaiseLinkLive(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& links);
     static void SetMailDelay(int ms);
-    // New favourites folders, walls, scenes and LEDs get ids from 2^31 up (off again
-    // after ResetSite).
+    // New favourites folders, walls, scenes, LEDs and alarm-to-wall tasks get ids from
+    // 2^31 up (off again after ResetSite).
     static void SetBigIds(bool on);
     // The recorded patrol of a PTZ channel listed as route 16 instead of route 0 (the
     // numbering the guard dialog reads), or back; false when the channel has none.

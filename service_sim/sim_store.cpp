@@ -93,6 +93,9 @@ const char* const kMigrations[] = {
     // 12: alarm linkages, one record per (key, code, type, input name) as the client sends it
     "CREATE TABLE alarm_links (key INTEGER NOT NULL, code TEXT NOT NULL, type INTEGER NOT NULL,"
     "  input TEXT NOT NULL, send_mail INTEGER NOT NULL, acts TEXT NOT NULL, PRIMARY KEY (key, code, type, input));",
+    // 13: alarm-to-wall tasks, each a whole wall scene (one JSON document per task)
+    "CREATE TABLE alarm_tasks (id INTEGER PRIMARY KEY, wall INTEGER NOT NULL, name TEXT NOT NULL,"
+    "  data TEXT NOT NULL, ord INTEGER NOT NULL);",
 };
 
 // A statement prepared once on a connection and run again with new values.

@@ -247,6 +247,18 @@ int SimWallRead(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(S
     return read(wall);
 }
 
+QJsonArray SimWallWndsToJson(const std::list<CVideoWallSceneWndBean>& wnds)
+{
+    return WndList(wnds);
+}
+
+std::list<CVideoWallSceneWndBean> SimWallWndsFromJson(const QJsonValue& json)
+{
+    std::list<CVideoWallSceneWndBean> wnds;
+    ReadWnds(json, wnds);
+    return wnds;
+}
+
 QJsonObject SimWallToJson(const SimWall& wall)
 {
     const CVideoWallInfo& i = wall.info;

@@ -3,6 +3,7 @@
 // (the demo fixture's "walls" have the same shape), read into a SimWall for each call
 // and written back whole. SimWallLock() serialises every read-modify-write.
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMutex>
 #include <functional>
@@ -70,6 +71,9 @@ int SimWallEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(S
 // Runs read on a stored wall; 8 when there is none.
 int SimWallRead(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&)>& read);
 QJsonObject SimWallToJson(const SimWall& wall);
+// A window list in the stored form, and back.
+QJsonArray SimWallWndsToJson(const std::list<CVideoWallSceneWndBean>& wnds);
+std::list<CVideoWallSceneWndBean> SimWallWndsFromJson(const QJsonValue& json);
 SimWall SimWallFromJson(const QJsonObject& json);
 // One wall; false when it does not exist or cannot be read.
 bool SimWallLoad(CServiceManagerPrivate* d, WALL_ID id, SimWall& wall);

@@ -187,7 +187,8 @@ void TstDevicePanelBuild::cloudMark_data()
     QTest::newRow("36870") << 36870 << false << true;
     QTest::newRow("36871") << 36871 << false << true;
     QTest::newRow("36869 has none") << 36869 << false << false;
-    QTest::newRow("failed look-up keeps the channel") << 36870 << true << false;
+    // A build reads the device it is building, never the library's record per channel.
+    QTest::newRow("no look-up while building") << 36870 << true << true;
 }
 
 void TstDevicePanelBuild::cloudMark()
@@ -201,6 +202,7 @@ void TstDevicePanelBuild::cloudMark()
                                  .toUtf8()));
     if (failLookup)
         SimControl::ForceResult("DevGetElement", 8);
+    SimControl::ClearCalls();
     DevicePanel panel;
     for (int number : {1, 2}) {
         TreeItem* channel = Node(&panel, MakeChnId(9, number), TREE_NODE_CHN_VIDEO);
@@ -208,6 +210,7 @@ void TstDevicePanelBuild::cloudMark()
         QCOMPARE(channel->marks.contains(":/pic/status/cloud_sign.png"), marked);
         QCOMPARE(channel->icon, QString(":/pic/tree_node/chn_video.png"));
     }
+    QCOMPARE(int(SimControl::CallsOf("DevGetElement").size()), 0);
     QVERIFY(!QPixmap(":/pic/status/cloud_sign.png").isNull());
 }
 

@@ -1,5 +1,6 @@
 // Pane layouts on a grid layout: every arrangement read back from the grid, forced and
-// unforced changes, maximise and restore, swaps, short lists and the layout for a count.
+// unforced changes, maximise and restore, swaps, short lists, the layout for a count, and
+// many panes shown over several event-loop turns.
 #include <QGridLayout>
 #include <QWidget>
 #include <QtTest>
@@ -142,6 +143,9 @@ private slots:
     void shortList();
     void layoutForCount_data();
     void layoutForCount();
+    void manyPanesOverTurns();
+    void waitingPanesDropped_data();
+    void waitingPanesDropped();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -296,6 +300,80 @@ void TstLayoutManager::layoutForCount()
     QFETCH(int, layout);
     QCOMPARE(int(LayoutManager::LayoutForCount(count)), layout);
     QCOMPARE(TestSite::Logged(3, QStringLiteral("Invalid num [%1]").arg(count)), count <= 0);
+}
+
+void TstLayoutManager::manyPanesOverTurns()
+{
+    Grid g(64);
+    QList<QWidget*> late;
+    g.manager.SetShowBatch(16, [&late](QWidget* pane) { late << pane; });
+    g.host.resize(800, 800);
+    g.host.show();
+    g.manager.SetLayout(VIDEO_LAYOUT_3, false);
+    QCOMPARE(g.Visible(), 4);
+
+    // Four shown before, sixteen now, the rest on later turns, every one in its cell.
+    g.manager.SetLayout(VIDEO_LAYOUT_20, false);
+    QCOMPARE(g.Visible(), 20);
+    QCOMPARE(g.manager.PendingShows(), 44);
+    QCOMPARE(g.Places(64), Cells(Expected(20)));
+    g.grid->activate();
+    const QRect first = g.panes[0]->geometry();
+    const QRect last = g.panes[63]->geometry();
+    QCOMPARE(last.size(), first.size());
+    QCOMPARE(last.x(), g.panes[7]->x());
+    QCOMPARE(last.y(), g.panes[56]->y());
+    QVERIFY2(last.bottom() > 700, qPrintable(QStringLiteral("%1").arg(last.bottom())));
+    QVERIFY(late.isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(g.Visible(), 64, kServiceWaitMs);
+    QCOMPARE(late.size(), 44);
+    QCOMPARE(late.first(), g.panes[20]);
+    QCOMPARE(g.panes[63]->geometry(), last);
+    for (QWidget* pane : qAsConst(g.panes))
+        QVERIFY(!pane->sizePolicy().retainSizeWhenHidden());
+
+    // Shown now when asked.
+    g.manager.SetLayout(VIDEO_LAYOUT_3, false);
+    g.manager.SetLayout(VIDEO_LAYOUT_19, false);
+    QCOMPARE(g.Visible(), 20);
+    g.manager.FinishShowing();
+    QCOMPARE(g.Visible(), 36);
+    QCOMPARE(g.manager.PendingShows(), 0);
+}
+
+void TstLayoutManager::waitingPanesDropped_data()
+{
+    QTest::addColumn<bool>("maximise");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("smaller layout") << false << QList<int>{0, 1, 2, 3};
+    QTest::newRow("a waiting pane maximised") << true << QList<int>{40};
+}
+
+void TstLayoutManager::waitingPanesDropped()
+{
+    QFETCH(bool, maximise);
+    QFETCH(QList<int>, shown);
+    Grid g(64);
+    int late = 0;
+    g.manager.SetShowBatch(16, [&late](QWidget*) { ++late; });
+    g.host.show();
+    g.manager.SetLayout(VIDEO_LAYOUT_20, false);
+    QCOMPARE(g.Visible(), 16);
+    if (maximise)
+        g.manager.Maximise(40);
+    else
+        g.manager.SetLayout(VIDEO_LAYOUT_3, false);
+    RunTimersDueWithin(0);
+    QList<int> visible;
+    for (int i = 0; i < 64; ++i) {
+        if (g.panes[i]->isVisibleTo(&g.host))
+            visible << i;
+        QVERIFY(!g.panes[i]->sizePolicy().retainSizeWhenHidden());
+    }
+    QCOMPARE(visible, shown);
+    QCOMPARE(late, 0);
+    QCOMPARE(g.manager.PendingShows(), 0);
 }
 
 QTEST_MAIN(TstLayoutManager)

@@ -29,6 +29,7 @@ private slots:
     void layoutByCount_data();
     void layoutByCount();
     void shownPanesReChooseStream();
+    void lateShownPaneReChoosesStream();
     void selectionOutsideLayout();
     void selectionFramesAndSignals();
     void selectionOfASequence();
@@ -210,6 +211,23 @@ void TstVideoManager::shownPanesReChooseStream()
                               kServiceWaitMs);
     QCOMPARE(CallCount("AvRealPlayChangeStream", g.Pane(9)->GetPlayWnd()), size_t(0));
     QCOMPARE(CallCount("AvRealPlayChangeStream"), size_t(1));
+}
+
+void TstVideoManager::lateShownPaneReChoosesStream()
+{
+    Grid g;
+    g.host.show();
+    g.grid->SetPaneLayout(VIDEO_LAYOUT_20);
+    QTRY_VERIFY_WITH_TIMEOUT(g.Pane(40)->isVisible(), kServiceWaitMs);
+    QVERIFY(PlayAndWait(g.Pane(40), kPlainCamera, 255));
+    g.grid->SetPaneLayout(VIDEO_LAYOUT_3);
+    SimControl::ClearCalls();
+    // Pane 40 waits for a later turn to be shown, and chooses its stream then.
+    g.grid->SetPaneLayout(VIDEO_LAYOUT_20);
+    QVERIFY(g.Pane(40)->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(CallCount("AvRealPlayChangeStream", g.Pane(40)->GetPlayWnd()), size_t(1),
+                              kServiceWaitMs);
+    QVERIFY(g.Pane(40)->isVisible());
 }
 
 void TstVideoManager::selectionOutsideLayout()

@@ -5,15 +5,19 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableView>
+#include <QTimeEdit>
 #include <QtTest>
 
 #include "common_constants.h"
+#include "next_dialog.h"
 #include "patrol_list.h"
 #include "play_ctrl_layout.h"
 #include "playback_timeline_form.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
 #include "test_site.h"
+#include "video_play.h"
 #include "wall_ctrl_window.h"
 #include "wall_pane.h"
 #include "wall_test_fixture.h"
@@ -34,6 +38,27 @@ QPushButton* TextBtn(WallCtrlWindow& w, const QString& text)
     return nullptr;
 }
 
+// Plays the backup recording at 08:30 today on the sub-window through the search dialog,
+// choosing the backup row of its timeline.
+void PlayBackupOnWall(WallPane* pane)
+{
+    const QDate day = QDate::currentDate();
+    const int at = int(QDateTime(day, QTime(8, 30)).toSecsSinceEpoch());
+    OnNextDialog([at](QDialog* dialog) {
+        auto* timeline = dialog->findChild<PlayBackTimelineForm*>("oSearchResult");
+        if (!QTest::qWaitFor(
+                [&] { return !timeline->GetRecords().value(RECORD_SRC_BACKUP).empty(); }, kServiceWaitMs)) {
+            dialog->reject();
+            return;
+        }
+        emit timeline->playRecord(at, RECORD_SRC_BACKUP);
+        dialog->findChild<QWidget*>("PanelBackgroud1")->findChild<QPushButton*>("btnOk")->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    pane->OnSearchRecord();
+}
+
 } // namespace
 
 class TstWallCtrlWindow : public QObject
@@ -47,6 +72,8 @@ private slots:
     void displays();
     void layouts();
     void layoutPopup();
+    void playbackWithVisiblePlayer_data();
+    void playbackWithVisiblePlayer();
     void speed_data();
     void speed();
     void lockTooltip();
@@ -227,6 +254,82 @@ void TstWallCtrlWindow::layoutPopup()
         more->click();
     more->click();
     QVERIFY(!pop->isVisible());
+}
+
+void TstWallCtrlWindow::playbackWithVisiblePlayer_data()
+{
+    QTest::addColumn<bool>("searched"); // played through the search dialog, else a record in state 4
+    QTest::addColumn<bool>("shownBefore"); // the timeline's visibility before the sub-window is shown
+    QTest::addColumn<bool>("shownAfter");
+    QTest::newRow("backup source") << true << false << true;
+    QTest::newRow("no source, timeline hidden") << false << false << false;
+    QTest::newRow("no source, timeline shown") << false << true << true;
+}
+
+void TstWallCtrlWindow::playbackWithVisiblePlayer()
+{
+    QFETCH(bool, searched);
+    QFETCH(bool, shownBefore);
+    QFETCH(bool, shownAfter);
+    const QDate day = QDate::currentDate();
+    auto at = [&](int h) { return int(QDateTime(day, QTime(h, 0)).toSecsSinceEpoch()); };
+    WallFixture f;
+    QVERIFY(f.Open(kDcWall, 3));
+    WallPane* pane = f.Pane(0);
+    const CHN_ID chn = pane->GetSubWndInfo().lChnId;
+    QVERIFY(SimControl::SetRecordings(chn, RECORD_SRC_BACKUP, at(0), at(23), {{at(8), at(9), 18}}));
+    // The player is the sub-window's preview, opened while it played live.
+    pane->OnPreview();
+    VideoPlay* player = pane->GetPreview();
+    QVERIFY(player);
+    if (searched) {
+        PlayBackupOnWall(pane);
+        QCOMPARE(pane->GetRecordSrc(), int(RECORD_SRC_BACKUP));
+    } else {
+        CVideoWallSceneSubWndInfo sub = pane->GetSubWndInfo();
+        sub.nState = WALL_SUBWND_PLAYBACK;
+        pane->SetSubWndInfo(sub);
+        QCOMPARE(pane->GetRecordSrc(), 0);
+    }
+    QCOMPARE(pane->GetSubWndInfo().nState, int(WALL_SUBWND_PLAYBACK));
+    // Starting the wall playback took the preview out; shown again as a visible player.
+    player->show();
+    const int code = pane->GetPlaySpeed();
+    int pos = -1;
+    for (int i = 0; i < SPEED_TABLE_SIZE; ++i)
+        if (WALL_PLAYBACK_SPEED_VALUE[i] == code)
+            pos = i;
+    QVERIFY(pos > 0);
+
+    WallCtrlWindow w;
+    w.SetCtrlVisible(true, true, 1);
+    auto* slider = w.findChild<QSlider*>("PlaybackSpeed");
+    slider->setValue(0);
+    auto* timeline = w.findChild<PlayBackTimelineForm*>("oTimeline");
+    timeline->setVisible(shownBefore);
+    QList<int> speeds;
+    connect(&w, &WallCtrlWindow::speed_play, this, [&](tagPlaybackSpeed v) { speeds << int(v); });
+    w.SetCurPane(pane);
+    QCOMPARE(slider->value(), pos);
+    QVERIFY(!slider->isHidden());
+    QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), PLAYBACK_SPEED_TEXT[pos] + "x");
+    QCOMPARE(speeds, QList<int>{code});
+    QPushButton* play = Btn(w, "WallBtnPlay");
+    QVERIFY(play->isEnabled());
+    QVERIFY(play->isCheckable());
+    QVERIFY(play->isChecked());
+    QCOMPARE(play->toolTip(), QStringLiteral("Pause"));
+    QCOMPARE(timeline->Channel(), chn);
+    const RECORD_LIST shownRecords = timeline->GetRecords().value(RECORD_SRC_BACKUP);
+    QCOMPARE(shownRecords.size(), pane->GetRecords()->value(RECORD_SRC_BACKUP).size());
+    QCOMPARE(shownRecords.empty(), !searched);
+    QCOMPARE(!timeline->isHidden(), shownAfter);
+    if (searched) {
+        auto* rows = timeline->findChild<QTableView*>("tableView");
+        QVERIFY(rows->isRowHidden(0));
+        QVERIFY(rows->isRowHidden(1));
+        QVERIFY(!rows->isRowHidden(2));
+    }
 }
 
 void TstWallCtrlWindow::speed_data()

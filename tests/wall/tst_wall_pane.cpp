@@ -109,6 +109,7 @@ private slots:
     void playbackOnWall();
     void playbackRights();
     void preview();
+    void previewAloneNative();
     void pauseAndSpeed();
 
 private:
@@ -564,6 +565,58 @@ void TstWallPane::preview()
     idle.nState = 0;
     pane->SetSubWndInfo(idle);
     QVERIFY(!preview->isVisible());
+}
+
+void TstWallPane::previewAloneNative()
+{
+    // Declared first: the window is moved into it and must outlive the fixture's delete.
+    QWidget other;
+    other.resize(640, 480);
+    WallFixture f;
+    QVERIFY(f.Open(kDcWall, 3));
+    f.canvas.resize(640, 480);
+    f.screen->resize(480, 360);
+    f.canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.canvas));
+    WallPane* pane = f.Pane(0);
+    pane->OnPreview();
+    VideoPlay* preview = pane->GetPreview();
+    QVERIFY(preview);
+    auto* area = preview->findChild<QWidget*>("oVideoPlayArea");
+    // Only the video area is native up to the top-level; its handle is the one played into.
+    auto nativeAncestors = [area] {
+        QStringList names;
+        for (QWidget* w = area->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+            if (w->internalWinId())
+                names << w->metaObject()->className();
+        return names;
+    };
+    QVERIFY(area->internalWinId());
+    QCOMPARE(nativeAncestors(), QStringList());
+    QCOMPARE(preview->GetPlayWnd(), reinterpret_cast<N_HWND>(area->winId()));
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(preview->GetPlayWnd()) > 0, kServiceWaitMs);
+
+    // The window moves, preview open, to another top-level that is shown afterwards.
+    f.screen->setParent(&other);
+    f.screen->show();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(preview->isVisible());
+    QCOMPARE(nativeAncestors(), QStringList());
+    QCOMPARE(preview->GetPlayWnd(), reinterpret_cast<N_HWND>(area->winId()));
+    const long long frames = SimControl::RenderedFrames(preview->GetPlayWnd());
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(preview->GetPlayWnd()) > frames, kServiceWaitMs);
+    // The controls over the video show there too.
+    auto* controls = preview->findChild<QWidget*>("VideoPlayCtrl");
+    QVERIFY(controls);
+    controls->show();
+    QVERIFY(controls->isVisible());
+    QCOMPARE(nativeAncestors(), QStringList());
+    // Closed and opened again there.
+    pane->OnClose();
+    pane->OnPreview();
+    QVERIFY(preview->isVisible());
+    QCOMPARE(nativeAncestors(), QStringList());
 }
 
 void TstWallPane::pauseAndSpeed()

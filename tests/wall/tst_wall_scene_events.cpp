@@ -314,6 +314,18 @@ void TstWallSceneEvents::maximise()
     f.scene.MaxWnd(split);
     QVERIFY(!split->IsMaximised());
 
+    // During a sequence display the window cannot be maximised, whole or in part.
+    split->StartSeqDisplay(1);
+    QVERIFY(split->IsSeqDisplay());
+    SimControl::ClearCalls();
+    notices.texts.clear();
+    f.scene.MaxWnd(split);
+    notices.Settle(0);
+    QVERIFY(notices.texts.isEmpty());
+    QVERIFY(!split->IsMaximised());
+    QVERIFY(SimControl::CallsOf("VideoWallMaxSubWnd").empty());
+    QVERIFY(SimControl::CallsOf("VideoWallMaxWnd").empty());
+
     // An unsplit window spans the screens under its corners; a failure changes nothing.
     WallScreen* single = f.scene.FindScreen(1);
     f.scene.MaxWnd(single);
@@ -457,6 +469,8 @@ void TstWallSceneEvents::dropRefusedAndOthers()
         wall.insert("windows", QJsonArray());
         walls[0] = wall;
     }));
+    // Loading a site ends the session: the channels' rights come with a new one.
+    QCOMPARE(m_case->site.Login(), 0);
     SceneFixture f;
     QVERIFY(f.Load(kSceneDcWall));
     QVERIFY(f.scene.GetScreens().isEmpty());
@@ -492,6 +506,11 @@ void TstWallSceneEvents::dropRefusedAndOthers()
     QCOMPARE(f.scene.GetScreens().size(), 2);
     QCOMPARE(p->GetSelPane(), p->GetPanes().first());
     QTRY_VERIFY_WITH_TIMEOUT(!p->GetSelPane()->IsTaskRunning(), kServiceWaitMs);
+    QCOMPARE(int(SimControl::CallsOf("VideoWallRealPlay").size()), 1);
+    const CVideoWallSceneSubWndInfo shown = SimSub(kSceneDcWall, p->GetWndId(), 0);
+    QCOMPARE(shown.lChnId, source);
+    QCOMPARE(shown.nChnKind, int(CHN_TYPE_SIGNAL_SOURCE));
+    QCOMPARE(shown.nState, int(WALL_SUBWND_LIVE));
 }
 
 QTEST_MAIN(TstWallSceneEvents)

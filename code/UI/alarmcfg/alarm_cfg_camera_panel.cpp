@@ -45,7 +45,7 @@ bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& channel, QStringList
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     CDeviceBean device;
-    svc->DevGetElement(ChnToDevId(channel.lId), device);
+    ChannelDevice(channel, device);
     CChannelBean info;
     svc->GetChnInfo(channel.lId, info);
     if (!(info.uCapability & kCameraLinkMask))

@@ -1,4 +1,5 @@
 #include "link_channel_panel.h"
+#include "wall_task_chn_panel.h"
 
 #include "client_codes.h"
 
@@ -39,3 +40,8 @@ LinkLivePanel::LinkLivePanel(QWidget* parent) : LinkChannelPanel(true, kLinkVide
 LinkPresetPanel::LinkPresetPanel(QWidget* parent) : LinkChannelPanel(true, kLinkVideoKind, kLinkPtzMask, parent) { }
 
 LinkSwitchPanel::LinkSwitchPanel(QWidget* parent) : LinkChannelPanel(false, kLinkOutputKind, 0, parent) { }
+
+WallTaskChnPanel::WallTaskChnPanel(QWidget* parent) : LinkChannelPanel(true, kLinkVideoKind, kLiveMask, parent)
+{
+    InitTree(true, true, true, false);
+}

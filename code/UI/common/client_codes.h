@@ -39,6 +39,8 @@ inline constexpr int kDecoderOutputsChangedEvent = 41;
 inline constexpr int kWallEventGroup = 7;
 inline constexpr int kWallsChangedEvent = 44;
 inline constexpr int kWallScenesChangedEvent = 45;
+inline constexpr int kAlarmPlanEventGroup = 12;
+inline constexpr int kAlarmTasksChangedEvent = 72; // alarm-to-wall tasks added, modified, deleted
 
 // Drag type of a tab dragged between tab bars.
 inline constexpr int kTabDragType = 1003;

@@ -210,6 +210,8 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
     const bool shown = IsShowDevice(keepEmpty, static_cast<unsigned int>(channels.size()), device.nType);
     TreeItem* deviceNode = shown ? m_pModel->AddItem(&item, parent) : nullptr;
     TreeItem* channelParent = deviceNode ? deviceNode : parent;
+    const CDeviceBean* outer = m_pBuildingDevice;
+    m_pBuildingDevice = &device;
     for (const CChannelBean& channel : channels) {
         if (!AddChannelNode(channel, channelParent))
             continue;
@@ -217,6 +219,7 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
         if (IsOnline(channel.nStatus))
             ++online;
     }
+    m_pBuildingDevice = outer;
 
     if (deviceNode && !keepEmpty) {
         QList<TreeItem*> below;
@@ -397,10 +400,19 @@ bool DevicePanel::FilterDevice(const CDeviceBean& /*device*/, bool& keepEmpty)
 bool DevicePanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 {
     CDeviceBean device;
-    if (CServiceManager::GetInstance()->DevGetElement(ChnToDevId(channel.lId), device) == 0
-        && (device.nType == 36870 || device.nType == 36871))
+    if (ChannelDevice(channel, device) && (device.nType == 36870 || device.nType == 36871))
         marks.append(kCloudMark);
     return true;
+}
+
+bool DevicePanel::ChannelDevice(const CChannelBean& channel, CDeviceBean& device) const
+{
+    const DEV_ID id = ChnToDevId(channel.lId);
+    if (m_pBuildingDevice && m_pBuildingDevice->lId == id) {
+        device = *m_pBuildingDevice;
+        return true;
+    }
+    return CServiceManager::GetInstance()->DevGetElement(id, device) == 0;
 }
 
 bool DevicePanel::DecorateChannel(const CChannelBean& /*channel*/, QList<TreeItemButton>& /*buttons*/,

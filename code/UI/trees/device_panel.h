@@ -127,6 +127,9 @@ protected:
     // rows of the devices listed after it (-1 at the end); false when it has no node.
     bool PlaceNewDevice(DEV_ID device, TreeItem*& org, int& row);
     void UpdateChannelRow(TreeItem* node, bool deviceExists);
+    // The device of a channel: the one whose rows are being built when it is that one,
+    // else the library's record; false when the library has none.
+    bool ChannelDevice(const CChannelBean& channel, CDeviceBean& device) const;
     // The refresh of the events so far, 500 ms from now or from the pending one.
     void ScheduleRefresh();
 
@@ -137,6 +140,7 @@ protected:
     TreeModel* m_pModel = nullptr;
     std::atomic<bool> m_bShown{false};  // written on the GUI thread, read in Update
     QSet<TreeItem*> m_orgNodes; // organisation nodes of the organisation tree
+    const CDeviceBean* m_pBuildingDevice = nullptr; // while AddDeviceNode adds its channels
 
     QMutex m_eventMutex;
     QSet<DEV_ID> m_changedDevices; // named by events since the last refresh; m_eventMutex

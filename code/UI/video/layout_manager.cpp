@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "log_util.h"
@@ -29,6 +30,14 @@ void AlongRow(QList<Cell>& cells, int row, int firstColumn, int count)
         cells.append({row, firstColumn + i, 1, 1});
 }
 
+// A hidden widget that keeps its cell in the grid layout, or one that gives it up.
+void KeepCellWhenHidden(QWidget* pane, bool keep)
+{
+    QSizePolicy policy = pane->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    pane->setSizePolicy(policy);
+}
+
 // Cells down one column from a first row.
 void DownColumn(QList<Cell>& cells, int column, int firstRow, int count)
 {
@@ -42,6 +51,7 @@ LayoutManager::LayoutManager(QGridLayout* grid) : m_pGrid(grid) {}
 
 void LayoutManager::SetPaneList(const QList<QWidget*>& panes)
 {
+    DropPending();
     m_lstPanes = panes;
 }
 
@@ -160,6 +170,7 @@ void LayoutManager::SetStretch(int count)
 
 void LayoutManager::TakeOut(int count)
 {
+    DropPending();
     for (int i = 0; i < count && i < m_lstPanes.size(); ++i) {
         if (QWidget* pane = m_lstPanes.at(i)) {
             m_pGrid->removeWidget(pane);
@@ -176,6 +187,7 @@ void LayoutManager::SetLayout(VIDEO_LAYOUT_E layout, bool force)
     }
     if (layout == m_eLayout && !force)
         return;
+    DropPending();
     m_eLayout = layout;
     int d = 0;
     const QList<Cell> cells = Arrangement(layout, &d);
@@ -196,10 +208,60 @@ void LayoutManager::SetLayout(VIDEO_LAYOUT_E layout, bool force)
             m_pGrid->addWidget(pane, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
     }
     SetStretch(d);
+    int atOnce = m_nShowBatch > 0 ? m_nShowBatch : m_nShown;
     for (int i = 0; i < m_nShown; ++i) {
-        if (QWidget* pane = m_lstPanes.at(i))
+        QWidget* pane = m_lstPanes.at(i);
+        if (!pane)
+            continue;
+        if (!pane->isHidden() || atOnce > 0) {
+            atOnce -= pane->isHidden() ? 1 : 0;
             pane->show();
+            continue;
+        }
+        KeepCellWhenHidden(pane, true);
+        m_lstPending.append(pane);
     }
+    AskTurn();
+}
+
+void LayoutManager::AskTurn()
+{
+    if (m_lstPending.isEmpty() || m_bTurnAsked)
+        return;
+    m_bTurnAsked = true;
+    QTimer::singleShot(0, &m_turns, [this] {
+        m_bTurnAsked = false;
+        ShowPending(m_nShowBatch);
+    });
+}
+
+void LayoutManager::ShowPending(int count)
+{
+    while (count > 0 && !m_lstPending.isEmpty()) {
+        QWidget* pane = m_lstPending.takeFirst();
+        if (!pane)
+            continue;
+        KeepCellWhenHidden(pane, false);
+        pane->show();
+        if (m_shownLate)
+            m_shownLate(pane);
+        --count;
+    }
+    AskTurn();
+}
+
+void LayoutManager::FinishShowing()
+{
+    ShowPending(m_lstPending.size());
+}
+
+void LayoutManager::DropPending()
+{
+    for (QWidget* pane : qAsConst(m_lstPending)) {
+        if (pane)
+            KeepCellWhenHidden(pane, false);
+    }
+    m_lstPending.clear();
 }
 
 void LayoutManager::Restore()

@@ -72,6 +72,8 @@ void VideoManager::BuildPanels()
     m_pFisheye->hide();
 
     m_pLayoutMgr = new LayoutManager(ui->gridLayout);
+    // A layout of many panes shows them over several turns, the GUI thread free between.
+    m_pLayoutMgr->SetShowBatch(kShowBatch, [](QWidget* pane) { static_cast<VideoPlay*>(pane)->ReselectAutoStream(); });
 
     connect(m_pFisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
     connect(m_pPtz, &PtzPanelBase::setDigitalOffSig, this, &VideoManager::setDigitalOffSlot);

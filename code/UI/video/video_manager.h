@@ -33,6 +33,8 @@ public:
     static constexpr int kMaxPanes = 64;
     // The face live tab's screen, whose default is one pane.
     static constexpr int kSinglePaneScreen = 9;
+    // Hidden panes a layout change shows per event-loop turn.
+    static constexpr int kShowBatch = 16;
     static const char* const kPaneStyle;
     static const char* const kSelectedPaneStyle;
 

@@ -2,6 +2,7 @@
 #include "client_codes.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -46,6 +47,35 @@ void PlaceCentred(QWidget* holder, QWidget* widget)
     row->addWidget(widget, 0, Qt::AlignCenter);
 }
 
+// Qt makes every sibling of a native widget native too (so that they stack over it) and,
+// unless told otherwise, each native widget's ancestors: the wall preview's video area and
+// its siblings, also those added later, keep the ancestors alien.
+class AlienAncestorsKeeper : public QObject
+{
+public:
+    explicit AlienAncestorsKeeper(QWidget* holder) : QObject(holder)
+    {
+        for (QObject* child : holder->children())
+            Keep(child);
+        holder->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            Keep(static_cast<QChildEvent*>(event)->child());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void Keep(QObject* child)
+    {
+        if (child->isWidgetType())
+            static_cast<QWidget*>(child)->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    }
+};
+
 } // namespace
 
 VideoPlay::VideoPlay(bool live, int index, int screen, QWidget* parent, int paneMode)
@@ -57,6 +87,10 @@ VideoPlay::VideoPlay(bool live, int index, int screen, QWidget* parent, int pane
 {
     form->setupUi(this);
     bLive = live;
+    // The wall preview lives inside the wall canvas, whose windows stay alien (stacking,
+    // translucent outlines): only its video area and the controls over it become native.
+    if (screen == 12)
+        new AlienAncestorsKeeper(form->oVideoPlayArea->parentWidget());
     m_hWnd = reinterpret_cast<N_HWND>(form->oVideoPlayArea->winId());
 
     slider = new CustomSlider(Qt::Horizontal, form->VideoFrame);

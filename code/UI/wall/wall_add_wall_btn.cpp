@@ -11,6 +11,9 @@
 const char* const WallAddWallBtn::kNormalStyle = "QPushButton{background-color: #263040; color:#93a0b1;}"
                                                  "                                      "
                                                  "QFrame{background-color: #263040;}";
+const char* const WallAddWallBtn::kCurrentStyle = "QPushButton{background-color: #0089fa; color:#ffffff;}"
+                                                  "                                      "
+                                                  "QFrame{background-color: #0089fa;}";
 
 WallAddWallBtn::WallAddWallBtn(const CVideoWallInfo& wall, bool editable, QWidget* parent)
     : QWidget(parent), ui(new Ui::WallAddWallBtn), m_wall(wall)

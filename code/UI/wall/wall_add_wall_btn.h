@@ -29,8 +29,9 @@ public:
     // The name elided to the name button's width, the full name as its tooltip.
     void UpdateWallText();
 
-    // The look of a button of a wall other than the current one.
+    // The look of a button of a wall other than the current one, and of the current one's.
     static const char* const kNormalStyle;
+    static const char* const kCurrentStyle;
 
 signals:
     void sig_EditWall(WALL_ID id);

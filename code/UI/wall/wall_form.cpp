@@ -1,3 +1,181 @@
 #include "wall_form.h"
 
-WallForm::WallForm(QWidget* parent) : PlaceholderPage(tr("PZ Video Wall"), parent) {}
+#include <QTimer>
+
+#include "client_codes.h"
+#include "ui_wall_form.h"
+#include "wall_config_form.h"
+#include "wall_operate_form.h"
+
+namespace {
+
+const int kWallFormAlarmLinkEvent = 24;
+const int kWallFormSceneStateEvent = 46;
+const int kWallFormWndsEvent = 47;
+const int kWallFormLedsEvent = 48;
+const int kWallFormRefreshDelayMs = 1000;
+
+using WallEventItems = std::list<CVideoWallEventItem>;
+
+bool CarriesList(int type)
+{
+    return type == kWallFormSceneStateEvent || type == kWallFormWndsEvent || type == kWallFormLedsEvent;
+}
+
+WallEventItems* Items(const CEventBean* pEvent)
+{
+    return reinterpret_cast<WallEventItems*>(pEvent->w1);
+}
+
+WallChangeList ChangeList(const WallEventItems* pItems)
+{
+    WallChangeList lstChange;
+    if (pItems)
+        for (const CVideoWallEventItem& item : *pItems)
+            lstChange.emplace_back(item.lId, item.lWallId);
+    return lstChange;
+}
+
+} // namespace
+
+WallForm::WallForm(QWidget* parent) : PageForm(parent), ui(new Ui::WallForm)
+{
+    ui->setupUi(this);
+    connect(this, &WallForm::report_event, this, &WallForm::OnReportEvent, Qt::QueuedConnection);
+    m_pOperateForm = new WallOperateForm(ui->tabWidget);
+    m_pConfigForm = new WallConfigForm(ui->tabWidget);
+    m_nRefreshPending = 0;
+    m_lstGroups = {kWallEventGroup, kDecoderEventGroup, kDeviceEventGroup};
+    Svc()->AttachServiceEvent(this, m_lstGroups);
+}
+
+WallForm::~WallForm()
+{
+    // Detach first: no notification may reach a page half gone.
+    Svc()->DetachServiceEvent(this, m_lstGroups);
+    delete m_pOperateForm;
+    m_pOperateForm = nullptr;
+    delete m_pConfigForm;
+    m_pConfigForm = nullptr;
+    delete ui;
+    m_lstGroups.clear();
+    QMutexLocker lock(&m_pendingMutex);
+    for (CEventBean* pEvent : qAsConst(m_pendingEvents))
+        FreeEvent(pEvent);
+    m_pendingEvents.clear();
+}
+
+void WallForm::InitPage()
+{
+    ui->tabWidget->clear();
+    ui->tabWidget->addTab(m_pOperateForm, tr("Operation"));
+    m_pOperateForm->InitForm();
+    if (Svc()->SessionQueryUserPermission(WallOperateForm::kRightConfigure) != 0) {
+        m_pConfigForm->InitForm();
+        m_pConfigForm->setVisible(true);
+        ui->tabWidget->addTab(m_pConfigForm, tr("Screen Control"));
+    } else {
+        m_pConfigForm->setVisible(false);
+    }
+    ui->tabWidget->setCurrentIndex(0);
+}
+
+void WallForm::ConnectLoginDialog(QObject* login)
+{
+    m_pOperateForm->ConnectLoginDialog(login);
+}
+
+void WallForm::Update(CEventBean* pEvent)
+{
+    if (!pEvent || pEvent->nType > kWallFormLedsEvent)
+        return;
+    CEventBean* pCopy = nullptr;
+    switch (pEvent->nType) {
+    case kWallFormAlarmLinkEvent:
+    case kDecoderOutputsChangedEvent:
+    case kWallsChangedEvent:
+    case kDevicesChangedEvent:
+        pCopy = new CEventBean(*pEvent);
+        break;
+    case kWallFormSceneStateEvent:
+    case kWallFormWndsEvent:
+    case kWallFormLedsEvent: {
+        pCopy = new CEventBean(*pEvent);
+        auto* pItems = new WallEventItems;
+        if (const WallEventItems* pSource = Items(pEvent))
+            *pItems = *pSource;
+        pCopy->w1 = reinterpret_cast<long long>(pItems);
+        break;
+    }
+    default:
+        return;
+    }
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_pendingEvents.insert(pCopy);
+    }
+    emit report_event(pCopy);
+}
+
+void WallForm::FreeEvent(CEventBean* pEvent)
+{
+    if (CarriesList(pEvent->nType))
+        delete Items(pEvent);
+    delete pEvent;
+}
+
+void WallForm::OnReportEvent(CEventBean* pEvent)
+{
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_pendingEvents.remove(pEvent);
+    }
+    const int nOp = int(pEvent->w2 & 0xffffffff);
+    switch (pEvent->nType) {
+    case kWallFormAlarmLinkEvent: {
+        const quint64 low = quint64(pEvent->w1) & 0xffffffffULL;
+        const quint64 high = quint64(pEvent->w2) & 0xffffffffULL;
+        m_pOperateForm->OnAlarmLink(CHN_ID((high << 32) | low));
+        break;
+    }
+    case kDevicesChangedEvent:
+        if (!m_nRefreshPending) {
+            m_nRefreshPending = 1;
+            QTimer::singleShot(kWallFormRefreshDelayMs, this, &WallForm::OnRefreshChn);
+        }
+        break;
+    case kDecoderOutputsChangedEvent:
+        m_pOperateForm->RepaintWalls();
+        break;
+    case kWallsChangedEvent:
+        if (pEvent->w1 <= 0) {
+            m_pOperateForm->RefreshWalls();
+            m_pConfigForm->RefreshWalls();
+        } else {
+            m_pOperateForm->OnWallChanged(pEvent->w1, nOp);
+            m_pConfigForm->OnWallChanged(pEvent->w1, nOp);
+        }
+        break;
+    case kWallFormSceneStateEvent:
+        if (const WallEventItems* pItems = Items(pEvent))
+            for (const CVideoWallEventItem& item : *pItems)
+                m_pOperateForm->OnSceneChanged(item.lId, nOp);
+        break;
+    case kWallFormWndsEvent:
+        m_pOperateForm->OnWndsChanged(ChangeList(Items(pEvent)), nOp);
+        break;
+    case kWallFormLedsEvent:
+        m_pOperateForm->OnLedsChanged(ChangeList(Items(pEvent)), nOp);
+        break;
+    default:
+        break;
+    }
+    FreeEvent(pEvent);
+}
+
+void WallForm::OnRefreshChn()
+{
+    m_pOperateForm->RefreshPaneStatus();
+    m_nRefreshPending = 0;
+    ++m_nRefreshCount;
+}

@@ -1,11 +1,60 @@
 #pragma once
-// The video wall page. Not built yet: it shows its title and says so.
+// The video wall page: the "Operation" tab and, for users who may configure walls, the
+// "Screen Control" tab. The page observes the library's wall, decoder and device events
+// for both tabs: the library thread only filters and copies, the GUI thread hands each
+// copy to the tab that handles it and frees it.
 
-#include "placeholder_page.h"
+#include <QMutex>
+#include <QSet>
+#include <list>
 
-class WallForm : public PlaceholderPage
+#include "page_form.h"
+#include "svc_manager.h"
+
+namespace Ui {
+class WallForm;
+}
+
+class WallConfigForm;
+class WallOperateForm;
+
+class WallForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
     explicit WallForm(QWidget* parent = nullptr);
+    ~WallForm() override;
+
+    void InitPage() override;
+    // The login dialog's favourites signals; the dialog lives in the main window's area.
+    void ConnectLoginDialog(QObject* login);
+
+    using IObserver<CEventBean>::Update;
+    // Library thread: keeps types 24, 35, 41, 44, 46, 47 and 48 as heap copies.
+    virtual void Update(CEventBean* pEvent) override;
+
+    WallOperateForm* OperateForm() const { return m_pOperateForm; }
+    WallConfigForm* ConfigForm() const { return m_pConfigForm; }
+    int RefreshPending() const { return m_nRefreshPending; }
+    int RefreshCount() const { return m_nRefreshCount; }
+
+signals:
+    void report_event(CEventBean* pEvent);
+
+public slots:
+    void OnReportEvent(CEventBean* pEvent);
+    void OnRefreshChn();
+
+private:
+    static void FreeEvent(CEventBean* pEvent);
+
+    Ui::WallForm* ui;
+    std::list<int> m_lstGroups;
+    WallOperateForm* m_pOperateForm = nullptr;
+    WallConfigForm* m_pConfigForm = nullptr;
+    int m_nRefreshPending = 0;
+    int m_nRefreshCount = 0;
+    // Copies emitted and not handled yet; freed here when the page goes first.
+    QMutex m_pendingMutex;
+    QSet<CEventBean*> m_pendingEvents;
 };

@@ -1,0 +1,66 @@
+#pragma once
+// The list of all alarm-to-wall tasks with their walls; Add and Edit open the task
+// editor, Delete removes the ticked tasks.
+
+#include <QList>
+#include <QModelIndex>
+#include <QWidget>
+
+#include "model_ex.h"
+#include "svc_wall.h"
+
+class TableViewEx;
+
+namespace Ui {
+class AlarmConfigWall;
+}
+
+class AlarmConfigWallModel : public ModelEx
+{
+    Q_OBJECT
+public:
+    AlarmConfigWallModel(TableViewEx* view, QList<CVideoWallSceneInfo>* tasks, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Ticks every row the view shows, or clears the ticks when all tasks are ticked.
+    void ToggleCheckAll();
+    QList<qint64>& CheckedIds() { return m_checked; }
+
+public slots:
+    void OnChangePos(int first, int second);
+
+private:
+    QList<qint64> m_checked; // task ids in ticking order
+    QList<CVideoWallSceneInfo>* m_tasks;
+};
+
+class AlarmConfigWall : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AlarmConfigWall(QWidget* parent = nullptr);
+    ~AlarmConfigWall() override;
+
+    void RefreshTasks();
+    void InitPage() { }
+
+    Ui::AlarmConfigWall* Form() const { return ui; }
+    AlarmConfigWallModel* Model() const { return m_model; }
+
+public slots:
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnDel_clicked();
+    void onAlarmTableViewHeaderClicked(int column);
+    void mouseEnterEncView(const QModelIndex& index);
+    void onFilter(const QString& keyword);
+
+private:
+    Ui::AlarmConfigWall* ui;
+    QList<CVideoWallSceneInfo> m_tasks;
+    AlarmConfigWallModel* m_model = nullptr;
+};
