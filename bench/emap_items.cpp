@@ -1,6 +1,7 @@
 // The map canvas with 500 hot spots on the stand-in: the time of rebuilding the items
 // (LoadItems), of one zoom step until the view is painted, and of a channel-state
-// refresh of every item (OnRefreshChn), each in review mode with every kind shown.
+// refresh of every item (OnRefreshChn), each in review mode with every kind shown; then
+// the map tree (MapRelation) rebuilt over 50 maps of 20 spots each.
 //   bench_emap_items [rounds]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 
 #include "bench_util.h"
 #include "map_graphics_item.h"
+#include "map_relation.h"
 #include "map_widget.h"
 #include "sim_control.h"
 #include "svc_manager.h"
@@ -42,6 +44,36 @@ bool WriteSite(const QString& path)
         "emap": {"pictures": [{"id": 1, "name": "Plant", "width": 2000, "height": 1500}],
                  "elements": [{"id": 1, "parent": 0, "name": "Plant", "pic": 1})"
         + spots + "]}}";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
+}
+
+const int kTreeMaps = 50;
+const int kTreeSpotsPerMap = 20;
+
+// The same recorder; map 1 with 49 zones below it, each of the 50 holding 20 spots.
+bool WriteTreeSite(const QString& path)
+{
+    QByteArray elements = R"({"id": 1, "parent": 0, "name": "Plant", "pic": 1})";
+    for (int m = 0; m < kTreeMaps; ++m) {
+        const int map = m == 0 ? 1 : 1 + m;
+        if (m > 0)
+            elements += QStringLiteral(R"(, {"id": %1, "parent": 1, "name": "Zone %1", "pic": 1})").arg(map).toUtf8();
+        for (int i = 0; i < kTreeSpotsPerMap; ++i) {
+            const int n = m * kTreeSpotsPerMap + i;
+            elements += QStringLiteral(R"(, {"id": %1, "parent": %2, "name": "Spot %1", "spot": true, "chn": [1, %3]})")
+                            .arg(10000 + n)
+                            .arg(map)
+                            .arg(n % kSpots + 1)
+                            .toUtf8();
+        }
+    }
+    const QByteArray json = R"({"orgs": [{"id": 100, "name": "Site"}],
+        "devices": [{"id": 1, "org": 100, "name": "NVR", "type": 1, "status": 0,
+                     "channels": [{"kind": 0, "count": 500, "cap": 14343}]}],
+        "emap": {"pictures": [{"id": 1, "name": "Plant", "width": 2000, "height": 1500}],
+                 "elements": [)"
+        + elements + "]}}";
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
 }
@@ -125,6 +157,23 @@ int main(int argc, char** argv)
         reads << t.nsecsElapsed() / 1e6;
         readsCpu << ThreadCpuMs() - cpu;
     }
+    // The map tree in edit mode: every map's children read from the library.
+    const QString treeSite = home.path() + QStringLiteral("/tree_site.json");
+    if (!WriteTreeSite(treeSite) || !SimControl::LoadSite(treeSite)) {
+        std::fprintf(stderr, "could not load the tree site\n");
+        return 1;
+    }
+    MapRelation tree;
+    QVector<double> trees, treesCpu;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu = ThreadCpuMs();
+        tree.SetReviewMode(false);
+        trees << t.nsecsElapsed() / 1e6;
+        treesCpu << ThreadCpuMs() - cpu;
+        Settle();
+    }
     std::printf("map canvas, %d spots, %d rounds\n", kSpots, rounds);
     Report("LoadItems", loads, 200);
     Report("  thread CPU", loadsCpu, 200);
@@ -134,5 +183,8 @@ int main(int argc, char** argv)
     Report("  thread CPU", refreshesCpu, 50);
     Report("500 GetChnInfo alone", reads, 0);
     Report("  thread CPU", readsCpu, 0);
+    std::printf("map tree, %d maps of %d spots\n", kTreeMaps, kTreeSpotsPerMap);
+    Report("MapRelation rebuild", trees, 0);
+    Report("  thread CPU", treesCpu, 0);
     return 0;
 }

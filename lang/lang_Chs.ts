@@ -3934,8 +3934,56 @@
 <context>
     <name>MapForm</name>
     <message>
-        <source>E-map</source>
-        <translation>电子地图</translation>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation>编辑地图</translation>
+    </message>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation>添加热区</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图。</translation>
     </message>
 </context>
 <context>
@@ -4081,6 +4129,24 @@
     </message>
 </context>
 <context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation>地图资源</translation>
+    </message>
+</context>
+<context>
+    <name>MapSelList</name>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
     <name>MapTreeWdt</name>
     <message>
         <source>Video</source>
@@ -4136,6 +4202,22 @@
     <message>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation>最多允许%1路实时视频。</translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation>报警清除成功。</translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation>请选择正在报警的热点。</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图。</translation>
     </message>
 </context>
 <context>
@@ -5363,6 +5445,21 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Locate</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation>请先选择地图。</translation>
+    </message>
+    <message>
+        <source>Deleting the map will remove all items on it. Continue?</source>
+        <translation>删除地图将删除其上的所有元素，是否继续？</translation>
     </message>
 </context>
 <context>

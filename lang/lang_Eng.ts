@@ -3934,7 +3934,55 @@
 <context>
     <name>MapForm</name>
     <message>
-        <source>E-map</source>
+        <source>Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Picture Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
         <translation></translation>
     </message>
 </context>
@@ -4081,6 +4129,24 @@
     </message>
 </context>
 <context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MapSelList</name>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>MapTreeWdt</name>
     <message>
         <source>Video</source>
@@ -4135,6 +4201,22 @@
     </message>
     <message>
         <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
         <translation></translation>
     </message>
 </context>
@@ -5362,6 +5444,21 @@
     </message>
     <message>
         <source>No</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Locate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the map will remove all items on it. Continue?</source>
         <translation></translation>
     </message>
 </context>

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the map items' pictures: the hot-zone icon (20 x 16, a small map sheet),
 the icon of a hot spot whose channel is unknown (16 x 16, a target mark) and the
-blinking alarm dot (10 x 10). Standard library only; run from any folder:
+blinking alarm dot (10 x 10) and the map tree's Locate pin (16 x 16, normal and active). Standard library only; run from any folder:
 
     python3 pic/draw_emap_items.py
 """
@@ -39,12 +39,24 @@ def alarm_dot():
     return c
 
 
+def locate(colour):
+    # A map pin: a round head over a point, a white dot inside.
+    c = imagelib.Canvas(16, 16)
+    c.poly([(3.5, 7), (8, 15), (12.5, 7)], colour)
+    c.circle(8, 6, 5, colour)
+    c.circle(8, 6, 2, (255, 255, 255, 255))
+    return c
+
+
 def main():
     mini = os.path.join(HERE, 'minibtn')
     status = os.path.join(HERE, 'status')
     hot_area().save(os.path.join(mini, 'hot_area.png'))
     hot_point().save(os.path.join(mini, 'hot_point.png'))
     alarm_dot().save(os.path.join(status, 'alarm_dot.png'))
+    tree = os.path.join(HERE, 'tree')
+    locate((120, 140, 165, 255)).save(os.path.join(tree, 'location_normal.png'))
+    locate((40, 130, 230, 255)).save(os.path.join(tree, 'location_active.png'))
 
 
 if __name__ == '__main__':

@@ -285,6 +285,8 @@ public:
     // Positions offset to offset + n - 1 of the kept query (list cleared first; past the
     // end: empty, 0; no query kept: 2).
     int AlarmGetElement(int offset, unsigned int n, std::list<CAlarmBean>& alarms);
+    // One stored alarm by id; 8 when there is none.
+    int AlarmGetElement(long long alarmId, CAlarmBean& alarm);
     // The slice of the matching alarms given by the condition's offset and page size
     // (a negative size: all from the offset); list cleared first.
     int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);
@@ -639,6 +641,8 @@ public:
     int EmapGetHotZone(long long parent, std::list<CEmapPointBean>& elements);
     // One element; 8 when there is none.
     int EmapGetElement(long long id, CEmapPointBean& element);
+    // The spot placing a channel (the first placed); 8 when the channel is on no map.
+    int EmapGetRelatedPoint(long long chn, CEmapPointBean& point);
     // The full map: saved view, layer and the elements lying on it; 8 when there is none.
     int EmapGetElement(long long id, CEmapBean& map);
     int PicGetElement(long long id, CEmapPic& picture);
@@ -665,6 +669,9 @@ public:
     int GroupGetCameraList(long long group, std::list<CCameraBean>& cameras, int flag);
     // The alarms raised on a spot's channel since the spot was last cleared, in raise order.
     int EmapGetRelatedAlarm(long long element, std::list<long long>& alarmIds);
+    // Takes the alarms of a spot's channel off the map (every spot of it), then 9/54 when
+    // any were there; 8 for no such spot.
+    int EmapClearAlarm(long long element);
 
 private:
     friend class SimControl;

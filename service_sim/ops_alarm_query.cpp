@@ -240,6 +240,20 @@ int CServiceManager::AlarmGetElement(int offset, unsigned int n, std::list<CAlar
     return call.Done(SVC_OK);
 }
 
+int CServiceManager::AlarmGetElement(long long alarmId, CAlarmBean& alarm)
+{
+    SimCallScope call(d, "AlarmGetElement", std::to_string(alarmId));
+    if (call.Forced())
+        return call.Result();
+    std::list<CAlarmBean> found;
+    if (!ReadAlarms(d->store, {alarmId}, 0, 1, found))
+        return call.Done(kStoreFailed);
+    if (found.empty())
+        return call.Done(SVC_ERR_NOT_FOUND);
+    alarm = found.front();
+    return call.Done(SVC_OK);
+}
+
 int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms)
 {
     SimCallScope call(d, "AlarmQueryElement", CondArgs(cond));

@@ -48,6 +48,21 @@ void ReadEmapPoint(const QSqlQuery& q, CEmapPointBean& e)
     e.strCloudUser = Utf8(q.value(9));
 }
 
+// The first element of emap_elems the condition (one bound value) finds: 0, 8 when none.
+int ReadOneEmapPoint(SimStore& store, const QString& condition, long long bound, CEmapPointBean& out)
+{
+    QMutexLocker lock(&store.Mutex());
+    QSqlQuery q;
+    if (!store.Exec(
+            QStringLiteral("SELECT %1 FROM emap_elems WHERE %2").arg(QLatin1String(kEmapElemColumns), condition),
+            {bound}, &q))
+        return kStoreFailed;
+    if (!q.next())
+        return SVC_ERR_NOT_FOUND;
+    ReadEmapPoint(q, out);
+    return 0;
+}
+
 bool ReadEmapChildren(SimStore& store, long long parent, std::list<CEmapPointBean>& out)
 {
     QSqlQuery q;
@@ -203,15 +218,17 @@ int CServiceManager::EmapGetElement(long long id, CEmapPointBean& element)
     SimCallScope call(d, "EmapGetElement", std::to_string(id));
     if (call.Forced())
         return call.Result();
-    QMutexLocker lock(&d->store.Mutex());
-    QSqlQuery q;
-    if (!d->store.Exec(
-            QStringLiteral("SELECT %1 FROM emap_elems WHERE id = ?").arg(QLatin1String(kEmapElemColumns)), {id}, &q))
-        return call.Done(kStoreFailed);
-    if (!q.next())
-        return call.Done(SVC_ERR_NOT_FOUND);
-    ReadEmapPoint(q, element);
-    return call.Done(0);
+    return call.Done(ReadOneEmapPoint(d->store, QStringLiteral("id = ?"), id, element));
+}
+
+int CServiceManager::EmapGetRelatedPoint(long long chn, CEmapPointBean& point)
+{
+    SimCallScope call(d, "EmapGetRelatedPoint", std::to_string(chn));
+    if (call.Forced())
+        return call.Result();
+    // The first spot placed for the channel.
+    return call.Done(
+        ReadOneEmapPoint(d->store, QStringLiteral("kind = 0 AND link = ? ORDER BY id LIMIT 1"), chn, point));
 }
 
 int CServiceManager::EmapGetElement(long long id, CEmapBean& map)
@@ -350,4 +367,31 @@ void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm)
     }
     if (marked > 0)
         d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
+}
+
+int CServiceManager::EmapClearAlarm(long long element)
+{
+    SimCallScope call(d, "EmapClearAlarm", std::to_string(element));
+    if (call.Forced())
+        return call.Result();
+    int cleared = 0;
+    {
+        QMutexLocker lock(&d->store.Mutex());
+        QSqlQuery q;
+        if (!d->store.Exec(QStringLiteral("SELECT link FROM emap_elems WHERE id = ? AND kind = 0"), {element}, &q))
+            return call.Done(kStoreFailed);
+        if (!q.next())
+            return call.Done(SVC_ERR_NOT_FOUND);
+        const qint64 link = q.value(0).toLongLong();
+        QSqlQuery del;
+        // Every spot of the channel loses the alarms.
+        if (!d->store.Exec(QStringLiteral("DELETE FROM emap_alarms WHERE elem IN"
+                                          " (SELECT id FROM emap_elems WHERE kind = 0 AND link = ?)"),
+                {link}, &del))
+            return call.Done(kStoreFailed);
+        cleared = del.numRowsAffected();
+    }
+    if (cleared > 0)
+        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
+    return call.Done(SVC_OK);
 }

@@ -114,14 +114,22 @@ void SimControl::SetLatency(const std::string& operation, int ms)
 
 void SimControl::Grant(int right, bool granted)
 {
+    // The session user's rights changed: event 9/58.
+    const int kRightsEventGroup = 9;
+    const int kRightsChangedEvent = 58;
     CServiceManagerPrivate* d = D();
-    QMutexLocker lock(&d->sessionMutex);
-    if (granted)
-        d->rights.insert(right);
-    else
-        d->rights.erase(right);
-    if (!granted && d->user.nLevel == 0)
-        d->user.nLevel = 1;  // a super administrator holds every right; drop to level 1 to refuse one
+    bool changed = false;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        changed = granted ? d->rights.insert(right).second : d->rights.erase(right) > 0;
+        if (!granted && d->user.nLevel == 0) {
+            d->user.nLevel = 1;  // a super administrator holds every right; drop to level 1 to refuse one
+            changed = true;
+        }
+        changed = changed && d->loggedIn;
+    }
+    if (changed)
+        d->notifier.PostEvent(kRightsEventGroup, CEventBean(kRightsChangedEvent, 0, 0, 0));
 }
 
 void SimControl::SetUiCapability(int capability, bool granted)

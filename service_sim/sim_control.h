@@ -67,7 +67,8 @@ public:
     // sleeps under way.
     static void SetLatency(const std::string& operation, int ms);
 
-    // Rights and capabilities of the session.
+    // Rights and capabilities of the session. A change of a logged-in session's rights
+    // raises 9/58.
     static void Grant(int right, bool granted);
     static void SetUiCapability(int capability, bool granted);
 

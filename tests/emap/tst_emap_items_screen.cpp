@@ -7,27 +7,12 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "emap_fixture.h"
+#include "emap_screen_fixture.h"
 #include "map_graphics_item.h"
 #include "map_point_edit.h"
 #include "map_preview_panel.h"
 #include "screen_shot.h"
-#include "video_play.h"
-#include "video_play_dlg.h"
 #include "video_types.h"
-#include "widget_form.h"
-
-namespace {
-
-MapGraphicsItem* ItemNamed(const MapWidget& canvas, const std::string& name)
-{
-    for (MapGraphicsItem* item : canvas.Items())
-        if (item->Element().strName == name)
-            return item;
-    return nullptr;
-}
-
-} // namespace
 
 class TstEmapItemsScreen : public QObject
 {
@@ -72,11 +57,7 @@ void TstEmapItemsScreen::campus()
         QSettings ini(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + "config.ini", QSettings::IniFormat);
         ini.setValue("DevCloudUser/User", "demo@cloud");
     }
-    CAlarmBean alarm;
-    alarm.nType = 1;
-    alarm.lSrcId = MakeChnId(1, 2);
-    SimControl::RaiseAlarm(alarm);
-    QVERIFY(SimControl::FlushEvents());
+    QVERIFY(RaiseChannelAlarm(MakeChnId(1, 2)));
 
     MapWidget canvas;
     canvas.resize(1280, 800);
@@ -103,15 +84,7 @@ void TstEmapItemsScreen::campus()
     live->preview();
     WidgetForm* wdt = live->LiveWindow();
     QVERIFY(wdt);
-    QVERIFY(QTest::qWaitForWindowExposed(wdt));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        SimControl::RenderedFrames(wdt->GetVideoPlayDlg()->GetPane()->GetPlayWnd()) > 3, kServiceWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(wdt->GetVideoPlayDlg()->GetPane()->GetPlayState().nPlaying, 1, kServiceWaitMs);
-    QTest::qWait(300);
-    // Under Xvfb this window shows its first mapping's picture until it is mapped again.
-    wdt->hide();
-    wdt->show();
-    QVERIFY(QTest::qWaitForWindowExposed(wdt));
+    QVERIFY(ShowsVideo(wdt));
     // The shot falls inside one lit phase of the dot (600 ms).
     QTRY_VERIFY_WITH_TIMEOUT(!blinking->DotShown(), kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(blinking->DotShown(), kServiceWaitMs);

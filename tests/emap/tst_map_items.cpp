@@ -1,9 +1,11 @@
 // Hot spots and zones on the map canvas, on the stand-in with its media engine: icons,
 // geometry, menus, dragging and saving, colours, the alarm mark, live windows, the
-// filter, the cloud account, map events and the channel refresh.
+// filter, the cloud account, map events and the channel refresh; review: the rubber band's
+// chooser, playback, clearing alarms, the alarm text window and locating.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -13,9 +15,14 @@
 #include <memory>
 
 #include "emap_fixture.h"
+#include "map_alarm_dlg.h"
 #include "map_graphics_item.h"
+#include "map_playback_dlg.h"
+#include "map_sel_list.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "playback_form.h"
+#include "txt_err_code.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
 #include "video_types.h"
@@ -200,6 +207,11 @@ private slots:
     void refreshBurst();
     void connectionsUnique();
     void selectMode();
+    void rubberBandLive();
+    void rubberBandPlayback();
+    void clearAlarms();
+    void alarmWindow();
+    void findItem();
 
 private:
     // The canvas shown at 600 x 400 on map 1 at zoom 400, in edit mode with every kind
@@ -785,6 +797,164 @@ void TstMapItems::selectMode()
     QCOMPARE(canvas.dragMode(), QGraphicsView::ScrollHandDrag);
     canvas.SetReviewMode(true);
     QCOMPARE(canvas.dragMode(), QGraphicsView::RubberBandDrag);
+}
+
+// Runs a rubber band from one viewport point to another in select mode; the chooser that
+// opens gets its rows ticked as they are and the button pressed; returns whether it opened.
+static bool RubberBand(MapWidget& canvas, QPoint from, QPoint to, const QString& button)
+{
+    bool opened = false;
+    QTimer::singleShot(0, &canvas, [&opened, button] {
+        auto* chooser = qobject_cast<MapSelList*>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        opened = true;
+        chooser->findChild<QPushButton*>(button)->click();
+    });
+    canvas.OnSelect(true);
+    Drag(canvas, from, to);
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+// With 2 live windows open (one in the band), a band over the 5 video spots of the row
+// and "Live View" opens 2 more and gives 3 limit notices; the band ends select mode.
+void TstMapItems::rubberBandLive()
+{
+    Notices notices;
+    QVERIFY(Open(true));
+    MapWidget& canvas = *m_canvas;
+    ItemOf(canvas, kOtherCloud)->preview();
+    ItemOf(canvas, kCam5)->preview();
+    QCOMPARE(canvas.GetLiveWdtCount(), 2);
+    QSignalSpy released(&canvas, &MapWidget::setSelChecked);
+    const QPoint from = At(canvas, ItemOf(canvas, kCam1), QPoint(-10, -10));
+    const QPoint to = At(canvas, ItemOf(canvas, kCam5), QPoint(30, 30));
+    QVERIFY(RubberBand(canvas, from, to, QStringLiteral("btnOk")));
+    QCOMPARE(canvas.GetLiveWdtCount(), 4);
+    QVERIFY(ItemOf(canvas, kCam1)->LiveWindow());
+    QVERIFY(ItemOf(canvas, kCam2)->LiveWindow());
+    notices.Settle(3);
+    QCOMPARE(notices.texts,
+        QStringList({"Up to 4 channels of live video are allowed.", "Up to 4 channels of live video are allowed.",
+            "Up to 4 channels of live video are allowed."}));
+    QCOMPARE(released.count(), 1);
+    QCOMPARE(released.first().first().toBool(), false);
+    QVERIFY(!canvas.SelectMode());
+    QCOMPARE(canvas.dragMode(), QGraphicsView::ScrollHandDrag);
+
+    // Nothing under the band: no chooser, select mode ends all the same.
+    QVERIFY(!RubberBand(canvas, QPoint(5, 390), QPoint(15, 395), QStringLiteral("btnOk")));
+    QCOMPARE(released.count(), 2);
+    QVERIFY(!canvas.SelectMode());
+
+    // Page close closes every live window.
+    canvas.closeAllLiveWdtSlot();
+    QCOMPARE(canvas.GetLiveWdtCount(), 0);
+}
+
+// "Playback" of alarm inputs and doors only opens nothing; a spot's playback opens the
+// window with its channel ticked; closing it resets and hides it.
+void TstMapItems::rubberBandPlayback()
+{
+    QVERIFY(Open(true));
+    MapWidget& canvas = *m_canvas;
+    auto* playback = canvas.findChild<MapPlaybackDlg*>();
+    const QPoint from = At(canvas, ItemOf(canvas, kAlarmIn), QPoint(-10, -10));
+    const QPoint to = At(canvas, ItemOf(canvas, kDoor), QPoint(20, 20));
+    QVERIFY(RubberBand(canvas, from, to, QStringLiteral("btnStep")));
+    QVERIFY(!playback->isVisible());
+
+    canvas.playbackVideo(MakeChnId(1, 2));
+    QVERIFY(playback->isVisible());
+    QCOMPARE(playback->Page()->GetSelectedChannels(), QList<CHN_ID>{MakeChnId(1, 2)});
+    canvas.ClosePlaybackSlot();
+    QVERIFY(!playback->isVisible());
+}
+
+// Clearing: without an alarmed spot selected, the notice; with one, success and the dot
+// stops after the next 9/54; a refused clear shows its text only; a clear without a
+// message reaches the library for an unmarked spot too.
+void TstMapItems::clearAlarms()
+{
+    Notices notices;
+    QVERIFY(Open(true));
+    MapWidget& canvas = *m_canvas;
+    MapGraphicsItem* cam = ItemOf(canvas, kCam1);
+    canvas.OnClearAlarm();
+    notices.Settle(1);
+    QCOMPARE(notices.texts.last(), QStringLiteral("Please select the hot spot(s) where an alarm is being reported."));
+
+    CAlarmBean alarm;
+    alarm.nType = 1;
+    alarm.lSrcId = MakeChnId(1, 1);
+    SimControl::RaiseAlarm(alarm);
+    QVERIFY(SimControl::FlushEvents());
+    canvas.OnRefreshAlarm();
+    QVERIFY(cam->AlarmFlag());
+    cam->setSelected(true);
+
+    SimControl::SetCallLogging(true);
+    SimControl::ForceResult("EmapClearAlarm", 2033, 1);
+    canvas.OnClearAlarm();
+    notices.Settle(2);
+    QCOMPARE(notices.texts.last(), TxtErrCode::GetInstance()->GetErrorText(2033));
+    QCOMPARE(notices.types.last(), 0);
+
+    canvas.OnClearAlarm();
+    notices.Settle(3);
+    QCOMPARE(notices.texts.last(), QStringLiteral("Alarm cleared successfully."));
+    QVERIFY(SimControl::FlushEvents());
+    canvas.RefreshAlarmLater();
+    QTRY_VERIFY_WITH_TIMEOUT(!cam->AlarmFlag(), kServiceWaitMs);
+
+    SimControl::ClearCalls();
+    canvas.clearAlarmSlot(ItemOf(canvas, kCam2), false);
+    QCOMPARE(CallArgs("EmapClearAlarm"), QStringList{QString::number(kCam2)});
+    QCOMPARE(notices.types.size(), 3);
+}
+
+// The window opens at the cursor less (20, 20); the press after opening keeps it, the
+// next closes it and stops its timer.
+void TstMapItems::alarmWindow()
+{
+    QCOMPARE(MapWidget::AlarmDlgPos(QPoint(300, 200)), QPoint(280, 180));
+    QVERIFY(Open(true));
+    MapWidget& canvas = *m_canvas;
+    auto* dlg = canvas.findChild<MapAlarmDlg*>();
+    canvas.showAlarmDlg(kCam1);
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->SpotId(), kCam1);
+    Mouse(canvas, QEvent::MouseButtonPress, QPoint(5, 390), Qt::LeftButton, Qt::LeftButton);
+    Mouse(canvas, QEvent::MouseButtonRelease, QPoint(5, 390), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(dlg->isVisible());
+    QVERIFY(dlg->IsRefreshing());
+    Mouse(canvas, QEvent::MouseButtonPress, QPoint(5, 390), Qt::LeftButton, Qt::LeftButton);
+    Mouse(canvas, QEvent::MouseButtonRelease, QPoint(5, 390), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(dlg->isHidden());
+    QVERIFY(!dlg->IsRefreshing());
+}
+
+// Locating: an element not on the map gives the notice; a video spot hidden by the
+// filter turns the filter on (the page's box follows) and is selected.
+void TstMapItems::findItem()
+{
+    Notices notices;
+    QVERIFY(Open(true));
+    MapWidget& canvas = *m_canvas;
+    canvas.FindItem(kBig + 999);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{"The channel is not added on any map."});
+    QCOMPARE(notices.types, QList<int>{1});
+
+    canvas.OnVideoFilter(false);
+    QVERIFY(!ItemOf(canvas, kCam2)->isVisible());
+    QSignalSpy videoBox(&canvas, &MapWidget::setVideoCheck);
+    canvas.FindItem(kCam2);
+    QCOMPARE(videoBox.count(), 1);
+    QVERIFY(ItemOf(canvas, kCam2)->isVisible());
+    QVERIFY(ItemOf(canvas, kCam2)->isSelected());
+    QCOMPARE(canvas.scene()->selectedItems().size(), 1);
 }
 
 QTEST_MAIN(TstMapItems)

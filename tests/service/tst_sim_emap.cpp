@@ -56,9 +56,10 @@ private slots:
     void modifyElement();
     void modifiedElementSurvivesRestart();
     void relatedAlarms();
+    void clearAlarmAndGrant();
 };
 
-// One top-level "Campus"; zones down to layer 5; the spots the demo places.
+// One top-level "Campus"; zones down to layer 5; the spots the demo places, found by channel.
 void TstSimEmap::demoMaps()
 {
     TestSite site;
@@ -109,6 +110,13 @@ void TstSimEmap::demoMaps()
     // A spot is no map.
     CEmapBean notMap;
     QCOMPARE(Svc()->EmapGetElement(20, notMap), 8);
+
+    // The spot placing a channel; 8 for a channel on no map.
+    CEmapPointBean spot;
+    QCOMPARE(Svc()->EmapGetRelatedPoint(MakeChnId(3, 1), spot), 0);
+    QCOMPARE(spot.lId, 24LL);
+    QCOMPARE(spot.lParentId, campus.lId);
+    QCOMPARE(Svc()->EmapGetRelatedPoint(MakeChnId(3, 2), spot), 8);
 }
 
 // Three pictures drawn into the picture folder under names of the library's own.
@@ -289,6 +297,44 @@ void TstSimEmap::relatedAlarms()
     SimControl::ClearAlarms();
     QCOMPARE(Svc()->EmapGetRelatedAlarm(20, ids), 0);
     QVERIFY(ids.empty());
+}
+
+// Clearing a spot takes its channel's alarms off every spot of it with one 54; a spot
+// without alarms clears quietly, an unknown one is 8. One alarm reads by id (8 when gone).
+// A rights change of the session raises 9/58, a repeat nothing.
+void TstSimEmap::clearAlarmAndGrant()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    CAlarmBean alarm;
+    alarm.nType = 1;
+    alarm.lSrcId = MakeChnId(1, 1);
+    alarm.lAlarmId = (1LL << 31) + 7;
+    alarm.strTime = "2026-12-15 10:00:00";
+    SimControl::RaiseAlarm(alarm);
+    QVERIFY(SimControl::FlushEvents());
+    CAlarmBean read;
+    QCOMPARE(Svc()->AlarmGetElement((1LL << 31) + 7, read), 0);
+    QCOMPARE(read.lSrcId, MakeChnId(1, 1));
+    QCOMPARE(read.strTime, std::string("2026-12-15 10:00:00"));
+    QCOMPARE(Svc()->AlarmGetElement((1LL << 31) + 8, read), 8);
+
+    RecordingObserver observer;
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, 9), 0);
+    QCOMPARE(Svc()->EmapClearAlarm(20), 0);
+    QCOMPARE(Svc()->EmapClearAlarm(20), 0);
+    QCOMPARE(Svc()->EmapClearAlarm(1LL << 40), 8);
+    std::list<long long> ids;
+    QCOMPARE(Svc()->EmapGetRelatedAlarm(20, ids), 0);
+    QVERIFY(ids.empty());
+
+    SimControl::Grant(4, false);
+    SimControl::Grant(4, false);
+    SimControl::Grant(4, true);
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(observer.Seen(), QStringList({"54:0", "58:0", "58:0"}));
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, 9), 0);
 }
 
 QTEST_GUILESS_MAIN(TstSimEmap)

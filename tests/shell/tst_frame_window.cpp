@@ -2,6 +2,7 @@
 // switching user, exit and close.
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "login_cloud_device.h"
 #include "login_dlg.h"
 #include "map_form.h"
+#include "map_widget.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
 #include "pic_transfer_thread.h"
@@ -327,14 +329,16 @@ void TstFrameWindow::pageInAuxiliaryWindowIsRaisedThere()
 void TstFrameWindow::alarmAndMapSlots()
 {
     Frame& frame = *m_fx->frame;
+    // The demo's "Campus" places channel 1 of "IPC-Gate", not its second channel.
     auto* map = qobject_cast<MapForm*>(frame.Page(TAB_EMAP));
-    const CHN_ID chn = MakeChnId(3, 2);
-    frame.OnLocateChnOnMap(chn);
-    QCOMPARE(map->LastLocated(), chn);
+    frame.OnLocateChnOnMap(MakeChnId(3, 2));
     QVERIFY(!map->IsOpen());
-    map->SetLocateResultForTest(true);
-    emit frame.AlarmView()->locate_chn_on_map(chn);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_fx->notices.contains(QStringLiteral("1:The channel is not added on any map.")), kServiceWaitMs);
+    emit frame.AlarmView()->locate_chn_on_map(MakeChnId(3, 1));
     QVERIFY(map->IsOpen());
+    QCOMPARE(map->Canvas()->CurrentMap().lId, 1LL);
+    QCOMPARE(map->Canvas()->scene()->selectedItems().size(), 1);
 
     auto* records = qobject_cast<AlarmRecordForm*>(frame.Page(TAB_ALARM_RECORD));
     records->SetCurrentTab(1);

@@ -1,5 +1,5 @@
-# The map canvas with its scene and overview, and the alarm text and playback windows
-# it owns; appended to UI_EMAP_SOURCES.
+# The map canvas with its scene and overview, and the alarm text, chooser and playback
+# windows it owns; appended to UI_EMAP_SOURCES.
 list(APPEND UI_EMAP_SOURCES
     map_alarm_dlg.cpp
     map_alarm_dlg.h
@@ -13,6 +13,9 @@ list(APPEND UI_EMAP_SOURCES
     map_preview_panel.cpp
     map_preview_panel.h
     map_preview_panel.ui
+    map_sel_list.cpp
+    map_sel_list.h
+    map_sel_list.ui
     map_widget.cpp
     map_widget.h
 )

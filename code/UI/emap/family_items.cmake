@@ -23,10 +23,13 @@ list(APPEND UI_EMAP_SOURCES
     map_zone_edit.h
     map_zone_edit.ui
 )
-# The placeable-resource panel with its channel tree; appended to UI_EMAP_SOURCES.
+# The placeable-resource panel with its channel tree and the map tree; appended to UI_EMAP_SOURCES.
 list(APPEND UI_EMAP_SOURCES
     map_chn_panel.cpp
     map_chn_panel.h
+    map_relation.cpp
+    map_relation.h
+    map_relation.ui
     map_tree_wdt.cpp
     map_tree_wdt.h
     map_tree_wdt.ui

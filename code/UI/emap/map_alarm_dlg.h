@@ -1,6 +1,6 @@
 #pragma once
-// The alarm text window of one hot spot, refreshed every 500 ms while open. Only its
-// frame and timer so far: the lines come with the e-map page.
+// The alarm text window of one hot spot: the time and type of each alarm reported for
+// it, refreshed every 500 ms while open.
 
 #include <QDialog>
 
@@ -23,7 +23,9 @@ public:
     COMMON_ID SpotId() const { return m_spotId; }
     bool IsRefreshing() const;
 
-private slots:
+    QString Text() const;
+
+public slots:
     void setAlarmTxt();
 
 protected:

@@ -1,8 +1,8 @@
 #pragma once
-// The e-map's playback window. Only its frame so far: the hosted playback page comes
-// with the e-map page; until then it keeps the channels it was asked to play.
+// The e-map's playback window: a whole playback page on screen 10, kept with the canvas
+// and hidden, not destroyed, when closed. Every close resets the hosted page.
 
-#include <list>
+#include <QList>
 
 #include "dialog_ex.h"
 #include "svc_types.h"
@@ -10,19 +10,26 @@
 namespace Ui {
 class MapPlaybackDlg;
 }
+class PlayBackForm;
 
 class MapPlaybackDlg : public DialogEx
 {
     Q_OBJECT
 public:
+    static constexpr int kPlaybackScreen = 10;
+
     explicit MapPlaybackDlg(QWidget* parent = nullptr);
     ~MapPlaybackDlg() override;
 
-    void SetChannels(const std::list<CHN_ID>& channels);
+    void SetChannels(QList<CHN_ID> channels);
     void ClosePlayback();
-    const std::list<CHN_ID>& Channels() const { return m_channels; }
+    PlayBackForm* Page() const { return m_page; }
+
+public slots:
+    void OnCloseWindow() override;
+    void OnVideoFullScreen(TAB_PAGE_E nFormId, bool bFullScreen);
 
 private:
     Ui::MapPlaybackDlg* ui;
-    std::list<CHN_ID> m_channels;
+    PlayBackForm* m_page = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "map_widget.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include "map_prev_wdt.h"
 #include "map_preview_panel.h"
 #include "map_scene.h"
+#include "map_sel_list.h"
 #include "map_zone_edit.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
@@ -42,6 +44,7 @@ const int kZoomButtonStep = 40;
 const double kZoomBase = 1.02;
 const double kOverviewWidth = 280;
 const double kOverviewHeight = 210;
+// Channel and alarm refreshes wait this long to take a burst of events at once.
 const int kChnRefreshDelayMs = 500;
 // Editing: zones may be added on maps below this layer; spots of a row step this far
 // apart and keep this distance from the scene's edge.
@@ -532,6 +535,17 @@ void MapWidget::drawBackground(QPainter* painter, const QRectF& rect)
 void MapWidget::mousePressEvent(QMouseEvent* event)
 {
     RaiseControls();
+    // The press right after the alarm window opened keeps it; the next one closes it.
+    m_alarmDlg->close();
+    if (m_alarmShowPending) {
+        m_alarmDlg->ResumeTimer();
+        m_alarmDlg->show();
+        m_alarmShown = true;
+    } else {
+        m_alarmDlg->close();
+        m_alarmShown = false;
+    }
+    m_alarmShowPending = false;
     QGraphicsView::mousePressEvent(event);
 }
 
@@ -839,11 +853,65 @@ int MapWidget::GetLiveWdtCount()
     return count;
 }
 
-void MapWidget::RefreshAlarmLater() { }
+void MapWidget::RefreshAlarmLater()
+{
+    if (m_alarmRefreshPending)
+        return;
+    m_alarmRefreshPending = true;
+    QTimer::singleShot(kChnRefreshDelayMs, this, &MapWidget::OnRefreshAlarm);
+}
 
 void MapWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     QGraphicsView::mouseReleaseEvent(event);
+    if (dragMode() != QGraphicsView::RubberBandDrag)
+        return;
+    QList<CEmapPointBean> selected;
+    for (MapGraphicsItem* item : qAsConst(m_items))
+        if (item->isSelected())
+            selected << item->Element();
+    if (!selected.isEmpty()) {
+        MapSelList chooser(selected, this);
+        if (chooser.exec() == QDialog::Accepted)
+            OpenChosen(chooser.GetCheckedIds(), chooser.GetChoice());
+    }
+    emit setSelChecked(false);
+    m_selectMode = false;
+    ScrollHandDragMode();
+}
+
+// The items are read afresh: an event may have rebuilt them while the chooser ran.
+void MapWidget::OpenChosen(const QList<COMMON_ID>& ids, int choice)
+{
+    if (choice == MapSelList::kChoicePlayback) {
+        QList<CHN_ID> channels;
+        for (MapGraphicsItem* item : qAsConst(m_items))
+            if (ids.contains(item->Element().lId) && item->ChannelKind() == CHN_TYPE_VIDEO)
+                channels << item->Element().lLinkId;
+        if (!channels.isEmpty()) {
+            m_playbackDlg->SetChannels(channels);
+            m_playbackDlg->show();
+        }
+        return;
+    }
+    if (choice != MapSelList::kChoiceLive)
+        return;
+    int open = GetLiveWdtCount();
+    const QString limit = tr("Up to %1 channels of live video are allowed.").arg(MapGraphicsItem::kMaxLiveWindows);
+    if (open >= MapGraphicsItem::kMaxLiveWindows) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, limit));
+        return;
+    }
+    for (MapGraphicsItem* item : QList<MapGraphicsItem*>(m_items)) {
+        if (!ids.contains(item->Element().lId) || item->ChannelKind() != CHN_TYPE_VIDEO)
+            continue;
+        if (open >= MapGraphicsItem::kMaxLiveWindows) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, limit));
+            continue;
+        }
+        item->preview();
+        ++open;
+    }
 }
 
 void MapWidget::keyPressEvent(QKeyEvent* event)
@@ -970,16 +1038,48 @@ void MapWidget::OnClearSel()
 {
     closeAllLiveWdtSlot();
 }
-void MapWidget::OnClearAlarm() { }
+void MapWidget::OnClearAlarm()
+{
+    int cleared = 0;
+    int refused = 0;
+    for (MapGraphicsItem* item : qAsConst(m_items)) {
+        if (!item->isSelected() || !item->AlarmFlag())
+            continue;
+        const int ret = CServiceManager::GetInstance()->EmapClearAlarm(item->Element().lId);
+        closeAlarmDlg();
+        if (ret == 0)
+            ++cleared;
+        else
+            refused = ret;
+    }
+    if (refused != 0)
+        ShowFailure(refused);
+    if (cleared > 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Alarm cleared successfully.")));
+    else if (refused == 0)
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(1, tr("Please select the hot spot(s) where an alarm is being reported.")));
+}
 
 void MapWidget::showAlarmDlg(COMMON_ID itemId)
 {
-    Q_UNUSED(itemId);
+    const QPoint cursor = QCursor::pos();
+    m_alarmDlg->ShowItemAlarms(itemId);
+    m_alarmDlg->move(AlarmDlgPos(cursor));
+    m_alarmDlg->show();
+    m_alarmShowPending = true;
+    m_alarmShown = true;
+}
+
+QPoint MapWidget::AlarmDlgPos(const QPoint& cursor)
+{
+    return cursor - QPoint(20, 20);
 }
 
 void MapWidget::playbackVideo(CHN_ID chn)
 {
-    Q_UNUSED(chn);
+    m_playbackDlg->SetChannels({chn});
+    m_playbackDlg->show();
 }
 
 void MapWidget::onDelGrapItem(MapGraphicsItem* item)
@@ -1018,13 +1118,75 @@ void MapWidget::DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTas
 
 void MapWidget::clearAlarmSlot(MapGraphicsItem* item, bool isShowMsg)
 {
-    Q_UNUSED(item);
-    Q_UNUSED(isShowMsg);
+    if (!item)
+        return;
+    if (isShowMsg && !item->AlarmFlag()) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(1, tr("Please select the hot spot(s) where an alarm is being reported.")));
+        return;
+    }
+    const int ret = CServiceManager::GetInstance()->EmapClearAlarm(item->Element().lId);
+    closeAlarmDlg();
+    if (!isShowMsg)
+        return;
+    if (ret != 0)
+        ShowFailure(ret);
+    else
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Alarm cleared successfully.")));
 }
 
 void MapWidget::FindItem(COMMON_ID elementId)
 {
-    Q_UNUSED(elementId);
+    QMouseEvent end(QEvent::MouseButtonPress, QPointF(0, 0), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QGraphicsView::mouseReleaseEvent(&end);
+    for (QGraphicsItem* selected : m_scene->selectedItems())
+        selected->setSelected(false);
+    MapGraphicsItem* found = nullptr;
+    for (MapGraphicsItem* item : qAsConst(m_items)) {
+        if (item->Element().lId == elementId) {
+            found = item;
+            break;
+        }
+    }
+    if (!found) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The channel is not added on any map.")));
+        return;
+    }
+    if (!found->isVisible()) {
+        CChannelBean channel;
+        if (CServiceManager::GetInstance()->GetChnInfo(found->Element().lLinkId, channel) == 0) {
+            if (channel.nKind == CHN_TYPE_VIDEO) {
+                emit setVideoCheck(true);
+                m_videoFilter = true;
+                OnFilterMap();
+            } else if (channel.nKind == CHN_TYPE_ALARM_IN || channel.nKind == CHN_TYPE_ALARM_POINT) {
+                emit setAlarmCheck(true);
+                m_alarmFilter = true;
+                OnFilterMap();
+            } else if (channel.nKind == CHN_TYPE_DOOR) {
+                emit setDoorCheck(true);
+                m_doorFilter = true;
+                OnFilterMap();
+            }
+            ApplyFilter();
+        }
+    }
+    found->setSelected(true);
+    const QPoint p = mapFromScene(QPointF(found->Element().nX, found->Element().nY));
+    const QPoint topLeft = mapFromScene(m_scene->sceneRect().topLeft());
+    const QPoint bottomRight = mapFromScene(m_scene->sceneRect().bottomRight());
+    const int hw = width() / 2;
+    const int hh = height() / 2;
+    const int sceneW = bottomRight.x() - topLeft.x();
+    const int sceneH = bottomRight.y() - topLeft.y();
+    if (sceneW > 2 * hw) {
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setValue(int(bar->value() - double(bar->maximum() - bar->minimum()) * (hw - p.x()) / (sceneW - 2 * hw)));
+    }
+    if (sceneH > 2 * hh) {
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(int(bar->value() - double(bar->maximum() - bar->minimum()) * (hh - p.y()) / (sceneH - 2 * hh)));
+    }
 }
 
 void MapWidget::openVideoSlot(WidgetForm* liveWdt, MapGraphicsItem* item)
@@ -1043,7 +1205,13 @@ void MapWidget::closeAllLiveWdtSlot()
     for (MapGraphicsItem* item : qAsConst(m_items))
         item->wdtClosedSlot(nullptr);
 }
-void MapWidget::ClosePlaybackSlot() { }
+void MapWidget::ClosePlaybackSlot()
+{
+    if (!m_playbackDlg->isVisible())
+        return;
+    m_playbackDlg->ClosePlayback();
+    m_playbackDlg->hide();
+}
 
 void MapWidget::selectOneSlot(MapGraphicsItem* item)
 {
@@ -1056,8 +1224,24 @@ void MapWidget::selectOneSlot(MapGraphicsItem* item)
     item->setSelected(true);
 }
 
-void MapWidget::OnRefreshAlarm() { }
-void MapWidget::closeAlarmDlg() { }
+void MapWidget::OnRefreshAlarm()
+{
+    m_alarmRefreshPending = false;
+    if (!m_reviewMode)
+        return;
+    for (MapGraphicsItem* item : qAsConst(m_items)) {
+        std::list<long long> alarms;
+        CServiceManager::GetInstance()->EmapGetRelatedAlarm(item->Element().lId, alarms);
+        item->SetAlarmState(!alarms.empty());
+    }
+}
+
+void MapWidget::closeAlarmDlg()
+{
+    m_alarmDlg->close();
+    m_alarmShowPending = false;
+    m_alarmShown = false;
+}
 void MapWidget::OnUpdateCloseAll()
 {
     bool anyShown = false;

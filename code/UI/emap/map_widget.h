@@ -29,6 +29,10 @@ class MapWidget : public QGraphicsView
 {
     Q_OBJECT
 public:
+    // The cloud account user "config.ini" names (UTF-8), read afresh.
+    static void GetCloudUser(std::string& user);
+    // Where the alarm text window goes for a cursor position.
+    static QPoint AlarmDlgPos(const QPoint& cursor);
     explicit MapWidget(QWidget* parent = nullptr);
     ~MapWidget() override;
 
@@ -48,7 +52,6 @@ public:
     void AddItem(const CEmapPointBean& point);
     void ConnectItem(MapGraphicsItem* item);
     void ApplyFilter();
-    void GetCloudUser(std::string& user);
     void SetReviewMode(bool review);
     void OnMapChanged(COMMON_ID mapId, int flag);
     void RefreshChnLater();
@@ -58,6 +61,7 @@ public:
     void AddGroupSpots(COMMON_ID group, double x, double y);
     void AddDeviceSpots(DEV_ID device, double x, double y);
     void AddSpotRow(const QList<CHN_ID>& channels, double x, double y);
+    void OpenChosen(const QList<COMMON_ID>& ids, int choice);
 
     // Review.
     int GetLiveWdtCount();
@@ -108,30 +112,30 @@ private slots:
     void OnZoomin();
     void OnZoomout();
     void OnReset();
-    void onAddArea();
-    void onEdit();
-    void onDel();
-    void OnClearAlarm();
     void RubberBandDragMode();
     void ScrollHandDragMode();
     void sliderValueChanged(int value);
     void hScrollBarValueChanged(int hVar);
     void vScrollBarValueChanged(int vVar);
-    void showAlarmDlg(COMMON_ID itemId);
-    void playbackVideo(CHN_ID chn);
     void resetPos(int w, int h, bool isShow);
     void moveMapSlot(double startX, double startY, double width, double height);
-    void goToSelfMap(COMMON_ID mapId);
     void backParentMapSlot(COMMON_ID mapId);
     void onDelGrapItem(MapGraphicsItem* item);
     void DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots);
+    void selectOneSlot(MapGraphicsItem* item);
+
+public slots:
+    void onAddArea();
+    void onEdit();
+    void onDel();
+    void OnClearAlarm();
+    void showAlarmDlg(COMMON_ID itemId);
+    void playbackVideo(CHN_ID chn);
+    void goToSelfMap(COMMON_ID mapId);
     void clearAlarmSlot(MapGraphicsItem* item, bool isShowMsg);
     void FindItem(COMMON_ID elementId);
     void ClosePlaybackSlot();
-    void selectOneSlot(MapGraphicsItem* item);
     void OnRefreshAlarm();
-
-public slots:
     void closeAlarmDlg();
     void OnUpdateCloseAll();
     void OnSelect(bool on);

@@ -1,0 +1,44 @@
+#pragma once
+// Helpers of the e-map screenshot tests: items by name, a blinking spot and a live
+// window showing decoded video for the shot.
+
+#include <QtTest>
+#include <string>
+
+#include "emap_fixture.h"
+#include "video_play.h"
+#include "video_play_dlg.h"
+#include "widget_form.h"
+
+inline MapGraphicsItem* ItemNamed(const MapWidget& canvas, const std::string& name)
+{
+    for (MapGraphicsItem* item : canvas.Items())
+        if (item->Element().strName == name)
+            return item;
+    return nullptr;
+}
+
+// An alarm of the channel, delivered: its spots blink once the canvas refreshes them.
+inline bool RaiseChannelAlarm(CHN_ID chn)
+{
+    CAlarmBean alarm;
+    alarm.nType = 1;
+    alarm.lSrcId = chn;
+    SimControl::RaiseAlarm(alarm);
+    return SimControl::FlushEvents();
+}
+
+// Waits until the live window plays decoded frames and maps it again: under Xvfb the
+// window shows its first mapping's picture until it is mapped again.
+inline bool ShowsVideo(WidgetForm* wdt)
+{
+    VideoPlay* pane = wdt->GetVideoPlayDlg()->GetPane();
+    if (!QTest::qWaitForWindowExposed(wdt)
+        || !QTest::qWaitFor([&] { return SimControl::RenderedFrames(pane->GetPlayWnd()) > 3; }, kServiceWaitMs)
+        || !QTest::qWaitFor([&] { return pane->GetPlayState().nPlaying == 1; }, kServiceWaitMs))
+        return false;
+    QTest::qWait(300);
+    wdt->hide();
+    wdt->show();
+    return QTest::qWaitForWindowExposed(wdt);
+}
