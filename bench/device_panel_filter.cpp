@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     }
 
     // Device events, each until the panel has settled: the longest event-loop turn.
-    auto longestTurn = [&panel](const std::function<void()>& change) {
+    auto longestTurn = [](const std::function<void()>& change) {
         QElapsedTimer clock;
         qint64 last = -1;
         qint64 worst = 0;

@@ -2,11 +2,11 @@
 
 # Precompiled Qt headers, built once and shared. A header compiled per target cost
 # a full parse of QtWidgets in every test program; REUSE_FROM lets every target use
-# one of these two instead. GCC drops a shared header (with an -Winvalid-pch
-# warning) when a macro it was built with is missing, so the user must define at
-# least the donor's Qt macros: widget targets take halvern_pch_widgets, targets
-# that link only Qt Core take halvern_pch_core. Compile options come from the
-# directory, so the donors and their users are built alike.
+# one of these instead. A user must define at least the donor's Qt macros (GCC drops
+# the header with an -Winvalid-pch warning otherwise): widget libraries take
+# halvern_pch_widgets, libraries that link only Qt Core halvern_pch_core, the tests
+# (all of which link Qt Widgets through the test site) halvern_pch_test. Compile options
+# come from the directory, so the donors and their users are built alike.
 if(HALVERN_PCH)
     set(HALVERN_PCH_STUB ${CMAKE_BINARY_DIR}/halvern_pch_stub.cpp)
     if(NOT EXISTS ${HALVERN_PCH_STUB})
@@ -21,16 +21,33 @@ if(HALVERN_PCH)
         <QtCore/QtCore>
         <QtGui/QtGui>
         <QtWidgets/QtWidgets>)
-    set_target_properties(halvern_pch_core halvern_pch_widgets PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    add_library(halvern_pch_test OBJECT ${HALVERN_PCH_STUB})
+    target_link_libraries(halvern_pch_test PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Test)
+    target_precompile_headers(halvern_pch_test PRIVATE
+        <QtCore/QtCore>
+        <QtGui/QtGui>
+        <QtWidgets/QtWidgets>
+        <QtTest/QtTest>)
+    set_target_properties(halvern_pch_core halvern_pch_widgets halvern_pch_test PROPERTIES
+        AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    # clang records the headers' times in the header it writes and rejects it when one is
+    # newer, which a copy from ccache (or another clone's) always is for cmake_pch.hxx.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        foreach(donor halvern_pch_core halvern_pch_widgets halvern_pch_test)
+            target_compile_options(${donor} PRIVATE -Xclang -fno-pch-timestamp)
+        endforeach()
+    endif()
 endif()
 
-# halvern_pch(target [CORE]): use a shared precompiled header.
+# halvern_pch(target [CORE|TEST]): use a shared precompiled header.
 function(halvern_pch target)
     if(NOT HALVERN_PCH)
         return()
     endif()
     if(ARGV1 STREQUAL "CORE")
         target_precompile_headers(${target} REUSE_FROM halvern_pch_core)
+    elseif(ARGV1 STREQUAL "TEST")
+        target_precompile_headers(${target} REUSE_FROM halvern_pch_test)
     else()
         target_precompile_headers(${target} REUSE_FROM halvern_pch_widgets)
     endif()
@@ -52,19 +69,22 @@ endfunction()
 function(halvern_ui_library name)
     add_library(${name} SHARED ${ARGN})
     halvern_unity(${name})
+    # moc runs once the area's fragments have added their sources too.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL halvern_moc_library [[${name}]])")
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC service_api Qt5::Core Qt5::Gui Qt5::Widgets)
     halvern_pch(${name})
     set_property(GLOBAL APPEND PROPERTY HALVERN_UI_LIBRARIES ${name})
 endfunction()
 
-# halvern_moc(target SOURCES...): moc for a test program, run directly. AUTOMOC's step per
-# target (a CMake process, a compiler call for its predefined macros, moc following every
-# Qt include, a near-empty extra compile) cost seconds per test; moc on the test's own
-# file alone gives the same output. A file.cpp with a meta-object class includes
-# "file.moc"; a header's meta code is compiled as moc_file.cpp. AUTOUIC stays on only for
-# a program whose files include a generated form header. Which files need moc is read when
-# CMake configures (a new Q_OBJECT in a test is picked up by the rerun an edited
+# halvern_moc(target SOURCES...): moc for a test program or an area library, run directly.
+# AUTOMOC's step per target (a CMake process, a compiler call for its predefined macros,
+# moc following every Qt include, a near-empty extra compile for a test) cost seconds per
+# target and reran for the whole library when one of its files changed; moc on the file
+# alone gives the same output. A file.cpp with a meta-object class includes "file.moc"; a
+# header's meta code is compiled as moc_file.cpp (in the library's unity batches). AUTOUIC
+# stays on only for a target whose files include a generated form header. Which files need
+# moc is read when CMake configures (a new Q_OBJECT is picked up by the rerun an edited
 # CMakeLists or a clean build does).
 function(halvern_moc target)
     set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
@@ -98,15 +118,37 @@ function(halvern_moc target)
         else()
             set(out ${out_dir}/moc_${base}.cpp)
         endif()
+        # Q_INTERFACES needs the interface's declaration from the included headers, and a
+        # library's signals register pointer arguments of the QObject classes they include.
+        set(includes)
+        if(HALVERN_MOC_INCLUDES OR text MATCHES "Q_INTERFACES")
+            set(includes "-I$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>"
+                "-D$<JOIN:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,$<SEMICOLON>-D>")
+        endif()
         file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${path})
         add_custom_command(OUTPUT ${out}
-            COMMAND Qt5::moc ${path} -o ${out}
+            COMMAND Qt5::moc ${includes} ${path} -o ${out}
             DEPENDS ${path} Qt5::moc
-            COMMENT "moc ${shown}" VERBATIM)
+            COMMENT "moc ${shown}" VERBATIM COMMAND_EXPAND_LISTS)
         target_sources(${target} PRIVATE ${out})
     endforeach()
     target_include_directories(${target} PRIVATE ${out_dir})
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC ${uic})
+endfunction()
+
+# halvern_moc_library(target): halvern_moc over every source file of an area library, with
+# the library's include paths and definitions.
+function(halvern_moc_library target)
+    set(HALVERN_MOC_INCLUDES ON)
+    get_target_property(sources ${target} SOURCES)
+    set(files)
+    foreach(src ${sources})
+        get_filename_component(path ${src} ABSOLUTE)
+        if(path MATCHES "\\.(h|cpp)$" AND EXISTS ${path})
+            list(APPEND files ${path})
+        endif()
+    endforeach()
+    halvern_moc(${target} ${files})
 endfunction()
 
 # halvern_test(name SOURCES... LIBS libs... [XVFB]): a Qt Test case run by CTest.
@@ -118,15 +160,7 @@ function(halvern_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} halvern_pics halvern_testsupport Qt5::Test)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HALVERN_BIN_DIR}/tests
         BUILD_RPATH "$ORIGIN/../lib")
-    # A test that links a widget library (or Qt Widgets) takes the widget header.
-    get_property(ui_libs GLOBAL PROPERTY HALVERN_UI_LIBRARIES)
-    set(pch CORE)
-    foreach(lib ${T_LIBS})
-        if(lib IN_LIST ui_libs OR lib STREQUAL "Qt5::Widgets")
-            set(pch WIDGETS)
-        endif()
-    endforeach()
-    halvern_pch(${name} ${pch})
+    halvern_pch(${name} TEST)
     if(T_XVFB)
         # Each test starts looking for a free display at a number of its own: tests run in
         # parallel, and two xvfb-run -a started at once can pick the same display.

@@ -98,7 +98,8 @@ public:
 
 // Alarm type codes of alarm records and traps. 701 and 801 carry a sub-type (the
 // record's lSubType); 1202 stands for all types or none. The texts are the client's.
-enum ALARM_TYPE_E {
+// Fixed to int: the service also hands out codes (sub-types, new types) not listed here.
+enum ALARM_TYPE_E : int {
     ALARM_TYPE_DISK_OFFLINE = 1,
     ALARM_TYPE_DISK_ABNORMAL = 9,
     ALARM_TYPE_ARRAY_NORMAL = 11,

@@ -47,7 +47,8 @@ enum TAB_PAGE_E {
 };
 
 // Pane layouts of a video grid: 0 to 20, 21 a wall grid of rows by columns, 27 none yet.
-enum VIDEO_LAYOUT_E {
+// Fixed to int: a layout read back from settings may hold any number, which is refused.
+enum VIDEO_LAYOUT_E : int {
     VIDEO_LAYOUT_0 = 0,
     VIDEO_LAYOUT_1,
     VIDEO_LAYOUT_2,

@@ -526,11 +526,13 @@ void CServiceManager::SysLog(long long pid, void* tid, int level, const char* sr
 
 void CServiceManager::SysLog(long long pid, void* tid, int level, const char* srcFile, int line, const char* fmt, ...)
 {
-    char buffer[2048];
-    va_list args;
-    va_start(args, fmt);
-    std::vsnprintf(buffer, sizeof(buffer), fmt ? fmt : "", args);
-    va_end(args);
+    char buffer[2048] = "";
+    if (fmt) {
+        va_list args;
+        va_start(args, fmt);
+        std::vsnprintf(buffer, sizeof(buffer), fmt, args);
+        va_end(args);
+    }
     SimLog::Write(pid, tid, level, srcFile, line, QString::fromUtf8(buffer));
 }
 

@@ -178,7 +178,6 @@ private:
     double m_clockPts = 0;
     double m_lastPts = 0;
     double m_frameSeconds = 0.04;
-    int m_shownAfterOpen = 0;
 
     mutable std::mutex m_frameMutex;
     AvFramePtr m_last;            // latest decoded picture

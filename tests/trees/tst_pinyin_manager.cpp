@@ -1,6 +1,7 @@
 // Pinyin readings: reading the table, readings of texts, and the comparisons.
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "pinyin_manager.h"
 #include "test_site.h"
@@ -59,7 +60,7 @@ private slots:
 private:
     TestSite m_site;
     QTemporaryDir m_dir;
-    PinyinManager* m_manager = nullptr;
+    std::unique_ptr<PinyinManager> m_manager;
 };
 
 void TstPinyinManager::initTestCase()
@@ -70,7 +71,7 @@ void TstPinyinManager::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(kFixture);
     file.close();
-    m_manager = new PinyinManager(file.fileName());
+    m_manager = std::make_unique<PinyinManager>(file.fileName());
 }
 
 void TstPinyinManager::readings_data()

@@ -21,7 +21,6 @@ namespace {
 
 const DEV_ID kKvj = 23; // KVJ-1, wall limit 4, drives the PZ wall
 const DEV_ID kTmq = 24; // type 129, a KVJ device without walls
-const WALL_ID kDcWall = 1;
 const WALL_ID kCardWall = 3;
 
 void AddWall(int type, DEV_ID device, const char* name)

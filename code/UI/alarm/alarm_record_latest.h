@@ -38,6 +38,10 @@ public:
     explicit AlarmRecordLatest(QWidget* parent = nullptr);
     ~AlarmRecordLatest() override;
 
+    // Both observer bases keep their pointer form visible.
+    using IObserver<CAlarmBean>::Update;
+    using IObserver<int>::Update;
+
     // Library threads: the alarm is copied and handed to the GUI thread; the sound
     // switch travels in the queued signal.
     void Update(CAlarmBean& alarm) override;

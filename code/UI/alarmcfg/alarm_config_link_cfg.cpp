@@ -14,6 +14,7 @@
 #include "pop_info.h"
 #include "sys_config_dlg.h"
 #include "ui_alarm_config_link_cfg.h"
+#include "video_types.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "pop_info.h"
 #include "txt_err_code.h"
 #include "ui_view_config_form.h"
+#include "video_types.h"
 #include "view_config_dlg.h"
 #include "view_config_model.h"
 

@@ -18,6 +18,7 @@
 #include "tree_model.h"
 #include "txt_err_code.h"
 #include "ui_view_panel.h"
+#include "video_types.h"
 #include "view_config_dlg.h"
 
 namespace {

@@ -26,6 +26,10 @@ public:
 
     void ClearAlarms();
 
+    // Both observer bases keep their pointer form visible.
+    using IObserver<CAlarmBean>::Update;
+    using IObserver<CEventBean>::Update;
+
     // Library threads: copy and hand over to the GUI thread.
     void Update(CAlarmBean& alarm) override;
     void Update(CEventBean& event) override;

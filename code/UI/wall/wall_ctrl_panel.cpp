@@ -24,7 +24,7 @@ const int kPanelPageMap = 2;
 void PanelLog(int line, const char* text)
 {
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kPanelLogSource, line, text);
+        svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kPanelLogSource, line, "%s", text);
 }
 } // namespace
 
