@@ -18,6 +18,7 @@
 #include "patrol_panel.h"
 #include "scene_fixture.h"
 #include "svc_result_codes.h"
+#include "video_play.h"
 #include "video_ptz.h"
 #include "waitingdlg.h"
 #include "wall_add_wall_btn.h"
@@ -415,6 +416,18 @@ void TstWallPage::playChannels()
 
 void TstWallPage::ptzPanel()
 {
+    // PTZ cameras on "Quad" (its first sub-window) and on "Span" (placed here), a camera
+    // without PTZ on "Quad"'s third; each sub-window with its local preview open.
+    UseSmallMediaClips();
+    const CHN_ID spanChn = MakeChnId(1, 2);
+    for (const auto& place : {std::make_pair(1, spanChn), std::make_pair(3, MakeChnId(1, 3))}) {
+        CVideoWallLiveParam live;
+        live.lWallId = kPageDcWall;
+        live.nWndId = place.first;
+        live.nSubId = place.first == 1 ? 0 : 2;
+        live.lChnId = place.second;
+        QCOMPARE(Svc()->VideoWallRealPlay(live), 0);
+    }
     QWidget top;
     top.resize(1400, 900);
     auto* op = new WallOperateForm(&top);
@@ -424,18 +437,36 @@ void TstWallPage::ptzPanel()
     VideoPtz* ptz = op->PtzPanel();
     WallScene* scene = Area(op)->GetCurWall()->GetScene();
     WallScreen* quad = scene->FindScreen(3);
-    scene->OnScreenSelected(quad, false);
-    quad->SetSelected(true);
-    op->OnShowPtz(quad, true);
+    WallScreen* span = scene->FindScreen(1);
+    WallPane* quadPtz = quad->GetPanes().at(0);
+    WallPane* plain = quad->GetPanes().at(2);
+    WallPane* spanPtz = span->GetPanes().at(0);
+    for (WallPane* pane : {quadPtz, plain, spanPtz})
+        pane->OnPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(quadPtz->IsPtzEnabled() && spanPtz->IsPtzEnabled(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(plain->GetPreview()->GetPlayState().nPlaying, kServiceWaitMs);
+    QVERIFY(!plain->IsPtzEnabled());
+
+    // Opened from the sub-window's PTZ entry: at its window's bottom-left corner.
+    QTest::mouseClick(quadPtz, Qt::LeftButton);
+    QCOMPARE(Area(op)->GetSelPane(false), quadPtz);
+    quadPtz->OnShowPtz();
     QVERIFY(ptz->isVisible());
     QVERIFY(ptz->m_bOpen);
     QCOMPARE(ptz->pos(), quad->mapTo(op, QPoint(0, quad->height())));
     // A sub-window without PTZ: hidden, the wish kept.
-    op->OnSelChanged();
+    QTest::mouseClick(plain, Qt::LeftButton);
+    QCOMPARE(Area(op)->GetSelPane(false), plain);
     QVERIFY(!ptz->isVisible());
     QVERIFY(ptz->m_bOpen);
+    // The next one with PTZ: back, bound to its camera at its own window's corner.
+    QTest::mouseClick(spanPtz, Qt::LeftButton);
+    QCOMPARE(Area(op)->GetSelPane(false), spanPtz);
+    QVERIFY(ptz->isVisible());
+    QCOMPARE(ptz->GetChnId(), spanChn);
+    QCOMPARE(ptz->pos(), span->mapTo(op, QPoint(0, span->height())));
+    QVERIFY(ptz->pos() != quad->mapTo(op, QPoint(0, quad->height())));
     // Another page shown: closed.
-    op->OnShowPtz(quad, true);
     op->hide();
     QVERIFY(!ptz->m_bOpen);
     op->show();
