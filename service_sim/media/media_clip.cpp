@@ -234,6 +234,9 @@ QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, 
         if (fileLock.error() != QLockFile::LockFailedError)
             break; // no lock to be had here: encode all the same
     }
+    // The lock is written with the umask's mode; like the cache's other files it is ours.
+    if (fileLock.isLocked())
+        QFile::setPermissions(path + QStringLiteral(".lock"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFile::exists(path))
         return path;
     const QString part = QStringLiteral("%1.%2.part").arg(path).arg(QCoreApplication::applicationPid());

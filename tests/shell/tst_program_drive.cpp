@@ -51,6 +51,11 @@
 #include "tab_ctrl_widget.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
+#include "wall_add_wall_btn.h"
+#include "wall_area.h"
+#include "wall_form.h"
+#include "wall_operate_form.h"
+#include "wall_video_wall.h"
 #include "x_drive.h"
 
 namespace {
@@ -77,6 +82,9 @@ struct Layout {
     QPoint deviceTab, groupTab, gateNode, importButton;
     QSize importSize;
     QPoint importClose;
+
+    // The wall page: the "DC Wall" and "PZ Wall" buttons, its two tabs.
+    QPoint wallDcButton, wallPzButton, wallOperateTab, wallControlTab;
 
     // The page dragged out, and the module that opened it.
     int dragPage = -1;
@@ -255,6 +263,34 @@ void TstProgramDrive::MeasureLayout(Layout& layout)
         layout.importClose = Centre(importClose, &import);
     }
 
+    // The wall page as it fills the page area, on "DC Wall".
+    {
+        WallForm walls;
+        walls.resize(layout.pageArea.size());
+        walls.InitPage();
+        ShowOffScreen(&walls);
+        QMap<QString, WallAddWallBtn*> buttons;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                buttons.clear();
+                for (WallAddWallBtn* button : walls.OperateForm()->findChildren<WallAddWallBtn*>())
+                    if (button->isVisible())
+                        buttons.insert(QString::fromStdString(button->WallInfo().strName), button);
+                return buttons.contains(QStringLiteral("DC Wall")) && buttons.contains(QStringLiteral("PZ Wall"));
+            }(),
+            kServiceWaitMs);
+        auto* area = walls.OperateForm()->findChild<WallArea*>(QStringLiteral("oWallArea"));
+        QVERIFY(area && area->GetCurWall());
+        QCOMPARE(QString::fromStdString(area->GetCurWall()->GetWallInfo().strName), QStringLiteral("DC Wall"));
+        layout.wallDcButton = layout.pageArea.topLeft() + Centre(buttons.value(QStringLiteral("DC Wall")), &walls);
+        layout.wallPzButton = layout.pageArea.topLeft() + Centre(buttons.value(QStringLiteral("PZ Wall")), &walls);
+        auto* tabs = walls.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        QVERIFY(tabs && tabs->count() == 2);
+        QTabBar* bar = tabs->tabBar();
+        layout.wallOperateTab = layout.pageArea.topLeft() + bar->mapTo(&walls, bar->tabRect(0).center());
+        layout.wallControlTab = layout.pageArea.topLeft() + bar->mapTo(&walls, bar->tabRect(1).center());
+    }
+
     // The tab the program will drag out: the one opened last, next to the home tab.
     QTest::qWait(100);
     const QList<MainTabButton*> row = tabs->VisibleTabs();
@@ -424,6 +460,21 @@ void TstProgramDrive::operatorSession()
             QVERIFY2(PollUntil([&] { return !HasWindow(import.id); }), "the Import Camera dialog stays");
             m_x.Click(origin + layout.deviceTab);
             QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), page) < 0.05; }), "no Device tab");
+        }
+        if (module.first == BTN_WALL) {
+            // "DC Wall" with its windows, "PZ Wall", the Screen Control tab; then back.
+            QVERIFY(Shoot(main.geometry, QStringLiteral("program_wall_dc")));
+            m_x.Click(origin + layout.wallPzButton);
+            QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), page) > 0.02; }), "no PZ Wall");
+            const QImage pz = SettledGrab(pageArea);
+            QVERIFY(Shoot(main.geometry, QStringLiteral("program_wall_pz")));
+            m_x.Click(origin + layout.wallControlTab);
+            QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), pz) > 0.1; }), "no Screen Control tab");
+            QVERIFY(Shoot(main.geometry, QStringLiteral("program_wall_screen_control")));
+            m_x.Click(origin + layout.wallOperateTab);
+            QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), pz) < 0.05; }), "no Operation tab");
+            m_x.Click(origin + layout.wallDcButton);
+            QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), page) < 0.05; }), "no DC Wall again");
         }
         m_x.Click(origin + layout.homeTab);
         QVERIFY2(PollUntil([&] { return ShareDiffering(GrabScreen(pageArea), homePage) < 0.05; }),

@@ -10,6 +10,7 @@
 #include "pop_info.h"
 #include "svc_manager.h"
 #include "table_view_ex.h"
+#include "tick_list.h"
 
 namespace {
 
@@ -65,11 +66,7 @@ bool AlarmConfigWallModel::setData(const QModelIndex& index, const QVariant& val
     if (!index.isValid() || index.row() >= rowCount())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0) {
-        const qint64 id = m_tasks->at(index.row()).lSceneId;
-        if (value.toInt() == Qt::Unchecked)
-            m_checked.removeAll(id);
-        else if (!m_checked.contains(id))
-            m_checked.append(id);
+        SetTick(m_checked, qint64(m_tasks->at(index.row()).lSceneId), value);
         emit dataChanged(index, index);
     }
     return true;
@@ -77,13 +74,8 @@ bool AlarmConfigWallModel::setData(const QModelIndex& index, const QVariant& val
 
 void AlarmConfigWallModel::ToggleCheckAll()
 {
-    const bool allChecked = m_checked.size() == rowCount();
-    m_checked.clear();
-    if (!allChecked) {
-        for (int row = 0; row < rowCount(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                m_checked.append(m_tasks->at(row).lSceneId);
-    }
+    ToggleShownTicks(
+        m_checked, *m_tasks, m_view, [](const CVideoWallSceneInfo& task) { return qint64(task.lSceneId); });
     RefreshModel();
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include "private_files.h"
 #include "svc_common_util.h"
 
 namespace {
@@ -87,6 +88,7 @@ void CAlarmPZWallIni::SaveConfig(int section)
         s.setValue(QStringLiteral("PaneNum"), entry);
         s.endGroup();
     }
+    PrivateFiles::Prepare(m_path);
     s.sync();
 }
 
