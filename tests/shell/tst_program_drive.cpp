@@ -144,6 +144,9 @@ QRect Uncovered(const QRect& area, const QRect& cover)
 
 bool Shoot(const QRect& area, const QString& name)
 {
+    // A window mapped on a busy machine can stay unpainted for a while: two equal
+    // blank grabs are not a settled picture.
+    PollUntil([&] { return HasContent(GrabScreen(area)); });
     const QImage image = SettledGrab(area);
     QDir().mkpath(HALVERN_ARTIFACTS_DIR);
     image.save(QDir(HALVERN_ARTIFACTS_DIR).filePath(name + QStringLiteral(".png")));
