@@ -93,6 +93,8 @@ void TstSimDevMaintenance::rebootStepsAndEvents()
     // Each comes back with the status it had.
     QTRY_COMPARE_WITH_TIMEOUT(Status(kNvrA), 0, kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(Status(kIpcHall), 2014, kServiceWaitMs);
+    // The store changes before its event is posted: wait for the four changes' events.
+    QTRY_COMPARE_WITH_TIMEOUT(sink.Seen().count("35"), 4, kServiceWaitMs);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     Svc()->DetachServiceEvent(&sink, 0);
     const QStringList seen = sink.Seen();
