@@ -9,6 +9,7 @@
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "search_edit.h"
+#include "list_tool_icons.h"
 #include "table_view_ex.h"
 #include "tick_list.h"
 #include "ui_alarm_config_plan.h"
@@ -89,16 +90,11 @@ void AlarmConfigPlanModel::ToggleAllTicks()
 AlarmConfigPlan::AlarmConfigPlan(QWidget* parent) : QWidget(parent), ui(new Ui::AlarmConfigPlan)
 {
     ui->setupUi(this);
-    ui->btnAdd->SetIcons(
-        QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"), QString());
-    ui->btnEdit->SetIcons(
-        QStringLiteral(":/pic/button/edit_normal.png"), QStringLiteral(":/pic/button/edit_active.png"), QString());
-    ui->btnDel->SetIcons(
-        QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"), QString());
-    ui->btnEnable->SetIcons(
-        QStringLiteral(":/pic/button/enable_normal.png"), QStringLiteral(":/pic/button/enable_active.png"), QString());
-    ui->btnDisable->SetIcons(QStringLiteral(":/pic/button/disable_normal.png"),
-        QStringLiteral(":/pic/button/disable_active.png"), QString());
+    SetToolIcons(ui->btnAdd, "add");
+    SetToolIcons(ui->btnEdit, "edit");
+    SetToolIcons(ui->btnDel, "del");
+    SetToolIcons(ui->btnEnable, "enable");
+    SetToolIcons(ui->btnDisable, "disable");
     ui->ToolPanel->setObjectName(QStringLiteral("frame_bkg_white"));
 
     m_model = new AlarmConfigPlanModel(ui->oTableView, &m_plans);

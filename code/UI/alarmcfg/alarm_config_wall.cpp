@@ -9,6 +9,7 @@
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "svc_manager.h"
+#include "list_tool_icons.h"
 #include "table_view_ex.h"
 #include "tick_list.h"
 
@@ -88,12 +89,9 @@ void AlarmConfigWallModel::OnChangePos(int first, int second)
 AlarmConfigWall::AlarmConfigWall(QWidget* parent) : QWidget(parent), ui(new Ui::AlarmConfigWall)
 {
     ui->setupUi(this);
-    ui->btnAdd->SetIcons(
-        QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"), QString());
-    ui->btnEdit->SetIcons(
-        QStringLiteral(":/pic/button/edit_normal.png"), QStringLiteral(":/pic/button/edit_active.png"), QString());
-    ui->btnDel->SetIcons(
-        QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"), QString());
+    SetToolIcons(ui->btnAdd, "add");
+    SetToolIcons(ui->btnEdit, "edit");
+    SetToolIcons(ui->btnDel, "del");
     ui->ToolPanel->setObjectName(QStringLiteral("frame_bkg_white"));
     m_model = new AlarmConfigWallModel(ui->oTableView, &m_tasks, nullptr);
     ui->oTableView->setModel(m_model);
