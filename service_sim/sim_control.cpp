@@ -85,6 +85,7 @@ void SimControl::RaiseAlarmSound(int on) { D()->notifier.PostAlarmSound(on); }
 bool SimControl::FlushEvents(int timeoutMs) { return D()->notifier.Flush(timeoutMs); }
 
 int SimControl::AttachedCount(int group) { return D()->notifier.AttachedCount(group); }
+int SimControl::DetachesWaiting() { return D()->notifier.DetachesWaiting(); }
 
 void SimControl::ForceResult(const std::string& operation, int code, int times)
 {

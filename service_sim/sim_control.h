@@ -57,6 +57,8 @@ public:
     // The devices answering discovery probes from now on, each to every probe (stored).
     static void SetDiscoveryNetwork(const std::list<CDiscoveryBean>& devices);
     static int AttachedCount(int group);
+    // Detaches (of any observer kind) waiting for a running notification of their observer.
+    static int DetachesWaiting();
 
     // The next times calls of an operation return code and do nothing (times -1: every call);
     // code 0 makes them succeed without doing anything.

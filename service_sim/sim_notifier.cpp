@@ -90,7 +90,11 @@ void SimNotifier::WaitNotRunning(void* observer, std::unique_lock<std::mutex>& l
     // An observer detaching itself from inside its own Update must not wait for itself.
     if (OnNotifierThread())
         return;
+    if (m_running != observer)
+        return;
+    ++m_detachesWaiting;
     m_idle.wait(lock, [&] { return m_running != observer; });
+    --m_detachesWaiting;
 }
 
 void SimNotifier::Attach(IObserver<CEventBean>* observer, int group)
@@ -166,6 +170,12 @@ void SimNotifier::DetachVoice(IObserver<CVoiceStateInfo>* observer)
     std::unique_lock<std::mutex> lock(m_mutex);
     m_voiceObservers.erase(observer);
     WaitNotRunning(observer, lock);
+}
+
+int SimNotifier::DetachesWaiting() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_detachesWaiting;
 }
 
 int SimNotifier::AttachedCount(int group) const

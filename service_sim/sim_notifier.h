@@ -54,6 +54,8 @@ public:
     bool Flush(int timeoutMs);
     bool OnNotifierThread() const;
     int AttachedCount(int group) const;
+    // Detaches waiting for a running Update of their observer.
+    int DetachesWaiting() const;
 
 private:
     void Run();
@@ -75,6 +77,7 @@ private:
     std::set<IObserver<CVoiceStateInfo>*> m_voiceObservers;
     void* m_running = nullptr;  // observer inside Update
     bool m_busy = false;        // a job is being delivered
+    int m_detachesWaiting = 0;
     bool m_stop = false;
     std::thread m_thread;
 };

@@ -14,6 +14,7 @@
 #include "alarm_record_model_ex.h"
 #include "alarm_record_view_ex.h"
 #include "notices.h"
+#include "pane_worker.h"
 #include "svc_common_util.h"
 #include "test_site.h"
 #include "video_play.h"
@@ -67,6 +68,12 @@ struct Table {
     }
     void SetCheck(int row, Qt::CheckState state) { model->setData(model->index(row, 0), state, Qt::CheckStateRole); }
     QRect Cell(int row) const { return view->visualRect(model->index(row, ALarmRecordModelEx::ColPreview)); }
+    // Every play window's pane has answered what it was asked, the answers delivered.
+    void WaitPlayWindows() const
+    {
+        for (WidgetForm* wnd : model->PlayWindows())
+            WaitPaneAnswers(*wnd->GetVideoPlayDlg()->GetPane());
+    }
 };
 
 } // namespace
@@ -315,6 +322,7 @@ void TstAlarmRecordTable::recordedPopup()
     QCOMPARE(t.view->findChildren<WidgetForm*>().size(), 1);
     t.model->openPreviewSlot(1);
     QCOMPARE(t.model->PlayWindows().size(), 2);
+    t.WaitPlayWindows();
     notices.Settle();
     QVERIFY(notices.texts.isEmpty());
 
@@ -348,6 +356,7 @@ void TstAlarmRecordTable::popupFallsBackToLive()
     t.host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&t.host));
     t.model->openPreviewSlot(0);
+    t.WaitPlayWindows();
     notices.Settle();
     QCOMPARE(notices.texts, QStringList{text});
     QCOMPARE(notices.types, QList<int>{type});

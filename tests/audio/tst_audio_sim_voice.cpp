@@ -197,8 +197,8 @@ void TstAudioSimVoice::detachWaitsForRunningUpdate()
         Svc()->AvDetachVoiceTalkManager(&observer);
         detached = true;
     });
-    // While the notification runs, detaching does not return.
-    QTest::qWait(50);
+    // While the notification runs, detaching waits for it and does not return.
+    QTRY_COMPARE_WITH_TIMEOUT(SimControl::DetachesWaiting(), 1, kServiceWaitMs);
     QVERIFY(!detached);
     observer.release = true;
     detacher.join();

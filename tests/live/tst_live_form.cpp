@@ -182,7 +182,10 @@ void TstLiveForm::localRecordingNotice()
     QCOMPARE(svc->AvStartRecord(pane->GetPlayWnd()), 0);
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane->GetPlayWnd()) > 10, kServiceWaitMs);
     QCOMPARE(svc->AvStopRecord(pane->GetPlayWnd()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_notices->items.size(), 1, kServiceWaitMs);
+    m_notices->Settle(1);
+    // The second page got the same event: every page has been told by now.
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCoreApplication::sendPostedEvents();
     m_notices->Settle();
     QCOMPARE(m_notices->items.size(), 1);
     const NoticeLog::Item item = m_notices->items.first();

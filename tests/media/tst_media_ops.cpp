@@ -309,15 +309,32 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     int speed = 0;
     QCOMPARE(Svc()->AvGetPlaySpeed(pane.Handle(), speed), 0);
     QCOMPARE(speed, int(PLAY_SPEED_FORWARD_5));
+    QCOMPARE(player->Speed(), 4.0);
     QCOMPARE(Svc()->AvPausePlay(pane.Handle(), 0), 0);
     QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() > qint64(day + 3600 + 10) * 1000, kServiceWaitMs);
-    QElapsedTimer wall;
-    wall.start();
-    const qint64 from = player->PlayTimeMs();
-    RunTimersDueWithin(1000);
-    const qint64 moved = player->PlayTimeMs() - from;
-    const qint64 took = wall.elapsed();
-    QVERIFY2(moved > 3 * took && moved < 5 * took, qPrintable(QString("%1 in %2 ms").arg(moved).arg(took)));
+    // The player paces by the wall clock: a machine stalled within the second falls
+    // behind (or catches up after it), so the second is measured again until one ran
+    // undisturbed, from the span's start again when its end comes near. Played at
+    // another speed, no second ever shows four.
+    const auto fourSecondsInOne = [&] {
+        if (player->PlayTimeMs() > qint64(a.nEnd - 8) * 1000) {
+            if (Svc()->AvSetPlayTime(pane.Handle(), a.nBegin + 10) != 0)
+                return false;
+            if (!QTest::qWaitFor([&] { return player->PlayTimeMs() > qint64(a.nBegin + 10) * 1000; }, kServiceWaitMs))
+                return false;
+        }
+        QElapsedTimer wall;
+        wall.start();
+        const qint64 from = player->PlayTimeMs();
+        RunTimersDueWithin(1000);
+        const qint64 moved = player->PlayTimeMs() - from;
+        const qint64 took = wall.elapsed();
+        if (moved > 3 * took && moved < 5 * took)
+            return true;
+        qInfo("%lld ms of recording in %lld ms", moved, took);
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(fourSecondsInOne(), kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(b.nBegin) * 1000, kServiceWaitMs);
     QVERIFY(player->PlayTimeMs() < qint64(b.nEnd) * 1000 + 500);
     // After the last span the day is over.

@@ -14,6 +14,7 @@
 
 #include "my_messag_box.h"
 #include "notices.h"
+#include "pane_worker.h"
 #include "playback_form.h"
 #include "playback_video_manager.h"
 #include "rcd_type_combo_box.h"
@@ -154,9 +155,12 @@ struct PageFixture {
         page->CheckChannels(copy);
     }
 
-    // Texts of the notices shown so far, after they went through.
+    // Texts of the notices shown so far, after every pane's worker answered what was
+    // queued to it and the notices went through.
     QStringList NoticeTexts()
     {
+        for (int i = 0; i < PlayBackForm::kPanes; ++i)
+            WaitPaneAnswers(*page->Pane(i));
         notices.Settle();
         return notices.texts;
     }

@@ -413,6 +413,9 @@ void TstFileTree::painter()
 
 void TstFileTree::downloadTooltip()
 {
+    // Without the tooltip effects a tip shows within the move that asks for it.
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     Build();
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
@@ -435,10 +438,11 @@ void TstFileTree::downloadTooltip()
     moveTo(m_model->index(0, 2, day));
     QCOMPARE(item(m_model->index(0, 0, day))->hoveredButton, -1);
     QTRY_VERIFY(!QToolTip::isVisible());
+    // The hidden tip is deleted first: its late deletion would hide a new one from isVisible().
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Column 3 of a row that is not downloadable, and of a group row.
     moveTo(m_model->index(1, 3, two));
     moveTo(m_model->index(0, 3));
-    QTest::qWait(50);
     QVERIFY(!QToolTip::isVisible());
     QCOMPARE(item(m_model->index(1, 0, two))->hoveredButton, -1);
     // Expanding and collapsing is kept on the node.

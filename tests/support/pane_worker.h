@@ -14,3 +14,11 @@ inline void WaitPaneWorker(const VideoPlay& pane)
     QMetaObject::invokeMethod(
         pane.GetWorker(), [] {}, Qt::BlockingQueuedConnection);
 }
+
+// As WaitPaneWorker, then delivers the answers the worker posted back to the GUI thread,
+// so a notice such an answer brings has been shown.
+inline void WaitPaneAnswers(const VideoPlay& pane)
+{
+    WaitPaneWorker(pane);
+    QCoreApplication::sendPostedEvents();
+}

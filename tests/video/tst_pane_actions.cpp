@@ -553,8 +553,8 @@ void TstPaneActions::talkAndSoundResults()
     SimControl::ForceResult("AvStopIntercom", SVC_ERR_FAILED, 1);
     live.pane.OnSetIntercom(false);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("AvStopIntercom"), 1, kServiceWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(m_notices->texts.size(), 2, kServiceWaitMs);
-    m_notices->Settle();
+    WaitPaneAnswers(live.pane);
+    m_notices->Settle(2);
     QCOMPARE(m_notices->texts, (QStringList{TxtErrCode::GetInstance()->GetErrorText(SVC_ERR_DISCONNECTED),
                                     TxtErrCode::GetInstance()->GetErrorText(SVC_ERR_FAILED)}));
     // A talk that starts reports nothing.
@@ -562,6 +562,7 @@ void TstPaneActions::talkAndSoundResults()
     QTRY_COMPARE_WITH_TIMEOUT(Calls("AvStartIntercom"), 2, kServiceWaitMs);
     CVoiceStateInfo voice;
     QTRY_COMPARE_WITH_TIMEOUT((Svc()->AvGetVoiceStatus(voice), voice.lTalkChn), kTalk, kServiceWaitMs);
+    WaitPaneAnswers(live.pane);
     m_notices->Settle();
     QCOMPARE(m_notices->texts.size(), 2);
 }

@@ -11,6 +11,7 @@
 
 #include "custom_slider.h"
 #include "notices.h"
+#include "pane_worker.h"
 #include "svc_common_util.h"
 #include "svc_patrol.h"
 #include "svc_settings.h"
@@ -146,6 +147,7 @@ void TstPaneControl::instantPlaybackRefused()
     QSignalSpy ptz(&pane, &VideoPlay::show_ptz);
     SimControl::ClearCalls();
     Invoke(&pane, "OnClickPlayback");
+    WaitPaneAnswers(pane);
     notices.Settle();
     const QString text
         = code != 0 ? TxtErrCode::GetInstance()->GetErrorText(code) : QStringLiteral("Instant playback failed.");

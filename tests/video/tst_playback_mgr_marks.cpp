@@ -308,7 +308,7 @@ void TstPlaybackMgrMarks::failuresShowCodeAndKeepCaches()
     f.mgr->QueryLocks(day, locks);
     QTRY_VERIFY_WITH_TIMEOUT(!page.tagLists.isEmpty() && !page.lockLists.isEmpty(), kServiceWaitMs);
     QVERIFY(f.Settle()); // a second lock search may still be on its way
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     RECORDTAG_LIST tagsBefore;
     f.mgr->QueryTags(day, tagsBefore);
     f.mgr->QueryLocks(day, locks);
@@ -330,8 +330,7 @@ void TstPlaybackMgrMarks::failuresShowCodeAndKeepCaches()
     else
         f.mgr->DelLock(locksBefore.front());
     QVERIFY(f.Settle());
-    QTest::qWait(50);
-    notices.Settle();
+    notices.Settle(1);
     QCOMPARE(notices.types, QList<int>{0});
     QCOMPARE(notices.texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(code)});
     QVERIFY(page.tagLists.isEmpty() && page.lockLists.isEmpty() && page.added.isEmpty());
