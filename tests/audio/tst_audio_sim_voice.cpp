@@ -198,10 +198,12 @@ void TstAudioSimVoice::detachWaitsForRunningUpdate()
         detached = true;
     });
     // While the notification runs, detaching waits for it and does not return.
-    QTRY_COMPARE_WITH_TIMEOUT(SimControl::DetachesWaiting(), 1, kServiceWaitMs);
-    QVERIFY(!detached);
+    const bool decided
+        = QTest::qWaitFor([&] { return SimControl::DetachesWaiting() == 1 || detached; }, kServiceWaitMs);
+    const bool held = decided && SimControl::DetachesWaiting() == 1 && !detached;
     observer.release = true;
     detacher.join();
+    QVERIFY(held);
     QVERIFY(detached);
     QVERIFY(observer.returned);
     // Detached: later changes reach it no more.
