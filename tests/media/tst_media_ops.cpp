@@ -316,6 +316,7 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     // behind (or catches up after it), so the second is measured again until one ran
     // undisturbed, from the span's start again when its end comes near. Played at
     // another speed, no second ever shows four.
+    QString measured;
     const auto fourSecondsInOne = [&] {
         if (player->PlayTimeMs() > qint64(a.nEnd - 8) * 1000) {
             if (Svc()->AvSetPlayTime(pane.Handle(), a.nBegin + 10) != 0)
@@ -329,12 +330,11 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
         RunTimersDueWithin(1000);
         const qint64 moved = player->PlayTimeMs() - from;
         const qint64 took = wall.elapsed();
-        if (moved > 3 * took && moved < 5 * took)
-            return true;
-        qInfo("%lld ms of recording in %lld ms", moved, took);
-        return false;
+        measured = QString("%1 ms of recording in %2 ms").arg(moved).arg(took);
+        return moved > 3 * took && moved < 5 * took;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(fourSecondsInOne(), kServiceWaitMs);
+    const bool four = QTest::qWaitFor(fourSecondsInOne, kServiceWaitMs);
+    QVERIFY2(four, qPrintable(measured));
     QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(b.nBegin) * 1000, kServiceWaitMs);
     QVERIFY(player->PlayTimeMs() < qint64(b.nEnd) * 1000 + 500);
     // After the last span the day is over.
