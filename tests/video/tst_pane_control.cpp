@@ -413,6 +413,8 @@ void TstPaneControl::playSpeed()
     CServiceManager::GetInstance()->AvSearchRecord(kGate, RECORD_SRC_DEVICE, 18, now - 1000, now, records);
     pane.GetPlaybackMgr()->PlayRecords(kGate, records, now - 900, now - 100);
     QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType >= VIDEO_PLAY_RECORD, true, kServiceWaitMs);
+    // The worker sets the speed it plays at after the play has started.
+    WaitPaneWorker(pane);
     SimControl::ClearCalls();
     QVERIFY(QMetaObject::invokeMethod(&pane, "OnSetPlaySpeed", Q_ARG(int, 5)));
     QCOMPARE(speed->text(), QString("4x"));
