@@ -18,8 +18,18 @@ namespace {
 qint64 WallMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
 // Players decode and scale at the lowest nice value: sixty-four of them together weigh
-// less than the GUI thread, yet still run beside other busy work.
-constexpr int kPlayerNice = 19;
+// less than the GUI thread, yet still run beside other busy work. HALVERN_PLAYER_NICE
+// (0 to 19) sets another; the tests play at 0, so that busy work beside them does not
+// starve the pictures they wait for.
+int PlayerNice()
+{
+    static const int nice = [] {
+        bool ok = false;
+        const int value = qEnvironmentVariableIntValue("HALVERN_PLAYER_NICE", &ok);
+        return ok && value >= 0 && value <= 19 ? value : 19;
+    }();
+    return nice;
+}
 
 int EncodeOf(AVCodecID id)
 {
@@ -223,7 +233,7 @@ void MediaPlayer::CloseSource()
 
 void MediaPlayer::Run()
 {
-    MediaLowerThreadPriority(kPlayerNice);
+    MediaLowerThreadPriority(PlayerNice());
     m_pkt.reset(av_packet_alloc());
     m_frame.reset(av_frame_alloc());
     int retryMs = 250;
