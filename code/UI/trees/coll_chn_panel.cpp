@@ -27,7 +27,7 @@ void CollChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channe
 {
     channels.clear();
     const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO,
-                                                                      static_cast<unsigned int>(m_nChnMask), channels);
+                                                                      State<Snapshot>().chnMask, channels);
     if (ret != 0)
         ShowFailure(ret);
 }
@@ -44,8 +44,14 @@ void CollChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& chann
 {
     channels.clear();
     const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO,
-                                                                           static_cast<unsigned int>(m_nChnMask),
-                                                                           channels);
+                                                                           State<Snapshot>().chnMask, channels);
     if (ret != 0)
         ShowFailure(ret);
+}
+
+std::shared_ptr<const DevicePanel::BuildState> CollChnPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->chnMask = static_cast<unsigned int>(m_nChnMask);
+    return state;
 }

@@ -180,20 +180,41 @@ TreeItem* TreeModel::AddItem(TreeItem* item, TreeItem* parent)
 {
     if (!item)
         return nullptr;
-    TreeItem* parentItem = parent ? parent : m_root;
-    TreeItem* node = new TreeItem(parentItem);
-    node->SetBean(item->bean);
-    node->buttons = item->buttons;
-    node->buttonHoverIcons = item->buttonHoverIcons;
-    node->icon = item->icon;
-    node->marks = item->marks;
-    node->highlight = item->highlight;
-    parentItem->AppendChild(node);
+    TreeItem* node = NewNode(*item, parent ? parent : m_root);
     if (m_detached)
         return node;
     m_foldedNames.insert(node, FoldedName{node->bean.name, node->bean.name.toCaseFolded()});
     MatchSavedState(node);
     return node;
+}
+
+TreeItem* TreeModel::NewNode(const TreeItem& item, TreeItem* parent)
+{
+    TreeItem* node = new TreeItem(parent);
+    node->SetBean(item.bean);
+    node->buttons = item.buttons;
+    node->buttonHoverIcons = item.buttonHoverIcons;
+    node->icon = item.icon;
+    node->marks = item.marks;
+    node->highlight = item.highlight;
+    parent->AppendChild(node);
+    return node;
+}
+
+void TreeModel::AdoptTree(TreeItem* holder)
+{
+    BeginResetTree(true);
+    m_root->children = holder->children;
+    holder->children.clear();
+    QList<TreeItem*> all;
+    GetAllChildren(m_root, all);
+    for (TreeItem* node : qAsConst(all)) {
+        if (node->parent == holder)
+            node->parent = m_root;
+        m_foldedNames.insert(node, FoldedName{node->bean.name, node->bean.name.toCaseFolded()});
+        MatchSavedState(node);
+    }
+    EndResetTree(false, true);
 }
 
 void TreeModel::RemoveItem(TreeItem* item, TreeItem* parent)

@@ -69,9 +69,15 @@ public:
     void BeginResetTree(bool keepState);
     // Copies the builder's item into a new node appended under parent (the root when null).
     TreeItem* AddItem(TreeItem* item, TreeItem* parent = nullptr);
+    // The same for a tree outside any model; any thread.
+    static TreeItem* NewNode(const TreeItem& item, TreeItem* parent);
     // Deletes the item with its subtree from parent's children (the root's when null).
     void RemoveItem(TreeItem* item, TreeItem* parent = nullptr);
     void EndResetTree(bool sort, bool restoreState);
+    // A rebuild with the children of holder, a tree built by NewNode, taken over as the
+    // new top level: checks, the current node and expansion kept as through
+    // BeginResetTree(true) and EndResetTree(false, true).
+    void AdoptTree(TreeItem* holder);
     // While on, AddItem builds nodes under a holder node (not in the model) for
     // MergeNodes, without matching them against the state saved by the last rebuild.
     void SetDetachedBuild(bool on) { m_detached = on; }
