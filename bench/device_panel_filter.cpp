@@ -4,7 +4,9 @@
 // organisation, device and channel kind queried again, view state and filter kept); and
 // what a device status change, a device added and a device removed cost the GUI thread
 // with the filter typed (the longest turn of its event loop until the panel settled);
-// and the same for a full rebuild asked for as by a change that names no device.
+// and the same for a full rebuild asked for as by a change that names no device (built
+// on a worker, swapped in on the GUI thread); the event rebuild above is that rebuild run
+// on the GUI thread, as it was before.
 //   bench_device_panel_filter [rounds]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -125,7 +127,8 @@ int main(int argc, char** argv)
         fullTurns.append(longestTurnUntil([&panel] { panel.RefreshTreeLater(); },
             [&panel] {
                 QTest::qWait(550); // the refresh delay
-                QTest::qWaitFor([&panel] { return !panel.IsRebuilding(); }, 60000);
+                if (!QTest::qWaitFor([&panel] { return !panel.IsRebuilding(); }, 60000))
+                    std::fprintf(stderr, "a rebuild did not finish\n");
             }));
         fullTimes.append(t.nsecsElapsed() / 1e6 - 500);
     }

@@ -91,8 +91,7 @@ void AlarmSrcPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& chann
     const Snapshot& state = State<Snapshot>();
     if (state.channelKind == kKindDevicesOnly)
         return;
-    const int result
-        = Svc()->DevGetChannelList(device, state.channelKind, state.channelKind == 0 ? 1u : 0u, channels);
+    const int result = Svc()->DevGetChannelList(device, state.channelKind, state.channelKind == 0 ? 1u : 0u, channels);
     if (result != 0) {
         ShowFailure(result);
         return;

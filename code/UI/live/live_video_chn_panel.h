@@ -11,8 +11,8 @@
 
 #include <QList>
 #include <QModelIndex>
-#include <QSet>
 #include <QPoint>
+#include <QSet>
 #include <QVariant>
 #include <list>
 

@@ -35,15 +35,16 @@ void PlaybackVideoChnPanel::OnShowColFlag(bool show)
 void PlaybackVideoChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     // A failed list still builds the tree from what it holds.
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO, State<Snapshot>().channelMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(
+        device, CHN_TYPE_VIDEO, State<Snapshot>().channelMask, channels);
     if (ret != 0)
         ShowFailure(ret);
 }
 
 void PlaybackVideoChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
-    const int ret =
-        CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, State<Snapshot>().channelMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(
+        group, CHN_TYPE_VIDEO, State<Snapshot>().channelMask, channels);
     if (ret != 0)
         ShowFailure(ret);
 }

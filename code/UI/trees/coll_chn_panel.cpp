@@ -26,8 +26,8 @@ bool CollChnPanel::GetSelectChannels(QList<CHN_ID>& ids, bool treeOrder)
 void CollChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO,
-                                                                      State<Snapshot>().chnMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(
+        device, CHN_TYPE_VIDEO, State<Snapshot>().chnMask, channels);
     if (ret != 0)
         ShowFailure(ret);
 }
@@ -43,8 +43,8 @@ bool CollChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 void CollChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO,
-                                                                           State<Snapshot>().chnMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(
+        group, CHN_TYPE_VIDEO, State<Snapshot>().chnMask, channels);
     if (ret != 0)
         ShowFailure(ret);
 }

@@ -9,6 +9,12 @@
 #include <QToolTip>
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "log_util.h"
 #include "pop_info.h"
 #include "tree_model.h"
@@ -50,6 +56,8 @@ struct DevicePanel::RebuildJob {
     std::atomic<bool> cancel{false};
     quint64 generation = 0;
     TreeItem root{nullptr};
+    TreeModel::FoldedNames folded;
+    TreeModel::NodeIndex keys;
     QSet<TreeItem*> orgNodes;
     BuildContext context;
 };
@@ -372,7 +380,8 @@ void DevicePanel::ShowFailure(int result)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread()) {
-        QMetaObject::invokeMethod(app, [result] { ShowFailure(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [result] { ShowFailure(result); }, Qt::QueuedConnection);
         return;
     }
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(result)));
@@ -582,12 +591,19 @@ void DevicePanel::StartRebuild()
     job->context.cancel = &job->cancel;
     RebuildJob* work = job.get();
     QThread* thread = QThread::create([this, work] {
+#ifdef Q_OS_LINUX
+        // Below the GUI thread: on a busy core the swap, not the build, should wait.
+        const id_t self = id_t(syscall(SYS_gettid));
+        setpriority(PRIO_PROCESS, self, qMin(19, getpriority(PRIO_PROCESS, self) + 10));
+#endif
         BuildScope scope(&work->context);
         BuildTree();
+        if (!work->cancel)
+            TreeModel::IndexTree(&work->root, work->folded, work->keys);
     });
     connect(thread, &QThread::finished, this, [this, thread] { OnRebuildFinished(thread); });
     m_jobs.emplace_back(thread, job);
-    thread->start(QThread::LowPriority);
+    thread->start();
 }
 
 void DevicePanel::CancelRebuilds()
@@ -607,10 +623,8 @@ void DevicePanel::OnRebuildFinished(QThread* thread)
     thread->wait();
     delete thread;
     if (job->generation == m_generation && !job->cancel) {
-        m_pModel->AdoptTree(&job->root);
+        m_pModel->AdoptTree(&job->root, std::move(job->folded), job->keys, m_strFilter);
         m_orgNodes.swap(job->orgNodes);
-        if (!m_strFilter.isEmpty())
-            m_pModel->SetFilter(m_strFilter);
     }
     if (!m_jobs.empty())
         return;

@@ -108,11 +108,7 @@ protected:
     // (null when they read nothing else).
     virtual std::shared_ptr<const BuildState> SnapshotState() const { return nullptr; }
     // In a hook: the snapshot of the build under way on the calling thread.
-    template <class T>
-    static const T& State()
-    {
-        return static_cast<const T&>(*CurrentState());
-    }
+    template <class T> static const T& State() { return static_cast<const T&>(*CurrentState()); }
     static const BuildState* CurrentState();
     // A build off the GUI thread whose result will be dropped: builders stop early.
     static bool BuildCancelled();
