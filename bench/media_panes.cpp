@@ -165,9 +165,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const int seconds = argc > 1 ? qMax(2, atoi(argv[1])) : 6;
-    Run(1, 1, QSize(704, 576), dir.path(), seconds);
-    Run(16, 1, QSize(704, 576), dir.path(), seconds);
-    Run(64, 1, QSize(704, 576), dir.path(), seconds);
-    Run(16, 0, QSize(1920, 1080), dir.path(), seconds);
+    // A second argument runs one case only: 1, 16, 64 (704x576) or 1080 (16 of 1920x1080).
+    const int only = argc > 2 ? atoi(argv[2]) : 0;
+    if (only == 0 || only == 1)
+        Run(1, 1, QSize(704, 576), dir.path(), seconds);
+    if (only == 0 || only == 16)
+        Run(16, 1, QSize(704, 576), dir.path(), seconds);
+    if (only == 0 || only == 64)
+        Run(64, 1, QSize(704, 576), dir.path(), seconds);
+    if (only == 0 || only == 1080)
+        Run(16, 0, QSize(1920, 1080), dir.path(), seconds);
     return 0;
 }

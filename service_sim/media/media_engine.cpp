@@ -6,11 +6,22 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "media_surface.h"
 #include "sim_log.h"
 
 namespace {
+
+#ifdef __GLIBC__
+// A heap of its own for every thread, up to 256: with the default limit (eight per
+// core the process may use) sixty-four players share heaps with the GUI thread, and a
+// player put off by other work while it holds a shared heap's lock stalls the GUI
+// thread's every allocation. Set when the library loads, before any thread exists.
+[[maybe_unused]] const bool kOwnHeaps = [] { return mallopt(M_ARENA_MAX, 256) == 1; }();
+#endif
 // How long a shown window waits for its first painted picture before it plays anyway.
 constexpr int kPaintWaitMs = 5000;
 // Clips are encoded at the players' priority (players wait for them), below the GUI thread.
@@ -101,17 +112,9 @@ void MediaEngine::Start(void* window, const MediaPlayConfig& config, int playTyp
     entry->playType = playType == kLive ? int(kLiveRequested) : playType;
     std::weak_ptr<Entry> weak = entry;
     entry->player = std::make_shared<MediaPlayer>(
-        config, entry->box,
-        [this, weak](MediaPlayer::Note note, int code, const QString& text) {
+        config, entry->box, [this, weak](MediaPlayer::Note note, int code, const QString& text) {
             if (auto e = weak.lock())
                 OnNote(e, note, code, text);
-        },
-        [this, weak] {
-            Post([weak] {
-                auto e = weak.lock();
-                if (e && e->surface)
-                    e->surface->TakeFrame();
-            });
         });
     {
         std::lock_guard<std::mutex> lock(m_mutex);

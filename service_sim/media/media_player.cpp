@@ -43,28 +43,38 @@ int EncodeOf(AVCodecID id)
 
 }  // namespace
 
-bool MediaFrameBox::Take(QImage& image, qint64& timeMs)
+bool MediaFrameBox::Exchange(QImage& shown, qint64& timeMs, QRectF& shownZoom)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    posted = false;
+    std::unique_lock<std::mutex> lock(mutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return false;
+    ready = false;
+    shownZoom = zoom;
     if (pending.isNull())
         return false;
-    image = std::move(pending);
-    pending = QImage();
+    // The player empties both slots before each picture it scales, and a picture
+    // is taken only after one was scaled: one of them is free.
+    if (spare.isNull())
+        std::swap(spare, shown);
+    else
+        std::swap(returned, shown);
+    std::swap(shown, pending);
     timeMs = pendingTimeMs;
     return true;
 }
 
-void MediaFrameBox::Recycle(QImage image)
+bool MediaFrameBox::TryZoom(QRectF& shownZoom)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    spare = std::move(image);
+    std::unique_lock<std::mutex> lock(mutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return false;
+    shownZoom = zoom;
+    return true;
 }
 
 MediaPlayer::MediaPlayer(const MediaPlayConfig& config, std::shared_ptr<MediaFrameBox> box,
-                         Listener listener, HandOver handOver)
-    : m_config(config), m_box(std::move(box)), m_listener(std::move(listener)),
-      m_handOver(std::move(handOver))
+                         Listener listener)
+    : m_config(config), m_box(std::move(box)), m_listener(std::move(listener))
 {
     MediaQuietLog();
     if (m_config.startMs >= 0)
@@ -348,9 +358,12 @@ void MediaPlayer::Run()
         std::lock_guard<std::mutex> lock(m_frameMutex);
         m_last.reset();
     }
+    QImage pending, spare, returned;
     std::lock_guard<std::mutex> lock(m_box->mutex);
-    m_box->pending = QImage();
-    m_box->spare = QImage();
+    std::swap(pending, m_box->pending);
+    std::swap(spare, m_box->spare);
+    std::swap(returned, m_box->returned);
+    m_box->ready = false;
 }
 
 int MediaPlayer::Decode(const AVPacket* pkt)
@@ -584,33 +597,32 @@ void MediaPlayer::Deliver(const AVFrame* frame, qint64 playMs)
     if (!m_scaler)
         return;
     // Pictures are large: buffers go round between the player and the surface.
-    QImage image;
+    QImage image, returned;
     {
         std::lock_guard<std::mutex> lock(m_box->mutex);
-        image = std::move(m_box->spare);
-        m_box->spare = QImage();
+        std::swap(image, m_box->spare);
+        std::swap(returned, m_box->returned);
     }
+    if (image.isNull())
+        std::swap(image, returned);
     if (image.size() != QSize(w, h) || !image.isDetached())
         image = QImage(w, h, QImage::Format_RGB32);
     uint8_t* dst[1] = {image.bits()};
     const int dstStride[1] = {int(image.bytesPerLine())};
     sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, dst, dstStride);
-    bool post = false;
+    // Buffers that go are freed after the box is let go.
+    QImage old;
     {
         std::lock_guard<std::mutex> lock(m_box->mutex);
         if (!m_box->pending.isNull()) {
             ++m_box->dropped;
-            m_box->spare = std::move(m_box->pending);
+            std::swap(old, m_box->spare);
+            std::swap(m_box->spare, m_box->pending);
         }
-        m_box->pending = std::move(image);
+        std::swap(m_box->pending, image);
         m_box->pendingTimeMs = playMs;
-        if (!m_box->posted) {
-            m_box->posted = true;
-            post = true;
-        }
+        m_box->ready = true;
     }
-    if (post && m_handOver)
-        m_handOver();
 }
 
 void MediaPlayer::CountPacket(int bytes)

@@ -28,8 +28,11 @@ struct MediaFrameBox {
     std::mutex mutex;
     QImage pending;            // scaled picture not shown yet (at most one)
     qint64 pendingTimeMs = 0;  // its play time
-    bool posted = false;       // a hand-over to the GUI thread is on its way
+    // A picture is pending: the GUI thread polls this instead of being posted to, so the
+    // players (below its priority) never hold a lock it waits for.
+    std::atomic<bool> ready{false};
     QImage spare;              // a picture buffer given back for reuse
+    QImage returned;           // a second one, when spare is taken (freed by the player)
     std::atomic<int> targetWidth{0};   // the surface's size in device pixels; 0 = not shown
     std::atomic<int> targetHeight{0};
     // Scale mode: the picture keeps its aspect ratio inside the target, with black bars;
@@ -42,10 +45,14 @@ struct MediaFrameBox {
     std::atomic<qint64> dropped{0}; // pictures replaced before the GUI took them, or too late
     std::atomic<qint64> shown{0};
 
-    // Takes the waiting picture (GUI thread); false when there is none.
-    bool Take(QImage& image, qint64& timeMs);
-    // Gives a shown picture's buffer back to the player (any thread).
-    void Recycle(QImage image);
+    // Swaps the shown picture for the waiting one (GUI thread): the shown picture's
+    // buffer goes back to the player, which frees or reuses it, so the GUI thread never
+    // frees a player's memory (that would take the player's heap lock). false when no
+    // picture waits, or when the player holds the box (ready stays set and the next
+    // poll tries again).
+    bool Exchange(QImage& shown, qint64& timeMs, QRectF& zoom);
+    // The zoom, unless the player holds the box.
+    bool TryZoom(QRectF& zoom);
 };
 
 struct MediaPlayConfig {
@@ -74,14 +81,12 @@ public:
         kRecordFailed,   // a recording stopped on a write error (code, path)
     };
     using Listener = std::function<void(Note note, int code, const QString& text)>;
-    using HandOver = std::function<void()>;
 
     // Result codes of the engine.
     static const int kOffline = 2020;
     static const int kStreamLost = 5003;
 
-    MediaPlayer(const MediaPlayConfig& config, std::shared_ptr<MediaFrameBox> box, Listener listener,
-                HandOver handOver);
+    MediaPlayer(const MediaPlayConfig& config, std::shared_ptr<MediaFrameBox> box, Listener listener);
     ~MediaPlayer();
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
@@ -146,7 +151,6 @@ private:
     const MediaPlayConfig m_config;
     std::shared_ptr<MediaFrameBox> m_box;
     Listener m_listener;
-    HandOver m_handOver;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
 

@@ -6,8 +6,46 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "media_player.h"
+
+namespace {
+
+// Surfaces of the GUI thread, polled on one timer while any exists.
+std::vector<MediaSurface*>& Surfaces()
+{
+    static std::vector<MediaSurface*> surfaces;
+    return surfaces;
+}
+
+// Made once and kept (stopped while no surface exists).
+QTimer* PollTimer()
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer;
+        t->setTimerType(Qt::PreciseTimer);
+        t->setInterval(MediaSurface::kPollMs);
+        QObject::connect(t, &QTimer::timeout, &MediaSurface::PollAll);
+        return t;
+    }();
+    return timer;
+}
+
+}  // namespace
+
+void MediaSurface::PollAll()
+{
+    // A copy: taking a picture may run code that adds or removes surfaces.
+    const std::vector<MediaSurface*> surfaces = Surfaces();
+    for (MediaSurface* s : surfaces) {
+        const auto& all = Surfaces();
+        if (s->m_box->ready && std::find(all.begin(), all.end(), s) != all.end())
+            s->TakeFrame();
+    }
+}
 
 MediaSurface::MediaSurface(QWidget* pane, std::shared_ptr<MediaFrameBox> box)
     : QWidget(pane), m_box(std::move(box))
@@ -22,10 +60,17 @@ MediaSurface::MediaSurface(QWidget* pane, std::shared_ptr<MediaFrameBox> box)
     UpdateTarget();
     show();
     lower();
+    Surfaces().push_back(this);
+    if (Surfaces().size() == 1)
+        PollTimer()->start();
 }
 
 MediaSurface::~MediaSurface()
 {
+    auto& all = Surfaces();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    if (all.empty())
+        PollTimer()->stop();
     m_box->targetWidth = 0;
     m_box->targetHeight = 0;
     if (onGone)
@@ -63,12 +108,9 @@ void MediaSurface::AnnounceIfPending()
 
 void MediaSurface::TakeFrame()
 {
-    QImage image;
     qint64 timeMs = 0;
-    if (!m_box->Take(image, timeMs))
+    if (!m_box->Exchange(m_image, timeMs, m_zoom))
         return;
-    m_box->Recycle(std::move(m_image));
-    m_image = std::move(image);
     m_image.setDevicePixelRatio(devicePixelRatioF());
     m_timeMs = timeMs;
     m_fresh = true;
@@ -83,11 +125,8 @@ void MediaSurface::paintEvent(QPaintEvent* event)
         return;
     }
     const QSize shown = m_image.size() / m_image.devicePixelRatio();
-    QRectF zoom;
-    {
-        std::lock_guard<std::mutex> lock(m_box->mutex);
-        zoom = m_box->zoom;
-    }
+    m_box->TryZoom(m_zoom);
+    const QRectF zoom = m_zoom;
     if (!zoom.isEmpty()) {
         // Digital zoom: the chosen part of the picture over the whole window.
         const QRectF source(zoom.x() * m_image.width(), zoom.y() * m_image.height(), zoom.width() * m_image.width(),

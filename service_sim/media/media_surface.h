@@ -2,6 +2,9 @@
 // The picture of a playing window: a child widget the engine puts inside the
 // window and removes again. It lives on the GUI thread; the player hands it
 // pictures through the window's frame box, already scaled to its pixel size.
+// The GUI thread polls the boxes of all surfaces on one timer and never waits for a
+// box a player holds: players run below its priority, and a player put off by other
+// work while holding a lock the GUI thread waits for would stall it.
 
 #include <QImage>
 #include <QWidget>
@@ -28,6 +31,10 @@ public:
     void AnnounceIfPending();
     // Takes the picture waiting in the box and repaints.
     void TakeFrame();
+    // Milliseconds between two polls of the boxes.
+    static constexpr int kPollMs = 5;
+    // Takes the pictures waiting for every surface (GUI thread).
+    static void PollAll();
     // Pictures painted.
     qint64 Painted() const { return m_painted; }
     // Drawn over every picture, in the surface's coordinates (none when empty).
@@ -43,6 +50,7 @@ private:
 
     std::shared_ptr<MediaFrameBox> m_box;
     QImage m_image;
+    QRectF m_zoom;
     qint64 m_timeMs = 0;
     bool m_fresh = false;
     bool m_announce = false;
