@@ -12,7 +12,6 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPoint>
-#include <QSet>
 #include <QVariant>
 #include <list>
 
@@ -60,17 +59,12 @@ protected:
     bool DecorateDevice(const CDeviceBean& device, QList<TreeItemButton>& buttons, QStringList& hoverIcons) override;
     bool IsShowDevice(bool keepEmpty, unsigned int channelCount, int deviceType) override;
     bool IsRemoveEmptyDevice(int childCount, int deviceType) override;
-    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
     static void RefreshAll();
     static bool MayRename();
     void PlayStream(int stream);
 
-    struct Snapshot : BuildState {
-        QSet<CHN_ID> playing;
-        bool showColFlag = true;
-    };
     QAction* m_pMain = nullptr;
     QAction* m_pSub = nullptr;
     QAction* m_pThird = nullptr;
