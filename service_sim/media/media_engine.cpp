@@ -6,22 +6,11 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "media_surface.h"
 #include "sim_log.h"
 
 namespace {
-
-#ifdef __GLIBC__
-// A heap of its own for every thread, up to 256: with the default limit (eight per
-// core the process may use) sixty-four players share heaps with the GUI thread, and a
-// player put off by other work while it holds a shared heap's lock stalls the GUI
-// thread's every allocation. Set when the library loads, before any thread exists.
-[[maybe_unused]] const bool kOwnHeaps = [] { return mallopt(M_ARENA_MAX, 256) == 1; }();
-#endif
 // How long a shown window waits for its first painted picture before it plays anyway.
 constexpr int kPaintWaitMs = 5000;
 // Clips are encoded at the players' priority (players wait for them), below the GUI thread.
