@@ -43,13 +43,12 @@ int EncodeOf(AVCodecID id)
 
 }  // namespace
 
-bool MediaFrameBox::Exchange(QImage& shown, qint64& timeMs, QRectF& shownZoom)
+bool MediaFrameBox::Exchange(QImage& shown, qint64& timeMs)
 {
     std::unique_lock<std::mutex> lock(mutex, std::try_to_lock);
     if (!lock.owns_lock())
         return false;
     ready = false;
-    shownZoom = zoom;
     if (pending.isNull())
         return false;
     // The player empties both slots before each picture it scales, and a picture

@@ -50,7 +50,7 @@ struct MediaFrameBox {
     // frees a player's memory (that would take the player's heap lock). false when no
     // picture waits, or when the player holds the box (ready stays set and the next
     // poll tries again).
-    bool Exchange(QImage& shown, qint64& timeMs, QRectF& zoom);
+    bool Exchange(QImage& shown, qint64& timeMs);
     // The zoom, unless the player holds the box.
     bool TryZoom(QRectF& zoom);
 };

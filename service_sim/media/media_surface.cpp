@@ -38,11 +38,9 @@ QTimer* PollTimer()
 
 void MediaSurface::PollAll()
 {
-    // A copy: taking a picture may run code that adds or removes surfaces.
-    const std::vector<MediaSurface*> surfaces = Surfaces();
-    for (MediaSurface* s : surfaces) {
-        const auto& all = Surfaces();
-        if (s->m_box->ready && std::find(all.begin(), all.end(), s) != all.end())
+    // Taking a picture only schedules a repaint: the list stays as it is.
+    for (MediaSurface* s : Surfaces()) {
+        if (s->m_box->ready)
             s->TakeFrame();
     }
 }
@@ -109,7 +107,7 @@ void MediaSurface::AnnounceIfPending()
 void MediaSurface::TakeFrame()
 {
     qint64 timeMs = 0;
-    if (!m_box->Exchange(m_image, timeMs, m_zoom))
+    if (!m_box->Exchange(m_image, timeMs))
         return;
     m_image.setDevicePixelRatio(devicePixelRatioF());
     m_timeMs = timeMs;
