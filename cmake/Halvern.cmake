@@ -152,7 +152,10 @@ function(halvern_moc_library target)
 endfunction()
 
 # halvern_test(name SOURCES... LIBS libs... [XVFB]): a Qt Test case run by CTest.
-# Tests run on the offscreen platform unless XVFB asks for a real X server.
+# Tests run on the offscreen platform unless XVFB asks for a real X server. A program's
+# time limit is CTest's (300 s unless raised); Qt Test's own limit per function (five
+# minutes) is set past the longest of those, so that it never ends a slow run first.
+set(HALVERN_TEST_FUNCTION_TIMEOUT 1800000)
 function(halvern_test name)
     cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -171,10 +174,10 @@ function(halvern_test name)
         math(EXPR next "${display} + 10")
         set_property(GLOBAL PROPERTY HALVERN_XVFB_DISPLAY ${next})
         add_test(NAME ${name} COMMAND xvfb-run -a -n ${display} -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
     else()
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()

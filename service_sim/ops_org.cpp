@@ -30,16 +30,14 @@ void ReadOrg(const QSqlQuery& q, COrgBean& org)
 
 void ReadOrgs(CServiceManagerPrivate* d, const QString& table, ORG_ID parent, std::list<COrgBean>& out)
 {
-    QSqlQuery q;
-    if (!d->store.Exec(QStringLiteral("SELECT id, parent, name, kind FROM %1 WHERE parent = ? ORDER BY ord, id")
-                           .arg(table),
-                       {parent}, &q))
-        return;
-    while (q.next()) {
-        COrgBean org;
-        ReadOrg(q, org);
-        out.push_back(org);
-    }
+    d->store.Read(QStringLiteral("SELECT id, parent, name, kind FROM %1 WHERE parent = ? ORDER BY ord, id").arg(table),
+                  {parent}, [&out](QSqlQuery& q) {
+                      while (q.next()) {
+                          COrgBean org;
+                          ReadOrg(q, org);
+                          out.push_back(org);
+                      }
+                  });
 }
 
 bool Exists(CServiceManagerPrivate* d, const QString& table, long long id)
@@ -124,10 +122,10 @@ int ListChannels(CServiceManagerPrivate* d, const QString& owners, long long own
     channels.clear();
     if (kind == kKindDevicesOnly)
         return SVC_OK;
-    QSqlQuery q;
-    if (!d->store.Exec(QLatin1String(kChannelSelect) + condition, {owner, kind, qint64(mask), qint64(mask)}, &q))
+    // A tree build asks once per device: the statement is prepared once.
+    if (!d->store.Read(QLatin1String(kChannelSelect) + condition, {owner, kind, qint64(mask), qint64(mask)},
+                       [&channels](QSqlQuery& q) { ReadChannels(q, channels); }))
         return SVC_ERR_FAILED;
-    ReadChannels(q, channels);
     return SVC_OK;
 }
 
@@ -201,16 +199,15 @@ int CServiceManager::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
     if (!Exists(d, QStringLiteral("orgs"), org))
         return call.Done(SVC_ERR_NOT_FOUND);
     devices.clear();
-    QSqlQuery q;
-    if (!d->store.Exec(QStringLiteral("SELECT %1 FROM devices WHERE org = ? ORDER BY id").arg(kDeviceColumns), {org},
-                       &q))
-        return call.Done(SVC_ERR_FAILED);
-    while (q.next()) {
-        CDeviceBean dev;
-        ReadDevice(q, dev);
-        devices.push_back(dev);
-    }
-    return call.Done(SVC_OK);
+    const bool read = d->store.Read(QStringLiteral("SELECT %1 FROM devices WHERE org = ? ORDER BY id").arg(kDeviceColumns),
+                                    {org}, [&devices](QSqlQuery& q) {
+                                        while (q.next()) {
+                                            CDeviceBean dev;
+                                            ReadDevice(q, dev);
+                                            devices.push_back(dev);
+                                        }
+                                    });
+    return call.Done(read ? SVC_OK : SVC_ERR_FAILED);
 }
 
 int CServiceManager::OrgGetRootOrgList(std::list<ORG_ID>& roots)

@@ -2,6 +2,8 @@
 # program logging in through the cloud tab under Xvfb.
 halvern_test(tst_login_cloud_device SOURCES tst_login_cloud_device.cpp LIBS ui_shell HalvernSvcControl)
 halvern_test(tst_login_modes SOURCES tst_login_modes.cpp LIBS ui_shell HalvernSvcControl)
+# A main window per case: more than 300 s sanitized on two busy cores.
+set_tests_properties(tst_login_modes PROPERTIES TIMEOUT 900)
 halvern_test(tst_program_cloud_login SOURCES tst_program_cloud_login.cpp LIBS HalvernSvcControl Qt5::Widgets XVFB)
 target_compile_definitions(tst_program_cloud_login PRIVATE HALVERN_CLIENT_PATH="$<TARGET_FILE:HalvernClient>"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")

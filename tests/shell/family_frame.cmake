@@ -18,10 +18,8 @@ target_compile_definitions(tst_program_drive PRIVATE
     HALVERN_CLIENT_PATH="$<TARGET_FILE:HalvernClient>"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_program_drive HalvernClient)
-# One session of many steps, each allowed a slow sanitized build: longer than Qt Test's
-# own limit of five minutes per test function.
+# One session of many steps, each allowed a slow sanitized build.
 set_tests_properties(tst_program_drive PROPERTIES TIMEOUT 900)
-set_property(TEST tst_program_drive APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=840000")
 # The status bar's download window driven in the real program.
 halvern_test(tst_program_multi_download SOURCES tst_program_multi_download.cpp x_drive.cpp x_drive.h
     LIBS ui_shell halvern_testsupport_screen X11::X11 X11::Xtst XVFB)
