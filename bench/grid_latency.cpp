@@ -2,7 +2,7 @@
 // through the media engine while the operator switches layouts and selects panes, and
 // the resident memory each pane costs. A 2 ms precise timer samples the loop: each
 // tick's lateness (the gap to the previous tick less the interval) is one sample.
-// Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench/bench_grid_latency [seconds]
+// Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench/bench_grid_latency [seconds] [group]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,6 +88,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     RegisterVideoTypes();
     const int seconds = argc > 1 ? qMax(5, atoi(argv[1])) : 20;
+    // "group": the first view is the live page's play of a group of every channel, each
+    // once, in the layout that fits them; otherwise 64 panes, channels repeated.
+    const bool group = argc > 2 && qstrcmp(argv[2], "group") == 0;
     QTemporaryDir home;
     if (!bench::StartDemoSite(home.path()))
         return 1;
@@ -107,11 +110,14 @@ int main(int argc, char** argv)
     bench::Wait(200);
     const long rss0 = RssKb();
     grid->InitScreen(0, true, 0);
-    grid->SetPaneLayout(VIDEO_LAYOUT_20);
+    grid->SetPaneLayout(group ? LayoutManager::LayoutForCount(int(channels.size())) : VIDEO_LAYOUT_20);
     bench::Wait(500);
     const long rssIdle = RssKb();
+    const int shownPanes = grid->GetLayoutManager()->m_nShown;
 
-    const QVector<VideoPlay*> panes = grid->GetPanes();
+    QVector<VideoPlay*> panes = grid->GetPanes();
+    if (group)
+        panes.resize(int(channels.size()));
     for (int i = 0; i < panes.size(); ++i)
         panes[i]->PlayLive(channels[size_t(i) % channels.size()], 255);
     QElapsedTimer started;
@@ -163,7 +169,7 @@ int main(int argc, char** argv)
     operatorTimer.stop();
     const std::vector<double>& lateness = loop.Stop();
     std::printf("machine: %s\n", qPrintable(Machine()));
-    std::printf("panes playing: %d of %d (%zu demo channels, automatic stream)\n", playing, int(panes.size()),
+    std::printf("panes playing: %d of %d shown (%zu demo channels, automatic stream)\n", playing, shownPanes,
                 channels.size());
     std::printf("first view: every pane showing a picture %.1f s after the plays were asked for%s\n",
                 firstView / 1000.0, firstView < 0 ? " (not reached in 60 s)" : "");
@@ -178,8 +184,9 @@ int main(int argc, char** argv)
         std::printf("the actions themselves: layout change median %.2f ms, worst %.2f ms; selection median %.2f ms,"
                     " worst %.2f ms\n",
             bench::Percentile(layoutMs, 0.5), layoutMs.back(), bench::Percentile(selectMs, 0.5), selectMs.back());
-    std::printf("resident memory per pane: %.1f KiB idle, %.1f MiB playing (%.0f MiB for all 64 playing panes)\n",
-                (rssIdle - rss0) / 64.0, (rssPlaying - rss0) / 64.0 / 1024.0, (rssPlaying - rss0) / 1024.0);
+    std::printf("resident memory per pane: %.1f KiB idle, %.1f MiB playing (%.0f MiB for all %d playing panes)\n",
+                (rssIdle - rss0) / double(shownPanes), (rssPlaying - rss0) / double(panes.size()) / 1024.0,
+                (rssPlaying - rss0) / 1024.0, int(panes.size()));
     std::fflush(stdout);
     delete grid;
     CServiceManager::GetInstance()->SessionLogout();
