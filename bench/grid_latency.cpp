@@ -127,9 +127,12 @@ int main(int argc, char** argv)
     while (started.elapsed() < 60000) {
         bench::Wait(50);
         playing = 0;
+        // The engine's own state, which the panes hear of by its status events: asking
+        // each pane to refresh would add the GUI thread's work to what is measured.
         for (VideoPlay* pane : panes) {
-            pane->RefreshPlayStatus();
-            playing += pane->GetPlayState().nPlaying ? 1 : 0;
+            CPlayStatusBean state;
+            CServiceManager::GetInstance()->AvPlayGetStatus(pane->GetPlayWnd(), state);
+            playing += state.nPlaying ? 1 : 0;
         }
         if (playing == panes.size()) {
             firstView = started.elapsed();
