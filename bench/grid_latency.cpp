@@ -155,7 +155,7 @@ int main(int argc, char** argv)
         QElapsedTimer action;
         action.start();
         if (step % 2 == 0) {
-            grid->SetPaneLayout(layouts[(step / 2) % 8]);
+            grid->ChooseLayout(layouts[(step / 2) % 8]);
             ++layoutChanges;
         } else {
             grid->SetSelPane((step * 7) % qMax(1, grid->GetLayoutManager()->m_nShown));

@@ -311,9 +311,9 @@ void TstPassengerReal::layoutButtonToggles()
     QVERIFY(chooser->isVisible());
     bar->OnBtnLayoutClicked();
     QVERIFY(!chooser->isVisible());
-    // A chosen layout reaches the grid.
+    // A chosen layout reaches the grid (its new panes made over a few turns).
     emit chooser->OnClickLayout(VIDEO_LAYOUT_11);
-    QCOMPARE(t.Grid()->GetCurLayout(), VIDEO_LAYOUT_11);
+    QTRY_COMPARE_WITH_TIMEOUT(t.Grid()->GetCurLayout(), VIDEO_LAYOUT_11, kServiceWaitMs);
 }
 
 void TstPassengerReal::closeAllStopsPanes()

@@ -661,6 +661,12 @@ void TstVideoChrome::overlayMovies()
     auto* overlay = new VideoPlayStatus(&frame);
     const QList<QPair<QMovie*, QString>> movies{{overlay->GetPausingMovie(), "labelPauseing"},
         {overlay->GetRecordingMovie(), "labelRecStatus"}, {overlay->GetIntercomMovie(), "labelIntercom"}};
+    // A movie runs only while its mark shows.
+    for (const auto& m : movies)
+        QCOMPARE(m.first->state(), QMovie::NotRunning);
+    overlay->SetPausedMark(true);
+    overlay->SetRecordingMark(true);
+    overlay->SetIntercomMark(true);
     for (const auto& m : movies) {
         QVERIFY(m.first->isValid());
         QCOMPARE(m.first->state(), QMovie::Running);
@@ -677,6 +683,9 @@ void TstVideoChrome::overlayMovies()
     QMovie* rec = overlay->GetRecordingMovie();
     const int first = rec->currentFrameNumber();
     QTRY_VERIFY_WITH_TIMEOUT(rec->currentFrameNumber() != first, kServiceWaitMs);
+    overlay->SetPausedMark(false);
+    QCOMPARE(overlay->GetPausingMovie()->state(), QMovie::NotRunning);
+    QCOMPARE(rec->state(), QMovie::Running);
 }
 
 void TstVideoChrome::toolbarForm()
@@ -742,6 +751,12 @@ void TstVideoChrome::speedText()
     QCOMPARE(slider->value(), position);
     // Moving the slider to a new position is heard again through the toolbar.
     QCOMPARE(chosen.count(), code == 6 || position == 3 ? 0 : 1);
+
+    // A speed set before the pop-up is first wanted shows on it when it is made.
+    VideoPlayCtrl fresh(nullptr, &frame);
+    fresh.SetPlaySpeedText(6);
+    fresh.SetPlaySpeedText(code);
+    QCOMPARE(fresh.GetSpeedPopup()->findChild<QSlider*>("playBackVerSlider")->value(), position);
 }
 
 void TstVideoChrome::infoLabel_data()

@@ -35,6 +35,8 @@ private slots:
     void selectionOfASequence();
     void invalidSelection();
     void ensurePanesAndDefaultLayout();
+    void chosenLayoutCreatesPanesOverTurns();
+    void chosenLayoutReplaced();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -328,6 +330,66 @@ void TstVideoManager::ensurePanesAndDefaultLayout()
     g.grid->SetDefaultLayout();
     QCOMPARE(g.grid->GetCurLayout(), VIDEO_LAYOUT_0);
     QCOMPARE(g.Shown(), QList<int>{0});
+}
+
+void TstVideoManager::chosenLayoutCreatesPanesOverTurns()
+{
+    Grid g;
+    g.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g.host));
+    // Few panes to make: at once, like SetPaneLayout.
+    g.grid->ChooseLayout(VIDEO_LAYOUT_8);
+    QCOMPARE(g.grid->GetCurLayout(), VIDEO_LAYOUT_8);
+    QCOMPARE(g.Created(), 6);
+
+    // Many: a batch per turn, the old layout kept until every pane exists.
+    SimControl::ClearCalls();
+    QList<int> made{g.Created()};
+    g.grid->ChooseLayout(VIDEO_LAYOUT_20);
+    made << g.Created();
+    QCOMPARE(g.grid->GetCurLayout(), VIDEO_LAYOUT_8);
+    while (g.grid->GetCurLayout() != VIDEO_LAYOUT_20 && made.size() < 100) {
+        QCoreApplication::processEvents();
+        if (g.Created() != made.last())
+            made << g.Created();
+    }
+    QCOMPARE(g.grid->GetCurLayout(), VIDEO_LAYOUT_20);
+    QCOMPARE(g.Created(), 64);
+    for (int i = 1; i < made.size(); ++i)
+        QVERIFY2(made[i] - made[i - 1] <= VideoManager::kCreateBatch, qPrintable(QString::number(made[i])));
+    QVERIFY(made.size() >= 1 + (64 - 6) / VideoManager::kCreateBatch);
+    // The library hears of all the windows once, and the layout shows them all.
+    QCOMPARE(CallCount("AvSetScreenWnd"), size_t(1));
+    QCOMPARE(int(RegisteredWnds(0).size()), 64);
+    QCOMPARE(SimControl::ScreenLayout(0), 20);
+    QTRY_COMPARE_WITH_TIMEOUT(g.grid->GetLayoutManager()->PendingShows(), 0, kServiceWaitMs);
+    QCOMPARE(g.Shown().size(), 64);
+    QCOMPARE(g.Cell(63), QStringLiteral("7,7,1,1"));
+}
+
+void TstVideoManager::chosenLayoutReplaced()
+{
+    Grid g;
+    // A layout set while the panes of a choice are made wins, and panes made for the
+    // choice are listed when a later layout needs them.
+    g.grid->ChooseLayout(VIDEO_LAYOUT_20);
+    QVERIFY(g.Created() > 4 && g.Created() < 64);
+    g.grid->SetPaneLayout(VIDEO_LAYOUT_11);
+    QCOMPARE(g.grid->GetCurLayout(), VIDEO_LAYOUT_11);
+    const int created = g.Created();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(g.Created(), created);
+    QCOMPARE(g.grid->GetCurLayout(), VIDEO_LAYOUT_11);
+    QCOMPARE(int(RegisteredWnds(0).size()), created);
+
+    // The last choice counts.
+    g.grid->ChooseLayout(VIDEO_LAYOUT_20);
+    g.grid->ChooseLayout(VIDEO_LAYOUT_19);
+    QTRY_COMPARE_WITH_TIMEOUT(g.grid->GetCurLayout(), VIDEO_LAYOUT_19, kServiceWaitMs);
+    QCOMPARE(g.Created(), 36);
+    QCOMPARE(int(RegisteredWnds(0).size()), 36);
+    QCOMPARE(SimControl::ScreenLayout(0), 19);
 }
 
 QTEST_MAIN(TstVideoManager)

@@ -70,7 +70,8 @@ void TstVideoManagerActions::maximiseAndRestore()
 
     emit g.Pane(6)->double_click_pane(6);
     QVERIFY(!g.grid->IsMaximised());
-    QCOMPARE(g.Shown().size(), 16);
+    // The hidden panes come back a batch per turn.
+    QTRY_COMPARE_WITH_TIMEOUT(g.Shown().size(), 16, kServiceWaitMs);
     QCOMPARE(g.Cell(6), QStringLiteral("1,2,1,1"));
     QCOMPARE(SimControl::ScreenLayout(0), 15);
     for (int i = 0; i < 16; ++i)

@@ -56,7 +56,7 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     ui->oVideoPlay->InitScreen(screen, true, 0);
     connect(ui->oVideoPlay, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
     connect(this, &AlarmViewWidget::report_event, this, &AlarmViewWidget::OnReportEvent, Qt::QueuedConnection);
-    connect(m_pLayout, &PlayCtrlLayout::OnClickLayout, ui->oVideoPlay, &VideoManager::SetPaneLayout);
+    connect(m_pLayout, &PlayCtrlLayout::OnClickLayout, ui->oVideoPlay, &VideoManager::ChooseLayout);
     connect(ui->ckLock, &CustomCheck::toggled, this, &AlarmViewWidget::OnLockWindow);
     connect(ui->ckRefresh, &CustomCheck::toggled, this, &AlarmViewWidget::OnAutoRefreshWindow);
     connect(m_pPlayTimer, &QTimer::timeout, this, &AlarmViewWidget::OnTimeout);

@@ -77,7 +77,7 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent), ui(new Ui::Pass
     connect(tree, &LiveVideoChnPanel::play_group, grid, &LiveVideoManager::OnPlayGroup);
     connect(grid, &VideoManager::sel_chn, tree, &DevicePanel::OnSetSelectChn);
     connect(grid, &VideoManager::sig_full_screen, this, &PassengerReal::OnFullScreen);
-    connect(ui->oPassPlayCtrl->GetLayoutPopup(), &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::SetPaneLayout);
+    connect(ui->oPassPlayCtrl->GetLayoutPopup(), &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::ChooseLayout);
     connect(ui->oPassPlayCtrl, &PassengerRealPlayCtrl::sig_closeall, grid, &VideoManager::OnCloseAllInThread);
     connect(ui->oPassPlayCtrl, &PassengerRealPlayCtrl::sig_fullscreen, this, &PassengerReal::OnFullScreen);
     connect(ui->real_chart, &CustomPlotReal::update_axislabel, this, &PassengerReal::OnUpdateXYlabels);

@@ -149,7 +149,7 @@ LiveForm::LiveForm(int screen, QWidget* parent) : PageForm(parent), ui(new Ui::L
     connect(ui->oGroup, &LiveVideoChnPanel::play_group, grid, &LiveVideoManager::OnPlayGroup);
     connect(ui->oPatrol, &PatrolPanel::play_Patrol, grid, &LiveVideoManager::OnPlayPatrol);
     if (PlayCtrlLayout* chooser = ui->oPlayCtrl->GetLayoutPopup())
-        connect(chooser, &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::SetPaneLayout);
+        connect(chooser, &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::ChooseLayout);
     connect(grid, &LiveVideoManager::record_history, ui->oHistory, &HistoryPanel::AddHistoryItems);
     const struct {
         const char* name;

@@ -138,7 +138,7 @@ PlayBackForm::PlayBackForm(int screen, QWidget* parent)
     connect(ui->oCollect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     connect(ui->oGroupPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     if (PlayCtrlLayout* layout = ui->oPlayCtrl->GetLayoutPopup())
-        connect(layout, &PlayCtrlLayout::OnClickLayout, ui->oVideoPlay, &VideoManager::SetPaneLayout);
+        connect(layout, &PlayCtrlLayout::OnClickLayout, ui->oVideoPlay, &VideoManager::ChooseLayout);
 
     Ui::PlaybackPlayctrl* bar = ui->oPlayCtrl->ui;
     connect(bar->btnFull, &QPushButton::clicked, this, &PlayBackForm::OnFullScreen);

@@ -1,6 +1,8 @@
 #include "video_manager.h"
 #include "client_codes.h"
 
+#include <QTimer>
+
 #include "layout_manager.h"
 #include "log_util.h"
 #include "ptz_panel_base.h"
@@ -150,6 +152,7 @@ void VideoManager::SetScreenWnds()
 
 void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E layout)
 {
+    m_eChosenLayout = VIDEO_LAYOUT_NONE;
     if (static_cast<unsigned>(layout) >= static_cast<unsigned>(VIDEO_LAYOUT_GRID)) {
         UI_LOG(3, QStringLiteral("Invalid layout [%1]").arg(int(layout)));
         return;
@@ -172,6 +175,52 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E layout)
         PlaceFisheyePanel(m_nSelPane);
 }
 
+int VideoManager::MissingPanes(VIDEO_LAYOUT_E layout) const
+{
+    const int n = qMin(CCommonUtil::GetWndCountByViewLayout(layout), kMaxPanes);
+    int missing = 0;
+    for (int i = 0; i < n; ++i)
+        missing += m_pVideoPlay[i] ? 0 : 1;
+    return missing;
+}
+
+void VideoManager::ChooseLayout(VIDEO_LAYOUT_E layout)
+{
+    // A pane costs milliseconds to make (its native window and controls): dozens at once
+    // would hold the event loop.
+    if (static_cast<unsigned>(layout) >= static_cast<unsigned>(VIDEO_LAYOUT_GRID)
+        || MissingPanes(layout) <= kCreateBatch) {
+        SetPaneLayout(layout);
+        return;
+    }
+    const bool creating = m_eChosenLayout != VIDEO_LAYOUT_NONE;
+    m_eChosenLayout = layout;
+    if (!creating)
+        CreateChosenPanes();
+}
+
+void VideoManager::CreateChosenPanes()
+{
+    const VIDEO_LAYOUT_E layout = m_eChosenLayout;
+    if (layout == VIDEO_LAYOUT_NONE)
+        return;
+    const int n = qMin(CCommonUtil::GetWndCountByViewLayout(layout), kMaxPanes);
+    int made = 0;
+    for (int i = 0; i < n && made < kCreateBatch; ++i) {
+        if (!m_pVideoPlay[i]) {
+            CreatePane(i);
+            ++made;
+        }
+    }
+    m_bUnlisted = m_bUnlisted || made > 0;
+    // The layout itself on a turn of its own.
+    if (made > 0) {
+        QTimer::singleShot(0, this, &VideoManager::CreateChosenPanes);
+        return;
+    }
+    SetPaneLayout(layout);
+}
+
 void VideoManager::SetPaneLayoutByCount(int n)
 {
     SetPaneLayout(LayoutManager::LayoutForCount(n));
@@ -184,7 +233,7 @@ void VideoManager::SetDefaultLayout()
 
 void VideoManager::EnsurePanes(int n)
 {
-    bool created = false;
+    bool created = m_bUnlisted;
     for (int i = 0; i < qMin(n, kMaxPanes); ++i) {
         if (!m_pVideoPlay[i]) {
             CreatePane(i);
@@ -192,6 +241,7 @@ void VideoManager::EnsurePanes(int n)
         }
     }
     if (created) {
+        m_bUnlisted = false;
         SetScreenWnds();
         UpdatePaneList();
     }

@@ -34,7 +34,9 @@ public:
     // The face live tab's screen, whose default is one pane.
     static constexpr int kSinglePaneScreen = 9;
     // Hidden panes a layout change shows per event-loop turn.
-    static constexpr int kShowBatch = 16;
+    static constexpr int kShowBatch = 8;
+    // Panes the operator's choice of layout creates per event-loop turn.
+    static constexpr int kCreateBatch = 4;
     static const char* const kPaneStyle;
     static const char* const kSelectedPaneStyle;
 
@@ -92,6 +94,9 @@ public slots:
     virtual void OnDoubleClickPane(int i);
     void OnCloseAllInThread();
     void SetPaneLayout(VIDEO_LAYOUT_E layout);
+    // The operator's choice of layout: the panes it lacks are created a batch per turn of
+    // the event loop, then the layout is set. SetPaneLayout before then replaces the choice.
+    void ChooseLayout(VIDEO_LAYOUT_E layout);
     void OnShowPtz(int i);
     void OnSysCfg();
     void OnViewCameraInfo(int i);
@@ -145,4 +150,10 @@ protected:
 
 private:
     void BuildPanels();
+    void CreateChosenPanes();
+    int MissingPanes(VIDEO_LAYOUT_E layout) const;
+
+    VIDEO_LAYOUT_E m_eChosenLayout = VIDEO_LAYOUT_NONE;
+    // Panes created for a choice but not yet handed to the library and the layout manager.
+    bool m_bUnlisted = false;
 };

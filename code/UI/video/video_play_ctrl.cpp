@@ -46,14 +46,8 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, QWidget* parent) : QWidget(parent), ui
     // Out of sight until the pane shows it over a pane with video.
     hide();
 
-    speakerPopup = new VideoVolume(true, false, this);
-    speakerPopup->hide();
-    talkPopup = new VideoVolume(true, true, this);
-    talkPopup->hide();
-    speedPopup = new VideoSpeed(this);
     infoTimer = new QTimer();
     connect(infoTimer, &QTimer::timeout, this, &VideoPlayCtrl::OnUpdateCamInfo);
-    connect(speedPopup, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
     connect(ui->btnSound, &QPushButton::clicked, this, &VideoPlayCtrl::OnSoundClicked);
     connect(ui->btnIntercom, &QPushButton::clicked, this, &VideoPlayCtrl::OnIntercomClicked);
     ui->btnSound->installEventFilter(this);
@@ -91,28 +85,62 @@ void VideoPlayCtrl::SetPlaySpeedText(int speed)
         if (FORWARD_SPEED_VALUE[i] != speed)
             continue;
         ui->btnSpeed->setText(FORWARD_SPEED_TEXT[i] + QStringLiteral("x"));
-        speedPopup->SetSliderValue(i);
+        speedIndex = i;
+        if (speedPopup)
+            speedPopup->SetSliderValue(i);
     }
+}
+
+// The pop-ups are made when first wanted: a grid makes up to 64 toolbars at once.
+VideoVolume* VideoPlayCtrl::GetSpeakerPopup() const
+{
+    if (!speakerPopup) {
+        speakerPopup = new VideoVolume(true, false, const_cast<VideoPlayCtrl*>(this));
+        speakerPopup->hide();
+    }
+    return speakerPopup;
+}
+
+VideoVolume* VideoPlayCtrl::GetTalkPopup() const
+{
+    if (!talkPopup) {
+        talkPopup = new VideoVolume(true, true, const_cast<VideoPlayCtrl*>(this));
+        talkPopup->hide();
+    }
+    return talkPopup;
+}
+
+VideoSpeed* VideoPlayCtrl::GetSpeedPopup() const
+{
+    if (!speedPopup) {
+        auto* self = const_cast<VideoPlayCtrl*>(this);
+        speedPopup = new VideoSpeed(self);
+        if (speedIndex >= 0)
+            speedPopup->SetSliderValue(speedIndex);
+        connect(speedPopup, &VideoSpeed::setPlaySpeed, self, &VideoPlayCtrl::setPlaySpeed);
+    }
+    return speedPopup;
 }
 
 void VideoPlayCtrl::on_btnSpeed_clicked()
 {
+    VideoSpeed* popup = GetSpeedPopup();
     const QPoint at = mapToGlobal(ui->btnSpeed->pos());
-    speedPopup->move(at.x(), at.y() - speedPopup->height());
-    speedPopup->show();
+    popup->move(at.x(), at.y() - popup->height());
+    popup->show();
 }
 
 void VideoPlayCtrl::OnSoundClicked(bool checked)
 {
     emit set_sound(checked);
-    if (!checked)
+    if (!checked && speakerPopup)
         speakerPopup->hide();
 }
 
 void VideoPlayCtrl::OnIntercomClicked(bool checked)
 {
     emit set_intercom(checked);
-    if (!checked)
+    if (!checked && talkPopup)
         talkPopup->hide();
 }
 
@@ -125,17 +153,16 @@ bool VideoPlayCtrl::eventFilter(QObject* watched, QEvent* event)
     VideoVolume* other = nullptr;
     if (watched == ui->btnSound) {
         button = ui->btnSound;
-        popup = speakerPopup;
-        other = talkPopup;
     } else if (watched == ui->btnIntercom) {
         button = ui->btnIntercom;
-        popup = talkPopup;
-        other = speakerPopup;
     }
     if (!button || !button->isChecked())
         return false;
+    popup = button == ui->btnSound ? GetSpeakerPopup() : GetTalkPopup();
+    other = button == ui->btnSound ? talkPopup : speakerPopup;
 
-    other->hide();
+    if (other)
+        other->hide();
     const QRect r = button->geometry();
     const QPoint at(
         (r.left() + r.right()) / 2 - popup->width() / 2, r.top() - popup->height());
@@ -188,7 +215,8 @@ void VideoPlayCtrl::hideEvent(QHideEvent* event)
 
 void VideoPlayCtrl::HidePopups()
 {
-    speakerPopup->hide();
-    talkPopup->hide();
-    speedPopup->hide();
+    for (QWidget* popup : {static_cast<QWidget*>(speakerPopup), static_cast<QWidget*>(talkPopup),
+             static_cast<QWidget*>(speedPopup)})
+        if (popup)
+            popup->hide();
 }

@@ -35,9 +35,10 @@ public:
     // The speed button and pop-up follow a forward-speed code; other codes change nothing.
     void SetPlaySpeedText(int speed);
 
-    VideoVolume* GetSpeakerPopup() const { return speakerPopup; }
-    VideoVolume* GetTalkPopup() const { return talkPopup; }
-    VideoSpeed* GetSpeedPopup() const { return speedPopup; }
+    // Made on first use.
+    VideoVolume* GetSpeakerPopup() const;
+    VideoVolume* GetTalkPopup() const;
+    VideoSpeed* GetSpeedPopup() const;
     QTimer* GetInfoTimer() const { return infoTimer; }
 
     // Owned; the status bean reaches the buttons through it.
@@ -64,9 +65,10 @@ protected:
 private:
     void HidePopups();
 
-    VideoVolume* speakerPopup;
-    VideoVolume* talkPopup;
-    VideoSpeed* speedPopup;
+    mutable VideoVolume* speakerPopup = nullptr;
+    mutable VideoVolume* talkPopup = nullptr;
+    mutable VideoSpeed* speedPopup = nullptr;
+    int speedIndex = -1; // the speed pop-up's slider, kept until the pop-up is made
     QTimer* infoTimer;
     N_HWND videoWnd;
     bool hidden = true;

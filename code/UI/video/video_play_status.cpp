@@ -34,9 +34,7 @@ VideoPlayStatus::VideoPlayStatus(QWidget* parent) : QWidget(parent), ui(new Ui::
     ui->labelPauseing->setMovie(pausingMovie);
     ui->labelRecStatus->setMovie(recordingMovie);
     ui->labelIntercom->setMovie(intercomMovie);
-    pausingMovie->start();
-    recordingMovie->start();
-    intercomMovie->start();
+    // A movie runs only while its mark shows (UpdateMarks).
     // No translucent background: under X such a child over the native video window
     // shows stale pixels instead of its marks.
 }
@@ -92,16 +90,20 @@ void VideoPlayStatus::SetCloseVisible(bool visible)
 void VideoPlayStatus::UpdateMarks()
 {
     int count = 0;
-    auto place = [&count](QWidget* mark, bool wanted) {
+    auto place = [&count](QWidget* mark, bool wanted, QMovie* movie = nullptr) {
         mark->setVisible(wanted);
+        if (movie && wanted && movie->state() != QMovie::Running)
+            movie->start();
+        else if (movie && !wanted)
+            movie->stop();
         if (wanted)
             ++count;
     };
-    place(ui->labelRecStatus, localRecording || centralRecording);
-    place(ui->labelPauseing, paused);
+    place(ui->labelRecStatus, localRecording || centralRecording, recordingMovie);
+    place(ui->labelPauseing, paused, pausingMovie);
     place(ui->btnClose, closeVisible);
     place(ui->labelInstant, instantPlayback);
-    place(ui->labelIntercom, intercom);
+    place(ui->labelIntercom, intercom, intercomMovie);
     if (count > 0) {
         show();
         resize(count * kCell, height());
