@@ -15,6 +15,21 @@
 #include "video_ptz_manager.h"
 #include "video_seq_display.h"
 
+namespace {
+
+// Panes a layout places in the grid.
+int PaneCount(VIDEO_LAYOUT_E layout)
+{
+    return qMin(CCommonUtil::GetWndCountByViewLayout(layout), VideoManager::kMaxPanes);
+}
+
+bool IsGridLayout(VIDEO_LAYOUT_E layout)
+{
+    return static_cast<unsigned>(layout) < static_cast<unsigned>(VIDEO_LAYOUT_GRID);
+}
+
+} // namespace
+
 const char* const VideoManager::kPaneStyle = "#VideoFrame{border:1px solid #263040;}";
 const char* const VideoManager::kSelectedPaneStyle = "#VideoFrame{border:2px solid #ffb94b;}";
 
@@ -153,7 +168,7 @@ void VideoManager::SetScreenWnds()
 void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E layout)
 {
     m_eChosenLayout = VIDEO_LAYOUT_NONE;
-    if (static_cast<unsigned>(layout) >= static_cast<unsigned>(VIDEO_LAYOUT_GRID)) {
+    if (!IsGridLayout(layout)) {
         UI_LOG(3, QStringLiteral("Invalid layout [%1]").arg(int(layout)));
         return;
     }
@@ -161,7 +176,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E layout)
         return;
     if (m_bMaximised)
         LeaveMaximise();
-    const int n = qMin(CCommonUtil::GetWndCountByViewLayout(layout), kMaxPanes);
+    const int n = PaneCount(layout);
     EnsurePanes(n);
     m_pLayoutMgr->SetLayout(layout, false);
     m_eLayout = layout;
@@ -177,7 +192,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E layout)
 
 int VideoManager::MissingPanes(VIDEO_LAYOUT_E layout) const
 {
-    const int n = qMin(CCommonUtil::GetWndCountByViewLayout(layout), kMaxPanes);
+    const int n = PaneCount(layout);
     int missing = 0;
     for (int i = 0; i < n; ++i)
         missing += m_pVideoPlay[i] ? 0 : 1;
@@ -188,8 +203,7 @@ void VideoManager::ChooseLayout(VIDEO_LAYOUT_E layout)
 {
     // A pane costs milliseconds to make (its native window and controls): dozens at once
     // would hold the event loop.
-    if (static_cast<unsigned>(layout) >= static_cast<unsigned>(VIDEO_LAYOUT_GRID)
-        || MissingPanes(layout) <= kCreateBatch) {
+    if (!IsGridLayout(layout) || MissingPanes(layout) <= kCreateBatch) {
         SetPaneLayout(layout);
         return;
     }
@@ -204,7 +218,7 @@ void VideoManager::CreateChosenPanes()
     const VIDEO_LAYOUT_E layout = m_eChosenLayout;
     if (layout == VIDEO_LAYOUT_NONE)
         return;
-    const int n = qMin(CCommonUtil::GetWndCountByViewLayout(layout), kMaxPanes);
+    const int n = PaneCount(layout);
     int made = 0;
     for (int i = 0; i < n && made < kCreateBatch; ++i) {
         if (!m_pVideoPlay[i]) {

@@ -92,32 +92,26 @@ void VideoPlayCtrl::SetPlaySpeedText(int speed)
 }
 
 // The pop-ups are made when first wanted: a grid makes up to 64 toolbars at once.
-VideoVolume* VideoPlayCtrl::GetSpeakerPopup() const
+VideoVolume* VideoPlayCtrl::VolumePopup(VideoVolume*& popup, bool micRow)
 {
-    if (!speakerPopup) {
-        speakerPopup = new VideoVolume(true, false, const_cast<VideoPlayCtrl*>(this));
-        speakerPopup->hide();
+    if (!popup) {
+        popup = new VideoVolume(true, micRow, this);
+        popup->hide();
     }
-    return speakerPopup;
+    return popup;
 }
 
-VideoVolume* VideoPlayCtrl::GetTalkPopup() const
-{
-    if (!talkPopup) {
-        talkPopup = new VideoVolume(true, true, const_cast<VideoPlayCtrl*>(this));
-        talkPopup->hide();
-    }
-    return talkPopup;
-}
+VideoVolume* VideoPlayCtrl::GetSpeakerPopup() { return VolumePopup(speakerPopup, false); }
 
-VideoSpeed* VideoPlayCtrl::GetSpeedPopup() const
+VideoVolume* VideoPlayCtrl::GetTalkPopup() { return VolumePopup(talkPopup, true); }
+
+VideoSpeed* VideoPlayCtrl::GetSpeedPopup()
 {
     if (!speedPopup) {
-        auto* self = const_cast<VideoPlayCtrl*>(this);
-        speedPopup = new VideoSpeed(self);
+        speedPopup = new VideoSpeed(this);
         if (speedIndex >= 0)
             speedPopup->SetSliderValue(speedIndex);
-        connect(speedPopup, &VideoSpeed::setPlaySpeed, self, &VideoPlayCtrl::setPlaySpeed);
+        connect(speedPopup, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
     }
     return speedPopup;
 }
@@ -148,20 +142,12 @@ bool VideoPlayCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Enter)
         return false;
-    QPushButton* button = nullptr;
-    VideoVolume* popup = nullptr;
-    VideoVolume* other = nullptr;
-    if (watched == ui->btnSound) {
-        button = ui->btnSound;
-    } else if (watched == ui->btnIntercom) {
-        button = ui->btnIntercom;
-    }
+    const bool speaker = watched == ui->btnSound;
+    QPushButton* button = speaker ? ui->btnSound : watched == ui->btnIntercom ? ui->btnIntercom : nullptr;
     if (!button || !button->isChecked())
         return false;
-    popup = button == ui->btnSound ? GetSpeakerPopup() : GetTalkPopup();
-    other = button == ui->btnSound ? talkPopup : speakerPopup;
-
-    if (other)
+    VideoVolume* popup = speaker ? GetSpeakerPopup() : GetTalkPopup();
+    if (VideoVolume* other = speaker ? talkPopup : speakerPopup)
         other->hide();
     const QRect r = button->geometry();
     const QPoint at(
@@ -169,7 +155,7 @@ bool VideoPlayCtrl::eventFilter(QObject* watched, QEvent* event)
     popup->move(mapToGlobal(at));
     CVoiceStateInfo voice;
     CServiceManager::GetInstance()->AvGetVoiceStatus(voice);
-    if (popup == speakerPopup)
+    if (speaker)
         popup->SetVoiceState(true, voice.nSpeakerVol, false, voice.nMicVol);
     else
         popup->SetVoiceState(voice.nTalkSpeaker != 0, voice.nSpeakerVol, voice.nTalkMic != 0, voice.nMicVol);

@@ -36,9 +36,9 @@ public:
     void SetPlaySpeedText(int speed);
 
     // Made on first use.
-    VideoVolume* GetSpeakerPopup() const;
-    VideoVolume* GetTalkPopup() const;
-    VideoSpeed* GetSpeedPopup() const;
+    VideoVolume* GetSpeakerPopup();
+    VideoVolume* GetTalkPopup();
+    VideoSpeed* GetSpeedPopup();
     QTimer* GetInfoTimer() const { return infoTimer; }
 
     // Owned; the status bean reaches the buttons through it.
@@ -64,10 +64,11 @@ protected:
 
 private:
     void HidePopups();
+    VideoVolume* VolumePopup(VideoVolume*& popup, bool micRow);
 
-    mutable VideoVolume* speakerPopup = nullptr;
-    mutable VideoVolume* talkPopup = nullptr;
-    mutable VideoSpeed* speedPopup = nullptr;
+    VideoVolume* speakerPopup = nullptr;
+    VideoVolume* talkPopup = nullptr;
+    VideoSpeed* speedPopup = nullptr;
     int speedIndex = -1; // the speed pop-up's slider, kept until the pop-up is made
     QTimer* infoTimer;
     N_HWND videoWnd;
