@@ -179,6 +179,8 @@ function(halvern_test name)
         add_test(NAME ${name} COMMAND ${name})
         set(platform offscreen)
     endif()
+    # No session bus: without an address libdbus forks a child to look for one when the
+    # first window shows, and in a threaded sanitized process that child can hang.
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
-        "QT_QPA_PLATFORM=${platform};LANG=C.UTF-8;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
+        "QT_QPA_PLATFORM=${platform};LANG=C.UTF-8;DBUS_SESSION_BUS_ADDRESS=disabled:;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
 endfunction()
