@@ -1,9 +1,11 @@
 #include "media_player.h"
+#include "media_work_gate.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <cmath>
+#include <optional>
 
 #include "media_source.h"
 #include "sim_files.h"
@@ -17,16 +19,17 @@ namespace {
 
 qint64 WallMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-// Players decode and scale at the lowest nice value: sixty-four of them together weigh
-// less than the GUI thread, yet still run beside other busy work. HALVERN_PLAYER_NICE
-// (0 to 19) sets another; the tests play at 0, so that busy work beside them does not
-// starve the pictures they wait for.
+// Players run at the GUI thread's priority: what keeps the GUI thread first is the work
+// gate, which lets no more players decode or scale at once than there are cores. A
+// player at a low priority that lost its core while holding a lock the GUI thread
+// wanted (the heap's, the memory map's) kept it for hundreds of milliseconds beside
+// other busy work. HALVERN_PLAYER_NICE (0 to 19) sets a nice value all the same.
 int PlayerNice()
 {
     static const int nice = [] {
         bool ok = false;
         const int value = qEnvironmentVariableIntValue("HALVERN_PLAYER_NICE", &ok);
-        return ok && value >= 0 && value <= 19 ? value : 19;
+        return ok && value >= 0 && value <= 19 ? value : 0;
     }();
     return nice;
 }
@@ -369,13 +372,21 @@ int MediaPlayer::Decode(const AVPacket* pkt)
 {
     if (!m_decoder)
         return AVERROR(EINVAL);
-    int rc = avcodec_send_packet(m_decoder.get(), pkt);
+    MediaWorkGate& gate = MediaWorkGate::Players();
+    int rc;
+    // The first picture comes in the packet's turn.
+    std::optional<MediaWorkGate::Turn> turn(std::in_place, gate);
+    rc = avcodec_send_packet(m_decoder.get(), pkt);
     if (rc < 0 && rc != AVERROR_EOF) {
+        turn.reset();
         SimLog::Internal(2, QStringLiteral("media: decoder: %1").arg(AvErrorText(rc)));
         return rc;
     }
     for (;;) {
+        if (!turn)
+            turn.emplace(gate);
         rc = avcodec_receive_frame(m_decoder.get(), m_frame.get());
+        turn.reset();
         if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
             return 0;
         if (rc < 0) {
@@ -548,14 +559,21 @@ void MediaPlayer::OnFrame(AVFrame* frame)
             m_clockWallUs = now;
             m_clockPts = pts;
         }
-        const int64_t due = m_clockWallUs + int64_t((pts - m_clockPts) / std::fabs(speed) * 1e6);
+        int64_t due = m_clockWallUs + int64_t((pts - m_clockPts) / std::fabs(speed) * 1e6);
         // Behind by more than two pictures (the machine cannot keep up): the picture is
-        // dropped unscaled, once one has been shown.
+        // dropped unscaled, once one has been shown. A player that stays behind shows
+        // every few pictures one and keeps time from it, so that a steady delay (its turn
+        // to decode among many) does not drop every picture.
         if (m_delivered && av_gettime_relative() - due > int64_t(2 * m_frameSeconds * 1e6)) {
-            ++m_box->dropped;
-            m_lastPts = pts;
-            return;
+            if (++m_lateRun <= kMaxLateRun) {
+                ++m_box->dropped;
+                m_lastPts = pts;
+                return;
+            }
+            m_clockWallUs = due = av_gettime_relative();
+            m_clockPts = pts;
         }
+        m_lateRun = 0;
         // Wait in short slices so that a command is taken up at once.
         while (!m_stop) {
             const int64_t left = due - av_gettime_relative();
@@ -590,6 +608,8 @@ void MediaPlayer::Deliver(const AVFrame* frame, qint64 playMs)
         else
             h = qMax(2, int(w / aspect + 0.5) & ~1);
     }
+    // Scaler, buffer and scaling in one turn.
+    const MediaWorkGate::Turn turn(MediaWorkGate::Players());
     m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
                                         AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32,
                                         SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));

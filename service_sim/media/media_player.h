@@ -178,6 +178,8 @@ private:
     double m_discardBelow = -1;   // exact seek: timeline seconds shown from
     bool m_unpaced = false;       // backward play shows key frames at its own pace
     bool m_clockSet = false;
+    static constexpr int kMaxLateRun = 4; // late pictures dropped in a row before one shows
+    int m_lateRun = 0;
     qint64 m_clockWallUs = 0;
     double m_clockPts = 0;
     double m_lastPts = 0;

@@ -10,6 +10,7 @@
 
 #include "media_clip.h"
 #include "media_fixture.h"
+#include "media_work_gate.h"
 #include "test_site.h"
 
 class TstMediaEngine : public QObject
@@ -57,6 +58,8 @@ private slots:
     void paneShowsTheMovingSyntheticPicture_data();
     void paneShowsTheMovingSyntheticPicture();
     void slowGuiDropsPicturesInsteadOfQueueing();
+    void workGateBoundsAndQueues();
+    void steadilyLatePlayerStillShows();
     void stopReturnsQuickly_data();
     void stopReturnsQuickly();
     void destroyedWindowStopsItsPlayer();
@@ -163,6 +166,80 @@ void TstMediaEngine::slowGuiDropsPicturesInsteadOfQueueing()
         QVERIFY(!box->pending.isNull());
     }
     QVERIFY(WaitShown(*box, shown + 5));
+}
+
+// The gate never lets more than its slots in, and serves those in line in their order.
+void TstMediaEngine::workGateBoundsAndQueues()
+{
+    MediaWorkGate gate(2);
+    std::atomic<int> inside{0}, most{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 6; ++t)
+        workers.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                const MediaWorkGate::Turn turn(gate);
+                const int now = ++inside;
+                for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) { }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                --inside;
+            }
+        });
+    for (auto& w : workers)
+        w.join();
+    QVERIFY2(most <= 2, qPrintable(QString::number(most)));
+
+    // Two slots: two enter at once, the next three wait in line.
+    gate.Enter();
+    gate.Enter();
+    std::mutex orderMutex;
+    std::vector<int> order;
+    std::vector<std::thread> line;
+    for (int t = 0; t < 3; ++t) {
+        line.emplace_back([&, t] {
+            gate.Enter();
+            {
+                std::lock_guard<std::mutex> lock(orderMutex);
+                order.push_back(t);
+            }
+            gate.Leave();
+        });
+        QTRY_COMPARE(gate.Waiting(), t + 1);
+    }
+    gate.Leave();
+    for (auto& w : line)
+        w.join();
+    gate.Leave();
+    QCOMPARE(order, (std::vector<int>{0, 1, 2}));
+}
+
+// Every slot of the players' gate taken, one turn let through every 25 ms: a live
+// player gets fewer turns than its pictures need, stays late, and still shows some.
+void TstMediaEngine::steadilyLatePlayerStillShows()
+{
+    Pane pane(200, 150);
+    MediaEngine::Instance().Start(pane.Handle(), Live(kEncodeH264), MediaEngine::kLive);
+    auto box = MediaEngine::Instance().Box(pane.Handle());
+    QVERIFY(WaitShown(*box, 3));
+    MediaWorkGate& gate = MediaWorkGate::Players();
+    std::atomic<bool> done{false};
+    std::thread holder([&] {
+        while (!done) {
+            for (int i = 0; i < gate.Slots(); ++i)
+                gate.Enter();
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            // The first slot let go goes to the player in line, the others come back.
+            for (int i = 0; i < gate.Slots(); ++i)
+                gate.Leave();
+        }
+    });
+    QTest::qWait(2000);
+    const qint64 shown = box->shown;
+    const qint64 dropped = box->dropped;
+    QTest::qWait(3000);
+    done = true;
+    holder.join();
+    QVERIFY2(box->dropped > dropped, "the player never fell behind");
+    QVERIFY2(box->shown - shown >= 5, qPrintable(QString::number(box->shown - shown)));
 }
 
 void TstMediaEngine::stopReturnsQuickly_data()
