@@ -1,5 +1,4 @@
 #include "media_player.h"
-#include "media_work_gate.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -8,6 +7,7 @@
 #include <optional>
 
 #include "media_source.h"
+#include "media_work_gate.h"
 #include "sim_files.h"
 #include "sim_log.h"
 
@@ -373,10 +373,9 @@ int MediaPlayer::Decode(const AVPacket* pkt)
     if (!m_decoder)
         return AVERROR(EINVAL);
     MediaWorkGate& gate = MediaWorkGate::Players();
-    int rc;
-    // The first picture comes in the packet's turn.
+    // The packet and its first picture take one turn, each further picture one more.
     std::optional<MediaWorkGate::Turn> turn(std::in_place, gate);
-    rc = avcodec_send_packet(m_decoder.get(), pkt);
+    int rc = avcodec_send_packet(m_decoder.get(), pkt);
     if (rc < 0 && rc != AVERROR_EOF) {
         turn.reset();
         SimLog::Internal(2, QStringLiteral("media: decoder: %1").arg(AvErrorText(rc)));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <thread>
@@ -232,13 +233,16 @@ void TstMediaEngine::steadilyLatePlayerStillShows()
                 gate.Leave();
         }
     });
-    QTest::qWait(2000);
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        holder.join();
+    });
+    // Once behind, thirty pictures dropped: one in five is shown all the same.
+    const qint64 before = box->dropped;
+    QTRY_VERIFY_WITH_TIMEOUT(box->dropped > before, kServiceWaitMs);
     const qint64 shown = box->shown;
     const qint64 dropped = box->dropped;
-    QTest::qWait(3000);
-    done = true;
-    holder.join();
-    QVERIFY2(box->dropped > dropped, "the player never fell behind");
+    QTRY_VERIFY_WITH_TIMEOUT(box->dropped - dropped >= 30, kServiceWaitMs);
     QVERIFY2(box->shown - shown >= 5, qPrintable(QString::number(box->shown - shown)));
 }
 
