@@ -12,6 +12,8 @@ extern "C" {
 #include <QString>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -55,4 +57,13 @@ inline void MediaQuietLog()
 inline void MediaLowerThreadPriority(int nice)
 {
     setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), nice);
+}
+
+// Marks the calling thread as batch work: the scheduler never lets it preempt a running
+// thread when it wakes, so a chain of freshly woken players cannot keep a preempted GUI
+// thread waiting for a core. Its nice value stays.
+inline void MediaBatchThread()
+{
+    sched_param param {};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
 }

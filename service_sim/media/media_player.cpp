@@ -19,11 +19,12 @@ namespace {
 
 qint64 WallMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-// Players run at the GUI thread's priority: what keeps the GUI thread first is the work
-// gate, which lets no more players decode or scale at once than there are cores. A
-// player at a low priority that lost its core while holding a lock the GUI thread
-// wanted (the heap's, the memory map's) kept it for hundreds of milliseconds beside
-// other busy work. HALVERN_PLAYER_NICE (0 to 19) sets a nice value all the same.
+// Players run at the GUI thread's priority, as batch threads: what keeps the GUI thread
+// first is the work gate, which lets no more players decode or scale at once than there
+// are cores, and a batch thread woken never preempts it. A player at a low priority that
+// lost its core while holding a lock the GUI thread wanted (the heap's, the memory map's)
+// kept it for hundreds of milliseconds beside other busy work. HALVERN_PLAYER_NICE (0 to
+// 19) sets a nice value all the same.
 int PlayerNice()
 {
     static const int nice = [] {
@@ -246,6 +247,7 @@ void MediaPlayer::CloseSource()
 void MediaPlayer::Run()
 {
     MediaLowerThreadPriority(PlayerNice());
+    MediaBatchThread();
     m_pkt.reset(av_packet_alloc());
     m_frame.reset(av_frame_alloc());
     int retryMs = 250;

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sched.h>
 #include <thread>
 
 #include "media_clip.h"
@@ -48,6 +49,14 @@ private:
         while (box.shown < count && t.elapsed() < ms)
             QTest::qWait(10);
         return box.shown >= count;
+    }
+    // Threads of this process scheduled as batch work.
+    static int BatchThreads()
+    {
+        int n = 0;
+        for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            n += sched_getscheduler(tid.toInt()) == SCHED_BATCH ? 1 : 0;
+        return n;
     }
 
 private slots:
@@ -167,6 +176,9 @@ void TstMediaEngine::slowGuiDropsPicturesInsteadOfQueueing()
         QVERIFY(!box->pending.isNull());
     }
     QVERIFY(WaitShown(*box, shown + 5));
+    // The player is batch work, which never preempts the GUI thread when it wakes.
+    QCOMPARE(sched_getscheduler(0), int(SCHED_OTHER));
+    QCOMPARE(BatchThreads(), 1);
 }
 
 // The gate never lets more than its slots in, and serves those in line in their order.
