@@ -23,8 +23,9 @@ inline CHN_ID MakeChnId(DEV_ID dev, int number)
     return (static_cast<long long>(number) << 32) | (dev & 0xFFFFFFFFLL);
 }
 
-// Pages of the main window.
-enum TAB_PAGE_E {
+// Pages of the main window. Fixed to int: a page number from outside may be anything,
+// which is refused.
+enum TAB_PAGE_E : int {
     TAB_HOME = 0,
     TAB_LIVE_1 = 1,
     TAB_LIVE_2 = 2,

@@ -90,7 +90,7 @@ private slots:
     void locate_data();
     void locate();
     void locateTurnsFilterOn();
-    void eventFilter();
+    void serviceEventFilter();
     void bursts_data();
     void bursts();
     void mapChanged();
@@ -362,7 +362,7 @@ void TstMapForm::locateTurnsFilterOn()
 
 // 35 passes only while the page shows; 53, 54 and 58 always; showing the page refreshes
 // the channel states and the tree once. Copies still queued when the page goes are freed.
-void TstMapForm::eventFilter()
+void TstMapForm::serviceEventFilter()
 {
     QVERIFY(Open(false));
     QSignalSpy reported(&Page(), &MapForm::report_event);

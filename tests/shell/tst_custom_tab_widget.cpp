@@ -8,6 +8,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
 
 #include "custom_tab_widget.h"
 #include "frame_central.h"
@@ -169,12 +170,12 @@ private slots:
     void dropOfUnknownPageRefused();
 
 private:
-    TestSite* m_site = nullptr;
+    std::unique_ptr<TestSite> m_site;
 };
 
 void TstCustomTabWidget::initTestCase()
 {
-    m_site = new TestSite;
+    m_site = std::make_unique<TestSite>();
     QVERIFY(m_site->IsValid());
 }
 

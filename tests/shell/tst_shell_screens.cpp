@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
 
 #include "app_startup.h"
 #include "about_dlg.h"
@@ -55,12 +56,12 @@ private slots:
     void dialogs();
 
 private:
-    TestSite* m_site = nullptr;
+    std::unique_ptr<TestSite> m_site;
 };
 
 void TstShellScreens::initTestCase()
 {
-    m_site = new TestSite;
+    m_site = std::make_unique<TestSite>();
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
     QFile qss(QStringLiteral(HALVERN_SOURCE_DIR "/res/style_halvern.qss"));

@@ -4,6 +4,7 @@
 #include "alarm_config_wall.h"
 #include "client_codes.h"
 #include "ui_alarm_config_form.h"
+#include "video_types.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "map_widget.h"
 #include "pop_info.h"
 #include "ui_map_form.h"
+#include "video_types.h"
 #include "widget_form.h"
 
 namespace {

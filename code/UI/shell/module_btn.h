@@ -13,8 +13,9 @@ namespace Ui {
 class ModuleBtn;
 }
 
-// Modules of the home page and of the title bar's system menu.
-enum PAGE_BTN_E {
+// Modules of the home page and of the title bar's system menu. Fixed to int: a module
+// number from outside may be anything, which is refused.
+enum PAGE_BTN_E : int {
     BTN_CONTROL_PANEL = 0,
     BTN_LIVE = 1,
     BTN_PLAYBACK = 2,

@@ -35,12 +35,12 @@ WallScene* WallOperateForm::CurScene(const char* szNoWall, const char* szNoScene
     WallVideoWall* pWall = ui->oWallArea->GetCurWall();
     if (!pWall) {
         if (szNoWall)
-            UI_LOG(4, szNoWall);
+            UI_LOG(4, "%s", szNoWall);
         return nullptr;
     }
     WallScene* pScene = pWall->GetScene();
     if (!pScene && szNoScene)
-        UI_LOG(4, szNoScene);
+        UI_LOG(4, "%s", szNoScene);
     return pScene;
 }
 
