@@ -201,8 +201,14 @@ void TstPaneEvents::otherWindowsNeverReach()
 {
     VideoPlay pane(true, 0, 0);
     VideoPlay other(true, 1, 0);
-    QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
     QSignalSpy refreshed(&pane, &VideoPlay::refresh_status);
+    QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
+    // The play's own reports (started, first picture) come first: on a loaded machine
+    // the second may come well after the play state says live.
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 2, kServiceWaitMs);
+    QVERIFY(SimControl::FlushEvents());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    refreshed.clear();
     Raise(63, WndWord(other), 2020, 0);
     Raise(62, WndWord(other), 0, 0);
     QVERIFY(Label(pane)->text().isEmpty());

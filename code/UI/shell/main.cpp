@@ -78,7 +78,8 @@ int main(int argc, char* argv[])
     if (imported != 0)
         AppStartup::ReportImportFailure(imported);
 
-    auto* splash = new SplashScreen;
+    // Freed on every way out, the early ones included.
+    std::unique_ptr<SplashScreen> splash(new SplashScreen);
     splash->show();
     QCoreApplication::processEvents();
 
@@ -89,14 +90,14 @@ int main(int argc, char* argv[])
         return started;
     }
 
-    const int loginResult = AppStartup::LoginAtStartup(frame, splash, language);
+    const int loginResult = AppStartup::LoginAtStartup(frame, splash.get(), language);
     if (loginResult >= 0)
         return loginResult;
 
     LoginDlg::GetInstance()->CheckCollectRoot();
     frame->showMax(true);
     frame->RestoreState();
-    delete splash;
+    splash.reset();
     frame->show();
     app.exec();
 
