@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "alarm_record_form.h"
@@ -17,6 +18,7 @@
 #include "frame_pop.h"
 #include "frame_statue.h"
 #include "live_form.h"
+#include "live_video_manager.h"
 #include "login_cloud_device.h"
 #include "login_dlg.h"
 #include "map_form.h"
@@ -31,6 +33,7 @@
 #include "task_reports.h"
 #include "task_window.h"
 #include "ui_frame.h"
+#include "video_play.h"
 
 namespace {
 
@@ -75,6 +78,30 @@ void DragBy(QWidget* w, const QPoint& from, const QPoint& by)
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, from + by);
 }
 
+// Where the video windows of a page's panes stand: each pane's video area has a window of
+// its own whose id is the one the pane plays into, the pane and its frame have none, and
+// the area's window hangs directly under the page's top-level window. Empty when all hold.
+QString VideoWindowFaults(QWidget* page)
+{
+    QWindow* top = page->window()->windowHandle();
+    if (!top || !page->window()->internalWinId())
+        return QStringLiteral("the page's window has no native window");
+    const QList<VideoPlay*> panes = page->findChildren<VideoPlay*>();
+    if (panes.isEmpty())
+        return QStringLiteral("no panes");
+    for (VideoPlay* pane : panes) {
+        QWidget* area = pane->findChild<QWidget*>(QStringLiteral("oVideoPlayArea"));
+        const WId id = WId(reinterpret_cast<quintptr>(pane->GetPlayWnd()));
+        if (!area || !area->windowHandle() || area->internalWinId() != id || QWidget::find(id) != area)
+            return QStringLiteral("a video area lost the window it plays into");
+        if (pane->internalWinId() || area->parentWidget()->internalWinId())
+            return QStringLiteral("a pane or its frame is native");
+        if (area->windowHandle()->parent() != top)
+            return QStringLiteral("a video window hangs under another window");
+    }
+    return QString();
+}
+
 } // namespace
 
 class TstFrameWindow : public QObject
@@ -101,6 +128,7 @@ private slots:
     void auxiliaryWindowLifecycle();
     void auxiliaryWindowGeometry();
     void fullScreenHidesWindows();
+    void videoWindowsFollowTheirPage();
 
     void maximiseAndRestore();
     void popPlacement();
@@ -457,6 +485,59 @@ void TstFrameWindow::fullScreenHidesWindows()
     QVERIFY(aux->isVisible());
     emit frame.Page(TAB_LIVE_1)->sig_full_screen(TAB_LIVE_1, false);
     QVERIFY(frame.isVisible());
+}
+
+// A live page playing, taken to a window already shown, to a window shown after it, and
+// back each time, the windows being deleted: its video windows go along and keep their ids.
+void TstFrameWindow::videoWindowsFollowTheirPage()
+{
+    Frame& frame = *m_fx->frame;
+    CCustomTabWidget* tabs = frame.MainTabBar();
+    frame.show();
+    frame.OpenPage(TAB_LIVE_1);
+    auto* page = qobject_cast<LiveForm*>(frame.Page(TAB_LIVE_1));
+    QVERIFY(page);
+    auto* grid = page->findChild<LiveVideoManager*>(QStringLiteral("oVideoPlay"));
+    QVERIFY(grid);
+    VideoPlay* pane = grid->GetPanes().at(0);
+    const N_HWND played = pane->GetPlayWnd();
+    // Plays a camera in the first pane until pictures are shown in its window.
+    const auto plays = [&] {
+        const long long shown = SimControl::RenderedFrames(played);
+        pane->PlayLive(MakeChnId(3, 1), 1);
+        return QTest::qWaitFor([&] { return SimControl::RenderedFrames(played) > shown + 2; }, kServiceWaitMs);
+    };
+    QVERIFY(plays());
+    QCOMPARE(VideoWindowFaults(page), QString());
+
+    for (bool shownFirst : {true, false}) {
+        tabs->ClosePage(TAB_LIVE_1, false);
+        QPointer<AuxiliaryMonitorForm> aux;
+        if (shownFirst) {
+            frame.OnDragTabOut(TAB_USER);
+            aux = frame.AuxWindows().first();
+            QVERIFY(aux->isVisible());
+            aux->AddPage(TAB_LIVE_1);
+        } else {
+            emit tabs->dragTab_out(TAB_LIVE_1);
+            aux = frame.AuxWindows().first();
+        }
+        QCOMPARE(page->window(), aux.data());
+        QVERIFY(page->isVisible());
+        QCOMPARE(VideoWindowFaults(page), QString());
+        QVERIFY(plays());
+
+        aux->Title()->CloseButton()->click();
+        FrameFixture::DeferredDeletes();
+        QVERIFY(aux.isNull());
+        QCOMPARE(page->window(), &frame);
+        QCOMPARE(VideoWindowFaults(page), QString());
+        frame.OpenPage(TAB_LIVE_1);
+        QVERIFY(page->isVisible());
+        QCOMPARE(VideoWindowFaults(page), QString());
+        QCOMPARE(pane->GetPlayWnd(), played);
+        QVERIFY(plays());
+    }
 }
 
 void TstFrameWindow::maximiseAndRestore()

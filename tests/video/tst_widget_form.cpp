@@ -111,8 +111,13 @@ void TstWidgetForm::paneFillsDialog()
     VideoPlayDlg* dlg = form.GetVideoPlayDlg();
     QVERIFY(dlg->isVisible());
     QVERIFY(!dlg->isWindow());
-    QWidget* pane = dlg->GetPane();
-    QVERIFY(pane->testAttribute(Qt::WA_NativeWindow));
+    VideoPlay* pane = dlg->GetPane();
+    // The video is drawn into the window of the pane's video area; the pane has none.
+    QWidget* area = pane->findChild<QWidget*>(QStringLiteral("oVideoPlayArea"));
+    QVERIFY(area);
+    QCOMPARE(area->internalWinId(), WId(reinterpret_cast<quintptr>(pane->GetPlayWnd())));
+    QVERIFY(area->internalWinId());
+    QVERIFY(!pane->internalWinId());
     QVERIFY(!pane->acceptDrops());
     QCOMPARE(pane->geometry(), QRect(QPoint(0, 0), dlg->size()));
     QCOMPARE(dlg->width(), 498);
