@@ -46,12 +46,18 @@ std::vector<SimControl::Call> CallsWith(const std::string& operation, const std:
     return out;
 }
 
+// Lets the panes handle the events raised so far.
+void DeliverEvents()
+{
+    QVERIFY(SimControl::FlushEvents());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 // Raises a player event and lets the pane handle it.
 void Raise(int type, long long w1, long long w2, long long w3)
 {
     SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, type, w1, w2, w3);
-    QVERIFY(SimControl::FlushEvents());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    DeliverEvents();
 }
 
 bool PlayLiveAndWait(VideoPlay& pane, CHN_ID chn, int stream)
@@ -206,8 +212,7 @@ void TstPaneEvents::otherWindowsNeverReach()
     // The play's own reports (started, first picture) come first: on a loaded machine
     // the second may come well after the play state says live.
     QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 2, kServiceWaitMs);
-    QVERIFY(SimControl::FlushEvents());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    DeliverEvents();
     refreshed.clear();
     Raise(63, WndWord(other), 2020, 0);
     Raise(62, WndWord(other), 0, 0);
