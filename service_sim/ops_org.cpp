@@ -117,16 +117,36 @@ int ListChannels(CServiceManagerPrivate* d, const QString& owners, long long own
                  const QString& condition, std::list<CChannelBean>& channels)
 {
     QMutexLocker lock(&d->store.Mutex());
-    if (!Exists(d, owners, owner))
-        return SVC_ERR_NOT_FOUND;
     channels.clear();
-    if (kind == kKindDevicesOnly)
-        return SVC_OK;
-    // A tree build asks once per device: the statement is prepared once.
-    if (!d->store.Read(QLatin1String(kChannelSelect) + condition, {owner, kind, qint64(mask), qint64(mask)},
-                       [&channels](QSqlQuery& q) { ReadChannels(q, channels); }))
-        return SVC_ERR_FAILED;
-    return SVC_OK;
+    // Kept until anything is written to the store, here or by another program.
+    auto& cache = d->channelLists;
+    static const QStringList kRead = {QStringLiteral("channels"), QStringLiteral("devices"), QStringLiteral("orgs"),
+        QStringLiteral("logic_orgs"), QStringLiteral("logic_channels")};
+    const QByteArray mark = d->store.ChangeMark(kRead);
+    if (mark.isEmpty() || mark != cache.mark) {
+        cache.lists.clear();
+        cache.mark = mark;
+    }
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5").arg(owners).arg(owner).arg(kind).arg(mask).arg(condition);
+    const auto kept = cache.lists.constFind(key);
+    if (kept != cache.lists.constEnd()) {
+        channels = kept->second;
+        return kept->first;
+    }
+    int rc = SVC_OK;
+    if (!Exists(d, owners, owner)) {
+        rc = SVC_ERR_NOT_FOUND;
+    } else if (kind != kKindDevicesOnly) {
+        // A tree build asks once per device: the statement is prepared once.
+        if (!d->store.Read(QLatin1String(kChannelSelect) + condition, {owner, kind, qint64(mask), qint64(mask)},
+                           [&channels](QSqlQuery& q) { ReadChannels(q, channels); })) {
+            channels.clear();
+            return SVC_ERR_FAILED;
+        }
+    }
+    if (!mark.isEmpty())
+        cache.lists.insert(key, {rc, channels});
+    return rc;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 // State of the stand-in behind CServiceManager.
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
 #include <atomic>
 #include <deque>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -84,6 +86,12 @@ public:
     std::atomic<bool> closed{false};
 
     SimStore store;
+    // Channel lists as read while the store's change mark stood at mark, by query; guarded
+    // by the store's mutex. A device tree asks for every kind of every device, often.
+    struct ChannelLists {
+        QByteArray mark;
+        QHash<QString, std::pair<int, std::list<CChannelBean>>> lists;
+    } channelLists;
     SimNotifier notifier;
     SimClock clock;
 

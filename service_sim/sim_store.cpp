@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThreadStorage>
@@ -167,6 +168,7 @@ void SimStore::SetPath(const QString& file)
     QMutexLocker lock(&m_mutex);
     m_path = file;
     m_generation = ++g_generation;
+    ++m_otherWrites;
     // This thread's connection goes now; other threads reopen theirs on next use.
     if (Connections().hasLocalData())
         Connections().setLocalData(nullptr);
@@ -282,6 +284,7 @@ bool SimStore::Exec(const QString& sql, const QVariantList& binds, QSqlQuery* re
     QMutexLocker lock(&m_mutex);
     if (m_closed || (m_transactions > 0 && m_transactionFailed))
         return false;
+    NoteWrite(sql);
     const bool ok = result ? ExecNow(sql, binds, result) : ExecPrepared(sql, binds, nullptr);
     if (!ok && m_transactions > 0)
         m_transactionFailed = true;
@@ -374,6 +377,42 @@ bool SimStore::ExecPrepared(const QString& sql, const QVariantList& binds, const
     return true;
 }
 
+void SimStore::NoteWrite(const QString& sql)
+{
+    if (sql.startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive))
+        return;
+    // The table a plain INSERT, UPDATE or DELETE names; the store has no triggers.
+    static const QRegularExpression kTarget(
+        QStringLiteral("^(?:INSERT(?: OR \\w+)? INTO|REPLACE INTO|UPDATE(?: OR \\w+)?|DELETE FROM) (\\w+)[ (]"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch target = kTarget.match(sql);
+    if (target.hasMatch())
+        ++m_tableWrites[target.captured(1).toLower()];
+    else
+        ++m_otherWrites;
+}
+
+QByteArray SimStore::ChangeMark(const QStringList& tables)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_closed || m_transactions > 0)
+        return QByteArray();
+    const QSqlDatabase db = Db();
+    Connection* conn = Connections().hasLocalData() ? Connections().localData() : nullptr;
+    if (!db.isOpen() || !conn || conn->generation != m_generation.load())
+        return QByteArray();
+    // Counts the commits of other connections, of this program or another, seen by this one.
+    qint64 version = -1;
+    if (!ExecPrepared(QStringLiteral("PRAGMA data_version"), {},
+                      [&version](QSqlQuery& q) { version = q.next() ? q.value(0).toLongLong() : -1; })
+        || version < 0)
+        return QByteArray();
+    quint64 writes = m_otherWrites;
+    for (const QString& table : tables)
+        writes += m_tableWrites.value(table);
+    return conn->name.toLatin1() + ':' + QByteArray::number(version) + ':' + QByteArray::number(writes);
+}
+
 QVariant SimStore::Value(const QString& sql, const QVariantList& binds)
 {
     QVariant value;
@@ -401,6 +440,8 @@ SimTransaction::SimTransaction(SimStore& store) : m_store(store), m_lock(&store.
 
 SimTransaction::~SimTransaction()
 {
+    // Its statements were counted; what it wrote through the connection itself was not.
+    ++m_store.m_otherWrites;
     if (m_open && !m_nested)
         m_store.Db().rollback();
     else if (m_open)

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <atomic>
@@ -39,6 +40,10 @@ public:
     bool Read(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read);
     // The first column of the first row, or an invalid QVariant.
     QVariant Value(const QString& sql, const QVariantList& binds = {});
+    // Changes whenever what this thread reads from the tables may have changed: a write
+    // through the store in this process, or a commit by another connection or program.
+    // Empty inside a transaction or when the store cannot be read: keep nothing read then.
+    QByteArray ChangeMark(const QStringList& tables);
 
 private:
     bool Migrate(QSqlDatabase& db, int version);
@@ -57,6 +62,11 @@ private:
     bool m_transactionFailed = false;
     std::atomic<bool> m_closed{false};
     std::atomic<int> m_generation{0};
+    // Writes of each table by statements naming it; other writes (any table) and
+    // transactions ended count in m_otherWrites.
+    QHash<QString, quint64> m_tableWrites;
+    quint64 m_otherWrites = 0;
+    void NoteWrite(const QString& sql);
 };
 
 // A transaction on this thread's connection: rolled back unless committed. Once a

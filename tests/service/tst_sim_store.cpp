@@ -3,6 +3,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
 #include <functional>
@@ -77,6 +79,7 @@ private slots:
     void lockedStartWaitsOncePerCall();
     void callsDuringShutdownFail();
     void readsSeeOtherThreadsWrites();
+    void channelListsFollowEveryWriter();
 };
 
 void TstSimStore::brokenStoreKeepsSettings_data()
@@ -398,6 +401,57 @@ void TstSimStore::readsSeeOtherThreadsWrites()
         QCOMPARE(svc->GetChnInfo(camera, channel), 0);
         QCOMPARE(channel.nStatus, status);
     }
+}
+
+// A device's channel list after writes by this thread, another thread and another
+// program's connection to the file, each seen by the next list.
+void TstSimStore::channelListsFollowEveryWriter()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const long long camera = MakeChnId(3, 1);
+    auto listed = [&](CChannelBean& found) {
+        std::list<CChannelBean> channels;
+        if (svc->DevGetChannelList(3, CHN_TYPE_VIDEO, 0, channels) != 0)
+            return false;
+        for (const CChannelBean& channel : channels)
+            if (channel.lId == camera) {
+                found = channel;
+                return true;
+            }
+        return false;
+    };
+    CChannelBean first;
+    QVERIFY(listed(first));
+    const int status = first.nStatus == 0 ? 1 : 0;
+    CChannelBean now;
+
+    QVERIFY(SimControl::SetChannelStatus(camera, status));
+    QVERIFY(listed(now));
+    QCOMPARE(now.nStatus, status);
+
+    LongLivedThread worker;
+    bool written = false;
+    worker.Run([&] { written = SimControl::SetChannelStatus(camera, first.nStatus); });
+    QVERIFY(written);
+    QVERIFY(listed(now));
+    QCOMPARE(now.nStatus, first.nStatus);
+
+    const QString other = QStringLiteral("another program");
+    auto otherProgram = [&](const QString& sql) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(SimControl::StorePath());
+        const bool ok = db.open() && QSqlQuery(db).exec(sql);
+        db.close();
+        return ok;
+    };
+    auto forget = qScopeGuard([&] { QSqlDatabase::removeDatabase(other); });
+    QVERIFY(otherProgram(QStringLiteral("UPDATE channels SET name = 'Renamed elsewhere' WHERE id = %1").arg(camera)));
+    QVERIFY(listed(now));
+    QCOMPARE(QString::fromStdString(now.strName), QStringLiteral("Renamed elsewhere"));
+    QVERIFY(otherProgram(QStringLiteral("DELETE FROM channels WHERE id = %1").arg(camera)));
+    QVERIFY(!listed(now));
 }
 
 QTEST_GUILESS_MAIN(TstSimStore)
