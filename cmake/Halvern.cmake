@@ -156,6 +156,7 @@ endfunction()
 # time limit is CTest's (300 s unless raised); Qt Test's own limit per function (five
 # minutes) is set past the longest of those, so that it never ends a slow run first.
 set(HALVERN_TEST_FUNCTION_TIMEOUT 1800000)
+file(STRINGS ${CMAKE_SOURCE_DIR}/tests/costs.txt HALVERN_TEST_COSTS REGEX "^tst_")
 function(halvern_test name)
     cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -183,4 +184,11 @@ function(halvern_test name)
     # first window shows, and in a threaded sanitized process that child can hang.
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
         "QT_QPA_PLATFORM=${platform};LANG=C.UTF-8;DBUS_SESSION_BUS_ADDRESS=disabled:;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
+    # The costliest start first, also in a new build folder (tests/costs.txt).
+    list(FILTER HALVERN_TEST_COSTS INCLUDE REGEX "^${name} ")
+    if(HALVERN_TEST_COSTS)
+        string(REPLACE " " ";" cost "${HALVERN_TEST_COSTS}")
+        list(GET cost 1 cost)
+        set_tests_properties(${name} PROPERTIES COST ${cost})
+    endif()
 endfunction()
