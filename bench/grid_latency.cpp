@@ -179,8 +179,9 @@ int main(int argc, char** argv)
     std::printf("operator: %d layout changes, %d selections in %d s\n", layoutChanges, selections, seconds);
     std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", lateness.size(),
         bench::Percentile(lateness, 0.5), bench::Percentile(lateness, 0.99), lateness.back());
-    std::printf("the GUI thread ran %.2f ms of the worst gap; its most CPU between two samples %.2f ms\n",
-        loop.WorstGapCpuMs(), loop.MostGapCpuMs());
+    std::printf("the GUI thread ran %.2f ms of the worst gap and waited %.2f ms of it for a core; its most CPU"
+                " between two samples %.2f ms\n",
+        loop.WorstGapCpuMs(), loop.WorstGapCoreWaitMs(), loop.MostGapCpuMs());
     std::sort(layoutMs.begin(), layoutMs.end());
     std::sort(selectMs.begin(), selectMs.end());
     if (!layoutMs.empty() && !selectMs.empty())

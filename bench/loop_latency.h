@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <vector>
@@ -45,19 +46,29 @@ public:
         QObject::connect(&m_tick, &QTimer::timeout, [this] {
             const qint64 now = m_wall.nsecsElapsed();
             const double cpu = ThreadCpuMs();
+            const double waited = CoreWaitMs();
             if (m_last >= 0) {
                 const double late = std::max(0.0, (now - m_last) / 1e6 - kIntervalMs);
                 m_lateness.push_back(late);
                 if (late > m_worst) {
                     m_worst = late;
                     m_worstCpuMs = cpu - m_lastCpu;
+                    m_worstWaitMs = waited - m_lastWait;
                 }
                 m_mostCpuMs = std::max(m_mostCpuMs, cpu - m_lastCpu);
             }
             m_last = now;
             m_lastCpu = cpu;
+            m_lastWait = waited;
         });
     }
+    ~LoopLatency()
+    {
+        if (m_schedstat)
+            std::fclose(m_schedstat);
+    }
+    LoopLatency(const LoopLatency&) = delete;
+    LoopLatency& operator=(const LoopLatency&) = delete;
     void Start()
     {
         m_wall.start();
@@ -78,6 +89,10 @@ public:
     // The most CPU time the GUI thread spent between two samples: its longest work
     // without a turn of the loop, whatever the machine's other load.
     double MostGapCpuMs() const { return m_mostCpuMs; }
+    // The time the GUI thread was ready to run in the longest gap but waited for a core
+    // (the kernel's scheduler statistics; -1 where it keeps none). The rest of the gap
+    // less its CPU time it waited on something else: the X server, a lock.
+    double WorstGapCoreWaitMs() const { return m_worstWaitMs; }
 
 private:
     static double ThreadCpuMs()
@@ -87,7 +102,20 @@ private:
         return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
     }
 
+    // This thread's run-queue time, from the second field of its schedstat.
+    double CoreWaitMs()
+    {
+        if (!m_schedstat)
+            m_schedstat = std::fopen("/proc/thread-self/schedstat", "r");
+        unsigned long long run = 0, wait = 0;
+        if (!m_schedstat || std::fseek(m_schedstat, 0, SEEK_SET) != 0
+            || std::fscanf(m_schedstat, "%llu %llu", &run, &wait) != 2)
+            return -1;
+        return wait / 1e6;
+    }
+
     static constexpr int kIntervalMs = 2;
+    std::FILE* m_schedstat = nullptr;
     QTimer m_tick;
     QElapsedTimer m_wall;
     qint64 m_last = -1;
@@ -96,6 +124,8 @@ private:
     double m_worst = -1;
     double m_worstCpuMs = 0;
     double m_mostCpuMs = 0;
+    double m_lastWait = 0;
+    double m_worstWaitMs = -1;
 };
 
 } // namespace bench

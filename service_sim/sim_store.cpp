@@ -108,6 +108,8 @@ struct Statement {
 
 // Statements kept per connection; texts beyond these are prepared at each use.
 const int kMaxStatements = 256;
+// Statement texts whose written table is kept.
+const int kMaxWriteTargets = 512;
 
 struct Connection {
     QString name;
@@ -381,15 +383,22 @@ void SimStore::NoteWrite(const QString& sql)
 {
     if (sql.startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive))
         return;
-    // The table a plain INSERT, UPDATE or DELETE names; the store has no triggers.
-    static const QRegularExpression kTarget(
-        QStringLiteral("^(?:INSERT(?: OR \\w+)? INTO|REPLACE INTO|UPDATE(?: OR \\w+)?|DELETE FROM) (\\w+)[ (]"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch target = kTarget.match(sql);
-    if (target.hasMatch())
-        ++m_tableWrites[target.captured(1).toLower()];
-    else
+    // The table a plain INSERT, UPDATE or DELETE names (the store has no triggers); an
+    // empty name for any other statement. A few texts are run again and again.
+    auto target = m_writeTargets.constFind(sql);
+    if (target == m_writeTargets.constEnd()) {
+        static const QRegularExpression kTarget(
+            QStringLiteral("^(?:INSERT(?: OR \\w+)? INTO|REPLACE INTO|UPDATE(?: OR \\w+)?|DELETE FROM) (\\w+)[ (]"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = kTarget.match(sql);
+        if (m_writeTargets.size() >= kMaxWriteTargets)
+            m_writeTargets.clear();
+        target = m_writeTargets.insert(sql, match.hasMatch() ? match.captured(1).toLower() : QString());
+    }
+    if (target->isEmpty())
         ++m_otherWrites;
+    else
+        ++m_tableWrites[*target];
 }
 
 QByteArray SimStore::ChangeMark(const QStringList& tables)

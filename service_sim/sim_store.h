@@ -65,6 +65,7 @@ private:
     // Writes of each table by statements naming it; other writes (any table) and
     // transactions ended count in m_otherWrites.
     QHash<QString, quint64> m_tableWrites;
+    QHash<QString, QString> m_writeTargets;
     quint64 m_otherWrites = 0;
     void NoteWrite(const QString& sql);
 };
