@@ -118,7 +118,7 @@ int ListChannels(CServiceManagerPrivate* d, const QString& owners, long long own
 {
     QMutexLocker lock(&d->store.Mutex());
     channels.clear();
-    // Kept until anything is written to the store, here or by another program.
+    // Kept until one of the tables read is written, here or by another program.
     auto& cache = d->channelLists;
     static const QStringList kRead = {QStringLiteral("channels"), QStringLiteral("devices"), QStringLiteral("orgs"),
         QStringLiteral("logic_orgs"), QStringLiteral("logic_channels")};

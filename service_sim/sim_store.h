@@ -2,10 +2,10 @@
 // The stand-in's SQLite store. Each thread uses its own connection to the one
 // file; a recursive mutex serialises every use. Every statement binds its values.
 
+#include <QHash>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <atomic>
