@@ -167,14 +167,16 @@ function(halvern_test name)
     halvern_pch(${name} TEST)
     if(T_XVFB)
         # Each test starts looking for a free display at a number of its own: tests run in
-        # parallel, and two xvfb-run -a started at once can pick the same display.
+        # parallel, and two xvfb-run -a started at once can pick the same display. No reset
+        # when the last client leaves: a loaded server resetting refuses whoever connects then,
+        # and a program test's window-tree polls leave it without clients many times a second.
         get_property(display GLOBAL PROPERTY HALVERN_XVFB_DISPLAY)
         if(NOT display)
             set(display 110)
         endif()
         math(EXPR next "${display} + 10")
         set_property(GLOBAL PROPERTY HALVERN_XVFB_DISPLAY ${next})
-        add_test(NAME ${name} COMMAND xvfb-run -a -n ${display} -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+        add_test(NAME ${name} COMMAND xvfb-run -a -n ${display} -s "-screen 0 1920x1080x24 -noreset" $<TARGET_FILE:${name}>)
         set(platform xcb)
     else()
         add_test(NAME ${name} COMMAND ${name})

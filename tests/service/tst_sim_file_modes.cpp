@@ -226,12 +226,12 @@ void TstSimFileModes::programFilesPrivateAfterLoginAndExit()
             program.waitForFinished(10000);
         }
     });
+    QByteArray output;
     {
         const Umask restricted(022);
-        program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
-        QVERIFY(program.waitForStarted(10000));
+        program.setProgram(QStringLiteral(HALVERN_CLIENT_PATH));
+        QVERIFY2(StartUntilWindow(program, "\"Demo VMS            \"", &output), output.constData());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"Demo VMS            \""), kServiceWaitMs);
     ::kill(pid_t(program.processId()), SIGTERM);
     QVERIFY(program.waitForFinished(kServiceWaitMs));
     QCOMPARE(program.exitCode(), 0);

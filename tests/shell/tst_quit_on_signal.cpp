@@ -68,11 +68,11 @@ void TstQuitOnSignal::endsThroughClosePath()
     program.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
-    QByteArray earlierOutput;
-    const auto stop = qScopeGuard([&program, &clock, &earlierOutput] {
+    QByteArray output;
+    const auto stop = qScopeGuard([&program, &clock, &output] {
         if (QTest::currentTestFailed()) {
             qInfo("after %lld ms; program output:\n%s%s\nwindows:\n%s", clock.elapsed(),
-                  earlierOutput.constData(), program.readAll().constData(), qPrintable(XWindowTree()));
+                  output.constData(), program.readAll().constData(), qPrintable(XWindowTree()));
         }
         if (program.state() != QProcess::NotRunning) {
             program.kill();
@@ -81,27 +81,9 @@ void TstQuitOnSignal::endsThroughClosePath()
     });
     const QString window = autoLogin ? QStringLiteral("\"Demo VMS            \"")
                                      : QStringLiteral("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x");
-    // Generous waits: a loaded sanitized build starts and ends slowly. A plain loop, so that a
-    // window that never comes fails here with the program's output rather than at the watchdog.
-    // A loaded X server now and then refuses a new client; such a start is tried again.
-    bool shown = false;
-    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
-        program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
-        QVERIFY(program.waitForStarted(10000));
-        QElapsedTimer waited;
-        waited.start();
-        while (!(shown = XWindowTree().contains(window)) && waited.elapsed() < 120000
-               && program.state() == QProcess::Running)
-            QTest::qWait(200);
-        if (shown || program.state() == QProcess::Running)
-            break;
-        const QByteArray output = program.readAll();
-        earlierOutput += output;
-        if (!output.contains("could not connect to display"))
-            break;
-        qInfo("the X server refused the program; starting it again");
-    }
-    QVERIFY2(shown, "the program's window never appeared");
+    // Generous waits: a loaded sanitized build starts and ends slowly.
+    program.setProgram(QStringLiteral(HALVERN_CLIENT_PATH));
+    QVERIFY2(StartUntilWindow(program, window, &output), "the program's window never appeared");
     qInfo("window after %lld ms", clock.restart());
     const QString socket = env.value("XDG_RUNTIME_DIR") + QStringLiteral("/HalvernClient.socket");
     QVERIFY(QFile::exists(socket));

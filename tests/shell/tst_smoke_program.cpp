@@ -25,10 +25,11 @@ void TstSmokeProgram::showsLoginDialog()
     QTemporaryDir home;
     QProcess program;
     program.setProcessEnvironment(ProgramEnvironment(home.path(), "xcb"));
-    program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
-    QVERIFY(program.waitForStarted(10000));
+    program.setProgram(QStringLiteral(HALVERN_CLIENT_PATH));
+    QByteArray output;
     // The login dialog: 550 pixels wide, untitled (X shows the program's name).
-    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x"), 120000);
+    QVERIFY2(StartUntilWindow(program, "\"HalvernClient\": (\"HalvernClient\" \"HalvernClient\")  550x", &output),
+             output.constData());
     QVERIFY(!XWindowTree().contains("\"Demo VMS            \""));
     QCOMPARE(program.state(), QProcess::Running);
     Stop(program);
@@ -42,9 +43,9 @@ void TstSmokeProgram::autoLoginShowsMainWindow()
     QVERIFY(PrepareAutoLogin(env.value("SVCSIM_HOME")));
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
-    QVERIFY(program.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(XWindowTree().contains("\"Demo VMS            \""), 120000);
+    program.setProgram(QStringLiteral(HALVERN_CLIENT_PATH));
+    QByteArray output;
+    QVERIFY2(StartUntilWindow(program, "\"Demo VMS            \"", &output), output.constData());
     QCOMPARE(program.state(), QProcess::Running);
     Stop(program);
 }

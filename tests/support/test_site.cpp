@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +81,24 @@ QString XWindowTree()
     xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
     xwininfo.waitForFinished(10000);
     return QString::fromUtf8(xwininfo.readAllStandardOutput());
+}
+
+bool StartUntilWindow(QProcess& program, const QString& window, QByteArray* output, int ms)
+{
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start();
+    if (!program.waitForStarted(10000))
+        return false;
+    // A plain loop by the clock: QTRY counts its pauses, and each look at the tree
+    // starts a process.
+    QElapsedTimer waited;
+    waited.start();
+    bool shown = false;
+    while (!(shown = XWindowTree().contains(window)) && waited.elapsed() < ms && program.state() == QProcess::Running)
+        QTest::qWait(200);
+    if (!shown)
+        *output += program.readAll();
+    return shown;
 }
 
 void UseSmallMediaClips()

@@ -2,6 +2,7 @@
 // A fresh demo site in a temporary folder for one test case, and what tests
 // commonly ask of the stand-in.
 
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <functional>
@@ -60,6 +61,11 @@ bool PrepareAutoLogin(const QString& svcHome);
 
 // The window tree of the test's X display (xwininfo -root -tree).
 QString XWindowTree();
+
+// Starts the program set on the process (its channels merged) and waits, by the clock,
+// until a line of the window tree contains window. False when the program ended or the
+// wait passed, with what it printed added to output.
+bool StartUntilWindow(QProcess& program, const QString& window, QByteArray* output, int ms = kServiceWaitMs);
 
 // Synthetic cameras of 160 x 120 pixels on every stream and 2-second clips: encoding
 // full-size clips dominates a loaded sanitized run.
