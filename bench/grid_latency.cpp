@@ -21,6 +21,7 @@
 #include "demo_site.h"
 #include "layout_manager.h"
 #include "loop_latency.h"
+#include "scheduler_turns.h"
 #include "sim_control.h"
 #include "svc_devices.h"
 #include "svc_manager.h"
@@ -86,6 +87,8 @@ std::vector<CHN_ID> VideoChannels()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the client does.
+    SchedulerTurns::ShortenForThisThread();
     RegisterVideoTypes();
     const int seconds = argc > 1 ? qMax(5, atoi(argv[1])) : 20;
     // "group": the first view is the live page's play of a group of every channel, each

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 #include <map>
 #include <vector>
 
@@ -64,8 +66,8 @@ public:
     }
     ~LoopLatency()
     {
-        if (m_schedstat)
-            std::fclose(m_schedstat);
+        if (m_schedstat >= 0)
+            ::close(m_schedstat);
     }
     LoopLatency(const LoopLatency&) = delete;
     LoopLatency& operator=(const LoopLatency&) = delete;
@@ -102,20 +104,26 @@ private:
         return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
     }
 
-    // This thread's run-queue time, from the second field of its schedstat.
+    // This thread's run-queue time, from the second field of its schedstat. Read whole at
+    // offset 0 each time: the kernel writes the figures afresh for such a read, where a
+    // buffered stream would hand back its first copy.
     double CoreWaitMs()
     {
-        if (!m_schedstat)
-            m_schedstat = std::fopen("/proc/thread-self/schedstat", "r");
+        if (m_schedstat < 0)
+            m_schedstat = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+        char text[128];
+        const ssize_t size = m_schedstat < 0 ? -1 : ::pread(m_schedstat, text, sizeof text - 1, 0);
         unsigned long long run = 0, wait = 0;
-        if (!m_schedstat || std::fseek(m_schedstat, 0, SEEK_SET) != 0
-            || std::fscanf(m_schedstat, "%llu %llu", &run, &wait) != 2)
+        if (size <= 0)
+            return -1;
+        text[size] = 0;
+        if (std::sscanf(text, "%llu %llu", &run, &wait) != 2)
             return -1;
         return wait / 1e6;
     }
 
     static constexpr int kIntervalMs = 2;
-    std::FILE* m_schedstat = nullptr;
+    int m_schedstat = -1;
     QTimer m_tick;
     QElapsedTimer m_wall;
     qint64 m_last = -1;

@@ -20,6 +20,7 @@
 #include "media_clip.h"
 #include "media_engine.h"
 #include "media_source.h"
+#include "scheduler_turns.h"
 
 namespace {
 
@@ -163,6 +164,8 @@ void Run(int windows, int stream, const QSize& size, const QString& folder, int 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the client does.
+    SchedulerTurns::ShortenForThisThread();
     QTemporaryDir dir;
     const int seconds = argc > 1 ? qMax(2, atoi(argv[1])) : 6;
     // A second argument runs one case only: 1, 16, 64 (704x576) or 1080 (16 of 1920x1080).

@@ -123,6 +123,8 @@ void TstVideoManager::largerAndSmallerLayouts()
     QCOMPARE(int(RegisteredWnds(0).size()), 16);
     QCOMPARE(SimControl::ScreenLayout(0), 15);
     QCOMPARE(LastScreenState(0), std::make_pair(15, -1LL));
+    // New panes are shown a batch per turn.
+    QTRY_COMPARE_WITH_TIMEOUT(g.grid->GetLayoutManager()->PendingShows(), 0, kServiceWaitMs);
     QCOMPARE(g.Shown().size(), 16);
     QCOMPARE(g.Cell(15), QStringLiteral("3,3,1,1"));
 

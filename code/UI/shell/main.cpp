@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "log_util.h"
 #include "login_dlg.h"
+#include "scheduler_turns.h"
 #include "single_application.h"
 #include "splash_screen.h"
 #include "svc_common_util.h"
@@ -36,6 +37,9 @@ int main(int argc, char* argv[])
     RegisterVideoTypes();
 
     SingleApplication app(argc, argv);
+    // Once the X event reader exists: it keeps the kernel's turn, and the threads made
+    // from here on (pane workers, players) take the GUI thread's.
+    SchedulerTurns::ShortenForThisThread();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.isRunning())
         return 0;

@@ -118,7 +118,11 @@ void VideoManager::CreatePane(int i)
     }
     if (m_pVideoPlay[i])
         return;
-    auto* pane = new VideoPlay(m_bLive, i, m_nScreenId, nullptr, 3);
+    // Made in the grid's widget and hidden until a layout shows it. A pane made without a
+    // parent is a window of its own until the grid takes it: on X, making that window and
+    // moving the video area's window out of it cost several round trips to the server.
+    auto* pane = new VideoPlay(m_bLive, i, m_nScreenId, this, 3);
+    pane->hide();
     pane->setStyleSheet(QString::fromLatin1(kPaneStyle));
     m_pVideoPlay[i] = pane;
     m_hWnds[i] = pane->GetPlayWnd();
