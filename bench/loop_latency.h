@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
-#include <unistd.h>
 #include <map>
+#include <unistd.h>
 #include <vector>
 
 namespace bench {

@@ -65,7 +65,6 @@ void TstQuitOnSignal::endsThroughClosePath()
         QVERIFY(PrepareAutoLogin(env.value("SVCSIM_HOME")));
     QProcess program;
     program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
     QByteArray output;
