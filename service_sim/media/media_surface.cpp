@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "media_player.h"
+#include "media_work_gate.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ QTimer* PollTimer()
 
 void MediaSurface::PollAll()
 {
+    MediaWorkGate::Players().Beat();
     // Taking a picture only schedules a repaint: the list stays as it is.
     for (MediaSurface* s : Surfaces()) {
         if (s->m_box->ready)
@@ -67,8 +69,10 @@ MediaSurface::~MediaSurface()
 {
     auto& all = Surfaces();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    if (all.empty())
+    if (all.empty()) {
         PollTimer()->stop();
+        MediaWorkGate::Players().Unbeat();
+    }
     m_box->targetWidth = 0;
     m_box->targetHeight = 0;
     if (onGone)
@@ -85,8 +89,9 @@ bool MediaSurface::eventFilter(QObject* watched, QEvent* event)
 void MediaSurface::UpdateTarget()
 {
     const qreal dpr = devicePixelRatioF();
-    m_box->targetWidth = qMax(0, int(width() * dpr)) & ~1;
-    m_box->targetHeight = qMax(0, int(height() * dpr)) & ~1;
+    // Exactly the surface's size: a picture of another size is scaled again at every paint.
+    m_box->targetWidth = qMax(0, int(width() * dpr));
+    m_box->targetHeight = qMax(0, int(height() * dpr));
 }
 
 void MediaSurface::resizeEvent(QResizeEvent* event)
@@ -141,17 +146,32 @@ void MediaSurface::paintEvent(QPaintEvent* event)
     } else {
         p.drawImage(rect(), m_image);
     }
-    // The clock, as a recorder draws it.
+    // The clock, as a recorder draws it: laid out once a second, not at every picture.
     if (height() >= 60) {
         QFont f = font();
         f.setPixelSize(qBound(10, height() / 18, 28));
         p.setFont(f);
-        const QString clock = QDateTime::fromMSecsSinceEpoch(m_timeMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const qint64 second = m_timeMs / 1000;
+        if (second != m_clockSecond || f.pixelSize() != m_clockPixels) {
+            m_clockSecond = second;
+            m_clockPixels = f.pixelSize();
+            m_clock.setTextFormat(Qt::PlainText);
+            m_clock.setText(QDateTime::fromMSecsSinceEpoch(m_timeMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            m_clock.prepare(QTransform(), f);
+        }
         const QRect r(8, 6, width() - 16, f.pixelSize() + 6);
+        // Cut at the right like the area it is given where the surface is narrow.
+        const bool cut = m_clock.size().width() + 1 > r.width();
+        if (cut) {
+            p.save();
+            p.setClipRect(r.adjusted(0, 0, 1, 1));
+        }
         p.setPen(Qt::black);
-        p.drawText(r.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, clock);
+        p.drawStaticText(r.topLeft() + QPoint(1, 1), m_clock);
         p.setPen(Qt::white);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop, clock);
+        p.drawStaticText(r.topLeft(), m_clock);
+        if (cut)
+            p.restore();
     }
     if (overlay)
         overlay(p, rect());

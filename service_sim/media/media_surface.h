@@ -3,10 +3,12 @@
 // window and removes again. It lives on the GUI thread; the player hands it
 // pictures through the window's frame box, already scaled to its pixel size.
 // The GUI thread polls the boxes of all surfaces on one timer and never waits for a
-// box a player holds: players run below its priority, and a player put off by other
-// work while holding a lock the GUI thread waits for would stall it.
+// box a player holds: a player put off by other work while holding a lock the GUI
+// thread waits for would stall it. Each poll is the GUI thread's beat for the players'
+// work gate, which leaves it a core while it is late.
 
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 
 class QPainter;
@@ -55,4 +57,7 @@ private:
     bool m_fresh = false;
     bool m_announce = false;
     qint64 m_painted = 0;
+    QStaticText m_clock;
+    qint64 m_clockSecond = -1;
+    int m_clockPixels = 0;
 };

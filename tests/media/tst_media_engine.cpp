@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sched.h>
+#include <functional>
 #include <thread>
 
 #include "media_clip.h"
@@ -69,6 +70,7 @@ private slots:
     void paneShowsTheMovingSyntheticPicture();
     void slowGuiDropsPicturesInsteadOfQueueing();
     void workGateBoundsAndQueues();
+    void workGateLeavesACoreToALateGuiThread();
     void steadilyLatePlayerStillShows();
     void stopReturnsQuickly_data();
     void stopReturnsQuickly();
@@ -120,7 +122,8 @@ void TstMediaEngine::paneShowsTheMovingSyntheticPicture()
     QFETCH(int, encode);
     QFETCH(QString, codec);
     EventLog events;
-    Pane pane(320, 240);
+    // Odd sizes: pictures come at exactly the pane's size, never scaled again at a paint.
+    Pane pane(321, 241);
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     const QString label = QStringLiteral("Gate %1").arg(codec);
     // Started off the GUI thread, as a pane's worker does.
@@ -135,6 +138,11 @@ void TstMediaEngine::paneShowsTheMovingSyntheticPicture()
     auto* surface = pane.findChild<QWidget*>("mediaSurface");
     QVERIFY(surface);
     QCOMPARE(surface->size(), pane.size());
+    {
+        std::lock_guard<std::mutex> lock(box->mutex);
+        const QImage& delivered = !box->pending.isNull() ? box->pending : !box->spare.isNull() ? box->spare : box->returned;
+        QCOMPARE(delivered.size(), pane.size());
+    }
 
     const QImage first = pane.grab().toImage();
     QVERIFY(WaitShown(*box, box->shown + 3, kServiceWaitMs));
@@ -148,6 +156,16 @@ void TstMediaEngine::paneShowsTheMovingSyntheticPicture()
              qPrintable(Mean(later, calm).name() + " vs " + MediaClip::Background(label).name()));
     const QRect moving(0, 170, 320, 70);
     QVERIFY(first.copy(moving) != later.copy(moving));
+    // The recorder's clock at the top left: white figures with a black shadow.
+    int white = 0, black = 0;
+    for (int y = 6; y < 6 + 241 / 18 + 6; ++y) {
+        for (int x = 8; x < 150; ++x) {
+            const QColor c = later.pixelColor(x, y);
+            white += c.lightness() > 230 ? 1 : 0;
+            black += c.lightness() < 25 ? 1 : 0;
+        }
+    }
+    QVERIFY2(white > 40 && black > 40, qPrintable(QStringLiteral("%1 white, %2 black").arg(white).arg(black)));
     QCOMPARE(pane.offThread.load(), 0);
 
     // Stopped off the GUI thread too: the window is cleared on the GUI thread.
@@ -223,6 +241,51 @@ void TstMediaEngine::workGateBoundsAndQueues()
         w.join();
     gate.Leave();
     QCOMPARE(order, (std::vector<int>{0, 1, 2}));
+}
+
+// While the GUI thread's beat is late, a gate of several slots admits one fewer; one slot
+// stays one; on time again, or with no beat expected, those in line go in at once.
+void TstMediaEngine::workGateLeavesACoreToALateGuiThread()
+{
+    using namespace std::chrono;
+    const auto late = steady_clock::now() - seconds(1);
+    // Enters from another thread; true when it got in without waiting for a beat.
+    const auto entersNow = [](MediaWorkGate& gate) {
+        std::atomic<bool> inside{false};
+        std::thread t([&] {
+            gate.Enter();
+            inside = true;
+            gate.Leave();
+        });
+        if (!QTest::qWaitFor([&] { return inside || gate.Waiting() == 1; }, kServiceWaitMs))
+            qWarning("the gate neither admitted nor queued");
+        const bool entered = inside;
+        if (!entered)
+            gate.Beat();  // on time again: the one in line goes in at once
+        t.join();
+        return entered;
+    };
+    MediaWorkGate gate(2);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool secondEnters;
+    };
+    const Case cases[] = {
+        {"no beat yet", [] {}, true},
+        {"on time", [&] { gate.Beat(); }, true},
+        {"late", [&] { gate.Beat(late); }, false},
+        {"nothing shown any more", [&] { gate.Beat(late); gate.Unbeat(); }, true},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        gate.Enter();
+        QVERIFY2(entersNow(gate) == c.secondEnters, c.what);
+        gate.Leave();
+    }
+    MediaWorkGate single(1);
+    single.Beat(late);
+    QVERIFY(entersNow(single));
 }
 
 // Every slot of the players' gate taken, one turn let through every 25 ms: a live

@@ -80,7 +80,9 @@ void DragBy(QWidget* w, const QPoint& from, const QPoint& by)
 
 // Where the video windows of a page's panes stand: each pane's video area has a window of
 // its own whose id is the one the pane plays into, the pane and its frame have none, and
-// the area's window hangs directly under the page's top-level window. Empty when all hold.
+// the area's window hangs directly under the page's top-level window, which is its
+// transient parent too (Qt then skips a wait after each of its geometry changes). Empty
+// when all hold.
 QString VideoWindowFaults(QWidget* page)
 {
     QWindow* top = page->window()->windowHandle();
@@ -98,6 +100,8 @@ QString VideoWindowFaults(QWidget* page)
             return QStringLiteral("a pane or its frame is native");
         if (area->windowHandle()->parent() != top)
             return QStringLiteral("a video window hangs under another window");
+        if (area->windowHandle()->transientParent() != top)
+            return QStringLiteral("a video window waits for the X server after each geometry change");
     }
     return QString();
 }

@@ -16,3 +16,7 @@ halvern_test(tst_grid_screens SOURCES tst_grid_screens.cpp tst_video_manager_fix
 target_compile_definitions(tst_grid_screens PRIVATE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_grid_screens halvern_runtime_files)
+# Native windows inside alien holders: placement after moves, and the X server waits their
+# geometry changes cost (the test counts the replies its X connection waits for).
+halvern_test(tst_native_child_windows SOURCES tst_native_child_windows.cpp LIBS ui_video XVFB)
+set_target_properties(tst_native_child_windows PROPERTIES ENABLE_EXPORTS ON)

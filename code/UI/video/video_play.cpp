@@ -8,14 +8,13 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 #include "action_manager.h"
 #include "custom_slider.h"
 #include "log_util.h"
+#include "native_child_windows.h"
 #include "pane_page_hooks.h"
 #include "playing_wnd_hooks.h"
 #include "pop_info.h"
@@ -49,72 +48,6 @@ void PlaceCentred(QWidget* holder, QWidget* widget)
     row->addWidget(widget, 0, Qt::AlignCenter);
 }
 
-// Qt 5 moves the window of a native widget along with its parent only when that parent is
-// native too. When an alien ancestor moves under another window (a page taken to another
-// monitor window and back), the native descendants' windows stay children of the old window,
-// are drawn there and die with it while their widgets still point at them; so do those inside
-// a dialog that has no window yet, which Qt hangs under the nearest window outside it. After
-// each move the follower hands them to the window they belong in, as Qt 6 does: that of their
-// nearest native ancestor within their own top level, or none until that top level gets its
-// window (Qt gives them to it then).
-class NativeWindowFollower : public QObject
-{
-public:
-    static void Install()
-    {
-        static QPointer<NativeWindowFollower> follower;
-        if (!follower && qApp) {
-            follower = new NativeWindowFollower(qApp);
-            qApp->installEventFilter(follower);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ParentChange && watched->isWidgetType()) {
-            auto* moved = static_cast<QWidget*>(watched);
-            // A native widget's own window (and so its subtree) is moved by Qt.
-            if (!moved->internalWinId())
-                Rehome(moved, HostWindow(moved));
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    explicit NativeWindowFollower(QObject* parent) : QObject(parent) {}
-
-    static QWindow* HostWindow(QWidget* widget)
-    {
-        while (!widget->isWindow()) {
-            widget = widget->parentWidget();
-            if (widget->internalWinId())
-                return widget->windowHandle();
-        }
-        return nullptr;
-    }
-
-    // Gives the windows of the topmost native descendants of an alien widget to `target`;
-    // their own descendants' windows are their children and follow.
-    static void Rehome(QWidget* widget, QWindow* target)
-    {
-        for (QObject* child : widget->children()) {
-            if (!child->isWidgetType())
-                continue;
-            auto* descendant = static_cast<QWidget*>(child);
-            if (descendant->isWindow()) {
-                if (!descendant->internalWinId())
-                    Rehome(descendant, nullptr);
-            } else if (QWindow* window = descendant->windowHandle()) {
-                if (window->parent() != target)
-                    window->setParent(target);
-            } else {
-                Rehome(descendant, target);
-            }
-        }
-    }
-};
-
 // Qt makes every sibling of a native widget native too (so that they stack over it) and,
 // unless told otherwise, each native widget's ancestors: the video area and its siblings,
 // also those added later, keep the ancestors alien.
@@ -123,7 +56,7 @@ class AlienAncestorsKeeper : public QObject
 public:
     explicit AlienAncestorsKeeper(QWidget* holder) : QObject(holder)
     {
-        NativeWindowFollower::Install();
+        NativeChildWindows::Install();
         for (QObject* child : holder->children())
             Keep(child);
         holder->installEventFilter(this);
