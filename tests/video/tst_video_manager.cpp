@@ -111,6 +111,20 @@ void TstVideoManager::panesKeepTheirWindows()
     }
     QVERIFY(PlayAndWait(g.Pane(2), kPlainCamera));
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(g.Pane(2)->GetPlayWnd()) > 0, kServiceWaitMs);
+
+    // Swapped with a pane of its size, the playing pane only moves: its window moves with it.
+    g.host.resize(800, 600); // cells of one size
+    QTRY_COMPARE_WITH_TIMEOUT(g.Pane(2)->size(), g.Pane(1)->size(), kServiceWaitMs);
+    QWidget* area = QWidget::find(WId(reinterpret_cast<quintptr>(g.Pane(2)->GetPlayWnd())));
+    QTRY_COMPARE_WITH_TIMEOUT(area->windowHandle()->geometry().size(), area->size(), kServiceWaitMs);
+    const QRect before = area->windowHandle()->geometry();
+    g.grid->OnSwapWnd(2, 1);
+    QCOMPARE(g.Pane(1)->GetPlayWnd(), reinterpret_cast<N_HWND>(area->winId()));
+    const auto placed = [&] {
+        return area->windowHandle()->geometry() == QRect(area->mapTo(area->window(), QPoint()), area->size());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(placed() && area->windowHandle()->geometry() != before, kServiceWaitMs);
+    QCOMPARE(area->windowHandle()->geometry().size(), before.size());
 }
 
 void TstVideoManager::largerAndSmallerLayouts()
