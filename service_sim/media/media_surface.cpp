@@ -51,6 +51,7 @@ MediaSurface::MediaSurface(QWidget* pane, std::shared_ptr<MediaFrameBox> box)
     : QWidget(pane), m_box(std::move(box))
 {
     setObjectName(QStringLiteral("mediaSurface"));
+    m_clock.setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -155,7 +156,6 @@ void MediaSurface::paintEvent(QPaintEvent* event)
         if (second != m_clockSecond || f.pixelSize() != m_clockPixels) {
             m_clockSecond = second;
             m_clockPixels = f.pixelSize();
-            m_clock.setTextFormat(Qt::PlainText);
             m_clock.setText(QDateTime::fromMSecsSinceEpoch(m_timeMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
             m_clock.prepare(QTransform(), f);
         }

@@ -23,15 +23,26 @@ QWindow* TopOf(QWindow* window)
     return window;
 }
 
-void SkipWait(QWidget* widget)
+// Makes `window`, a child window, skip the waits: its transient parent is `top`.
+void SkipWaitUnder(QWindow* window, QWindow* top)
+{
+    if (window->transientParent() != top)
+        window->setTransientParent(top);
+}
+
+// The same for the windows of `widget` and of its descendants that are not windows: after a
+// move, Qt may have cleared it, and windows inside a moved one have another top level.
+void SkipWaits(QWidget* widget)
 {
     if (widget->isWindow())
         return;
     if (QWindow* window = widget->windowHandle()) {
         QWindow* top = TopOf(window);
-        QWindow* wanted = top != window ? top : nullptr;
-        if (window->transientParent() != wanted)
-            window->setTransientParent(wanted);
+        SkipWaitUnder(window, top != window ? top : nullptr);
+    }
+    for (QObject* child : widget->children()) {
+        if (child->isWidgetType())
+            SkipWaits(static_cast<QWidget*>(child));
     }
 }
 
@@ -84,7 +95,7 @@ protected:
             // A native widget's own window (and so its subtree) is moved by Qt.
             if (!widget->internalWinId())
                 Rehome(widget, HostWindow(widget));
-            NativeChildWindows::SkipGeometryWaits(widget);
+            SkipWaits(widget);
         } else if (type == QEvent::Move && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (!widget->internalWinId() && !widget->isWindow() && widget->isVisible())
@@ -93,12 +104,8 @@ protected:
             // A window given to another (made, or handed over by Qt or by this follower):
             // told before it knows its new parent.
             QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (child->isWindowType()) {
-                auto* window = static_cast<QWindow*>(child);
-                QWindow* top = TopOf(static_cast<QWindow*>(watched));
-                if (window->transientParent() != top)
-                    window->setTransientParent(top);
-            }
+            if (child->isWindowType())
+                SkipWaitUnder(static_cast<QWindow*>(child), TopOf(static_cast<QWindow*>(watched)));
         }
         return QObject::eventFilter(watched, event);
     }
@@ -194,15 +201,6 @@ void Install()
     static QPointer<Follower> follower;
     if (!follower && qApp)
         follower = new Follower(qApp);
-}
-
-void SkipGeometryWaits(QWidget* widget)
-{
-    SkipWait(widget);
-    for (QObject* child : widget->children()) {
-        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
-            SkipGeometryWaits(static_cast<QWidget*>(child));
-    }
 }
 
 } // namespace NativeChildWindows

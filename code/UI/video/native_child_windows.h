@@ -16,15 +16,9 @@
 // three hundred round trips less, each a wait for an X server that shares the cores with the
 // players. GUI thread only.
 
-class QWidget;
-
 namespace NativeChildWindows {
 
 // Installs the follower and the echo filter once for the application.
 void Install();
-
-// Skips Qt's wait after geometry changes for the windows of `widget` and of its native
-// descendants that are not windows themselves. Done again by the follower when they move.
-void SkipGeometryWaits(QWidget* widget);
 
 } // namespace NativeChildWindows
