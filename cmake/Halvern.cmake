@@ -184,8 +184,10 @@ function(halvern_test name)
     endif()
     # No session bus: without an address libdbus forks a child to look for one when the
     # first window shows, and in a threaded sanitized process that child can hang.
+    # No GL integration: the tests draw nothing through GL, and probing whatever GL driver
+    # the machine has loads and unloads it, leaking what the sanitizer then reports.
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
-        "QT_QPA_PLATFORM=${platform};LANG=C.UTF-8;DBUS_SESSION_BUS_ADDRESS=disabled:;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
+        "QT_QPA_PLATFORM=${platform};QT_XCB_GL_INTEGRATION=none;LANG=C.UTF-8;DBUS_SESSION_BUS_ADDRESS=disabled:;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
     # The costliest start first, also in a new build folder (tests/costs.txt).
     list(FILTER HALVERN_TEST_COSTS INCLUDE REGEX "^${name} ")
     if(HALVERN_TEST_COSTS)
