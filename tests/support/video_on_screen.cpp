@@ -12,17 +12,30 @@ namespace {
 
 const int kPollMs = 40;
 
+// The middle of the area as the screen shows it (the edges may carry controls and texts
+// over the video); null when the area's own native window does not show the same pixels,
+// as when the window is gone, unmapped or covered.
 QImage Grab(QWidget* area)
 {
-    const QPoint at = area->mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, at.x(), at.y(), area->width(), area->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    const QRect middle(area->width() / 4, area->height() / 4, area->width() / 2, area->height() / 2);
+    const QPoint at = area->mapToGlobal(middle.topLeft());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage shown = screen->grabWindow(0, at.x(), at.y(), middle.width(), middle.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    if (!area->internalWinId())
+        return shown;
+    const QImage own
+        = screen->grabWindow(area->internalWinId(), middle.x(), middle.y(), middle.width(), middle.height())
+              .toImage()
+              .convertToFormat(QImage::Format_RGB32);
+    return own == shown ? shown : QImage();
 }
 
 bool OneColour(const QImage& image)
 {
+    if (image.isNull())
+        return true;
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -58,8 +71,9 @@ QString VideoOnScreen(QWidget* area, int timeoutMs)
     if (OneColour(first))
         return QStringLiteral("the video area shows one colour only (#%1)")
             .arg(first.pixel(0, 0) & 0xffffff, 6, 16, QLatin1Char('0'));
-    const QImage second = GrabUntil(area, timeoutMs, [&first](const QImage& image) { return image != first; });
-    if (second == first)
+    const QImage second
+        = GrabUntil(area, timeoutMs, [&first](const QImage& image) { return !image.isNull() && image != first; });
+    if (second.isNull() || second == first)
         return QStringLiteral("the video area does not change");
     return QString();
 }
