@@ -5740,6 +5740,10 @@
         <source>End Time:</source>
         <translation>结束时间：</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
 </context>
 <context>
     <name>SearchEdit</name>
@@ -5782,6 +5786,13 @@
     <message>
         <source>not built yet</source>
         <translation>尚未实现</translation>
+    </message>
+</context>
+<context>
+    <name>SystemOpener</name>
+    <message>
+        <source>Failed to open.</source>
+        <translation>打开失败。</translation>
     </message>
 </context>
 <context>
@@ -5857,6 +5868,10 @@
     <message>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Recording download(%1) failed: %2</source>
+        <translation>录像下载(%1)失败：%2</translation>
     </message>
 </context>
 <context>
@@ -8251,6 +8266,14 @@
         <source>Unlock</source>
         <translation>解锁</translation>
     </message>
+    <message>
+        <source>Select a window on the wall first.</source>
+        <translation>请先在电视墙上选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>The window&apos;s decoder does not offer this split.</source>
+        <translation>该窗口的解码器不支持此分割。</translation>
+    </message>
 </context>
 <context>
     <name>WallCustomMenu</name>
@@ -8725,6 +8748,14 @@
     <message>
         <source>Full</source>
         <translation>最大化</translation>
+    </message>
+    <message>
+        <source>The wall&apos;s decoder offers no split layouts.</source>
+        <translation>该电视墙的解码器不支持画面分割。</translation>
+    </message>
+    <message>
+        <source>A window larger than one screen cannot be split on this wall.</source>
+        <translation>在该电视墙上，大于一个屏幕的窗口不能分割。</translation>
     </message>
 </context>
 <context>

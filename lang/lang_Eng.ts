@@ -5740,6 +5740,10 @@
         <source>End Time:</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>SearchEdit</name>
@@ -5781,6 +5785,13 @@
     </message>
     <message>
         <source>not built yet</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SystemOpener</name>
+    <message>
+        <source>Failed to open.</source>
         <translation></translation>
     </message>
 </context>
@@ -5856,6 +5867,10 @@
     </message>
     <message>
         <source>Please select at least one record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording download(%1) failed: %2</source>
         <translation></translation>
     </message>
 </context>
@@ -8251,6 +8266,14 @@
         <source>Unlock</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Select a window on the wall first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The window&apos;s decoder does not offer this split.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>WallCustomMenu</name>
@@ -8724,6 +8747,14 @@
     </message>
     <message>
         <source>Full</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The wall&apos;s decoder offers no split layouts.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A window larger than one screen cannot be split on this wall.</source>
         <translation></translation>
     </message>
 </context>

@@ -73,6 +73,7 @@ enum DOWNLOAD_STATE_E {
     DOWNLOAD_STATE_STOPPED = 2,
     DOWNLOAD_STATE_WAITING = 3,
     DOWNLOAD_STATE_NO_RECORD = 4,
+    DOWNLOAD_STATE_FAILED = 5, // nothing kept; nResult says why
 };
 
 // One recording download as the library reports it (event 15/69, sub-kind 1).
@@ -94,6 +95,7 @@ public:
     long long lResume1 = 0;
     int nResume2 = 0;
     int nResume3 = 0;
+    int nResult = 0; // result code of a failed download (state 5)
 };
 
 // Version of the library's build; 0 shows the customer-service entry.

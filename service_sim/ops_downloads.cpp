@@ -1,6 +1,7 @@
 // Recording downloads: each started task is reported on group 15 (state 3, then 0 with
-// progress in steps, then 1 or 4) by one clock thread, which also writes the finished
-// task's file: the channel's video as MPEG-TS in the download folder of settings 3.
+// progress in steps, then 1, 4, or 5 with the failure's code) by one clock thread, which
+// also writes the finished task's file: the channel's video as MPEG-TS in the download
+// folder of settings 3.
 // A stop reports state 2, a clear silences the task, a re-download runs it again.
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <list>
@@ -36,6 +38,8 @@ const int kDefaultStepMs = 200;
 const int kDefaultStepPercent = 10;
 const int kLongestFileSecs = 60; // a longer span gives its first minute
 const unsigned kCapDownload = 0x4;
+const int kDiskFull = 2078; // "Not enough disk space."
+const int kWriteFailed = 8010; // "Failed to write file."
 
 using DlClock = std::chrono::steady_clock;
 
@@ -148,12 +152,22 @@ int WriteSpan(const QString& url, bool looping, const QString& path, int seconds
     return rc < 0 ? rc : 0;
 }
 
-// Writes the finished task's file and fills in its name; false when nothing was written.
-bool WriteTaskFile(CServiceManagerPrivate* d, const CChannelBean& ch, CDownloadTaskBean& bean)
+// The result code of a failed write: the disk (or the file's size limit) is full, or
+// another write failure.
+int WriteFailure(int averror)
+{
+    if (averror == AVERROR(ENOSPC) || averror == AVERROR(EDQUOT) || averror == AVERROR(EFBIG))
+        return kDiskFull;
+    return kWriteFailed;
+}
+
+// Writes the finished task's file and fills in its name; 0, or the result code of the
+// failure, with no part of the file left.
+int WriteTaskFile(CServiceManagerPrivate* d, const CChannelBean& ch, CDownloadTaskBean& bean)
 {
     const QString folderPath = QFile::decodeName(QByteArray::fromStdString(bean.strFolder));
     if (folderPath.isEmpty() || !SimFiles::MakePrivateDir(folderPath))
-        return false;
+        return kWriteFailed;
     const QDir folder(folderPath);
     QString base = SafeNamePart(QString::fromStdString(ch.strName));
     if (base.isEmpty())
@@ -163,17 +177,19 @@ bool WriteTaskFile(CServiceManagerPrivate* d, const CChannelBean& ch, CDownloadT
     const QString path = folder.filePath(name);
     // Never outside the folder, whatever the name held.
     if (QFileInfo(path).absolutePath() != QFileInfo(folder.absolutePath()).absoluteFilePath())
-        return false;
+        return kWriteFailed;
     bool looping = true;
     QString error;
     const QString url = SimChannelVideo(d, ch, &looping, &error);
     const int seconds = qMin(bean.nEnd - bean.nBegin, kLongestFileSecs);
-    if (url.isEmpty() || WriteSpan(url, looping, path, seconds, &error) != 0) {
+    const int rc = url.isEmpty() ? AVERROR(ENOENT) : WriteSpan(url, looping, path, seconds, &error);
+    if (rc != 0) {
         SimLog::Internal(3, QStringLiteral("Download %1 failed: %2").arg(bean.uTaskId).arg(error));
-        return false;
+        QFile::remove(path);
+        return url.isEmpty() ? SVC_ERR_FAILED : WriteFailure(rc);
     }
     bean.strFile = QFile::encodeName(name).toStdString();
-    return true;
+    return SVC_OK;
 }
 
 void RunDownloadClock()
@@ -212,9 +228,9 @@ void RunDownloadClock()
         if (!recorded) {
             bean.nState = DOWNLOAD_STATE_NO_RECORD;
         } else {
-            const bool written = WriteTaskFile(d, channel, bean);
-            bean.nState = written ? DOWNLOAD_STATE_FINISHED : DOWNLOAD_STATE_STOPPED;
-            if (written)
+            bean.nResult = WriteTaskFile(d, channel, bean);
+            bean.nState = bean.nResult == SVC_OK ? DOWNLOAD_STATE_FINISHED : DOWNLOAD_STATE_FAILED;
+            if (bean.nResult == SVC_OK)
                 bean.uProgress = 100;
         }
         lock.lock();
@@ -357,6 +373,7 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
     run.bean.lResume1 = 0;
     run.bean.nResume2 = 0;
     run.bean.nResume3 = 0;
+    run.bean.nResult = 0;
     run.bean.strFile.clear();
     return call.Done(QueueTask(d, run) ? SVC_OK : SVC_ERR_INVALID_PARAM);
 }

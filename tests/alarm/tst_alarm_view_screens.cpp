@@ -9,6 +9,7 @@
 #include "alarm_view_fixture.h"
 #include "play_ctrl_layout.h"
 #include "screen_shot.h"
+#include "video_on_screen.h"
 
 using namespace alarm_test;
 
@@ -60,6 +61,8 @@ void TstAlarmViewScreens::fourLinkAlarm()
     for (int i = 0; i < 4; ++i) {
         const N_HWND wnd = Pane(w, i)->GetPlayWnd();
         QVERIFY(QTest::qWaitFor([&] { return SimControl::RenderedFrames(wnd) > 2; }, kServiceWaitMs));
+        const QString seen = VideoOnScreen(QWidget::find(WId(wnd)), kServiceWaitMs);
+        QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("pane %1: %2").arg(i).arg(seen)));
     }
     QTest::qWait(200);
     QVERIFY(HasContent(ShootScreen(&w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view"))));

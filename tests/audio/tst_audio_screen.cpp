@@ -15,6 +15,7 @@
 #include "intercom_play_ctrl.h"
 #include "screen_shot.h"
 #include "ui_intercom_play_ctrl.h"
+#include "video_on_screen.h"
 #include "video_play.h"
 #include "video_types.h"
 
@@ -52,6 +53,8 @@ void TstAudioScreen::talking()
     IntercomForm* form = page.Intercom();
     QTRY_VERIFY_WITH_TIMEOUT(form->findChild<IntercomPlayCtrl*>()->ui->btnMic->isChecked(), kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(form->Pane()->GetPlayWnd()) >= 5, kServiceWaitMs);
+    const QString seen = VideoOnScreen(QWidget::find(WId(form->Pane()->GetPlayWnd())), kServiceWaitMs);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
     QTest::qWait(500);
     const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("audio_page_talk"));
     QVERIFY(HasContent(shot));

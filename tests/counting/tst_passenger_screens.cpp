@@ -8,6 +8,7 @@
 
 #include "counting_fixture.h"
 #include "screen_shot.h"
+#include "video_on_screen.h"
 #include "video_play.h"
 #include "video_types.h"
 
@@ -49,6 +50,8 @@ void TstPassengerScreens::countedWhilePlaying()
     t.Grid()->OnPlayStream(kNvrCounter, 255);
     VideoPlay* pane = t.Grid()->GetPanes().at(0);
     QVERIFY(QTest::qWaitFor([&] { return SimControl::RenderedFrames(pane->GetPlayWnd()) > 0; }, kServiceWaitMs));
+    const QString seen = VideoOnScreen(QWidget::find(WId(pane->GetPlayWnd())), kServiceWaitMs);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
     QTRY_COMPARE_WITH_TIMEOUT(t.Node(kNvrCounter)->marks, (QStringList{kCountingMark, kPlayingMark}), kServiceWaitMs);
     QCOMPARE(t.Chart()->graph(0)->data()->size(), 5);
     PanelFixture::View(t.Tree())->expandAll();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "emap_fixture.h"
+#include "video_on_screen.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
 #include "widget_form.h"
@@ -28,17 +29,15 @@ inline bool RaiseChannelAlarm(CHN_ID chn)
     return SimControl::FlushEvents();
 }
 
-// Waits until the live window plays decoded frames and maps it again: under Xvfb the
-// window shows its first mapping's picture until it is mapped again.
+// Waits until the live window plays and its video moves on the screen.
 inline bool ShowsVideo(WidgetForm* wdt)
 {
     VideoPlay* pane = wdt->GetVideoPlayDlg()->GetPane();
     if (!QTest::qWaitForWindowExposed(wdt)
-        || !QTest::qWaitFor([&] { return SimControl::RenderedFrames(pane->GetPlayWnd()) > 3; }, kServiceWaitMs)
         || !QTest::qWaitFor([&] { return pane->GetPlayState().nPlaying == 1; }, kServiceWaitMs))
         return false;
-    QTest::qWait(300);
-    wdt->hide();
-    wdt->show();
-    return QTest::qWaitForWindowExposed(wdt);
+    const QString seen = VideoOnScreen(QWidget::find(WId(pane->GetPlayWnd())), kServiceWaitMs);
+    if (!seen.isEmpty())
+        qWarning("%s", qPrintable(seen));
+    return seen.isEmpty();
 }

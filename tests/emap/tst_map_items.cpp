@@ -23,12 +23,19 @@
 #include "notices.h"
 #include "playback_form.h"
 #include "txt_err_code.h"
+#include "video_on_screen.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
 #include "video_types.h"
 #include "widget_form.h"
 
 namespace {
+
+// The native video area of a live window's pane.
+QWidget* VideoArea(WidgetForm* wdt)
+{
+    return wdt ? QWidget::find(WId(wdt->GetVideoPlayDlg()->GetPane()->GetPlayWnd())) : nullptr;
+}
 
 const long long kBig = 1LL << 32;
 const long long kCam1 = kBig + 10;
@@ -562,8 +569,9 @@ void TstMapItems::liveWindows()
     QCOMPARE(placed.at(0).at(1).toPoint(), g + p);
     QTRY_COMPARE_WITH_TIMEOUT(PlayCalls(wdt), 1, kServiceWaitMs);
     QVERIFY(SimControl::CallsOf("AvPlayLive")[0].args.find(std::to_string(MakeChnId(1, 1))) != std::string::npos);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        SimControl::RenderedFrames(wdt->GetVideoPlayDlg()->GetPane()->GetPlayWnd()) > 2, kServiceWaitMs);
+    // Played before it was first shown, as the canvas opens it: the video reaches the screen.
+    QString seen = VideoOnScreen(VideoArea(wdt), kServiceWaitMs);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
     QVERIFY(!spot->LiveWindowHidden());
     QCOMPARE(canvas.GetLiveWdtCount(), 1);
     QCOMPARE(closeAll.last().at(0).toBool(), true);
@@ -586,6 +594,11 @@ void TstMapItems::liveWindows()
     spot->preview();
     ItemOf(canvas, kCam2)->preview();
     QCOMPARE(canvas.GetLiveWdtCount(), 2);
+    // Both windows show moving video.
+    for (long long id : {kCam1, kCam2}) {
+        seen = VideoOnScreen(VideoArea(ItemOf(canvas, id)->LiveWindow()), kServiceWaitMs);
+        QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(id).arg(seen)));
+    }
     guard = spot->LiveWindow();
     canvas.SetReviewMode(false);
     QCOMPARE(canvas.GetLiveWdtCount(), 0);

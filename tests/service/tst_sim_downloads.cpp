@@ -12,6 +12,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "fault_injection.h"
 #include "svc_settings.h"
 #include "test_site.h"
 
@@ -110,6 +111,7 @@ private slots:
     void stopClearAndReDownload();
     void fileLength_data();
     void fileLength();
+    void fullDiskFailsWithoutFile();
     void refusalsStartNothing_data();
     void refusalsStartNothing();
     void unsafeChannelNamesStayInFolder_data();
@@ -257,6 +259,32 @@ void TstSimDownloads::fileLength()
     QCOMPARE(reports.back().bean.nState, 1);
     const double seconds = ProbeSeconds(DownloadFolder() + QString::fromStdString(reports.back().bean.strFile));
     QVERIFY2(qAbs(seconds - expected) <= expected * 0.1, qPrintable(QString::number(seconds)));
+}
+
+// A disk that fills while the file is written: the task fails with the code of a full
+// disk (not the stop an operator makes), and no part of the file is left.
+void TstSimDownloads::fullDiskFailsWithoutFile()
+{
+    TaskWatch watch;
+    std::vector<Report> reports;
+    {
+        FullDisk disk(16 * 1024);
+        QCOMPARE(CServiceManager::GetInstance()->AvRecordStartDownload(kNvr, 1, 18, At(8), At(8, 0, 20), 1), 0);
+        reports = watch.Ended(1);
+    }
+    QVERIFY(!reports.empty());
+    const CDownloadTaskBean& last = reports.back().bean;
+    QCOMPARE(last.nState, int(DOWNLOAD_STATE_FAILED));
+    QCOMPARE(last.nResult, 2078);
+    QVERIFY(last.strFile.empty());
+    QCOMPARE(QDir(DownloadFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // With room again the same download writes its file.
+    QCOMPARE(CServiceManager::GetInstance()->AvRecordStartDownload(kNvr, 1, 18, At(8), At(8, 0, 20), 1), 0);
+    reports = watch.Ended(2);
+    QVERIFY(!reports.empty());
+    QCOMPARE(reports.back().bean.nState, int(DOWNLOAD_STATE_FINISHED));
+    QVERIFY(QFileInfo(DownloadFolder() + QString::fromStdString(reports.back().bean.strFile)).size() > 16 * 1024);
 }
 
 void TstSimDownloads::refusalsStartNothing_data()

@@ -13,6 +13,7 @@
 #include "download_fixture.h"
 #include "download_info_model.h"
 #include "rec_download_table_view.h"
+#include "record_download_delegate.h"
 #include "task_window.h"
 #include "ui_task_window.h"
 
@@ -71,6 +72,8 @@ private slots:
     void revealOfADownloadingRow_data();
     void revealOfADownloadingRow();
     void refusedOpeningIsReported();
+    void failedDownloadShowsItsCode();
+    void playOfAMissingFileFails();
     void stopDownloadStopsCheckedUnfinishedRows();
     void clearFinishedKeepsUnfinishedRows();
     void stopAllStopsUnfinishedRows();
@@ -357,6 +360,44 @@ void TstTaskWindow::refusedOpeningIsReported()
     m_case.notices()->Settle(1);
     QCOMPARE(m_case.notices()->texts, QStringList{"Failed to open."});
     QCOMPARE(m_case.notices()->types, QList<int>{1});
+}
+
+// A download the library could not finish: a failure notice and the row with the code's
+// text, neither play nor resume, and not unfinished.
+void TstTaskWindow::failedDownloadShowsItsCode()
+{
+    CDownloadTaskBean failed = Task(1, DOWNLOAD_STATE_FAILED, 50);
+    failed.strFile.clear();
+    failed.nResult = 2078;
+    Feed({Task(1, DOWNLOAD_STATE_WAITING), failed});
+    const QString name = ChannelName(kChn);
+    QCOMPARE(NoticesSeen(2),
+        QStringList({"3:1:A recording download task is created(" + name + ").",
+            "0:1:Recording download(" + name + ") failed: Not enough disk space."}));
+    QVERIFY(!m_window->HasUnfinishedDownload());
+    const CDownloadTaskRow& row = m_window->Rows().at(0);
+    const RecordDownloadDelegate::Cell state = RecordDownloadDelegate::Layout(row, 3, QRect(0, 0, 160, 46), false);
+    QCOMPARE(state.text1, QStringLiteral("Failed"));
+    QCOMPARE(state.text2, QStringLiteral("Not enough disk space."));
+    QVERIFY(!state.bar);
+    for (int column : {4, 5})
+        QVERIFY(RecordDownloadDelegate::Layout(row, column, QRect(0, 0, 60, 46), false).image.isEmpty());
+    m_window->OnBtnOpeartor(0, 5);
+    QVERIFY(TaskCalls().isEmpty());
+    QVERIFY(m_sink.urls.isEmpty());
+}
+
+// Play on a finished download whose file has gone: the failure is shown, nothing opened.
+void TstTaskWindow::playOfAMissingFileFails()
+{
+    MakeRows({DOWNLOAD_STATE_FINISHED});
+    NoticesSeen(2);
+    m_case.notices()->texts.clear();
+    m_case.notices()->types.clear();
+    m_window->OnBtnOpeartor(0, 5);
+    m_case.notices()->Settle(1);
+    QCOMPARE(m_case.notices()->texts, QStringList{"Failed to open."});
+    QVERIFY(m_sink.urls.isEmpty());
 }
 
 void TstTaskWindow::stopDownloadStopsCheckedUnfinishedRows()

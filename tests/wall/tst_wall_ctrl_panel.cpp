@@ -2,12 +2,14 @@
 // modes, pages, capabilities and wall kinds, the template's binding check, the close
 // command per page, folding the pages, commands without a canvas, window or sub-window,
 // other sub-windows' playback reports and the template pop-up.
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
 
 #include "client_codes.h"
 #include "notices.h"
+#include "patrol_list.h"
 #include "play_ctrl_layout.h"
 #include "scene_fixture.h"
 #include "ui_wall_ctrl_panel.h"
@@ -60,6 +62,7 @@ private slots:
     void pagesFold();
     void missingTargetsLog();
     void otherPaneReportsIgnored();
+    void stopThenPlayFollowed();
     void hidingHidesPopup();
 
 private:
@@ -306,6 +309,38 @@ void TstWallCtrlPanel::otherPaneReportsIgnored()
     QCOMPARE(stop->isEnabled(), before);
     p.OnFinishPlayback(w.Pane(0));
     QCOMPARE(stop->isEnabled(), !before);
+}
+
+// Stop, then Play on the panel: the wall plays again and the panel shows it once the play
+// has ended (Stop on, Play off, the channel listed), without another click on the wall.
+void TstWallCtrlPanel::stopThenPlayFollowed()
+{
+    WallFixture w;
+    QVERIFY(w.Open(kDcWall, 3));
+    WallPane* pane = w.Pane(0);
+    QCOMPARE(pane->GetSubWndInfo().nState, int(WALL_SUBWND_LIVE));
+    WallCtrlPanel p;
+    p.SetCurPane(pane);
+    QPushButton* play = p.ui->oWindow->findChild<QPushButton*>("WallBtnPlay");
+    QPushButton* stop = p.ui->oWindow->findChild<QPushButton*>("WallBtnStop");
+    QAbstractItemView* list
+        = p.ui->oWindow->findChild<PatrolList*>("oPatrolList")->findChild<QAbstractItemView*>("tableWidget");
+    QVERIFY(list);
+    QVERIFY(stop->isEnabled());
+    QVERIFY(!play->isEnabled());
+    QCOMPARE(list->model()->rowCount(), 1);
+
+    stop->click();
+    QCOMPARE(pane->GetSubWndInfo().nState, int(WALL_SUBWND_IDLE));
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(play->isEnabled());
+    QCOMPARE(list->model()->rowCount(), 0);
+
+    play->click();
+    QTRY_COMPARE_WITH_TIMEOUT(pane->GetSubWndInfo().nState, int(WALL_SUBWND_LIVE), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), kServiceWaitMs);
+    QVERIFY(!play->isEnabled());
+    QCOMPARE(list->model()->rowCount(), 1);
 }
 
 void TstWallCtrlPanel::hidingHidesPopup()

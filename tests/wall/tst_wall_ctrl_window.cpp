@@ -11,6 +11,7 @@
 
 #include "common_constants.h"
 #include "next_dialog.h"
+#include "notices.h"
 #include "patrol_list.h"
 #include "play_ctrl_layout.h"
 #include "playback_timeline_form.h"
@@ -71,6 +72,9 @@ private slots:
     void displays_data();
     void displays();
     void layouts();
+    void splitTips_data();
+    void splitTips();
+    void demoWindowsOfferTheirSplits();
     void layoutPopup();
     void playbackWithVisiblePlayer_data();
     void playbackWithVisiblePlayer();
@@ -227,6 +231,88 @@ void TstWallCtrlWindow::layouts()
     w.SetCurPane(f.Pane(0));
     for (const char* name : {"WallScreen1", "WallScreen4", "WallScreen9", "WallScreen16", "WallScreenLayout"})
         QVERIFY2(!Btn(w, name)->isEnabled(), name);
+}
+
+// A disabled split says why; an offered one has no tooltip.
+void TstWallCtrlWindow::splitTips_data()
+{
+    QTest::addColumn<int>("layoutMode");
+    QTest::addColumn<int>("wnd"); // 0: no window selected
+    QTest::addColumn<qlonglong>("bind"); // the window's decoding channel, 0: as stored
+    QTest::addColumn<QString>("tip");
+    const QString large = QStringLiteral("A window larger than one screen cannot be split on this wall.");
+    // The demo's outputs offer every split; window 1 spans two screens, window 3 one.
+    QTest::newRow("nothing selected") << 2 << 0 << 0LL << "Select a window on the wall first.";
+    QTest::newRow("decoder offers none") << 0 << 3 << 0LL << "The wall's decoder offers no split layouts.";
+    QTest::newRow("one-screen rule, one screen") << 1 << 3 << 0LL << "";
+    QTest::newRow("one-screen rule, two screens") << 1 << 1 << 0LL << large;
+    QTest::newRow("decoder's list") << 2 << 1 << 0LL << "";
+    QTest::newRow("channel without splits")
+        << 2 << 3 << qlonglong(MakeChnId(1, 1)) << "The window's decoder does not offer this split.";
+}
+
+void TstWallCtrlWindow::splitTips()
+{
+    QFETCH(int, layoutMode);
+    QFETCH(int, wnd);
+    QFETCH(qlonglong, bind);
+    QFETCH(QString, tip);
+    WallFixture f;
+    QVERIFY(f.Open(kDcWall, wnd ? wnd : 3));
+    f.cap.nLayoutMode = layoutMode;
+    if (bind) {
+        CVideoWallSceneWndBean rec = f.screen->GetWndInfo();
+        rec.lBindChn = bind;
+        f.screen->SetWndInfo(rec);
+    }
+    WallCtrlWindow w;
+    w.SetCurPane(wnd ? f.Pane(0) : nullptr);
+    for (const char* name : {"WallScreen1", "WallScreen4", "WallScreen9", "WallScreen16"}) {
+        QCOMPARE(Btn(w, name)->isEnabled(), tip.isEmpty());
+        QCOMPARE(Btn(w, name)->toolTip(), tip);
+    }
+    QPushButton* more = Btn(w, "WallScreenLayout");
+    QCOMPARE(more->toolTip(), tip.isEmpty() ? QStringLiteral("More Layout") : "More Layout\n" + tip);
+}
+
+// Every window of every demo scene offers the split it holds: the demo and the rule agree
+// (the DC wall's "Night" holds a nine-way window over the whole wall).
+void TstWallCtrlWindow::demoWindowsOfferTheirSplits()
+{
+    Notices notices;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int windows = 0;
+    for (WALL_ID wallId : {kDcWall, kPzWall, WALL_ID(3)}) {
+        std::list<CVideoWallSceneInfo> scenes;
+        QCOMPARE(svc->VideoWallGetSceneList(wallId, scenes), 0);
+        for (const CVideoWallSceneInfo& info : scenes) {
+            QCOMPARE(svc->VideoWallEnableScene(wallId, info.lSceneId), 0);
+            CVideoWallScene scene;
+            QCOMPARE(svc->VideoWallGetCurScene(wallId, -1, scene), 0);
+            for (const CVideoWallSceneWndBean& rec : scene.lstWnd) {
+                if (rec.nLayout == VIDEO_LAYOUT_0)
+                    continue;
+                WallFixture f;
+                QVERIFY(f.Open(wallId, rec.nWndId));
+                std::list<tagVideoLayout> items;
+                QVERIFY(f.screen->GetLayoutItems(items));
+                const QString where
+                    = QStringLiteral("wall %1 scene %2 window %3")
+                          .arg(wallId)
+                          .arg(QString::fromStdString(info.strName), QString::fromStdString(rec.strName));
+                QVERIFY2(std::find(items.begin(), items.end(), rec.nLayout) != items.end(), qPrintable(where));
+                if (rec.nLayout == VIDEO_LAYOUT_11) {
+                    WallCtrlWindow w;
+                    w.SetCurPane(f.Pane(0));
+                    QVERIFY2(Btn(w, "WallScreen9")->isEnabled(), qPrintable(where));
+                }
+                ++windows;
+            }
+        }
+    }
+    QVERIFY(windows >= 3);
+    notices.Settle();
+    QCOMPARE(notices.texts, QStringList());
 }
 
 void TstWallCtrlWindow::layoutPopup()

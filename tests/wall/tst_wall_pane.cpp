@@ -21,6 +21,7 @@
 #include "sim_control.h"
 #include "test_site.h"
 #include "txt_err_code.h"
+#include "video_on_screen.h"
 #include "video_play.h"
 #include "wall_grid.h"
 #include "wall_pane.h"
@@ -595,6 +596,8 @@ void TstWallPane::previewAloneNative()
     QCOMPARE(nativeAncestors(), QStringList());
     QCOMPARE(preview->GetPlayWnd(), reinterpret_cast<N_HWND>(area->winId()));
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(preview->GetPlayWnd()) > 0, kServiceWaitMs);
+    QString seen = VideoOnScreen(area, kServiceWaitMs);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
 
     // The window moves, preview open, to another top-level that is shown afterwards.
     f.screen->setParent(&other);
@@ -606,6 +609,8 @@ void TstWallPane::previewAloneNative()
     QCOMPARE(preview->GetPlayWnd(), reinterpret_cast<N_HWND>(area->winId()));
     const long long frames = SimControl::RenderedFrames(preview->GetPlayWnd());
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(preview->GetPlayWnd()) > frames, kServiceWaitMs);
+    seen = VideoOnScreen(area, kServiceWaitMs);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
     // The controls over the video show there too.
     auto* controls = preview->findChild<QWidget*>("VideoPlayCtrl");
     QVERIFY(controls);

@@ -9,6 +9,7 @@
 #include "screen_shot.h"
 #include "sim_control.h"
 #include "test_site.h"
+#include "video_on_screen.h"
 #include "video_play.h"
 #include "wall_pane.h"
 #include "wall_pane_status.h"
@@ -70,6 +71,8 @@ void TstWallScreenScreens::windows()
     VideoPlay* preview = quad->GetPanes()[1]->GetPreview();
     QVERIFY(preview);
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(preview->GetPlayWnd()) > 0, kServiceWaitMs);
+    const QString seen = VideoOnScreen(QWidget::find(WId(preview->GetPlayWnd())), kServiceWaitMs);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
     quad->SetSelected(true);
     quad->RefreshStatusBar();
     QEvent enter(QEvent::Enter);

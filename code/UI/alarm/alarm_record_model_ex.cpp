@@ -182,7 +182,7 @@ void ALarmRecordModelEx::OpenPlayWindow(long long sourceId, N_TIME_T alarmTime)
             wnd->GetVideoPlayDlg()->PlayRecords(sourceId, start, end, records);
     } else {
         wnd = new WidgetForm(!recorded);
-        wnd->setParent(m_view, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        wnd->setParent(m_view, WidgetForm::kOpenerFlags);
         wnd->SetTitle(title);
         wnd->m_key = sourceId;
         connect(wnd, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);

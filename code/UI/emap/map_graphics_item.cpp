@@ -450,7 +450,7 @@ void MapGraphicsItem::preview()
             return;
         }
         m_liveWdt = new WidgetForm(true);
-        m_liveWdt->setParent(m_canvas, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_liveWdt->setParent(m_canvas, WidgetForm::kOpenerFlags);
         connect(m_liveWdt, &WidgetForm::wdtClosedSelf, this, &MapGraphicsItem::wdtClosedSlot);
     }
     m_liveWdt->SetTitle(QString::fromUtf8(m_point.strName.c_str()));

@@ -13,6 +13,7 @@
 #include "splash_screen.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "system_opener.h"
 #include "txt_err_code.h"
 #include "video_types.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.isRunning())
         return 0;
+    const SystemOpener opener;
 
     // SIGTERM, SIGINT and SIGHUP end the client through its close path, on this thread.
     Frame* frame = nullptr;

@@ -10,6 +10,7 @@
 #include "color_table.h"
 #include "progress_paint.h"
 #include "svc_common_util.h"
+#include "txt_err_code.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ QString RecordDownloadDelegate::StateText(int state)
         return tr("Waiting");
     case DOWNLOAD_STATE_NO_RECORD:
         return tr("No Recording");
+    case DOWNLOAD_STATE_FAILED:
+        return tr("Failed");
     default:
         return QString();
     }
@@ -152,6 +155,15 @@ RecordDownloadDelegate::Cell RecordDownloadDelegate::Layout(
         } else if (bean.nState == DOWNLOAD_STATE_NO_RECORD) {
             cell.text2 = StateText(bean.nState);
             cell.textRect2 = QRect(QPoint(left, top + 12), QPoint(right, bottom));
+            cell.textFlags2 = Qt::TextSingleLine | Qt::AlignCenter;
+        } else if (bean.nState == DOWNLOAD_STATE_FAILED) {
+            // The state's word over what went wrong.
+            cell.fitWidth = true;
+            cell.text1 = StateText(bean.nState);
+            cell.textRect1 = QRect(QPoint(left, top + 5), QPoint(right, top + 25));
+            cell.textFlags1 = Qt::TextSingleLine | Qt::AlignCenter;
+            cell.text2 = TxtErrCode::GetInstance()->GetErrorText(bean.nResult);
+            cell.textRect2 = QRect(QPoint(left, top + 25), QPoint(right, bottom));
             cell.textFlags2 = Qt::TextSingleLine | Qt::AlignCenter;
         }
         break;

@@ -39,7 +39,7 @@ public:
 
     // The content of a cell of rect in column for the row; hovered draws the hover image.
     static Cell Layout(const CDownloadTaskRow& row, int column, const QRect& rect, bool hovered);
-    // The state's word; empty for a state outside 0 to 4.
+    // The state's word; empty for a state outside 0 to 5.
     static QString StateText(int state);
 
 private:

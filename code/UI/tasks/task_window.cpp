@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMutexLocker>
 #include <QUrl>
@@ -190,6 +191,11 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
             ShowTaskNotice(tr("Recording download(%1) stopped.").arg(name), TaskDownload);
         else if (task.nState == DOWNLOAD_STATE_FINISHED)
             ShowTaskNotice(tr("Recording download(%1) completed.").arg(name), TaskDownload);
+        else if (task.nState == DOWNLOAD_STATE_FAILED)
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0,
+                tr("Recording download(%1) failed: %2")
+                    .arg(name, TxtErrCode::GetInstance()->GetErrorText(task.nResult)),
+                std::string(), TaskDownload));
         return;
     }
     if (task.nState != DOWNLOAD_STATE_WAITING)
@@ -307,7 +313,8 @@ void TaskWindow::StopAllDownloads()
 
 void TaskWindow::OpenLocalPath(const QString& path)
 {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    // A file removed since its download opens nothing: said at once.
+    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to open.")));
 }
 

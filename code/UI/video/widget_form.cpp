@@ -11,9 +11,12 @@ WidgetForm::WidgetForm(bool live, QWidget* parent) : QWidget(parent), ui(new Ui:
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("WidgetBK"));
+    // The flags its openers give it, set before the pane makes its native video window:
+    // adding "stay on top" to a window that has its X window makes Qt replace that window,
+    // and the X server destroys the video window inside it while Qt still draws there.
+    setWindowFlags(kOpenerFlags);
     m_videoDlg = new VideoPlayDlg(live, this);
     ui->verticalLayout->addWidget(m_videoDlg);
-    setWindowFlags(Qt::FramelessWindowHint);
     connect(ui->widgetTitle, &WidgetTitle::maxWdtSig, this, &WidgetForm::maxWdtSlot);
     connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, &WidgetForm::closeWdtSlot);
     connect(m_videoDlg, &VideoPlayDlg::closePlayView, this, &WidgetForm::closePlayView);

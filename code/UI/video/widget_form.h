@@ -15,6 +15,9 @@ class WidgetForm : public QWidget
 {
     Q_OBJECT
 public:
+    // How its openers make it a window of their own (setParent with their widget).
+    static constexpr Qt::WindowFlags kOpenerFlags{Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint};
+
     // live: true for live video, false for recordings.
     explicit WidgetForm(bool live, QWidget* parent = nullptr);
     ~WidgetForm() override;

@@ -123,7 +123,16 @@ void WallCtrlPanel::SetCurPane(WallPane* pPane)
 {
     m_pCurPane = pPane;
     m_pCurScreen = pPane ? pPane->GetScreen() : nullptr;
+    // A play runs on after the command: the controls follow its end.
+    if (pPane)
+        connect(pPane, &WallPane::play_finished, this, &WallCtrlPanel::OnPanePlayFinished, Qt::UniqueConnection);
     RefreshWindowCtrl();
+}
+
+void WallCtrlPanel::OnPanePlayFinished(WallPane* pPane)
+{
+    if (pPane && pPane == m_pCurPane)
+        RefreshWindowCtrl();
 }
 
 void WallCtrlPanel::RefreshWindowCtrl()

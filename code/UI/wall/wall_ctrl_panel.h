@@ -82,6 +82,7 @@ private:
     bool HasScreen();
     bool HasPane();
     void RefreshWindowCtrl();
+    void OnPanePlayFinished(WallPane* pPane);
 
     PlayCtrlLayout* m_pSplit = nullptr;
     QButtonGroup* m_pPageGroup = nullptr;

@@ -1,5 +1,8 @@
 #include "wall_ctrl_window.h"
 
+#include <QPushButton>
+#include <utility>
+
 #include "common_constants.h"
 #include "patrol_list.h"
 #include "play_ctrl_layout.h"
@@ -100,7 +103,7 @@ void WallCtrlWindow::SetPlayTime(N_TIME_T lTime)
 void WallCtrlWindow::RefreshScreenButtons(WallScreen* pScreen)
 {
     if (!pScreen) {
-        ApplyLayoutList({});
+        ApplyLayoutList({}, tr("Select a window on the wall first."));
         ui->btnBottom->setEnabled(false);
         ui->btnLock->setChecked(false);
         ui->btnLock->setEnabled(false);
@@ -112,7 +115,7 @@ void WallCtrlWindow::RefreshScreenButtons(WallScreen* pScreen)
     }
     std::list<tagVideoLayout> items;
     pScreen->GetLayoutItems(items);
-    ApplyLayoutList(QList<VIDEO_LAYOUT_E>(items.begin(), items.end()));
+    ApplyLayoutList(QList<VIDEO_LAYOUT_E>(items.begin(), items.end()), pScreen->NoLayoutReason());
     ui->btnBottom->setEnabled(true);
     bool fixed = false;
     bool lockable = false;
@@ -129,13 +132,20 @@ void WallCtrlWindow::RefreshScreenButtons(WallScreen* pScreen)
     ui->btnClose->setEnabled(true);
 }
 
-void WallCtrlWindow::ApplyLayoutList(const QList<VIDEO_LAYOUT_E>& lstLayout)
+void WallCtrlWindow::ApplyLayoutList(const QList<VIDEO_LAYOUT_E>& lstLayout, const QString& why)
 {
-    ui->btn1->setEnabled(lstLayout.contains(VIDEO_LAYOUT_0));
-    ui->btn4->setEnabled(lstLayout.contains(VIDEO_LAYOUT_3));
-    ui->btn9->setEnabled(lstLayout.contains(VIDEO_LAYOUT_11));
-    ui->btn16->setEnabled(lstLayout.contains(VIDEO_LAYOUT_15));
+    const QString missing = why.isEmpty() ? tr("The window's decoder does not offer this split.") : why;
+    const std::pair<QPushButton*, VIDEO_LAYOUT_E> splits[] = {{ui->btn1, VIDEO_LAYOUT_0}, {ui->btn4, VIDEO_LAYOUT_3},
+        {ui->btn9, VIDEO_LAYOUT_11}, {ui->btn16, VIDEO_LAYOUT_15}};
+    for (const auto& split : splits) {
+        const bool offered = lstLayout.contains(split.second);
+        split.first->setEnabled(offered);
+        // A disabled split says why.
+        split.first->setToolTip(offered ? QString() : missing);
+    }
     ui->btnLayout->setEnabled(!lstLayout.isEmpty());
+    ui->btnLayout->setToolTip(
+        lstLayout.isEmpty() ? tr("More Layout") + QLatin1Char('\n') + missing : tr("More Layout"));
     QList<VIDEO_LAYOUT_E> layouts = lstLayout;
     m_pLayout->SetLayoutList(layouts);
 }

@@ -66,7 +66,8 @@ public slots:
 private:
     void RefreshScreenButtons(WallScreen* pScreen);
     void RefreshPaneButtons(WallPane* pPane, WallScreen* pScreen);
-    void ApplyLayoutList(const QList<VIDEO_LAYOUT_E>& lstLayout);
+    // why: the reason all splits are off (no window, or none by the capability), else empty.
+    void ApplyLayoutList(const QList<VIDEO_LAYOUT_E>& lstLayout, const QString& why);
     void ShowIdle(WallPane* pPane);
     void ShowLive();
     void ShowPlayback(WallPane* pPane);

@@ -289,6 +289,7 @@ void WallPane::OnTaskFinished(int nResult, TaskThread* pThread)
     m_oSubWnd = play->GetSubWndInfo();
     SetStatusCode(nResult);
     UpdateStyle();
+    emit play_finished(this);
 }
 
 void WallPane::ResumeLive()

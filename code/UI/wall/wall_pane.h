@@ -88,6 +88,8 @@ public:
 signals:
     void pane_selected(WallPane* pPane, bool bMulti);
     void finish_playback(WallPane* pPane);
+    // A play started on the wall has ended, played or failed: the state has changed.
+    void play_finished(WallPane* pPane);
     void refresh_play_time(N_TIME_T lTime, WallPane* pPane);
     void batch_play(COMMON_ID lSubId, QList<CHN_ID>& lstChn, int nStream, bool bFlag);
     void pane_double_click();

@@ -353,16 +353,21 @@ void WallScreen::GetMaxState(bool& bMax, bool& bCanMax)
     }
 }
 
-bool WallScreen::GetLayoutItems(std::list<tagVideoLayout>& lstLayout)
+QString WallScreen::NoLayoutReason() const
 {
     const int listMode = m_pCap ? m_pCap->nLayoutMode : 0;
-    if (listMode == 0) {
-        lstLayout.clear();
-        return true;
-    }
+    if (listMode == 0)
+        return tr("The wall's decoder offers no split layouts.");
     if (listMode == 1
         && (m_oWndInfo.nRight - m_oWndInfo.nLeft > kWallUnitsPerScreen
-            || m_oWndInfo.nBottom - m_oWndInfo.nTop > kWallUnitsPerScreen)) {
+            || m_oWndInfo.nBottom - m_oWndInfo.nTop > kWallUnitsPerScreen))
+        return tr("A window larger than one screen cannot be split on this wall.");
+    return QString();
+}
+
+bool WallScreen::GetLayoutItems(std::list<tagVideoLayout>& lstLayout)
+{
+    if (!NoLayoutReason().isEmpty()) {
         lstLayout.clear();
         return true;
     }

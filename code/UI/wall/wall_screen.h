@@ -50,6 +50,8 @@ public:
     void SwitchMax();
     void EndMaximise();
     bool GetLayoutItems(std::list<tagVideoLayout>& lstLayout);
+    // Why the window offers no split layouts by the capability (empty when it may offer some).
+    QString NoLayoutReason() const;
     void GetLockState(bool& bFixed, bool& bCanLock) const;
     void GetMaxState(bool& bMax, bool& bCanMax);
     void SetToBottom();
