@@ -56,7 +56,7 @@ const int kMaxCondItems = 32;
 const int kMaxListValues = 1000;
 const size_t kMaxTextBytes = 1024;
 // Rows one statement of a scan looks at; the store's lock is free between statements.
-const int kScanRows = 2000;
+const int kScanRows = 20000;
 const size_t kMaxLoggedArgs = 4096;
 
 // The condition's filter as one SQL expression with its values to bind, and whether it
@@ -174,32 +174,38 @@ int MatchingAlarmIds(SimStore& store, const CAlarmQueryCond& cond, std::vector<l
     bool newestFirst = false;
     if (!AlarmConditionSql(cond, filter, binds, newestFirst))
         return SVC_ERR_INVALID_PARAM;
-    const QString sql = QStringLiteral("SELECT id, secs, (%1) FROM alarms WHERE id > ? ORDER BY id LIMIT %2")
-                            .arg(filter)
-                            .arg(kScanRows);
+    // Each part: the next kScanRows ids by the table's key, then the matches among them.
+    const QString bound = QStringLiteral("SELECT id FROM alarms WHERE id > ? ORDER BY id LIMIT 1 OFFSET %1").arg(kScanRows - 1);
+    const QString part = QStringLiteral("SELECT id, secs FROM alarms WHERE id > ? AND id <= ? AND (%1) ORDER BY id").arg(filter);
+    const QString last = QStringLiteral("SELECT id, secs FROM alarms WHERE id > ? AND (%1) ORDER BY id").arg(filter);
     struct Found {
         long long id;
         long long secs;
     };
     std::vector<Found> found;
+    const auto collect = [&found](QSqlQuery& q) {
+        while (q.next())
+            found.push_back({q.value(0).toLongLong(), q.value(1).toLongLong()});
+    };
     long long after = std::numeric_limits<long long>::min();
     for (;;) {
-        QVariantList chunkBinds = binds;
-        chunkBinds << after;
-        int rows = 0;
-        const bool ok = store.ReadUnlocked(sql, chunkBinds, [&](QSqlQuery& q) {
-            while (q.next()) {
-                ++rows;
-                after = q.value(0).toLongLong();
-                if (q.value(2).toBool())
-                    found.push_back({after, q.value(1).toLongLong()});
-            }
-        });
-        if (!ok)
+        QVariant upTo;
+        if (!store.ReadUnlocked(bound, {after}, [&upTo](QSqlQuery& q) {
+                if (q.next())
+                    upTo = q.value(0);
+            }))
             return kStoreFailed;
-        if (rows < kScanRows)
+        QVariantList partBinds{after};
+        if (upTo.isValid())
+            partBinds << upTo.toLongLong();
+        partBinds << binds;
+        if (!store.ReadUnlocked(upTo.isValid() ? part : last, partBinds, collect))
+            return kStoreFailed;
+        if (!upTo.isValid())
             break;
+        after = upTo.toLongLong();
     }
+    // Parts come in key order; the time order is made here.
     if (newestFirst)
         std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
             return a.secs != b.secs ? a.secs > b.secs : a.id > b.id;

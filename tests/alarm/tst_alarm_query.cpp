@@ -267,7 +267,9 @@ void TstAlarmQuery::scanOfManyAlarms()
 {
     std::list<CAlarmBean> stored;
     QList<long long> expected;
-    for (int i = 0; i < 5000; ++i) {
+    // More than one part of the scan (20,000 rows).
+    const int stores = 20100;
+    for (int i = 0; i < stores; ++i) {
         CAlarmBean a;
         a.lAlarmId = 1000 + (long long)i * 7919;
         a.nType = ALARM_TYPE_MOTION_START;
@@ -290,10 +292,10 @@ void TstAlarmQuery::scanOfManyAlarms()
     QCOMPARE(Svc()->AlarmQueryElement(cond, count), 0);
     QCOMPARE(count, expected.size());
     std::list<CAlarmBean> alarms;
-    QCOMPARE(Svc()->AlarmGetElement(0, 5000, alarms), 0);
+    QCOMPARE(Svc()->AlarmGetElement(0, unsigned(stores), alarms), 0);
     QCOMPARE(Ids(alarms), expected);
     QCOMPARE(Svc()->AlarmQueryElement(Cond({{1, 7, ""}}), count), 0);
-    QCOMPARE(count, 5006);
+    QCOMPARE(count, stores + 6);
 }
 
 QTEST_MAIN(TstAlarmQuery)
