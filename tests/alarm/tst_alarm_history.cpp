@@ -721,9 +721,13 @@ void TstAlarmHistory::firstClickOnTickBoxTicks()
     Search(page);
     auto* view = page.findChild<QTableView*>(QStringLiteral("hitoryTableView"));
     QVERIFY(view);
+    // As a hand clicks: the pointer moves there, and events run between press and release.
     const auto click = [view](int row) {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-            view->visualRect(view->model()->index(row, 0)).center());
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     };
     click(1);
     QCOMPARE(page.Model()->CheckedIds(), QList<long long>{page.Records().at(1).lAlarmId});

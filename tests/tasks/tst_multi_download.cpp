@@ -299,7 +299,11 @@ void TstMultiDownload::firstClickOnTickBoxTicks()
         const QRect row = view->visualRect(index);
         QVERIFY(row.isValid());
         // The box is drawn 3 pixels into the row, 13 pixels square.
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 9, row.center().y()));
+        const QPoint at(row.left() + 9, row.center().y());
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTRY_VERIFY(Ticked(Tree()).contains(A(n)));
     }
     QCOMPARE(Ticked(Tree()), (QList<CHN_ID>{A(1), A(2)}));
