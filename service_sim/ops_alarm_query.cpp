@@ -165,8 +165,8 @@ bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& 
 }
 
 // The matching ids in the condition's order; ids untouched on a refusal. The table is
-// read a few thousand rows a statement, without the store's lock: no other caller waits
-// for the scan.
+// read in parts of kScanRows rows by key, without the store's lock: no other caller
+// waits for the scan.
 int MatchingAlarmIds(SimStore& store, const CAlarmQueryCond& cond, std::vector<long long>& ids)
 {
     QString filter;

@@ -38,8 +38,8 @@ public:
     // Runs one statement prepared once per connection and hands it to read for its rows;
     // they are gone once read returns. False (and a log line) on failure.
     bool Read(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read);
-    // As Read, but the statement runs on this thread's connection without Mutex() held:
-    // for long reads that other threads must not wait for. Call without Mutex() held.
+    // As Read, but Mutex() is held only to reach this thread's connection, not while the
+    // statement runs: for long reads that other threads must not wait for.
     bool ReadUnlocked(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read);
     // The first column of the first row, or an invalid QVariant.
     QVariant Value(const QString& sql, const QVariantList& binds = {});
