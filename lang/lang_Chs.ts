@@ -4057,9 +4057,20 @@
         <source>Oversize file. Please use image under 20 M.</source>
         <translation>文件过大，请使用20 M以下的图片。</translation>
     </message>
+</context>
+<context>
+    <name>MapPicReader</name>
     <message>
-        <source>Failed to load the image (insufficient memory).</source>
-        <translation>加载图片失败（内存不足）。</translation>
+        <source>The file is not a picture the client can read.</source>
+        <translation>该文件不是客户端可以读取的图片。</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be found.</source>
+        <translation>找不到图片文件。</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels.</source>
+        <translation>图片过大（%1 x %2 像素），最大为 %3 x %3 像素。</translation>
     </message>
 </context>
 <context>
@@ -4180,10 +4191,6 @@
         <translation>缩小</translation>
     </message>
     <message>
-        <source>Failed to load the image (insufficient memory).</source>
-        <translation>加载图片失败（内存不足）。</translation>
-    </message>
-    <message>
         <source>The channel already exists on the map.</source>
         <translation>该通道已在地图上。</translation>
     </message>
@@ -4253,10 +4260,6 @@
     <message>
         <source>Please select a picture.</source>
         <translation>请选择图片。</translation>
-    </message>
-    <message>
-        <source>Failed to load the image (insufficient memory).</source>
-        <translation>加载图片失败（内存不足）。</translation>
     </message>
 </context>
 <context>

@@ -4057,8 +4057,19 @@
         <source>Oversize file. Please use image under 20 M.</source>
         <translation></translation>
     </message>
+</context>
+<context>
+    <name>MapPicReader</name>
     <message>
-        <source>Failed to load the image (insufficient memory).</source>
+        <source>The file is not a picture the client can read.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be found.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels.</source>
         <translation></translation>
     </message>
 </context>
@@ -4180,10 +4191,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Failed to load the image (insufficient memory).</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>The channel already exists on the map.</source>
         <translation></translation>
     </message>
@@ -4252,10 +4259,6 @@
     </message>
     <message>
         <source>Please select a picture.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Failed to load the image (insufficient memory).</source>
         <translation></translation>
     </message>
 </context>

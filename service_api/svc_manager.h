@@ -280,7 +280,9 @@ public:
     // settings 901); 8 for an unknown id.
     int AlarmGetSubTypeName(long long subType, std::string& name);
     // Stored alarms: the count of the matching ones, kept (per session, last call wins)
-    // for AlarmGetElement; 2 for a condition it cannot read, nothing kept.
+    // for AlarmGetElement; 2 for a condition it cannot read, nothing kept. A condition
+    // holds at most 32 items, 1,000 listed values in all (operator 9) and texts of at
+    // most 1,024 bytes; more answers 2 before the store is read.
     int AlarmQueryElement(const CAlarmQueryCond& cond, int& count);
     // Positions offset to offset + n - 1 of the kept query (list cleared first; past the
     // end: empty, 0; no query kept: 2).

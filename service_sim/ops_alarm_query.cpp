@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "service_private.h"
@@ -49,18 +51,36 @@ QString LikeContains(const QString& text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-// The SQL of a condition (WHERE and ORDER BY) with its values to bind; false for an item
-// it cannot read.
-bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& binds)
+// Limits of a condition: more is the caller's fault (2) and touches no store.
+const int kMaxCondItems = 32;
+const int kMaxListValues = 1000;
+const size_t kMaxTextBytes = 1024;
+// Rows one statement of a scan looks at; the store's lock is free between statements.
+const int kScanRows = 20000;
+const size_t kMaxLoggedArgs = 4096;
+
+// The condition's filter as one SQL expression with its values to bind, and whether it
+// orders newest first; false for an item it cannot read or a condition over the limits.
+bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& binds, bool& newestFirst)
 {
+    if (cond.lstCondItem.size() > size_t(kMaxCondItems))
+        return false;
     QStringList where;
-    bool newestFirst = false;
+    int listed = 0;
+    newestFirst = false;
     for (const CAlarmQueryCondItem& item : cond.lstCondItem) {
+        if (item.nOperator != 9 && item.strValue.size() > kMaxTextBytes)
+            return false;
+        // A list of the most values allowed, each of 20 characters at most.
+        if (item.nOperator == 9 && item.strValue.size() > size_t(kMaxListValues) * 21)
+            return false;
         const QString value = QString::fromUtf8(item.strValue.c_str());
         const char* column = nullptr;
         bool text = false;
         switch (item.nField) {
         case 0:
+            column = "text1", text = true;
+            break;
         case 3:
             column = "src_name", text = true;
             break;
@@ -122,7 +142,11 @@ bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& 
                 return false;
             QStringList marks;
             if (!value.isEmpty()) {
-                for (const QString& part : value.split(QLatin1Char(','))) {
+                const QStringList parts = value.split(QLatin1Char(','));
+                listed += parts.size();
+                if (listed > kMaxListValues)
+                    return false;
+                for (const QString& part : parts) {
                     if (!ParseInteger(part, number))
                         return false;
                     marks << QStringLiteral("?");
@@ -136,67 +160,105 @@ bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& 
             return false;
         }
     }
-    sql = QStringLiteral("SELECT id FROM alarms");
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += newestFirst ? QStringLiteral(" ORDER BY secs DESC, id DESC") : QStringLiteral(" ORDER BY id");
+    sql = where.isEmpty() ? QStringLiteral("1") : QLatin1Char('(') + where.join(QStringLiteral(") AND (")) + QLatin1Char(')');
     return true;
 }
 
-// The matching ids in the condition's order; false (ids untouched) on a refusal.
+// The matching ids in the condition's order; ids untouched on a refusal. The table is
+// read in parts of kScanRows rows by key, without the store's lock: no other caller
+// waits for the scan.
 int MatchingAlarmIds(SimStore& store, const CAlarmQueryCond& cond, std::vector<long long>& ids)
 {
-    QString sql;
+    QString filter;
     QVariantList binds;
-    if (!AlarmConditionSql(cond, sql, binds))
+    bool newestFirst = false;
+    if (!AlarmConditionSql(cond, filter, binds, newestFirst))
         return SVC_ERR_INVALID_PARAM;
-    QMutexLocker lock(&store.Mutex());
-    QSqlQuery q;
-    if (!store.Exec(sql, binds, &q))
-        return kStoreFailed;
-    std::vector<long long> found;
-    while (q.next())
-        found.push_back(q.value(0).toLongLong());
-    ids.swap(found);
+    // Each part: the next kScanRows ids by the table's key, then the matches among them.
+    const QString bound = QStringLiteral("SELECT id FROM alarms WHERE id > ? ORDER BY id LIMIT 1 OFFSET %1").arg(kScanRows - 1);
+    const QString part = QStringLiteral("SELECT id, secs FROM alarms WHERE id > ? AND id <= ? AND (%1) ORDER BY id").arg(filter);
+    const QString last = QStringLiteral("SELECT id, secs FROM alarms WHERE id > ? AND (%1) ORDER BY id").arg(filter);
+    struct Found {
+        long long id;
+        long long secs;
+    };
+    std::vector<Found> found;
+    const auto collect = [&found](QSqlQuery& q) {
+        while (q.next())
+            found.push_back({q.value(0).toLongLong(), q.value(1).toLongLong()});
+    };
+    long long after = std::numeric_limits<long long>::min();
+    for (;;) {
+        QVariant upTo;
+        if (!store.ReadUnlocked(bound, {after}, [&upTo](QSqlQuery& q) {
+                if (q.next())
+                    upTo = q.value(0);
+            }))
+            return kStoreFailed;
+        QVariantList partBinds{after};
+        if (upTo.isValid())
+            partBinds << upTo.toLongLong();
+        partBinds << binds;
+        if (!store.ReadUnlocked(upTo.isValid() ? part : last, partBinds, collect))
+            return kStoreFailed;
+        if (!upTo.isValid())
+            break;
+        after = upTo.toLongLong();
+    }
+    // Parts come in key order; the time order is made here.
+    if (newestFirst)
+        std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+            return a.secs != b.secs ? a.secs > b.secs : a.id > b.id;
+        });
+    std::vector<long long> result;
+    result.reserve(found.size());
+    for (const Found& f : found)
+        result.push_back(f.id);
+    ids.swap(result);
     return SVC_OK;
 }
 
 // The stored records of ids, in that order; ids no longer stored are skipped.
+// Each row is its own statement: the store's lock is free between them.
 bool ReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from, size_t n, std::list<CAlarmBean>& out)
 {
-    QMutexLocker lock(&store.Mutex());
     for (size_t i = from; i < ids.size() && i < from + n; ++i) {
-        QSqlQuery q;
-        if (!store.Exec(QStringLiteral("SELECT type, subtype, level, src, time, text1, text2, src_name, ack,"
-                                       " ack_user, ack_time, remarks FROM alarms WHERE id = ?"),
-                {ids[i]}, &q))
+        const bool ok = store.Read(QStringLiteral("SELECT type, subtype, level, src, time, text1, text2, src_name, ack,"
+                                                  " ack_user, ack_time, remarks FROM alarms WHERE id = ?"),
+            {ids[i]}, [&](QSqlQuery& q) {
+                if (!q.next())
+                    return;
+                CAlarmBean a;
+                a.lAlarmId = ids[i];
+                a.nType = q.value(0).toInt();
+                a.lSubType = q.value(1).toLongLong();
+                a.nLevel = q.value(2).toInt();
+                a.lSrcId = q.value(3).toLongLong();
+                a.strTime = q.value(4).toString().toStdString();
+                a.strText1 = q.value(5).toString().toStdString();
+                a.strText2 = q.value(6).toString().toStdString();
+                a.strSrcName = q.value(7).toString().toStdString();
+                a.nAck = q.value(8).toInt();
+                a.strAckUser = q.value(9).toString().toStdString();
+                a.strAckTime = q.value(10).toString().toStdString();
+                a.strRemarks = q.value(11).toString().toStdString();
+                out.push_back(a);
+            });
+        if (!ok)
             return false;
-        if (!q.next())
-            continue;
-        CAlarmBean a;
-        a.lAlarmId = ids[i];
-        a.nType = q.value(0).toInt();
-        a.lSubType = q.value(1).toLongLong();
-        a.nLevel = q.value(2).toInt();
-        a.lSrcId = q.value(3).toLongLong();
-        a.strTime = q.value(4).toString().toStdString();
-        a.strText1 = q.value(5).toString().toStdString();
-        a.strText2 = q.value(6).toString().toStdString();
-        a.strSrcName = q.value(7).toString().toStdString();
-        a.nAck = q.value(8).toInt();
-        a.strAckUser = q.value(9).toString().toStdString();
-        a.strAckTime = q.value(10).toString().toStdString();
-        a.strRemarks = q.value(11).toString().toStdString();
-        out.push_back(a);
     }
     return true;
 }
 
+// The call log's copy of a condition, cut short after a few kilobytes.
 std::string CondArgs(const CAlarmQueryCond& cond)
 {
     std::string args = std::to_string(cond.nPageSize) + "," + std::to_string(cond.nOffset);
-    for (const CAlarmQueryCondItem& item : cond.lstCondItem)
+    for (const CAlarmQueryCondItem& item : cond.lstCondItem) {
         args += ";" + std::to_string(item.nField) + "," + std::to_string(item.nOperator) + "," + item.strValue;
+        if (args.size() > kMaxLoggedArgs)
+            return args.substr(0, kMaxLoggedArgs) + "...";
+    }
     return args;
 }
 

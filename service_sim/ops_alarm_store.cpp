@@ -165,6 +165,17 @@ void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
     InsertAlarm(d->store, alarm, TimeSecs(alarm.strTime));
 }
 
+bool SimControl::StoreAlarms(const std::list<CAlarmBean>& alarms)
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    SimTransaction transaction(d->store);
+    if (!transaction.IsOpen())
+        return false;
+    for (CAlarmBean alarm : alarms)
+        SimStoreAlarm(d, alarm);
+    return transaction.Commit();
+}
+
 void SimControl::ClearAlarms()
 {
     SimPrivate()->store.Exec(QStringLiteral("DELETE FROM alarms"));

@@ -44,6 +44,9 @@ public:
     // Stores the alarm first (under its own id when above 0, else the next free id; an
     // empty time becomes now), then tells the alarm observers the stored record.
     static void RaiseAlarm(const CAlarmBean& alarm);
+    // Stores many alarms in one transaction, as RaiseAlarm does, without telling anyone;
+    // false when nothing was stored.
+    static bool StoreAlarms(const std::list<CAlarmBean>& alarms);
     // Empties the alarm store (ResetSite brings the demo's alarms back).
     static void ClearAlarms();
     // The stored alarm of that id; false when there is none.

@@ -304,6 +304,37 @@ bool SimStore::Read(const QString& sql, const QVariantList& binds, const std::fu
     return ok;
 }
 
+bool SimStore::ReadUnlocked(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read)
+{
+    QSqlDatabase db;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_closed)
+            return false;
+        db = Db();
+    }
+    if (!db.isOpen())
+        return false;
+    // The connection is this thread's own; the file's readers and writers do not block
+    // each other in its journal mode.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(q.lastError().text()));
+        return false;
+    }
+    for (const QVariant& v : binds)
+        q.addBindValue(StoredValue(v));
+    if (!q.exec()) {
+        SimLog::Internal(3, QStringLiteral("Statement failed: %1").arg(q.lastError().text()));
+        return false;
+    }
+    if (read)
+        read(q);
+    q.finish();
+    return true;
+}
+
 bool SimStore::ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result)
 {
     return ExecOn(Db(), sql, binds, result);

@@ -38,6 +38,9 @@ public:
     // Runs one statement prepared once per connection and hands it to read for its rows;
     // they are gone once read returns. False (and a log line) on failure.
     bool Read(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read);
+    // As Read, but Mutex() is held only to reach this thread's connection, not while the
+    // statement runs: for long reads that other threads must not wait for.
+    bool ReadUnlocked(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read);
     // The first column of the first row, or an invalid QVariant.
     QVariant Value(const QString& sql, const QVariantList& binds = {});
     // Changes whenever what this thread reads from the tables may have changed: a write

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@
 #include "fault_injection.h"
 #include "notices.h"
 #include "progress_bar_dialog.h"
+#include "recent_folder.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -156,6 +158,8 @@ private slots:
     void exportFailures_data();
     void exportFailures();
     void exportNothing();
+    void exportStartsInHomeThenLastFolder();
+    void firstClickOnTickBoxTicks();
 
 private:
     void Search(AlarmRecordHistory& page);
@@ -685,6 +689,52 @@ void TstAlarmHistory::exportNothing()
     QCOMPARE(m_notices->texts, QStringList{"Failed to open file."});
     QCOMPARE(m_notices->types, QList<int>{0});
     QVERIFY(SimControl::CallsOf("AlarmQueryElement").size() == 2);
+}
+
+void TstAlarmHistory::exportStartsInHomeThenLastFolder()
+{
+    RecentFolder::Clear();
+    RaiseAlarms(2);
+    AlarmRecordHistory page;
+    Search(page);
+    QStringList proposed;
+    const QString sub = m_dir.filePath("picked");
+    QVERIFY(QDir().mkpath(sub));
+    AlarmRecordHistory::SetFileChooser([&](QWidget*, const QString&, const QString& name, const QString&) {
+        proposed << name;
+        return proposed.size() == 1 ? sub + "/first.csv" : QString();
+    });
+    page.exportFileBtn_slot();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsExporting(), kServiceWaitMs);
+    page.exportFileBtn_slot();
+    QCOMPARE(proposed, (QStringList{QDir::home().filePath("Alarm File"), QDir(sub).filePath("Alarm File")}));
+}
+
+// A click on a row's tick box ticks it at once, also when the row was not selected.
+void TstAlarmHistory::firstClickOnTickBoxTicks()
+{
+    RaiseAlarms(3);
+    AlarmRecordHistory page;
+    page.resize(1400, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    Search(page);
+    auto* view = page.findChild<QTableView*>(QStringLiteral("hitoryTableView"));
+    QVERIFY(view);
+    // As a hand clicks: the pointer moves there, and events run between press and release.
+    const auto click = [view](int row) {
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    click(1);
+    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{page.Records().at(1).lAlarmId});
+    click(2);
+    QCOMPARE(page.Model()->CheckedIds().size(), 2);
+    click(1);
+    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{page.Records().at(2).lAlarmId});
 }
 
 QTEST_MAIN(TstAlarmHistory)

@@ -47,7 +47,18 @@ QList<long long> Ids(const std::list<CAlarmBean>& alarms)
     return ids;
 }
 
+// n levels 0 to 4 over and over, joined by ",".
+QString NumberList(int n)
+{
+    QStringList values;
+    for (int i = 0; i < n; ++i)
+        values << QString::number(i % 5);
+    return values.join(',');
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(CAlarmQueryCond)
 
 class TstAlarmQuery : public QObject
 {
@@ -59,6 +70,11 @@ private slots:
     void condition();
     void paging();
     void sliceQuery();
+    void limits_data();
+    void limits();
+    void channelAndSourceNames_data();
+    void channelAndSourceNames();
+    void scanOfManyAlarms();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -165,6 +181,121 @@ void TstAlarmQuery::sliceQuery()
     QVERIFY(alarms.empty());
     cond.lstCondItem.front().strValue = "0;1";
     QCOMPARE(Svc()->AlarmQueryElement(cond, alarms), 2);
+}
+
+// Conditions over the documented limits are the caller's fault: 2, whatever their size.
+void TstAlarmQuery::limits_data()
+{
+    QTest::addColumn<CAlarmQueryCond>("cond");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("matches");
+    using Items = QList<std::tuple<int, int, std::string>>;
+    const std::string list1000 = NumberList(1000).toStdString();
+    QTest::newRow("1,000 listed") << Cond({{4, 9, list1000}}) << 0 << 6;
+    QTest::newRow("1,001 listed") << Cond({{4, 9, NumberList(1001).toStdString()}}) << 2 << 0;
+    QTest::newRow("two lists of 600") << Cond({{4, 9, NumberList(600).toStdString()}, {2, 9, NumberList(600).toStdString()}})
+                                      << 2 << 0;
+    QTest::newRow("40,000 listed") << Cond({{2, 9, NumberList(40000).toStdString()}}) << 2 << 0;
+    QTest::newRow("contains 1,024 bytes") << Cond({{3, 5, std::string(1024, 'x')}}) << 0 << 0;
+    QTest::newRow("contains 1,025 bytes") << Cond({{3, 5, std::string(1025, 'x')}}) << 2 << 0;
+    QTest::newRow("contains 10 MB") << Cond({{3, 5, std::string(10 << 20, 'x')}}) << 2 << 0;
+    QTest::newRow("equal 10 MB") << Cond({{6, 0, std::string(10 << 20, 'x')}}) << 2 << 0;
+    Items items;
+    for (int i = 0; i < 32; ++i)
+        items << Items::value_type{4, 9, "0,1,2,3,4"};
+    QTest::newRow("32 items") << Cond(items) << 0 << 6;
+    items << Items::value_type{1, 7, ""};
+    QTest::newRow("33 items") << Cond(items) << 2 << 0;
+    Items many;
+    for (int i = 0; i < 5000; ++i)
+        many << Items::value_type{1, 3, "0"};
+    QTest::newRow("5,000 items") << Cond(many) << 2 << 0;
+}
+
+void TstAlarmQuery::limits()
+{
+    QFETCH(CAlarmQueryCond, cond);
+    QFETCH(int, result);
+    QFETCH(int, matches);
+    int count = -1;
+    QCOMPARE(Svc()->AlarmQueryElement(cond, count), result);
+    QCOMPARE(count, result == 0 ? matches : -1);
+    std::list<CAlarmBean> alarms;
+    cond.nPageSize = -1;
+    QCOMPARE(Svc()->AlarmQueryElement(cond, alarms), result);
+    QCOMPARE(int(alarms.size()), matches);
+}
+
+// Field 0 is the alarm's channel name (the first text), field 3 its source name.
+void TstAlarmQuery::channelAndSourceNames_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QList<long long>>("ids");
+    using L = QList<long long>;
+    QTest::newRow("channel name") << 0 << 0 << "chan-plain" << L{7};
+    QTest::newRow("source name as channel") << 0 << 0 << "plain" << L{};
+    QTest::newRow("channel contains") << 0 << 5 << "CHAN-" << L{7};
+    QTest::newRow("source name") << 3 << 0 << "plain" << L{7};
+    QTest::newRow("channel name as source") << 3 << 0 << "chan-plain" << L{};
+}
+
+void TstAlarmQuery::channelAndSourceNames()
+{
+    QFETCH(int, field);
+    QFETCH(int, op);
+    QFETCH(QString, value);
+    QFETCH(QList<long long>, ids);
+    CAlarmBean alarm;
+    alarm.lAlarmId = 7;
+    alarm.nType = ALARM_TYPE_MOTION_START;
+    alarm.lSrcId = (3LL << 32) | 1;
+    alarm.strText1 = "chan-plain";
+    alarm.strSrcName = "plain";
+    alarm.strTime = "2026-03-04 05:07:00";
+    SimControl::RaiseAlarm(alarm);
+    std::list<CAlarmBean> alarms;
+    CAlarmQueryCond cond = Cond({{field, op, value.toStdString()}});
+    cond.nPageSize = -1;
+    QCOMPARE(Svc()->AlarmQueryElement(cond, alarms), 0);
+    QCOMPARE(Ids(alarms), ids);
+}
+
+// A store of many alarms under sparse ids is read in parts: every match, in order.
+void TstAlarmQuery::scanOfManyAlarms()
+{
+    std::list<CAlarmBean> stored;
+    QList<long long> expected;
+    // More than one part of the scan (20,000 rows).
+    const int stores = 20100;
+    for (int i = 0; i < stores; ++i) {
+        CAlarmBean a;
+        a.lAlarmId = 1000 + (long long)i * 7919;
+        a.nType = ALARM_TYPE_MOTION_START;
+        a.nLevel = i % 3;
+        a.lSrcId = (3LL << 32) | 1;
+        a.strSrcName = i % 2 ? "odd" : "even";
+        a.strTime = QDateTime(QDate(2026, 3, 5), QTime(0, 0)).addSecs((i * 37) % 3000).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        stored.push_back(a);
+    }
+    QVERIFY(SimControl::StoreAlarms(stored));
+    std::vector<std::pair<QString, long long>> order;
+    for (const CAlarmBean& a : stored)
+        if (a.nLevel == 1 && a.strSrcName == "odd")
+            order.push_back({QString::fromStdString(a.strTime), a.lAlarmId});
+    std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x > y; });
+    for (const auto& o : order)
+        expected << o.second;
+    int count = 0;
+    const CAlarmQueryCond cond = Cond({{4, 9, "1"}, {3, 0, "odd"}, {1, 7, ""}});
+    QCOMPARE(Svc()->AlarmQueryElement(cond, count), 0);
+    QCOMPARE(count, expected.size());
+    std::list<CAlarmBean> alarms;
+    QCOMPARE(Svc()->AlarmGetElement(0, unsigned(stores), alarms), 0);
+    QCOMPARE(Ids(alarms), expected);
+    QCOMPARE(Svc()->AlarmQueryElement(Cond({{1, 7, ""}}), count), 0);
+    QCOMPARE(count, stores + 6);
 }
 
 QTEST_MAIN(TstAlarmQuery)

@@ -4,3 +4,6 @@ halvern_test(tst_txt_log_str SOURCES tst_txt_log_str.cpp LIBS ui_common)
 halvern_test(tst_preset_combo_box SOURCES tst_preset_combo_box.cpp LIBS ui_common)
 halvern_test(tst_custom_icon_btn SOURCES tst_custom_icon_btn.cpp LIBS ui_common)
 halvern_test(tst_progress_bar_dialog SOURCES tst_progress_bar_dialog.cpp LIBS ui_common)
+# Resource files in the source tree: no path registered twice.
+halvern_test(tst_resource_paths SOURCES tst_resource_paths.cpp)
+target_compile_definitions(tst_resource_paths PRIVATE HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -39,6 +39,8 @@ private slots:
     void codeRuleTooltipAndShortText();
     void passwordRule();
     void devAddrEdit();
+    void deviceAddresses_data();
+    void deviceAddresses();
 
     void multiLineDropsExcessInTheMiddle();
     void multiLineKeepsMarkupAsText();
@@ -146,8 +148,10 @@ void TstCustomEdit::characterRules_data()
     QTest::newRow("code: brace") << 3 << "a{" << false;
     QTest::newRow("code: tilde") << 3 << "a~" << false;
     QTest::newRow("code: non-ASCII") << 3 << QString::fromUtf8("caf\u00e9") << false;
-    QTest::newRow("code spaces: space") << 6 << "a b" << true;
-    QTest::newRow("code spaces: at sign") << 6 << "x@y" << true;
+    // Rule 6 takes what its tooltip lists and nothing of the range from '+' to '_'.
+    QTest::newRow("code spaces: listed") << 6 << "Az09_-+. x" << true;
+    for (QChar c : QStringLiteral(",/:;<=>?@[\\]^"))
+        QTest::addRow("code spaces: refuses %s", qPrintable(QString(c))) << 6 << QString("a") + c << false;
     QTest::newRow("code spaces: tab") << 6 << "a\tb" << false;
     QTest::newRow("code spaces: ampersand") << 6 << "a&b" << false;
 
@@ -406,6 +410,45 @@ void TstCustomEdit::dateTimeTakesCalendarChoice()
     QCOMPARE(edit.dateTime(), QDateTime(QDate(2025, 1, 2), QTime(9, 30)));
     emit calendar->selected_datetime(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
     QCOMPARE(edit.dateTime(), QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
+}
+
+void TstCustomEdit::deviceAddresses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("IPv4") << "10.3.0.9" << true;
+    QTest::newRow("IPv4 bounds") << "0.0.0.0" << true;
+    QTest::newRow("IPv4 255") << "255.255.255.255" << true;
+    QTest::newRow("part above 255") << "999.1.1.1" << false;
+    QTest::newRow("part 256") << "10.0.0.256" << false;
+    QTest::newRow("leading zero") << "10.01.0.1" << false;
+    QTest::newRow("three parts") << "10.0.1" << false;
+    QTest::newRow("five parts") << "10.0.0.1.5" << false;
+    QTest::newRow("domain") << "nvr-a.example.com" << true;
+    QTest::newRow("host name") << "nvr7" << true;
+    QTest::newRow("digit-led labels") << "3com.example.co" << true;
+    QTest::newRow("empty label") << "cam..example.com" << false;
+    QTest::newRow("trailing dot") << "example.com." << false;
+    QTest::newRow("hyphen first") << "-cam.example.com" << false;
+    QTest::newRow("hyphen last") << "cam-.example.com" << false;
+    QTest::newRow("underscore") << "cam_1.example.com" << false;
+    QTest::newRow("space") << "cam 1" << false;
+    QTest::newRow("scheme") << "http://cam" << false;
+    QTest::newRow("with port") << "cam:80" << false;
+    QTest::newRow("label of 63") << QString(63, 'a') + ".com" << true;
+    QTest::newRow("label of 64") << QString(64, 'a') + ".com" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// What the device dialogs take as an address: an IPv4 address or a domain name.
+void TstCustomEdit::deviceAddresses()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QCOMPARE(DevAddrEdit::IsAddressOrDomain(text), accepted);
+    DevAddrEdit edit;
+    edit.setText(text);
+    QCOMPARE(edit.HasAddressOrDomain(), accepted);
 }
 
 QTEST_MAIN(TstCustomEdit)

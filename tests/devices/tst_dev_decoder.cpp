@@ -477,6 +477,11 @@ void TstDevDecoder::dialogChecks_data()
                                 << ""
                                 << ""
                                 << "The IP/domain cannot be empty." << 0;
+    QTest::newRow("impossible address") << "Dc"
+                                        << "999.1.1.1"
+                                        << ""
+                                        << ""
+                                        << "Invalid IP." << 0;
     QTest::newRow("no user") << "Dc"
                              << "10.9.9.9"
                              << ""

@@ -77,6 +77,9 @@ void TstDevEditDlg::checksInOrder_data()
     QTest::newRow("63 two-byte characters pass") << false << "devNameEdit" << n63 << -1 << "";
     QTest::newRow("empty address") << false << "ipWidget"
                                    << "" << 0 << "The IP/domain cannot be empty.";
+    QTest::newRow("impossible address") << false << "ipWidget" << "999.1.1.1" << 0 << "Invalid IP.";
+    QTest::newRow("address with a blank") << false << "ipWidget" << "cam 1.example.com" << 0 << "Invalid IP.";
+    QTest::newRow("domain passes") << false << "ipWidget" << "nvr-a.example.com" << -1 << "";
     QTest::newRow("empty user") << false << "userNameEdit"
                                 << "" << 1 << "Please enter the username.";
     QTest::newRow("empty port") << false << "portEdit"

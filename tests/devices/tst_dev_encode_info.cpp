@@ -187,6 +187,14 @@ void TstDevEncodeInfo::checksInOrder_data()
                                   << "oDevAddr"
                                   << ""
                                   << "The IP/domain cannot be empty.";
+    QTest::newRow("impossible address") << "single"
+                                        << "oDevAddr"
+                                        << "999.1.1.1"
+                                        << "Invalid IP.";
+    QTest::newRow("broken domain, dynamic DNS") << "ddns"
+                                                << "oDevAddr"
+                                                << "cam..example.com"
+                                                << "Invalid IP.";
     QTest::newRow("loopback start") << "segment"
                                     << "start"
                                     << "127.0.0.1"

@@ -51,9 +51,11 @@ QPushButton* ListButton(DevManageGroup& list, const char* name)
 }
 
 // Answers the next group name dialog with name (OK), or cancels it when name is null.
-void AnswerName(bool& came, const QString& name, QString* shown = nullptr, QString* title = nullptr)
+// A dialog that stays open after OK is cancelled, what it holds then in kept.
+void AnswerName(bool& came, const QString& name, QString* shown = nullptr, QString* title = nullptr,
+    QString* kept = nullptr)
 {
-    ExpectModal<GroupInfo>(g_pollers, came, [name, shown, title](GroupInfo* dlg) {
+    ExpectModal<GroupInfo>(g_pollers, came, [name, shown, title, kept](GroupInfo* dlg) {
         if (shown)
             *shown = dlg->GetGroupName();
         if (title)
@@ -64,6 +66,11 @@ void AnswerName(bool& came, const QString& name, QString* shown = nullptr, QStri
         }
         dlg->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"))->setText(name);
         dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        if (dlg->isVisible()) {
+            if (kept)
+                *kept = dlg->GetGroupName();
+            dlg->reject();
+        }
     });
 }
 
@@ -204,19 +211,24 @@ void TstDevGroups::defaultNameRefused_data()
 {
     QTest::addColumn<bool>("add");
     QTest::addColumn<QString>("name");
-    QTest::newRow("added, lower case") << true << "default group";
-    QTest::newRow("added, upper case") << true << "DEFAULT GROUP";
-    QTest::newRow("edited, mixed case") << false << "Default gROUP";
+    QTest::addColumn<QString>("write");
+    QTest::newRow("added, lower case") << true << "default group" << "";
+    QTest::newRow("added, upper case") << true << "DEFAULT GROUP" << "";
+    QTest::newRow("edited, mixed case") << false << "Default gROUP" << "";
+    QTest::newRow("added, taken") << true << "Empty" << "GroupAddElement";
+    QTest::newRow("edited, taken") << false << "Empty" << "GroupModifyElement";
 }
 
 void TstDevGroups::defaultNameRefused()
 {
     QFETCH(bool, add);
     QFETCH(QString, name);
+    QFETCH(QString, write);
     DevManageGroup list;
     SimControl::ClearCalls();
     bool came = false;
-    AnswerName(came, name);
+    QString kept;
+    AnswerName(came, name, nullptr, nullptr, &kept);
     if (add)
         list.on_oAddGroupBtn_clicked();
     else
@@ -225,8 +237,10 @@ void TstDevGroups::defaultNameRefused()
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{"The name already exists."});
     QCOMPARE(m_notices->types, QList<int>{0});
-    QVERIFY(SimControl::CallsOf("GroupAddElement").empty());
-    QVERIFY(SimControl::CallsOf("GroupModifyElement").empty());
+    // The dialog stays open with what was typed.
+    QCOMPARE(kept, name);
+    QCOMPARE(SimControl::CallsOf("GroupAddElement").size(), size_t(write == "GroupAddElement"));
+    QCOMPARE(SimControl::CallsOf("GroupModifyElement").size(), size_t(write == "GroupModifyElement"));
     QCOMPARE(Names(list.Model()), (QStringList{"Default Group", "Gate", "Empty"}));
 }
 

@@ -331,6 +331,8 @@ void TstGroupImport::addGroupSlot()
         ExpectModal<GroupInfo>(g_pollers, came, [name](GroupInfo* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"))->setText(name);
             dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            if (dialog->isVisible())
+                dialog->reject();
         });
         dlg.on_addBtn_clicked();
         QVERIFY(came);

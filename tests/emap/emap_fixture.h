@@ -34,6 +34,31 @@ inline bool LoadEmapSite(
     return SimControl::LoadSite(path);
 }
 
+// A PNG of a w x h picture whose header is whole and whose pixel data is empty: its size
+// can be read, decoding it fails.
+inline QByteArray PngHeaderOnly(quint32 w, quint32 h)
+{
+    const auto word = [](quint32 v) {
+        QByteArray bytes;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += char((v >> shift) & 0xff);
+        return bytes;
+    };
+    const auto chunk = [&word](const QByteArray& type, const QByteArray& data) {
+        const QByteArray body = type + data;
+        quint32 crc = 0xffffffffu;
+        for (char c : body) {
+            crc ^= quint8(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return word(quint32(data.size())) + body + word(crc ^ 0xffffffffu);
+    };
+    return QByteArray("\x89PNG\r\n\x1a\n", 8)
+        + chunk("IHDR", word(w) + word(h) + QByteArray("\x08\x02\x00\x00\x00", 5)) // 8 bits, RGB
+        + chunk("IDAT", QByteArray()) + chunk("IEND", QByteArray());
+}
+
 inline QByteArray PicJson(long long id, int w, int h)
 {
     return QStringLiteral(R"({"id": %1, "name": "Pic %1", "width": %2, "height": %3})").arg(id).arg(w).arg(h).toUtf8();

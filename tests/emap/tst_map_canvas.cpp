@@ -123,10 +123,19 @@ void TstMapCanvas::pictureFailures()
     QVERIFY(TestSite::Logged(4, QStringLiteral("Load emap pic [Pic 3][3] failed (path: %1)").arg(broken)));
     QCOMPARE(current, QList<long long>({1}));
     notices.Settle(1);
-    QCOMPARE(notices.types, QList<int>({1}));
-    QCOMPARE(notices.texts, QStringList({"Failed to load the image (insufficient memory)."}));
+    QCOMPARE(notices.types, QList<int>({0}));
+    QCOMPARE(notices.texts, QStringList({"The file is not a picture the client can read."}));
     QCOMPARE(canvas.Picture().size(), QSize(300, 200));
     QCOMPARE(canvas.CurrentMap().lId, 1LL);
+
+    // A stored picture larger than the canvas shows is refused from its header.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(PngHeaderOnly(30000, 30000));
+    file.close();
+    QVERIFY(!canvas.LoadMap(3, false));
+    notices.Settle(2);
+    QCOMPARE(notices.texts.last(), QStringLiteral("The picture is too large (30000 x 30000 pixels); at most 8000 x 8000 pixels."));
+    QCOMPARE(canvas.Picture().size(), QSize(300, 200));
 }
 
 void TstMapCanvas::unreadableRecords_data()

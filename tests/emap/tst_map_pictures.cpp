@@ -15,6 +15,7 @@
 #include "map_picmanage.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "recent_folder.h"
 #include "txt_err_code.h"
 
 namespace {
@@ -117,6 +118,7 @@ private slots:
     void addTile();
     void import_data();
     void import();
+    void chooserStartsInHomeThenLastFolder();
     void thumbnails();
     void remove_data();
     void remove();
@@ -175,7 +177,8 @@ void TstMapPictures::import_data()
     QTest::addColumn<QList<int>>("types");
     QTest::addColumn<QStringList>("listed");
     const QString oversize = "Oversize file. Please use image under 20 M.";
-    const QString noImage = "Failed to load the image (insufficient memory).";
+    const QString noImage = "The file is not a picture the client can read.";
+    const QString tooLarge = "The picture is too large (%1 x %2 pixels); at most 8000 x 8000 pixels.";
     QTest::newRow("names keep inner dots, no folder part")
         << 0 << QStringList({"plan.v2.final.png", "dir.x/site.jpg"}) << QStringList() << QList<int>()
         << QStringList({"plan.v2.final", "site", "Add Picture tile"});
@@ -186,8 +189,20 @@ void TstMapPictures::import_data()
         << 0 << QStringList({"first.png", "big.png@" + QString::number(kLimit + 1), "third.png"})
         << QStringList({oversize}) << QList<int>({0}) << QStringList({"first", "Add Picture tile"});
     QTest::newRow("not an image") << 0 << QStringList({"first.png", "notes.png!", "third.png"})
-                                  << QStringList({noImage}) << QList<int>({1})
+                                  << QStringList({noImage}) << QList<int>({0})
                                   << QStringList({"first", "Add Picture tile"});
+    QTest::newRow("random bytes named .jpg") << 0 << QStringList({"noise.jpg~", "third.png"}) << QStringList({noImage})
+                                             << QList<int>({0}) << QStringList({"Add Picture tile"});
+    // Refused from the header, never decoded.
+    QTest::newRow("30000 x 30000") << 0 << QStringList({"huge.png#30000x30000", "third.png"})
+                                   << QStringList({tooLarge.arg(30000).arg(30000)}) << QList<int>({0})
+                                   << QStringList({"Add Picture tile"});
+    QTest::newRow("one side too long") << 0 << QStringList({"strip.png#8001x10", "third.png"})
+                                       << QStringList({tooLarge.arg(8001).arg(10)}) << QList<int>({0})
+                                       << QStringList({"Add Picture tile"});
+    QTest::newRow("other side too long") << 0 << QStringList({"tall.png#10x8001", "third.png"})
+                                         << QStringList({tooLarge.arg(10).arg(8001)}) << QList<int>({0})
+                                         << QStringList({"Add Picture tile"});
     QTest::newRow("missing file stops silently")
         << 0 << QStringList({"first.png", "gone.png?", "third.png"}) << QStringList() << QList<int>()
         << QStringList({"first", "Add Picture tile"});
@@ -207,10 +222,20 @@ void TstMapPictures::import()
     QFETCH(QList<int>, types);
     QFETCH(QStringList, listed);
     QVERIFY(LoadEmapSite(*m_site, PictureSite(stored), ""));
-    // "name@size" pads a PNG, "name!" is text, "name?" does not exist.
+    // "name@size" pads a PNG, "name!" is text, "name~" random bytes, "name#WxH" the header
+    // of a W x H PNG, "name?" does not exist.
     QStringList paths;
     for (QString name : files) {
-        if (name.endsWith('!')) {
+        if (name.endsWith('~')) {
+            name.chop(1);
+            QByteArray noise(4096, 0);
+            for (int i = 0; i < noise.size(); ++i)
+                noise[i] = char((i * 7919 + 13) % 251);
+            paths << WriteFile(m_files.path(), name, noise);
+        } else if (name.contains('#')) {
+            const QStringList size = name.section('#', 1).split('x');
+            paths << WriteFile(m_files.path(), name.section('#', 0, 0), PngHeaderOnly(size[0].toUInt(), size[1].toUInt()));
+        } else if (name.endsWith('!')) {
             name.chop(1);
             paths << WriteFile(m_files.path(), name, "no picture here");
         } else if (name.endsWith('?')) {
@@ -260,6 +285,26 @@ void TstMapPictures::import()
         QVERIFY(QFile::exists(QString::fromStdString(pic.strPath)));
         QVERIFY(QString::fromStdString(pic.strPath).startsWith(QString::fromStdString(CCommonUtil::GetPicTempDir())));
     }
+}
+
+void TstMapPictures::chooserStartsInHomeThenLastFolder()
+{
+    RecentFolder::Clear();
+    QVERIFY(LoadEmapSite(*m_site, "", ""));
+    const QString picked = WriteFile(m_files.path() + "/plans", "floor.png", PngBytes());
+    QStringList starts;
+    MapPicManage::SetFilesChooser([&](QWidget*, const QString&, const QString& dir, const QString&) {
+        starts << dir;
+        return starts.size() == 1 ? QStringList{picked} : QStringList();
+    });
+    MapPicManage list;
+    list.resize(800, 400);
+    list.LoadPictures(-1);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    ClickRow(list.List(), list.List()->count() - 1);
+    ClickRow(list.List(), list.List()->count() - 1);
+    QCOMPARE(starts, (QStringList{QDir::homePath(), m_files.path() + "/plans"}));
 }
 
 // A damaged thumbnail shows the failure icon although the picture is fine; a picture

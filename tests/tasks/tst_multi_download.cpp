@@ -130,10 +130,11 @@ private slots:
     void searchThread();
 
     void channelLimitInTree();
+    void firstClickOnTickBoxTicks();
     void searchChecks_data();
     void searchChecks();
     void searchTakesFirstFavourites();
-    void searchFillsPagesAndClearsTicks();
+    void searchFillsPagesAndKeepsTicks();
     void overlayCoversSlowSearch();
 
     void downloadByTime();
@@ -285,6 +286,32 @@ void TstMultiDownload::searchThread()
 
 // ---- channels and search -------------------------------------------------------------
 
+// A click on the tick box of a channel ticks it at once, also when the row was not
+// selected; a second click unticks it.
+void TstMultiDownload::firstClickOnTickBoxTicks()
+{
+    Open();
+    auto* view = Tree()->findChild<TreeViewEx*>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    for (int n : {1, 2}) {
+        const QModelIndex index = ModelOf(Tree())->FindIndex(QVariant(A(n)), TREE_NODE_CHN_VIDEO);
+        view->scrollTo(index);
+        const QRect row = view->visualRect(index);
+        QVERIFY(row.isValid());
+        // The box is drawn 3 pixels into the row, 13 pixels square.
+        const QPoint at(row.left() + 9, row.center().y());
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(Ticked(Tree()).contains(A(n)));
+    }
+    QCOMPARE(Ticked(Tree()), (QList<CHN_ID>{A(1), A(2)}));
+    const QRect first = view->visualRect(ModelOf(Tree())->FindIndex(QVariant(A(1)), TREE_NODE_CHN_VIDEO));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(first.left() + 9, first.center().y()));
+    QCOMPARE(Ticked(Tree()), QList<CHN_ID>{A(2)});
+}
+
 void TstMultiDownload::channelLimitInTree()
 {
     Open();
@@ -353,6 +380,7 @@ void TstMultiDownload::searchChecks()
     SimControl::ClearCalls();
     m_case.notices()->Settle();
     const int before = m_case.notices()->texts.size();
+    Tree()->ClearCheck(); // the search keeps its ticks
 
     for (int i = 0; i < ticks; ++i)
         Tick(Tree(), A(i + 1));
@@ -414,12 +442,13 @@ void TstMultiDownload::searchTakesFirstFavourites()
     m_case.notices()->Settle(1);
     QCOMPARE(m_case.notices()->texts.first(), kLimit);
     QCOMPARE(SearchedChannels(), order.mid(0, 16));
+    // The favourites keep their ticks too.
     QList<CHN_ID> left;
     favourites->GetSelectChannels(left, false);
-    QCOMPARE(left, QList<CHN_ID>());
+    QCOMPARE(left.size(), 20);
 }
 
-void TstMultiDownload::searchFillsPagesAndClearsTicks()
+void TstMultiDownload::searchFillsPagesAndKeepsTicks()
 {
     for (int n = 1; n <= 3; ++n)
         Recordings(A(n), {});
@@ -434,7 +463,9 @@ void TstMultiDownload::searchFillsPagesAndClearsTicks()
     QCOMPARE(Table()->rowCount(), 0);
     QCOMPARE(Box("cbxChnName")->count(), 0);
     QVERIFY(m_window->findChild<QLineEdit*>(QStringLiteral("lineEdit_start"))->isHidden());
-    QCOMPARE(Ticked(Tree()), QList<CHN_ID>());
+    // The searched channels stay ticked.
+    QCOMPARE(Ticked(Tree()), (QList<CHN_ID>{A(1), A(2)}));
+    Tree()->ClearCheck();
 
     // Found: the By Time page shows the span as the edits stood.
     Recordings(A(3), {{At(8), At(8, 30), 0}});
@@ -447,8 +478,14 @@ void TstMultiDownload::searchFillsPagesAndClearsTicks()
     QCOMPARE(start->text(), QStringLiteral("2026/03/20 01:02:03"));
     QCOMPARE(end->text(), QStringLiteral("2026/03/20 22:00:00"));
     QCOMPARE(start->focusPolicy(), Qt::NoFocus);
+    // Both show their whole text, the four-digit year first.
+    for (QLineEdit* edit : {start, end}) {
+        QCOMPARE(edit->cursorPosition(), 0);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) + 8 <= edit->contentsRect().width(),
+            qPrintable(QString::number(edit->width())));
+    }
     QCOMPARE(Table()->rowCount(), 1);
-    QCOMPARE(Ticked(Tree()), QList<CHN_ID>());
+    QCOMPARE(Ticked(Tree()), QList<CHN_ID>{A(3)});
 }
 
 void TstMultiDownload::overlayCoversSlowSearch()

@@ -23,6 +23,7 @@
 #include "custom_check.h"
 #include "pop_info.h"
 #include "progress_bar_dialog.h"
+#include "recent_folder.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
@@ -35,6 +36,7 @@ const int kHistoryColumnWidths[] = {20, 150, 150, 150, 100, 100, 100, 120, 120, 
 const int kDefaultTypeGroup = 5000;
 const int kFirstGroupCode = 1203;
 const int kExportIntervalMs = 10;
+const char* const kExportFolderPurpose = "alarm-export";
 
 AlarmRecordHistory::FileChooser& HistoryFileChooser()
 {
@@ -572,12 +574,13 @@ void AlarmRecordHistory::exportFileBtn_slot()
     if (m_totalCount == 0 || m_exportFile)
         return;
     const QString caption = tr("Export Alarm");
-    const QString proposed = QStringLiteral("Alarm File");
+    const QString proposed = QDir(RecentFolder::Start(kExportFolderPurpose)).filePath(QStringLiteral("Alarm File"));
     const QString filter = QStringLiteral("Alarm(*.csv)");
     QString path = HistoryFileChooser() ? HistoryFileChooser()(this, caption, proposed, filter)
                                         : QFileDialog::getSaveFileName(this, caption, proposed, filter);
     if (path.isEmpty())
         return;
+    RecentFolder::Remember(kExportFolderPurpose, path);
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         path += QStringLiteral(".csv");
     auto* file = new QFile(path);

@@ -21,6 +21,8 @@ inline constexpr int kMaxEncoders = 64;
 inline constexpr int kMaxDecoders = 32;
 // Right to use sequences.
 inline constexpr int kRightSequences = 12;
+// Result code of an address that is not a valid IP address.
+inline constexpr int kInvalidIpCode = 5045;
 // User right to acknowledge alarms.
 inline constexpr int kRightAcknowledgeAlarm = 31;
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QRegExpValidator>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextCursor>
 
@@ -72,7 +73,8 @@ void CustomEdit::SetEditType(int type, int maxLength, int minLength)
                  "plus signs (+), dots (.) and spaces.")
                   .arg(minLength)
                   .arg(maxLength);
-        pattern = QString("[0-9a-zA-Z_-+. ]{%1,%2}").arg(minLength).arg(maxLength);
+        // The hyphen last, where it stands for itself.
+        pattern = QString("[0-9a-zA-Z_+. -]{%1,%2}").arg(minLength).arg(maxLength);
         break;
     default:
         break;
@@ -137,6 +139,25 @@ void CustomEdit::focusOutEvent(QFocusEvent* event)
 DevAddrEdit::DevAddrEdit(QWidget* parent) : CustomEdit(parent)
 {
     SetEditType(CUSTOM_EDIT_TEXT, 128, 1);
+}
+
+bool DevAddrEdit::IsAddressOrDomain(const QString& text)
+{
+    static const QRegularExpression ipv4(
+        QStringLiteral("^(?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}"
+                       "(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$"));
+    if (ipv4.match(text).hasMatch())
+        return true;
+    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (text.isEmpty() || text.size() > 253)
+        return false;
+    const QStringList labels = text.split(QLatin1Char('.'));
+    for (const QString& part : labels) {
+        if (!label.match(part).hasMatch())
+            return false;
+    }
+    return !digits.match(labels.last()).hasMatch();
 }
 
 // ---------------------------------------------------------------------------

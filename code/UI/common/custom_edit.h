@@ -55,6 +55,10 @@ class DevAddrEdit : public CustomEdit
     Q_OBJECT
 public:
     explicit DevAddrEdit(QWidget* parent = nullptr);
+    // A dotted IPv4 address (four numbers 0 to 255, no leading zeros) or a domain name
+    // (labels of letters, digits and inner hyphens, the last label not all digits).
+    static bool IsAddressOrDomain(const QString& text);
+    bool HasAddressOrDomain() const { return IsAddressOrDomain(text()); }
 };
 
 class MulitLineEdit : public QTextEdit

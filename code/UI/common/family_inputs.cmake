@@ -11,6 +11,8 @@ list(APPEND UI_COMMON_SOURCES
     ip_address.ui
     panelctrl_btn.cpp
     panelctrl_btn.h
+    recent_folder.cpp
+    recent_folder.h
     search_edit.cpp
     search_edit.h
     search_edit.ui

@@ -40,6 +40,13 @@ void GroupInfo::on_oOkBtn_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name too long.")));
         return;
     }
+    if (m_commit) {
+        const int rc = m_commit(ui->oGroupInfoAddEdit->text());
+        if (rc != 0) {
+            ShowFailure(rc);
+            return;
+        }
+    }
     accept();
 }
 

@@ -6,6 +6,7 @@
 //   if (dlg.exec() == QDialog::Accepted) name = dlg.GetGroupName();
 
 #include <QString>
+#include <functional>
 
 #include "dialog_ex.h"
 
@@ -22,6 +23,10 @@ public:
 
     void SetGroupName(const QString& name);
     QString GetGroupName() const;
+    // Called with a name that passed the length checks; 0 accepts the dialog, another
+    // result code shows its text and keeps the dialog open with the name typed.
+    using Commit = std::function<int(const QString& name)>;
+    void SetCommit(const Commit& commit) { m_commit = commit; }
 
 private slots:
     void on_oOkBtn_clicked();
@@ -29,4 +34,5 @@ private slots:
 
 private:
     Ui::GroupInfo* ui;
+    Commit m_commit;
 };

@@ -6,6 +6,7 @@
 #include "dev_credentials.h"
 #include "dialog_title.h"
 #include "pop_info.h"
+#include "txt_err_code.h"
 #include "ui_dev_decoder_info.h"
 
 namespace {
@@ -83,6 +84,10 @@ void DevDecoderInfo::on_addBtn_clicked()
     }
     if (ui->ipWidget->text().isEmpty()) {
         DcNotice(0, tr("The IP/domain cannot be empty."));
+        return;
+    }
+    if (!ui->ipWidget->HasAddressOrDomain()) {
+        DcNotice(0, TxtErrCode::GetInstance()->GetErrorText(kInvalidIpCode));
         return;
     }
     if (ui->oDcUserNameEdit->text().isEmpty()) {

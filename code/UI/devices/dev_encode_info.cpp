@@ -9,6 +9,7 @@
 #include "dev_select_group_dlg.h"
 #include "ip_address.h"
 #include "pop_info.h"
+#include "txt_err_code.h"
 #include "svc_settings.h"
 #include "ui_dev_encode_info.h"
 
@@ -147,6 +148,10 @@ bool DevEncodeInfo::Validate()
     }
     if (m_bSingle && ui->oDevAddr->text().isEmpty()) {
         Inform(tr("The IP/domain cannot be empty."));
+        return false;
+    }
+    if (m_bSingle && !ui->oDevAddr->HasAddressOrDomain()) {
+        Inform(TxtErrCode::GetInstance()->GetErrorText(kInvalidIpCode));
         return false;
     }
     if (!m_bSingle) {

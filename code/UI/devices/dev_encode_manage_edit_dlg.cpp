@@ -2,9 +2,11 @@
 
 #include <QPushButton>
 
+#include "client_codes.h"
 #include "dev_credentials.h"
 #include "dialog_title.h"
 #include "pop_info.h"
+#include "txt_err_code.h"
 #include "ui_dev_encode_manage_edit_dlg.h"
 
 namespace {
@@ -88,6 +90,10 @@ void DevEncodeManageEditDlg::on_okBtn_clicked()
     }
     if (!m_bBatch && ui->ipWidget->text().isEmpty()) {
         Notice(0, tr("The IP/domain cannot be empty."));
+        return;
+    }
+    if (!m_bBatch && !ui->ipWidget->HasAddressOrDomain()) {
+        Notice(0, TxtErrCode::GetInstance()->GetErrorText(kInvalidIpCode));
         return;
     }
     if (ui->userNameEdit->text().isEmpty()) {

@@ -134,16 +134,13 @@ void DevManageGroup::ModifyGroup(ORG_ID groupId)
     CGroupBean group;
     if (Svc()->GroupGetElement(groupId, group) != 0)
         return;
-    const QString name = GroupNames::Ask(this, QString::fromUtf8(group.strName.c_str()), tr("Default Group"));
-    if (name.isNull())
-        return;
-    group.strName = name.toUtf8().toStdString();
-    const int rc = Svc()->GroupModifyElement(group);
-    if (rc != 0) {
-        ShowFailure(rc);
-        return;
-    }
-    refreshGroupList();
+    const bool renamed = GroupNames::Ask(
+        this, QString::fromUtf8(group.strName.c_str()), tr("Default Group"), [&group](const QString& name) {
+            group.strName = name.toUtf8().toStdString();
+            return Svc()->GroupModifyElement(group);
+        });
+    if (renamed)
+        refreshGroupList();
 }
 
 void DevManageGroup::DeleteGroup(ORG_ID groupId)

@@ -36,6 +36,8 @@ const int kTypeNvr = 1;
 const int kTypeNvrB = 36869;
 const int kTypeIpc = 2;
 const int kTypeIpcB = 36868;
+// Device class of the encoding devices.
+const int kClassEncoder = 0;
 
 bool IsNvrType(int type);
 bool IsIpcType(int type);

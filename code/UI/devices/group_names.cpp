@@ -10,32 +10,27 @@ const int kGroupNameTaken = 2033;
 
 } // namespace
 
-QString GroupNames::Ask(QWidget* parent, const QString& current, const QString& defaultName)
+bool GroupNames::Ask(QWidget* parent, const QString& current, const QString& defaultName,
+    const std::function<int(const QString& name)>& commit)
 {
     GroupInfo dialog(parent);
     if (!current.isNull())
         dialog.SetGroupName(current);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    const QString name = dialog.GetGroupName();
-    if (name.compare(defaultName, Qt::CaseInsensitive) == 0) {
-        ShowFailure(kGroupNameTaken);
-        return QString();
-    }
-    return name;
+    dialog.SetCommit([&](const QString& name) {
+        if (name.compare(defaultName, Qt::CaseInsensitive) == 0)
+            return kGroupNameTaken;
+        return commit(name);
+    });
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool GroupNames::AddGroup(QWidget* parent, const QString& defaultName)
 {
-    const QString name = Ask(parent, QString(), defaultName);
-    if (name.isNull())
-        return false;
-    CGroupBean group;
-    group.strName = name.toUtf8().toStdString();
-    const int rc = Svc()->GroupAddElement(group);
-    if (rc != 0)
-        ShowFailure(rc);
-    return rc == 0;
+    return Ask(parent, QString(), defaultName, [](const QString& name) {
+        CGroupBean group;
+        group.strName = name.toUtf8().toStdString();
+        return Svc()->GroupAddElement(group);
+    });
 }
 
 bool GroupNames::RenameCamera(DEV_ID device, const QString& name)

@@ -3,6 +3,7 @@
 // group picker, the cameras of a group and the import dialog.
 
 #include <QString>
+#include <functional>
 
 #include "svc_types.h"
 
@@ -10,10 +11,12 @@ class QWidget;
 
 namespace GroupNames {
 
-// Runs the group name dialog over parent (current filled in, unless null). The name
-// entered; a null string when cancelled or when it is defaultName in any letter case,
-// which the notice "The name already exists." refuses.
-QString Ask(QWidget* parent, const QString& current, const QString& defaultName);
+// Runs the group name dialog over parent (current filled in, unless null) until a
+// name is stored with commit or the operator cancels; true when stored. defaultName in
+// any letter case is refused with the notice "The name already exists.", and so is a
+// name commit refuses (its result code's text): the dialog stays open with the name.
+bool Ask(QWidget* parent, const QString& current, const QString& defaultName,
+    const std::function<int(const QString& name)>& commit);
 // Asks a name and adds the group; true when added, a refusal shown.
 bool AddGroup(QWidget* parent, const QString& defaultName);
 // Gives the camera of a device a new name; false when the device cannot be read

@@ -91,7 +91,9 @@ int CStatusWindow::RefreshDevList()
         deviceRow.nKind = DevStatus::kKindDevice;
         deviceRow.bHasCamera = !entry.second.empty();
         int owner = -1;
-        if (DevStatus::IsNvrType(device.nType) || DevStatus::IsIpcType(device.nType)) {
+        // Every encoding device, whatever its type; other classes when they are NVRs or IPCs.
+        if (DevStatus::IsNvrType(device.nType) || DevStatus::IsIpcType(device.nType)
+            || device.nCategory == DevStatus::kClassEncoder) {
             deviceRow.devInfo = device;
             m_allRows.append(deviceRow);
             owner = static_cast<int>(device.lId);

@@ -7,7 +7,9 @@
 #include <QThread>
 
 #include "map_pic_add.h"
+#include "map_pic_reader.h"
 #include "pop_info.h"
+#include "recent_folder.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "ui_map_picmanage.h"
@@ -20,6 +22,7 @@ const QSize kPicThumbSize(174, 120);
 const QSize kPicTileSize(174, 144);
 // A file must be smaller than this: exactly 20 MiB is still accepted.
 const qint64 kPicFileLimit = 20971521;
+const char* const kPicFolderPurpose = "emap-pictures";
 
 MapPicManage::FilesChooser& PicFilesChooser()
 {
@@ -81,7 +84,7 @@ void MapPicManage::LoadPictures(long long currentId)
     for (const CEmapPic& pic : pictures) {
         auto* item = new PicListItem(pic.lId);
         const QString thumb = GetThumbnailPath(QString::fromStdString(pic.strFileName), m_thumbnails);
-        QImage image(thumb.isEmpty() ? QString::fromStdString(pic.strPath) : thumb);
+        const QImage image = MapPicReader::Read(thumb.isEmpty() ? QString::fromStdString(pic.strPath) : thumb, nullptr);
         const QIcon icon
             = image.isNull() ? QIcon(QLatin1String(kPicLoadFailIcon)) : QIcon(QPixmap::fromImage(PicThumbnail(image)));
         SetPicItem(item, QString::fromUtf8(pic.strName.c_str()), icon);
@@ -156,8 +159,11 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
         return;
     const QString title = tr("Choose Map");
     const QString filter = QStringLiteral("map file(*.jpg *.png *.bmp)");
-    const QStringList files = PicFilesChooser() ? PicFilesChooser()(this, title, QString(), filter)
-                                                : QFileDialog::getOpenFileNames(this, title, QString(), filter);
+    const QString start = RecentFolder::Start(kPicFolderPurpose);
+    const QStringList files = PicFilesChooser() ? PicFilesChooser()(this, title, start, filter)
+                                                : QFileDialog::getOpenFileNames(this, title, start, filter);
+    if (!files.isEmpty())
+        RecentFolder::Remember(kPicFolderPurpose, files.first());
     CServiceManager* svc = CServiceManager::GetInstance();
     for (const QString& path : files) {
         QFile file(path);
@@ -176,9 +182,10 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
         QString converted;
         CCommonUtil::ConvertFolderPath(path, converted);
         pic.strPath = converted.toUtf8().toStdString();
-        const QImage image(converted);
+        QString problem;
+        const QImage image = MapPicReader::Read(converted, &problem);
         if (image.isNull()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image (insufficient memory).")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));
             return;
         }
         const int rc = svc->PicAddElement(pic);

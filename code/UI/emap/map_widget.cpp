@@ -19,6 +19,7 @@
 
 #include "map_alarm_dlg.h"
 #include "map_graphics_item.h"
+#include "map_pic_reader.h"
 #include "map_playback_dlg.h"
 #include "map_point_edit.h"
 #include "map_prev_wdt.h"
@@ -213,10 +214,11 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
                     .arg(QString::fromStdString(pic.strFileName), path));
             return false;
         }
-        QImage image;
-        if (!image.load(path)) {
+        QString problem;
+        const QImage image = MapPicReader::Read(path, &problem);
+        if (image.isNull()) {
             emit current_map(m_curMap);
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image (insufficient memory).")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));
             MapLog(4, __LINE__,
                 QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
                     .arg(QString::fromStdString(pic.strName))

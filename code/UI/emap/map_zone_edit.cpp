@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QListView>
 
+#include "map_pic_reader.h"
 #include "map_picmanage.h"
 #include "map_point_edit.h"
 #include "pop_info.h"
@@ -67,8 +68,10 @@ void MapZoneEdit::on_okBtn_clicked()
     CEmapPic pic;
     if (svc->PicGetElement(picId, pic) != 0)
         return;
-    if (QImage(QString::fromStdString(pic.strPath)).isNull()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image (insufficient memory).")));
+    QSize size;
+    const MapPicReader::Check check = MapPicReader::Inspect(QString::fromStdString(pic.strPath), &size);
+    if (check != MapPicReader::Readable) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, MapPicReader::ProblemText(check, size)));
         return;
     }
     const int rc = m_add ? svc->EmapAddElement(m_point) : svc->EmapModifyElement(m_point);

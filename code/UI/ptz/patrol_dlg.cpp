@@ -28,7 +28,7 @@ PatrolDlg::PatrolDlg(const CPatrolBean* patrol, QWidget* parent) : DialogEx(pare
     // Renamed for the style sheet after the slots were connected by name.
     ui->frame->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->btnAdd->setObjectName(QStringLiteral("btnStep1"));
-    ui->btnAdd->setIcon(QIcon(QStringLiteral(":/pic/widget/import_normal.png")));
+    ui->btnAdd->setIcon(QIcon(QStringLiteral(":/pic/sequences/import_normal.png")));
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
     ui->btnOK->setObjectName(QStringLiteral("btnOk"));
     ui->btnVideoChannel->setObjectName(QStringLiteral("PanelCtrl"));

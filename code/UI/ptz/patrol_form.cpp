@@ -37,10 +37,10 @@ PatrolForm::PatrolForm(QWidget* parent) : PageForm(parent), ui(new Ui::PatrolFor
                           QStringLiteral(":/pic/button/edit_active.png"), QString());
     ui->btnDel->SetIcons(QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"),
                          QString());
-    ui->btnEnable->SetIcons(QStringLiteral(":/pic/button/enable_normal.png"),
-                            QStringLiteral(":/pic/button/enable_active.png"), QString());
-    ui->btnDisable->SetIcons(QStringLiteral(":/pic/button/disable_normal.png"),
-                             QStringLiteral(":/pic/button/disable_active.png"), QString());
+    ui->btnEnable->SetIcons(QStringLiteral(":/pic/sequences/enable_normal.png"),
+                            QStringLiteral(":/pic/sequences/enable_active.png"), QString());
+    ui->btnDisable->SetIcons(QStringLiteral(":/pic/sequences/disable_normal.png"),
+                             QStringLiteral(":/pic/sequences/disable_active.png"), QString());
 
     m_pModel = new PatrolModel(ui->oTableView, &m_patrols, nullptr);
     ui->oTableView->setModel(m_pModel);

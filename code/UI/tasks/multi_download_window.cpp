@@ -21,6 +21,8 @@ namespace {
 const int kMultiTypeAll = 18;
 const int kVideoChnNode = 8;
 const char* const kSpanFormat = "yyyy/MM/dd hh:mm:ss";
+// Frame, text margins and the style sheet's padding of the span edits.
+const int kSpanEditPadding = 24;
 
 enum { kMultiChn = 1, kMultiBegin = 2, kMultiEnd = 3, kMultiLength = 4, kMultiType = 5 };
 
@@ -250,8 +252,7 @@ void MultiDownloadWindow::OnTaskFinished(int nResult, TaskThread* pThread)
         ShowInfo(tr("No recording."));
     m_records = search->GetRecords();
     FillFilePage();
-    m_pGroupPanel->ClearCheck();
-    ui->oCollect->ClearCheck();
+    // The ticks stay: they name the channels searched, and the next search starts from them.
 }
 
 void MultiDownloadWindow::ShowTimePage(bool show)
@@ -267,8 +268,13 @@ void MultiDownloadWindow::FillTimePage()
     const QString format = QLatin1String(kSpanFormat);
     ui->lineEdit_start->setText(ui->oStartTime->dateTime().toString(format));
     ui->lineEdit_end->setText(ui->oEndTime->dateTime().toString(format));
-    ui->lineEdit_start->setFocusPolicy(Qt::NoFocus);
-    ui->lineEdit_end->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit* edit : {ui->lineEdit_start, ui->lineEdit_end}) {
+        edit->setFocusPolicy(Qt::NoFocus);
+        // Wide enough for the whole text, which then shows from its first character.
+        const int wanted = edit->fontMetrics().horizontalAdvance(edit->text()) + kSpanEditPadding;
+        edit->setFixedWidth(qMax(edit->minimumWidth(), wanted));
+        edit->setCursorPosition(0);
+    }
 }
 
 void MultiDownloadWindow::FillFilePage()
