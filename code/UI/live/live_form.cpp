@@ -11,6 +11,7 @@
 
 #include "channel_collect_dialog.h"
 #include "collect_panel.h"
+#include "favourites_root.h"
 #include "history_panel.h"
 #include "live_play_ctrl.h"
 #include "live_video_chn_panel.h"
@@ -192,9 +193,8 @@ void LiveForm::BuildPage()
     // A page built after the login learns the favourites root as the others did.
     if (m_login) {
         ConnectLoginDialog(m_login);
-        if (CServiceManager::GetInstance()->SessionGetLoginStatus() != 0) {
-            ORG_ID root = -1;
-            const bool available = CServiceManager::GetInstance()->GetCollectRoot(root) == 0;
+        bool available = false;
+        if (FavouritesRootKnown(available)) {
             OnHideShowCollectPanel(available);
             ui->oGroup->OnShowColFlag(available);
         }

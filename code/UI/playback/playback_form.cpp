@@ -6,6 +6,7 @@
 
 #include "channel_collect_dialog.h"
 #include "collect_panel.h"
+#include "favourites_root.h"
 #include "custom_calendar.h"
 #include "custom_edit.h"
 #include "log_util.h"
@@ -201,9 +202,8 @@ void PlayBackForm::BuildPage()
     // A page built after the login learns the favourites root as the others did.
     if (m_login) {
         ConnectLoginDialog(m_login);
-        if (CServiceManager::GetInstance()->SessionGetLoginStatus() != 0) {
-            ORG_ID root = -1;
-            const bool available = CServiceManager::GetInstance()->GetCollectRoot(root) == 0;
+        bool available = false;
+        if (FavouritesRootKnown(available)) {
             OnHideShowCollectPanel(available);
             ui->oGroupPanel->OnShowColFlag(available);
         }
