@@ -4,6 +4,7 @@ halvern_test(tst_frame_window SOURCES tst_frame_window.cpp LIBS ui_shell XVFB)
 set_target_properties(tst_frame_window PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/shell)
 halvern_test(tst_frame_events SOURCES tst_frame_events.cpp LIBS ui_shell HalvernSvcControl)
 halvern_test(tst_frame_state SOURCES tst_frame_state.cpp LIBS ui_shell)
+halvern_test(tst_frame_lazy_pages SOURCES tst_frame_lazy_pages.cpp LIBS ui_shell)
 # Screenshots of the main window with the shipped style sheet, kept under artifacts/.
 halvern_test(tst_frame_screens SOURCES tst_frame_screens.cpp LIBS ui_shell halvern_testsupport_screen XVFB)
 target_compile_definitions(tst_frame_screens PRIVATE

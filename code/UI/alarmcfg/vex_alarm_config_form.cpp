@@ -4,6 +4,11 @@
 
 VexAlarmConfigForm::VexAlarmConfigForm(QWidget* parent) : PageForm(parent), ui(new Ui::VexAlarmConfigForm)
 {
+    BuildNowOrLater();
+}
+
+void VexAlarmConfigForm::BuildPage()
+{
     ui->setupUi(this);
     ui->frame_camera->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->frame_device->setObjectName(QStringLiteral("PanelBackgroud"));

@@ -18,6 +18,9 @@ public:
     // After each login: both editors without a source, both trees reloaded shortly.
     void InitPage() override;
 
+protected:
+    void BuildPage() override;
+
 private:
     Ui::VexAlarmConfigForm* ui;
 };

@@ -2,6 +2,7 @@
 list(APPEND UI_COMMON_SOURCES
     page_form.cpp
     page_form.h
+    favourites_root.h
 )
 # Stand-in page for pages not built yet.
 list(APPEND UI_COMMON_SOURCES

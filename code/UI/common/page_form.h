@@ -1,6 +1,9 @@
 #pragma once
 // Base of every page the main window shows under a tab: its page number, whether a
 // tab bar holds it, and the three page operations the main window calls.
+// A page made without parent while a DeferBuilding lives (the main window's pages) makes
+// its widgets, models, trees and pane workers only when first opened or asked for them
+// (EnsureBuilt); a page made otherwise makes them at once.
 
 #include "svc_types.h"
 #include "waitingdlg.h"
@@ -24,10 +27,35 @@ public:
     // Called when the page leaves a tab bar; release what it runs.
     virtual void OnPageClose() {}
 
+    // Makes the page's contents if it has not yet; a login before runs InitPage after.
+    void EnsureBuilt();
+    bool IsBuilt() const { return m_built; }
+    // InitPage now, or right after the build of a page not built yet.
+    void InitForUser();
+
+    // While one lives, pages made without parent leave their contents for EnsureBuilt.
+    class DeferBuilding
+    {
+    public:
+        DeferBuilding();
+        ~DeferBuilding();
+        DeferBuilding(const DeferBuilding&) = delete;
+        DeferBuilding& operator=(const DeferBuilding&) = delete;
+    };
+
 signals:
     void sig_full_screen(TAB_PAGE_E page, bool full);
+
+protected:
+    // The contents, made once: at the end of the constructor of a page that builds at once,
+    // else by EnsureBuilt. Pages that make everything in their constructor leave it empty.
+    virtual void BuildPage() {}
+    // Called last by the constructor of a page with a BuildPage.
+    void BuildNowOrLater();
 
 private:
     TAB_PAGE_E m_page = TAB_PAGE_COUNT;
     bool m_open = false;
+    bool m_built = true;
+    bool m_initPending = false;
 };

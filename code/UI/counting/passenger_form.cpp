@@ -6,6 +6,11 @@
 
 PassengerForm::PassengerForm(QWidget* parent) : PageForm(parent), ui(new Ui::PassengerForm)
 {
+    BuildNowOrLater();
+}
+
+void PassengerForm::BuildPage()
+{
     ui->setupUi(this);
     m_pReal = new PassengerReal(ui->tabWidget);
     m_pReport = new PassengerReport(ui->tabWidget);

@@ -26,6 +26,9 @@ public:
     PassengerReal* RealTab() const { return m_pReal; }
     PassengerReport* ReportTab() const { return m_pReport; }
 
+protected:
+    void BuildPage() override;
+
 private:
     Ui::PassengerForm* ui;
     PassengerReal* m_pReal = nullptr;

@@ -35,6 +35,11 @@ CloudDevicePage* CloudPageHook::Make(QWidget* parent)
 
 DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent), ui(new Ui::DevManageForm)
 {
+    BuildNowOrLater();
+}
+
+void DevManageForm::BuildPage()
+{
     ui->setupUi(this);
     // The cloud page is the cloud area's.
     CloudDevicePage* cloud = CloudPageHook::Make(nullptr);

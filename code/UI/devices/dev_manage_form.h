@@ -28,6 +28,9 @@ public:
     QStackedWidget* PageStack() const;
     QTabWidget* Tabs() const { return m_pTabs; }
 
+protected:
+    void BuildPage() override;
+
 private:
     Ui::DevManageForm* ui;
     QTabWidget* m_pTabs = nullptr;

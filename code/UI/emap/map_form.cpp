@@ -25,6 +25,11 @@ const int kReviewRight = 4;
 
 MapForm::MapForm(QWidget* parent) : PageForm(parent), ui(new Ui::MapForm)
 {
+    BuildNowOrLater();
+}
+
+void MapForm::BuildPage()
+{
     ui->setupUi(this);
     ui->splitter->setStretchFactor(0, 0);
     ui->splitter->setStretchFactor(1, 1);
@@ -106,7 +111,8 @@ MapForm::MapForm(QWidget* parent) : PageForm(parent), ui(new Ui::MapForm)
 
 MapForm::~MapForm()
 {
-    Svc()->DetachServiceEvent(this, m_groups);
+    if (IsBuilt())
+        Svc()->DetachServiceEvent(this, m_groups);
     delete m_modeGroup;
     delete ui;
     qDeleteAll(m_pendingEvents);
@@ -296,6 +302,7 @@ void MapForm::OnVideoCheck(bool checked)
 
 bool MapForm::LocateChnOnMap(CHN_ID chn)
 {
+    EnsureBuilt();
     CEmapPointBean point;
     if (Svc()->EmapGetRelatedPoint(chn, point) != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The channel is not added on any map.")));

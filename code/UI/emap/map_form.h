@@ -74,6 +74,7 @@ public slots:
     void OnVideoCheck(bool checked);
 
 protected:
+    void BuildPage() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -11,6 +11,7 @@
 
 #include "channel_collect_dialog.h"
 #include "collect_panel.h"
+#include "favourites_root.h"
 #include "history_panel.h"
 #include "live_play_ctrl.h"
 #include "live_video_chn_panel.h"
@@ -53,6 +54,11 @@ bool Granted(int right) { return CServiceManager::GetInstance()->SessionQueryUse
 } // namespace
 
 LiveForm::LiveForm(int screen, QWidget* parent) : PageForm(parent), ui(new Ui::LiveForm), m_nScreen(screen)
+{
+    BuildNowOrLater();
+}
+
+void LiveForm::BuildPage()
 {
     // 1. Form (by-name slots follow "btnGroup" and "btnView"), channel panel registered.
     ui->setupUi(this);
@@ -183,12 +189,24 @@ LiveForm::LiveForm(int screen, QWidget* parent) : PageForm(parent), ui(new Ui::L
     // 8. First pane selected; live-page events.
     grid->SetSelPane(0);
     CServiceManager::GetInstance()->AttachServiceEvent(this, kEventGroup);
+
+    // A page built after the login learns the favourites root as the others did.
+    if (m_login) {
+        ConnectLoginDialog(m_login);
+        bool available = false;
+        if (FavouritesRootKnown(available)) {
+            OnHideShowCollectPanel(available);
+            ui->oGroup->OnShowColFlag(available);
+        }
+    }
 }
 
 LiveForm::~LiveForm()
 {
-    LiveVideoChnPanel::UnregisterPanel(ui->oGroup);
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kEventGroup);
+    if (IsBuilt()) {
+        LiveVideoChnPanel::UnregisterPanel(ui->oGroup);
+        CServiceManager::GetInstance()->DetachServiceEvent(this, kEventGroup);
+    }
     delete ui;
 }
 
@@ -204,18 +222,35 @@ QWidget* LiveForm::LayoutChooser() const { return ui->oPlayCtrl->GetLayoutPopup(
 
 void LiveForm::ConnectLoginDialog(QObject* login)
 {
-    if (!login)
+    m_login = login;
+    if (!login || !IsBuilt())
         return;
     connect(login, SIGNAL(hide_collect(bool)), this, SLOT(OnHideShowCollectPanel(bool)), Qt::UniqueConnection);
     connect(login, SIGNAL(hide_chn_col_btn(bool)), ui->oGroup, SLOT(OnShowColFlag(bool)), Qt::UniqueConnection);
 }
 
-void LiveForm::GetCurView(CViewBean& view) { ui->oVideoPlay->GetViewResources(view); }
+void LiveForm::GetCurView(CViewBean& view)
+{
+    if (IsBuilt()) {
+        ui->oVideoPlay->GetViewResources(view);
+        return;
+    }
+    // Never opened: the empty grid of the default layout.
+    view.mapRes.clear();
+    for (int pane = 0; pane < VideoManager::kMaxPanes; ++pane)
+        view.mapRes[pane] = CViewRes();
+    view.nLayout = VIDEO_LAYOUT_3;
+}
 
-void LiveForm::RecoverHistory(std::list<CHN_ID>& ids) { emit recover_history(ids); }
+void LiveForm::RecoverHistory(std::list<CHN_ID>& ids)
+{
+    EnsureBuilt();
+    emit recover_history(ids);
+}
 
 void LiveForm::OnPlayView(CViewBean& view)
 {
+    EnsureBuilt();
     m_lCurViewId = view.lId;
     ui->oVideoPlay->OnPlayView(view);
 }

@@ -10,6 +10,7 @@
 // the mouse touches the 5-px strip under the grid.
 
 #include <QObject>
+#include <QPointer>
 #include <list>
 
 #include "page_form.h"
@@ -83,6 +84,7 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void BuildPage() override;
 
 private:
     QPushButton* BarButton(const char* name) const;
@@ -98,4 +100,5 @@ private:
     PanelCtrlBtnGroupPanel* m_pGroupPanel = nullptr;
     // The pending switch to full screen; stopped when the page leaves full screen first.
     QTimer* m_pFullScreenTimer = nullptr;
+    QPointer<QObject> m_login; // connected when the page is built
 };

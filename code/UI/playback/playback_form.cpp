@@ -6,6 +6,7 @@
 
 #include "channel_collect_dialog.h"
 #include "collect_panel.h"
+#include "favourites_root.h"
 #include "custom_calendar.h"
 #include "custom_edit.h"
 #include "log_util.h"
@@ -45,6 +46,11 @@ const int kNoPlaybackType = -1;
 PlayBackForm::PlayBackForm(int screen, QWidget* parent)
     : PageForm(parent), ui(new Ui::PlayBackForm), m_nScreen(screen)
 {
+    BuildNowOrLater();
+}
+
+void PlayBackForm::BuildPage()
+{
     ui->setupUi(this);
     ui->splitter->setChildrenCollapsible(false);
     ui->btnDeviceRecord->setCheckable(true);
@@ -82,7 +88,7 @@ PlayBackForm::PlayBackForm(int screen, QWidget* parent)
 
     m_pSmartSearch = new CSmartSearch(nullptr);
 
-    ui->oVideoPlay->InitScreen(screen, false, kPanes);
+    ui->oVideoPlay->InitScreen(m_nScreen, false, kPanes);
     m_panes = ui->oVideoPlay->GetPanes().mid(0, kPanes);
 
     m_panelTimer.setParent(this);
@@ -192,6 +198,16 @@ PlayBackForm::PlayBackForm(int screen, QWidget* parent)
 
     ShowRightPanel();
     ui->oVideoPlay->SetSelPane(0);
+
+    // A page built after the login learns the favourites root as the others did.
+    if (m_login) {
+        ConnectLoginDialog(m_login);
+        bool available = false;
+        if (FavouritesRootKnown(available)) {
+            OnHideShowCollectPanel(available);
+            ui->oGroupPanel->OnShowColFlag(available);
+        }
+    }
 }
 
 PlayBackForm::~PlayBackForm()
@@ -642,7 +658,8 @@ void PlayBackForm::RefreshPlayingChannels()
 
 void PlayBackForm::ConnectLoginDialog(QObject* login)
 {
-    if (!login)
+    m_login = login;
+    if (!login || !IsBuilt())
         return;
     connect(login, SIGNAL(hide_collect(bool)), this, SLOT(OnHideShowCollectPanel(bool)), Qt::UniqueConnection);
     connect(login, SIGNAL(hide_chn_col_btn(bool)), ui->oGroupPanel, SLOT(OnShowColFlag(bool)),

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QTimer>
 #include <QVector>
 #include <map>
@@ -102,6 +103,7 @@ public slots:
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void BuildPage() override;
 
 private slots:
     void OnFullScreenTimeout();
@@ -200,6 +202,7 @@ private:
     QVector<VideoPlay*> m_panes;
     CHN_ID m_lCurChn = -1;
     CSmartSearch* m_pSmartSearch = nullptr;
+    QPointer<QObject> m_login; // connected when the page is built
     QTimer m_panelTimer;
     int m_nIdleTicks = 0;
     bool m_bFullScreen = false;

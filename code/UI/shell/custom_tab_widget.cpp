@@ -139,8 +139,11 @@ void CCustomTabWidget::AddToStack(TAB_PAGE_E id, QWidget* page)
     }
     if (!page || !m_stack)
         return;
+    auto* form = qobject_cast<PageForm*>(page);
+    if (form)
+        form->EnsureBuilt(); // before it is shown: widgets made under a shown one stay hidden
     m_stack->addWidget(page);
-    if (auto* form = qobject_cast<PageForm*>(page))
+    if (form)
         form->SetOpen(true);
 }
 

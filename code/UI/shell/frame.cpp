@@ -71,25 +71,29 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     m_picMutex = new QMutex(QMutex::Recursive);
 
     DevCloud::InstallPage(); // the device page builds its cloud page from it
-    m_homePage = new CustomForm;
-    m_pages[TAB_HOME] = m_homePage;
-    m_pages[TAB_LIVE_1] = new LiveForm(0);
-    m_pages[TAB_LIVE_2] = new LiveForm(2);
-    m_pages[TAB_LIVE_3] = new LiveForm(3);
-    m_pages[TAB_LIVE_4] = new LiveForm(4);
-    m_pages[TAB_PLAYBACK] = new PlayBackForm(1);
-    m_pages[TAB_ALARM_CONFIG] = new VexAlarmConfigForm;
-    m_pages[TAB_ALARM_RECORD] = new AlarmRecordForm(nullptr);
-    m_pages[TAB_EMAP] = new MapForm;
-    m_pages[TAB_VIEW] = new ViewConfigForm;
-    m_pages[TAB_WALL] = new WallForm;
-    m_pages[TAB_SEQUENCE] = new PatrolForm;
-    m_pages[TAB_AUDIO] = new AudioForm;
-    m_pages[TAB_PASSENGER] = new PassengerForm;
-    m_pages[TAB_DEVICE] = new DevManageForm;
-    m_pages[TAB_USER] = new UserForm;
-    m_pages[TAB_RECORD_SCHEDULE] = new RecPlanForm;
-    m_pages[TAB_OPERATION_LOG] = new LogForm;
+    {
+        // Pages make their contents when first opened: the window stays light before the login.
+        const PageForm::DeferBuilding lazyPages;
+        m_homePage = new CustomForm;
+        m_pages[TAB_HOME] = m_homePage;
+        m_pages[TAB_LIVE_1] = new LiveForm(0);
+        m_pages[TAB_LIVE_2] = new LiveForm(2);
+        m_pages[TAB_LIVE_3] = new LiveForm(3);
+        m_pages[TAB_LIVE_4] = new LiveForm(4);
+        m_pages[TAB_PLAYBACK] = new PlayBackForm(1);
+        m_pages[TAB_ALARM_CONFIG] = new VexAlarmConfigForm;
+        m_pages[TAB_ALARM_RECORD] = new AlarmRecordForm(nullptr);
+        m_pages[TAB_EMAP] = new MapForm;
+        m_pages[TAB_VIEW] = new ViewConfigForm;
+        m_pages[TAB_WALL] = new WallForm;
+        m_pages[TAB_SEQUENCE] = new PatrolForm;
+        m_pages[TAB_AUDIO] = new AudioForm;
+        m_pages[TAB_PASSENGER] = new PassengerForm;
+        m_pages[TAB_DEVICE] = new DevManageForm;
+        m_pages[TAB_USER] = new UserForm;
+        m_pages[TAB_RECORD_SCHEDULE] = new RecPlanForm;
+        m_pages[TAB_OPERATION_LOG] = new LogForm;
+    }
     for (int id = 0; id < TAB_PAGE_COUNT; ++id)
         m_pages[id]->SetPageNumber(static_cast<TAB_PAGE_E>(id));
     RecordCut::InstallPaneOpener();
@@ -225,7 +229,13 @@ Frame::~Frame()
     TxtErrCode::ReleaseInstance();
 }
 
-PageForm* Frame::Page(int id) const { return id >= 0 && id < TAB_PAGE_COUNT ? m_pages[id] : nullptr; }
+PageForm* Frame::Page(int id) const
+{
+    PageForm* page = id >= 0 && id < TAB_PAGE_COUNT ? m_pages[id] : nullptr;
+    if (page)
+        page->EnsureBuilt();
+    return page;
+}
 
 CCustomTabWidget* Frame::MainTabBar() const { return ui->title->TabBar(); }
 

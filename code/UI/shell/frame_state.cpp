@@ -216,7 +216,7 @@ void Frame::RestoreState()
     ui->status->UpdateUser();
     ui->title->BuildMenus();
     for (PageForm* page : m_pages)
-        page->InitPage();
+        page->InitForUser();
     m_framePop->ClearAlarms();
     m_alarmView->Reset();
     m_alarmView->hide();

@@ -1,0 +1,116 @@
+// The main window's pages make their contents when first opened: a window made before
+// the login holds pages without widgets, trees or pane workers; opening one builds it,
+// with what the login before it asked of it.
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+#include "custom_tab_widget.h"
+#include "frame_fixture.h"
+#include "live_form.h"
+#include "login_dlg.h"
+#include "module_btn.h"
+#include "svc_manager.h"
+#include "video_play.h"
+
+class TstFrameLazyPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesWaitUntilOpened();
+    void pageOpenedAfterLoginIsSetUpForTheUser();
+    void pagesInsideOtherWidgetsBuildAtOnce();
+};
+
+namespace {
+
+const int kLazyPages[] = {TAB_LIVE_1, TAB_LIVE_2, TAB_LIVE_3, TAB_LIVE_4, TAB_PLAYBACK, TAB_ALARM_CONFIG,
+    TAB_PASSENGER, TAB_DEVICE, TAB_EMAP};
+
+// The window's page of that number as any top level sees it, without building it: pages
+// are made without parent and join a page stack when opened.
+PageForm* FindPage(int id)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* page = qobject_cast<PageForm*>(widget);
+        if (page && page->PageNumber() == id)
+            return page;
+    }
+    return nullptr;
+}
+
+int Panes(QWidget* page) { return page->findChildren<VideoPlay*>().size(); }
+
+}  // namespace
+
+void TstFrameLazyPages::pagesWaitUntilOpened()
+{
+    FrameFixture f;
+    QVERIFY(f.IsValid());
+    Frame& frame = *f.frame;
+    for (int id : kLazyPages) {
+        PageForm* page = FindPage(id);
+        QVERIFY2(page, qPrintable(QString::number(id)));
+        QVERIFY(!page->IsBuilt());
+        QCOMPARE(page->findChildren<QWidget*>().size(), 0);
+    }
+
+    // Live view opens the first live page: it alone is built, before it is shown.
+    frame.showTab_slot(BTN_LIVE);
+    auto* live1 = qobject_cast<LiveForm*>(FindPage(TAB_LIVE_1));
+    QVERIFY(live1 && live1->IsBuilt());
+    QCOMPARE(frame.MainTabBar()->CurrentPage(), int(TAB_LIVE_1));
+    QVERIFY(Panes(live1) > 0);
+    QVERIFY(live1->findChild<QWidget*>("oGroup")->isVisibleTo(live1));
+    for (int id : {TAB_LIVE_2, TAB_PLAYBACK, TAB_ALARM_CONFIG, TAB_PASSENGER})
+        QVERIFY(!FindPage(id)->IsBuilt());
+
+    // Asking the window for a page hands it over built.
+    PageForm* playback = frame.Page(TAB_PLAYBACK);
+    QVERIFY(playback->IsBuilt());
+    QVERIFY(Panes(playback) > 0);
+}
+
+// A page built after the login gets the login's set-up: its InitPage, and the favourites
+// root the login dialog announced to the pages built before.
+void TstFrameLazyPages::pageOpenedAfterLoginIsSetUpForTheUser()
+{
+    FrameFixture f;
+    QVERIFY(f.IsValid());
+    Frame& frame = *f.frame;
+    frame.RestoreState();
+    LoginDlg::GetInstance()->CheckCollectRoot();
+    ORG_ID root = -1;
+    QCOMPARE(CServiceManager::GetInstance()->GetCollectRoot(root), 0);
+
+    frame.showTab_slot(BTN_LIVE);
+    frame.showTab_slot(BTN_LIVE);
+    auto* live2 = qobject_cast<LiveForm*>(FindPage(TAB_LIVE_2));
+    QVERIFY(live2 && live2->IsBuilt());
+    QCOMPARE(frame.MainTabBar()->CurrentPage(), int(TAB_LIVE_2));
+    // Hidden by the form until the login dialog says the favourites root exists.
+    QVERIFY(live2->findChild<QWidget*>("btnCollect")->isVisibleTo(live2));
+    // InitPage ran: the channel tree holds the site's channels.
+    auto* tree = live2->findChild<QWidget*>("oGroup")->findChild<QAbstractItemView*>();
+    QVERIFY(tree && tree->model());
+    QTRY_VERIFY(tree->model()->rowCount() > 0);
+}
+
+void TstFrameLazyPages::pagesInsideOtherWidgetsBuildAtOnce()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QWidget holder;
+    const PageForm::DeferBuilding lazy;
+    LiveForm inside(0, &holder);
+    QVERIFY(inside.IsBuilt());
+    QVERIFY(Panes(&inside) > 0);
+    LiveForm alone(2);
+    QVERIFY(!alone.IsBuilt());
+    alone.EnsureBuilt();
+    QVERIFY(Panes(&alone) > 0);
+}
+
+QTEST_MAIN(TstFrameLazyPages)
+#include "tst_frame_lazy_pages.moc"
