@@ -2,7 +2,8 @@
 // (LoadItems), of one zoom step until the view is painted, and of a channel-state
 // refresh of every item (OnRefreshChn), each in review mode with every kind shown; then
 // the map tree (MapRelation) rebuilt over 50 maps of 20 spots each.
-//   bench_emap_items [rounds]
+//   bench_emap_items [rounds] [zoom]
+// With "zoom" only the zoom steps run (for a profile of them).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -113,8 +114,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const bool zoomOnly = argc > 2 && qstrcmp(argv[2], "zoom") == 0;
     QVector<double> loads, zooms, refreshes, loadsCpu, zoomsCpu, refreshesCpu;
-    for (int i = 0; i < rounds; ++i) {
+    for (int i = 0; i < rounds && !zoomOnly; ++i) {
         QElapsedTimer t;
         t.start();
         const double cpu = ThreadCpuMs();
@@ -133,6 +135,11 @@ int main(int argc, char** argv)
         canvas.viewport()->repaint();
         zooms << t.nsecsElapsed() / 1e6;
         zoomsCpu << ThreadCpuMs() - cpu;
+    }
+    if (zoomOnly) {
+        Report("zoom step + paint", zooms, 16);
+        Report("  thread CPU", zoomsCpu, 16);
+        return 0;
     }
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;

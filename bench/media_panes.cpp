@@ -3,11 +3,16 @@
 // second, dropped pictures, CPU time; the GUI thread's longest stall; and the
 // engine's CPU per stream against decoding the same clip with libavcodec alone.
 // Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench/bench_media_panes
+//   [seconds] [case: 1, 16, 64 or 1080] [mpv]
+// With "mpv", a desktop player then plays the same clip in the same windows (one mpv
+// process per window, drawing into it), measured the same way, and the ratio is shown.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGridLayout>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +20,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "media_clip.h"
@@ -66,6 +72,21 @@ double DecodeOnlyMsPerSecond(const QString& path)
     return frames ? spent / (frames / 25.0) : -1;
 }
 
+// CPU ms a process has used (user and system, all its threads); -1 when it is gone.
+double ProcessCpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // Fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
+    return ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
 // Runs the GUI thread's event loop for ms.
 void Wait(int ms)
 {
@@ -74,7 +95,51 @@ void Wait(int ms)
     loop.exec();
 }
 
-void Run(int windows, int stream, const QSize& size, const QString& folder, int seconds)
+// The desktop player in the given windows for seconds, after a warm-up: its CPU per
+// stream in ms a second (-1 when it did not run).
+double RunPlayer(const std::vector<QWidget*>& panes, const QString& clip, int seconds)
+{
+    std::vector<std::unique_ptr<QProcess>> players;
+    for (QWidget* p : panes) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        // Its defaults, but that the picture fills the window as the engine's stretch
+        // does, no sound, no terminal output, and the X11 output (the GPU output has no
+        // driver under Xvfb and falls back to it anyway).
+        process->start(QStringLiteral("mpv"),
+            {QStringLiteral("--no-config"), QStringLiteral("--really-quiet"), QStringLiteral("--no-audio"),
+                QStringLiteral("--loop-file=inf"), QStringLiteral("--vo=x11"), QStringLiteral("--keepaspect=no"),
+                QStringLiteral("--wid=%1").arg(quintptr(p->winId())), clip});
+        if (!process->waitForStarted(5000))
+            return -1;
+        players.push_back(std::move(process));
+    }
+    Wait(1500);
+    std::vector<double> cpu0;
+    for (const auto& player : players)
+        cpu0.push_back(ProcessCpuMs(player->processId()));
+    QElapsedTimer wall;
+    wall.start();
+    Wait(seconds * 1000);
+    const double secs = wall.elapsed() / 1000.0;
+    double cpu = 0;
+    bool ok = true;
+    for (size_t i = 0; i < players.size(); ++i) {
+        const double now = ProcessCpuMs(players[i]->processId());
+        ok = ok && now >= 0 && cpu0[i] >= 0;
+        cpu += now - cpu0[i];
+    }
+    for (const auto& player : players) {
+        player->terminate();
+        if (!player->waitForFinished(5000))
+            player->kill();
+        player->waitForFinished(5000);
+    }
+    return ok ? cpu / players.size() / secs : -1;
+}
+
+void Run(int windows, int stream, const QSize& size, const QString& folder, int seconds, bool player)
 {
     MediaClipFormat format;
     format.encode = kEncodeH264;
@@ -157,6 +222,14 @@ void Run(int windows, int stream, const QSize& size, const QString& folder, int 
                 dropped / double(windows) / secs, perStreamCpu, gui / secs, (worst - 2000) / 1000.0, decodeOnly,
                 decodeOnly > 0 ? perStreamCpu / decodeOnly : -1);
     std::fflush(stdout);
+    if (!player)
+        return;
+    const double mpv = RunPlayer(panes, clip, seconds);
+    const QSize pane = panes.front()->size();
+    std::printf("%2d x %-9s mpv in the same %dx%d windows: CPU %6.1f ms/s per stream; the engine %4.2fx of it\n",
+        windows, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())), pane.width(),
+        pane.height(), mpv, mpv > 0 ? perStreamCpu / mpv : -1);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -170,13 +243,14 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? qMax(2, atoi(argv[1])) : 6;
     // A second argument runs one case only: 1, 16, 64 (704x576) or 1080 (16 of 1920x1080).
     const int only = argc > 2 ? atoi(argv[2]) : 0;
+    const bool player = argc > 3 && qstrcmp(argv[3], "mpv") == 0;
     if (only == 0 || only == 1)
-        Run(1, 1, QSize(704, 576), dir.path(), seconds);
+        Run(1, 1, QSize(704, 576), dir.path(), seconds, player);
     if (only == 0 || only == 16)
-        Run(16, 1, QSize(704, 576), dir.path(), seconds);
+        Run(16, 1, QSize(704, 576), dir.path(), seconds, player);
     if (only == 0 || only == 64)
-        Run(64, 1, QSize(704, 576), dir.path(), seconds);
+        Run(64, 1, QSize(704, 576), dir.path(), seconds, player);
     if (only == 0 || only == 1080)
-        Run(16, 0, QSize(1920, 1080), dir.path(), seconds);
+        Run(16, 0, QSize(1920, 1080), dir.path(), seconds, player);
     return 0;
 }

@@ -608,10 +608,22 @@ void MediaPlayer::Deliver(const AVFrame* frame, qint64 playMs)
             w = qMax(2, int(h * aspect + 0.5) & ~1);
         else
             h = qMax(2, int(w / aspect + 0.5) & ~1);
+    } else {
+        w = MediaFrameBox::PictureSide(w);
+        h = MediaFrameBox::PictureSide(h);
     }
     // Scaler, buffer and scaling in one turn.
     const MediaWorkGate::Turn turn(MediaWorkGate::Players());
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
+    // To half the height or less, a 4:2:0 picture is read every other line: its fast
+    // bilinear filter takes two lines an output line anyway, and each line read is first
+    // scaled across, the larger part of the work.
+    const bool planar420 = frame->format == AV_PIX_FMT_YUV420P || frame->format == AV_PIX_FMT_YUVJ420P;
+    const int lineStep = planar420 && h * 2 <= frame->height ? 2 : 1;
+    const int srcHeight = frame->height / lineStep;
+    int srcStride[AV_NUM_DATA_POINTERS];
+    for (int i = 0; i < AV_NUM_DATA_POINTERS; ++i)
+        srcStride[i] = frame->linesize[i] * lineStep;
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, srcHeight,
                                         AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32,
                                         SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_scaler)
@@ -629,7 +641,7 @@ void MediaPlayer::Deliver(const AVFrame* frame, qint64 playMs)
         image = QImage(w, h, QImage::Format_RGB32);
     uint8_t* dst[1] = {image.bits()};
     const int dstStride[1] = {int(image.bytesPerLine())};
-    sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, dst, dstStride);
+    sws_scale(m_scaler.get(), frame->data, srcStride, 0, srcHeight, dst, dstStride);
     // Buffers that go are freed after the box is let go.
     QImage old;
     {

@@ -35,6 +35,10 @@ struct MediaFrameBox {
     QImage returned;           // a second one, when spare is taken (freed by the player)
     std::atomic<int> targetWidth{0};   // the surface's size in device pixels; 0 = not shown
     std::atomic<int> targetHeight{0};
+    // The size a stretched picture is scaled to for a target: a side of odd length gets one
+    // pixel more, which the surface leaves out at the right or the bottom. swscale's fast
+    // paths take even sizes only; an odd width took three times as long to scale.
+    static int PictureSide(int target) { return target + (target & 1); }
     // Scale mode: the picture keeps its aspect ratio inside the target, with black bars;
     // otherwise (stretch) it fills the target.
     std::atomic<bool> keepAspect{false};

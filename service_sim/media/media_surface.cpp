@@ -138,6 +138,11 @@ void MediaSurface::paintEvent(QPaintEvent* event)
         p.drawImage(QRectF(rect()), m_image, source);
     } else if (shown == size()) {
         p.drawImage(0, 0, m_image);
+    } else if (!m_box->keepAspect
+        && m_image.size()
+            == QSize(MediaFrameBox::PictureSide(m_box->targetWidth), MediaFrameBox::PictureSide(m_box->targetHeight))) {
+        // Scaled for this size with an odd side made even: the extra pixel is left out.
+        p.drawImage(0, 0, m_image);
     } else if (m_box->keepAspect) {
         // Scale mode: the picture centred at its own shape, black bars around it.
         QRect target(QPoint(0, 0), shown.scaled(size(), Qt::KeepAspectRatio));

@@ -232,6 +232,8 @@ void TstMapCanvas::reloadAndSharedPicture()
     QVERIFY(canvas.LoadMap(1, true));
     QVERIFY(QFile::remove(PicPath(1)));
     QVERIFY(QFile::remove(ThumbPath()));
+    // The reset view is saved first, so that the write below is the newest.
+    RunTimersDueWithin(MapWidget::kViewSaveDelayMs);
     SimControl::ClearCalls();
     QVERIFY(CServiceManager::GetInstance()->EmapModifyMapPos(1, 0, 0, 420) == 0);
 
@@ -282,7 +284,8 @@ void TstMapCanvas::zoom_data()
     QTest::newRow("zoom out at the bottom") << 320 << "out" << 300;
 }
 
-// Each level change is saved with the map's three values; the wheel never scrolls.
+// A level change is saved with the map's three values once the view is still; the
+// wheel never scrolls.
 void TstMapCanvas::zoom()
 {
     QFETCH(int, start);
@@ -297,6 +300,7 @@ void TstMapCanvas::zoom()
     canvas.verticalScrollBar()->setValue(canvas.verticalScrollBar()->maximum() / 2);
     const int h = canvas.horizontalScrollBar()->value();
     const int v = canvas.verticalScrollBar()->value();
+    RunTimersDueWithin(MapWidget::kViewSaveDelayMs);
     SimControl::ClearCalls();
 
     if (action.startsWith("wheel")) {
@@ -312,6 +316,8 @@ void TstMapCanvas::zoom()
     }
     QCOMPARE(canvas.ZoomSlider()->value(), expected);
     QCOMPARE(canvas.ZoomLevel(), double(expected));
+    QVERIFY(CallArgs("EmapModifyMapPos").isEmpty());
+    RunTimersDueWithin(MapWidget::kViewSaveDelayMs);
     const QStringList saved = CallArgs("EmapModifyMapPos");
     if (expected == start) {
         QVERIFY(saved.isEmpty());
@@ -319,7 +325,7 @@ void TstMapCanvas::zoom()
         QCOMPARE(canvas.horizontalScrollBar()->value(), h);
         return;
     }
-    QVERIFY(!saved.isEmpty());
+    QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.last(),
         QStringLiteral("%1,%2,%3,%4")
             .arg(canvas.CurrentMap().lId)
@@ -328,8 +334,9 @@ void TstMapCanvas::zoom()
             .arg(expected));
 }
 
-// A map opened again comes back at its zoom and scroll; restoring a zoom saves no
-// scroll change of its own; no event reaches an observer.
+// A burst of zoom and scroll changes is saved once, when the view is still; a map opened
+// again comes back at its zoom and scroll, and restoring it saves nothing; no event
+// reaches an observer.
 void TstMapCanvas::savedViews()
 {
     TestSite site;
@@ -347,12 +354,14 @@ void TstMapCanvas::savedViews()
     auto shown = [&](int zoom) {
         return QStringLiteral("%1,%2,%3,%4").arg(campus).arg(hBar->value()).arg(vBar->value()).arg(zoom);
     };
-    canvas.ZoomSlider()->setValue(430);
-    QCOMPARE(CallArgs("EmapModifyMapPos").last(), shown(430));
+    SimControl::ClearCalls();
+    for (int level = 401; level <= 430; ++level)
+        canvas.ZoomSlider()->setValue(level);
     hBar->setValue(hBar->maximum() / 3);
-    QCOMPARE(CallArgs("EmapModifyMapPos").last(), shown(430));
     vBar->setValue(vBar->maximum() / 2);
-    QCOMPARE(CallArgs("EmapModifyMapPos").last(), shown(430));
+    QVERIFY(CallArgs("EmapModifyMapPos").isEmpty());
+    RunTimersDueWithin(MapWidget::kViewSaveDelayMs);
+    QCOMPARE(CallArgs("EmapModifyMapPos"), QStringList({shown(430)}));
     const int h = hBar->value();
     const int v = vBar->value();
     QVERIFY(h > 0 && v > 0);
@@ -365,9 +374,8 @@ void TstMapCanvas::savedViews()
     QCOMPARE(canvas.ZoomSlider()->value(), 430);
     QCOMPARE(hBar->value(), h);
     QCOMPARE(vBar->value(), v);
-    // Every save on the way back carries the map's saved values.
-    for (const QString& args : CallArgs("EmapModifyMapPos"))
-        QCOMPARE(args, QStringLiteral("%1,%2,%3,430").arg(campus).arg(h).arg(v));
+    RunTimersDueWithin(MapWidget::kViewSaveDelayMs);
+    QVERIFY(CallArgs("EmapModifyMapPos").isEmpty());
 
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(observer.count.load(), 0);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -95,6 +96,7 @@ private slots:
     void bursts();
     void mapChanged();
     void alarmBurst();
+    void viewKeptOnPageSwitchAndClose();
 
 private:
     bool Open(bool show = true);
@@ -476,6 +478,59 @@ void TstMapForm::alarmBurst()
     SimControl::ClearCalls();
     Page().Canvas()->OnRefreshAlarm();
     QVERIFY(SimControl::CallsOf("EmapGetRelatedAlarm").empty());
+}
+
+
+// The view an operator zoomed and scrolled to reaches the store when the page is switched
+// away from and when the page goes with the main window, without waiting for the view to
+// be still.
+void TstMapForm::viewKeptOnPageSwitchAndClose()
+{
+    QVERIFY(Open());
+    MapWidget* canvas = Page().Canvas();
+    QCOMPARE(canvas->CurrentMap().lId, kMap);
+    QScrollBar* hBar = canvas->horizontalScrollBar();
+    QScrollBar* vBar = canvas->verticalScrollBar();
+    auto stored = [] {
+        CEmapBean map;
+        CServiceManager::GetInstance()->EmapGetElement(kMap, map);
+        return QStringLiteral("%1,%2,%3").arg(map.nHScroll).arg(map.nVScroll).arg(map.nZoom);
+    };
+    auto shown = [&] {
+        return QStringLiteral("%1,%2,%3").arg(hBar->value()).arg(vBar->value()).arg(canvas->ZoomSlider()->value());
+    };
+    RunTimersDueWithin(MapWidget::kViewSaveDelayMs);
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent wheel(QPointF(300, 200), canvas->mapToGlobal(QPoint(300, 200)), QPoint(), QPoint(0, 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas->viewport(), &wheel);
+    }
+    hBar->setValue(hBar->maximum() / 2);
+    const QString zoomedIn = shown();
+    QVERIFY(stored() != zoomedIn);
+    Page().hide();
+    QCOMPARE(stored(), zoomedIn);
+
+    Page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Page()));
+    canvas->findChild<QPushButton*>("MapZoomOut")->click();
+    vBar->setValue(vBar->maximum() / 3);
+    const QString zoomedOut = shown();
+    QVERIFY(stored() != zoomedOut);
+    m_page.reset();
+    QCOMPARE(stored(), zoomedOut);
+
+    // Hidden all along, as after a login: the fitted view of the load goes with the page.
+    QVERIFY(Open(false));
+    canvas = Page().Canvas();
+    QCOMPARE(canvas->CurrentMap().lId, kMap);
+    hBar = canvas->horizontalScrollBar();
+    vBar = canvas->verticalScrollBar();
+    canvas->ZoomSlider()->setValue(canvas->ZoomSlider()->value() - 5);
+    const QString hidden = shown();
+    QVERIFY(stored() != hidden);
+    m_page.reset();
+    QCOMPARE(stored(), hidden);
 }
 
 QTEST_MAIN(TstMapForm)

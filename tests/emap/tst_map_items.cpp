@@ -742,6 +742,7 @@ void TstMapItems::mapChanged()
     QCOMPARE(canvas.CurrentMap().lId, kZone);
     // The reset view (the picture fitted, level 399 here) replaces the saved one.
     QCOMPARE(canvas.ZoomSlider()->value(), 399);
+    RunTimersDueWithin(MapWidget::kViewSaveDelayMs);
     CEmapBean zone;
     QCOMPARE(Svc()->EmapGetElement(kZone, zone), 0);
     QCOMPARE(zone.nZoom, 399);

@@ -122,7 +122,8 @@ void TstMediaEngine::paneShowsTheMovingSyntheticPicture()
     QFETCH(int, encode);
     QFETCH(QString, codec);
     EventLog events;
-    // Odd sizes: pictures come at exactly the pane's size, never scaled again at a paint.
+    // Odd sizes: pictures come at the pane's size with each odd side one pixel longer (the
+    // scaler's fast paths take even sizes), drawn unscaled with that pixel left out.
     Pane pane(321, 241);
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     const QString label = QStringLiteral("Gate %1").arg(codec);
@@ -141,7 +142,7 @@ void TstMediaEngine::paneShowsTheMovingSyntheticPicture()
     {
         std::lock_guard<std::mutex> lock(box->mutex);
         const QImage& delivered = !box->pending.isNull() ? box->pending : !box->spare.isNull() ? box->spare : box->returned;
-        QCOMPARE(delivered.size(), pane.size());
+        QCOMPARE(delivered.size(), QSize(322, 242));
     }
 
     const QImage first = pane.grab().toImage();
@@ -151,7 +152,7 @@ void TstMediaEngine::paneShowsTheMovingSyntheticPicture()
     QDir().mkpath(out.path());
     later.save(out.filePath(QStringLiteral("live_%1.png").arg(codec)));
     // The upper right shows the camera's own background; the lower third moves.
-    const QRect calm(220, 40, 80, 30);
+    const QRect calm(220, 40, 101, 30);
     QVERIFY2(Near(Mean(later, calm), MediaClip::Background(label), 24),
              qPrintable(Mean(later, calm).name() + " vs " + MediaClip::Background(label).name()));
     const QRect moving(0, 170, 320, 70);

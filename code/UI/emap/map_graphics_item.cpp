@@ -184,6 +184,9 @@ void MapGraphicsItem::UpdateOutline()
     m_outline = ItemOutline(IsSpot(), w, m_iconRect.height());
     const QFontMetrics metrics(QApplication::font());
     m_shownName = metrics.elidedText(QString::fromUtf8(m_point.strName.c_str()), Qt::ElideRight, int(w + 40));
+    m_nameText.setText(m_shownName);
+    m_nameText.setTextFormat(Qt::PlainText);
+    m_namePrepared = false;
 }
 
 QRectF MapGraphicsItem::boundingRect() const
@@ -221,7 +224,16 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     painter->drawPixmap(QRectF(0, 0, w, h), m_icon, QRectF(m_icon.rect()));
     if (m_dotShown)
         painter->drawPixmap(QPointF(w, -5), m_alarmDot);
-    painter->drawText(QRectF(-20, h + 10, w + 40, 15), Qt::AlignHCenter | Qt::AlignVCenter, m_shownName);
+    // Centred in (-20, h + 10, w + 40, 15) as drawText would, without a layout per paint.
+    if (!m_namePrepared || m_nameFont != painter->font()) {
+        m_namePrepared = true;
+        m_nameFont = painter->font();
+        m_nameText.prepare(QTransform(), m_nameFont);
+        const QFontMetricsF metrics(m_nameFont);
+        m_nameSize = QSizeF(metrics.horizontalAdvance(m_shownName), metrics.height());
+    }
+    painter->drawStaticText(QPointF(-20 + (w + 40 - m_nameSize.width()) / 2, h + 10 + (15 - m_nameSize.height()) / 2),
+        m_nameText);
 }
 
 void MapGraphicsItem::RunMenu(QMenu* menu, QGraphicsSceneMouseEvent* event)

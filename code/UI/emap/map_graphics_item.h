@@ -4,10 +4,12 @@
 // saves its position and colour in edit mode, blinks while its channel reports an
 // alarm in review mode, and owns at most one live-video window.
 
+#include <QFont>
 #include <QGraphicsItem>
 #include <QObject>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStaticText>
 
 #include "svc_devices.h"
 #include "svc_emap.h"
@@ -107,6 +109,11 @@ private:
     QPixmap m_alarmDot;
     QPainterPath m_outline;
     QString m_shownName;
+    // The shown name laid out once (again only when the painter's font differs).
+    QStaticText m_nameText;
+    QFont m_nameFont;
+    QSizeF m_nameSize;
+    bool m_namePrepared = false;
     QTimer* m_blinkTimer = nullptr;
     CEmapPointBean m_point;
     int m_chnKind = 10;

@@ -131,6 +131,11 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(static_cast<QWidget*>(null
     connect(m_slider, &QSlider::valueChanged, this, &MapWidget::sliderValueChanged);
     connect(m_hBar, &QScrollBar::valueChanged, this, &MapWidget::hScrollBarValueChanged);
     connect(m_vBar, &QScrollBar::valueChanged, this, &MapWidget::vScrollBarValueChanged);
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setTimerType(Qt::PreciseTimer);
+    m_saveTimer->setInterval(kViewSaveDelayMs);
+    connect(m_saveTimer, &QTimer::timeout, this, &MapWidget::FlushView);
 
     m_alarmDlg = new MapAlarmDlg(this);
     m_alarmDlg->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -164,6 +169,7 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(static_cast<QWidget*>(null
 
 MapWidget::~MapWidget()
 {
+    FlushView();
     delete m_btnAdd;
     delete m_alarmDlg;
     delete m_playbackDlg;
@@ -190,6 +196,8 @@ void MapWidget::ComputeFit(int from)
 
 bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
 {
+    // The shown map's view goes first: its record may be the one read below.
+    FlushView();
     CServiceManager* svc = CServiceManager::GetInstance();
     CEmapPointBean element;
     if (svc->EmapGetElement(mapId, element) != 0)
@@ -236,6 +244,9 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
         return false;
     }
     m_curMap = map;
+    m_storedH = map.nHScroll;
+    m_storedV = map.nVScroll;
+    m_storedZoom = map.nZoom;
 
     m_loading = true;
     // The scene owns the items: the list forgets them with it.
@@ -294,6 +305,7 @@ void MapWidget::SaveThumbnail()
 
 void MapWidget::ClearMap()
 {
+    FlushView();
     m_items.clear();
     m_scene->clear();
     m_curMap = CEmapBean();
@@ -380,10 +392,21 @@ void MapWidget::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void MapWidget::SaveView()
+void MapWidget::SaveViewLater()
 {
-    CServiceManager::GetInstance()->EmapModifyMapPos(
-        m_curMap.lId, m_curMap.nHScroll, m_curMap.nVScroll, m_curMap.nZoom);
+    m_saveTimer->start();
+}
+
+void MapWidget::FlushView()
+{
+    m_saveTimer->stop();
+    if (m_curMap.lId == -1 || (m_curMap.nHScroll == m_storedH && m_curMap.nVScroll == m_storedV
+                                  && m_curMap.nZoom == m_storedZoom))
+        return;
+    m_storedH = m_curMap.nHScroll;
+    m_storedV = m_curMap.nVScroll;
+    m_storedZoom = m_curMap.nZoom;
+    CServiceManager::GetInstance()->EmapModifyMapPos(m_curMap.lId, m_storedH, m_storedV, m_storedZoom);
 }
 
 void MapWidget::sliderValueChanged(int value)
@@ -393,7 +416,7 @@ void MapWidget::sliderValueChanged(int value)
     m_zoom = value;
     if (m_curMap.lId != -1) {
         m_curMap.nZoom = value;
-        SaveView();
+        SaveViewLater();
         UpdatePreviewRect();
     }
 }
@@ -418,7 +441,7 @@ void MapWidget::hScrollBarValueChanged(int hVar)
         return;
     }
     m_curMap.nHScroll = hVar;
-    SaveView();
+    SaveViewLater();
     UpdatePreviewRect();
 }
 
@@ -427,7 +450,7 @@ void MapWidget::vScrollBarValueChanged(int vVar)
     if (m_loading || m_curMap.lId == -1)
         return;
     m_curMap.nVScroll = vVar;
-    SaveView();
+    SaveViewLater();
     UpdatePreviewRect();
 }
 
@@ -564,6 +587,8 @@ void MapWidget::showEvent(QShowEvent* event)
 
 void MapWidget::hideEvent(QHideEvent* event)
 {
+    // A page switch or the main window going: the view is not left waiting.
+    FlushView();
     m_alarmDlg->hide();
     emit show_video(false);
     QGraphicsView::hideEvent(event);

@@ -1,8 +1,9 @@
 #pragma once
 // The map canvas of the e-map page: one map's picture as the scene background, its
 // hot zones and hot spots as items, the Add Map button, the zoom panel and the
-// overview in the bottom-right corner. Every zoom and scroll change is saved with
-// the map, so each map reopens with the view it was left in.
+// overview in the bottom-right corner. The view (zoom and scroll) is saved with the
+// map once the operator stops changing it, and before another map, a hide or the end,
+// so each map reopens with the view it was left in.
 
 #include <QGraphicsView>
 #include <QList>
@@ -23,6 +24,7 @@ class MapScene;
 class QPushButton;
 class QScrollBar;
 class QSlider;
+class QTimer;
 class WidgetForm;
 
 class MapWidget : public QGraphicsView
@@ -33,6 +35,8 @@ public:
     static void GetCloudUser(std::string& user);
     // Where the alarm text window goes for a cursor position.
     static QPoint AlarmDlgPos(const QPoint& cursor);
+    // A view change is saved once the view has been still this long.
+    static constexpr int kViewSaveDelayMs = 500;
     explicit MapWidget(QWidget* parent = nullptr);
     ~MapWidget() override;
 
@@ -156,7 +160,10 @@ private:
     // larger of the picture's ratios to the canvas.
     int FitExponent(int from) const;
     void ComputeFit(int from);
-    void SaveView();
+    // The view is written once it has been still for a moment (a zoom or a drag is a
+    // burst of changes), and at once by FlushView.
+    void SaveViewLater();
+    void FlushView();
 
     QPixmap m_pic;
     double m_zoom = 400;
@@ -195,4 +202,9 @@ private:
     MapAlarmDlg* m_alarmDlg = nullptr;
     MapPreviewPanel* m_previewPanel = nullptr;
     MapPlaybackDlg* m_playbackDlg = nullptr;
+    QTimer* m_saveTimer = nullptr;
+    // The view the store holds for the current map, as far as the canvas knows.
+    int m_storedH = 0;
+    int m_storedV = 0;
+    int m_storedZoom = 0;
 };
