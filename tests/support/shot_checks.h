@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
@@ -67,11 +68,16 @@ inline bool ShotShowsWidget(const QImage& shot, const QWidget* root, const QWidg
 
 // Global rectangles where the widgets below root (root included) show exactly text: labels,
 // buttons, combo boxes, edits, group boxes, tabs, header sections and the cells of item views.
-inline QList<QRect> TextPlaces(QWidget* root, const QString& text)
+struct TextPlace {
+    const QWidget* widget;
+    QRect global;
+};
+
+inline QList<TextPlace> TextPlaces(QWidget* root, const QString& text)
 {
-    QList<QRect> places;
+    QList<TextPlace> places;
     auto add = [&places](const QWidget* w, const QRect& local) {
-        places << QRect(w->mapToGlobal(local.topLeft()), local.size());
+        places << TextPlace{w, QRect(w->mapToGlobal(local.topLeft()), local.size())};
     };
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
@@ -126,12 +132,46 @@ inline QList<QRect> TextPlaces(QWidget* root, const QString& text)
     return places;
 }
 
+// Whether a global rectangle of the shot holds at least a few pixels of one of the text
+// colours of widget (a text drawn there), other than the area's own background.
+inline bool ShotShowsTextColour(const QImage& shot, const QWidget* root, const QWidget* widget, const QRect& global)
+{
+    QList<QColor> inks;
+    for (QPalette::ColorRole role :
+        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText, QPalette::BrightText}) {
+        const QColor ink = widget->palette().color(role);
+        if (ink.alpha() > 0)
+            inks << ink;
+    }
+    const QRect area = ShotRect(shot, root, global);
+    if (inks.isEmpty() || area.isEmpty())
+        return false;
+    const QRgb background = shot.pixel(area.topLeft());
+    int hits = 0;
+    for (int y = area.top(); y <= area.bottom() && hits < 3; ++y) {
+        for (int x = area.left(); x <= area.right() && hits < 3; ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (pixel == background)
+                continue;
+            for (const QColor& ink : qAsConst(inks)) {
+                const int distance = qAbs(qRed(pixel) - ink.red()) + qAbs(qGreen(pixel) - ink.green())
+                    + qAbs(qBlue(pixel) - ink.blue());
+                if (distance <= 48) {
+                    ++hits;
+                    break;
+                }
+            }
+        }
+    }
+    return hits >= 3;
+}
+
 // Whether the shot of root shows text: a visible widget of root with that text, drawn
-// there with more than one colour.
+// there in one of its text colours.
 inline bool ShotShowsText(const QImage& shot, QWidget* root, const QString& text)
 {
-    for (const QRect& place : TextPlaces(root, text))
-        if (ShotColours(shot, root, place) > 1)
+    for (const TextPlace& place : TextPlaces(root, text))
+        if (ShotShowsTextColour(shot, root, place.widget, place.global))
             return true;
     return false;
 }
