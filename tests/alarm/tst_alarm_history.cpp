@@ -623,7 +623,7 @@ void TstAlarmHistory::exportFailures_data()
     QTest::addColumn<int>("fault");
     QTest::addColumn<QStringList>("texts");
     const QString failed = QStringLiteral("Failed to export alarm record(s).");
-    QTest::newRow("chunk query fails") << 0 << QStringList{"Unknown error(1000).", failed};
+    QTest::newRow("chunk query fails") << 0 << QStringList{"Failed to connect to database.", failed};
     QTest::newRow("disk full") << 1 << QStringList{failed};
     QTest::newRow("stopped") << 2 << QStringList{failed};
     QTest::newRow("disk full, small file") << 3 << QStringList{failed};
@@ -652,8 +652,6 @@ void TstAlarmHistory::exportFailures()
     QTRY_VERIFY_WITH_TIMEOUT(!page.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly), kServiceWaitMs);
     QVERIFY(!QFile::exists(path));
     m_notices->Settle(texts.size());
-    if (fault == 0)
-        texts[0] = TxtErrCode::GetInstance()->GetErrorText(1000);
     QCOMPARE(m_notices->texts, texts);
     QCOMPARE(m_notices->types.last(), 1);
     // A later export runs again.

@@ -13,6 +13,7 @@
 #include "alarm_record_history_detail_info_dlg.h"
 #include "alarm_sub_type.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 #include "tree_model.h"
 
@@ -55,8 +56,11 @@ void TstAlarmHistoryScreens::historyTab()
     form.History()->queryBtn_slot();
     QCOMPARE(form.History()->Records().size(), 20);
     form.History()->Model()->setData(form.History()->Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    QTest::qWait(200);
-    QVERIFY(HasContent(ShootScreen(&form, kShotDir, QStringLiteral("alarm_history_tab"))));
+    QVERIFY(WaitPainted(&form));
+    const QImage shot = ShootScreen(&form, kShotDir, QStringLiteral("alarm_history_tab"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &form, {"Search", "Alarm Time", "Not Acknowledged"}), QString());
+    QCOMPARE(FirstBlankButton(&form), QString());
 }
 
 void TstAlarmHistoryScreens::detailDialog()
@@ -75,8 +79,11 @@ void TstAlarmHistoryScreens::detailDialog()
     dlg.move(10, 10);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QTest::qWait(200);
-    QVERIFY(HasContent(ShootScreen(&dlg, kShotDir, QStringLiteral("alarm_history_details"))));
+    QVERIFY(WaitPainted(&dlg));
+    const QImage shot = ShootScreen(&dlg, kShotDir, QStringLiteral("alarm_history_details"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"admin", "2026-03-04 05:06:07"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 void TstAlarmHistoryScreens::subTypeDialog()
@@ -88,8 +95,12 @@ void TstAlarmHistoryScreens::subTypeDialog()
     dlg.move(10, 10);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QTest::qWait(200);
-    QVERIFY(HasContent(ShootScreen(&dlg, kShotDir, QStringLiteral("alarm_history_sub_type"))));
+    QVERIFY(WaitPainted(&dlg));
+    const QImage shot = ShootScreen(&dlg, kShotDir, QStringLiteral("alarm_history_sub_type"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"OK"}), QString());
+    QVERIFY(ShotShowsWidget(shot, &dlg, dlg.findChild<QAbstractItemView*>()->viewport()));
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 QTEST_MAIN(TstAlarmHistoryScreens)

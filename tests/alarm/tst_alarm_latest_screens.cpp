@@ -15,6 +15,7 @@
 #include "alarm_record_link_picture_panel.h"
 #include "alarm_record_model_ex.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 
 namespace {
@@ -85,8 +86,11 @@ void TstAlarmLatestScreens::latestList()
     QTRY_COMPARE_WITH_TIMEOUT(tab.PendingAlarms().size(), 10, kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(tab.Model()->rowCount(), 10, kServiceWaitMs);
     tab.Model()->setData(tab.Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    QTest::qWait(200);
-    QVERIFY(HasContent(ShootScreen(&tab, kDir, QStringLiteral("alarm_latest_list"))));
+    QVERIFY(WaitPainted(&tab));
+    const QImage shot = ShootScreen(&tab, kDir, QStringLiteral("alarm_latest_list"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &tab, {"Gate-CH01", "Yard-CH02"}), QString());
+    QCOMPARE(FirstBlankButton(&tab), QString());
 }
 
 void TstAlarmLatestScreens::acknowledgeDialog()
@@ -98,8 +102,12 @@ void TstAlarmLatestScreens::acknowledgeDialog()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.findChild<QTextEdit*>("descriptionEdit")->setPlainText("Checked the gate camera on site.");
-    QTest::qWait(200);
-    QVERIFY(HasContent(ShootScreen(&dlg, kDir, QStringLiteral("alarm_acknowledge_dialog"))));
+    QVERIFY(WaitPainted(&dlg));
+    const QImage shot = ShootScreen(&dlg, kDir, QStringLiteral("alarm_acknowledge_dialog"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(ShotShowsWidget(shot, &dlg, dlg.findChild<QTextEdit*>("descriptionEdit")->viewport()));
+    QCOMPARE(MissingText(shot, &dlg, {"OK", "Cancel"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 void TstAlarmLatestScreens::linkPanel()
@@ -115,15 +123,21 @@ void TstAlarmLatestScreens::linkPanel()
     AlarmRecordLinkPicture* view = panel.PictureTab();
     QCOMPARE(view->Pictures().size(), 4);
     view->SetSelWin(1);
-    QTest::qWait(200);
-    QVERIFY(HasContent(ShootScreen(&panel, kDir, QStringLiteral("alarm_link_pictures"))));
+    QVERIFY(WaitPainted(&panel));
+    QImage shot = ShootScreen(&panel, kDir, QStringLiteral("alarm_link_pictures"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &panel, {"Total 4 image(s)"}), QString());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(ShotShowsWidget(shot, &panel, view->Cell(i)));
 
     AlarmRecordLinkPicturePanel* cell = view->Cell(1);
     cell->OnFullScreen();
     QTRY_VERIFY_WITH_TIMEOUT(cell->isFullScreen(), kServiceWaitMs);
     cell->OnZoomInPicture();
-    QTest::qWait(300);
-    QVERIFY(HasContent(ShootScreen(cell, kDir, QStringLiteral("alarm_link_picture_full_screen"))));
+    QVERIFY(WaitPainted(cell));
+    shot = ShootScreen(cell, kDir, QStringLiteral("alarm_link_picture_full_screen"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(FirstBlankButton(cell), QString());
     cell->OnFullScreen();
     QTRY_VERIFY_WITH_TIMEOUT(!cell->isWindow(), kServiceWaitMs);
 }

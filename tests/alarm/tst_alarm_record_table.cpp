@@ -422,9 +422,9 @@ void TstAlarmRecordTable::popupPlacement()
     wnd->move(wnd->x(), top - 40);
     t.model->KeepPlayWindowInView(wnd);
     QCOMPARE(wnd->frameGeometry().top(), top);
-    SimControl::ClearLog();
+    const QRect kept = wnd->frameGeometry();
     t.model->KeepPlayWindowInView(nullptr);
-    QVERIFY(TestSite::Logged(4, QStringLiteral("pPlayWdt is null")));
+    QCOMPARE(wnd->frameGeometry(), kept);
 }
 
 QTEST_MAIN(TstAlarmRecordTable)

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 
 #include "alarm_view_fixture.h"
 #include "play_ctrl_layout.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "video_on_screen.h"
 
 using namespace alarm_test;
@@ -64,22 +66,29 @@ void TstAlarmViewScreens::fourLinkAlarm()
         const QString seen = VideoOnScreen(QWidget::find(WId(wnd)), kServiceWaitMs);
         QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("pane %1: %2").arg(i).arg(seen)));
     }
-    QTest::qWait(200);
-    QVERIFY(HasContent(ShootScreen(&w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view"))));
+    QVERIFY(WaitPainted(&w));
+    const QImage shot = ShootScreen(&w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(FirstBlankButton(&w), QString());
 
     w.on_btnLayout_clicked();
     PlayCtrlLayout* chooser = w.GetLayoutChooser();
     QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), kServiceWaitMs);
-    QTest::qWait(200);
-    ShootScreen(
+    QVERIFY(WaitPainted(chooser));
+    const QImage layouts = ShootScreen(
         &w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view_layouts"), chooser->frameGeometry());
+    // The chooser pops up over the view with a picture on each of its buttons.
+    const QRect area = QRect(w.mapToGlobal(QPoint(0, 0)), w.size()).united(chooser->frameGeometry());
+    QVERIFY(HasContent(layouts.copy(chooser->frameGeometry().translated(-area.topLeft()))));
+    QCOMPARE(FirstBlankButton(chooser), QString());
     chooser->hide();
 
     w.OnFullScreen();
     QTRY_VERIFY_WITH_TIMEOUT(w.isFullScreen(), kServiceWaitMs);
-    QTest::qWait(300);
-    QVERIFY(
-        HasContent(ShootScreen(&w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view_full_screen"))));
+    QVERIFY(WaitPainted(&w));
+    const QImage full = ShootScreen(&w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_view_full_screen"));
+    QVERIFY(HasContent(full));
+    QCOMPARE(full.size(), w.screen()->size() * w.devicePixelRatioF());
     w.OnFullScreen();
 }
 

@@ -18,6 +18,7 @@
 #include "alarm_cfg_device_panel.h"
 #include "alarm_config_link_cfg.h"
 #include "alarmcfg_fixture.h"
+#include "live_blocks.h"
 #include "my_messag_box.h"
 #include "sys_config_dlg.h"
 #include "txt_err_code.h"
@@ -810,13 +811,19 @@ void TstAlarmLinkage::page()
 
 void TstAlarmLinkage::eventsFreedWithEditor()
 {
+    // The copies are queued to the editor; it goes before they are handled and frees them.
+    const int copies = 4000;
+    const int before = SimControl::AttachedCount(0);
     auto editor = std::make_unique<AlarmConfigLinkCfg>();
-    for (int i = 0; i < 20; ++i)
+    LiveBlocks::Watch(sizeof(CEventBean));
+    for (int i = 0; i < copies; ++i)
         SimControl::RaiseEvent(0, 38, i);
-    QVERIFY(SimControl::FlushEvents());
-    // The copies are queued to the editor; it goes before they are handled.
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     editor.reset();
+    QCOMPARE(SimControl::AttachedCount(0), before);
     QCoreApplication::processEvents();
+    const int left = LiveBlocks::Stop();
+    QVERIFY2(left < copies / 10, qPrintable(QString("%1 blocks left").arg(left)));
 }
 
 QTEST_MAIN(TstAlarmLinkage)

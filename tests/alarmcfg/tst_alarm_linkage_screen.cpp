@@ -11,6 +11,7 @@
 #include "alarm_config_link_cfg.h"
 #include "frame_fixture.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "vex_alarm_config_form.h"
 
 class TstAlarmLinkageScreen : public QObject
@@ -40,9 +41,11 @@ void TstAlarmLinkageScreen::cameraMotionLinkage()
     QCOMPARE(table->rowCount(), 3);
     auto* tabs = editor->findChild<QTabWidget*>(QStringLiteral("oAlarmTabWgt"));
     tabs->setCurrentIndex(1);
-    QTest::qWait(300);
-    QVERIFY(
-        HasContent(ShootScreen(frame, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_config_page"))));
+    QVERIFY(WaitPainted(frame));
+    const QImage shot = ShootScreen(frame, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("alarm_config_page"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(ShotShowsWidget(shot, frame, table->viewport()));
+    QCOMPARE(FirstBlankButton(editor), QString());
 }
 
 QTEST_MAIN(TstAlarmLinkageScreen)

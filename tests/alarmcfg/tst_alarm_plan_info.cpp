@@ -238,7 +238,6 @@ void TstAlarmPlanInfo::menuInsertsAtCursorUpToTheLimit()
     QCOMPARE(edit->text(), QString(128, QLatin1Char('y')));
 
     page.OnTriggered(nullptr);
-    QVERIFY(TestSite::Logged(4, QStringLiteral("action is null")));
     QCOMPARE(edit->text(), QString(128, QLatin1Char('y')));
 }
 

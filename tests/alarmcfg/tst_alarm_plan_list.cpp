@@ -115,7 +115,10 @@ void TstAlarmPlanList::init()
 
 void TstAlarmPlanList::cleanup()
 {
+    MyMessagBox::ClearTestAnswers();
+    const bool dialogsCame = DisarmNextDialogs();
     m_site.reset();
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstAlarmPlanList::columns()

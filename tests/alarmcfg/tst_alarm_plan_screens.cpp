@@ -11,6 +11,7 @@
 #include "alarm_config_form.h"
 #include "alarm_config_plan.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 
 class TstAlarmPlanScreens : public QObject
@@ -45,16 +46,18 @@ void TstAlarmPlanScreens::shots_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("step");
-    QTest::newRow("wizard, basic info") << "alarm_plan_wizard_info" << 0;
-    QTest::newRow("wizard, alarm source") << "alarm_plan_wizard_source" << 1;
-    QTest::newRow("wizard, trigger actions") << "alarm_plan_wizard_actions" << 2;
-    QTest::newRow("plan page") << "alarm_plan_page" << -1;
+    QTest::addColumn<QString>("text"); // a text the shot shows
+    QTest::newRow("wizard, basic info") << "alarm_plan_wizard_info" << 0 << "Basic Info";
+    QTest::newRow("wizard, alarm source") << "alarm_plan_wizard_source" << 1 << "Alarm Source";
+    QTest::newRow("wizard, trigger actions") << "alarm_plan_wizard_actions" << 2 << "Trigger Actions";
+    QTest::newRow("plan page") << "alarm_plan_page" << -1 << "Add";
 }
 
 void TstAlarmPlanScreens::shots()
 {
     QFETCH(QString, name);
     QFETCH(int, step);
+    QFETCH(QString, text);
 
     std::unique_ptr<QWidget> window;
     if (step >= 0) {
@@ -75,11 +78,11 @@ void TstAlarmPlanScreens::shots()
         window.reset(host);
     }
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(window.get()));
 
     const QImage shot = ShootScreen(window.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, window.get(), {text}), QString());
     QCOMPARE(FirstBlankButton(window.get()), QString());
 }
 

@@ -191,6 +191,7 @@ void TstAlarmPlanWizard::init()
 
 void TstAlarmPlanWizard::cleanup()
 {
+    MyMessagBox::ClearTestAnswers();
     m_site.reset();
 }
 

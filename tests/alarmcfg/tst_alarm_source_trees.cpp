@@ -47,7 +47,7 @@ private slots:
     void cameraListFailure();
     void cameraClicks_data();
     void cameraClicks();
-    void missingNodeIsLogged();
+    void missingNodeIgnored();
     void allCamerasIgnoreSearch();
     void deviceTree();
     void deviceClicksAndAll();
@@ -181,14 +181,13 @@ void TstAlarmSourceTrees::cameraClicks()
     QCOMPARE(favourite.count(), button == 0 ? 1 : 0);
 }
 
-void TstAlarmSourceTrees::missingNodeIsLogged()
+void TstAlarmSourceTrees::missingNodeIgnored()
 {
     AlarmCfgDevicePanel panel;
     QSignalSpy selected(&panel, &AlarmCfgDevicePanel::select_chn);
     EmptyModel other;
     Click(&panel, other.Bare());
     QCOMPARE(selected.count(), 0);
-    QVERIFY(TestSite::Logged(4, QStringLiteral("pItem is null")));
 }
 
 void TstAlarmSourceTrees::allCamerasIgnoreSearch()

@@ -383,7 +383,7 @@ void TstAlarmTaskEditor::playStream()
     QVERIFY(dlg);
     dlg->OnPlayStream(MakeChnId(1, 2), 1);
     QVERIFY(!AnyChannel(*dlg));
-    QVERIFY(TestSite::Logged(4, QStringLiteral("pSelPane is null")));
+    QCOMPARE(WallWrites(), QStringList());
     ClickPane(ScreenNo(*dlg, 2)->GetPanes().first());
     dlg->OnPlayStream(MakeChnId(1, 2), 1);
     // The sub-window records the channel from its play task.

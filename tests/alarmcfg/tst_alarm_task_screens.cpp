@@ -11,6 +11,7 @@
 #include "alarm_config_wall_dlg.h"
 #include "alarm_task_panel.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
@@ -49,14 +50,19 @@ void TstAlarmTaskScreens::cleanupTestCase()
 void TstAlarmTaskScreens::shots_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("editor") << "alarm_task_editor";
-    QTest::newRow("wall step") << "alarm_task_wall_step";
-    QTest::newRow("task list") << "alarm_task_list";
+    QTest::addColumn<QString>("text"); // a text the shot shows
+    QTest::newRow("editor") << "alarm_task_editor"
+                            << "Video Channel";
+    QTest::newRow("wall step") << "alarm_task_wall_step"
+                               << "90";
+    QTest::newRow("task list") << "alarm_task_list"
+                               << "Add";
 }
 
 void TstAlarmTaskScreens::shots()
 {
     QFETCH(QString, name);
+    QFETCH(QString, text);
 
     std::unique_ptr<QWidget> window;
     std::function<void()> afterShow;
@@ -86,14 +92,13 @@ void TstAlarmTaskScreens::shots()
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(200);
-    if (afterShow) {
+    if (afterShow)
         afterShow();
-        QTest::qWait(100);
-    }
+    QVERIFY(WaitPainted(window.get()));
 
     const QImage shot = ShootScreen(window.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, window.get(), {text}), QString());
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         if (!button->isVisible() || button->width() < 4)
             continue;

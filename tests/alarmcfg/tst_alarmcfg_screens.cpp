@@ -22,6 +22,7 @@
 #include "alarmcfg_fixture.h"
 #include "copy_alarm_cfg_dlg.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "sound_text_edit.h"
 
 using namespace PanelFixture;
@@ -58,24 +59,39 @@ void TstAlarmCfgScreens::cleanupTestCase()
 void TstAlarmCfgScreens::shots_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("camera tree") << "alarmcfg_camera_tree";
-    QTest::newRow("device tree") << "alarmcfg_device_tree";
-    QTest::newRow("alarm input") << "alarmcfg_alarm_input";
-    QTest::newRow("picker, cameras") << "alarmcfg_picker_cameras";
-    QTest::newRow("picker, devices") << "alarmcfg_picker_devices";
-    QTest::newRow("copy, cameras") << "alarmcfg_copy_cameras";
-    QTest::newRow("copy, devices") << "alarmcfg_copy_devices";
-    QTest::newRow("sub-type dialog") << "alarmcfg_sub_type";
-    QTest::newRow("source step") << "alarmcfg_source_step";
-    QTest::newRow("basic info step") << "alarm_plan_basic_info";
-    QTest::newRow("live view panel") << "alarm_plan_link_live";
-    QTest::newRow("goto preset panel") << "alarm_plan_link_preset";
-    QTest::newRow("alarm output panel") << "alarm_plan_link_switch";
+    QTest::addColumn<QString>("text"); // a text the shot shows
+    QTest::newRow("camera tree") << "alarmcfg_camera_tree"
+                    << "NVR-A-CH01";
+    QTest::newRow("device tree") << "alarmcfg_device_tree"
+                    << "NVR-A";
+    QTest::newRow("alarm input") << "alarmcfg_alarm_input"
+                    << "Back Door";
+    QTest::newRow("picker, cameras") << "alarmcfg_picker_cameras"
+                    << "OK";
+    QTest::newRow("picker, devices") << "alarmcfg_picker_devices"
+                    << "OK";
+    QTest::newRow("copy, cameras") << "alarmcfg_copy_cameras"
+                    << "OK";
+    QTest::newRow("copy, devices") << "alarmcfg_copy_devices"
+                    << "OK";
+    QTest::newRow("sub-type dialog") << "alarmcfg_sub_type"
+                    << "OK";
+    QTest::newRow("source step") << "alarmcfg_source_step"
+                    << "NVR-A";
+    QTest::newRow("basic info step") << "alarm_plan_basic_info"
+                    << "Name";
+    QTest::newRow("live view panel") << "alarm_plan_link_live"
+                    << "30 Second(s)";
+    QTest::newRow("goto preset panel") << "alarm_plan_link_preset"
+                    << "2";
+    QTest::newRow("alarm output panel") << "alarm_plan_link_switch"
+                    << "Alarm Output";
 }
 
 void TstAlarmCfgScreens::shots()
 {
     QFETCH(QString, name);
+    QFETCH(QString, text);
 
     std::unique_ptr<QWidget> window;
     std::function<void()> afterShow;
@@ -182,14 +198,13 @@ void TstAlarmCfgScreens::shots()
         view->expandAll();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(200);
-    if (afterShow) {
+    if (afterShow)
         afterShow();
-        QTest::qWait(100);
-    }
+    QVERIFY(WaitPainted(window.get()));
 
     const QImage shot = ShootScreen(window.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, window.get(), {text}), QString());
     QCOMPARE(FirstBlankButton(window.get()), QString());
 }
 

@@ -12,6 +12,7 @@
 #include "audio_fixture.h"
 #include "audio_form.h"
 #include "broadcast_form.h"
+#include "live_blocks.h"
 #include "intercom_form.h"
 #include "intercom_play_ctrl.h"
 #include "pane_worker.h"
@@ -58,6 +59,7 @@ private slots:
     void pageCloseStops();
     void notificationReachesBothScreens();
     void rapidNotificationsInOrder();
+    void freedWithCopiesQueued();
     void dyingWhileNotified();
 
 private:
@@ -178,6 +180,26 @@ void TstAudioForm::rapidNotificationsInOrder()
     QTRY_COMPARE_WITH_TIMEOUT(values.count(), 2, kServiceWaitMs);
     QCOMPARE(values.at(0).at(0).toInt(), 10);
     QCOMPARE(values.at(1).at(0).toInt(), 20);
+}
+
+void TstAudioForm::freedWithCopiesQueued()
+{
+    // Each page goes with its copies still queued and frees them.
+    const int changes = 300;
+    const long long told = SimControl::VoiceNotifications();
+    LiveBlocks::Watch(sizeof(CVoiceStateInfo));
+    for (int round = 0; round < 4; ++round) {
+        auto* page = new AudioForm;
+        page->InitPage();
+        for (int i = 0; i < changes; ++i)
+            QCOMPARE(Svc()->AvSetSpeakerVolume((round * changes + i) % 256), 0);
+        QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+        delete page;
+    }
+    QCoreApplication::processEvents();
+    const int left = LiveBlocks::Stop();
+    QVERIFY(SimControl::VoiceNotifications() - told >= 4 * changes);
+    QVERIFY2(left < changes / 2, qPrintable(QString("%1 blocks left").arg(left)));
 }
 
 void TstAudioForm::dyingWhileNotified()

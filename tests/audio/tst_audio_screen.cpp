@@ -14,6 +14,7 @@
 #include "intercom_form.h"
 #include "intercom_play_ctrl.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "ui_intercom_play_ctrl.h"
 #include "video_on_screen.h"
 #include "video_play.h"
@@ -55,9 +56,11 @@ void TstAudioScreen::talking()
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(form->Pane()->GetPlayWnd()) >= 5, kServiceWaitMs);
     const QString seen = VideoOnScreen(QWidget::find(WId(form->Pane()->GetPlayWnd())), kServiceWaitMs);
     QVERIFY2(seen.isEmpty(), qPrintable(seen));
-    QTest::qWait(500);
+    QVERIFY(WaitPainted(&page));
     const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("audio_page_talk"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &page, {"Two-way Audio"}), QString());
+    QCOMPARE(FirstBlankButton(form), QString());
 }
 
 void TstAudioScreen::broadcasting()
@@ -74,9 +77,12 @@ void TstAudioScreen::broadcasting()
     QTRY_VERIFY_WITH_TIMEOUT(Svc()->AvGetVoiceStatus(state) == 0 && state.lstBroadcast.size() == 3, kServiceWaitMs);
     form.SetVoiceStatus(&state);
     QCOMPARE(form.findChild<QTableWidget*>("tableWidget")->rowCount(), 3);
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(&form));
     const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("broadcast_screen"));
     QVERIFY(HasContent(shot));
+    auto* table = form.findChild<QTableWidget*>("tableWidget");
+    QCOMPARE(MissingText(shot, &form, {table->item(0, 1) ? table->item(0, 1)->text() : QString("?")}), QString());
+    QCOMPARE(FirstBlankButton(&form), QString());
 }
 
 QTEST_MAIN(TstAudioScreen)

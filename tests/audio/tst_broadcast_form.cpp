@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include "../trees/panel_fixture.h"
@@ -605,17 +606,32 @@ void TstBroadcastForm::micVolumeDelay()
 
 void TstBroadcastForm::lifetimeUnderLoad()
 {
+    // What the raiser does, and its pauses, follow a fixed seed; only thread timing varies.
+    const unsigned int seed = 106;
+    qInfo("raiser seed %u", seed);
+    const int attached0 = SimControl::AttachedCount(0);
+    const int attached1 = SimControl::AttachedCount(1);
+    bool detached = true;
     std::atomic<bool> stop{false};
     std::thread raiser([&] {
-        for (int i = 0; !stop; ++i) {
-            SimControl::RaiseEvent(1, 39);
-            SimControl::RaiseEvent(i % 2, 37, i % 3 ? kEnc1 : kEnc2, 1);
-            if (i % 2)
+        std::mt19937 pick(seed);
+        while (!stop) {
+            switch (pick() % 4) {
+            case 0:
+                SimControl::RaiseEvent(1, 39);
+                break;
+            case 1:
+                SimControl::RaiseEvent(int(pick() % 2), 37, pick() % 3 ? kEnc1 : kEnc2, 1);
+                break;
+            case 2:
                 Svc()->AvMicOpen();
-            else
+                break;
+            default:
                 Svc()->AvMicClose();
+                break;
+            }
             // Paced so that the GUI thread keeps up with the copies it is sent.
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 + pick() % 3));
         }
     });
     for (int round = 0; round < 6; ++round) {
@@ -628,12 +644,14 @@ void TstBroadcastForm::lifetimeUnderLoad()
             form.OnCtrlBroadcast(step % 2 == 0);
             QCoreApplication::processEvents();
         }
-        // Destroyed with states, events and timers still on their way.
+        // Destroyed with states, events and timers still on their way; no event reaches it.
         page.reset();
+        detached = detached && SimControl::AttachedCount(0) == attached0 && SimControl::AttachedCount(1) == attached1;
         QCoreApplication::processEvents();
     }
     stop = true;
     raiser.join();
+    QVERIFY(detached);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::processEvents();
 }

@@ -141,8 +141,9 @@ void TstPassengerCycle::tickSearchesToday()
     QCOMPARE(t.Chart()->graph(0)->data()->size(), 1);
     const QString time = QString::fromStdString(CCommonUtil::GetLocalTimeString(LocalSecs(m_day, QTime(12, 0))));
     QCOMPARE(t.AxisTexts().mid(0, 3), (QStringList{time, "", "0"}));
-    QCOMPARE(t.AxisTexts().at(3),
-        QString::number(qMax(10u, uint(qMax(figures.at(0).toUInt(), figures.at(1).toUInt()) * 1.2))));
+    // 1016 entered, 102 left: the axis reaches a fifth above the larger, 1219.
+    QCOMPARE(figures.mid(0, 2), (QStringList{"1016", "102"}));
+    QCOMPARE(t.AxisTexts().at(3), QStringLiteral("1219"));
 }
 
 void TstPassengerCycle::tickWhileSearchRuns()

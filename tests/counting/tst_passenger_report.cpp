@@ -593,18 +593,29 @@ void TstPassengerReport::resultsToChart()
     t.FinishSearch();
     const CTrafficStatisticsData& sum = t.tab->Totals();
     QCOMPARE(sum.uUnits, 30u);
-    // The sums over both channels, unit by unit, as the table lists them.
+    // Unit, entered and left on each channel (the stand-in's counts), and the sums over both.
+    struct Unit {
+        int unit;
+        unsigned int enterA, enterB, leaveA, leaveB, enter, leave;
+    };
+    const QList<Unit> units{{0, 1074, 1533, 176, 832, 2607, 1008}, {4, 1220, 1933, 1159, 671, 3153, 1830},
+        {8, 1830, 1644, 1416, 1203, 3474, 2619}, {29, 1016, 561, 102, 193, 1577, 295}};
     const QStringList entered = t.Column(2);
-    unsigned int largest = 0;
-    for (int unit = 0; unit < 30; ++unit) {
-        QCOMPARE(sum.auEnter[unit], entered.at(unit).toUInt() + entered.at(30 + unit).toUInt());
-        largest = std::max({largest, sum.auEnter[unit], sum.auLeave[unit]});
+    const QStringList left = t.Column(3);
+    for (const Unit& u : units) {
+        QCOMPARE(entered.at(u.unit).toUInt(), u.enterA);
+        QCOMPARE(entered.at(30 + u.unit).toUInt(), u.enterB);
+        QCOMPARE(left.at(u.unit).toUInt(), u.leaveA);
+        QCOMPARE(left.at(30 + u.unit).toUInt(), u.leaveB);
+        QCOMPARE(sum.auEnter[u.unit], u.enter);
+        QCOMPARE(sum.auLeave[u.unit], u.leave);
     }
     CustomPlotEx* chart = t.ui()->oFormgraph;
     QCOMPARE(chart->graph(0)->data()->size(), 30);
-    QCOMPARE(chart->graph(0)->data()->at(4)->value, double(sum.auEnter[4]));
-    QCOMPARE(chart->graph(1)->data()->at(29)->value, double(sum.auLeave[29]));
-    QCOMPARE(chart->yAxis->range().upper, std::max(10.0, double(int(largest * 1.2))));
+    QCOMPARE(chart->graph(0)->data()->at(4)->value, 3153.0);
+    QCOMPARE(chart->graph(1)->data()->at(29)->value, 295.0);
+    // The largest figure, 3474 entered in unit 8, with a fifth more room: 4168.
+    QCOMPARE(chart->yAxis->range().upper, 4168.0);
     QVERIFY(chart->xAxis->visible());
     QVERIFY(t.ui()->cusotom_entercheck->IsChecked() && t.ui()->custom_leftcheck->IsChecked());
     QVERIFY(!t.ui()->btn_Curvegraph->isHidden() && !t.ui()->framePlotIcon->isHidden());
@@ -677,9 +688,14 @@ void TstPassengerReport::chartSwitches()
             QTest::mouseClick(check->findChild<QCheckBox*>(), Qt::LeftButton);
         }
     }
-    const QString sheet = "QPushButton {qproperty-icon: url(:/pic/statistic/%1.png); border: 0px;}";
-    QCOMPARE(t.ui()->btn_EnterIcon->styleSheet(), sheet.arg(enterIcon));
-    QCOMPARE(t.ui()->btn_LeaveIcon->styleSheet(), sheet.arg(leaveIcon));
+    // The legend shows the picture of each series.
+    auto picture = [](const QIcon& icon) {
+        return icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QString folder = QStringLiteral(":/pic/statistic/%1.png");
+    QVERIFY(!t.ui()->btn_EnterIcon->icon().isNull());
+    QCOMPARE(picture(t.ui()->btn_EnterIcon->icon()), picture(QIcon(folder.arg(enterIcon))));
+    QCOMPARE(picture(t.ui()->btn_LeaveIcon->icon()), picture(QIcon(folder.arg(leaveIcon))));
     QCOMPARE(t.tab->IsCurveStyle(), curve);
     QCOMPARE(t.ui()->btn_Curvegraph->isChecked(), curve);
     CustomPlotEx* chart = t.ui()->oFormgraph;

@@ -10,6 +10,7 @@
 #include "infornote.h"
 #include "report_fixture.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "video_types.h"
 #include "zone_scope.h"
 
@@ -70,14 +71,17 @@ void TstPassengerReportScreens::barChartWithNote()
     t.FinishSearch();
     t.ui()->btn_Bargraph->click();
     CustomPlotEx* chart = t.ui()->oFormgraph;
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(chart));
     const QPoint at = QPointF(chart->xAxis->coordToPixel(10.0), chart->yAxis->coordToPixel(1.0)).toPoint();
     QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart, &move);
     QVERIFY(chart->findChild<CInfornote*>()->isVisible());
-    QTest::qWait(300);
-    QVERIFY(HasContent(
-        ShootScreen(&t.host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_bars"))));
+    QVERIFY(WaitPainted(&t.host));
+    const QImage shot
+        = ShootScreen(&t.host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_bars"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(ShotShowsWidget(shot, &t.host, chart->findChild<CInfornote*>()));
+    QCOMPARE(FirstBlankButton(&t.host), QString());
 }
 
 void TstPassengerReportScreens::progressLayer()
@@ -86,9 +90,11 @@ void TstPassengerReportScreens::progressLayer()
     t.tab->OnBtnLastThirtyClicked();
     t.tab->OnGetSearchProgress();
     QVERIFY(t.tab->Progress()->isVisible());
-    QTest::qWait(300);
-    QVERIFY(HasContent(
-        ShootScreen(&t.host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_progress"))));
+    QVERIFY(WaitPainted(&t.host));
+    const QImage shot
+        = ShootScreen(&t.host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_progress"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &t.host, {"Progress", "Stop"}), QString());
 }
 
 QTEST_MAIN(TstPassengerReportScreens)

@@ -8,6 +8,7 @@
 
 #include "counting_fixture.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "video_on_screen.h"
 #include "video_play.h"
 #include "video_types.h"
@@ -55,9 +56,11 @@ void TstPassengerScreens::countedWhilePlaying()
     QTRY_COMPARE_WITH_TIMEOUT(t.Node(kNvrCounter)->marks, (QStringList{kCountingMark, kPlayingMark}), kServiceWaitMs);
     QCOMPARE(t.Chart()->graph(0)->data()->size(), 5);
     PanelFixture::View(t.Tree())->expandAll();
-    QTest::qWait(300);
-    QVERIFY(
-        HasContent(ShootScreen(&t.host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_realtime"))));
+    QVERIFY(WaitPainted(&t.host));
+    const QImage shot = ShootScreen(&t.host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_realtime"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(ShotShowsWidget(shot, &t.host, t.Chart()));
+    QCOMPARE(FirstBlankButton(t.tab), QString());
 }
 
 QTEST_MAIN(TstPassengerScreens)

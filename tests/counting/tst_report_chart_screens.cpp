@@ -9,6 +9,7 @@
 
 #include "chart_host.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "zone_scope.h"
 
 using namespace chart_test;
@@ -54,9 +55,11 @@ void TstReportChartScreens::barsWithNote()
     host.Move(host.At(6.1, 30));
     QVERIFY(host.Note()->isVisible());
     QCOMPARE(host.NoteLines().size(), 2);
-    QTest::qWait(200);
-    QVERIFY(HasContent(
-        ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_bars"))));
+    QVERIFY(WaitPainted(&host.chart));
+    const QImage shot
+        = ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_bars"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(ShotShowsWidget(shot, &host.chart, host.Note()));
 }
 
 void TstReportChartScreens::lineWithMarker()
@@ -69,9 +72,11 @@ void TstReportChartScreens::lineWithMarker()
     host.Move(host.At(13, 30));
     QVERIFY(host.Note()->isVisible());
     QCOMPARE(host.chart.graph(2)->data()->size(), 2);
-    QTest::qWait(200);
-    QVERIFY(HasContent(
-        ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_line"))));
+    QVERIFY(WaitPainted(&host.chart));
+    const QImage shot
+        = ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_line"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(ShotShowsWidget(shot, &host.chart, host.Note()));
 }
 
 QTEST_MAIN(TstReportChartScreens)

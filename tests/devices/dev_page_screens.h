@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 
 // The pool's list reads have ended and what they and the library posted has arrived.
@@ -16,9 +17,12 @@ inline void SettlePage()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-inline void ShootPage(QWidget* w, const char* name)
+// A shot of w once painted; it shows texts and no blank button.
+inline void ShootPage(QWidget* w, const char* name, const QStringList& texts)
 {
-    QTest::qWait(300);
+    QVERIFY(WaitPainted(w));
     const QImage shot = ShootScreen(w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, w, texts), QString());
+    QCOMPARE(FirstBlankButton(w), QString());
 }

@@ -72,7 +72,7 @@ void TstDevDecoderScreens::page()
     QTRY_VERIFY_WITH_TIMEOUT(
         search->findChild<QAbstractItemView*>("oOnlineEnctableView")->model()->rowCount() >= 2, kServiceWaitMs);
     page.Model()->setData(page.Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    ShootPage(&page, "dev_decoder_page");
+    ShootPage(&page, "dev_decoder_page", {"10.30.0.11"});
 }
 
 void TstDevDecoderScreens::dialog()
@@ -81,14 +81,14 @@ void TstDevDecoderScreens::dialog()
     add.SetDeviceInfo(nullptr);
     add.show();
     QVERIFY(QTest::qWaitForWindowExposed(&add));
-    ShootPage(&add, "dev_decoder_info_add");
+    ShootPage(&add, "dev_decoder_info_add", {"Device Info", "Add"});
     CDeviceBean dev;
     QCOMPARE(Svc()->DevGetElement(23, dev), 0);
     DevDecoderInfo edit;
     edit.SetDeviceInfo(&dev);
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
-    ShootPage(&edit, "dev_decoder_info_edit");
+    ShootPage(&edit, "dev_decoder_info_edit", {"Device Info", QString::fromStdString(dev.strName)});
 }
 
 QTEST_MAIN(TstDevDecoderScreens)

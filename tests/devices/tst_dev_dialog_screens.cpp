@@ -10,18 +10,21 @@
 #include "dev_select_group_dlg.h"
 #include "ip_address.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 
 using namespace DevFixture;
 
 namespace {
 
-void Shoot(QWidget* dlg, const char* name)
+// A shot of the dialog once painted; it shows texts and no blank button.
+void Shoot(QWidget* dlg, const char* name, const QStringList& texts)
 {
     dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dlg));
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(dlg));
     const QImage shot = ShootScreen(dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, dlg, texts), QString());
+    QCOMPARE(FirstBlankButton(dlg), QString());
 }
 
 } // namespace
@@ -84,7 +87,7 @@ void TstDevDialogScreens::addDialog()
     dlg.findChild<IpAddress*>("oIpEnd")->SetText("192.168.1.20");
     Type(&dlg, "oUserEdit", "admin");
     Type(&dlg, "oPasswordEdit", "secret");
-    Shoot(&dlg, file.toLatin1().constData());
+    Shoot(&dlg, file.toLatin1().constData(), {"admin"});
 }
 
 void TstDevDialogScreens::editDialog_data()
@@ -104,13 +107,13 @@ void TstDevDialogScreens::editDialog()
     CDeviceBean dev;
     QCOMPARE(CServiceManager::GetInstance()->DevGetElement(3, dev), 0);
     DevEncodeManageEditDlg dlg(dev, nullptr, batch);
-    Shoot(&dlg, file.toLatin1().constData());
+    Shoot(&dlg, file.toLatin1().constData(), {"OK"});
 }
 
 void TstDevDialogScreens::selectGroup()
 {
     DevSelectGroupDlg dlg(nullptr);
-    Shoot(&dlg, "dev_select_group");
+    Shoot(&dlg, "dev_select_group", {"OK"});
 }
 
 QTEST_MAIN(TstDevDialogScreens)

@@ -104,7 +104,10 @@ void TstDevDiscoveryDialogs::addressChecks_data()
                                       << "The default gateway should be a valid host IP.";
     QTest::newRow("user") << "223.255.255.254" << "255.255.255.255" << "10.0.0.1" << ""
                           << "The username cannot be empty.";
-    QTest::newRow("accepted") << "10.0.0.1" << "" << "10.0.0.254" << "a" << "";
+    QTest::newRow("empty mask") << "10.0.0.1" << "" << "10.0.0.254" << "a"
+                                << "Please enter a valid subnet mask address.";
+    QTest::newRow("accepted") << "10.0.0.1" << "255.255.255.0" << "10.0.0.254" << "a" << "";
+    QTest::newRow("all-zero mask typed") << "10.0.0.1" << "0.0.0.0" << "10.0.0.254" << "a" << "";
 }
 
 void TstDevDiscoveryDialogs::addressChecks()
@@ -124,7 +127,7 @@ void TstDevDiscoveryDialogs::addressChecks()
     if (notice.isEmpty()) {
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.GetIpAddress(), ip);
-        QCOMPARE(dlg.GetSubnetMask(), QString("0.0.0.0"));
+        QCOMPARE(dlg.GetSubnetMask(), mask);
         QCOMPARE(dlg.GetGateway(), gateway);
         QCOMPARE(dlg.GetUserName(), user);
         return;

@@ -12,19 +12,22 @@
 #include "dev_search_form.h"
 #include "ip_address.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "table_view_ex.h"
 
 using namespace DevFixture;
 
 namespace {
 
-void Shoot(QWidget* w, const char* name)
+// A shot of w once painted; it shows texts and no blank button.
+void Shoot(QWidget* w, const char* name, const QStringList& texts)
 {
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(w));
     const QImage shot = ShootScreen(w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, w, texts), QString());
+    QCOMPARE(FirstBlankButton(w), QString());
 }
 
 } // namespace
@@ -74,7 +77,7 @@ void TstDevDiscoveryScreens::panel()
     QAbstractItemModel* model = panel.findChild<TableViewEx*>("oOnlineEnctableView")->model();
     QCOMPARE(model->rowCount(), 8);
     model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    Shoot(&panel, "dev_discovery_panel");
+    Shoot(&panel, "dev_discovery_panel", {});
 }
 
 void TstDevDiscoveryScreens::dialogs()
@@ -83,21 +86,21 @@ void TstDevDiscoveryScreens::dialogs()
         Dev_AddEncodeInfo dlg(nullptr);
         Type(&dlg, "oUserEdit", "admin");
         Type(&dlg, "oPasswordEdit", "secret");
-        Shoot(&dlg, "dev_discovery_credentials");
+        Shoot(&dlg, "dev_discovery_credentials", {"admin", "OK"});
     }
     {
         DevModifyIpAddressDlg dlg(nullptr);
         dlg.SetAddress("192.168.0.10", "255.255.255.0", "192.168.0.1");
         Type(&dlg, "UserNameEdit", "admin");
         Type(&dlg, "passwordEdit", "secret");
-        Shoot(&dlg, "dev_discovery_network_address");
+        Shoot(&dlg, "dev_discovery_network_address", {"Subnet Mask", "admin", "OK"});
     }
     {
         DataConfigIni::Write("DevSearch", {{"EnableAuto", false}, {"EnableSection", true},
                                               {"StartAddress", "192.168.0.1"}, {"EndAddress", "192.168.0.254"}});
         DevSearchConfig dlg(nullptr);
         dlg.SetMode(0);
-        Shoot(&dlg, "dev_discovery_config");
+        Shoot(&dlg, "dev_discovery_config", {"OK"});
     }
 }
 

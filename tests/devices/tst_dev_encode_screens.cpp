@@ -53,7 +53,7 @@ void TstDevEncodeScreens::page()
     SettlePage();
     EncodeDevModelEx* model = page.Model();
     model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    ShootPage(&page, "dev_encode_page");
+    ShootPage(&page, "dev_encode_page", {"NVR-B"});
 
     DecodeManagerViewEx* view = page.findChild<DecodeManagerViewEx*>("oEncTableView");
     view->viewport()->repaint();
@@ -63,11 +63,11 @@ void TstDevEncodeScreens::page()
         QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
     QCOMPARE(view->HoverCode(2), 2);
-    ShootPage(&page, "dev_encode_icon_lit");
+    ShootPage(&page, "dev_encode_icon_lit", {"NVR-B"});
 
     page.on_pushButton_clicked();
     QVERIFY(!search->IsListVisible());
-    ShootPage(&page, "dev_encode_results_hidden");
+    ShootPage(&page, "dev_encode_results_hidden", {"NVR-B"});
 }
 
 QTEST_MAIN(TstDevEncodeScreens)

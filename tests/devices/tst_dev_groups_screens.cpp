@@ -62,7 +62,7 @@ void TstDevGroupsScreens::page()
     SettlePage();
     QTRY_VERIFY_WITH_TIMEOUT(
         search->findChild<QAbstractItemView*>("oOnlineEnctableView")->model()->rowCount() >= 2, kServiceWaitMs);
-    ShootPage(&page, "dev_manage_devices");
+    ShootPage(&page, "dev_manage_devices", {"NVR-A"});
 
     page.Tabs()->setCurrentIndex(1);
     auto* list = page.findChild<DevManageGroup*>(QStringLiteral("oGroupWidget"));
@@ -72,7 +72,7 @@ void TstDevGroupsScreens::page()
     auto* cameras = page.findChild<GroupShowDev*>(QStringLiteral("oGroupWidgetView"));
     QCOMPARE(cameras->Rows().size(), 3);
     cameras->Model()->setData(cameras->Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
-    ShootPage(&page, "dev_manage_groups");
+    ShootPage(&page, "dev_manage_groups", {"Gate"});
 }
 
 void TstDevGroupsScreens::importDialog()
@@ -83,7 +83,7 @@ void TstDevGroupsScreens::importDialog()
     dlg.DeviceModel()->setData(dlg.DeviceModel()->index(0, 0, ipc), Qt::Checked, Qt::CheckStateRole);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    ShootPage(&dlg, "group_import");
+    ShootPage(&dlg, "group_import", {"Import Selected", "IPC-Gate-CH01"});
 }
 
 QTEST_MAIN(TstDevGroupsScreens)

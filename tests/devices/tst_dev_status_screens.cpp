@@ -11,6 +11,7 @@
 #include "dev_disk_table_view.h"
 #include "dev_status_table_view.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "status_window.h"
 #include "test_site.h"
 
@@ -67,9 +68,11 @@ void TstDevStatusScreens::statusWindow()
     window.OnExpandRow(0);
     auto* view = window.findChild<DevStatusTableView*>(QStringLiteral("tableView"));
     view->setCurrentIndex(view->model()->index(2, 1));
-    QTest::qWait(200);
-    QVERIFY(
-        HasContent(ShootScreen(&window, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_status_window"))));
+    QVERIFY(WaitPainted(&window));
+    const QImage page = ShootScreen(&window, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_status_window"));
+    QVERIFY(HasContent(page));
+    QCOMPARE(MissingText(page, &window, {"NVR-A"}), QString());
+    QCOMPARE(FirstBlankButton(&window), QString());
 
     const QRect cell = view->visualRect(view->model()->index(0, 5));
     const QPoint at = view->viewport()->mapToGlobal(cell.center());
@@ -80,7 +83,8 @@ void TstDevStatusScreens::statusWindow()
     for (int attempt = 0; attempt < 5 && !tip; ++attempt) {
         window.mouseEnterDevView(view->model()->index(0, 5));
         QTRY_VERIFY(ToolTipLabel());
-        QTest::qWait(300);
+        if (QWidget* shown = ToolTipLabel())
+            WaitPainted(shown);
         tip = ToolTipLabel();
     }
     QVERIFY(tip);
@@ -119,9 +123,11 @@ void TstDevStatusScreens::diskTable()
     for (int row = 0; row < 3; ++row)
         view.setRowHeight(row, 60);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QTest::qWait(200);
-    QVERIFY(HasContent(ShootScreen(&host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_disk_table"))));
+    QVERIFY(WaitPainted(&host));
+    const QImage shot = ShootScreen(&host, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_disk_table"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &host, {"Disk", "Space"}), QString());
+    QVERIFY(ShotShowsWidget(shot, &host, view.viewport()));
 }
 
 QTEST_MAIN(TstDevStatusScreens)

@@ -10,6 +10,7 @@
 #include "map_prev_wdt.h"
 #include "map_preview_panel.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 
 class TstEmapCanvasScreen : public QObject
 {
@@ -47,13 +48,17 @@ void TstEmapCanvasScreen::campus()
     QTest::mouseRelease(prev, Qt::LeftButton, Qt::NoModifier, grip + QPoint(60, 40));
     QVERIFY(prev->Rect().x() > before.x());
     QVERIFY(canvas.horizontalScrollBar()->value() > canvas.horizontalScrollBar()->minimum());
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(&canvas));
 
     const QImage shot = ShootScreen(&canvas, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_canvas"));
     QVERIFY(!shot.isNull());
     QVERIFY(HasContent(shot));
     for (const char* name : {"MapReset", "MapZoomIn", "MapZoomOut", "btnEmapPre"})
         QVERIFY2(canvas.findChild<QPushButton*>(name)->isVisible(), name);
+    QCOMPARE(FirstBlankButton(&canvas), QString());
+    // The map picture fills the view, and the preview shows it in small.
+    QVERIFY(ShotColours(shot, &canvas, QRect(canvas.viewport()->mapToGlobal(QPoint(0, 0)), QSize(120, 120))) > 20);
+    QVERIFY(ShotShowsWidget(shot, &canvas, prev));
 }
 
 QTEST_MAIN(TstEmapCanvasScreen)

@@ -11,6 +11,7 @@
 #include "map_picmanage.h"
 #include "map_zone_edit.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 
 class TstEmapEditingScreen : public QObject
 {
@@ -37,10 +38,12 @@ void TstEmapEditingScreen::pictureManagement()
     QListWidget* list = dlg.PicList()->List();
     QCOMPARE(list->count(), 4);
     list->item(1)->setSelected(true);
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(&dlg));
     const QImage shot
         = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_picture_management"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {list->item(1)->text()}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 // Zone "Building A" on "Campus", in Yellow.
@@ -55,10 +58,11 @@ void TstEmapEditingScreen::mapDialog()
     QWidget parent;
     MapZoneEdit dlg(zone, &parent);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(&dlg));
     const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_map_dialog"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"Building A", "Yellow"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
     QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QStringLiteral("Yellow"));
     QCOMPARE(dlg.PicList()->GetCurrentPicId(), 2LL);
 }

@@ -12,6 +12,7 @@
 #include "map_point_edit.h"
 #include "map_preview_panel.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "video_types.h"
 
 class TstEmapItemsScreen : public QObject
@@ -41,10 +42,11 @@ void TstEmapItemsScreen::hotSpotInfo()
     QWidget parent;
     MapPointEdit dlg(spot, &parent);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(&dlg));
     const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_hot_spot_info"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {QString::fromStdString(spot.strName), "Red"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
     QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QStringLiteral("Red"));
 }
 
@@ -88,11 +90,22 @@ void TstEmapItemsScreen::campus()
     // The shot falls inside one lit phase of the dot (600 ms).
     QTRY_VERIFY_WITH_TIMEOUT(!blinking->DotShown(), kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(blinking->DotShown(), kServiceWaitMs);
-    QTest::qWait(100);
+    QVERIFY(WaitPainted(&canvas));
 
     const QImage shot = ShootScreen(
         &canvas, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_items"), wdt->frameGeometry());
     QVERIFY(HasContent(shot));
+    // Each item is drawn where the canvas places it (the shot starts at the canvas unless the
+    // live window reaches further up or left).
+    const QRect area = QRect(canvas.mapToGlobal(QPoint(0, 0)), canvas.size()).united(wdt->frameGeometry());
+    for (MapGraphicsItem* item : canvas.Items()) {
+        const QRect place = canvas.mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const QRect global(canvas.viewport()->mapToGlobal(place.topLeft()), place.size());
+        if (global.intersects(wdt->frameGeometry()))
+            continue;
+        const QImage drawn = shot.copy(global.translated(-area.topLeft()));
+        QVERIFY2(HasContent(drawn), item->Element().strName.c_str());
+    }
 }
 
 QTEST_MAIN(TstEmapItemsScreen)

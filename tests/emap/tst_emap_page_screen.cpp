@@ -12,7 +12,9 @@
 #include "map_graphics_item.h"
 #include "map_playback_dlg.h"
 #include "map_sel_list.h"
+#include "map_tree_wdt.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "video_types.h"
 
 namespace {
@@ -82,9 +84,13 @@ void TstEmapPageScreen::review()
     QVERIFY(QTest::qWaitForWindowExposed(alarmDlg));
     QTRY_VERIFY_WITH_TIMEOUT(!blinking->DotShown(), kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(blinking->DotShown(), kServiceWaitMs);
-    QTest::qWait(100);
+    QVERIFY(WaitPainted(alarmDlg));
     const QRect extra = wdt->frameGeometry().united(alarmDlg->frameGeometry());
-    QVERIFY(HasContent(ShootScreen(&page, Dir(), QStringLiteral("emap_page_review"), extra)));
+    const QImage shot = ShootScreen(&page, Dir(), QStringLiteral("emap_page_review"), extra);
+    QVERIFY(HasContent(shot));
+    // The alarm list pops up over the page with its text.
+    const QRect area = QRect(page.mapToGlobal(QPoint(0, 0)), page.size()).united(extra);
+    QVERIFY(HasContent(shot.copy(alarmDlg->frameGeometry().translated(-area.topLeft()))));
 }
 
 void TstEmapPageScreen::edit()
@@ -98,8 +104,14 @@ void TstEmapPageScreen::edit()
     page.Canvas()->findChild<QPushButton*>("MapReset")->click();
     ItemNamed(*page.Canvas(), "IPC-Gate-CH01")->setSelected(true);
     // The resource tree fills in its own time.
-    QTest::qWait(600);
-    QVERIFY(HasContent(ShootScreen(&page, Dir(), QStringLiteral("emap_page_edit"))));
+    auto* tree = page.Resources()->findChild<QAbstractItemView*>();
+    QVERIFY(tree);
+    QTRY_VERIFY_WITH_TIMEOUT(tree->model() && tree->model()->rowCount() > 0, kServiceWaitMs);
+    QVERIFY(WaitPainted(&page));
+    const QImage shot = ShootScreen(&page, Dir(), QStringLiteral("emap_page_edit"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(ShotShowsWidget(shot, &page, tree->viewport()));
+    QCOMPARE(FirstBlankButton(&page), QString());
 }
 
 void TstEmapPageScreen::chooserAndPlayback()
@@ -113,18 +125,20 @@ void TstEmapPageScreen::chooserAndPlayback()
     QWidget parent;
     MapSelList chooser(spots, &parent);
     chooser.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-    QTest::qWait(200);
-    QVERIFY(HasContent(ShootScreen(&chooser, Dir(), QStringLiteral("emap_chooser"))));
+    QVERIFY(WaitPainted(&chooser));
+    const QImage list = ShootScreen(&chooser, Dir(), QStringLiteral("emap_chooser"));
+    QVERIFY(HasContent(list));
+    QCOMPARE(MissingText(list, &chooser, {QString::fromStdString(spots.first().strName)}), QString());
     chooser.hide();
 
     MapPlaybackDlg playback(&parent);
     playback.resize(1100, 700);
     playback.SetChannels({MakeChnId(1, 1)});
     playback.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&playback));
-    QTest::qWait(400);
-    QVERIFY(HasContent(ShootScreen(&playback, Dir(), QStringLiteral("emap_playback"))));
+    QVERIFY(WaitPainted(&playback));
+    const QImage played = ShootScreen(&playback, Dir(), QStringLiteral("emap_playback"));
+    QVERIFY(HasContent(played));
+    QCOMPARE(MissingText(played, &playback, {"Recordings", "Search Time"}), QString());
     playback.ClosePlayback();
 }
 

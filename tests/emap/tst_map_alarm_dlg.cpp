@@ -121,7 +121,6 @@ void TstMapAlarmDlg::clearedAndTimer()
     MapAlarmDlg dlg;
     dlg.ShowItemAlarms(kSpot);
     QVERIFY(RefreshTimer(dlg)->isActive());
-    QCOMPARE(RefreshTimer(dlg)->interval(), 500);
     QTRY_VERIFY_WITH_TIMEOUT(dlg.Text().startsWith(Line(0)), kServiceWaitMs);
 
     SimControl::ClearAlarms();

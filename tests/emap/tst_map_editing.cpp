@@ -185,10 +185,12 @@ void TstMapEditing::init()
 
 void TstMapEditing::cleanup()
 {
+    const bool dialogsCame = DisarmNextDialogs();
     MyMessagBox::ClearTestAnswers();
     m_canvas.reset();
     SimControl::FlushEvents();
     m_site.reset();
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 bool TstMapEditing::Open()

@@ -128,7 +128,7 @@ void TstSimEvents::detachWaitsForRunningUpdate()
     auto* sink = new EventSink(5);
     sink->blockMs = 300;
     SimControl::RaiseEvent(5, 43);
-    QVERIFY(sink->entered.tryAcquire(1, 5000));
+    QVERIFY(sink->entered.tryAcquire(1, kServiceWaitMs));
     CServiceManager::GetInstance()->DetachServiceEvent(sink, 5);
     QVERIFY2(sink->finished, "Detach returned while Update was still running");
 
@@ -196,7 +196,7 @@ void TstSimEvents::shutdownWhileUpdateCallsGetInstance()
     } observer;
     CServiceManager::GetInstance()->AttachServiceEvent(&observer, 8);
     SimControl::RaiseEvent(8, 51);
-    QVERIFY(observer.entered.tryAcquire(1, 5000));
+    QVERIFY(observer.entered.tryAcquire(1, kServiceWaitMs));
 
     std::atomic<bool> done{false};
     auto* shutdown = new std::thread([&done] {

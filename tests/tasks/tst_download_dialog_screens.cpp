@@ -10,6 +10,7 @@
 #include "record_cut.h"
 #include "record_download.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 
 using namespace download_test;
 
@@ -17,12 +18,14 @@ namespace {
 const CHN_ID kChnA = MakeChnId(1, 1);
 const CHN_ID kChnB = MakeChnId(1, 2);
 
-void Shoot(QDialog* dlg, const char* name)
+// A shot of the dialog once painted; it shows texts and no blank button.
+void Shoot(QDialog* dlg, const char* name, const QStringList& texts)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(dlg));
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(dlg));
     const QImage shot = ShootScreen(dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, dlg, texts), QString());
+    QCOMPARE(FirstBlankButton(dlg), QString());
 }
 } // namespace
 
@@ -98,14 +101,14 @@ void TstDownloadDialogScreens::downloadDialog()
     for (CustomTableWdt* table : d.findChildren<CustomTableWdt*>())
         if (table->rowCount() > 0)
             table->SetRowChecked(0, true);
-    Shoot(&d, QTest::currentDataTag());
+    Shoot(&d, QTest::currentDataTag(), {tab});
 }
 
 void TstDownloadDialogScreens::clipDialog()
 {
     RecordCut d(kChnA, At(8), At(8, 2), 1, 18, m_host);
     d.show();
-    Shoot(&d, "record_cut");
+    Shoot(&d, "record_cut", {"OK"});
 }
 
 QTEST_MAIN(TstDownloadDialogScreens)

@@ -12,6 +12,7 @@
 #include "multi_download_chn_panel.h"
 #include "multi_download_window.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 
@@ -26,7 +27,7 @@ private slots:
     void window();
 
 private:
-    void Shoot(const char* name);
+    void Shoot(const char* name, const QStringList& texts);
 
     TestSite* m_site = nullptr;
     MultiDownloadWindow* m_window = nullptr;
@@ -49,12 +50,14 @@ void TstMultiDownloadScreens::cleanupTestCase()
     delete m_site;
 }
 
-void TstMultiDownloadScreens::Shoot(const char* name)
+// A shot of the window once painted; it shows texts and no blank button.
+void TstMultiDownloadScreens::Shoot(const char* name, const QStringList& texts)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(m_window));
     const QImage shot = ShootScreen(m_window, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, m_window, texts), QString());
+    QCOMPARE(FirstBlankButton(m_window), QString());
 }
 
 void TstMultiDownloadScreens::window()
@@ -73,16 +76,16 @@ void TstMultiDownloadScreens::window()
     const auto edits = m_window->findChildren<CustomDateTimeEdit*>();
     edits.at(0)->setDateTime(QDateTime::fromSecsSinceEpoch(At(0)));
     edits.at(1)->setDateTime(QDateTime::fromSecsSinceEpoch(At(23, 59, 59)));
-    Shoot("multi_download_channels");
+    Shoot("multi_download_channels", {"NVR-A-CH01", "High Speed"});
 
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([this] { return !m_window->IsTaskRunning(); }, kServiceWaitMs));
     auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
     tabs->setCurrentIndex(0);
-    Shoot("multi_download_by_time");
+    Shoot("multi_download_by_time", {"By Time"});
     tabs->setCurrentIndex(1);
     m_window->findChild<CustomTableWdt*>(QStringLiteral("FileTableWdt"))->SetRowChecked(1, true);
-    Shoot("multi_download_by_file");
+    Shoot("multi_download_by_file", {"By File"});
 }
 
 QTEST_MAIN(TstMultiDownloadScreens)

@@ -362,6 +362,7 @@ void TstRecordDownload::tagPage()
     QFETCH(QString, after);
     QFETCH(int, begin);
     QFETCH(int, end);
+    StoreSpeed(1);
     RecordDownload d(Records(), Range(), Tags(), Locks(), 100, nullptr);
     d.show();
     for (const char* tab : {"By File", "By Time", "By Lock"})
@@ -384,11 +385,12 @@ void TstRecordDownload::tagPage()
     }
     Tick(tags, 0);
     Press(&d);
-    QCOMPARE(Requests(), std::vector<std::string>{Args(kChnA, 1, 18, begin, end, StoredSpeed())});
+    QCOMPARE(Requests(), std::vector<std::string>{Args(kChnA, 1, 18, begin, end, 1)});
 }
 
 void TstRecordDownload::lockPage()
 {
+    StoreSpeed(1);
     RecordDownload d(Records(), Range(), Tags(), Locks(), 200, nullptr);
     d.show();
     for (const char* tab : {"By File", "By Time", "By Tag"})
@@ -402,7 +404,7 @@ void TstRecordDownload::lockPage()
     // The header's first column ticks every row.
     emit locks->horizontalHeader()->sectionClicked(0);
     Press(&d);
-    QCOMPARE(Requests(), std::vector<std::string>{Args(kChnB, 1, 18, At(9), At(9, 2), StoredSpeed())});
+    QCOMPARE(Requests(), std::vector<std::string>{Args(kChnB, 1, 18, At(9), At(9, 2), 1)});
 }
 
 void TstRecordDownload::eventAndVcaTypes_data()
@@ -415,6 +417,7 @@ void TstRecordDownload::eventAndVcaTypes_data()
 void TstRecordDownload::eventAndVcaTypes()
 {
     QFETCH(int, type);
+    StoreSpeed(1);
     RecordDownload d(Records(), Range(), Tags(), Locks(), type, nullptr);
     d.show();
     for (const char* tab : {"By Time", "By Tag", "By Lock"})
@@ -424,7 +427,7 @@ void TstRecordDownload::eventAndVcaTypes()
     Tick(files, 2);
     Tick(files, 3);
     Press(&d);
-    const int speed = StoredSpeed();
+    const int speed = 1; // "High", as stored before
     QCOMPARE(Requests(),
         (std::vector<std::string>{
             Args(kChnA, 2, 10, At(10), At(10, 5), speed), Args(kChnB, 2, 1, At(9), At(9, 30), speed)}));

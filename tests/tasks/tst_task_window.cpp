@@ -12,6 +12,7 @@
 
 #include "download_fixture.h"
 #include "download_info_model.h"
+#include "live_blocks.h"
 #include "rec_download_table_view.h"
 #include "record_download_delegate.h"
 #include "task_window.h"
@@ -492,7 +493,10 @@ void TstTaskWindow::showTab()
 
 void TstTaskWindow::destroyedWithReportsQueued()
 {
-    for (int i = 0; i < 20; ++i) {
+    const int reports = 1000;
+    const int attached = SimControl::AttachedCount(15);
+    LiveBlocks::Watch(sizeof(CEventBean));
+    for (int i = 0; i < reports; ++i) {
         SimControl::RaiseDownloadReport(Task(unsigned(i + 1), DOWNLOAD_STATE_WAITING));
         SimControl::RaiseBatchStart(i + 1, {MakeChnId(1, 1), MakeChnId(2, 1)});
         SimControl::RaiseBatchResult(i + 1, MakeChnId(1, 1), 0);
@@ -505,7 +509,11 @@ void TstTaskWindow::destroyedWithReportsQueued()
     QVERIFY(m_window->Rows().isEmpty());
     delete m_window;
     m_window = nullptr;
+    QCOMPARE(SimControl::AttachedCount(15), attached - 1);
     QCoreApplication::sendPostedEvents();
+    // Three copies a report, each freed with the window.
+    const int left = LiveBlocks::Stop();
+    QVERIFY2(left < reports / 10, qPrintable(QString("%1 blocks left").arg(left)));
 }
 
 QTEST_MAIN(TstTaskWindow)

@@ -8,6 +8,7 @@
 #include "download_fixture.h"
 #include "download_info_model.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "task_window.h"
 
 using namespace download_test;
@@ -21,7 +22,7 @@ private slots:
     void pages();
 
 private:
-    void Shoot(const char* name);
+    void Shoot(const char* name, const QStringList& texts);
     template <class Fn> void Raise(int count, Fn fn);
 
     TestSite* m_site = nullptr;
@@ -49,12 +50,14 @@ template <class Fn> void TstTaskWindowScreens::Raise(int count, Fn fn)
     QTRY_COMPARE_WITH_TIMEOUT(handled.count(), count, kServiceWaitMs);
 }
 
-void TstTaskWindowScreens::Shoot(const char* name)
+// A shot of the window once painted; it shows texts and no blank button.
+void TstTaskWindowScreens::Shoot(const char* name, const QStringList& texts)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(m_window));
     const QImage shot = ShootScreen(m_window, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, m_window, texts), QString());
+    QCOMPARE(FirstBlankButton(m_window), QString());
 }
 
 void TstTaskWindowScreens::pages()
@@ -89,7 +92,7 @@ void TstTaskWindowScreens::pages()
             SimControl::RaiseDownloadReport(r);
     });
     m_window->DownloadModel()->setData(m_window->DownloadModel()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    Shoot("task_window_downloads");
+    Shoot("task_window_downloads", {"File Name", "Download Progress", "Stop Download"});
 
     m_window->ShowTab(2);
     Raise(5, [] {
@@ -100,7 +103,7 @@ void TstTaskWindowScreens::pages()
         SimControl::RaiseBatchStart(2, {MakeChnId(1, 1), MakeChnId(2, 1)});
     });
     Raise(1, [] { SimControl::RaiseBatchResult(2, MakeChnId(2, 1), 0); });
-    Shoot("task_window_batches");
+    Shoot("task_window_batches", {"Batch Configuration"});
 }
 
 QTEST_MAIN(TstTaskWindowScreens)

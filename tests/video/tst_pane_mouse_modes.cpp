@@ -84,10 +84,12 @@ void TstPaneMouseModes::init()
 
 void TstPaneMouseModes::cleanup()
 {
+    const bool dialogsCame = DisarmNextDialogs();
     m_notices.reset();
     PanePageHooks::InstallWallPicker(PanePageHooks::WallPickerOpener());
     SimControl::FlushEvents();
     m_site.reset();
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstPaneMouseModes::displayRatio_data()

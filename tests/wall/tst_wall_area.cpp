@@ -83,8 +83,10 @@ void TstWallArea::init()
 
 void TstWallArea::cleanup()
 {
+    const bool dialogsCame = DisarmNextDialogs();
     MyMessagBox::ClearTestAnswers();
     m_case.reset();
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstWallArea::saveScene_data()

@@ -12,6 +12,7 @@
 
 #include "decoder_chnconfig.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "sim_control.h"
 #include "test_site.h"
 #include "wall_cfg_pane.h"
@@ -27,9 +28,8 @@ const WALL_ID kCardWall = 3;
 QImage Shoot(QWidget* widget, const QString& name)
 {
     widget->show();
-    if (!QTest::qWaitForWindowExposed(widget, kServiceWaitMs))
+    if (!WaitPainted(widget))
         return QImage();
-    QTest::qWait(200);
     return ShootScreen(widget, QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
 }
 
@@ -67,6 +67,8 @@ void TstWallBindingScreen::spliceDialog()
     QTest::mouseClick(grid->Cell(1, 1), Qt::LeftButton);
     const QImage shot = Shoot(&dlg, QStringLiteral("wall_splice_screens"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"Splice Screens", "OK", "Cancel"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
     QVERIFY(grid->Cell(0, 0)->width() > 2 * grid->Cell(1, 0)->width() - 10);
 }
 
@@ -97,7 +99,10 @@ void TstWallBindingScreen::configDialog()
     WallConfigDlg dlg(VIDEO_WALL_CARD, 0, kCardWall);
     auto* grid = dlg.findChild<WallWnd*>();
     QCOMPARE(grid->Cell(0, 0)->m_nColSpan, 2);
-    QVERIFY(HasContent(Shoot(&dlg, QStringLiteral("wall_config_dialog"))));
+    const QImage shot = Shoot(&dlg, QStringLiteral("wall_config_dialog"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"Auto-Bind Channel", "OK"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
     QVERIFY(grid->Cell(0, 0)->width() > 2 * grid->Cell(1, 0)->width() - 10);
 }
 
@@ -109,7 +114,10 @@ void TstWallBindingScreen::outputDialog()
     DecoderChnConfig dlg;
     dlg.SetChannel(MakeChnId(20, 1), 20);
     QCOMPARE(dlg.findChild<QComboBox*>()->currentData().toInt(), 20);
-    QVERIFY(HasContent(Shoot(&dlg, QStringLiteral("wall_output_format_dialog"))));
+    const QImage shot = Shoot(&dlg, QStringLiteral("wall_output_format_dialog"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(ShotShowsWidget(shot, &dlg, dlg.findChild<QComboBox*>()));
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 QTEST_MAIN(TstWallBindingScreen)

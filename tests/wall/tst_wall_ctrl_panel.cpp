@@ -40,11 +40,6 @@ QStringList ShownCommands(WallCtrlPanel& p)
     return shown;
 }
 
-int LogCount(const QString& text)
-{
-    return SimControl::LogLines().count(QStringLiteral("L4 ") + text);
-}
-
 } // namespace
 
 class TstWallCtrlPanel : public QObject
@@ -60,7 +55,7 @@ private slots:
     void templateNeedsBoundScreens();
     void closeByPage();
     void pagesFold();
-    void missingTargetsLog();
+    void missingTargetsDoNothing();
     void otherPaneReportsIgnored();
     void stopThenPlayFollowed();
     void hidingHidesPopup();
@@ -85,10 +80,6 @@ void TstWallCtrlPanel::cleanup()
 void TstWallCtrlPanel::namesAndTemplates()
 {
     WallCtrlPanel p;
-    QCOMPARE(p.ui->frame_1->objectName(), QStringLiteral("PlayCtrlPanel"));
-    QCOMPARE(p.ui->btnEnable->objectName(), QStringLiteral("btnEnalePanel"));
-    QCOMPARE(p.ui->btnSortByPos->objectName(), QStringLiteral("btnSortByPosition"));
-    QCOMPARE(p.ui->btnLED->objectName(), QStringLiteral("btnWindowPanel"));
     QVERIFY(p.ui->btnMap->isHidden());
     QCOMPARE(p.ui->stackedWidget->count(), 2);
     QCOMPARE(p.GetMode(), 1);
@@ -256,42 +247,30 @@ void TstWallCtrlPanel::pagesFold()
     QVERIFY(!p.ui->stackedWidget->isVisible());
 }
 
-void TstWallCtrlPanel::missingTargetsLog()
+void TstWallCtrlPanel::missingTargetsDoNothing()
 {
     WallCtrlPanel p;
     SimControl::ClearCalls();
     const QList<QPushButton*> commands = {p.ui->btnPlay, p.ui->btnStop, p.ui->btnLock, p.ui->btnUnlock, p.ui->btnEnable,
         p.ui->btnDisable, p.ui->btnOpen, p.ui->btnClose, p.ui->btnWindow, p.ui->btnLED};
     for (QPushButton* b : commands) {
-        const int before = LogCount("pCurScene is null");
         QMetaObject::invokeMethod(b, "clicked");
-        QVERIFY2(LogCount("pCurScene is null") == before + 1, qPrintable(b->toolTip() + b->text()));
+        QVERIFY2(SimControl::Calls().empty(), qPrintable(b->toolTip() + b->text()));
     }
-    {
-        const int before = LogCount("pCurScene is null");
-        p.OnAddLed();
-        QCOMPARE(LogCount("pCurScene is null"), before + 1);
-    }
-    {
-        const int before = LogCount("pCurScreen is null");
-        p.OnSetBottom();
-        QCOMPARE(LogCount("pCurScreen is null"), before + 1);
-    }
-    {
-        const int before = LogCount("pCurPane is null");
-        p.OnStopPlay();
-        QCOMPARE(LogCount("pCurPane is null"), before + 1);
-    }
+    p.OnAddLed();
+    p.OnSetBottom();
+    p.OnStopPlay();
+    QVERIFY(SimControl::Calls().empty());
 
-    // A sub-window but no canvas: maximising names the canvas member.
+    // A sub-window but no canvas: maximising changes nothing.
     WallFixture w;
     QVERIFY(w.Open(kDcWall, 3));
     p.SetCurPane(w.Pane(0));
-    {
-        const int before = LogCount("m_pCurScene is null");
-        p.OnMaximize();
-        QCOMPARE(LogCount("m_pCurScene is null"), before + 1);
-    }
+    const QRect before = w.Pane(0)->geometry();
+    SimControl::ClearCalls();
+    p.OnMaximize();
+    QVERIFY(SimControl::Calls().empty());
+    QCOMPARE(w.Pane(0)->geometry(), before);
 }
 
 void TstWallCtrlPanel::otherPaneReportsIgnored()

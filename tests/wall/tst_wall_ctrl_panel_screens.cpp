@@ -9,6 +9,7 @@
 #include "client_codes.h"
 #include "scene_fixture.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 #include "ui_wall_ctrl_panel.h"
 #include "wall_ctrl_panel.h"
@@ -86,19 +87,30 @@ void TstWallCtrlPanelScreens::dcWall()
     live->SetSubWndInfo(sub);
     emit live->pane_selected(live, false);
     panel->SetCurPane(live);
-    QVERIFY(HasContent(ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_ctrl_panel_window")));
+    QVERIFY(WaitPainted(&page));
+    QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_ctrl_panel_window");
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &page, {"Window"}), QString());
+    QCOMPARE(FirstBlankButton(panel), QString());
     CheckIcons(panel);
 
     panel->ui->btnLED->click();
-    QVERIFY(HasContent(ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_ctrl_panel_leds")));
+    QVERIFY(WaitPainted(&page));
+    shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_ctrl_panel_leds");
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &page, {"Virtual LED"}), QString());
+    QCOMPARE(FirstBlankButton(panel), QString());
     CheckIcons(panel);
 
     CVideoWallWndDeCodeInfo info;
     QCOMPARE(Svc()->VideoWallGetWndDeCodeInfo(kSceneDcWall, live->GetWndId(), sub.nSubId, info), 0);
     WallWndInfo dlg(sub, info, live);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QVERIFY(HasContent(ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_wnd_info")));
+    QVERIFY(WaitPainted(&dlg));
+    shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_wnd_info");
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"Window Info", "Refresh"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 QTEST_MAIN(TstWallCtrlPanelScreens)

@@ -97,8 +97,10 @@ void TstWallCtrlWindow::init()
 
 void TstWallCtrlWindow::cleanup()
 {
+    const bool dialogsCame = DisarmNextDialogs();
     delete m_site;
     m_site = nullptr;
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstWallCtrlWindow::nothingSelected()
@@ -380,12 +382,10 @@ void TstWallCtrlWindow::playbackWithVisiblePlayer()
     QCOMPARE(pane->GetSubWndInfo().nState, int(WALL_SUBWND_PLAYBACK));
     // Starting the wall playback took the preview out; shown again as a visible player.
     player->show();
+    // A new wall playback runs at normal speed: code 3, slider position 7, "1x".
     const int code = pane->GetPlaySpeed();
-    int pos = -1;
-    for (int i = 0; i < SPEED_TABLE_SIZE; ++i)
-        if (WALL_PLAYBACK_SPEED_VALUE[i] == code)
-            pos = i;
-    QVERIFY(pos > 0);
+    QCOMPARE(code, 3);
+    const int pos = 7;
 
     WallCtrlWindow w;
     w.SetCtrlVisible(true, true, 1);
@@ -398,7 +398,7 @@ void TstWallCtrlWindow::playbackWithVisiblePlayer()
     w.SetCurPane(pane);
     QCOMPARE(slider->value(), pos);
     QVERIFY(!slider->isHidden());
-    QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), PLAYBACK_SPEED_TEXT[pos] + "x");
+    QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), QStringLiteral("1x"));
     QCOMPARE(speeds, QList<int>{code});
     QPushButton* play = Btn(w, "WallBtnPlay");
     QVERIFY(play->isEnabled());
@@ -421,13 +421,20 @@ void TstWallCtrlWindow::playbackWithVisiblePlayer()
 void TstWallCtrlWindow::speed_data()
 {
     QTest::addColumn<int>("pos");
-    for (int i = 0; i < SPEED_TABLE_SIZE; ++i)
-        QTest::addRow("%d", i) << i;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    // The wall's own codes: "-4" is 302 and "4" is 202 here.
+    const QStringList texts{"-16x", "-8x", "-4x", "-2x", "-1x", "1/4x", "1/2x", "1x", "2x", "4x", "8x", "16x"};
+    const QList<int> codes{304, 303, 302, 104, 103, 1, 2, 3, 4, 202, 203, 204};
+    for (int i = 0; i < texts.size(); ++i)
+        QTest::addRow("%s", qPrintable(texts[i])) << i << texts[i] << codes[i];
 }
 
 void TstWallCtrlWindow::speed()
 {
     QFETCH(int, pos);
+    QFETCH(QString, text);
+    QFETCH(int, code);
     WallCtrlWindow w;
     auto* slider = w.findChild<QSlider*>("PlaybackSpeed");
     QCOMPARE(slider->maximum(), 11);
@@ -435,17 +442,14 @@ void TstWallCtrlWindow::speed()
     QList<int> spy;
     connect(&w, &WallCtrlWindow::speed_play, this, [&](tagPlaybackSpeed v) { spy << int(v); });
     slider->setValue(pos);
-    QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), PLAYBACK_SPEED_TEXT[pos] + "x");
-    QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy[0], WALL_PLAYBACK_SPEED_VALUE[pos]);
-    if (pos == 7)
-        QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), QStringLiteral("1x"));
+    QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), text);
+    QCOMPARE(spy, QList<int>{code});
     // Positions outside the table change nothing.
     spy.clear();
     w.OnSpeedChanged(12);
     w.OnSpeedChanged(-1);
     QCOMPARE(spy.size(), 0);
-    QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), PLAYBACK_SPEED_TEXT[pos] + "x");
+    QCOMPARE(w.findChild<QLabel*>("WallPlayBackSpeed")->text(), text);
 }
 
 void TstWallCtrlWindow::lockTooltip()

@@ -12,6 +12,7 @@
 #include "custom_check.h"
 #include "playback_timeline_form.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
 #include "test_site.h"
@@ -37,9 +38,8 @@ CServiceManager* Svc()
 QImage Shoot(QWidget* dlg, const QString& name)
 {
     dlg->show();
-    if (!QTest::qWaitForWindowExposed(dlg, kServiceWaitMs))
+    if (!WaitPainted(dlg))
         return QImage();
-    QTest::qWait(200);
     return ShootScreen(dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
 }
 
@@ -100,6 +100,8 @@ void TstWallDialogsScreen::windowPosition()
     dlg.SetArea(area);
     const QImage shot = Shoot(&dlg, QStringLiteral("wall_window_position"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"X Coordinate", "960", "OK"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 void TstWallDialogsScreen::ledConfiguration()
@@ -122,6 +124,8 @@ void TstWallDialogsScreen::ledConfiguration()
     dlg.SetLedInfo(kDcWall, leds.front(), cap, width, height);
     const QImage shot = Shoot(&dlg, QStringLiteral("wall_led_configuration"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"LED Configuration", "Font Color", "OK"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 void TstWallDialogsScreen::wallSize()
@@ -134,6 +138,7 @@ void TstWallDialogsScreen::wallSize()
     QVERIFY(dlg.findChild<CustomCheck*>("cbLed")->IsChecked());
     const QImage shot = Shoot(&dlg, QStringLiteral("wall_size"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(FirstBlankButton(&dlg), QString());
     // A marker shows the red asterisk.
     QPushButton* star = dlg.findChildren<QPushButton*>("Star").first();
     const qreal scale = qreal(shot.width()) / dlg.width();
@@ -171,7 +176,7 @@ void TstWallDialogsScreen::recordingSearch()
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane->GetPlayWnd()) > 2, kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(
         dlg.findChild<QWidget*>("PlayCtrlPanel")->findChild<QPushButton*>("CloseOne")->isEnabled(), kServiceWaitMs);
-    QTest::qWait(300);
+    QVERIFY(WaitPainted(&dlg));
     const QImage shot
         = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("wall_recording_search"));
     QVERIFY(HasContent(shot));

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "wall_custom_screen.h"
 #include "wall_grid.h"
 #include "wall_pane_status.h"
@@ -48,8 +49,7 @@ void TstWallOverlaysScreen::overlays()
     canvas.show();
     outline->show();
     outline->BringToFront();
-    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-    QTest::qWait(200);
+    QVERIFY(WaitPainted(&canvas));
 
     const QImage shot = ShootScreen(&canvas, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("wall_overlays"));
     QVERIFY(!shot.isNull());

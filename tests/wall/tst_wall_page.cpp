@@ -11,6 +11,7 @@
 
 #include "alarm_pz_wall_ini.h"
 #include "client_codes.h"
+#include "live_blocks.h"
 #include "my_messag_box.h"
 #include "next_dialog.h"
 #include "notices.h"
@@ -163,8 +164,10 @@ void TstWallPage::init()
 
 void TstWallPage::cleanup()
 {
+    const bool dialogsCame = DisarmNextDialogs();
     MyMessagBox::ClearTestAnswers();
     m_case.reset();
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 // ---------------------------------------------------------------- the page
@@ -246,9 +249,12 @@ void TstWallPage::wallEventDispatch()
         SimControl::ClearCalls();
         SimControl::RaiseEvent(kWallEventGroup, kWallsChangedEvent, c.id, 2);
         QVERIFY(SimControl::FlushEvents());
-        QTRY_COMPARE_WITH_TIMEOUT(
-            CallCount("VideoWallGetList") + CallCount("VideoWallGetWall") > 0, true, kServiceWaitMs);
-        QTest::qWait(0);
+        if (c.lists > 0)
+            QTRY_COMPARE_WITH_TIMEOUT(CallCount("VideoWallGetList"), c.lists, kServiceWaitMs);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(CallArgs("VideoWallGetWall").size() >= 2, kServiceWaitMs);
+        // Both tabs' copies are handled by now; nothing more follows.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(CallCount("VideoWallGetList"), c.lists);
         if (c.lists == 0) {
             QVERIFY(CallArgs("VideoWallGetWall").size() >= 2);
@@ -298,13 +304,19 @@ void TstWallPage::detachedAndFreed()
     auto* page = new WallForm;
     QVERIFY(SimControl::AttachedCount(kWallEventGroup) > before);
     QVERIFY(SimControl::AttachedCount(kDecoderEventGroup) > 0);
-    // Copies queued and never handled: the page frees them (the sanitized run checks).
+    // Copies queued and never handled: the page frees them.
+    const int rounds = 300;
     std::list<CVideoWallEventItem> items(3);
-    for (int type : {46, 47, 48, 44, 35}) {
-        CEventBean event(type, reinterpret_cast<long long>(&items), 2, 0);
-        page->Update(&event);
+    LiveBlocks::Watch(sizeof(CEventBean));
+    for (int i = 0; i < rounds; ++i) {
+        for (int type : {46, 47, 48, 44, 35}) {
+            CEventBean event(type, reinterpret_cast<long long>(&items), 2, 0);
+            page->Update(&event);
+        }
     }
     delete page;
+    const int left = LiveBlocks::Stop();
+    QVERIFY2(left < rounds / 2, qPrintable(QString("%1 blocks left").arg(left)));
     QCOMPARE(SimControl::AttachedCount(kWallEventGroup), before);
     SimControl::RaiseEvent(kWallEventGroup, kWallsChangedEvent, 0, 0);
     QVERIFY(SimControl::FlushEvents());

@@ -8,6 +8,7 @@
 
 #include "custom_check.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 #include "wall_area.h"
 #include "wall_config_form.h"
@@ -48,31 +49,36 @@ void TstWallPageScreens::page()
     area->SetCurWall(1);
     QTRY_VERIFY_WITH_TIMEOUT(!area->GetCurWall()->GetScene()->GetScreens().isEmpty(), kServiceWaitMs);
     QCOMPARE(QString::fromStdString(area->GetCurWall()->GetWallInfo().strName), QStringLiteral("DC Wall"));
-    QTest::qWait(300);
+    QVERIFY(WaitPainted(&page));
     QImage shot = ShootScreen(&page, folder, QStringLiteral("wall_page_dc_wall"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &page, {"DC Wall"}), QString());
+    QCOMPARE(FirstBlankButton(&page), QString());
 
     area->SetCurWall(2);
     QCOMPARE(QString::fromStdString(area->GetCurWall()->GetWallInfo().strName), QStringLiteral("PZ Wall"));
-    QTest::qWait(300);
+    QVERIFY(WaitPainted(&page));
     shot = ShootScreen(&page, folder, QStringLiteral("wall_page_pz_wall"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &page, {"PZ Wall"}), QString());
 
     auto* tabs = page.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
     tabs->setCurrentWidget(page.ConfigForm());
     QVERIFY(page.ConfigForm()->isVisible());
-    QTest::qWait(300);
+    QVERIFY(WaitPainted(&page));
     shot = ShootScreen(&page, folder, QStringLiteral("wall_page_screen_control"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(FirstBlankButton(page.ConfigForm()), QString());
 
     // A delayed switch-off pending: the panel with its hourglass.
     WallContral* power = page.ConfigForm()->CurControl();
     power->findChild<CustomCheck*>(QStringLiteral("delayedCheckBox"))->SetChecked(true);
     power->OnSwitchOffAll();
     QVERIFY(power->findChild<QWidget*>(QStringLiteral("pop_delayclose"))->isVisible());
-    QTest::qWait(300);
+    QVERIFY(WaitPainted(power));
     shot = ShootScreen(power, folder, QStringLiteral("wall_page_delayed_switch_off"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, power, {"A timer has been set."}), QString());
 }
 
 QTEST_MAIN(TstWallPageScreens)

@@ -128,9 +128,11 @@ void TstWallPane::init()
 
 void TstWallPane::cleanup()
 {
+    const bool dialogsCame = DisarmNextDialogs();
     CAlarmPZWallIni::Instance()->ClearAlarm();
     delete m_site;
     m_site = nullptr;
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstWallPane::dropPlaysLive()
@@ -378,11 +380,11 @@ void TstWallPane::faces_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("seq");
-    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("face"); // border colour, border width, background colour
     QTest::addColumn<QString>("icon"); // empty: none
-    const QString idle = "WallGrid{border: 1px solid #000000; background-color: #18212e;}";
-    const QString busy = "WallGrid{border: 1px solid #000000; background-color: #21395e;}";
-    const QString selBusy = "WallGrid{border: 2px solid #ff9933; background-color: #21395e;}";
+    const QString idle = "#000000 1 #18212e";
+    const QString busy = "#000000 1 #21395e";
+    const QString selBusy = "#ff9933 2 #21395e";
     QTest::newRow("idle") << 0 << false << false << idle << "";
     QTest::newRow("live") << 2 << false << false << busy << "wall-live-status";
     QTest::newRow("live, selected") << 2 << true << false << selBusy << "wall-live-status";
@@ -396,7 +398,7 @@ void TstWallPane::faces()
     QFETCH(int, state);
     QFETCH(bool, selected);
     QFETCH(bool, seq);
-    QFETCH(QString, style);
+    QFETCH(QString, face);
     QFETCH(QString, icon);
     WallFixture f;
     QVERIFY(f.Open(kDcWall, seq ? 4 : 3));
@@ -409,7 +411,13 @@ void TstWallPane::faces()
     pane->SetSubWndInfo(sub);
     pane->SetSelected(selected);
     auto* grid = pane->findChild<WallGrid*>("frame");
-    QCOMPARE(grid->styleSheet(), style);
+    // The face as drawn: the border's colour and width, then the background.
+    const QStringList parts = face.split(' ');
+    const int width = parts[1].toInt();
+    const QImage drawn = grid->grab().toImage();
+    QCOMPARE(drawn.pixelColor(0, 0).name(), parts[0]);
+    QCOMPARE(drawn.pixelColor(width - 1, drawn.height() / 2).name(), parts[0]);
+    QCOMPARE(drawn.pixelColor(width, drawn.height() / 2).name(), parts[2]);
     QCOMPARE(grid->IsDrawing(), seq);
     auto* label = pane->GetStatusBar()->findChild<QLabel*>("labelStatus");
     QCOMPARE(label->isVisible(), !icon.isEmpty());
@@ -638,11 +646,10 @@ void TstWallPane::pauseAndSpeed()
     // Without a sequence display they act on the preview, here missing.
     WallFixture plain;
     QVERIFY(plain.Open(kDcWall, 3));
-    SimControl::ClearLog();
+    SimControl::ClearCalls();
     plain.Pane(0)->OnPause();
     plain.Pane(0)->SetPlaySpeed(5);
-    QVERIFY(TestSite::Logged(4, "pVideoPlay is null"));
-    QVERIFY(SimControl::CallsOf("VideoWallPauseSeqDisplay").size() == 1);
+    QVERIFY(SimControl::Calls().empty());
 }
 
 QTEST_MAIN(TstWallPane)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
@@ -71,11 +72,13 @@ void TstWallPanelsScreen::panels()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     auto* sceneView = scenes->findChild<TreeViewEx*>();
     sceneView->setCurrentIndex(sceneView->model()->index(0, 0));
-    QTest::qWait(300);
+    QVERIFY(WaitPainted(&page));
 
     const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("wall_side_panels"));
     QVERIFY(!shot.isNull());
     QVERIFY(HasContent(shot));
+    QVERIFY(ShotShowsWidget(shot, &page, sceneView->viewport()));
+    QVERIFY(ShotShowsWidget(shot, &page, sources->findChild<TreeViewEx*>()->viewport()));
     QCOMPARE(veil->geometry(), QRect(QPoint(0, 0), wallPanel->size()));
     const qreal scale = qreal(shot.width()) / page.width();
     // The veil darkens the wall panel: black at alpha 150 over #3a4a60.

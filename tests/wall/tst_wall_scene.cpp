@@ -63,7 +63,9 @@ void TstWallScene::init()
 
 void TstWallScene::cleanup()
 {
+    const bool dialogsCame = DisarmNextDialogs();
     m_case.reset();
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstWallScene::contentAndWindowPlacement()

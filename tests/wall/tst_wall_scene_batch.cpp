@@ -318,11 +318,10 @@ void TstWallSceneBatch::canvasGoneDuringTask()
         QVERIFY(f.scene.IsTaskRunning());
         QTRY_VERIFY_WITH_TIMEOUT(SimControl::CallsOf("VideoWallRealPlay").size() >= 1, kServiceWaitMs);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(SimControl::CallsOf("VideoWallRealPlay").size() == 4, kServiceWaitMs);
+    // The canvas waited for its task to end before it went.
+    QCOMPARE(int(SimControl::CallsOf("VideoWallRealPlay").size()), 4);
     SimControl::SetLatency("VideoWallRealPlay", 0);
-    QTRY_VERIFY_WITH_TIMEOUT(SimSub(kScenePzWall, 2, 3).lChnId == chns[3], kServiceWaitMs);
-    // The handed-over thread deletes itself once finished.
-    QTest::qWait(200);
+    QCOMPARE(SimSub(kScenePzWall, 2, 3).lChnId, chns[3]);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -7,6 +7,7 @@
 
 #include "custom_wall.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 #include "wall_scene_edit.h"
 
@@ -15,7 +16,7 @@ namespace {
 QImage ShootDialog(QWidget* dlg, const QString& name)
 {
     dlg->show();
-    if (!QTest::qWaitForWindowExposed(dlg, kServiceWaitMs))
+    if (!WaitPainted(dlg))
         return QImage();
     return ShootScreen(dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
 }
@@ -42,13 +43,19 @@ void TstWallSceneDialogsScreen::sceneInfo()
 {
     WallSceneEdit dlg;
     dlg.SetName(QStringLiteral("Night shift"));
-    QVERIFY(HasContent(ShootDialog(&dlg, QStringLiteral("wall_scene_info"))));
+    const QImage shot = ShootDialog(&dlg, QStringLiteral("wall_scene_info"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"Scene Info", "Night shift", "OK"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 void TstWallSceneDialogsScreen::customSplit()
 {
     CustomWall dlg(3, 4, 8, 8);
-    QVERIFY(HasContent(ShootDialog(&dlg, QStringLiteral("wall_custom_split"))));
+    const QImage shot = ShootDialog(&dlg, QStringLiteral("wall_custom_split"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {"Row", "Column", "OK"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
 QTEST_MAIN(TstWallSceneDialogsScreen)

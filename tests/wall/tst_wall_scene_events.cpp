@@ -340,9 +340,9 @@ void TstWallSceneEvents::maximise()
     QVERIFY(!single->IsMaximised());
     QCOMPARE(notices.texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(SVC_ERR_NOT_FOUND)});
 
-    SimControl::ClearLog();
+    SimControl::ClearCalls();
     f.scene.MaxWnd(nullptr);
-    QVERIFY(SimControl::LogLines().contains("L3 pScreen == NULL"));
+    QVERIFY(SimControl::CallsOf("VideoWallMaxWnd").empty());
 }
 
 void TstWallSceneEvents::maximiseLocally()
@@ -401,9 +401,7 @@ void TstWallSceneEvents::layoutCheck()
     notices.Settle(passes ? 0 : 1);
     QCOMPARE(notices.texts, passes ? QStringList() : QStringList{"No more windows allowed."});
     if (wall == kScenePzWall && !passes) {
-        SimControl::ClearLog();
         QVERIFY(!f.scene.CheckLayoutWndCount(nullptr, wanted));
-        QVERIFY(SimControl::LogLines().contains("L4 pCurScreen is null"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "client_codes.h"
 #include "scene_fixture.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_site.h"
 #include "wall_led_pane.h"
 
@@ -51,18 +52,31 @@ void TstWallSceneScreens::pzWall()
     QVERIFY(f.Load(kScenePzWall, QSize(1120, 640)));
     QVERIFY(f.scene.GetScreens().size() >= 2);
     f.scene.OnScreenSelected(f.scene.GetScreens().last(), false);
-    QVERIFY(HasContent(ShootScreen(&f.scene, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_canvas_windows")));
+    QVERIFY(WaitPainted(&f.scene));
+    QImage shot = ShootScreen(&f.scene, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_canvas_windows");
+    QVERIFY(HasContent(shot));
+    for (WallScreen* screen : f.scene.GetScreens())
+        QVERIFY(ShotShowsWidget(shot, &f.scene, screen));
     f.scene.SetShowType(WALL_SHOW_LEDS);
     QCOMPARE(f.scene.GetLedPanes().size(), 2);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(f.scene.GetLedPanes().first(), &enter);
-    QVERIFY(HasContent(ShootScreen(&f.scene, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_canvas_leds")));
+    QVERIFY(WaitPainted(&f.scene));
+    shot = ShootScreen(&f.scene, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_canvas_leds");
+    QVERIFY(HasContent(shot));
+    for (QWidget* led : f.scene.GetLedPanes())
+        QVERIFY(ShotShowsWidget(shot, &f.scene, led));
     // The empty wall with its open hint while a window is dragged open.
     f.scene.SetShowType(WALL_SHOW_WINDOWS);
     f.SetWnds({});
     f.Send(QEvent::MouseButtonPress, QPoint(420, 250), Qt::RightButton, Qt::RightButton);
     f.Send(QEvent::MouseMove, QPoint(700, 450), Qt::NoButton, Qt::RightButton);
-    QVERIFY(HasContent(ShootScreen(&f.scene, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_canvas_drag")));
+    QVERIFY(WaitPainted(&f.scene));
+    shot = ShootScreen(&f.scene, QStringLiteral(HALVERN_SCREENSHOT_DIR), "wall_canvas_drag");
+    QVERIFY(HasContent(shot));
+    // The dragged outline is drawn inside the swept rectangle's edge.
+    QVERIFY(ShotColours(shot, &f.scene, QRect(f.scene.mapToGlobal(QPoint(420, 250)), QSize(280, 4))) > 1
+        || ShotColours(shot, &f.scene, QRect(f.scene.mapToGlobal(QPoint(420, 250)), QSize(4, 200))) > 1);
     f.Send(QEvent::MouseButtonRelease, QPoint(700, 450), Qt::RightButton, Qt::NoButton);
     QCOMPARE(f.scene.GetScreens().size(), 1);
 }

@@ -65,7 +65,9 @@ void TstWallSceneSplit::init()
 
 void TstWallSceneSplit::cleanup()
 {
+    const bool dialogsCame = DisarmNextDialogs();
     m_case.reset();
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstWallSceneSplit::templates_data()

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "sim_control.h"
 #include "test_site.h"
 #include "video_on_screen.h"
@@ -78,13 +79,14 @@ void TstWallScreenScreens::windows()
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(quad->GetPanes()[0], &enter);
     screens[3]->RaiseAll();
-    QTest::qWait(500);
+    QVERIFY(WaitPainted(&canvas));
 
     const QImage shot
         = ShootScreen(&canvas, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("wall_screen_windows"));
     QVERIFY(!shot.isNull());
     QVERIFY(HasContent(shot));
     QVERIFY(quad->GetPanes()[0]->GetCloseBar()->isVisible());
+    QVERIFY(ShotShowsWidget(shot, &canvas, quad->GetPanes()[0]->GetCloseBar()));
 }
 
 QTEST_MAIN(TstWallScreenScreens)

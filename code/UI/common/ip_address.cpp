@@ -156,6 +156,12 @@ bool IpAddress::IsValidMask() const
     return true;
 }
 
+bool IpAddress::IsEmpty() const
+{
+    return ui->oPartA->text().isEmpty() && ui->oPartB->text().isEmpty() && ui->oPartC->text().isEmpty()
+        && ui->oPartD->text().isEmpty();
+}
+
 void IpAddress::SetPartText(QString text, int index)
 {
     switch (index) {

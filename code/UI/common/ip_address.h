@@ -41,6 +41,8 @@ public:
     bool IsValidHostIp() const;
     // One-bits from the top down, zero-bits below them.
     bool IsValidMask() const;
+    // Every part blank.
+    bool IsEmpty() const;
     // Index 0 to 3 names part A to D.
     void SetPartText(QString text, int index);
     void Clear();

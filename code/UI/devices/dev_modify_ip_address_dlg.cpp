@@ -74,7 +74,8 @@ void DevModifyIpAddressDlg::on_okBtn_clicked()
         Refuse(tr("Please enter a valid host IP."));
         return;
     }
-    if (!ui->maskWidget->IsValidMask()) {
+    // An empty mask would reach the device as 0.0.0.0.
+    if (ui->maskWidget->IsEmpty() || !ui->maskWidget->IsValidMask()) {
         Refuse(tr("Please enter a valid subnet mask address."));
         return;
     }
