@@ -68,6 +68,9 @@ private slots:
     void placement_data();
     void placement();
     void placedAtMainWindowScreenCorner();
+    void keepsOffTheUsedControl_data();
+    void keepsOffTheUsedControl();
+    void linkNoticeStaysUntilUsed();
     void noticeTextAndTime();
     void historyIsNeverSorted();
 
@@ -345,6 +348,52 @@ void TstPopInfo::placedAtMainWindowScreenCorner()
     pop->ShowMsg(PopMsg(1, "Corner."));
     QTRY_COMPARE(pop->pos(), PopInfo::PlaceOnScreen(avail, avail.width(), QCursor::pos(), pop->size()));
     QCOMPARE(pop->size(), QSize(324, 171));
+}
+
+void TstPopInfo::keepsOffTheUsedControl_data()
+{
+    QTest::addColumn<QRect>("control");
+    QTest::addColumn<QPoint>("expected");
+    // The notice's corner place on a 1920 x 1040 area: (1596, 869), 324 x 171.
+    QTest::newRow("no control") << QRect() << QPoint(1596, 869);
+    QTest::newRow("control elsewhere") << QRect(100, 900, 80, 30) << QPoint(1596, 869);
+    QTest::newRow("Save button under it: above") << QRect(1700, 990, 80, 30) << QPoint(1596, 990 - 8 - 171);
+    QTest::newRow("touching its top edge") << QRect(1596, 860, 80, 10) << QPoint(1596, 860 - 8 - 171);
+    QTest::newRow("tall control: to its left") << QRect(1650, 100, 200, 900) << QPoint(1650 - 8 - 324, 869);
+    QTest::newRow("neither fits: kept") << QRect(10, 100, 1900, 900) << QPoint(1596, 869);
+}
+
+void TstPopInfo::keepsOffTheUsedControl()
+{
+    QFETCH(QRect, control);
+    QFETCH(QPoint, expected);
+    const QRect avail(0, 0, 1920, 1040);
+    const QSize size(324, 171);
+    const QPoint place = PopInfo::PlaceOnScreen(avail, 1920, QPoint(10, 10), size);
+    QCOMPARE(PopInfo::AvoidControl(place, size, control, avail), expected);
+}
+
+void TstPopInfo::linkNoticeStaysUntilUsed()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetIntervalForTest(kInterval);
+    pop->ShowMsg(PopMsg(3, "Downloading.", "", 1, ""));
+    pop->ShowMsg(PopMsg(1, "Later."));
+    RunTimersDueWithin(3 * kInterval);
+    QVERIFY(pop->isVisible());
+    QCOMPARE(MessageLabel()->text(), QString("Downloading."));
+    QVERIFY(Button("CommandLinkBtn")->isVisible());
+    QVERIFY(Button("btnStep")->isEnabled());
+    // Used: the following notice comes in its turn, and it goes as plain notices go.
+    Button("CommandLinkBtn")->click();
+    QTRY_COMPARE(MessageLabel()->text(), QString("Later."));
+    QTRY_VERIFY(pop->isHidden());
+    // Closed: a link notice goes at once.
+    pop->ShowMsg(PopMsg(2, "Saved.", "/data", -1, "/data/a.jpg"));
+    RunTimersDueWithin(2 * kInterval);
+    QVERIFY(pop->isVisible());
+    Button("PopFrameClosed")->click();
+    QVERIFY(pop->isHidden());
 }
 
 void TstPopInfo::noticeTextAndTime()

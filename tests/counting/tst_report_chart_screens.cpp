@@ -56,7 +56,7 @@ void TstReportChartScreens::barsWithNote()
     QCOMPARE(host.NoteLines().size(), 2);
     QTest::qWait(200);
     QVERIFY(HasContent(
-        ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_bars"))));
+        ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_chart_bars"))));
 }
 
 void TstReportChartScreens::lineWithMarker()
@@ -71,7 +71,7 @@ void TstReportChartScreens::lineWithMarker()
     QCOMPARE(host.chart.graph(2)->data()->size(), 2);
     QTest::qWait(200);
     QVERIFY(HasContent(
-        ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_line"))));
+        ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_chart_line"))));
 }
 
 QTEST_MAIN(TstReportChartScreens)

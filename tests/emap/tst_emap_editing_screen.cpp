@@ -59,7 +59,7 @@ void TstEmapEditingScreen::mapDialog()
     QTest::qWait(200);
     const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_map_dialog"));
     QVERIFY(HasContent(shot));
-    QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QStringLiteral("Yellow"));
+    QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QCoreApplication::translate("MapPointEdit", "Yellow"));
     QCOMPARE(dlg.PicList()->GetCurrentPicId(), 2LL);
 }
 

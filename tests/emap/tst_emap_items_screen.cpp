@@ -45,7 +45,7 @@ void TstEmapItemsScreen::hotSpotInfo()
     QTest::qWait(200);
     const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_hot_spot_info"));
     QVERIFY(HasContent(shot));
-    QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QStringLiteral("Red"));
+    QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QCoreApplication::translate("MapPointEdit", "Red"));
 }
 
 void TstEmapItemsScreen::campus()

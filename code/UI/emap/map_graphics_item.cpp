@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
@@ -25,6 +26,13 @@
 namespace {
 
 const int kNoChannelKind = 10;
+// The spot's name: wrapped to this width at most, on a dark backing readable on light
+// and dark maps alike.
+const int kLabelMaxWidth = 160;
+const int kLabelPad = 3;
+const int kLabelGap = 4;
+const QColor kLabelBacking(0, 0, 0, 160);
+const int kLabelFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere;
 const int kCameraOffline = 2020;
 
 // An icon of the resources; QPixmap::load reads the file's time at every call, which
@@ -183,14 +191,44 @@ void MapGraphicsItem::UpdateOutline()
     const qreal w = m_iconRect.width();
     m_outline = ItemOutline(IsSpot(), w, m_iconRect.height());
     const QFontMetrics metrics(QApplication::font());
-    m_shownName = metrics.elidedText(QString::fromUtf8(m_point.strName.c_str()), Qt::ElideRight, int(w + 40));
+    m_shownName = QString::fromUtf8(m_point.strName.c_str());
+    const QRect text = metrics.boundingRect(QRect(0, 0, qMax(kLabelMaxWidth, int(w) + 40), 10000), kLabelFlags, m_shownName);
+    prepareGeometryChange();
+    m_labelSize = m_shownName.isEmpty() ? QSizeF() : QSizeF(text.width() + 2 * kLabelPad, text.height() + 2 * kLabelPad);
+}
+
+QRectF MapGraphicsItem::LabelRect() const
+{
+    const qreal w = m_iconRect.width();
+    const qreal h = m_iconRect.height();
+    QRectF label(QPointF(w / 2 - m_labelSize.width() / 2, h + kLabelGap), m_labelSize);
+    if (!scene())
+        return label;
+    // The item keeps its pixel size at every zoom: the map's edges in the item's pixels.
+    qreal zoom = 1;
+    if (!scene()->views().isEmpty())
+        zoom = scene()->views().constFirst()->transform().m11();
+    const QRectF area = scene()->sceneRect();
+    const QRectF edges((area.left() - pos().x()) * zoom, (area.top() - pos().y()) * zoom, area.width() * zoom,
+        area.height() * zoom);
+    if (label.bottom() > edges.bottom())
+        label.moveBottom(-kLabelGap);
+    if (label.right() > edges.right())
+        label.moveRight(edges.right());
+    if (label.left() < edges.left())
+        label.moveLeft(edges.left());
+    return label;
 }
 
 QRectF MapGraphicsItem::boundingRect() const
 {
-    const int w = m_iconRect.width();
-    const int h = m_iconRect.height();
-    return QRectF(-20, -20, w + 40, h + 50);
+    const qreal w = m_iconRect.width();
+    const qreal h = m_iconRect.height();
+    // The label's every place: under or above the icon, moved sideways by up to its width.
+    const qreal lw = m_labelSize.width();
+    const qreal lh = m_labelSize.height();
+    const QRectF label(w / 2 - lw * 1.5, -lh - kLabelGap, lw * 3, h + 2 * (lh + kLabelGap));
+    return QRectF(-20, -20, w + 40, h + 50).united(label);
 }
 
 QPainterPath MapGraphicsItem::shape() const
@@ -221,7 +259,15 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     painter->drawPixmap(QRectF(0, 0, w, h), m_icon, QRectF(m_icon.rect()));
     if (m_dotShown)
         painter->drawPixmap(QPointF(w, -5), m_alarmDot);
-    painter->drawText(QRectF(-20, h + 10, w + 40, 15), Qt::AlignHCenter | Qt::AlignVCenter, m_shownName);
+    if (!m_shownName.isEmpty()) {
+        const QRectF label = LabelRect();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kLabelBacking);
+        painter->drawRoundedRect(label, 3, 3);
+        painter->setPen(Qt::white);
+        painter->setFont(QApplication::font());
+        painter->drawText(label.adjusted(kLabelPad, kLabelPad, -kLabelPad, -kLabelPad), kLabelFlags, m_shownName);
+    }
 }
 
 void MapGraphicsItem::RunMenu(QMenu* menu, QGraphicsSceneMouseEvent* event)
