@@ -179,8 +179,6 @@ void PopInfo::OnTimeout()
         m_strFolder = QString::fromStdString(msg.strFolder);
         m_strFile = msg.strFile;
         m_nTaskType = msg.nTaskType;
-        // Up until the operator uses the link or closes the window.
-        m_pTimer->stop();
     } else {
         ui->btnOpen->hide();
     }
@@ -211,8 +209,6 @@ void PopInfo::on_btnClose_clicked()
 
 void PopInfo::on_btnOpen_clicked()
 {
-    if (isVisible() && !m_pTimer->isActive())
-        m_pTimer->start();
     if (m_strFolder.isEmpty())
         emit show_task(m_nTaskType);
     else

@@ -3,10 +3,9 @@
 //   PopMsg msg(0, tr("Failed to save."));
 //   PopInfo::GetInstance()->ShowMsg(msg);
 // Notices are shown one after another at the bottom right of the main window's
-// screen (moved off the control the operator just used), 3000 ms each; a notice with a
-// link stays until its link is used or the window closed. Every notice that was on
-// screen, or still waiting when the window was closed, goes out through already_show_msg
-// to the history. GUI thread only.
+// screen (moved off the control the operator just used), 3000 ms each; every notice that
+// was on screen, or still waiting when the window was closed, goes out through
+// already_show_msg to the history. GUI thread only.
 
 #include <QDialog>
 #include <QList>

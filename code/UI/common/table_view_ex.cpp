@@ -101,7 +101,7 @@ void TableViewEx::FitColumns()
         if (isColumnHidden(c) || header->sectionResizeMode(c) != QHeaderView::Interactive
             || (c == last && header->stretchLastSection()))
             continue;
-        const int fit = qMax(header->sectionSizeHint(c), sizeHintForColumn(c));
+        const int fit = header->sectionSizeHint(c);
         if (fit > columnWidth(c))
             setColumnWidth(c, fit);
     }

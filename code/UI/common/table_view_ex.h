@@ -15,7 +15,7 @@ public:
     // sorting on with the sort indicator hidden.
     void SetCheckColumn(bool checkColumn);
     // Widens every column the operator sizes (not the stretched last one) to show its
-    // header and the cells in view whole; never narrows one. Run by the model after each
+    // header whole; never narrows one. Run by the model after each
     // refresh while the view shows, and when it is shown.
     void FitColumns();
 
