@@ -8508,6 +8508,18 @@
         <source>Width/height exceeds the range.</source>
         <translation>宽度/高度超出范围。</translation>
     </message>
+    <message>
+        <source>SimSun</source>
+        <translation>宋体</translation>
+    </message>
+    <message>
+        <source>SimHei</source>
+        <translation>黑体</translation>
+    </message>
+    <message>
+        <source>KaiTi</source>
+        <translation>楷体</translation>
+    </message>
 </context>
 <context>
     <name>WallOperateForm</name>

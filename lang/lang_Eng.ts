@@ -8508,6 +8508,18 @@
         <source>Width/height exceeds the range.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>SimSun</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>SimHei</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>KaiTi</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>WallOperateForm</name>

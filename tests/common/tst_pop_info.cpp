@@ -68,6 +68,8 @@ private slots:
     void placement_data();
     void placement();
     void placedAtMainWindowScreenCorner();
+    void keepsOffTheUsedControl_data();
+    void keepsOffTheUsedControl();
     void noticeTextAndTime();
     void historyIsNeverSorted();
 
@@ -345,6 +347,29 @@ void TstPopInfo::placedAtMainWindowScreenCorner()
     pop->ShowMsg(PopMsg(1, "Corner."));
     QTRY_COMPARE(pop->pos(), PopInfo::PlaceOnScreen(avail, avail.width(), QCursor::pos(), pop->size()));
     QCOMPARE(pop->size(), QSize(324, 171));
+}
+
+void TstPopInfo::keepsOffTheUsedControl_data()
+{
+    QTest::addColumn<QRect>("control");
+    QTest::addColumn<QPoint>("expected");
+    // The notice's corner place on a 1920 x 1040 area: (1596, 869), 324 x 171.
+    QTest::newRow("no control") << QRect() << QPoint(1596, 869);
+    QTest::newRow("control elsewhere") << QRect(100, 900, 80, 30) << QPoint(1596, 869);
+    QTest::newRow("Save button under it: above") << QRect(1700, 990, 80, 30) << QPoint(1596, 990 - 8 - 171);
+    QTest::newRow("touching its top edge") << QRect(1596, 860, 80, 10) << QPoint(1596, 860 - 8 - 171);
+    QTest::newRow("tall control: to its left") << QRect(1650, 100, 200, 900) << QPoint(1650 - 8 - 324, 869);
+    QTest::newRow("neither fits: kept") << QRect(10, 100, 1900, 900) << QPoint(1596, 869);
+}
+
+void TstPopInfo::keepsOffTheUsedControl()
+{
+    QFETCH(QRect, control);
+    QFETCH(QPoint, expected);
+    const QRect avail(0, 0, 1920, 1040);
+    const QSize size(324, 171);
+    const QPoint place = PopInfo::PlaceOnScreen(avail, 1920, QPoint(10, 10), size);
+    QCOMPARE(PopInfo::AvoidControl(place, size, control, avail), expected);
 }
 
 void TstPopInfo::noticeTextAndTime()

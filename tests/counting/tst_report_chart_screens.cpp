@@ -57,7 +57,7 @@ void TstReportChartScreens::barsWithNote()
     QCOMPARE(host.NoteLines().size(), 2);
     QVERIFY(WaitPainted(&host.chart));
     const QImage shot
-        = ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_bars"));
+        = ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_chart_bars"));
     QVERIFY(HasContent(shot));
     QVERIFY(ShotShowsWidget(shot, &host.chart, host.Note()));
 }
@@ -74,7 +74,7 @@ void TstReportChartScreens::lineWithMarker()
     QCOMPARE(host.chart.graph(2)->data()->size(), 2);
     QVERIFY(WaitPainted(&host.chart));
     const QImage shot
-        = ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_report_line"));
+        = ShootScreen(&host.chart, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("counting_chart_line"));
     QVERIFY(HasContent(shot));
     QVERIFY(ShotShowsWidget(shot, &host.chart, host.Note()));
 }

@@ -63,7 +63,7 @@ void TstEmapEditingScreen::mapDialog()
     QVERIFY(HasContent(shot));
     QCOMPARE(MissingText(shot, &dlg, {"Building A", "Yellow"}), QString());
     QCOMPARE(FirstBlankButton(&dlg), QString());
-    QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QStringLiteral("Yellow"));
+    QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QCoreApplication::translate("MapPointEdit", "Yellow"));
     QCOMPARE(dlg.PicList()->GetCurrentPicId(), 2LL);
 }
 

@@ -47,7 +47,7 @@ void TstEmapItemsScreen::hotSpotInfo()
     QVERIFY(HasContent(shot));
     QCOMPARE(MissingText(shot, &dlg, {QString::fromStdString(spot.strName), "Red"}), QString());
     QCOMPARE(FirstBlankButton(&dlg), QString());
-    QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QStringLiteral("Red"));
+    QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QCoreApplication::translate("MapPointEdit", "Red"));
 }
 
 void TstEmapItemsScreen::campus()

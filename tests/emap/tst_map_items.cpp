@@ -197,6 +197,7 @@ private slots:
     void icons_data();
     void icons();
     void geometry();
+    void labelsWholeOnTheMap();
     void editMenu();
     void reviewMenus_data();
     void reviewMenus();
@@ -310,6 +311,7 @@ void TstMapItems::geometry()
         const QRect icon = item->IconRect();
         const int w = icon.width();
         const int h = icon.height();
+        QVERIFY(item->boundingRect().contains(item->LabelRect()));
         const QPainterPath hit = item->shape();
         // What is drawn, the icon and the name line below it, lies inside the bounds.
         QVERIFY(item->boundingRect().contains(QRectF(0, 0, w, h + 20)));
@@ -328,6 +330,32 @@ void TstMapItems::geometry()
         QVERIFY2(qAbs(shown.width() - spot->boundingRect().width()) < 0.01, qPrintable(QString::number(zoom)));
         QVERIFY(qAbs(shown.height() - spot->boundingRect().height()) < 0.01);
     }
+}
+
+// Every name shown whole, wrapped under its icon; at the map's bottom and side edges the
+// label moves above the icon and inward, staying on the map.
+void TstMapItems::labelsWholeOnTheMap()
+{
+    QVERIFY(Open(false));
+    for (MapGraphicsItem* item : m_canvas->Items())
+        QCOMPARE(item->ShownName(), QString::fromUtf8(item->Element().strName.c_str()));
+    MapGraphicsItem* spot = ItemOf(*m_canvas, kCam1);
+    const qreal zoom = m_canvas->transform().m11();
+    const QRectF area = m_canvas->scene()->sceneRect();
+    auto onMap = [&](const QRectF& label) {
+        const QRectF inScene(spot->pos() + label.topLeft() / zoom, label.size() / zoom);
+        return area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inScene);
+    };
+    const QRect icon = spot->IconRect();
+    QVERIFY(spot->LabelRect().top() > icon.height());
+    QVERIFY(onMap(spot->LabelRect()));
+    spot->setPos(area.left(), area.bottom() - icon.height() / zoom);
+    QVERIFY(spot->LabelRect().bottom() < 0);
+    QVERIFY(onMap(spot->LabelRect()));
+    spot->setPos(area.right() - icon.width() / zoom, area.top());
+    QVERIFY(spot->LabelRect().top() > icon.height());
+    QVERIFY(onMap(spot->LabelRect()));
+    QVERIFY(spot->boundingRect().contains(spot->LabelRect()));
 }
 
 void TstMapItems::editMenu()

@@ -116,7 +116,7 @@ void TstLiveFormScreen::fullScreen()
     QTRY_VERIFY_WITH_TIMEOUT(page->isFullScreen(), kServiceWaitMs);
     QTRY_VERIFY(!frame->isVisible());
     QVERIFY(page->IsFullScreen() && page->isWindow());
-    QCOMPARE(BarButton(page, "btnFullScreen")->toolTip(), QString("Exit Full Screen"));
+    QCOMPARE(BarButton(page, "btnFullScreen")->toolTip(), QCoreApplication::translate("LivePlayCtrl", "Exit Full Screen"));
     const QRect screen = QApplication::desktop()->screenGeometry(page);
     QCOMPARE(page->geometry(), screen);
     QVERIFY(Child(page, "oLeftPanel")->isHidden());
@@ -146,7 +146,7 @@ void TstLiveFormScreen::fullScreen()
     // Esc leaves full screen.
     QTest::keyRelease(page, Qt::Key_Escape);
     QTRY_VERIFY(Normal(frame, page));
-    QCOMPARE(BarButton(page, "btnFullScreen")->toolTip(), QString("Full Screen"));
+    QCOMPARE(BarButton(page, "btnFullScreen")->toolTip(), QCoreApplication::translate("LivePlayCtrl", "Full Screen"));
 }
 
 void TstLiveFormScreen::escapeWhileEntering()

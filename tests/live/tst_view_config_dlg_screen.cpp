@@ -53,10 +53,10 @@ void TstViewConfigDlgScreen::editorWithBoundPanes()
     // current node.
     QTest::mousePress(Pane(dlg, 4), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
 
-    QCOMPARE(Pane(dlg, 0)->GetCaption(), QString("Live: NVR-CH01"));
-    QCOMPARE(Pane(dlg, 1)->GetCaption(), QString("Live: NVR-CH03"));
-    QCOMPARE(Pane(dlg, 2)->GetCaption(), QString("Sequence: Entrance"));
-    QCOMPARE(Pane(dlg, 4)->GetCaption(), QString("Live: IPC-CH01"));
+    QCOMPARE(Pane(dlg, 0)->GetCaption(), QCoreApplication::translate("ViewConfigPane", "Live: %1").arg("NVR-CH01"));
+    QCOMPARE(Pane(dlg, 1)->GetCaption(), QCoreApplication::translate("ViewConfigPane", "Live: %1").arg("NVR-CH03"));
+    QCOMPARE(Pane(dlg, 2)->GetCaption(), QCoreApplication::translate("ViewConfigPane", "Sequence: %1").arg("Entrance"));
+    QCOMPARE(Pane(dlg, 4)->GetCaption(), QCoreApplication::translate("ViewConfigPane", "Live: %1").arg("IPC-CH01"));
     QCOMPARE(SelectedPanes(dlg), QList<int>{4});
     // Each caption fits its label whole: nothing clipped at the label's edges.
     for (int i : {0, 1, 2, 4}) {

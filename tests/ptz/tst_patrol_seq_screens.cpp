@@ -40,7 +40,9 @@ void TstPatrolSeqScreens::pageOfTheMainWindow()
     QStringList names;
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, 1).data().toString() + ":" + model->index(row, 3).data().toString();
-    QCOMPARE(names, QStringList({"Entrance:Enabled", "Yard:Enabled", "Spare:Disabled"}));
+    const QString on = QCoreApplication::translate("PatrolModel", "Enabled");
+    const QString off = QCoreApplication::translate("PatrolModel", "Disabled");
+    QCOMPARE(names, QStringList({"Entrance:" + on, "Yard:" + on, "Spare:" + off}));
     model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
     QTest::qWait(200);
     QVERIFY(HasContent(ShootScreen(&frame, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("patrol_form_page"))));

@@ -38,7 +38,7 @@ void TstLoginCloudScreens::deviceList()
     QTRY_VERIFY_WITH_TIMEOUT(probe->isEnabled(), kServiceWaitMs);
     QTest::qWait(100);
     QVERIFY(HasContent(ShootScreen(&dlg, HALVERN_ARTIFACTS_DIR, "cloud_device_list_nat")));
-    QCOMPARE(dlg.findChild<QLabel*>("label_mess")->text(), QString("NAT Type: Port restricted cone NAT"));
+    QCOMPARE(dlg.findChild<QLabel*>("label_mess")->text(), QCoreApplication::translate("LoginCloudDevice", "NAT Type: Port restricted cone NAT"));
     SimControl::SetNatType(4);
 }
 

@@ -168,11 +168,32 @@ inline bool ShotShowsTextColour(const QImage& shot, const QWidget* root, const Q
 
 // Whether the shot of root shows text: a visible widget of root with that text, drawn
 // there in one of its text colours.
+// The text and its translations in the contexts of root's widget classes: a test written
+// with the English text also checks the run in another language.
+inline QStringList TextForms(QWidget* root, const QString& text)
+{
+    QStringList forms{text};
+    QSet<QByteArray> contexts;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (const QWidget* widget : qAsConst(widgets))
+        for (const QMetaObject* meta = widget->metaObject(); meta; meta = meta->superClass())
+            contexts.insert(meta->className());
+    const QByteArray source = text.toUtf8();
+    for (const QByteArray& context : qAsConst(contexts)) {
+        const QString translated = QCoreApplication::translate(context.constData(), source.constData());
+        if (!forms.contains(translated))
+            forms << translated;
+    }
+    return forms;
+}
+
 inline bool ShotShowsText(const QImage& shot, QWidget* root, const QString& text)
 {
-    for (const TextPlace& place : TextPlaces(root, text))
-        if (ShotShowsTextColour(shot, root, place.widget, place.global))
-            return true;
+    for (const QString& form : TextForms(root, text))
+        for (const TextPlace& place : TextPlaces(root, form))
+            if (ShotShowsTextColour(shot, root, place.widget, place.global))
+                return true;
     return false;
 }
 

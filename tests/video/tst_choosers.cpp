@@ -189,7 +189,7 @@ void TstChoosers::streamChoice()
     QFETCH(int, result);
     QFETCH(int, stream);
     PlaySelectStream dialog;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Stream"));
+    QCOMPARE(dialog.windowTitle(), QCoreApplication::translate("PlaySelectStream", "Select Stream"));
     auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("cbxStream"));
     QCOMPARE(combo->count(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -226,7 +226,7 @@ void TstChoosers::streamNeedsACurrentItem()
     dialog.exec();
     QVERIFY(stillOpen);
     notices.Settle();
-    QCOMPARE(notices.texts, QStringList{"Please select a stream."});
+    QCOMPARE(notices.texts, QStringList{QCoreApplication::translate("PlaySelectStream", "Please select a stream.")});
     QCOMPARE(notices.types, QList<int>{1});
 }
 

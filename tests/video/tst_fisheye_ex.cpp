@@ -92,7 +92,7 @@ void TstFisheyeEx::startsAsCeilingOriginal()
 {
     CFisheyeEx panel;
     QVERIFY(panel.isHidden());
-    QCOMPARE(panel.windowTitle(), QStringLiteral("Fisheye Mode"));
+    QCOMPARE(panel.windowTitle(), QCoreApplication::translate("CFisheyeEx", "Fisheye Mode"));
     const Qt::WindowFlags flags = panel.windowFlags();
     QVERIFY((flags & Qt::Tool) == Qt::Tool);
     QVERIFY(flags & Qt::BypassWindowManagerHint);
@@ -111,8 +111,8 @@ void TstFisheyeEx::startsAsCeilingOriginal()
     QCOMPARE(ActiveMounts(panel), QStringList{"btnCeil"});
     QCOMPARE(ActiveModes(panel), QStringList{"btnOriginal"});
     QCOMPARE(Offered(panel), kCeilingModes);
-    QCOMPARE(Button(panel, "btn360_1PTZ")->toolTip(), QString::fromUtf8("360° Panoramic + 1PTZ"));
-    QCOMPARE(Button(panel, "btnTable")->toolTip(), QStringLiteral("Desktop"));
+    QCOMPARE(Button(panel, "btn360_1PTZ")->toolTip(), QCoreApplication::translate("CFisheyeEx", "360° Panoramic + 1PTZ"));
+    QCOMPARE(Button(panel, "btnTable")->toolTip(), QCoreApplication::translate("CFisheyeEx", "Desktop"));
 }
 
 // A sequence of clicks from a start (mount, mode) and the signals they give.

@@ -88,7 +88,7 @@ void TstManualSnap::init()
     QVERIFY(QDir().mkpath(m_captures));
     QVERIFY(QDir().mkpath(m_target));
     ManualSnapItem::SetFolderChooser([this](QWidget*, const QString& title, const QString&) {
-        return title == QLatin1String("Save") ? m_target : QString();
+        return title == QCoreApplication::translate("ManualSnapItem", "Save") ? m_target : QString();
     });
 }
 
@@ -215,7 +215,8 @@ void TstManualSnap::saveRefusesCaptureFolderAndReportsFailure()
     QTest::mouseClick(dlg.Items()[0]->GetForm()->btnsave, Qt::LeftButton);
     QCOMPARE(Files(m_captures), before);
     m_notices->Settle();
-    const QString refused = "The pictures cannot be saved into the folder that holds the captures.";
+    const QString refused
+        = QCoreApplication::translate("ManualSnap", "The pictures cannot be saved into the folder that holds the captures.");
     QCOMPARE(m_notices->texts, (QStringList{refused, refused}));
 
     // A copy that fails for another reason (here the picture is gone) names the file.
@@ -224,7 +225,7 @@ void TstManualSnap::saveRefusesCaptureFolderAndReportsFailure()
     QVERIFY(QFile::remove(dlg.Items()[0]->CurrentPath()));
     QVERIFY(!dlg.Items()[0]->SavePic(m_target));
     m_notices->Settle();
-    QCOMPARE(m_notices->texts, QStringList{QString("Failed to save %1.").arg(QDir(m_target).filePath("cam_0.bmp"))});
+    QCOMPARE(m_notices->texts, QStringList{QCoreApplication::translate("ManualSnapItem", "Failed to save %1.").arg(QDir(m_target).filePath("cam_0.bmp"))});
     QVERIFY(dlg.Items()[1]->SavePic(m_target));
     m_notices->Settle();
     QCOMPARE(m_notices->texts.size(), 1);

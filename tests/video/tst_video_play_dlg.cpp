@@ -135,7 +135,7 @@ void TstVideoPlayDlg::emptyRecordsStillRecordFileMode()
     QVERIFY(mgr->IsRecFileMode());
     QCOMPARE(mgr->GetChnId(), kCamera);
     notices.Settle(1);
-    QCOMPARE(notices.texts, QStringList{"No recording for the specified time."});
+    QCOMPARE(notices.texts, QStringList{QCoreApplication::translate("VideoPlay", "No recording for the specified time.")});
     QCOMPARE(notices.types, QList<int>{1});
 }
 

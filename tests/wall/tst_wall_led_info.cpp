@@ -179,7 +179,7 @@ void TstWallLedInfo::fontListFollowsVersionFlag_data()
     QTest::addColumn<QStringList>("fonts");
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("saved");
-    const QStringList chinese{QStringLiteral("宋体=0"), QStringLiteral("黑体=1"), QStringLiteral("楷体=2")};
+    const QStringList chinese{QStringLiteral("SimSun=0"), QStringLiteral("SimHei=1"), QStringLiteral("KaiTi=2")};
     QTest::newRow("new LED") << 0 << true << chinese << 0 << 0;
     QTest::newRow("edited LED") << 0 << false << chinese << 2 << 2;
     QTest::newRow("version flag, new LED") << 1 << true << QStringList{"Arial=3"} << 0 << 3;

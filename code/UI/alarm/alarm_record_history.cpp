@@ -22,6 +22,7 @@
 #include "csv_text.h"
 #include "custom_check.h"
 #include "pop_info.h"
+#include "fit_width.h"
 #include "progress_bar_dialog.h"
 #include "recent_folder.h"
 #include "svc_common_util.h"
@@ -108,6 +109,10 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent), ui(ne
     InitCtrls();
     ui->alarmTypeCombo->setCurrentIndex(ui->alarmTypeCombo->findData(kDefaultTypeGroup));
     ui->alarmTypeCombo->setEnabled(false);
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             ui->startDateTimeEdit, ui->endDateTimeEdit, ui->alarmStatusCombo, ui->alarmTypeCombo, ui->devNameEdit,
+             ui->perPageNumberCombo})
+        FitFixedWidth(field);
 
     // Level filter.
     m_selectAll = AlarmLevelCheck::AddLevelRow(this, ui->oAlarmLevelLayout, m_levelChecks);

@@ -179,6 +179,9 @@ void AlarmConfigLinkCfg::AddActionRow(int row, long long id, std::string code)
         live->setCurrentIndex(0);
     }
     table->setCellWidget(row, kLinkColLive, live);
+    // The column shows the longest stay time whole.
+    const int grid = table->showGrid() ? 1 : 0;
+    table->setColumnWidth(kLinkColLive, qMax(table->columnWidth(kLinkColLive), live->sizeHint().width() + grid));
 
     auto* output = new SwitchComboBox(table);
     output->setView(new QListView(output));

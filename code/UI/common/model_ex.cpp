@@ -42,6 +42,8 @@ void ModelEx::RefreshModel()
     FilterRows(m_keyword);
     if (m_sortColumn >= 0)
         sort(m_sortColumn, static_cast<Qt::SortOrder>(m_sortOrder));
+    if (m_view && m_view->isVisible() && m_view->model() == this)
+        m_view->FitColumns();
 }
 
 QVariant ModelEx::data(const QModelIndex& index, int role) const

@@ -1,5 +1,6 @@
 #include "pop_info.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopWidget>
@@ -16,6 +17,18 @@
 namespace {
 
 const int kShowMs = 3000;
+const int kControlGap = 8;
+
+// The control the operator just used: the button under the pointer, else the focus.
+QRect UsedControl(const QWidget* notice)
+{
+    QWidget* control = QApplication::widgetAt(QCursor::pos());
+    if (!qobject_cast<QAbstractButton*>(control))
+        control = QApplication::focusWidget();
+    if (!control || !control->isVisible() || control->window() == notice)
+        return QRect();
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+}
 const int kTextWidth = 720;
 
 } // namespace
@@ -95,6 +108,19 @@ QPoint PopInfo::PlaceOnScreen(const QRect& avail, int screenWidth, const QPoint&
     return QPoint(x, y);
 }
 
+QPoint PopInfo::AvoidControl(const QPoint& place, const QSize& size, const QRect& control, const QRect& avail)
+{
+    if (!control.isValid() || !QRect(place, size).intersects(control))
+        return place;
+    const int above = control.top() - kControlGap - size.height();
+    if (above >= avail.top())
+        return QPoint(place.x(), above);
+    const int left = control.left() - kControlGap - size.width();
+    if (left >= avail.left())
+        return QPoint(left, place.y());
+    return place;
+}
+
 void PopInfo::ShowMsg(const PopMsg& msg)
 {
     if (!m_pMainFrame) {
@@ -107,7 +133,7 @@ void PopInfo::ShowMsg(const PopMsg& msg)
         return;
     }
     const QRect avail = QApplication::desktop()->availableGeometry(m_pMainFrame);
-    move(PlaceOnScreen(avail, m_nScreenWidth, QCursor::pos(), size()));
+    move(AvoidControl(PlaceOnScreen(avail, m_nScreenWidth, QCursor::pos(), size()), size(), UsedControl(this), avail));
     open();
     m_pTimer->start();
     OnTimeout();

@@ -3,8 +3,9 @@
 //   PopMsg msg(0, tr("Failed to save."));
 //   PopInfo::GetInstance()->ShowMsg(msg);
 // Notices are shown one after another at the bottom right of the main window's
-// screen, 3000 ms each; every notice that was on screen, or still waiting when the
-// window was closed, goes out through already_show_msg to the history. GUI thread only.
+// screen (moved off the control the operator just used), 3000 ms each; every notice that
+// was on screen, or still waiting when the window was closed, goes out through
+// already_show_msg to the history. GUI thread only.
 
 #include <QDialog>
 #include <QList>
@@ -63,6 +64,9 @@ public:
     // Top-left corner of a window of size size at the bottom-right corner of avail, or
     // of the screen of width screenWidth to its right when the pointer is there.
     static QPoint PlaceOnScreen(const QRect& avail, int screenWidth, const QPoint& cursor, const QSize& size);
+    // The place moved above the control, else to its left, where a window of size size
+    // there would cover it; kept where neither fits in avail.
+    static QPoint AvoidControl(const QPoint& place, const QSize& size, const QRect& control, const QRect& avail);
 
     // Test hook: the display time of a notice (3000 ms).
     void SetIntervalForTest(int ms);

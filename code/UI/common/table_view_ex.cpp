@@ -90,3 +90,25 @@ void TableViewEx::leaveEvent(QEvent* event)
     emit mouse_over_reset();
     viewport()->update();
 }
+
+void TableViewEx::FitColumns()
+{
+    QHeaderView* header = horizontalHeader();
+    if (!model() || header->isHidden())
+        return;
+    const int last = header->logicalIndex(header->count() - 1);
+    for (int c = 0; c < header->count(); ++c) {
+        if (isColumnHidden(c) || header->sectionResizeMode(c) != QHeaderView::Interactive
+            || (c == last && header->stretchLastSection()))
+            continue;
+        const int fit = header->sectionSizeHint(c);
+        if (fit > columnWidth(c))
+            setColumnWidth(c, fit);
+    }
+}
+
+void TableViewEx::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    FitColumns();
+}

@@ -14,6 +14,10 @@ public:
     // Called by the model: stores whether column 0 holds check boxes and turns
     // sorting on with the sort indicator hidden.
     void SetCheckColumn(bool checkColumn);
+    // Widens every column the operator sizes (not the stretched last one) to show its
+    // header whole; never narrows one. Run by the model after each
+    // refresh while the view shows, and when it is shown.
+    void FitColumns();
 
 signals:
     void editCurrentGroup(QModelIndex index);
@@ -29,6 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Checks exactly the selected rows after a click outside column 0.

@@ -7,6 +7,7 @@
 #include "dev_add_thread.h"
 #include "dev_credentials.h"
 #include "dev_select_group_dlg.h"
+#include "fit_width.h"
 #include "ip_address.h"
 #include "pop_info.h"
 #include "txt_err_code.h"
@@ -64,6 +65,7 @@ DevEncodeInfo::DevEncodeInfo(QWidget* parent) : WaitTaskDialog(parent), ui(new U
     Svc()->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
     if (!info.strDdnsLabel.empty())
         ui->oDdns->setText(QString::fromStdString(info.strDdnsLabel));
+    FitWindowWidth(this);
 }
 
 DevEncodeInfo::~DevEncodeInfo()

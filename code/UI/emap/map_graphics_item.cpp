@@ -7,9 +7,11 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QTextOption>
 #include <QTimer>
 
 #include "client_codes.h"
@@ -25,6 +27,13 @@
 namespace {
 
 const int kNoChannelKind = 10;
+// The spot's name: wrapped to this width at most, on a dark backing readable on light
+// and dark maps alike.
+const int kLabelMaxWidth = 160;
+const int kLabelPad = 3;
+const int kLabelGap = 4;
+const QColor kLabelBacking(0, 0, 0, 160);
+const int kLabelFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere;
 const int kCameraOffline = 2020;
 
 // An icon of the resources; QPixmap::load reads the file's time at every call, which
@@ -183,17 +192,51 @@ void MapGraphicsItem::UpdateOutline()
     const qreal w = m_iconRect.width();
     m_outline = ItemOutline(IsSpot(), w, m_iconRect.height());
     const QFontMetrics metrics(QApplication::font());
-    m_shownName = metrics.elidedText(QString::fromUtf8(m_point.strName.c_str()), Qt::ElideRight, int(w + 40));
-    m_nameText.setText(m_shownName);
+    m_shownName = QString::fromUtf8(m_point.strName.c_str());
+    const QRect text = metrics.boundingRect(QRect(0, 0, qMax(kLabelMaxWidth, int(w) + 40), 10000), kLabelFlags, m_shownName);
+    prepareGeometryChange();
+    m_labelSize = m_shownName.isEmpty() ? QSizeF() : QSizeF(text.width() + 2 * kLabelPad, text.height() + 2 * kLabelPad);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_nameText.setTextOption(option);
     m_nameText.setTextFormat(Qt::PlainText);
+    m_nameText.setText(m_shownName);
+    m_nameText.setTextWidth(text.width());
     m_namePrepared = false;
+}
+
+QRectF MapGraphicsItem::LabelRect() const
+{
+    const qreal w = m_iconRect.width();
+    const qreal h = m_iconRect.height();
+    QRectF label(QPointF(w / 2 - m_labelSize.width() / 2, h + kLabelGap), m_labelSize);
+    if (!scene())
+        return label;
+    // The item keeps its pixel size at every zoom: the map's edges in the item's pixels.
+    qreal zoom = 1;
+    if (!scene()->views().isEmpty())
+        zoom = scene()->views().constFirst()->transform().m11();
+    const QRectF area = scene()->sceneRect();
+    const QRectF edges((area.left() - pos().x()) * zoom, (area.top() - pos().y()) * zoom, area.width() * zoom,
+        area.height() * zoom);
+    if (label.bottom() > edges.bottom())
+        label.moveBottom(-kLabelGap);
+    if (label.right() > edges.right())
+        label.moveRight(edges.right());
+    if (label.left() < edges.left())
+        label.moveLeft(edges.left());
+    return label;
 }
 
 QRectF MapGraphicsItem::boundingRect() const
 {
-    const int w = m_iconRect.width();
-    const int h = m_iconRect.height();
-    return QRectF(-20, -20, w + 40, h + 50);
+    const qreal w = m_iconRect.width();
+    const qreal h = m_iconRect.height();
+    // The label's every place: under or above the icon, moved sideways by up to its width.
+    const qreal lw = m_labelSize.width();
+    const qreal lh = m_labelSize.height();
+    const QRectF label(w / 2 - lw * 1.5, -lh - kLabelGap, lw * 3, h + 2 * (lh + kLabelGap));
+    return QRectF(-20, -20, w + 40, h + 50).united(label);
 }
 
 QPainterPath MapGraphicsItem::shape() const
@@ -224,16 +267,20 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     painter->drawPixmap(QRectF(0, 0, w, h), m_icon, QRectF(m_icon.rect()));
     if (m_dotShown)
         painter->drawPixmap(QPointF(w, -5), m_alarmDot);
-    // Centred in (-20, h + 10, w + 40, 15) as drawText would, without a layout per paint.
-    if (!m_namePrepared || m_nameFont != painter->font()) {
-        m_namePrepared = true;
-        m_nameFont = painter->font();
-        m_nameText.prepare(QTransform(), m_nameFont);
-        const QFontMetricsF metrics(m_nameFont);
-        m_nameSize = QSizeF(metrics.horizontalAdvance(m_shownName), metrics.height());
+    if (!m_shownName.isEmpty()) {
+        const QRectF label = LabelRect();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kLabelBacking);
+        painter->drawRoundedRect(label, 3, 3);
+        painter->setPen(Qt::white);
+        painter->setFont(QApplication::font());
+        if (!m_namePrepared || m_nameFont != painter->font()) {
+            m_namePrepared = true;
+            m_nameFont = painter->font();
+            m_nameText.prepare(QTransform(), m_nameFont);
+        }
+        painter->drawStaticText(label.topLeft() + QPointF(kLabelPad, kLabelPad), m_nameText);
     }
-    painter->drawStaticText(QPointF(-20 + (w + 40 - m_nameSize.width()) / 2, h + 10 + (15 - m_nameSize.height()) / 2),
-        m_nameText);
 }
 
 void MapGraphicsItem::RunMenu(QMenu* menu, QGraphicsSceneMouseEvent* event)

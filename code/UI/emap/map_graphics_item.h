@@ -58,6 +58,11 @@ public:
     bool ReviewMode() const { return m_review; }
     const QTimer* BlinkTimer() const { return m_blinkTimer; }
     QRect IconRect() const { return m_iconRect; }
+    // The name as shown, whole and wrapped, and its backing's rectangle in the item's pixels:
+    // under the icon, above it where the map's bottom edge would cut it, moved in from the
+    // map's side edges.
+    QString ShownName() const { return m_shownName; }
+    QRectF LabelRect() const;
     const QPixmap& Icon() const { return m_icon; }
     QMenu* EditMenu() const { return m_editMenu; }
     QMenu* ReviewMenu() const { return m_reviewMenu; }
@@ -109,10 +114,10 @@ private:
     QPixmap m_alarmDot;
     QPainterPath m_outline;
     QString m_shownName;
+    QSizeF m_labelSize;
     // The shown name laid out once (again only when the painter's font differs).
     QStaticText m_nameText;
     QFont m_nameFont;
-    QSizeF m_nameSize;
     bool m_namePrepared = false;
     QTimer* m_blinkTimer = nullptr;
     CEmapPointBean m_point;

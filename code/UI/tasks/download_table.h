@@ -37,8 +37,9 @@ inline void SetupTable(QTableWidget* table, const QStringList& headers, const QL
     table->setColumnCount(headers.size());
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
+    // A header shows whole in either language.
     for (int i = 0; i < widths.size(); ++i)
-        table->setColumnWidth(i, widths.at(i));
+        table->setColumnWidth(i, qMax(widths.at(i), table->horizontalHeader()->sectionSizeHint(i)));
 }
 
 // A new row with its check box; the row number.

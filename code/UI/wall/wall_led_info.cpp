@@ -151,9 +151,10 @@ void WallLedInfo::SetLedInfo(
     if (version.nVersionFlag != 0) {
         ui->cbxShowMode->addItem(QStringLiteral("Arial"), 3);
     } else {
-        ui->cbxShowMode->addItem(QStringLiteral("宋体"), 0);
-        ui->cbxShowMode->addItem(QStringLiteral("黑体"), 1);
-        ui->cbxShowMode->addItem(QStringLiteral("楷体"), 2);
+        // The families' names as the font database gives them in the interface's language.
+        ui->cbxShowMode->addItem(tr("SimSun"), 0);
+        ui->cbxShowMode->addItem(tr("SimHei"), 1);
+        ui->cbxShowMode->addItem(tr("KaiTi"), 2);
     }
     if (m_oLed.lLedId != -1)
         SelectLedValue(ui->cbxShowMode, m_oLed.stFont.nFamily);

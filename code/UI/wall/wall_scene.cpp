@@ -250,6 +250,7 @@ WallScreen* WallScene::CreateScreen(CVideoWallSceneWndBean& oWnd)
     connect(p, &WallScreen::alarm_screen_changed, this, &WallScene::alarm_screen_changed);
     SetMinSize(p);
     m_lstScreens << p;
+    update(); // the open hint goes
     p->SetArea(QRect(QPoint(oWnd.nLeft, oWnd.nTop), QPoint(oWnd.nRight, oWnd.nBottom)), true);
     p->RefreshStatusBar();
     p->show();
@@ -363,7 +364,9 @@ void WallScene::paintEvent(QPaintEvent* event)
         }
         if (m_nMode != WALL_SCENE_MODE_SELECT && m_oCap.nRoaming) {
             QPainter painter(this);
-            DrawOpenHint(painter);
+            // The hint is for an empty wall: a window opened would lie over it.
+            if (m_lstScreens.isEmpty())
+                DrawOpenHint(painter);
             if (m_bShowDragRect)
                 DrawDragRect(painter);
         }

@@ -66,6 +66,7 @@ bool WallScene::ApplyWndChange(int nWndId, int nOp)
             if (m_pCurScreen == p)
                 m_pCurScreen = nullptr;
             m_lstScreens.removeOne(p);
+            update(); // the open hint may come back
             SyncSceneWnds();
             delete p;
             return true;

@@ -55,6 +55,7 @@ bool WallScene::DelScreens(std::list<CBatchTaskResult>& items)
         if (!gone.contains(p->GetWndId()))
             continue;
         m_lstScreens.removeAt(i);
+        update(); // the open hint may come back
         if (p == m_pCurScreen)
             m_pCurScreen = nullptr;
         // The window may be inside its own close signal: deleted once it has returned.
