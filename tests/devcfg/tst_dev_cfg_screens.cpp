@@ -102,7 +102,8 @@ void TstDevCfgScreens::imageTabFromDevicePage()
         shown = true;
         QWidget* frame = cfg->findChild<QWidget*>("frame_image");
         void* wnd = reinterpret_cast<void*>(frame->winId());
-        QTest::qWaitFor([wnd] { return SimControl::RenderedFrames(wnd) > 2; }, kServiceWaitMs);
+        if (!QTest::qWaitFor([wnd] { return SimControl::RenderedFrames(wnd) > 2; }, kServiceWaitMs))
+            qWarning("The preview painted no frames");
         frames = int(SimControl::RenderedFrames(wnd));
         QTest::qWait(200);
         const QString name = language.isEmpty() ? QStringLiteral("dev_cfg_image") : "dev_cfg_image_" + language;
