@@ -73,6 +73,7 @@ private slots:
     void stopPreviewGpuMode_data();
     void stopPreviewGpuMode();
     void failedStartHandsAreas();
+    void destroyedWhilePlaying();
 
 private:
     TestSite* m_site = nullptr;
@@ -358,6 +359,29 @@ void TstVideoWidget::failedStartHandsAreas()
         QVERIFY(SimControl::HasOsdAreas(window));
     }
     QVERIFY(!SimControl::HasOsdAreas(window));
+}
+
+// The media engine's surface sizes the areas in place; the widget's end, while it
+// plays, leaves the library no address of the array that goes with it.
+void TstVideoWidget::destroyedWhilePlaying()
+{
+    auto* holder = new QWidget;
+    holder->resize(500, 300);
+    auto* w = new CVideoWidget(holder);
+    w->resize(kPreview);
+    holder->show();
+    QVERIFY(QTest::qWaitForWindowExposed(holder));
+    void* window = reinterpret_cast<void*>(w->winId());
+    QCOMPARE(w->StartPreview(Chn(3, 1), window), 0);
+    w->SetArea(0, QPoint(5000, 5000), QStringLiteral("Gate 1"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(window) > 1 && w->Area(0).right > w->Area(0).left,
+        kServiceWaitMs);
+    QCOMPARE(w->Area(0).left, 183);
+    QVERIFY(w->Area(0).bottom > w->Area(0).top);
+    QVERIFY(SimControl::HasOsdAreas(window));
+    delete holder;
+    QVERIFY(!SimControl::HasOsdAreas(window));
+    RunTimersDueWithin(50);
 }
 
 QTEST_MAIN(TstVideoWidget)
