@@ -124,12 +124,7 @@ private:
     std::list<CChannelBean> m_lstAllChannels;
     // Channels offered in the channel combo, in combo order (item data: the position).
     std::list<CChannelBean> m_lstOfferedChannels;
-    int m_nMainMaxFrameRate = 30;
-    int m_nSubMaxFrameRate = 30;
-    int m_nThirdMaxFrameRate = 30;
-    int m_nMainMjpegMaxFrameRate = 5;
-    int m_nSubMjpegMaxFrameRate = 5;
-    int m_nThirdMjpegMaxFrameRate = 5;
+    // The frame-rate limits of the streams join here with the Encoding page.
     int m_nImageLoaded = 0;
     int m_nEncodeLoaded = 0;
     int m_nOsdLoaded = 0;
