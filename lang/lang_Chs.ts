@@ -1723,8 +1723,220 @@
         <translation>配置</translation>
     </message>
     <message>
-        <source>not built yet</source>
-        <translation>尚未实现</translation>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Image Enhancement</source>
+        <translation>图像增强</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>2D Noise Reduction</source>
+        <translation>2D降噪</translation>
+    </message>
+    <message>
+        <source>3D Noise Reduction</source>
+        <translation>3D降噪</translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation>图像旋转</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>压缩格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation>帧率(fps)</translation>
+    </message>
+    <message>
+        <source>Bit Rate(Kbps)</source>
+        <translation>码率(Kbps)</translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation>码率类型</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>图像质量</translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation>I帧间隔</translation>
+    </message>
+    <message>
+        <source>GOP</source>
+        <translation>GOP</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清晰</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>流畅</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑度</translation>
+    </message>
+    <message>
+        <source>U-Code</source>
+        <translation>U-Code</translation>
+    </message>
+    <message>
+        <source>Enable Sub Stream</source>
+        <translation>启用子码流</translation>
+    </message>
+    <message>
+        <source>Enable Third Stream</source>
+        <translation>启用第三码流</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
+    <message>
+        <source>Overlay Area</source>
+        <translation>叠加区域</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>Display Style</source>
+        <translation>显示样式</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>时间格式</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Show Name</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>显示时间</translation>
+    </message>
+    <message>
+        <source>Count People</source>
+        <translation>人数统计</translation>
+    </message>
+    <message>
+        <source>Smart Encoding</source>
+        <translation>智能编码</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Failed to obtain channel info.</source>
+        <translation>获取通道信息失败。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain configurations.</source>
+        <translation>获取配置失败。</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>180%1</source>
+        <translation>180%1</translation>
+    </message>
+    <message>
+        <source>90%1 Clockwise</source>
+        <translation>顺时针90%1</translation>
+    </message>
+    <message>
+        <source>90%1 Anti-clockwise</source>
+        <translation>逆时针90%1</translation>
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <source>Configuration Failed.</source>
+        <translation>配置失败。</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +2082,21 @@
     <message>
         <source>Disk</source>
         <translation>硬盘</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoWidget</name>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>

@@ -1723,7 +1723,219 @@
         <translation></translation>
     </message>
     <message>
-        <source>not built yet</source>
+        <source>Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Image Enhancement</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>2D Noise Reduction</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>3D Noise Reduction</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Image Rotation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bit Rate(Kbps)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>GOP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>U-Code</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Sub Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Third Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OSD</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Overlay Area</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Display Style</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Count People</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Smart Encoding</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to obtain channel info.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to obtain configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>180%1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>90%1 Clockwise</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>90%1 Anti-clockwise</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration Failed.</source>
         <translation></translation>
     </message>
 </context>
@@ -1869,6 +2081,21 @@
     </message>
     <message>
         <source>Disk</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CVideoWidget</name>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
         <translation></translation>
     </message>
 </context>

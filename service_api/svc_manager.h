@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "svc_alarm.h"
+#include "svc_devcfg.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
 #include "svc_emap.h"
@@ -516,6 +517,14 @@ public:
     // Picture adjustments of a channel (0 to 255, 128 at first); set from any thread.
     int GetImageEnhanceInfo(CHN_ID chn, CImageEnhanceInfo& info);
     int SetImageEnhanceInfo(CHN_ID chn, const CImageEnhanceInfo& info);
+    // Device configuration of a video channel (CImageBean: all seven fields every time).
+    // Writes need bit 15 of the channel's rights word (2026 without it).
+    int DevGetImageInfo(CHN_ID chn, CImageBean& info);
+    int DevSetImageInfo(CHN_ID chn, CImageBean& info);
+    // The library keeps the address of the window's eight areas (also when the window
+    // plays nothing), reads them in place while it draws the window's picture and sets
+    // each shown area's right and bottom edges; AvStopPlay forgets the address.
+    int AvSetOSDAreaRect(N_HWND wnd, COSDArea* areas);
     // Channels related to a channel; kind 3: the alarm outputs of its device.
     int GetRelatedChnList(CHN_ID chn, int kind, std::list<CChannelBean>& channels);
     // Action 0 triggers, 1 clears the outputs; each entry's nResult tells its fate

@@ -17,6 +17,7 @@
 #include "media_source.h"
 #include "service_private.h"
 #include "sim_files.h"
+#include "sim_osd_areas.h"
 #include "sim_recordings.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -316,6 +317,7 @@ int CServiceManager::AvStopPlay(N_HWND wnd)
     SimCallScope call(d, "AvStopPlay", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    SimForgetOsdAreas(wnd);
     if (!Pane(wnd)) {
         Engine().Stop(wnd);
         SimViewStopped(wnd);

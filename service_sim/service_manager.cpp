@@ -138,7 +138,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SimTransaction tx(store);
     if (!tx.IsOpen())
         return false;
-    for (const char* table : {"site", "users", "capabilities", "settings", "orgs", "devices", "channels"})
+    for (const char* table : {"site", "users", "capabilities", "settings", "orgs", "devices", "channels", "chn_image"})
         store.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
 
     const QJsonObject siteInfo = site["site"].toObject();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "svc_alarm.h"
+#include "svc_devcfg.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
 #include "svc_observer.h"
@@ -293,6 +294,10 @@ public:
     // Video walls. The rights word (uRights) one channel reports from now on, or that
     // of a device's channel-0 record; -1: back to the stored rights. ResetSite forgets all.
     static void SetChannelRights(long long channel, int rights);
+    // Writes a channel's stored image record directly (values outside their ranges kept).
+    static bool SetChannelConfig(long long channel, const CImageBean& info);
+    // Whether the library holds a display-areas address for the window (AvSetOSDAreaRect).
+    static bool HasOsdAreas(void* window);
     // Replaces the contents and count of ALARM_CAPABILITY_SET (up to 256 types);
     // ResetSite restores the demo's table.
     static void SetAlarmCapabilities(const std::vector<int>& types);

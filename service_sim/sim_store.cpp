@@ -97,6 +97,10 @@ const char* const kMigrations[] = {
     // 13: alarm-to-wall tasks, each a whole wall scene (one JSON document per task)
     "CREATE TABLE alarm_tasks (id INTEGER PRIMARY KEY, wall INTEGER NOT NULL, name TEXT NOT NULL,"
     "  data TEXT NOT NULL, ord INTEGER NOT NULL);",
+    // 14: image settings of video channels (a channel without a row reads the defaults)
+    "CREATE TABLE chn_image (chn INTEGER PRIMARY KEY, brightness INTEGER NOT NULL, saturation INTEGER NOT NULL,"
+    "  contrast INTEGER NOT NULL, sharpness INTEGER NOT NULL, nr2d INTEGER NOT NULL, nr3d INTEGER NOT NULL,"
+    "  rotation INTEGER NOT NULL);",
 };
 
 // A statement prepared once on a connection and run again with new values.

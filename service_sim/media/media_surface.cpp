@@ -12,6 +12,7 @@
 
 #include "media_player.h"
 #include "media_work_gate.h"
+#include "sim_osd_areas.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ void MediaSurface::paintEvent(QPaintEvent* event)
     QPainter p(this);
     if (m_image.isNull()) {
         p.fillRect(event->rect(), Qt::black);
+        DrawOsdAreas(p);
         return;
     }
     const QSize shown = m_image.size() / m_image.devicePixelRatio();
@@ -180,6 +182,7 @@ void MediaSurface::paintEvent(QPaintEvent* event)
     }
     if (overlay)
         overlay(p, rect());
+    DrawOsdAreas(p);
     if (m_fresh) {
         m_fresh = false;
         ++m_painted;
@@ -190,4 +193,11 @@ void MediaSurface::paintEvent(QPaintEvent* event)
                 onShown();
         }
     }
+}
+
+void MediaSurface::DrawOsdAreas(QPainter& painter)
+{
+    // The window's own display areas, when it handed the library any.
+    if (QWidget* pane = parentWidget())
+        SimDrawOsdAreas(reinterpret_cast<void*>(pane->internalWinId()), painter);
 }

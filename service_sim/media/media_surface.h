@@ -49,6 +49,7 @@ protected:
 
 private:
     void UpdateTarget();
+    void DrawOsdAreas(QPainter& painter);
 
     std::shared_ptr<MediaFrameBox> m_box;
     QImage m_image;

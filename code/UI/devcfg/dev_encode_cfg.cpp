@@ -1,26 +1,375 @@
 #include "dev_encode_cfg.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QIntValidator>
+#include <QListView>
 
-CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : DialogEx(parent)
+#include "client_codes.h"
+#include "pop_info.h"
+#include "svc_settings.h"
+#include "ui_dev_encode_cfg.h"
+
+namespace {
+
+const int kCameraType = 2;
+const int kCloudCameraType = 36868;
+const int kChannelKindVideo = 0;
+const int kOfferedStatus = 0;
+const int kMainStream = 0;
+const int kImageTab = 0;
+const int kEncodeTab = 1;
+const int kOsdTab = 2;
+const int kBitRateMax = 16384;
+const int kBitRateMin = 128;
+const int kIFrameGapMax = 250;
+const int kIFrameGapMin = 5;
+const int kOsdPositionMax = 9999;
+const int kRotationCount = 6;
+const char* const kSmartEncoding = "Smart Encoding";
+
+N_HWND WindowOf(QWidget* widget)
 {
-    SetTitle(tr("Configuration"));
-    resize(480, 240);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 40, 20, 20);
-    m_pDevice = new QLabel(this);
-    m_pDevice->setObjectName(QStringLiteral("lblDevice"));
-    m_pDevice->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_pDevice);
-    auto* note = new QLabel(tr("not built yet"), this);
-    note->setObjectName(QStringLiteral("lblNotBuilt"));
-    note->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note);
+    return reinterpret_cast<N_HWND>(widget->winId());
 }
 
-void CDevEncodeCfg::SetDeviceInfo(CDeviceBean& device)
+} // namespace
+
+CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new Ui::CDevEncodeCfg)
 {
-    m_device = device;
-    m_pDevice->setText(QString::fromStdString(device.strName));
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("DialogBK"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+
+    ui->widget->SetTitle(tr("Configuration"));
+    ui->widget->HideMaxButton();
+
+    for (QComboBox* combo : {ui->oEncodeFormCombo_1, ui->oResolutionCombo_1, ui->oFrameRateCombo_1,
+             ui->oEncodeModeCombo_1, ui->oGopCombo_1, ui->oUcodeCombo, ui->oEncodeFormCombo_2,
+             ui->oResolutionCombo_2, ui->oFrameRateCombo_2, ui->oEncodeModeCombo_2, ui->oGopCombo_2,
+             ui->oUcodeCombo2, ui->oEncodeFormCombo_3, ui->oResolutionCombo_3, ui->oFrameRateCombo_3,
+             ui->oEncodeModeCombo_3, ui->oGopCombo_3, ui->oUcodeCombo3, ui->oDateFmtCombo, ui->oTimeFmtCombo,
+             ui->oAlignCombo, ui->oFontSizecombo, ui->oMirrorCombox, ui->oNvrChanlistcombo})
+        combo->setView(new QListView(combo));
+
+    CCustomizedInfo custom;
+    Svc()->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    const QString ucode = custom.strSmartCodingName == kSmartEncoding ? tr("Smart Encoding") : tr("U-Code");
+    for (QLabel* label : {ui->labelUcode, ui->labelUcode2, ui->labelUcode3})
+        label->setText(ucode);
+
+    ui->oNvrChanlistcombo->hide();
+    ui->oNvrChanelgroup->hide();
+    ui->oPeocountCbx->hide();
+
+    for (CustomEdit* edit : {ui->oBitRatioEdit_1, ui->oBitRatioEdit_2, ui->oBitRatioEdit_3})
+        edit->SetNumberRange(kBitRateMax, kBitRateMin);
+    for (CustomEdit* edit : {ui->oIFrameGapEdit_1, ui->oIFrameGapEdit_2, ui->oIFrameGapEdit_3})
+        edit->SetNumberRange(kIFrameGapMax, kIFrameGapMin);
+
+    ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->XAxisEdit->setValidator(new QIntValidator(0, kOsdPositionMax, ui->XAxisEdit));
+    ui->YAxisEdit->setValidator(new QIntValidator(0, kOsdPositionMax, ui->YAxisEdit));
+
+    // The OSD page stays built but is not offered; the Encoding page becomes current.
+    ui->tabWidget->removeTab(kOsdTab);
+
+    InitImageRotationItems();
+
+    connect(ui->widget, &WidgetTitle::closeWdtSig, this, &CDevEncodeCfg::closeWdtSlot);
+    connect(ui->oLivePlayWidget, &CVideoWidget::sigAreaPosChanged, this, &CDevEncodeCfg::OnAreaPosChanged);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &CDevEncodeCfg::OnTabIndexChanged);
 }
+
+CDevEncodeCfg::~CDevEncodeCfg()
+{
+    Svc()->AvStopPlay(WindowOf(ui->frame_image));
+    ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
+    delete ui;
+}
+
+void CDevEncodeCfg::Notify(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text, std::string(), -1, std::string()));
+}
+
+void CDevEncodeCfg::SetDeviceInfo(const CDeviceBean& device)
+{
+    m_oDevice = device;
+    m_lstAllChannels.clear();
+    Svc()->DevGetChannelList(m_oDevice.lId, kChannelKindVideo, kAnyCapability, m_lstAllChannels);
+
+    const CChannelBean* channel = nullptr;
+    if (m_oDevice.nType == kCameraType || m_oDevice.nType == kCloudCameraType) {
+        if (!m_lstAllChannels.empty())
+            channel = &m_lstAllChannels.front();
+    } else {
+        ui->oNvrChanlistcombo->show();
+        ui->oNvrChanelgroup->show();
+        ui->oReduction3Dlabel->hide();
+        ui->oReduction3DSlider->hide();
+        ui->oSubGroup->setTitle(tr("Sub Stream"));
+        ui->oThirdGroup->setTitle(tr("Third Stream"));
+        FillChannelList();
+        if (!m_lstOfferedChannels.empty())
+            channel = &m_lstOfferedChannels.front();
+    }
+    if (!channel) {
+        ui->tabWidget->setEnabled(false);
+        Notify(tr("Failed to obtain channel info."));
+        return;
+    }
+    m_lChannel = channel->lId;
+    if (LoadImageInfo() != 0)
+        Notify(tr("Failed to obtain configurations."));
+}
+
+void CDevEncodeCfg::FillChannelList()
+{
+    for (const CChannelBean& channel : m_lstAllChannels) {
+        if (channel.nStatus != kOfferedStatus)
+            continue;
+        m_lstOfferedChannels.push_back(channel);
+        ui->oNvrChanlistcombo->addItem(QString::fromStdString(channel.strName),
+            int(m_lstOfferedChannels.size()) - 1);
+    }
+    // Connected only now: the first item, current while filling, switches nothing.
+    connect(ui->oNvrChanlistcombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &CDevEncodeCfg::OnChannelChanged);
+}
+
+void CDevEncodeCfg::OnChannelChanged(int)
+{
+    bool ok = false;
+    int position = ui->oNvrChanlistcombo->currentData().toInt(&ok);
+    if (!ok)
+        position = 0;
+    if (position < 0 || position >= int(m_lstOfferedChannels.size()))
+        return;
+    m_lChannel = std::next(m_lstOfferedChannels.begin(), position)->lId;
+    DisconnectTabSignals();
+    m_nImageLoaded = 0;
+    m_nEncodeLoaded = 0;
+    m_nOsdLoaded = 0;
+    if (LoadImageInfo() != 0)
+        Notify(tr("Failed to obtain configurations."));
+}
+
+void CDevEncodeCfg::OnTabIndexChanged(int index)
+{
+    int result = 0;
+    if (index == kImageTab && !m_nImageLoaded) {
+        // LoadImageInfo brings its page forward itself and loads it once.
+        if (m_bImageTabSwitch)
+            return;
+        result = LoadImageInfo();
+    } else if (index == kEncodeTab && !m_nEncodeLoaded) {
+        result = LoadEncodeInfo();
+    } else if (index == kOsdTab && !m_nOsdLoaded) {
+        result = LoadOsdInfo();
+    }
+    if (result != 0)
+        Notify(tr("Failed to obtain configurations."));
+}
+
+void CDevEncodeCfg::closeWdtSlot()
+{
+    close();
+}
+
+// ------------------------------------------------------------------ Image page
+
+void CDevEncodeCfg::InitImageRotationItems()
+{
+    const QString degree = QStringLiteral("\u00B0");
+    const QString texts[kRotationCount] = {tr("Normal"), tr("Flip Vertical"), tr("Flip Horizontal"),
+        tr("180%1").arg(degree), tr("90%1 Clockwise").arg(degree), tr("90%1 Anti-clockwise").arg(degree)};
+    for (int code = 0; code < kRotationCount; ++code)
+        ui->oMirrorCombox->addItem(QIcon(), texts[code], code);
+}
+
+QList<CDevEncodeCfg::ImageSlider> CDevEncodeCfg::ImageSliders() const
+{
+    return {
+        {ui->oBrightnessSlider, &CDevEncodeCfg::brightChangedSlot, &CDevEncodeCfg::brightPressSlot,
+         &CDevEncodeCfg::brightReleaseSlot},
+        {ui->oSaturationSlider, &CDevEncodeCfg::saturationChangedSlot, &CDevEncodeCfg::saturationPressSlot,
+         &CDevEncodeCfg::saturationReleaseSlot},
+        {ui->oContrastSlider, &CDevEncodeCfg::contrastChangedSlot, &CDevEncodeCfg::contrastPressSlot,
+         &CDevEncodeCfg::contrastReleaseSlot},
+        {ui->oSharpnessSlider, &CDevEncodeCfg::sharpChangedSlot, &CDevEncodeCfg::sharpPressSlot,
+         &CDevEncodeCfg::sharpReleaseSlot},
+        {ui->oReduction2DSlider, &CDevEncodeCfg::denoise2DChangedSlot, &CDevEncodeCfg::denoise2DPressSlot,
+         &CDevEncodeCfg::denoise2DReleaseSlot},
+        {ui->oReduction3DSlider, &CDevEncodeCfg::denoise3DChangedSlot, &CDevEncodeCfg::denoise3DPressSlot,
+         &CDevEncodeCfg::denoise3DReleaseSlot},
+    };
+}
+
+int CDevEncodeCfg::LoadImageInfo()
+{
+    m_bImageTabSwitch = true;
+    ui->tabWidget->setCurrentIndex(kImageTab);
+    m_bImageTabSwitch = false;
+
+    if (Svc()->AvPlayLive(m_lChannel, WindowOf(ui->frame_image), kMainStream) != 0)
+        Notify(tr("Media stream not ready."));
+
+    CImageBean read;
+    if (Svc()->DevGetImageInfo(m_lChannel, read) != 0)
+        return 1;
+    m_oImageInfo = read;
+    m_nImageLoaded = 1;
+
+    const int values[] = {read.brightness, read.saturation, read.contrast, read.sharpness, read.noiseReduction2D,
+        read.noiseReduction3D};
+    const QList<ImageSlider> sliders = ImageSliders();
+    for (int i = 0; i < sliders.size(); ++i)
+        sliders[i].slider->setValue(values[i]);
+    // A code outside the list leaves no item current.
+    ui->oMirrorCombox->setCurrentIndex(read.rotation >= 0 && read.rotation < kRotationCount ? read.rotation : -1);
+
+    for (const ImageSlider& s : sliders) {
+        connect(s.slider, &QSlider::valueChanged, this, s.changed);
+        connect(s.slider, &QSlider::sliderPressed, this, s.pressed);
+        connect(s.slider, &QSlider::sliderReleased, this, s.released);
+    }
+    connect(ui->oMirrorCombox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &CDevEncodeCfg::mirrorChangedSlot);
+    return 0;
+}
+
+void CDevEncodeCfg::ApplyImageInfo()
+{
+    m_oImageInfo.brightness = ui->oBrightnessSlider->value();
+    m_oImageInfo.saturation = ui->oSaturationSlider->value();
+    m_oImageInfo.contrast = ui->oContrastSlider->value();
+    m_oImageInfo.sharpness = ui->oSharpnessSlider->value();
+    m_oImageInfo.noiseReduction2D = ui->oReduction2DSlider->value();
+    m_oImageInfo.noiseReduction3D = ui->oReduction3DSlider->value();
+    // Without a current item the device's own code goes back unchanged, never -1.
+    if (ui->oMirrorCombox->currentIndex() >= 0)
+        m_oImageInfo.rotation = ui->oMirrorCombox->currentIndex();
+    if (Svc()->DevSetImageInfo(m_lChannel, m_oImageInfo) != 0)
+        Notify(tr("Configuration Failed."));
+}
+
+void CDevEncodeCfg::ImagePressed(void (CDevEncodeCfg::*changed)())
+{
+    // A drag sends once, at its release.
+    for (const ImageSlider& s : ImageSliders()) {
+        if (s.changed == changed)
+            disconnect(s.slider, &QSlider::valueChanged, this, changed);
+    }
+}
+
+void CDevEncodeCfg::ImageReleased(void (CDevEncodeCfg::*changed)())
+{
+    for (const ImageSlider& s : ImageSliders()) {
+        if (s.changed == changed)
+            connect(s.slider, &QSlider::valueChanged, this, changed);
+    }
+    ApplyImageInfo();
+}
+
+void CDevEncodeCfg::brightReleaseSlot() { ImageReleased(&CDevEncodeCfg::brightChangedSlot); }
+void CDevEncodeCfg::brightPressSlot() { ImagePressed(&CDevEncodeCfg::brightChangedSlot); }
+void CDevEncodeCfg::brightChangedSlot() { ApplyImageInfo(); }
+void CDevEncodeCfg::saturationReleaseSlot() { ImageReleased(&CDevEncodeCfg::saturationChangedSlot); }
+void CDevEncodeCfg::saturationPressSlot() { ImagePressed(&CDevEncodeCfg::saturationChangedSlot); }
+void CDevEncodeCfg::saturationChangedSlot() { ApplyImageInfo(); }
+void CDevEncodeCfg::contrastReleaseSlot() { ImageReleased(&CDevEncodeCfg::contrastChangedSlot); }
+void CDevEncodeCfg::contrastPressSlot() { ImagePressed(&CDevEncodeCfg::contrastChangedSlot); }
+void CDevEncodeCfg::contrastChangedSlot() { ApplyImageInfo(); }
+void CDevEncodeCfg::sharpReleaseSlot() { ImageReleased(&CDevEncodeCfg::sharpChangedSlot); }
+void CDevEncodeCfg::sharpPressSlot() { ImagePressed(&CDevEncodeCfg::sharpChangedSlot); }
+void CDevEncodeCfg::sharpChangedSlot() { ApplyImageInfo(); }
+void CDevEncodeCfg::denoise2DReleaseSlot() { ImageReleased(&CDevEncodeCfg::denoise2DChangedSlot); }
+void CDevEncodeCfg::denoise2DPressSlot() { ImagePressed(&CDevEncodeCfg::denoise2DChangedSlot); }
+void CDevEncodeCfg::denoise2DChangedSlot() { ApplyImageInfo(); }
+void CDevEncodeCfg::denoise3DReleaseSlot() { ImageReleased(&CDevEncodeCfg::denoise3DChangedSlot); }
+void CDevEncodeCfg::denoise3DPressSlot() { ImagePressed(&CDevEncodeCfg::denoise3DChangedSlot); }
+void CDevEncodeCfg::denoise3DChangedSlot() { ApplyImageInfo(); }
+void CDevEncodeCfg::mirrorChangedSlot() { ApplyImageInfo(); }
+
+void CDevEncodeCfg::DisconnectTabSignals()
+{
+    for (const ImageSlider& s : ImageSliders()) {
+        disconnect(s.slider, &QSlider::valueChanged, this, s.changed);
+        disconnect(s.slider, &QSlider::sliderPressed, this, s.pressed);
+        disconnect(s.slider, &QSlider::sliderReleased, this, s.released);
+    }
+    disconnect(ui->oMirrorCombox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &CDevEncodeCfg::mirrorChangedSlot);
+
+    disconnect(ui->oAlignCombo, nullptr, this, SLOT(OnAreaAlignChanged()));
+    for (QComboBox* combo : {ui->oDateFmtCombo, ui->oTimeFmtCombo, ui->oFontSizecombo})
+        disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CDevEncodeCfg::onStyleChanged);
+
+    const struct {
+        QComboBox* combo;
+        void (CDevEncodeCfg::*slot)();
+    } encoding[] = {
+        {ui->oEncodeFormCombo_1, &CDevEncodeCfg::encFmt_1_ChangedSlot},
+        {ui->oEncodeModeCombo_1, &CDevEncodeCfg::encMode_1_ChangedSlot},
+        {ui->oResolutionCombo_1, &CDevEncodeCfg::resolution_1_ChangedSlot},
+        {ui->oFrameRateCombo_1, &CDevEncodeCfg::frameRate_1_ChangedSlot},
+        {ui->oUcodeCombo, &CDevEncodeCfg::ucodeSet_1_ChangedSlot},
+        {ui->oEncodeFormCombo_2, &CDevEncodeCfg::encFmt_2_ChangedSlot},
+        {ui->oEncodeModeCombo_2, &CDevEncodeCfg::encMode_2_ChangedSlot},
+        {ui->oResolutionCombo_2, &CDevEncodeCfg::resolution_2_ChangedSlot},
+        {ui->oFrameRateCombo_2, &CDevEncodeCfg::frameRate_2_ChangedSlot},
+        {ui->oUcodeCombo2, &CDevEncodeCfg::ucodeSet_2_ChangedSlot},
+        {ui->oEncodeFormCombo_3, &CDevEncodeCfg::encFmt_3_ChangedSlot},
+        {ui->oEncodeModeCombo_3, &CDevEncodeCfg::encMode_3_ChangedSlot},
+        {ui->oResolutionCombo_3, &CDevEncodeCfg::resolution_3_ChangedSlot},
+        {ui->oFrameRateCombo_3, &CDevEncodeCfg::frameRate_3_ChangedSlot},
+        {ui->oUcodeCombo3, &CDevEncodeCfg::ucodeSet_3_ChangedSlot},
+    };
+    for (const auto& e : encoding)
+        disconnect(e.combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, e.slot);
+    disconnect(ui->oSubGroup, &QGroupBox::clicked, this, &CDevEncodeCfg::onSubStateChanged);
+    disconnect(ui->oThirdGroup, &QGroupBox::clicked, this, &CDevEncodeCfg::onThirdStateChanged);
+}
+
+// ------------------------------------------------------------------ Encoding page (its own issue)
+
+int CDevEncodeCfg::LoadEncodeInfo() { return 1; }
+void CDevEncodeCfg::encFmt_1_ChangedSlot() {}
+void CDevEncodeCfg::encMode_1_ChangedSlot() {}
+void CDevEncodeCfg::resolution_1_ChangedSlot() {}
+void CDevEncodeCfg::frameRate_1_ChangedSlot() {}
+void CDevEncodeCfg::ucodeSet_1_ChangedSlot() {}
+void CDevEncodeCfg::resetMainbyteByOtherparameter() {}
+void CDevEncodeCfg::encFmt_2_ChangedSlot() {}
+void CDevEncodeCfg::encMode_2_ChangedSlot() {}
+void CDevEncodeCfg::resolution_2_ChangedSlot() {}
+void CDevEncodeCfg::frameRate_2_ChangedSlot() {}
+void CDevEncodeCfg::ucodeSet_2_ChangedSlot() {}
+void CDevEncodeCfg::resetSubbyteByOtherparameter() {}
+void CDevEncodeCfg::encFmt_3_ChangedSlot() {}
+void CDevEncodeCfg::encMode_3_ChangedSlot() {}
+void CDevEncodeCfg::resolution_3_ChangedSlot() {}
+void CDevEncodeCfg::frameRate_3_ChangedSlot() {}
+void CDevEncodeCfg::ucodeSet_3_ChangedSlot() {}
+void CDevEncodeCfg::resetThirdbyteByOtherparameter() {}
+void CDevEncodeCfg::onSubStateChanged(bool) {}
+void CDevEncodeCfg::onThirdStateChanged(bool) {}
+void CDevEncodeCfg::on_oEncodeCfgBtn_clicked() {}
+
+// ------------------------------------------------------------------ OSD page (its own issue)
+
+int CDevEncodeCfg::LoadOsdInfo() { return 1; }
+int CDevEncodeCfg::FillOsdPage() { return 1; }
+void CDevEncodeCfg::onAreaChanged() {}
+void CDevEncodeCfg::OnCurAreaPosChanged() {}
+void CDevEncodeCfg::onShowNameStateChanged() {}
+void CDevEncodeCfg::onTimeStateChanged() {}
+void CDevEncodeCfg::onPeocountStateChanged() {}
+void CDevEncodeCfg::onEditingFinished() {}
+void CDevEncodeCfg::OnSelectionAreaChanged() {}
+void CDevEncodeCfg::OnCellClicked(int) {}
+void CDevEncodeCfg::OnAreaAlignChanged() {}
+void CDevEncodeCfg::OnAreaPosChanged(ulong, QPoint) {}
+void CDevEncodeCfg::onContentChanged() {}
+void CDevEncodeCfg::onStyleChanged() {}

@@ -1,22 +1,133 @@
 #pragma once
-// The device "Configuration" dialog. Not built yet: it shows its title and the device
-// it was given, and says so.
+// The device "Configuration" dialog: a channel chooser for devices with several
+// channels and tab pages with the chosen channel's image settings (beside a live
+// preview) and stream encoding. An on-screen display page is built with the form but
+// taken off the tabs. Pages load when they first become current for the channel and
+// send every change at once; the dialog returns nothing a caller reads. Openers create
+// it without a parent, give it the device and run exec(). Everything runs on the GUI
+// thread; library calls are synchronous.
 
-#include "dialog_ex.h"
+#include <QDialog>
+#include <QPoint>
+#include <list>
+
+#include "svc_devcfg.h"
 #include "svc_devices.h"
 
-class QLabel;
+namespace Ui {
+class CDevEncodeCfg;
+}
 
-class CDevEncodeCfg : public DialogEx
+class QSlider;
+
+class CDevEncodeCfg : public QDialog
 {
     Q_OBJECT
 public:
     explicit CDevEncodeCfg(QWidget* parent = nullptr);
+    ~CDevEncodeCfg() override;
 
-    void SetDeviceInfo(CDeviceBean& device);
-    const CDeviceBean& DeviceInfo() const { return m_device; }
+    // Chooses the device and its first channel and loads the Image page; once, before exec().
+    void SetDeviceInfo(const CDeviceBean& device);
+    const CDeviceBean& DeviceInfo() const { return m_oDevice; }
+
+private slots:
+    void closeWdtSlot();
+    void brightReleaseSlot();
+    void brightPressSlot();
+    void brightChangedSlot();
+    void saturationReleaseSlot();
+    void saturationPressSlot();
+    void saturationChangedSlot();
+    void contrastReleaseSlot();
+    void contrastPressSlot();
+    void contrastChangedSlot();
+    void sharpReleaseSlot();
+    void sharpPressSlot();
+    void sharpChangedSlot();
+    void denoise2DReleaseSlot();
+    void denoise2DPressSlot();
+    void denoise2DChangedSlot();
+    void denoise3DReleaseSlot();
+    void denoise3DPressSlot();
+    void denoise3DChangedSlot();
+    void mirrorChangedSlot();
+    // Encoding page (filled with the page).
+    void encFmt_1_ChangedSlot();
+    void encMode_1_ChangedSlot();
+    void resolution_1_ChangedSlot();
+    void frameRate_1_ChangedSlot();
+    void ucodeSet_1_ChangedSlot();
+    void resetMainbyteByOtherparameter();
+    void encFmt_2_ChangedSlot();
+    void encMode_2_ChangedSlot();
+    void resolution_2_ChangedSlot();
+    void frameRate_2_ChangedSlot();
+    void ucodeSet_2_ChangedSlot();
+    void resetSubbyteByOtherparameter();
+    void encFmt_3_ChangedSlot();
+    void encMode_3_ChangedSlot();
+    void resolution_3_ChangedSlot();
+    void frameRate_3_ChangedSlot();
+    void ucodeSet_3_ChangedSlot();
+    void resetThirdbyteByOtherparameter();
+    void onSubStateChanged(bool checked);
+    void onThirdStateChanged(bool checked);
+    void OnChannelChanged(int index);
+    void on_oEncodeCfgBtn_clicked();
+    // OSD page (filled with the page).
+    void onAreaChanged();
+    void OnCurAreaPosChanged();
+    void onShowNameStateChanged();
+    void onTimeStateChanged();
+    void onPeocountStateChanged();
+    void onEditingFinished();
+    void OnSelectionAreaChanged();
+    void OnCellClicked(int row);
+    void OnAreaAlignChanged();
+    void OnAreaPosChanged(ulong index, QPoint devicePosition);
+    void OnTabIndexChanged(int index);
+    void onContentChanged();
+    void onStyleChanged();
 
 private:
-    CDeviceBean m_device;
-    QLabel* m_pDevice = nullptr;
+    // Offers the channels of status 0 in the channel combo.
+    void FillChannelList();
+    // Page loads: 0 on success (the page's flag set), non-zero otherwise.
+    int LoadImageInfo();
+    int LoadEncodeInfo();
+    int LoadOsdInfo();
+    int FillOsdPage();
+    void InitImageRotationItems();
+    // Sends the Image page's seven values.
+    void ApplyImageInfo();
+    // Drops every connection the page loads made.
+    void DisconnectTabSignals();
+    // A slider of the Image page and its three slots.
+    struct ImageSlider {
+        QSlider* slider;
+        void (CDevEncodeCfg::*changed)();
+        void (CDevEncodeCfg::*pressed)();
+        void (CDevEncodeCfg::*released)();
+    };
+    QList<ImageSlider> ImageSliders() const;
+    void ImagePressed(void (CDevEncodeCfg::*changed)());
+    void ImageReleased(void (CDevEncodeCfg::*changed)());
+    void Notify(const QString& text);
+
+    Ui::CDevEncodeCfg* ui;
+    // The channel on show; the whole 64-bit id (the number sits in the high half).
+    CHN_ID m_lChannel = -1;
+    CImageBean m_oImageInfo;
+    // The encoding and OSD records join here with their pages.
+    CDeviceBean m_oDevice;
+    std::list<CChannelBean> m_lstAllChannels;
+    // Channels offered in the channel combo, in combo order (item data: the position).
+    std::list<CChannelBean> m_lstOfferedChannels;
+    // The frame-rate limits of the streams join here with the Encoding page.
+    int m_nImageLoaded = 0;
+    int m_nEncodeLoaded = 0;
+    int m_nOsdLoaded = 0;
+    // Set while LoadImageInfo brings its own page forward: that tab change loads nothing.
+    bool m_bImageTabSwitch = false;
 };

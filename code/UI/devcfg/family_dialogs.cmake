@@ -1,7 +1,10 @@
-# Dialogs and the keyboard page of this area (placeholders until built); appended to UI_DEVCFG_SOURCES.
+# Dialogs and the keyboard page of this area; appended to UI_DEVCFG_SOURCES.
 list(APPEND UI_DEVCFG_SOURCES
     dev_encode_cfg.cpp
     dev_encode_cfg.h
+    dev_encode_cfg.ui
     keyboard_widget.cpp
     keyboard_widget.h
+    video_widget.cpp
+    video_widget.h
 )

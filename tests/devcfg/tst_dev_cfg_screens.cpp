@@ -1,0 +1,157 @@
+// The configuration dialog opened from the encoding-device page by the configuration
+// icon, its preview playing, in English and Chinese; and the preview widget's display
+// areas on the media engine's real surface. Real X server, shipped style sheet.
+#include <QDir>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThreadPool>
+#include <QTranslator>
+#include <QtTest>
+
+#include "cfg_fixture.h"
+#include "decode_manager_view_ex.h"
+#include "dev_encode.h"
+#include "dev_encode_cfg.h"
+#include "dev_search_form.h"
+#include "encode_dev_model_ex.h"
+#include "next_dialog.h"
+#include "notices.h"
+#include "screen_shot.h"
+#include "video_widget.h"
+
+using namespace CfgFixture;
+
+namespace {
+
+const long long kNvrA = 1;
+
+void Mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+class TstDevCfgScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void imageTabFromDevicePage_data();
+    void imageTabFromDevicePage();
+    void areasOnTheRealSurface();
+
+private:
+    TestSite* m_site = nullptr;
+    Notices* m_notices = nullptr;
+};
+
+void TstDevCfgScreens::initTestCase()
+{
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
+    UseSmallMediaClips();
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+    m_notices = new Notices;
+}
+
+void TstDevCfgScreens::cleanupTestCase()
+{
+    QThreadPool::globalInstance()->waitForDone(kServiceWaitMs);
+    SimControl::FlushEvents(kServiceWaitMs);
+    delete m_notices;
+    delete m_site;
+}
+
+void TstDevCfgScreens::imageTabFromDevicePage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    QTest::newRow("Chinese") << "Chs";
+}
+
+void TstDevCfgScreens::imageTabFromDevicePage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QCoreApplication::applicationDirPath() + "/../lang/lang_" + language + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    DevEncode page;
+    page.findChild<DevSearchForm*>("oSearch")->SetCycleInterval(3600000);
+    page.InitPermission();
+    page.resize(1240, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const int row = page.Devices().indexOf(Device(kNvrA));
+    QVERIFY(row >= 0);
+
+    bool shown = false;
+    int frames = 0;
+    OnNextDialog([&](QDialog* dlg) {
+        auto* cfg = qobject_cast<CDevEncodeCfg*>(dlg);
+        if (!cfg)
+            return;
+        shown = true;
+        QWidget* frame = cfg->findChild<QWidget*>("frame_image");
+        void* wnd = reinterpret_cast<void*>(frame->winId());
+        if (!QTest::qWaitFor([wnd] { return SimControl::RenderedFrames(wnd) > 2; }, kServiceWaitMs))
+            qWarning("The preview painted no frames");
+        frames = int(SimControl::RenderedFrames(wnd));
+        QTest::qWait(200);
+        const QString name = language.isEmpty() ? QStringLiteral("dev_cfg_image") : "dev_cfg_image_" + language;
+        ShootScreen(cfg, QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
+        cfg->findChild<QPushButton*>("FrameClose")->click();
+    });
+    // The configuration icon of the recorder's row.
+    DecodeManagerViewEx* view = page.findChild<DecodeManagerViewEx*>("oEncTableView");
+    view->viewport()->repaint();
+    const QRect cell = view->visualRect(page.Model()->index(row, 7));
+    const QPoint at(cell.left() + 44, cell.center().y());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(shown);
+    QVERIFY2(frames > 2, qPrintable(QString::number(frames)));
+    const QString name = language.isEmpty() ? QStringLiteral("dev_cfg_image") : "dev_cfg_image_" + language;
+    QImage shot(QStringLiteral(HALVERN_SCREENSHOT_DIR) + "/" + name + ".png");
+    QVERIFY(HasContent(shot));
+    if (!language.isEmpty())
+        QCoreApplication::removeTranslator(&translator);
+}
+
+// An area handed to the real surface gets its extent there and can then be dragged;
+// the widget's end takes the address back while it plays.
+void TstDevCfgScreens::areasOnTheRealSurface()
+{
+    auto* w = new CVideoWidget;
+    w->resize(366, 206);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    void* wnd = reinterpret_cast<void*>(w->winId());
+    QCOMPARE(w->StartPreview(Chn(3, 1), wnd), 0);
+    w->SetArea(0, QPoint(2000, 3000), QStringLiteral("Gate 1"), 1);
+    w->SetArea(1, QPoint(6000, 6000), QStringLiteral("Hidden"), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(wnd) > 2 && w->Area(0).right > w->Area(0).left, kServiceWaitMs);
+    QVERIFY(w->Area(0).bottom > w->Area(0).top);
+    QCOMPARE(w->Area(1).right, w->Area(1).left - 1);
+    const QPoint inside(w->Area(0).left + 2, w->Area(0).top + 2);
+    QSignalSpy reported(w, &CVideoWidget::sigAreaPosChanged);
+    Mouse(w, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    Mouse(w, QEvent::MouseMove, inside + QPoint(40, 20), Qt::NoButton, Qt::LeftButton);
+    Mouse(w, QEvent::MouseButtonRelease, inside + QPoint(40, 20), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported[0][1].toPoint(), CVideoWidget::DeviceFromPixels(QPoint(w->Area(0).left, w->Area(0).top), w->size()));
+    ShootScreen(w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_cfg_osd_areas"));
+    delete w;
+    QVERIFY(!SimControl::HasOsdAreas(wnd));
+    SimControl::FlushEvents(kServiceWaitMs);
+}
+
+QTEST_MAIN(TstDevCfgScreens)
+#include "tst_dev_cfg_screens.moc"
