@@ -35,7 +35,8 @@ struct Table {
         const int widths[] = {25, 100, 100, 80, 40, 40, 40, 150};
         for (int c = 0; c < 8; ++c)
             view.setColumnWidth(c, widths[c]);
-        view.resize(700, 36 * (list.size() + 1) + 40);
+        // Wide enough for every column once the view fits them to their headers.
+        view.resize(1100, 36 * (list.size() + 1) + 40);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.viewport()->repaint();
