@@ -97,6 +97,9 @@ const char* const kMigrations[] = {
     // 13: alarm-to-wall tasks, each a whole wall scene (one JSON document per task)
     "CREATE TABLE alarm_tasks (id INTEGER PRIMARY KEY, wall INTEGER NOT NULL, name TEXT NOT NULL,"
     "  data TEXT NOT NULL, ord INTEGER NOT NULL);",
+    // 14: network keyboard numbers of cameras (camera keys) and PZ walls
+    "CREATE TABLE netkb_cameras (keyno INTEGER PRIMARY KEY, stream INTEGER NOT NULL, camera INTEGER NOT NULL UNIQUE);"
+    "CREATE TABLE netkb_walls (keyno INTEGER PRIMARY KEY, wall INTEGER NOT NULL UNIQUE);",
 };
 
 // A statement prepared once on a connection and run again with new values.
