@@ -52,6 +52,14 @@ std::vector<long long> NewIds(CServiceManagerPrivate* d, const QString& table, c
     return fresh;
 }
 
+std::string Joined(const std::list<long long>& ids)
+{
+    std::string out;
+    for (long long id : ids)
+        out += (out.empty() ? "" : ",") + std::to_string(id);
+    return out;
+}
+
 }  // namespace
 
 void SeedKeyboard(SimStore& store, const QJsonObject& site)
@@ -114,7 +122,7 @@ int CServiceManager::NetKBGetCamera(std::list<CNetKBCameraInfo>& entries)
 
 int CServiceManager::NetKBSetCamera(std::list<long long>& cameraKeys)
 {
-    SimCallScope call(d, "NetKBSetCamera", std::to_string(cameraKeys.size()));
+    SimCallScope call(d, "NetKBSetCamera", Joined(cameraKeys));
     if (call.Forced())
         return call.Result();
     SimTransaction tx(d->store);
@@ -184,7 +192,7 @@ int CServiceManager::NetKBGetJQWall(std::list<CNetKBJQWallInfo>& entries)
 
 int CServiceManager::NetKBSetJQWall(std::list<long long>& wallIds)
 {
-    SimCallScope call(d, "NetKBSetJQWall", std::to_string(wallIds.size()));
+    SimCallScope call(d, "NetKBSetJQWall", Joined(wallIds));
     if (call.Forced())
         return call.Result();
     SimTransaction tx(d->store);
@@ -295,4 +303,9 @@ int CServiceManager::DevGetMaxStreamNum(DEV_ID device, int& count)
 bool SimControl::SetChannelStreams(long long channel, int streams)
 {
     return SimPrivate()->store.Exec(QStringLiteral("UPDATE channels SET streams = ? WHERE id = ?"), {streams, channel});
+}
+
+void SimControl::RaiseKeyboardUpdate(long long kind)
+{
+    SimPrivate()->notifier.PostEvent(SimNotifier::kKeyboardGroup, CEventBean(0, 0, 0, kind));
 }
