@@ -2100,6 +2100,33 @@
     </message>
 </context>
 <context>
+    <name>CameraInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -3546,14 +3573,180 @@
     </message>
 </context>
 <context>
-    <name>KeyboardWidget</name>
+    <name>JQWallInfoModelEx</name>
     <message>
-        <source>Network Keyboard</source>
-        <translation>网络键盘</translation>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
     </message>
     <message>
-        <source>not built yet</source>
-        <translation>尚未实现</translation>
+        <source>PZ Video Wall</source>
+        <translation>PZ电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please enter a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Camera Relation</source>
+        <translation>摄像机关联</translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select an item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardJQWallCfg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>PZ Video Wall Relation</source>
+        <translation>PZ电视墙关联</translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select an item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardJQWallModDlg</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>PZ Video Wall</source>
+        <translation>PZ电视墙</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重新输入。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Select a camera.</source>
+        <translation>请选择摄像机。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_JQWall_Dlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Please select a PZ video wall.</source>
+        <translation>请选择PZ电视墙。</translation>
     </message>
 </context>
 <context>

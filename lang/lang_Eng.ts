@@ -2100,6 +2100,33 @@
     </message>
 </context>
 <context>
+    <name>CameraInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <source>OK</source>
@@ -3546,13 +3573,179 @@
     </message>
 </context>
 <context>
-    <name>KeyboardWidget</name>
+    <name>JQWallInfoModelEx</name>
     <message>
-        <source>Network Keyboard</source>
+        <source>Keyboard No.</source>
         <translation></translation>
     </message>
     <message>
-        <source>not built yet</source>
+        <source>PZ Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a keyboard number.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Relation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select an item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardJQWallCfg</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PZ Video Wall Relation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select an item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardJQWallModDlg</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PZ Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select a camera.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_JQWall_Dlg</name>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a PZ video wall.</source>
         <translation></translation>
     </message>
 </context>

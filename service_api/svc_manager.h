@@ -18,6 +18,7 @@
 #include "svc_discovery.h"
 #include "svc_emap.h"
 #include "svc_group.h"
+#include "svc_keyboard.h"
 #include "svc_observer.h"
 #include "svc_patrol.h"
 #include "svc_player.h"
@@ -683,6 +684,29 @@ public:
     // Takes the alarms of a spot's channel off the map (every spot of it), then 9/54 when
     // any were there; 8 for no such spot.
     int EmapClearAlarm(long long element);
+
+    // Network keyboard numbers, listed by number. Set gives each camera key or wall id
+    // without an entry the lowest free number (cameras 1 to 99999999 with stream 0;
+    // walls 1 to 254, 2055 and nothing stored when too few are free). Modify changes the
+    // entry of the record's camera or wall (8 when it has none); a number another entry
+    // holds gives 2053 for a camera, 2055 for a wall. Remove: 8 for an unknown number.
+    int NetKBGetCamera(std::list<CNetKBCameraInfo>& entries);
+    int NetKBSetCamera(std::list<long long>& cameraKeys);
+    int NetKBModifyCamera(CNetKBCameraInfo& entry);
+    int NetKBRemoveCamera(int keyNo);
+    int NetKBGetJQWall(std::list<CNetKBJQWallInfo>& entries);
+    int NetKBSetJQWall(std::list<long long>& wallIds);
+    int NetKBModifyJQWall(CNetKBJQWallInfo& entry);
+    int NetKBRemoveJQWall(int keyNo);
+    // One notification after every device, channel-status, decoder or wall change; w1 the
+    // device, channel or wall, w3 the kind: 2 camera, 128 KVJ decoder, 32768 a wall or
+    // another decoder. Detach waits for a running Update.
+    int NetKBAttachDeviceUpdateEvent(IObserver<CEventBean>* observer);
+    int NetKBDetachDeviceUpdateEvent(IObserver<CEventBean>* observer);
+    // The name of the device a camera key names; read from memory.
+    int GroupGetCamera(long long cameraKey, CCameraBean& camera);
+    // The stream count of a device's first video channel (1 to 3).
+    int DevGetMaxStreamNum(DEV_ID device, int& count);
 
 private:
     friend class SimControl;

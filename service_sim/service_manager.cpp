@@ -57,6 +57,14 @@ CServiceManagerPrivate::CServiceManagerPrivate()
         if (parts.size() >= 2)
             forced[parts[0].toStdString()] = {parts[1].toInt(), parts.size() > 2 ? parts[2].toInt() : -1};
     }
+    // The keyboard's update follows device changes (0/34), statuses (0/0), decoders (2/40), walls (7/44).
+    notifier.SetKeyboardKind([this](int group, const CEventBean& event) -> long long {
+        if (group == 0 && (event.nType == 0 || event.nType == 34))
+            return SimKeyboardKind(this, event.w1);
+        if ((group == 2 && event.nType == 40) || (group == 7 && event.nType == 44))
+            return 32768;
+        return -1;
+    });
 }
 
 QString CServiceManagerPrivate::DefaultRoot()
@@ -214,6 +222,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedAlarmInputs(store, site);
     SeedAlarmPlans(store, site);
     SeedAlarmTasks(store, site);
+    SeedKeyboard(store, site);
     SeedAlarmLinks(store, site);
     if (!SeedEmap(store, site, dataRoot))
         return false;

@@ -92,6 +92,12 @@ public:
         QByteArray mark;
         QHash<QString, std::pair<int, std::list<CChannelBean>>> lists;
     } channelLists;
+    // Camera names by camera key, as read while the store's change mark stood at mark;
+    // guarded by the store's mutex.
+    struct CameraNames {
+        QByteArray mark;
+        QHash<long long, std::string> names;
+    } cameraNames;
     SimNotifier notifier;
     SimClock clock;
 
@@ -137,6 +143,9 @@ void SeedAlarmInputs(SimStore& store, const QJsonObject& site);
 // The demo's alarm-plan templates and the fixture's alarm plans (inside SeedSite's transaction).
 void SeedAlarmPlans(SimStore& store, const QJsonObject& site);
 void SeedAlarmTasks(SimStore& store, const QJsonObject& site);
+void SeedKeyboard(SimStore& store, const QJsonObject& site);
+// The keyboard update kind of a device or channel: 2 camera, 128 KVJ, 32768 other decoders.
+long long SimKeyboardKind(CServiceManagerPrivate* d, long long deviceOrChannel);
 // The fixture's stored alarm linkages (inside SeedSite's transaction).
 void SeedAlarmLinks(SimStore& store, const QJsonObject& site);
 // The exported alarm-type table back to the demo's (ResetSite).

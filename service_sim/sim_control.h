@@ -110,6 +110,10 @@ public:
     // A status change with its events: 0/0 (w1 the device or channel, w2 the status), then 0/35.
     static bool SetDeviceStatus(long long device, int status);
     static bool SetChannelStatus(long long channel, int status);
+    // The stream count of a video channel (DevGetMaxStreamNum reads a device's first).
+    static bool SetChannelStreams(long long channel, int streams);
+    // A network keyboard device update of that kind (w3), as device changes raise it.
+    static void RaiseKeyboardUpdate(long long kind);
     // How long a device restarted by DevRebootSystem stays offline (2000 ms at first,
     // again after ResetSite); a device's clock offset in seconds (0 after DevSyncTime).
     static void RebootDelay(int ms);

@@ -208,6 +208,11 @@ void SimNotifier::PostEvent(int group, const CEventBean& event, std::shared_ptr<
             });
         }
     });
+    if (group != kKeyboardGroup && m_keyboardKind) {
+        const long long kind = m_keyboardKind(group, event);
+        if (kind >= 0)
+            PostEvent(kKeyboardGroup, CEventBean(0, event.w1, 0, kind));
+    }
 }
 
 void SimNotifier::PostAlarm(const CAlarmBean& alarm)

@@ -29,6 +29,12 @@ public:
     // payloads freed). Call from outside the notifier thread; idempotent.
     void Stop();
 
+    // Observers of the network keyboard's device updates; no library group has this number.
+    static const int kKeyboardGroup = -1700;
+    // kind(group, event) gives the keyboard update's kind that must follow an event, or -1.
+    // Set before any event is posted.
+    void SetKeyboardKind(std::function<long long(int, const CEventBean&)> kind) { m_keyboardKind = std::move(kind); }
+
     void Attach(IObserver<CEventBean>* observer, int group);
     void Detach(IObserver<CEventBean>* observer, int group);
     void AttachAlarm(IObserver<CAlarmBean>* observer);
@@ -75,6 +81,7 @@ private:
     std::set<IObserver<int>*> m_soundObservers;
     std::set<IObserver<CDiscoveryBean>*> m_discoveryObservers;
     std::set<IObserver<CVoiceStateInfo>*> m_voiceObservers;
+    std::function<long long(int, const CEventBean&)> m_keyboardKind;
     void* m_running = nullptr;  // observer inside Update
     bool m_busy = false;        // a job is being delivered
     int m_detachesWaiting = 0;

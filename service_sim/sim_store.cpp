@@ -101,6 +101,9 @@ const char* const kMigrations[] = {
     "CREATE TABLE chn_image (chn INTEGER PRIMARY KEY, brightness INTEGER NOT NULL, saturation INTEGER NOT NULL,"
     "  contrast INTEGER NOT NULL, sharpness INTEGER NOT NULL, nr2d INTEGER NOT NULL, nr3d INTEGER NOT NULL,"
     "  rotation INTEGER NOT NULL);",
+    // 15: network keyboard numbers of cameras (camera keys) and PZ walls
+    "CREATE TABLE netkb_cameras (keyno INTEGER PRIMARY KEY, stream INTEGER NOT NULL, camera INTEGER NOT NULL UNIQUE);"
+    "CREATE TABLE netkb_walls (keyno INTEGER PRIMARY KEY, wall INTEGER NOT NULL UNIQUE);",
 };
 
 // A statement prepared once on a connection and run again with new values.

@@ -1,12 +1,13 @@
 #include "keyboard_widget.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ui_keyboard_widget.h"
 
-KeyboardWidget::KeyboardWidget(QWidget* parent) : QWidget(parent)
+KeyboardWidget::KeyboardWidget(QWidget* parent) : QWidget(parent), ui(new Ui::KeyboardWidget)
 {
-    QVBoxLayout* layout = new QVBoxLayout(this);
-    QLabel* label = new QLabel(tr("Network Keyboard") + QLatin1Char('\n') + tr("not built yet"), this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+    ui->setupUi(this);
+}
+
+KeyboardWidget::~KeyboardWidget()
+{
+    delete ui;
 }

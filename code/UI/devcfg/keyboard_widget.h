@@ -1,11 +1,19 @@
 #pragma once
-// The network keyboard page. Not built yet: it shows its title and says so.
+// The network keyboard page: the camera numbers above, the PZ wall numbers below.
 
 #include <QWidget>
+
+namespace Ui {
+class KeyboardWidget;
+}
 
 class KeyboardWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit KeyboardWidget(QWidget* parent = nullptr);
+    ~KeyboardWidget() override;
+
+private:
+    Ui::KeyboardWidget* ui;
 };

@@ -1,0 +1,89 @@
+#include "camera_info_model_ex.h"
+
+#include "client_codes.h"
+#include "svc_manager.h"
+#include "table_view_ex.h"
+
+CameraInfoModelEx::CameraInfoModelEx(TableViewEx* view, QList<CNetKBCameraInfo>* records, QObject* parent)
+    : ModelEx(view, parent), m_records(records)
+{
+    m_headerLabels << QStringLiteral("\u221A") << tr("Keyboard No.") << tr("Name") << tr("Stream Type");
+    for (int type = 0; type < 3; ++type)
+        m_streamTexts.insert(type, StreamText(type));
+    connect(this, &ModelEx::changePos, this, &CameraInfoModelEx::OnChangePos, Qt::DirectConnection);
+}
+
+QString CameraInfoModelEx::StreamText(int streamType)
+{
+    switch (streamType) {
+    case 0: return tr("Main Stream");
+    case 1: return tr("Sub Stream");
+    case 2: return tr("Third Stream");
+    default: return QString();
+    }
+}
+
+int CameraInfoModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_records->size();
+}
+
+int CameraInfoModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant CameraInfoModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_records->size())
+        return QVariant();
+    const CNetKBCameraInfo& record = m_records->at(index.row());
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return m_checked.contains(record.nKeyNo) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case 1: return record.nKeyNo;
+        case 2: {
+            CCameraBean camera;
+            Svc()->GroupGetCamera(record.lCameraId, camera);
+            return QString::fromUtf8(camera.strName.c_str());
+        }
+        case 3: return m_streamTexts.value(record.nStreamType);
+        default: return QString();
+        }
+    }
+    return ModelEx::data(index, role);
+}
+
+bool CameraInfoModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid())
+        return false;
+    if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_records->size()) {
+        const int number = m_records->at(index.row()).nKeyNo;
+        if (value.toInt() == Qt::Unchecked)
+            m_checked.removeOne(number);
+        else if (value.toInt() == Qt::Checked)
+            m_checked.append(number);
+        emit dataChanged(index, index);
+    }
+    return true;
+}
+
+void CameraInfoModelEx::ToggleCheckAll()
+{
+    const bool differ = m_checked.size() != m_records->size();
+    m_checked.clear();
+    if (differ)
+        for (int row = 0; row < m_records->size(); ++row)
+            if (!m_view || !m_view->isRowHidden(row))
+                m_checked.append(m_records->at(row).nKeyNo);
+    RefreshModel();
+}
+
+void CameraInfoModelEx::OnChangePos(int first, int second)
+{
+    if (first < 0 || second < 0 || first >= m_records->size() || second >= m_records->size())
+        return;
+    m_records->swapItemsAt(first, second);
+}

@@ -1,0 +1,72 @@
+#include "keyboard_cam_modify_dlg.h"
+
+#include <QListView>
+
+#include "camera_info_model_ex.h"
+#include "client_codes.h"
+#include "keyboard_common.h"
+#include "svc_manager.h"
+#include "ui_keyboard_cam_modify_dlg.h"
+
+KeyboardCamModifyDlg::KeyboardCamModifyDlg(QWidget* parent) : DialogEx(parent), ui(new Ui::KeyboardCamModifyDlg)
+{
+    ui->setupUi(this);
+    ui->keyboardCode->SetNumberRange(99999999, 1);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Edit Item"));
+    ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    ui->btnOK->setObjectName(QStringLiteral("btnPublic"));
+    ui->camName->setObjectName(QStringLiteral("editPublic"));
+    ui->cbxStreamType->setView(new QListView(ui->cbxStreamType));
+}
+
+KeyboardCamModifyDlg::~KeyboardCamModifyDlg()
+{
+    delete ui;
+}
+
+void KeyboardCamModifyDlg::SetCameraInfo(const CNetKBCameraInfo& info, const QList<int>& numbers)
+{
+    ui->keyboardCode->setText(QString::number(info.nKeyNo));
+    m_cameraId = info.lCameraId;
+    CCameraBean camera;
+    Svc()->GroupGetCamera(info.lCameraId, camera);
+    ui->camName->setText(QString::fromUtf8(camera.strName.c_str()));
+    m_numbers = numbers;
+    m_initialNumber = info.nKeyNo;
+
+    int streams = 0;
+    Svc()->DevGetMaxStreamNum(Keyboard::DevicePart(info.lCameraId), streams);
+    ui->cbxStreamType->clear();
+    ui->cbxStreamType->addItem(CameraInfoModelEx::StreamText(0));
+    if (streams == 3 || streams == 2)
+        ui->cbxStreamType->addItem(CameraInfoModelEx::StreamText(1));
+    if (streams == 3)
+        ui->cbxStreamType->addItem(CameraInfoModelEx::StreamText(2));
+    if (info.nStreamType >= 0 && info.nStreamType < ui->cbxStreamType->count())
+        ui->cbxStreamType->setCurrentIndex(info.nStreamType);
+}
+
+void KeyboardCamModifyDlg::on_btnOK_clicked()
+{
+    if (ui->keyboardCode->text().isEmpty()) {
+        Keyboard::Notice(1, tr("Please enter a keyboard number."));
+        return;
+    }
+    const int number = ui->keyboardCode->text().toInt();
+    if (number != m_initialNumber && m_numbers.contains(number)) {
+        Keyboard::Notice(1, tr("The keyboard number already exists. Please try again."));
+        return;
+    }
+    CNetKBCameraInfo info;
+    info.nKeyNo = number;
+    info.nStreamType = ui->cbxStreamType->currentIndex();
+    info.lCameraId = m_cameraId;
+    emit sendCurrentCamInfo(info);
+    accept();
+}
+
+void KeyboardCamModifyDlg::on_btnCancel_clicked()
+{
+    close();
+}

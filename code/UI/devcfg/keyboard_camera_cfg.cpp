@@ -1,0 +1,173 @@
+#include "keyboard_camera_cfg.h"
+
+#include <QHeaderView>
+#include <QIcon>
+
+#include "camera_info_model_ex.h"
+#include "client_codes.h"
+#include "keyboard_cam_modify_dlg.h"
+#include "keyboard_common.h"
+#include "keyboard_device_dlg.h"
+#include "my_messag_box.h"
+#include "svc_manager.h"
+#include "ui_keyboard_camera_cfg.h"
+
+namespace {
+const long long kCameraKind = 2;
+}
+
+KeyboardCameraCfg::KeyboardCameraCfg(QWidget* parent) : QWidget(parent), ui(new Ui::KeyboardCameraCfg)
+{
+    ui->setupUi(this);
+    ui->oAddCameraInfo->SetIcons(QStringLiteral(":/pic/button/add_normal.png"), QString(), QString());
+    ui->oModifyCameraInfo->SetIcons(QStringLiteral(":/pic/button/edit_normal.png"), QString(), QString());
+    ui->oDelCameraInfo->SetIcons(QStringLiteral(":/pic/button/del_normal.png"), QString(), QString());
+
+    m_model = new CameraInfoModelEx(ui->cameraTableView, &m_records, this);
+    // Remembers the name column, so every refresh sorts by camera name.
+    m_model->sort(2, Qt::AscendingOrder);
+    Keyboard::SetupTable(ui->cameraTableView, m_model, {25, 100, 200, 150});
+
+    connect(ui->cameraTableView, &QAbstractItemView::entered, this, &KeyboardCameraCfg::mouseEnterCameraInfoView);
+    connect(ui->cameraTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &KeyboardCameraCfg::onCameraInfoViewHeaderClicked);
+    connect(ui->oCameraInfoSearch, &SearchEdit::input_changed, this, &KeyboardCameraCfg::onFilter);
+    connect(this, &KeyboardCameraCfg::sendRefresh, this, &KeyboardCameraCfg::refreshSlot, Qt::QueuedConnection);
+
+    ui->cameraTitle->setText(tr("Camera Relation"));
+    LoadCameraInfo();
+    Svc()->NetKBAttachDeviceUpdateEvent(this);
+}
+
+KeyboardCameraCfg::~KeyboardCameraCfg()
+{
+    Svc()->NetKBDetachDeviceUpdateEvent(this);
+    ui->cameraTableView->setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+    delete ui;
+}
+
+void KeyboardCameraCfg::Update(CEventBean& event)
+{
+    if (event.w3 == kCameraKind)
+        emit sendRefresh();
+}
+
+void KeyboardCameraCfg::LoadCameraInfo()
+{
+    std::list<CNetKBCameraInfo> entries;
+    const int rc = Svc()->NetKBGetCamera(entries);
+    if (rc != 0)
+        Keyboard::FailureNotice(rc);
+    else
+        for (const CNetKBCameraInfo& e : entries)
+            m_records.append(e);
+    m_model->RefreshModel();
+}
+
+void KeyboardCameraCfg::refreshSlot()
+{
+    m_records.clear();
+    LoadCameraInfo();
+}
+
+void KeyboardCameraCfg::on_oAddCameraInfo_clicked()
+{
+    Keyboard_Device_Dlg dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    m_records.clear();
+    std::list<CNetKBCameraInfo> entries;
+    Svc()->NetKBGetCamera(entries);
+    for (const CNetKBCameraInfo& e : entries)
+        m_records.append(e);
+    m_model->RefreshModel();
+}
+
+void KeyboardCameraCfg::on_oDelCameraInfo_clicked()
+{
+    QList<int>& checked = m_model->CheckedNumbers();
+    if (checked.isEmpty()) {
+        Keyboard::Notice(0, tr("Please select one or more items."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+        return;
+    QList<CNetKBCameraInfo> doomed;
+    for (int number : checked)
+        for (const CNetKBCameraInfo& e : m_records)
+            if (e.nKeyNo == number)
+                doomed.append(e);
+    for (const CNetKBCameraInfo& e : doomed) {
+        const int rc = Svc()->NetKBRemoveCamera(e.nKeyNo);
+        if (rc != 0) {
+            Keyboard::FailureNotice(rc);
+            break;
+        }
+        m_records.removeAll(e);
+    }
+    checked.clear();
+    m_model->RefreshModel();
+}
+
+void KeyboardCameraCfg::on_oModifyCameraInfo_clicked()
+{
+    QList<int>& checked = m_model->CheckedNumbers();
+    if (checked.size() != 1) {
+        Keyboard::Notice(1, tr("Please select an item."));
+        return;
+    }
+    KeyboardCamModifyDlg dlg(this);
+    connect(&dlg, &KeyboardCamModifyDlg::sendCurrentCamInfo, this, &KeyboardCameraCfg::modifyCameraIno);
+    const QList<CNetKBCameraInfo> records = m_records;
+    CNetKBCameraInfo current;
+    int row = -1;
+    QList<int> numbers;
+    for (int i = 0; i < records.size(); ++i) {
+        if (records[i].nKeyNo == checked.first()) {
+            current = records[i];
+            row = i;
+        }
+        numbers.append(records[i].nKeyNo);
+    }
+    dlg.SetCameraInfo(current, numbers);
+    if (dlg.exec() == QDialog::Accepted && row >= 0) {
+        // The library first: a refused number is not shown as stored.
+        const int rc = Svc()->NetKBModifyCamera(m_editInfo);
+        if (rc != 0) {
+            Keyboard::FailureNotice(rc);
+            refreshSlot();
+        } else if (row < m_records.size()) {
+            m_records[row] = m_editInfo;
+            m_model->RefreshModel();
+        }
+    }
+    m_model->CheckedNumbers().clear();
+}
+
+void KeyboardCameraCfg::mouseEnterCameraInfoView(QModelIndex index)
+{
+    m_model->SetHoverRow(index.row());
+}
+
+void KeyboardCameraCfg::onCameraInfoViewHeaderClicked(int column)
+{
+    if (column == 0)
+        m_model->ToggleCheckAll();
+}
+
+void KeyboardCameraCfg::onFilter(QString text)
+{
+    m_model->FilterRows(text);
+}
+
+void KeyboardCameraCfg::modifyCameraIno(CNetKBCameraInfo info)
+{
+    m_editInfo = info;
+}
+
+void KeyboardCameraCfg::on_cameraTableView_doubleClicked(QModelIndex /*index*/)
+{
+    on_oModifyCameraInfo_clicked();
+}

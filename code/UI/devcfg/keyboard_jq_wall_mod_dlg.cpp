@@ -1,0 +1,52 @@
+#include "keyboard_jq_wall_mod_dlg.h"
+
+#include "keyboard_common.h"
+#include "ui_keyboard_jq_wall_mod_dlg.h"
+
+KeyboardJQWallModDlg::KeyboardJQWallModDlg(QWidget* parent) : DialogEx(parent), ui(new Ui::KeyboardJQWallModDlg)
+{
+    ui->setupUi(this);
+    ui->keyboardCode->SetNumberRange(254, 1);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Edit Item"));
+    ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    ui->btnOK->setObjectName(QStringLiteral("btnPublic"));
+    ui->JQWallName->setObjectName(QStringLiteral("editPublic"));
+}
+
+KeyboardJQWallModDlg::~KeyboardJQWallModDlg()
+{
+    delete ui;
+}
+
+void KeyboardJQWallModDlg::SetWallInfo(const CNetKBJQWallInfo& info, const QList<int>& numbers)
+{
+    ui->keyboardCode->setText(QString::number(info.nKeyNo));
+    ui->JQWallName->setText(Keyboard::WallText(info.lWallId));
+    m_numbers = numbers;
+    m_wallId = info.lWallId;
+    m_initialNumber = info.nKeyNo;
+}
+
+void KeyboardJQWallModDlg::on_btnOK_clicked()
+{
+    if (ui->keyboardCode->text().isEmpty()) {
+        Keyboard::Notice(1, tr("Please input a keyboard number."));
+        return;
+    }
+    const int number = ui->keyboardCode->text().toInt();
+    if (number != m_initialNumber && m_numbers.contains(number)) {
+        Keyboard::Notice(1, tr("The keyboard number already exists. Please try again."));
+        return;
+    }
+    CNetKBJQWallInfo info;
+    info.lWallId = m_wallId;
+    info.nKeyNo = number;
+    emit sendCurrentWallInfo(info);
+    accept();
+}
+
+void KeyboardJQWallModDlg::on_btnCancel_clicked()
+{
+    close();
+}
