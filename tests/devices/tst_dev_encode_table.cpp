@@ -321,7 +321,7 @@ void TstDevEncodeTable::disabledIcons()
 void TstDevEncodeTable::longTable()
 {
     Table t(Rows(70));
-    t.view.resize(700, 300);
+    t.view.resize(1100, 300);
     t.view.scrollToBottom();
     t.view.viewport()->repaint();
     QSignalSpy restart(&t.view, &DecodeManagerViewEx::sigRestart);

@@ -61,7 +61,7 @@ void TstEmapEditingScreen::mapDialog()
     QVERIFY(WaitPainted(&dlg));
     const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_map_dialog"));
     QVERIFY(HasContent(shot));
-    QCOMPARE(MissingText(shot, &dlg, {"Building A", "Yellow"}), QString());
+    QCOMPARE(MissingText(shot, &dlg, {"Building A", QCoreApplication::translate("MapPointEdit", "Yellow")}), QString());
     QCOMPARE(FirstBlankButton(&dlg), QString());
     QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QCoreApplication::translate("MapPointEdit", "Yellow"));
     QCOMPARE(dlg.PicList()->GetCurrentPicId(), 2LL);
