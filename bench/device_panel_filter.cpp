@@ -3,10 +3,7 @@
 // tree is filtered, laid out and painted; the time of a full event rebuild (every
 // organisation, device and channel kind queried again, view state and filter kept); and
 // what a device status change, a device added and a device removed cost the GUI thread
-// with the filter typed (the longest turn of its event loop until the panel settled);
-// and the same for a full rebuild asked for as by a change that names no device (built
-// on a worker, swapped in on the GUI thread); the event rebuild above is that rebuild run
-// on the GUI thread, as it was before.
+// with the filter typed (the longest turn of its event loop until the panel settled).
 //   bench_device_panel_filter [rounds]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,7 +85,7 @@ int main(int argc, char** argv)
     }
 
     // Device events, each until the panel has settled: the longest event-loop turn.
-    auto longestTurnUntil = [](const std::function<void()>& change, const std::function<void()>& settle) {
+    auto longestTurn = [](const std::function<void()>& change) {
         QElapsedTimer clock;
         qint64 last = -1;
         qint64 worst = 0;
@@ -103,12 +100,9 @@ int main(int argc, char** argv)
         clock.start();
         tick.start(1);
         change();
-        settle();
+        QTest::qWait(900); // the panel refreshes 500 ms after a burst
         tick.stop();
         return qMax(0.0, worst / 1e6 - 1);
-    };
-    auto longestTurn = [&longestTurnUntil](const std::function<void()>& change) {
-        return longestTurnUntil(change, [] { QTest::qWait(900); }); // the panel refreshes 500 ms after a burst
     };
     QVector<double> statusTurns, addTurns, removeTurns;
     for (int i = 0; i < 10; ++i) {
@@ -117,20 +111,6 @@ int main(int argc, char** argv)
         addTurns.append(longestTurn(
             [i, &added] { added = SimControl::AddDevice(100 + i, QStringLiteral("Annex %1").arg(i), 50); }));
         removeTurns.append(longestTurn([&added] { SimControl::RemoveDevice(added); }));
-    }
-
-    // Full rebuilds, each from the request until the new tree is shown.
-    QVector<double> fullTurns, fullTimes;
-    for (int i = 0; i < 10; ++i) {
-        QElapsedTimer t;
-        t.start();
-        fullTurns.append(longestTurnUntil([&panel] { panel.RefreshTreeLater(); },
-            [&panel] {
-                QTest::qWait(550); // the refresh delay
-                if (!QTest::qWaitFor([&panel] { return !panel.IsRebuilding(); }, 60000))
-                    std::fprintf(stderr, "a rebuild did not finish\n");
-            }));
-        fullTimes.append(t.nsecsElapsed() / 1e6 - 500);
     }
 
     const Stats wall = Summarise(times);
@@ -150,10 +130,5 @@ int main(int argc, char** argv)
                 "    status change median %.1f ms, max %.1f ms; device added median %.1f ms, max %.1f ms;"
                 " device removed median %.1f ms, max %.1f ms\n",
         status.median, status.worst, add.median, add.worst, remove.median, remove.worst);
-    const Stats fullTurn = Summarise(fullTurns);
-    const Stats fullTime = Summarise(fullTimes);
-    std::printf("  full rebuild with a filter (10): longest GUI-thread turn median %.1f ms, max %.1f ms;"
-                " shown after median %.0f ms, max %.0f ms from the refresh\n",
-        fullTurn.median, fullTurn.worst, fullTime.median, fullTime.worst);
     return 0;
 }

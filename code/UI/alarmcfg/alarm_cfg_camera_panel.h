@@ -30,11 +30,7 @@ protected:
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
     bool FilterChannel(const CChannelBean& channel, QStringList& marks) override;
-    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
-    struct Snapshot : BuildState {
-        DevFilterFunc filter = nullptr;
-    };
     DevFilterFunc m_filter = nullptr;
 };

@@ -28,11 +28,7 @@ protected slots:
 protected:
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override;
-    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
-    struct Snapshot : BuildState {
-        DevFilterFunc filter = nullptr;
-    };
     DevFilterFunc m_filter = nullptr;
 };

@@ -23,11 +23,7 @@ protected:
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
-    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
-    struct Snapshot : BuildState {
-        unsigned int chnMask = 0;
-    };
     int m_nChnMask = 0;
 };

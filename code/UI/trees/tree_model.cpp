@@ -1,7 +1,6 @@
 #include "tree_model.h"
 
 #include <QScrollBar>
-#include <QThreadPool>
 #include <algorithm>
 #include <map>
 
@@ -181,89 +180,20 @@ TreeItem* TreeModel::AddItem(TreeItem* item, TreeItem* parent)
 {
     if (!item)
         return nullptr;
-    TreeItem* node = NewNode(*item, parent ? parent : m_root);
+    TreeItem* parentItem = parent ? parent : m_root;
+    TreeItem* node = new TreeItem(parentItem);
+    node->SetBean(item->bean);
+    node->buttons = item->buttons;
+    node->buttonHoverIcons = item->buttonHoverIcons;
+    node->icon = item->icon;
+    node->marks = item->marks;
+    node->highlight = item->highlight;
+    parentItem->AppendChild(node);
     if (m_detached)
         return node;
     m_foldedNames.insert(node, FoldedName{node->bean.name, node->bean.name.toCaseFolded()});
     MatchSavedState(node);
     return node;
-}
-
-TreeItem* TreeModel::NewNode(const TreeItem& item, TreeItem* parent)
-{
-    TreeItem* node = new TreeItem(parent);
-    node->SetBean(item.bean);
-    node->buttons = item.buttons;
-    node->buttonHoverIcons = item.buttonHoverIcons;
-    node->icon = item.icon;
-    node->marks = item.marks;
-    node->highlight = item.highlight;
-    parent->AppendChild(node);
-    return node;
-}
-
-void TreeModel::IndexTree(TreeItem* holder, FoldedNames& folded, NodeIndex& keys)
-{
-    for (TreeItem* child : qAsConst(holder->children)) {
-        folded.insert(child, FoldedName{child->bean.name, child->bean.name.toCaseFolded()});
-        keys.insert(MakeNodeKey(child), child);
-        IndexTree(child, folded, keys);
-    }
-}
-
-void TreeModel::AdoptTree(TreeItem* holder, FoldedNames folded, const NodeIndex& keys, const QString& filter)
-{
-    if (m_root->HasChildren()) {
-        m_hScrollValue = 0;
-        m_vScrollValue = 0;
-        SaveViewState();
-    }
-    // One reset, no row removal first: the view drops its rows and hidden marks at once.
-    beginResetModel();
-    const QList<TreeItem*> old = m_root->children;
-    m_root->children = holder->children;
-    holder->children.clear();
-    m_checkedIndexes.clear();
-    m_checkedNodes.clear();
-    m_restoreCurrent = nullptr;
-    m_recheckItems.clear();
-    m_expandItems.clear();
-    m_foldedNames = std::move(folded);
-    for (TreeItem* node : qAsConst(m_root->children))
-        node->parent = m_root;
-    if (m_checkable) {
-        // Checks pass from a parent to its children in tree order.
-        QList<TreeItem*> all;
-        GetAllChildren(m_root, all);
-        for (TreeItem* node : qAsConst(all))
-            MatchSavedState(node);
-    } else {
-        // The root and the holder give their children the same keys.
-        for (const NodeKey& key : qAsConst(m_expandedKeys)) {
-            for (auto it = keys.constFind(key); it != keys.constEnd() && it.key() == key; ++it)
-                m_expandItems.append(it.value());
-        }
-        m_restoreCurrent = keys.value(m_currentKey, nullptr);
-    }
-    endResetModel();
-    PurgeRemoved();
-    // The old nodes go on a pool thread; nothing refers to them any more.
-    if (!old.isEmpty())
-        QThreadPool::globalInstance()->start([old] { qDeleteAll(old); });
-    if (m_checkable) {
-        const QList<TreeItem*> items = m_recheckItems;
-        for (TreeItem* node : items)
-            SetCheckState(FindIndexOfItem(node), Qt::Checked);
-    }
-    if (m_restoreCurrent && m_view)
-        m_view->setCurrentIndex(FindIndexOfItem(m_restoreCurrent));
-    if (!filter.isEmpty()) {
-        // No row is hidden after the reset: only hiding needs the view.
-        m_rowsAllShown = true;
-        SetFilter(filter);
-        m_rowsAllShown = false;
-    }
-    RestoreExpansion(true);
 }
 
 void TreeModel::RemoveItem(TreeItem* item, TreeItem* parent)
@@ -300,8 +230,19 @@ void TreeModel::ClearTree(bool keepState)
         return;
     m_hScrollValue = 0;
     m_vScrollValue = 0;
-    if (keepState)
-        SaveViewState();
+    if (keepState) {
+        if (m_checkable) {
+            SetFilter(QString());
+            SaveCheckedKeys();
+        }
+        m_currentKey = MakeNodeKey(GetCurrentItem());
+        SaveExpandedKeys();
+        if (m_view) {
+            m_vScrollValue = m_view->verticalScrollBar()->value();
+            if (m_hScroll)
+                m_hScrollValue = m_view->horizontalScrollBar()->value();
+        }
+    }
     beginRemoveRows(QModelIndex(), 0, m_root->ChildCount() - 1);
     const QList<TreeItem*> top = m_root->children;
     m_root->children.clear();
@@ -350,21 +291,6 @@ void TreeModel::RestoreExpansion(bool restore)
         if (!restore)
             m_view->doItemsLayout();
         m_view->horizontalScrollBar()->setValue(m_hScrollValue);
-    }
-}
-
-void TreeModel::SaveViewState()
-{
-    if (m_checkable) {
-        SetFilter(QString());
-        SaveCheckedKeys();
-    }
-    m_currentKey = MakeNodeKey(GetCurrentItem());
-    SaveExpandedKeys();
-    if (m_view) {
-        m_vScrollValue = m_view->verticalScrollBar()->value();
-        if (m_hScroll)
-            m_hScrollValue = m_view->horizontalScrollBar()->value();
     }
 }
 
@@ -478,7 +404,7 @@ bool TreeModel::IsHidden(int row, const QModelIndex& parent) const
 void TreeModel::SetRowShown(int row, const QModelIndex& parent, bool shown)
 {
     // Setting a row's state again is as cheap as asking for it first.
-    if (m_view && !(shown && m_rowsAllShown))
+    if (m_view)
         m_view->setRowHidden(row, parent, !shown);
 }
 

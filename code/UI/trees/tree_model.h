@@ -8,7 +8,6 @@
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
-#include <QMultiHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSet>
@@ -70,25 +69,9 @@ public:
     void BeginResetTree(bool keepState);
     // Copies the builder's item into a new node appended under parent (the root when null).
     TreeItem* AddItem(TreeItem* item, TreeItem* parent = nullptr);
-    // The same for a tree outside any model; any thread.
-    static TreeItem* NewNode(const TreeItem& item, TreeItem* parent);
     // Deletes the item with its subtree from parent's children (the root's when null).
     void RemoveItem(TreeItem* item, TreeItem* parent = nullptr);
     void EndResetTree(bool sort, bool restoreState);
-    // Case-folded names for the filter, kept per node.
-    struct FoldedName {
-        QString source;
-        QString folded;
-    };
-    using FoldedNames = QHash<const TreeItem*, FoldedName>;
-    using NodeIndex = QMultiHash<NodeKey, TreeItem*>;
-    // The folded names and the keys of every node below holder; any thread.
-    static void IndexTree(TreeItem* holder, FoldedNames& folded, NodeIndex& keys);
-    // A rebuild with the children of holder (a tree built by NewNode, indexed by
-    // IndexTree) taken over as the new top level in one reset, then filtered by filter:
-    // checks, the current node, expansion and scrolling kept as through
-    // BeginResetTree(true), EndResetTree(false, true) and SetFilter.
-    void AdoptTree(TreeItem* holder, FoldedNames folded, const NodeIndex& keys, const QString& filter);
     // While on, AddItem builds nodes under a holder node (not in the model) for
     // MergeNodes, without matching them against the state saved by the last rebuild.
     void SetDetachedBuild(bool on) { m_detached = on; }
@@ -172,8 +155,6 @@ private:
     void RemoveChecked(const QModelIndex& index);
     void SaveCheckedKeys();
     void SaveExpandedKeys();
-    // Before a rebuild that keeps the view state: checks, current node, expansion, scrolling.
-    void SaveViewState();
     void MatchSavedState(TreeItem* node);
     void ForgetNodes(TreeItem* node);
     void PurgeRemoved();
@@ -186,7 +167,6 @@ private:
     bool m_hScroll;
     bool m_checkable;
     bool m_detached = false;
-    bool m_rowsAllShown = false; // while filtering a tree just reset
     QPointer<QTreeView> m_view;
     TreeItem* m_root;
     ParentDelegate* m_delegate = nullptr;
@@ -206,5 +186,9 @@ private:
     QSet<const TreeItem*> m_checkedNodes;
     QSet<NodeKey> m_expandedKeySet;
     QSet<NodeKey> m_checkedKeySet;
-    FoldedNames m_foldedNames;
+    struct FoldedName {
+        QString source;
+        QString folded;
+    };
+    QHash<const TreeItem*, FoldedName> m_foldedNames;
 };

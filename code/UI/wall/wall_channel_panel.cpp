@@ -58,16 +58,9 @@ bool WallChannelPanel::FilterChannel(const CChannelBean& channel, QStringList& /
 bool WallChannelPanel::DecorateChannel(
     const CChannelBean& channel, QList<TreeItemButton>& buttons, QStringList& hoverIcons)
 {
-    if (State<Snapshot>().showColFlag)
+    if (m_bShowColFlag)
         AddFavouriteStar(channel, buttons, hoverIcons);
     return true;
-}
-
-std::shared_ptr<const DevicePanel::BuildState> WallChannelPanel::SnapshotState() const
-{
-    auto state = std::make_shared<Snapshot>();
-    state->showColFlag = m_bShowColFlag;
-    return state;
 }
 
 void WallChannelPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
