@@ -126,7 +126,7 @@ void TstAlarmLatestScreens::linkPanel()
     QVERIFY(WaitPainted(&panel));
     QImage shot = ShootScreen(&panel, kDir, QStringLiteral("alarm_link_pictures"));
     QVERIFY(HasContent(shot));
-    QCOMPARE(MissingText(shot, &panel, {"Total 4 image(s)"}), QString());
+    QCOMPARE(MissingText(shot, &panel, {QCoreApplication::translate("AlarmRecordLinkPicture", "Total %1 image(s)").arg(4)}), QString());
     for (int i = 0; i < 3; ++i)
         QVERIFY(ShotShowsWidget(shot, &panel, view->Cell(i)));
 

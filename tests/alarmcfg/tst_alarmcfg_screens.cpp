@@ -81,7 +81,7 @@ void TstAlarmCfgScreens::shots_data()
     QTest::newRow("basic info step") << "alarm_plan_basic_info"
                     << "Name";
     QTest::newRow("live view panel") << "alarm_plan_link_live"
-                    << "30 Second(s)";
+                    << QCoreApplication::translate("AlarmConfigLinkLive", "%1 Second(s)").arg(30);
     QTest::newRow("goto preset panel") << "alarm_plan_link_preset"
                     << "2";
     QTest::newRow("alarm output panel") << "alarm_plan_link_switch"
