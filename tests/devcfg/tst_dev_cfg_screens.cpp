@@ -95,6 +95,7 @@ void TstDevCfgScreens::imageTabFromDevicePage()
 
     bool shown = false;
     int frames = 0;
+    QImage shot;
     OnNextDialog([&](QDialog* dlg) {
         auto* cfg = qobject_cast<CDevEncodeCfg*>(dlg);
         if (!cfg)
@@ -107,7 +108,7 @@ void TstDevCfgScreens::imageTabFromDevicePage()
         frames = int(SimControl::RenderedFrames(wnd));
         QTest::qWait(200);
         const QString name = language.isEmpty() ? QStringLiteral("dev_cfg_image") : "dev_cfg_image_" + language;
-        ShootScreen(cfg, QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
+        shot = ShootScreen(cfg, QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
         cfg->findChild<QPushButton*>("FrameClose")->click();
     });
     // The configuration icon of the recorder's row.
@@ -118,8 +119,6 @@ void TstDevCfgScreens::imageTabFromDevicePage()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(shown);
     QVERIFY2(frames > 2, qPrintable(QString::number(frames)));
-    const QString name = language.isEmpty() ? QStringLiteral("dev_cfg_image") : "dev_cfg_image_" + language;
-    QImage shot(QStringLiteral(HALVERN_SCREENSHOT_DIR) + "/" + name + ".png");
     QVERIFY(HasContent(shot));
     if (!language.isEmpty())
         QCoreApplication::removeTranslator(&translator);
