@@ -22,6 +22,7 @@
 #include "alarmcfg_fixture.h"
 #include "copy_alarm_cfg_dlg.h"
 #include "screen_shot.h"
+#include "search_edit.h"
 #include "shot_checks.h"
 #include "sound_text_edit.h"
 
@@ -61,7 +62,7 @@ void TstAlarmCfgScreens::shots_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text"); // a text the shot shows
     QTest::newRow("camera tree") << "alarmcfg_camera_tree"
-                    << "NVR-A-CH01";
+                    << "Cloud-NVR-CH01";
     QTest::newRow("device tree") << "alarmcfg_device_tree"
                     << "NVR-A";
     QTest::newRow("alarm input") << "alarmcfg_alarm_input"
@@ -101,7 +102,12 @@ void TstAlarmCfgScreens::shots()
         panel->resize(280, 460);
         // The cloud cameras with their marks, once the tree the show brings is built.
         afterShow = [panel] {
-            Model(panel)->SetFilter(QStringLiteral("Cloud"));
+            QTRY_VERIFY_WITH_TIMEOUT(IndexOf(panel, MakeChnId(9, 1), TREE_NODE_CHN_VIDEO).isValid(), kServiceWaitMs);
+            // Typed as the operator types it, so that a later rebuild keeps it.
+            SearchEditBox* box = panel->findChild<SearchEditBox*>();
+            QFocusEvent in(QEvent::FocusIn);
+            QApplication::sendEvent(box, &in);
+            QTest::keyClicks(box, QStringLiteral("Cloud"));
             View(panel)->expandAll();
             View(panel)->setCurrentIndex(IndexOf(panel, MakeChnId(9, 1), TREE_NODE_CHN_VIDEO));
         };

@@ -505,6 +505,31 @@ Q_COREAPP_STARTUP_FUNCTION(LoadTestLanguage)
 
 QString ShotLanguage() { return qEnvironmentVariable("HALVERN_TEST_LANG"); }
 
+namespace {
+
+bool OneColour(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
+
+bool WindowsDrawn(const QImage& image, const QRect& area)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->width() < 8 || top->height() < 8)
+            continue;
+        const QRect inside = QRect(top->mapToGlobal(QPoint(0, 0)), top->size()).intersected(area);
+        if (inside.width() >= 8 && inside.height() >= 8 && OneColour(image.copy(inside.translated(-area.topLeft()))))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QStringList CutTexts(QWidget* widget)
 {
     Checker checker;
@@ -520,8 +545,19 @@ QImage ShootScreen(QWidget* widget, const QString& folder, const QString& name, 
     QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     if (extra.isValid())
         area = area.united(extra);
-    const QImage image
-        = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    // A loaded X server may not yet show what was flushed to it: grab again until every
+    // shown window in the area has more than one colour on screen.
+    QImage image;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (!image.isNull()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QGuiApplication::sync();
+        }
+        image = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    } while (QGuiApplication::platformName() == QLatin1String("xcb") && !WindowsDrawn(image, area)
+        && clock.elapsed() < 5000);
     QDir().mkpath(folder);
     const QString file = ShotLanguage().isEmpty() ? name : name + QLatin1Char('_') + ShotLanguage().toLower();
     image.save(QDir(folder).filePath(file + QStringLiteral(".png")));
