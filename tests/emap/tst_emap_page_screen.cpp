@@ -84,6 +84,8 @@ void TstEmapPageScreen::review()
     QVERIFY(QTest::qWaitForWindowExposed(alarmDlg));
     QTRY_VERIFY_WITH_TIMEOUT(!blinking->DotShown(), kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(blinking->DotShown(), kServiceWaitMs);
+    // The list is filled on the window's first refresh tick.
+    QTRY_VERIFY_WITH_TIMEOUT(!alarmDlg->Text().trimmed().isEmpty(), kServiceWaitMs);
     QVERIFY(WaitPainted(alarmDlg));
     const QRect extra = wdt->frameGeometry().united(alarmDlg->frameGeometry());
     const QImage shot = ShootScreen(&page, Dir(), QStringLiteral("emap_page_review"), extra);
