@@ -1938,6 +1938,50 @@
         <source>Configuration Failed.</source>
         <translation>配置失败。</translation>
     </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>IBP</source>
+        <translation>IBP</translation>
+    </message>
+    <message>
+        <source>IBBP</source>
+        <translation>IBBP</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Basic Mode</source>
+        <translation>基础模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation>定码率</translation>
+    </message>
+    <message>
+        <source>VBR</source>
+        <translation>变码率</translation>
+    </message>
+    <message>
+        <source>This operation will also disable the third stream. Continue?</source>
+        <translation>此操作将同时关闭第三码流，是否继续？</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
