@@ -268,6 +268,7 @@ private slots:
     void fill_data();
     void fill();
     void limitsLiveWithTheDialog();
+    void nextChannelStartsClean();
     void formatRule_data();
     void formatRule();
     void ucodeAndBitrateType_data();
@@ -432,6 +433,8 @@ void TstEncodeTab::eachChangeRunsOnce()
     QCOMPARE(main.width, 1920u);
     QCOMPARE(main.bitRate, 2048u);
     QCOMPARE(main.bitRateType, 0u);
+    // The recorder's sub group has no check box: its stream stays on.
+    QCOMPARE(StreamsOf(Chn(kNvrA, 2)).streams[1].enabled, 1u);
 }
 
 void TstEncodeTab::fill_data()
@@ -540,6 +543,47 @@ void TstEncodeTab::limitsLiveWithTheDialog()
     Select(Combo(&dlg, kFormat[0]), "H.264");
     QCOMPARE(Items(rates), Rates(30));
     QCOMPARE(rates->currentText(), QStringLiteral("30"));
+}
+
+// What one channel's edits disabled or hid is not carried to the next channel: an MJPEG
+// choice, a sub stream off that disabled the third group.
+void TstEncodeTab::nextChannelStartsClean()
+{
+    const CHN_ID first = Chn(kNvrA, 1);
+    const CHN_ID second = Chn(kNvrA, 2);
+    tagVideoCapabilityInfo cap = CapOf(first);
+    cap.formatCount = 3;
+    cap.formats[2] = 0;
+    QVERIFY(SimControl::SetChannelConfig(first, cap));
+    tagVideoStreamInfoList list = StreamsOf(first);
+    list.streams[1].enabled = 0;
+    QVERIFY(SimControl::SetChannelConfig(first, list));
+    // The second channel: three streams, all on.
+    cap = CapOf(second);
+    cap.streamCaps[2] = cap.streamCaps[1];
+    cap.streamCaps[2].streamType = 2;
+    cap.streamCapCount = 3;
+    QVERIFY(SimControl::SetChannelConfig(second, cap));
+    list = StreamsOf(second);
+    list.streams[2] = list.streams[1];
+    list.streams[2].streamType = 2;
+    list.streamCount = 3;
+    QVERIFY(SimControl::SetChannelConfig(second, list));
+
+    CDevEncodeCfg dlg;
+    OpenEncoding(dlg, kNvrA);
+    QGroupBox* third = Child<QGroupBox>(&dlg, "oThirdGroup");
+    QVERIFY(!third->isEnabled());
+    Select(Combo(&dlg, kFormat[0]), "MJPEG");
+    QVERIFY(!Child<QWidget>(&dlg, kBitRate[0])->isEnabled());
+    Combo(&dlg, "oNvrChanlistcombo")->setCurrentIndex(1);
+    Tabs(&dlg)->setCurrentIndex(1);
+    QCOMPARE(Combo(&dlg, kFormat[0])->currentText(), QStringLiteral("H.264"));
+    for (const char* const* names : {kBitRate, kMode, kIFrame, kUcode, kSmoothing})
+        QVERIFY2(Child<QWidget>(&dlg, names[0])->isEnabled(), names[0]);
+    QVERIFY(!third->isHidden());
+    QVERIFY(third->isEnabled() && third->isChecked());
+    QCOMPARE(Child<QGroupBox>(&dlg, "oSubGroup")->maximumHeight(), kLifted);
 }
 
 void TstEncodeTab::formatRule_data()
