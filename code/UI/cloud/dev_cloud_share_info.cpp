@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QListView>
+#include <QPushButton>
 
 #include "custom_edit.h"
 #include "pop_info.h"
@@ -24,6 +25,11 @@ void ShareFailure(const QString& text)
 DevCloudShareInfo::DevCloudShareInfo(QWidget* parent) : DialogEx(parent), ui(new Ui::DevCloudShareInfo)
 {
     ui->setupUi(this);
+    // The date edit's calendar has a "btnOk" of its own, which the form's connection by
+    // name may have taken instead of this one: OK is connected here, once.
+    for (QPushButton* button : findChildren<QPushButton*>(QStringLiteral("btnOk")))
+        disconnect(button, &QPushButton::clicked, this, nullptr);
+    connect(ui->btnOk, &QPushButton::clicked, this, &DevCloudShareInfo::on_btnOk_clicked);
     ui->oNameEdit->setEnabled(false);
     ui->oSharedToEdit->SetEditType(CUSTOM_EDIT_TEXT, kShareUserMax, 1);
     ui->oDesc->SetTextLength(kShareDescMax, 0);
