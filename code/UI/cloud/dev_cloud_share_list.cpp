@@ -23,8 +23,10 @@ DevCloudShareList::DevCloudShareList(QWidget* parent) : DialogEx(parent), ui(new
     ui->tableWidget->setColumnCount(kShareListColumns);
     ui->tableWidget->setHorizontalHeaderLabels({tr("Device Name"), tr("Share To"), tr("User Permissions"),
         tr("Valid Until"), tr("Description"), tr("Operation")});
+    // A header is never cut: a column is widened to its header's text where it needs it.
     for (int column = 0; column < kCancelColumn; ++column)
-        ui->tableWidget->setColumnWidth(column, kShareListWidths[column]);
+        ui->tableWidget->setColumnWidth(column,
+            qMax(kShareListWidths[column], ui->tableWidget->horizontalHeader()->sectionSizeHint(column)));
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     ui->tableWidget->setMouseTracking(true);
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -52,8 +54,11 @@ void DevCloudShareList::RefreshList()
             QString::fromUtf8(share.shareUser.c_str()), QString::fromUtf8(share.rights.c_str()),
             QString::fromUtf8(CCommonUtil::GetLocalTimeString(share.validUntil).c_str()),
             QString::fromUtf8(share.description.c_str())};
-        for (int column = 0; column < kCancelColumn; ++column)
-            ui->tableWidget->setItem(row, column, new QTableWidgetItem(texts[column]));
+        for (int column = 0; column < kCancelColumn; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setToolTip(texts[column]); // the whole text where the column cuts it
+            ui->tableWidget->setItem(row, column, item);
+        }
         QTableWidgetItem* cancel = new QTableWidgetItem(tr("Cancel Sharing"));
         cancel->setForeground(QColor(0x33, 0x66, 0xCC));
         ui->tableWidget->setItem(row, kCancelColumn, cancel);
