@@ -161,12 +161,15 @@ void TstCloudDialogs::infoChecks_data()
     const QString empty = QStringLiteral("The device name cannot be empty.");
     const QString tooLong = QStringLiteral("The device name too long.");
     const QString noCode = QStringLiteral("Please enter the register code.");
-    QTest::newRow("empty name before empty code") << "" << "" << empty;
+    QTest::newRow("empty name before empty code") << ""
+                                                  << "" << empty;
     QTest::newRow("64 characters") << QString(64, 'n') << "RC" << tooLong;
     QTest::newRow("64 characters, no code") << QString(64, 'n') << "" << tooLong;
-    QTest::newRow("no code") << "Porch" << "" << noCode;
+    QTest::newRow("no code") << "Porch"
+                             << "" << noCode;
     QTest::newRow("63 characters") << QString(63, 'n') << "RC" << QString();
-    QTest::newRow("spaces, any code") << "   " << "!@# long register code of 40+ characters ..." << QString();
+    QTest::newRow("spaces, any code") << "   "
+                                      << "!@# long register code of 40+ characters ..." << QString();
 }
 
 void TstCloudDialogs::infoChecks()
@@ -342,8 +345,8 @@ void TstCloudDialogs::shareChecks()
     QTest::mouseClick(ok, Qt::LeftButton);
     m_notices->Settle(4);
     const QString expiry = QStringLiteral("The time when the sharing expires cannot be earlier than the current time.");
-    QCOMPARE(m_notices->texts, (QStringList{"Please enter the username to share with.",
-                                   "Please select the user rights.", expiry, expiry}));
+    QCOMPARE(m_notices->texts,
+        (QStringList{"Please enter the username to share with.", "Please select the user rights.", expiry, expiry}));
     QVERIFY(CallsOf("MyCloudShareDevice").isEmpty());
     QVERIFY(dlg.isVisible());
 
@@ -416,8 +419,8 @@ void TstCloudDialogs::shareList()
     QStringList headers;
     for (int c = 0; c < table->columnCount(); ++c)
         headers << table->horizontalHeaderItem(c)->text();
-    QCOMPARE(headers, (QStringList{"Device Name", "Share To", "User Permissions", "Valid Until", "Description",
-                          "Operation"}));
+    QCOMPARE(headers,
+        (QStringList{"Device Name", "Share To", "User Permissions", "Valid Until", "Description", "Operation"}));
     std::list<CShareDevInfo> shares;
     QCOMPARE(Svc()->MyCloudGetShareList(shares), 0);
     QCOMPARE(table->rowCount(), 2);
@@ -426,7 +429,8 @@ void TstCloudDialogs::shareList()
         QCOMPARE(table->item(row, 0)->text(), QString::fromStdString(share.deviceName));
         QCOMPARE(table->item(row, 1)->text(), QString::fromStdString(share.shareUser));
         QCOMPARE(table->item(row, 2)->text(), QString::fromStdString(share.rights));
-        QCOMPARE(table->item(row, 3)->text(), QString::fromStdString(CCommonUtil::GetLocalTimeString(share.validUntil)));
+        QCOMPARE(
+            table->item(row, 3)->text(), QString::fromStdString(CCommonUtil::GetLocalTimeString(share.validUntil)));
         QCOMPARE(table->item(row, 4)->text(), QString::fromStdString(share.description));
         QCOMPARE(table->item(row, 5)->text(), QStringLiteral("Cancel Sharing"));
         QCOMPARE(table->item(row, 5)->foreground().color(), QColor(0x33, 0x66, 0xCC));

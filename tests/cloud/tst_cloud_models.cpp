@@ -127,8 +127,9 @@ void TstCloudModels::ownManagedColumns()
     CloudDevModelEx model(&view, &rows);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     view.setModel(&model);
-    QCOMPARE(Headers(&model), (QStringList{"√", "Cloud Name", "Local Name", "Model", "Device Configuration",
-                                  "IP Address", "Status", "Operation"}));
+    QCOMPARE(Headers(&model),
+        (QStringList{
+            "√", "Cloud Name", "Local Name", "Model", "Device Configuration", "IP Address", "Status", "Operation"}));
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("Cloud-Cam"));
     QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("Gate Camera"));
@@ -150,8 +151,9 @@ void TstCloudModels::sharedManagedColumns()
     CloudShareDevModelEx model(&view, &rows);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     view.setModel(&model);
-    QCOMPARE(Headers(&model), (QStringList{"√", "Device Name", "Model", "Device Configuration", "IP Address", "Status",
-                                  "Owner", "Valid Until", "Operation"}));
+    QCOMPARE(Headers(&model),
+        (QStringList{"√", "Device Name", "Model", "Device Configuration", "IP Address", "Status", "Owner",
+            "Valid Until", "Operation"}));
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("Shared-Warehouse"));
     QCOMPARE(model.index(0, 4).data().toString(), QStringLiteral("10.9.0.34"));
@@ -171,8 +173,8 @@ void TstCloudModels::managementColumns()
     CloudDevManageModelEx ownModel(&ownView, &own);
     QAbstractItemModelTester ownTester(&ownModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
     ownView.setModel(&ownModel);
-    QCOMPARE(Headers(&ownModel),
-        (QStringList{"√", "Added", "Cloud Name", "Local Name", "Model", "IP Address", "Status"}));
+    QCOMPARE(
+        Headers(&ownModel), (QStringList{"√", "Added", "Cloud Name", "Local Name", "Model", "IP Address", "Status"}));
     QCOMPARE(ownModel.rowCount(), 6);
     QStringList added, status;
     for (int r = 0; r < ownModel.rowCount(); ++r) {
@@ -208,9 +210,12 @@ void TstCloudModels::statusTexts_data()
     QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("shared");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("0") << 0 << "Online" << "Online" << kWhite;
-    QTest::newRow("2014") << 2014 << "Online(server mode)" << "Online(server mode)" << kWhite;
-    QTest::newRow("5095") << 5095 << "Online(bind alarm fail)" << "Online(bind alarm fail)" << kWhite;
+    QTest::newRow("0") << 0 << "Online"
+                       << "Online" << kWhite;
+    QTest::newRow("2014") << 2014 << "Online(server mode)"
+                          << "Online(server mode)" << kWhite;
+    QTest::newRow("5095") << 5095 << "Online(bind alarm fail)"
+                          << "Online(bind alarm fail)" << kWhite;
     QTest::newRow("4") << 4 << Offline(5023) << Offline(4) << kGrey;
     QTest::newRow("2005") << 2005 << Offline(2005) << Offline(2005) << kGrey;
     QTest::newRow("unknown") << 77777 << Offline(77777) << Offline(77777) << kGrey;
@@ -397,7 +402,8 @@ void TstCloudModels::managementDelegates()
     model.setData(model.index(0, 0), QStringLiteral("x"));
     CloudManageDelegate own;
     CloudShareManageDelegate shared;
-    for (QStyledItemDelegate* delegate : {static_cast<QStyledItemDelegate*>(&own), static_cast<QStyledItemDelegate*>(&shared)}) {
+    for (QStyledItemDelegate* delegate :
+        {static_cast<QStyledItemDelegate*>(&own), static_cast<QStyledItemDelegate*>(&shared)}) {
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, 80, 30);
         QImage image(80, 40, QImage::Format_ARGB32);

@@ -4,10 +4,10 @@
 // operations, an empty answer, and an own list of more than 64 rows.
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -165,7 +165,8 @@ void TstCloudPages::titles()
 {
     QVERIFY(AddOwn("Porch") > 0);
     DevCloudMine mine;
-    QAbstractItemModelTester tester(ModelOf<CloudDevModelEx>(&mine), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(
+        ModelOf<CloudDevModelEx>(&mine), QAbstractItemModelTester::FailureReportingMode::QtTest);
     mine.RefreshList();
     QCOMPARE(Title(&mine), QStringLiteral("My Cloud Device(3)"));
     mine.UpdateList(CloudList(DEV_CLOUD_MINE_MANAGED), false);
@@ -379,8 +380,7 @@ void TstCloudPages::rowIconsReachTheirOperations()
     QCOMPARE(mine.calls.size(), 1);
     QCOMPARE(model->checkedIds, (QList<long long>{9}));
     // Between two icons nothing runs.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-        IconPoint(view, 0, 7, icon) + QPoint(16, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, IconPoint(view, 0, 7, icon) + QPoint(16, 0));
     QCOMPARE(mine.calls.value(operation), 1);
 
     CountingShare share;
@@ -433,9 +433,8 @@ void TstCloudPages::moreThan64Rows()
     view->viewport()->repaint();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, restart);
     QCOMPARE(mine.calls.value("restart"), 1);
-    const long long lastId = ModelOf<CloudDevModelEx>(&mine)->index(64, 0).data(Qt::CheckStateRole).toInt()
-        ? mine.ticked.value(0)
-        : -1;
+    const long long lastId
+        = ModelOf<CloudDevModelEx>(&mine)->index(64, 0).data(Qt::CheckStateRole).toInt() ? mine.ticked.value(0) : -1;
     QCOMPARE(mine.ticked.size(), 1);
     QCOMPARE(lastId, CloudList(DEV_CLOUD_MINE_MANAGED).back().lId);
 }

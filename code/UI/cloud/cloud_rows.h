@@ -3,9 +3,9 @@
 // and the status-only filter of the management lists. GUI thread only.
 
 #include <QColor>
-#include <functional>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "svc_devices.h"
 

@@ -11,8 +11,18 @@ class CloudShareDevModelEx : public ModelEx
 {
     Q_OBJECT
 public:
-    enum Column { ColCheck, ColName, ColModel, ColConfig, ColIp, ColStatus, ColOwner, ColValidUntil, ColOperation,
-        ColCount };
+    enum Column {
+        ColCheck,
+        ColName,
+        ColModel,
+        ColConfig,
+        ColIp,
+        ColStatus,
+        ColOwner,
+        ColValidUntil,
+        ColOperation,
+        ColCount
+    };
 
     CloudShareDevModelEx(TableViewEx* view, QList<CloudShareRow*>* rows, QObject* parent = nullptr);
 

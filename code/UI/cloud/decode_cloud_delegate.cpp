@@ -36,6 +36,6 @@ void DecodeCloudDelegate::PaintOperationCell(const NoFocusDelegate* base, Decode
     view->SetOperationRect(option.rect, index);
     const int top = option.rect.top() + (option.rect.height() - kCloudIconSize) / 2;
     for (int button = 0; button < DecodeManagerViewEx::BtnCount; ++button)
-        painter->drawPixmap(option.rect.left() + button * kCloudIconStep, top,
-            QPixmap(view->GetOperationIcon(index.row(), button)));
+        painter->drawPixmap(
+            option.rect.left() + button * kCloudIconStep, top, QPixmap(view->GetOperationIcon(index.row(), button)));
 }

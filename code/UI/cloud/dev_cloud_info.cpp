@@ -76,9 +76,9 @@ void DevCloudInfo::on_oAddOk_clicked()
     m_device.strName = name.toUtf8().toStdString();
     m_device.strRegisterCode = ui->oRegNumEdit->text().toUtf8().toStdString();
     CServiceManager* svc = CServiceManager::GetInstance();
-    const int ret = m_addMode ? svc->DevAddElement(m_device, kNoGroup)
-                              : svc->MyCloudRenameDevice(m_device.lId, m_device.strName.c_str(),
-                                  ui->syncCloud->IsChecked() ? 1 : 0);
+    const int ret = m_addMode
+        ? svc->DevAddElement(m_device, kNoGroup)
+        : svc->MyCloudRenameDevice(m_device.lId, m_device.strName.c_str(), ui->syncCloud->IsChecked() ? 1 : 0);
     if (ret == 0) {
         accept();
         return;

@@ -17,16 +17,16 @@ const int kMineRowHeight = 36;
 DevCloudMine::DevCloudMine(QWidget* parent) : QWidget(parent), ui(new Ui::DevCloudMine)
 {
     ui->setupUi(this);
-    ui->oAddBtn->SetIcons(QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"),
-        QString());
-    ui->oDelBtn->SetIcons(QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"),
-        QString());
+    ui->oAddBtn->SetIcons(
+        QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"), QString());
+    ui->oDelBtn->SetIcons(
+        QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"), QString());
     ui->oShareBtn->SetIcons(QStringLiteral(":/pic/button/share_normal.png"), QString(), QString());
     ui->btnTimeSync->SetIcons(QStringLiteral(":/pic/button/time_sync_normal.png"), QString(), QString());
     ui->oCancelManageBtn->SetIcons(QStringLiteral(":/pic/button/relieve_manage.png"), QString(), QString());
-    for (QWidget* hidden : {static_cast<QWidget*>(ui->oAddBtn), static_cast<QWidget*>(ui->oModifyBtn),
-             static_cast<QWidget*>(ui->oDelBtn), static_cast<QWidget*>(ui->oShareBtn),
-             static_cast<QWidget*>(ui->oRecordBtn)})
+    for (QWidget* hidden :
+        {static_cast<QWidget*>(ui->oAddBtn), static_cast<QWidget*>(ui->oModifyBtn), static_cast<QWidget*>(ui->oDelBtn),
+            static_cast<QWidget*>(ui->oShareBtn), static_cast<QWidget*>(ui->oRecordBtn)})
         hidden->hide();
 
     m_model = new CloudDevModelEx(ui->oTableView, &m_rows, nullptr);

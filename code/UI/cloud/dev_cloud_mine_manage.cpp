@@ -14,12 +14,12 @@
 DevCloudMineManage::DevCloudMineManage(QWidget* parent) : QWidget(parent), ui(new Ui::DevCloudMineManage)
 {
     ui->setupUi(this);
-    ui->oAddBtn->SetIcons(QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"),
-        QString());
-    ui->oModifyBtn->SetIcons(QStringLiteral(":/pic/button/edit_normal.png"),
-        QStringLiteral(":/pic/button/edit_active.png"), QString());
-    ui->oDelBtn->SetIcons(QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"),
-        QString());
+    ui->oAddBtn->SetIcons(
+        QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"), QString());
+    ui->oModifyBtn->SetIcons(
+        QStringLiteral(":/pic/button/edit_normal.png"), QStringLiteral(":/pic/button/edit_active.png"), QString());
+    ui->oDelBtn->SetIcons(
+        QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"), QString());
     ui->oShareBtn->SetIcons(QStringLiteral(":/pic/button/share_normal.png"), QString(), QString());
     ui->oRecordBtn->SetIcons(QStringLiteral(":/pic/button/share_records_normal.png"), QString(), QString());
     ui->oCancelManageBtn->SetIcons(QStringLiteral(":/pic/button/relieve_manage.png"), QString(), QString());

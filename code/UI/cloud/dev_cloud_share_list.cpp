@@ -25,8 +25,8 @@ DevCloudShareList::DevCloudShareList(QWidget* parent) : DialogEx(parent), ui(new
         tr("Valid Until"), tr("Description"), tr("Operation")});
     // A header is never cut: a column is widened to its header's text where it needs it.
     for (int column = 0; column < kCancelColumn; ++column)
-        ui->tableWidget->setColumnWidth(column,
-            qMax(kShareListWidths[column], ui->tableWidget->horizontalHeader()->sectionSizeHint(column)));
+        ui->tableWidget->setColumnWidth(
+            column, qMax(kShareListWidths[column], ui->tableWidget->horizontalHeader()->sectionSizeHint(column)));
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     ui->tableWidget->setMouseTracking(true);
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);

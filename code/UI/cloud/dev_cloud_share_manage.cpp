@@ -15,8 +15,8 @@
 DevCloudShareManage::DevCloudShareManage(QWidget* parent) : QWidget(parent), ui(new Ui::DevCloudShareManage)
 {
     ui->setupUi(this);
-    ui->oRenameBtn->SetIcons(QStringLiteral(":/pic/button/edit_normal.png"),
-        QStringLiteral(":/pic/button/edit_active.png"), QString());
+    ui->oRenameBtn->SetIcons(
+        QStringLiteral(":/pic/button/edit_normal.png"), QStringLiteral(":/pic/button/edit_active.png"), QString());
     ui->oCancelManageBtn->SetIcons(QStringLiteral(":/pic/button/relieve_manage.png"), QString(), QString());
     ui->oCancelShareBtn->SetIcons(QStringLiteral(":/pic/button/share_cancel_normal.png"), QString(), QString());
     ui->oBatchManageBtn->SetIcons(QStringLiteral(":/pic/button/config.png"), QString(), QString());
