@@ -2186,6 +2186,161 @@
     </message>
 </context>
 <context>
+    <name>CloudDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDevModelEx</name>
+    <message>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>CloudRows</name>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation>在线(服务器模式)</translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(绑定报警失败)</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>CollectPanel</name>
     <message>
         <source>Add Channel</source>
@@ -2532,6 +2687,307 @@
     <message>
         <source>not built yet</source>
         <translation>尚未实现</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Register Code</source>
+        <translation>注册码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Sync to Cloud</source>
+        <translation>同步到云端</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The device name too long.</source>
+        <translation>设备名称过长。</translation>
+    </message>
+    <message>
+        <source>Please enter the register code.</source>
+        <translation>请输入注册码。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMine</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation>我的云设备(%1)</translation>
+    </message>
+    <message>
+        <source>My Cloud Device(Added %1)</source>
+        <translation>我的云设备(已添加%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMineManage</name>
+    <message>
+        <source>Add Manage</source>
+        <translation>添加管理</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation>我的云设备(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShare</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(%1)</source>
+        <translation>分享的云设备(%1)</translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(Added %1)</source>
+        <translation>分享的云设备(已添加%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareInfo</name>
+    <message>
+        <source>Share My Cloud Device</source>
+        <translation>分享我的云设备</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter the username to share with.</source>
+        <translation>请输入要分享的用户名。</translation>
+    </message>
+    <message>
+        <source>Please select the user rights.</source>
+        <translation>请选择用户权限。</translation>
+    </message>
+    <message>
+        <source>The time when the sharing expires cannot be earlier than the current time.</source>
+        <translation>分享到期时间不能早于当前时间。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareList</name>
+    <message>
+        <source>My Sharing Records</source>
+        <translation>我的分享记录</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareManage</name>
+    <message>
+        <source>Add Manage</source>
+        <translation>添加管理</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(%1)</source>
+        <translation>分享的云设备(%1)</translation>
     </message>
 </context>
 <context>

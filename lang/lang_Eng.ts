@@ -2186,6 +2186,161 @@
     </message>
 </context>
 <context>
+    <name>CloudDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cloud Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CloudDevModelEx</name>
+    <message>
+        <source>Cloud Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Local Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CloudRows</name>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online(server mode)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevManageModelEx</name>
+    <message>
+        <source>Added</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevModelEx</name>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CollectPanel</name>
     <message>
         <source>Add Channel</source>
@@ -2531,6 +2686,307 @@
     </message>
     <message>
         <source>not built yet</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Register Code</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sync to Cloud</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device name too long.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the register code.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMine</name>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>My Cloud Device(Added %1)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMineManage</name>
+    <message>
+        <source>Add Manage</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sharing Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>My Cloud Device(%1)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShare</name>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>TimeSync</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(Added %1)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareInfo</name>
+    <message>
+        <source>Share My Cloud Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the username to share with.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select the user rights.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The time when the sharing expires cannot be earlier than the current time.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareList</name>
+    <message>
+        <source>My Sharing Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User Permissions</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Valid Until</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareManage</name>
+    <message>
+        <source>Add Manage</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel Sharing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(%1)</source>
         <translation></translation>
     </message>
 </context>

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "svc_alarm.h"
+#include "svc_cloud.h"
 #include "svc_devcfg.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
@@ -698,6 +699,31 @@ public:
     // walls 1 to 254, 2055 and nothing stored when too few are free). Modify changes the
     // entry of the record's camera or wall (8 when it has none); a number another entry
     // holds gives 2053 for a camera, 2055 for a wall. Remove: 8 for an unknown number.
+    // Cloud account of the device page (not the login's cloud account). 5013 for a
+    // wrong account. May block.
+    int MyCloudLogin(const std::string& user, const std::string& password);
+    // The logged-in cloud account's name; 8 without a cloud login.
+    int MyCloudGetLoginUser(std::string& user);
+    // The local name of a cloud device ("" for an unknown one). Answers at once from
+    // memory: it is asked per painted cell.
+    std::string MyCloudGetAlias(DEV_ID device);
+    // Sets a cloud device's local name, and its cloud name too when syncToCloud is 1.
+    int MyCloudRenameDevice(DEV_ID device, const char* nameUtf8, int syncToCloud);
+    // Shares an own device: 2062 when the name is over 32 or the description over 30
+    // characters, the rights are not one non-empty entry of the device's shareRights,
+    // or validUntil is not after now.
+    int MyCloudShareDevice(DEV_ID device, const CShareDevInfo& share);
+    // The shares this account made, oldest first.
+    int MyCloudGetShareList(std::list<CShareDevInfo>& shares);
+    // Ends a share made, found by its key (8 for an unknown one).
+    int MyCloudUnShareDevice(const CShareDevInfo& share);
+    // The account's devices: own, shared with it, and of both those under local
+    // management; empty without a cloud login (8).
+    int DevGetCloudDeviceList(std::list<CDeviceBean>& ownAll, std::list<CDeviceBean>& sharedAll,
+        std::list<CDeviceBean>& ownManaged, std::list<CDeviceBean>& sharedManaged);
+    // One of those lists (tagDevCloudType).
+    int DevGetCloudDeviceList(int type, std::list<CDeviceBean>& devices);
+
     int NetKBGetCamera(std::list<CNetKBCameraInfo>& entries);
     int NetKBSetCamera(std::list<long long>& cameraKeys);
     int NetKBModifyCamera(CNetKBCameraInfo& entry);

@@ -91,7 +91,7 @@ int CServiceManager::DevGetAllDevAndCameraMap(std::map<long long, std::list<CCam
     std::map<long long, std::list<CCameraInfo>> found;
     QMutexLocker lock(&d->store.Mutex());
     QSqlQuery q;
-    if (!d->store.Exec(QStringLiteral("SELECT id FROM devices ORDER BY id"), {}, &q))
+    if (!d->store.Exec(QStringLiteral("SELECT id FROM devices WHERE " SIM_LISTED_DEVICE("id") " ORDER BY id"), {}, &q))
         return call.Done(SVC_ERR_FAILED);
     while (q.next())
         found[q.value(0).toLongLong()];

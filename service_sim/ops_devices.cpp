@@ -29,6 +29,7 @@ const int kTakenName = 2033;
 const int kTypeUnknown = -1;
 const int kTypeCamera = 2;
 const int kTypeCameraB = 36868;
+const int kTypeCloudAdd = 36867;
 const int kCategoryEncoder = 0;
 const unsigned int kNewChannelCaps = 0x3807;
 const long long kBigGroupBase = 1LL << 31;
@@ -130,7 +131,7 @@ int CServiceManager::DevGetDeviceList(int category, std::list<long long>& ids)
         return call.Result();
     QMutexLocker lock(&d->store.Mutex());
     QSqlQuery q;
-    if (!d->store.Exec(QStringLiteral("SELECT id FROM devices WHERE category = ? ORDER BY id"), {category}, &q))
+    if (!d->store.Exec(QStringLiteral("SELECT id FROM devices WHERE category = ? AND " SIM_LISTED_DEVICE("id") " ORDER BY id"), {category}, &q))
         return call.Done(SVC_ERR_FAILED);
     std::list<long long> found;
     while (q.next())
@@ -147,6 +148,8 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
         return call.Result();
     if (!SimMayManageDevices(d))
         return call.Done(dw::kNoRight);
+    if (device.nType == dw::kTypeCloudAdd)
+        return call.Done(SimCloudAdd(d, device));
     if (device.strAddress.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     long long id = 0;

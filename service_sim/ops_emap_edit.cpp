@@ -298,7 +298,7 @@ int CServiceManager::GroupGetCameraList(long long group, std::list<CCameraBean>&
         sql = QStringLiteral(
             "WITH RECURSIVE t(id) AS (SELECT ? UNION ALL SELECT o.id FROM orgs o JOIN t ON o.parent = t.id)"
             " SELECT c.id, c.name FROM channels c JOIN devices v ON v.id = c.dev"
-            " WHERE v.org IN (SELECT id FROM t) AND c.kind = ? ORDER BY v.id, c.number");
+            " WHERE v.org IN (SELECT id FROM t) AND " SIM_LISTED_DEVICE("v.id") " AND c.kind = ? ORDER BY v.id, c.number");
     } else if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM logic_orgs WHERE id = ?"), {group}).toInt() > 0) {
         sql = QStringLiteral(
             "WITH RECURSIVE t(id) AS (SELECT ? UNION ALL SELECT o.id FROM logic_orgs o JOIN t ON o.parent = t.id)"

@@ -219,7 +219,7 @@ int CServiceManager::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
     if (!Exists(d, QStringLiteral("orgs"), org))
         return call.Done(SVC_ERR_NOT_FOUND);
     devices.clear();
-    const bool read = d->store.Read(QStringLiteral("SELECT %1 FROM devices WHERE org = ? ORDER BY id").arg(kDeviceColumns),
+    const bool read = d->store.Read(QStringLiteral("SELECT %1 FROM devices WHERE org = ? AND " SIM_LISTED_DEVICE("id") " ORDER BY id").arg(kDeviceColumns),
                                     {org}, [&devices](QSqlQuery& q) {
                                         while (q.next()) {
                                             CDeviceBean dev;

@@ -136,14 +136,20 @@ int CServiceManager::SessionLoginCloud(int serviceArea, const std::string& user,
     const QJsonObject cloud = SiteJson(d->store, "cloud").toObject();
     if (serviceArea != cloud["serviceArea"].toInt())
         return call.Done(SVC_ERR_CONNECT_SERVER);
+    return call.Done(SimCloudAccountLogin(d, user, password));
+}
+
+int SimCloudAccountLogin(CServiceManagerPrivate* d, const std::string& user, const std::string& password)
+{
+    const QJsonObject cloud = SiteJson(d->store, "cloud").toObject();
     // An unknown account is checked against the dummy hash: as slow as a wrong password.
     const bool known = Text(user) == cloud["account"].toString();
     const std::string hash = known ? cloud["pwhash"].toString().toStdString() : DummyHash();
     if (!SimCrypto::VerifyPassword(hash, password) || !known)
-        return call.Done(5013);
+        return 5013; // "Incorrect username or password." of the cloud
     QMutexLocker lock(&d->sessionMutex);
     d->cloudAccount = user;
-    return call.Done(SVC_OK);
+    return SVC_OK;
 }
 
 int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices)

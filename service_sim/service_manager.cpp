@@ -227,6 +227,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedAlarmLinks(store, site);
     if (!SeedEmap(store, site, dataRoot))
         return false;
+    SeedCloud(store, site, clock.Now());
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

@@ -253,6 +253,19 @@ private:
     bool m_isForced = false;
 };
 
+// Checks the fixture's cloud account (5013 when wrong) and makes it the logged-in one.
+int SimCloudAccountLogin(CServiceManagerPrivate* d, const std::string& user, const std::string& password);
+// The cloud account's devices and shares (inside SeedSite's transaction, after every
+// other device table is seeded); forgets the aliases read and the management limit.
+void SeedCloud(SimStore& store, const QJsonObject& site, int now);
+// Adds an own cloud device under local management (DevAddElement of type 36867).
+int SimCloudAdd(CServiceManagerPrivate* d, CDeviceBean& device);
+// Condition on a device id column: the devices of the site's lists and trees, that is
+// every device but the cloud devices not under local management.
+#define SIM_LISTED_DEVICE(column) column " NOT IN (SELECT dev FROM cloud_devices WHERE managed = 0)"
+// Fills the device-management fields of a device record from its stored extra text.
+void SimReadDeviceFields(const QString& extra, CDeviceBean& dev);
+
 // Loads the fixture's favourites root and folders (inside SeedSite's transaction).
 void SeedFavourites(SimStore& store, const QJsonObject& site);
 

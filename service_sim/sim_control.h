@@ -224,6 +224,8 @@ public:
     static void RaiseForcedLogout(int group, int reason);
     static void RaisePushLost(int group, int reason);
     static void SetNatType(int type);
+    // How many cloud devices may be under local management (64 at first) until ResetSite.
+    static void SetCloudManageLimit(int limit);
     // The windows and layout a screen number registered last (empty and -1: none).
     static std::vector<void*> ScreenWnds(int screen);
     static int ScreenLayout(int screen);

@@ -107,6 +107,14 @@ const char* const kMigrations[] = {
     // 16: stream encoding of video channels, capability and stream list as the records' bytes
     //     (a channel without a row reads its demo records)
     "CREATE TABLE chn_encode (chn INTEGER PRIMARY KEY, caps BLOB NOT NULL, streams BLOB NOT NULL);",
+    // 17: cloud account devices (own or shared with it, local management, local name)
+    // and the shares the account made
+    "CREATE TABLE cloud_devices (dev INTEGER PRIMARY KEY, shared INTEGER NOT NULL, managed INTEGER NOT NULL,"
+    "  online INTEGER NOT NULL, alias TEXT NOT NULL, ip TEXT NOT NULL, owner TEXT NOT NULL, expiry INTEGER NOT NULL,"
+    "  rights TEXT NOT NULL, regcode TEXT NOT NULL, ord INTEGER NOT NULL);"
+    "CREATE TABLE cloud_shares (skey TEXT PRIMARY KEY, dev INTEGER NOT NULL, name TEXT NOT NULL,"
+    "  user TEXT NOT NULL, rights TEXT NOT NULL, until INTEGER NOT NULL, descr TEXT NOT NULL,"
+    "  ord INTEGER NOT NULL);",
 };
 
 // A statement prepared once on a connection and run again with new values.

@@ -132,11 +132,12 @@ void TstDevStatusWindow::rowsAndExpansion()
     QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(window.RefreshDevList(), 0);
     QVERIFY(PassDone(window));
-    // Every encoding device (Dome-R 6 and Enc-X 8 among them) and the recorders and
-    // cameras of other classes (10, 11), ascending.
-    const QList<long long> devices{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17};
+    // Every encoding device (Dome-R 6 and Enc-X 8 among them), the recorders and
+    // cameras of other classes (10, 11) and the shared cloud camera under local
+    // management (34), ascending; the cloud account's other devices are not listed.
+    const QList<long long> devices{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 34};
     QCOMPARE(DeviceIds(window.ShownRows()), devices);
-    QCOMPARE(view->model()->rowCount(), 13);
+    QCOMPARE(view->model()->rowCount(), 14);
 
     QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
     window.OnExpandRow(1); // NVR-B, four cameras
@@ -150,12 +151,12 @@ void TstDevStatusWindow::rowsAndExpansion()
     QCOMPARE(resets.count(), 5);
 
     window.OnExpandRow(0); // NVR-A above it: sixteen cameras under row 0
-    QCOMPARE(window.ShownRows().size(), 13 + 4 + 16);
+    QCOMPARE(window.ShownRows().size(), 14 + 4 + 16);
     QCOMPARE(window.ShownRows().at(16).cameraInfo.strId, std::to_string(Chn(1, 16)));
     QCOMPARE(window.ShownRows().at(17).devInfo.lId, 2LL);
 
     window.OnExpandRow(17); // collapse NVR-B: exactly its cameras go
-    QCOMPARE(window.ShownRows().size(), 13 + 16);
+    QCOMPARE(window.ShownRows().size(), 14 + 16);
     QCOMPARE(window.ShownRows().at(18).devInfo.lId, 3LL);
     window.OnExpandRow(0);
     QCOMPARE(DeviceIds(window.ShownRows()), devices);
@@ -163,7 +164,7 @@ void TstDevStatusWindow::rowsAndExpansion()
     // A camera row flips only its own flag.
     window.OnExpandRow(0);
     window.OnExpandRow(1);
-    QCOMPARE(window.ShownRows().size(), 13 + 16);
+    QCOMPARE(window.ShownRows().size(), 14 + 16);
 
     // Press on the expander area.
     view->resize(900, 400);
@@ -173,7 +174,7 @@ void TstDevStatusWindow::rowsAndExpansion()
     const QRect second = view->visualRect(view->model()->index(1, 0));
     QTest::mouseClick(
         view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center() - QPoint(second.center().x() - 5, 0));
-    QCOMPARE(window.ShownRows().size(), 13 + 4);
+    QCOMPARE(window.ShownRows().size(), 14 + 4);
 }
 
 void TstDevStatusWindow::reloads()
@@ -188,7 +189,7 @@ void TstDevStatusWindow::reloads()
     // Flags of equal rows carry over; the new pass reports only what changed.
     QVERIFY(SimControl::SetRecording(CodeOf(3), true));
     QCOMPARE(window.RefreshDevList(), 0);
-    QCOMPARE(window.ShownRows().size(), 13); // collapsed again
+    QCOMPARE(window.ShownRows().size(), 14); // collapsed again
     for (const CDevStatusBean& row : window.AllRows())
         if (!row.nKind && row.nDevId == 1)
             QCOMPARE(row.nRecording, row.cameraInfo.nState == 1 ? 1 : 0);
@@ -210,7 +211,7 @@ void TstDevStatusWindow::failures()
 
     SimControl::ForceResult("DevGetElement", 8, 1); // the first device, NVR-A
     QCOMPARE(window.RefreshDevList(), 0);
-    QCOMPARE(DeviceIds(window.ShownRows()), QList<long long>({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17}));
+    QCOMPARE(DeviceIds(window.ShownRows()), QList<long long>({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 34}));
     for (const CDevStatusBean& row : window.AllRows())
         QVERIFY(row.nKind || ChnToDevId(std::stoll(row.cameraInfo.strId)) != 1);
     QVERIFY(PassDone(window));

@@ -1,0 +1,88 @@
+#include "cloud_dev_manage_model_ex.h"
+
+#include "cloud_rows.h"
+#include "row_ticks.h"
+#include "svc_manager.h"
+
+CloudDevManageModelEx::CloudDevManageModelEx(TableViewEx* view, QList<CDeviceBean*>* rows, QObject* parent)
+    : ModelEx(view, parent), m_rows(rows)
+{
+    m_headerLabels << QStringLiteral("√") << tr("Added") << tr("Cloud Name") << tr("Local Name") << tr("Model")
+                   << tr("IP Address") << tr("Status");
+    SetIpColumn(ColIp);
+    connect(this, &ModelEx::changePos, this, &CloudDevManageModelEx::OnChangePos);
+}
+
+int CloudDevManageModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_rows ? 0 : m_rows->size();
+}
+
+int CloudDevManageModelEx::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColCount;
+}
+
+QVariant CloudDevManageModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const CDeviceBean& dev = *m_rows->at(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case ColCheck:
+            return QString();
+        case ColAdded:
+            return CloudRows::AddedText(dev.managedFlag);
+        case ColCloudName:
+            return QString::fromUtf8(dev.strName.c_str());
+        case ColLocalName:
+            return QString::fromUtf8(CServiceManager::GetInstance()->MyCloudGetAlias(dev.lId).c_str());
+        case ColModel:
+            return QString::fromUtf8(dev.strModel.c_str());
+        case ColIp:
+            return QString::fromUtf8(dev.strAddress.c_str());
+        case ColStatus:
+            return CloudRows::OnlineText(dev.onlineFlag);
+        default:
+            return QVariant();
+        }
+    }
+    if (role == Qt::ForegroundRole)
+        return CloudRows::RowColour(dev.onlineFlag != 0);
+    if (role == Qt::CheckStateRole && index.column() == ColCheck)
+        return checkedIds.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
+    return ModelEx::data(index, role);
+}
+
+bool CloudDevManageModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid())
+        return false;
+    if (role == Qt::CheckStateRole && index.column() == ColCheck && index.row() < rowCount()
+        && (value.toInt() == Qt::Checked || value.toInt() == Qt::Unchecked)) {
+        CloudRows::SetTick(checkedIds, m_rows->at(index.row())->lId, value.toInt() == Qt::Checked);
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+    }
+    return true;
+}
+
+void CloudDevManageModelEx::FilterRows(const QString& keyword)
+{
+    if (!m_view)
+        return;
+    CloudRows::FilterStatus(
+        m_view, rowCount(), [this](int row) { return data(index(row, ColStatus)).toString(); }, keyword);
+    m_keyword = keyword;
+}
+
+void CloudDevManageModelEx::CheckAllRows()
+{
+    RowTicks::Toggle(checkedIds, *m_rows, m_view, [](const CDeviceBean* dev) { return dev->lId; });
+    RefreshModel();
+}
+
+void CloudDevManageModelEx::OnChangePos(int first, int second)
+{
+    RowTicks::Swap(m_rows, first, second);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Model of the own devices under local management (DevCloudMine) over the page's row
+// list (not owned), with the ticked device ids in tick order. GUI thread only.
+
+#include <QList>
+
+#include "model_ex.h"
+#include "svc_devices.h"
+
+class CloudDevModelEx : public ModelEx
+{
+    Q_OBJECT
+public:
+    enum Column { ColCheck, ColCloudName, ColLocalName, ColModel, ColConfig, ColIp, ColStatus, ColOperation, ColCount };
+
+    CloudDevModelEx(TableViewEx* view, QList<CDeviceBean*>* rows, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Header check-all: ticks the shown rows unless every row was ticked, then none.
+    void CheckAllRows();
+
+    // Ticked device ids in the order ticked; read and emptied by the page's operations.
+    QList<long long> checkedIds;
+
+public slots:
+    void OnChangePos(int first, int second);
+
+private:
+    QList<CDeviceBean*>* m_rows;
+};

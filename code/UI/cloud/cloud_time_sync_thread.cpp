@@ -1,0 +1,30 @@
+#include "cloud_time_sync_thread.h"
+
+#include "svc_manager.h"
+
+CloudTimeSyncThread::CloudTimeSyncThread(QObject* parent) : QThread(parent) { }
+
+void CloudTimeSyncThread::run()
+{
+    QList<DEV_ID> devices;
+    {
+        QMutexLocker lock(&m_mutex);
+        devices = m_devices;
+    }
+    for (DEV_ID device : devices) {
+        if (m_stop.load())
+            break;
+        CServiceManager::GetInstance()->DevSyncTime(device);
+    }
+}
+
+void CloudTimeSyncThread::SetDeviceList(const QList<DEV_ID>& devices)
+{
+    QMutexLocker lock(&m_mutex);
+    m_devices = devices;
+}
+
+void CloudTimeSyncThread::Stop()
+{
+    m_stop.store(true);
+}

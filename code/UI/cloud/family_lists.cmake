@@ -1,0 +1,46 @@
+# Cloud device lists: models, delegates, the four list pages, the add and edit dialog,
+# the sharing dialogs; appended to UI_CLOUD_SOURCES.
+list(APPEND UI_CLOUD_SOURCES
+    cloud_dev_manage_model_ex.cpp
+    cloud_dev_manage_model_ex.h
+    cloud_dev_model_ex.cpp
+    cloud_dev_model_ex.h
+    cloud_manage_delegate.cpp
+    cloud_manage_delegate.h
+    cloud_rows.cpp
+    cloud_rows.h
+    cloud_share_dev_manage_model_ex.cpp
+    cloud_share_dev_manage_model_ex.h
+    cloud_share_dev_model_ex.cpp
+    cloud_share_dev_model_ex.h
+    cloud_share_manage_delegate.cpp
+    cloud_share_manage_delegate.h
+    cloud_share_row.h
+    cloud_time_sync_thread.cpp
+    cloud_time_sync_thread.h
+    decode_cloud_delegate.cpp
+    decode_cloud_delegate.h
+    decode_cloud_share_delegate.cpp
+    decode_cloud_share_delegate.h
+    dev_cloud_info.cpp
+    dev_cloud_info.h
+    dev_cloud_info.ui
+    dev_cloud_mine.cpp
+    dev_cloud_mine.h
+    dev_cloud_mine.ui
+    dev_cloud_mine_manage.cpp
+    dev_cloud_mine_manage.h
+    dev_cloud_mine_manage.ui
+    dev_cloud_share.cpp
+    dev_cloud_share.h
+    dev_cloud_share.ui
+    dev_cloud_share_info.cpp
+    dev_cloud_share_info.h
+    dev_cloud_share_info.ui
+    dev_cloud_share_list.cpp
+    dev_cloud_share_list.h
+    dev_cloud_share_list.ui
+    dev_cloud_share_manage.cpp
+    dev_cloud_share_manage.h
+    dev_cloud_share_manage.ui
+)
