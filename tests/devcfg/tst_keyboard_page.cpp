@@ -157,13 +157,16 @@ void TstKeyboardPage::init()
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
-    MyMessagBox::ClearTestAnswers();
 }
 
 void TstKeyboardPage::cleanup()
 {
+    MyMessagBox::ClearTestAnswers();
+    const bool dialogsCame = DisarmNextDialogs();
     SimControl::ClearForced();
     delete m_site;
+    m_site = nullptr;
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstKeyboardPage::cameraTable()
