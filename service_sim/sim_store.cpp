@@ -335,46 +335,49 @@ bool SimStore::ReadUnlocked(const QString& sql, const QVariantList& binds, const
         return false;
     // The connection is this thread's own; the file's readers and writers do not block
     // each other in its journal mode.
+    return ReadOn(db, sql, binds, read);
+}
+
+bool SimStore::ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result)
+{
+    QSqlQuery q(Db());
+    if (!Prepare(q, sql) || !RunBound(q, binds))
+        return false;
+    if (result)
+        *result = q;
+    return true;
+}
+
+bool SimStore::ReadOn(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
+    const std::function<void(QSqlQuery&)>& read)
+{
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(q.lastError().text()));
+    if (!Prepare(q, sql) || !RunBound(q, binds))
         return false;
-    }
-    for (const QVariant& v : binds)
-        q.addBindValue(StoredValue(v));
-    if (!q.exec()) {
-        SimLog::Internal(3, QStringLiteral("Statement failed: %1").arg(q.lastError().text()));
-        return false;
-    }
     if (read)
         read(q);
     q.finish();
     return true;
 }
 
-bool SimStore::ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result)
+bool SimStore::Prepare(QSqlQuery& q, const QString& sql)
 {
-    return ExecOn(Db(), sql, binds, result);
+    if (q.prepare(sql))
+        return true;
+    SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(q.lastError().text()));
+    return false;
 }
 
-bool SimStore::ExecOn(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, QSqlQuery* result)
+bool SimStore::RunBound(QSqlQuery& q, const QVariantList& binds)
 {
-    QSqlQuery q(db);
-    if (!q.prepare(sql)) {
-        SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(q.lastError().text()));
-        return false;
-    }
     // A null QString would bind as NULL; the store keeps texts, never NULLs.
-    for (const QVariant& v : binds)
-        q.addBindValue(StoredValue(v));
-    if (!q.exec()) {
-        SimLog::Internal(3, QStringLiteral("Statement failed: %1").arg(q.lastError().text()));
-        return false;
-    }
-    if (result)
-        *result = q;
-    return true;
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, StoredValue(binds.at(i)));
+    if (q.exec())
+        return true;
+    SimLog::Internal(3, QStringLiteral("Statement failed: %1").arg(q.lastError().text()));
+    return false;
 }
 
 QVariant SimStore::StoredValue(const QVariant& v)
@@ -392,8 +395,7 @@ bool SimStore::ExecPrepared(const QString& sql, const QVariantList& binds, const
         if (!st && conn->statements.size() < kMaxStatements) {
             st = new Statement{QSqlQuery(db), int(binds.size()), false};
             st->query.setForwardOnly(true);
-            if (!st->query.prepare(sql)) {
-                SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(st->query.lastError().text()));
+            if (!Prepare(st->query, sql)) {
                 delete st;
                 return false;
             }
@@ -402,20 +404,10 @@ bool SimStore::ExecPrepared(const QString& sql, const QVariantList& binds, const
             st = nullptr;
         }
     }
-    if (!st) {
-        // Also when the open failed: one open is tried per statement.
-        QSqlQuery q;
-        if (!ExecOn(db, sql, binds, &q))
-            return false;
-        if (read)
-            read(q);
-        q.finish();
-        return true;
-    }
-    for (int i = 0; i < binds.size(); ++i)
-        st->query.bindValue(i, StoredValue(binds.at(i)));
-    if (!st->query.exec()) {
-        SimLog::Internal(3, QStringLiteral("Statement failed: %1").arg(st->query.lastError().text()));
+    // Also when the open failed: one open is tried per statement.
+    if (!st)
+        return ReadOn(db, sql, binds, read);
+    if (!RunBound(st->query, binds)) {
         st->query.finish();
         return false;
     }

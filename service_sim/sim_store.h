@@ -51,8 +51,13 @@ public:
 private:
     bool Migrate(QSqlDatabase& db, int version);
     bool ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result);
-    bool ExecOn(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, QSqlQuery* result);
     bool ExecPrepared(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read);
+    // A statement run once on db, its rows handed to read.
+    static bool ReadOn(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
+        const std::function<void(QSqlQuery&)>& read);
+    // Prepare and run with the values bound by position; false and a log line on failure.
+    static bool Prepare(QSqlQuery& q, const QString& sql);
+    static bool RunBound(QSqlQuery& q, const QVariantList& binds);
     static QVariant StoredValue(const QVariant& v);
 
     friend class SimTransaction;

@@ -41,6 +41,7 @@ class TstDevCfgScreens : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void imageTabFromDevicePage_data();
     void imageTabFromDevicePage();
     void areasOnTheRealSurface();
@@ -67,6 +68,11 @@ void TstDevCfgScreens::cleanupTestCase()
     SimControl::FlushEvents(kServiceWaitMs);
     delete m_notices;
     delete m_site;
+}
+
+void TstDevCfgScreens::cleanup()
+{
+    QVERIFY2(DisarmNextDialogs(), "an awaited dialog never opened");
 }
 
 void TstDevCfgScreens::imageTabFromDevicePage_data()

@@ -102,11 +102,13 @@ void TstDevEncodeCfg::init()
 
 void TstDevEncodeCfg::cleanup()
 {
+    const bool dialogsCame = DisarmNextDialogs();
     SimControl::FlushEvents(kServiceWaitMs);
     delete m_notices;
     m_notices = nullptr;
     delete m_site;
     m_site = nullptr;
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstDevEncodeCfg::opening_data()

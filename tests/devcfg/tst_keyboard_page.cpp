@@ -146,6 +146,8 @@ private slots:
     void wallTable();
     void editWall();
     void wallPicker();
+    void wallPickerOrder_data();
+    void wallPickerOrder();
     void destroyDuringUpdates();
 
 private:
@@ -157,13 +159,16 @@ void TstKeyboardPage::init()
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
-    MyMessagBox::ClearTestAnswers();
 }
 
 void TstKeyboardPage::cleanup()
 {
+    MyMessagBox::ClearTestAnswers();
+    const bool dialogsCame = DisarmNextDialogs();
     SimControl::ClearForced();
     delete m_site;
+    m_site = nullptr;
+    QVERIFY2(dialogsCame, "an awaited dialog never opened");
 }
 
 void TstKeyboardPage::cameraTable()
@@ -585,6 +590,55 @@ void TstKeyboardPage::wallPicker()
     OnNextDialog([](QDialog* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });
     Click(&page, "btn_AddJQWallInfo");
     QCOMPARE(Checked(table), QString());
+}
+
+void TstKeyboardPage::wallPickerOrder_data()
+{
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<QStringList>("passed");
+    QTest::addColumn<QString>("numbers");  // of the rows, sorted by wall text
+    QTest::newRow("walls in row order") << QStringList{"PZ North", "PZ South"} << QStringList{"PZ North", "PZ South"}
+                                        << "2|3|1";
+    QTest::newRow("walls against row order") << QStringList{"PZ South", "PZ North"}
+                                             << QStringList{"PZ South", "PZ North"} << "3|2|1";
+    QTest::newRow("decoder: its walls in row order") << QStringList{"KVJ-1"} << QStringList{"PZ North", "PZ South"}
+                                                     << "2|3|1";
+}
+
+// Two more PZ walls on the KVJ decoder (its fixture wall keeps number 1): the library gets
+// the walls in the order they were checked and numbers them in that order.
+void TstKeyboardPage::wallPickerOrder()
+{
+    QFETCH(QStringList, checks);
+    QFETCH(QStringList, passed);
+    QFETCH(QString, numbers);
+    QMap<QString, long long> ids;
+    for (const char* name : {"PZ North", "PZ South"}) {
+        CVideoWallInfo wall;
+        wall.nWallType = VIDEO_WALL_PZ;
+        wall.lDecDevId = 23;  // KVJ-1
+        wall.strName = name;
+        QCOMPARE(Svc()->VideoWallAddWall(wall), 0);
+        ids.insert(QLatin1String(name), wall.lWallId);
+    }
+    KeyboardWidget page;
+    QAbstractItemModel* table = Table(&page, "JQWallTableView")->model();
+    QCOMPARE(Column(table, 2), QStringLiteral("KVJ-1-PZ Wall"));
+    OnNextDialog([checks](QDialog* dlg) {
+        auto* model = static_cast<TreeModel*>(dlg->findChild<TreeViewEx*>(QStringLiteral("JQWallTree"))->model());
+        QCOMPARE(Tree(model), QStringLiteral("DC-1,DC-2,Decoding-Card,KVJ-1[PZ North,PZ South],TMQ-1,Decoder-2Out"));
+        for (const QString& name : checks)
+            model->setData(Node(model, name), Qt::Checked, Qt::CheckStateRole);
+        dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+    });
+    SimControl::ClearCalls();
+    Click(&page, "btn_AddJQWallInfo");
+    QStringList expected;
+    for (const QString& name : passed)
+        expected << QString::number(ids.value(name));
+    QCOMPARE(QString::fromStdString(SimControl::CallsOf("NetKBSetJQWall").front().args), expected.join(','));
+    QCOMPARE(Column(table, 2), QStringLiteral("KVJ-1-PZ North|KVJ-1-PZ South|KVJ-1-PZ Wall"));
+    QCOMPARE(Column(table, 1), numbers);
 }
 
 void TstKeyboardPage::destroyDuringUpdates()

@@ -1,35 +1,47 @@
 // The network keyboard page of device management, its pickers and edit dialogs on a
-// real X server with the shipped style sheet, in English and Chinese, kept as PNGs.
+// real X server with the shipped style sheet, kept as PNGs (the _chs run in Chinese).
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTranslator>
 #include <QtTest>
 
 #include "client_codes.h"
 #include "dev_manage_form.h"
 #include "keyboard_widget.h"
+#include "my_messag_box.h"
 #include "next_dialog.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "svc_settings.h"
 #include "table_view_ex.h"
 #include "test_site.h"
 
 namespace {
 
-void ShootDialog(QWidget* page, const char* check, const char* button, const QString& name)
+// Opens the dialog of button with the first row of the table checked and shoots it once
+// painted: what it misses of texts, or its first blank button; empty when all is shown.
+QString ShootDialog(QWidget* page, const char* table, const char* button, const QString& name,
+    const QStringList& texts)
 {
-    QAbstractItemModel* model = page->findChild<TableViewEx*>(QLatin1String(check))->model();
+    QAbstractItemModel* model = page->findChild<TableViewEx*>(QLatin1String(table))->model();
     model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
-    bool shot = false;
-    OnNextDialog([&shot, name](QDialog* dlg) {
-        QTest::qWait(300);
-        shot = HasContent(ShootScreen(dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), name));
+    QString fault = QStringLiteral("no dialog");
+    OnNextDialog([&fault, name, texts](QDialog* dlg) {
+        if (!WaitPainted(dlg)) {
+            fault = QStringLiteral("not painted");
+        } else {
+            const QImage shot = ShootScreen(dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), name);
+            const QString missing = MissingText(shot, dlg, texts);
+            const QString blank = FirstBlankButton(dlg);
+            fault = !missing.isEmpty() ? QStringLiteral("missing %1").arg(missing)
+                : !blank.isEmpty()     ? QStringLiteral("blank %1").arg(blank)
+                                       : QString();
+        }
         dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
     page->findChild<QPushButton*>(QLatin1String(button))->click();
-    QVERIFY(shot);
+    return fault;
 }
 
 } // namespace
@@ -40,7 +52,7 @@ class TstKeyboardScreens : public QObject
 
 private slots:
     void initTestCase();
-    void page_data();
+    void cleanup();
     void page();
 };
 
@@ -50,21 +62,14 @@ void TstKeyboardScreens::initTestCase()
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
 }
 
-void TstKeyboardScreens::page_data()
+void TstKeyboardScreens::cleanup()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QString();
-    QTest::newRow("Chinese") << QStringLiteral("_chs");
+    MyMessagBox::ClearTestAnswers();
+    QVERIFY2(DisarmNextDialogs(), "an awaited dialog never opened");
 }
 
 void TstKeyboardScreens::page()
 {
-    QFETCH(QString, language);
-    QTranslator translator;
-    if (!language.isEmpty()) {
-        QVERIFY(translator.load(QStringLiteral("lang_Chs.qm"), QCoreApplication::applicationDirPath() + "/lang/"));
-        QCoreApplication::installTranslator(&translator);
-    }
     TestSite site;
     QVERIFY(site.IsValid());
     QCOMPARE(site.Login(), 0);
@@ -82,16 +87,25 @@ void TstKeyboardScreens::page()
     form.KindList()->setCurrentRow(form.KindList()->count() - 1);
     QWidget* page = form.PageStack()->currentWidget();
     QVERIFY(qobject_cast<KeyboardWidget*>(page));
-    QTest::qWait(300);
-    QVERIFY(HasContent(ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), "keyboard_page" + language)));
+    QVERIFY(WaitPainted(&form));
+    const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("keyboard_page"));
+    // Both sections with the demo site's numbered cameras and walls.
+    QCOMPARE(MissingText(shot, &form, {"Camera Relation", "IPC-Hall", "PZ Video Wall Relation", "KVJ-1-PZ Wall"}),
+        QString());
+    QCOMPARE(FirstBlankButton(page), QString());
 
-    ShootDialog(page, "cameraTableView", "oModifyCameraInfo", "keyboard_camera_edit" + language);
-    ShootDialog(page, "JQWallTableView", "btn_ModifyJQWallInfo", "keyboard_wall_edit" + language);
+    QCOMPARE(ShootDialog(page, "cameraTableView", "oModifyCameraInfo", "keyboard_camera_edit",
+                 {"Keyboard No.", "IPC-Gate", "OK"}),
+        QString());
+    QCOMPARE(ShootDialog(page, "JQWallTableView", "btn_ModifyJQWallInfo", "keyboard_wall_edit",
+                 {"Keyboard No.", "DC-1-DC Wall", "OK"}),
+        QString());
     QCOMPARE(Svc()->NetKBRemoveCamera(10), 0);
     QCOMPARE(Svc()->NetKBRemoveJQWall(1), 0);
-    ShootDialog(page, "cameraTableView", "oAddCameraInfo", "keyboard_camera_picker" + language);
-    ShootDialog(page, "JQWallTableView", "btn_AddJQWallInfo", "keyboard_wall_picker" + language);
-    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(ShootDialog(page, "cameraTableView", "oAddCameraInfo", "keyboard_camera_picker", {"Gate", "IPC-Hall", "OK"}),
+        QString());
+    QCOMPARE(ShootDialog(page, "JQWallTableView", "btn_AddJQWallInfo", "keyboard_wall_picker", {"KVJ-1", "PZ Wall", "OK"}),
+        QString());
 }
 
 QTEST_MAIN(TstKeyboardScreens)

@@ -100,6 +100,16 @@ void TstDevStatusScreens::statusWindow()
         painter.drawPixmap(tipRect.topLeft() - area.topLeft(), tipPicture);
     }
     QVERIFY(shot.save(QStringLiteral(HALVERN_SCREENSHOT_DIR "/dev_status_disk_tip.png")));
+    // The tip lists the disks' states in pure red (#ff0000), a line each.
+    const QImage listed = shot.copy(tipRect.translated(-area.topLeft()));
+    QList<int> redRows;
+    for (int y = 0; y < listed.height(); ++y)
+        for (int x = 0; x < listed.width(); ++x)
+            if (listed.pixel(x, y) == qRgb(255, 0, 0)) {
+                redRows << y;
+                break;
+            }
+    QVERIFY2(redRows.size() >= 15, qPrintable(QString::number(redRows.size())));
     QToolTip::hideText();
 }
 

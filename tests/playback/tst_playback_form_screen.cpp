@@ -2,8 +2,11 @@
 // four demo channels plays them with the timeline, the file list and the picker's playing
 // marks in step (screenshot kept); full screen hides the bar after the idle ticks unless
 // the pointer rests on it, never for the smart type, and Escape leaves it, also while the
-// entry is still pending.
+// entry is still pending. The legend's colour keys are no blank buttons; a button of the
+// same look that something listens to is.
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QtTest>
 
 #include "page_fixture.h"
@@ -45,6 +48,7 @@ private slots:
     void searchPlaysInStep();
     void fullScreenPanelsHide();
     void escapeLeavesFullScreen();
+    void swatchOrBlankButton();
 
 private:
     PageFixture* m_fx = nullptr;
@@ -91,6 +95,7 @@ void TstPlaybackFormScreen::searchPlaysInStep()
     const QImage shot = ShootScreen(fx.page.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR),
                                     QStringLiteral("playback_form_search"));
     QVERIFY(HasContent(shot));
+    QCOMPARE(FirstBlankButton(fx.page.get()), QString());
 }
 
 void TstPlaybackFormScreen::fullScreenPanelsHide()
@@ -161,6 +166,29 @@ void TstPlaybackFormScreen::escapeLeavesFullScreen()
     QVERIFY(!page->IsFullScreen());
     QVERIFY(!page->isFullScreen());
     QCOMPARE(full, QList<bool>{false});
+}
+
+void TstPlaybackFormScreen::swatchOrBlankButton()
+{
+    QWidget legend;
+    auto* row = new QHBoxLayout(&legend);
+    auto* swatch = new QPushButton(&legend);
+    auto* lost = new QPushButton(&legend);
+    swatch->setObjectName(QStringLiteral("Swatch"));
+    lost->setObjectName(QStringLiteral("LostPicture"));
+    for (QPushButton* button : {swatch, lost}) {
+        button->setFixedSize(16, 16);
+        button->setStyleSheet(QStringLiteral("border: none; background: #4d97e4;"));
+        row->addWidget(button);
+    }
+    legend.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&legend, kServiceWaitMs));
+    QCOMPARE(FirstBlankButton(&legend), QString());
+    connect(lost, &QPushButton::clicked, &legend, &QWidget::close);
+    QCOMPARE(FirstBlankButton(&legend), QStringLiteral("LostPicture"));
+    lost->disconnect();
+    lost->setToolTip(QStringLiteral("Snapshot"));
+    QCOMPARE(FirstBlankButton(&legend), QStringLiteral("LostPicture"));
 }
 
 QTEST_MAIN(TstPlaybackFormScreen)

@@ -568,10 +568,34 @@ QImage ShootScreen(QWidget* widget, const QString& folder, const QString& name, 
     return image;
 }
 
+namespace {
+
+struct SignalPeek : QPushButton
+{
+    using QObject::isSignalConnected;
+};
+
+// A colour swatch (a legend's key): a button with nothing to show, say or do. It has no
+// text, icon, tip, menu, check state or group, and nothing listens to it, so one colour
+// is all it is meant to show. A button that lost its picture still has its purpose.
+bool IsSwatch(QPushButton* button)
+{
+    if (!button->text().isEmpty() || !button->icon().isNull() || !button->toolTip().isEmpty() || button->menu()
+        || button->isCheckable() || button->group())
+        return false;
+    const QMetaObject* meta = button->metaObject();
+    for (const char* signal : {"clicked(bool)", "pressed()", "released()", "toggled(bool)"})
+        if ((button->*&SignalPeek::isSignalConnected)(meta->method(meta->indexOfSignal(signal))))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 QString FirstBlankButton(QWidget* widget)
 {
     for (QPushButton* button : widget->findChildren<QPushButton*>()) {
-        if (!button->isVisible() || button->width() < 4)
+        if (!button->isVisible() || button->width() < 4 || IsSwatch(button))
             continue;
         const QImage image = button->grab().toImage();
         bool blank = true;

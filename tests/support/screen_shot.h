@@ -28,6 +28,8 @@ QString ShotLanguage();
 bool HasContent(const QImage& image);
 // The object name of the first visible push button (at least 4 pixels wide) below the
 // widget that shows one colour only, neither text nor icon; empty when there is none.
+// A colour swatch, a button with no text, icon, tip or menu that nothing listens to, is
+// meant to show one colour and is passed over.
 QString FirstBlankButton(QWidget* widget);
 // The shipped style sheet, applied as the program applies it.
 bool ApplyShippedStyleSheet();

@@ -16,6 +16,7 @@
 #include "sim_control.h"
 #include "svc_common_util.h"
 #include "test_site.h"
+#include "video_on_screen.h"
 #include "video_play.h"
 #include "video_playback_mgr.h"
 #include "video_types.h"
@@ -179,10 +180,11 @@ void TstWallDialogsScreen::recordingSearch()
     QVERIFY(WaitPainted(&dlg));
     const QImage shot
         = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("wall_recording_search"));
-    QVERIFY(HasContent(shot));
-    const qreal scale = qreal(shot.width()) / dlg.width();
-    const QImage video = shot.copy(QRect(pane->mapTo(&dlg, QPoint(0, 0)) * scale, pane->size() * scale));
-    QVERIFY(HasContent(video));
+    QCOMPARE(MissingText(shot, &dlg, {"Playback Start Time", "Device", "OK"}), QString());
+    QCOMPARE(FirstBlankButton(&dlg), QString());
+    // The recording moves on screen, not only in the engine's count.
+    const QString seen = VideoOnScreen(QWidget::find(WId(pane->GetPlayWnd())), kServiceWaitMs);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
     dlg.hide();
     QTRY_VERIFY_WITH_TIMEOUT(pane->GetPlayState().nPlaying == 0, kServiceWaitMs);
 }

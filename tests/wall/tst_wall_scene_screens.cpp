@@ -57,6 +57,11 @@ void TstWallSceneScreens::pzWall()
     QVERIFY(HasContent(shot));
     for (WallScreen* screen : f.scene.GetScreens())
         QVERIFY(ShotShowsWidget(shot, &f.scene, screen));
+    // Each window with its number and its idle panes over the wall's screens.
+    QCOMPARE(MissingText(shot, &f.scene, {"1", "2"}), QString());
+    WallScreen* first = f.scene.GetScreens().first();
+    QCOMPARE(ShotColour(shot, &f.scene, first, first->rect().center()), QColor("#18212e"));
+    QCOMPARE(ShotColour(shot, &f.scene, &f.scene, QPoint(200, 300)), QColor("#1e2229"));
     f.scene.SetShowType(WALL_SHOW_LEDS);
     QCOMPARE(f.scene.GetLedPanes().size(), 2);
     QEvent enter(QEvent::Enter);
@@ -66,6 +71,10 @@ void TstWallSceneScreens::pzWall()
     QVERIFY(HasContent(shot));
     for (QWidget* led : f.scene.GetLedPanes())
         QVERIFY(ShotShowsWidget(shot, &f.scene, led));
+    // The welcome box in its own background colour with its two lines of text.
+    QWidget* box = f.scene.GetLedPanes().first();
+    QCOMPARE(ShotColour(shot, &f.scene, box, QPoint(10, box->height() / 2)), QColor("#203050"));
+    QCOMPARE(MissingText(shot, &f.scene, {"Welcome to the control room\nShift B"}), QString());
     // The empty wall with its open hint while a window is dragged open.
     f.scene.SetShowType(WALL_SHOW_WINDOWS);
     f.SetWnds({});

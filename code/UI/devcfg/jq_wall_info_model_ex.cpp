@@ -42,11 +42,7 @@ bool JQWallInfoModelEx::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_records->size()) {
-        const int number = m_records->at(index.row()).nKeyNo;
-        if (value.toInt() == Qt::Unchecked)
-            m_checked.removeOne(number);
-        else if (value.toInt() == Qt::Checked)
-            m_checked.append(number);
+        Keyboard::SetCheck(m_checked, m_records->at(index.row()).nKeyNo, value.toInt());
         emit dataChanged(index, index);
     }
     return true;
@@ -54,18 +50,11 @@ bool JQWallInfoModelEx::setData(const QModelIndex& index, const QVariant& value,
 
 void JQWallInfoModelEx::ToggleCheckAll()
 {
-    const bool differ = m_checked.size() != m_records->size();
-    m_checked.clear();
-    if (differ)
-        for (int row = 0; row < m_records->size(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                m_checked.append(m_records->at(row).nKeyNo);
+    Keyboard::ToggleCheckAll(m_checked, *m_records, m_view);
     RefreshModel();
 }
 
 void JQWallInfoModelEx::OnChangePos(int first, int second)
 {
-    if (first < 0 || second < 0 || first >= m_records->size() || second >= m_records->size())
-        return;
-    m_records->swapItemsAt(first, second);
+    Keyboard::SwapRecords(*m_records, first, second);
 }

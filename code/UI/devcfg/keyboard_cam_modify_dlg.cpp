@@ -49,15 +49,10 @@ void KeyboardCamModifyDlg::SetCameraInfo(const CNetKBCameraInfo& info, const QLi
 
 void KeyboardCamModifyDlg::on_btnOK_clicked()
 {
-    if (ui->keyboardCode->text().isEmpty()) {
-        Keyboard::Notice(1, tr("Please enter a keyboard number."));
+    const int number = Keyboard::TypedNumber(ui->keyboardCode, tr("Please enter a keyboard number."),
+        tr("The keyboard number already exists. Please try again."), m_initialNumber, m_numbers);
+    if (number < 0)
         return;
-    }
-    const int number = ui->keyboardCode->text().toInt();
-    if (number != m_initialNumber && m_numbers.contains(number)) {
-        Keyboard::Notice(1, tr("The keyboard number already exists. Please try again."));
-        return;
-    }
     CNetKBCameraInfo info;
     info.nKeyNo = number;
     info.nStreamType = ui->cbxStreamType->currentIndex();

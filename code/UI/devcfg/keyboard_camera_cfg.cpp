@@ -58,11 +58,7 @@ void KeyboardCameraCfg::LoadCameraInfo()
 {
     std::list<CNetKBCameraInfo> entries;
     const int rc = Svc()->NetKBGetCamera(entries);
-    if (rc != 0)
-        Keyboard::FailureNotice(rc);
-    else
-        for (const CNetKBCameraInfo& e : entries)
-            m_records.append(e);
+    Keyboard::TakeEntries(m_records, rc, entries);
     m_model->RefreshModel();
 }
 
@@ -80,8 +76,7 @@ void KeyboardCameraCfg::on_oAddCameraInfo_clicked()
     m_records.clear();
     std::list<CNetKBCameraInfo> entries;
     Svc()->NetKBGetCamera(entries);
-    for (const CNetKBCameraInfo& e : entries)
-        m_records.append(e);
+    m_records.append(QList<CNetKBCameraInfo>(entries.begin(), entries.end()));
     m_model->RefreshModel();
 }
 
@@ -94,19 +89,7 @@ void KeyboardCameraCfg::on_oDelCameraInfo_clicked()
     }
     if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
         return;
-    QList<CNetKBCameraInfo> doomed;
-    for (int number : checked)
-        for (const CNetKBCameraInfo& e : m_records)
-            if (e.nKeyNo == number)
-                doomed.append(e);
-    for (const CNetKBCameraInfo& e : doomed) {
-        const int rc = Svc()->NetKBRemoveCamera(e.nKeyNo);
-        if (rc != 0) {
-            Keyboard::FailureNotice(rc);
-            break;
-        }
-        m_records.removeAll(e);
-    }
+    Keyboard::RemoveChecked(m_records, checked, [](int number) { return Svc()->NetKBRemoveCamera(number); });
     checked.clear();
     m_model->RefreshModel();
 }
@@ -120,28 +103,15 @@ void KeyboardCameraCfg::on_oModifyCameraInfo_clicked()
     }
     KeyboardCamModifyDlg dlg(this);
     connect(&dlg, &KeyboardCamModifyDlg::sendCurrentCamInfo, this, &KeyboardCameraCfg::modifyCameraIno);
-    const QList<CNetKBCameraInfo> records = m_records;
     CNetKBCameraInfo current;
-    int row = -1;
     QList<int> numbers;
-    for (int i = 0; i < records.size(); ++i) {
-        if (records[i].nKeyNo == checked.first()) {
-            current = records[i];
-            row = i;
-        }
-        numbers.append(records[i].nKeyNo);
-    }
+    const int row = Keyboard::FindEdited(m_records, checked.first(), current, numbers);
     dlg.SetCameraInfo(current, numbers);
     if (dlg.exec() == QDialog::Accepted && row >= 0) {
-        // The library first: a refused number is not shown as stored.
-        const int rc = Svc()->NetKBModifyCamera(m_editInfo);
-        if (rc != 0) {
-            Keyboard::FailureNotice(rc);
-            refreshSlot();
-        } else if (row < m_records.size()) {
-            m_records[row] = m_editInfo;
+        if (Keyboard::StoreEdit(m_records, row, m_editInfo, Svc()->NetKBModifyCamera(m_editInfo)))
             m_model->RefreshModel();
-        }
+        else
+            refreshSlot();
     }
     m_model->CheckedNumbers().clear();
 }

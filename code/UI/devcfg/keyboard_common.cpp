@@ -1,12 +1,14 @@
 #include "keyboard_common.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 
 #include "client_codes.h"
 #include "model_ex.h"
 #include "pop_info.h"
 #include "svc_manager.h"
 #include "table_view_ex.h"
+#include "tree_model.h"
 #include "txt_err_code.h"
 
 namespace Keyboard {
@@ -59,6 +61,38 @@ void SetupTable(TableViewEx* view, ModelEx* model, const QList<int>& widths)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setMouseTracking(true);
+}
+
+int TypedNumber(const QLineEdit* box, const QString& emptyText, const QString& takenText, int initial,
+    const QList<int>& numbers)
+{
+    if (box->text().isEmpty()) {
+        Notice(1, emptyText);
+        return -1;
+    }
+    const int number = box->text().toInt();
+    if (number != initial && numbers.contains(number)) {
+        Notice(1, takenText);
+        return -1;
+    }
+    return number;
+}
+
+std::list<long long> TakeCheckedIds(TreeModel* model, int nodeType, bool checkingOrder)
+{
+    const QList<QPersistentModelIndex> checked = model->CheckedIndexes();
+    std::list<long long> ids;
+    for (int i = checked.size() - 1; i >= 0; --i) {
+        const TreeItem* node = static_cast<const TreeItem*>(checked[i].internalPointer());
+        if (!checked[i].isValid() || !node || node->bean.nodeType != nodeType)
+            continue;
+        if (checkingOrder)
+            ids.push_front(node->bean.IdValue());
+        else
+            ids.push_back(node->bean.IdValue());
+    }
+    model->ClearCheck();
+    return ids;
 }
 
 }  // namespace Keyboard

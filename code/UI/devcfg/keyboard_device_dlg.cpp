@@ -85,18 +85,12 @@ void Keyboard_Device_Dlg::BuildCameraTree()
 
 void Keyboard_Device_Dlg::on_btnOK_clicked()
 {
-    const QList<QPersistentModelIndex> checked = m_model->CheckedIndexes();
-    if (checked.isEmpty()) {
+    if (m_model->CheckedIndexes().isEmpty()) {
         Keyboard::Notice(1, tr("Select a camera."));
         return;
     }
-    std::list<long long> ids;
-    for (int i = checked.size() - 1; i >= 0; --i) {
-        const TreeItem* node = static_cast<const TreeItem*>(checked[i].internalPointer());
-        if (checked[i].isValid() && node && node->bean.nodeType == kCameraNode)
-            ids.push_back(node->bean.IdValue());
-    }
-    m_model->ClearCheck();
+    // The reverse of the checking order.
+    std::list<long long> ids = Keyboard::TakeCheckedIds(m_model, kCameraNode, false);
     const int rc = Svc()->NetKBSetCamera(ids);
     if (rc != 0) {
         Keyboard::FailureNotice(rc);

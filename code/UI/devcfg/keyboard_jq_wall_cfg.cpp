@@ -59,11 +59,7 @@ void KeyboardJQWallCfg::LoadWallInfo()
 {
     std::list<CNetKBJQWallInfo> entries;
     const int rc = Svc()->NetKBGetJQWall(entries);
-    if (rc != 0)
-        Keyboard::FailureNotice(rc);
-    else
-        for (const CNetKBJQWallInfo& e : entries)
-            m_records.append(e);
+    Keyboard::TakeEntries(m_records, rc, entries);
     m_model->RefreshModel();
 }
 
@@ -80,8 +76,7 @@ void KeyboardJQWallCfg::on_btn_AddJQWallInfo_clicked()
         m_records.clear();
         std::list<CNetKBJQWallInfo> entries;
         Svc()->NetKBGetJQWall(entries);
-        for (const CNetKBJQWallInfo& e : entries)
-            m_records.append(e);
+        m_records.append(QList<CNetKBJQWallInfo>(entries.begin(), entries.end()));
         m_model->RefreshModel();
     }
     m_model->CheckedNumbers().clear();
@@ -97,19 +92,7 @@ void KeyboardJQWallCfg::on_btn_DelJQWallInfo_clicked()
     }
     if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
         return;
-    QList<CNetKBJQWallInfo> doomed;
-    for (int number : checked)
-        for (const CNetKBJQWallInfo& e : m_records)
-            if (e.nKeyNo == number)
-                doomed.append(e);
-    for (const CNetKBJQWallInfo& e : doomed) {
-        const int rc = Svc()->NetKBRemoveJQWall(e.nKeyNo);
-        if (rc != 0) {
-            Keyboard::FailureNotice(rc);
-            break;
-        }
-        m_records.removeAll(e);
-    }
+    Keyboard::RemoveChecked(m_records, checked, [](int number) { return Svc()->NetKBRemoveJQWall(number); });
     checked.clear();
     m_model->RefreshModel();
 }
@@ -123,28 +106,15 @@ void KeyboardJQWallCfg::on_btn_ModifyJQWallInfo_clicked()
     }
     KeyboardJQWallModDlg dlg(this);
     connect(&dlg, &KeyboardJQWallModDlg::sendCurrentWallInfo, this, &KeyboardJQWallCfg::modifyJQWallIno);
-    const QList<CNetKBJQWallInfo> records = m_records;
     CNetKBJQWallInfo current;
-    int row = -1;
     QList<int> numbers;
-    for (int i = 0; i < records.size(); ++i) {
-        if (records[i].nKeyNo == checked.first()) {
-            current = records[i];
-            row = i;
-        }
-        numbers.append(records[i].nKeyNo);
-    }
+    const int row = Keyboard::FindEdited(m_records, checked.first(), current, numbers);
     dlg.SetWallInfo(current, numbers);
     if (dlg.exec() == QDialog::Accepted && row >= 0) {
-        // The library first: a refused number is not shown as stored.
-        const int rc = Svc()->NetKBModifyJQWall(m_editInfo);
-        if (rc != 0) {
-            Keyboard::FailureNotice(rc);
-            refreshSlot();
-        } else if (row < m_records.size()) {
-            m_records[row] = m_editInfo;
+        if (Keyboard::StoreEdit(m_records, row, m_editInfo, Svc()->NetKBModifyJQWall(m_editInfo)))
             m_model->RefreshModel();
-        }
+        else
+            refreshSlot();
     }
     m_model->CheckedNumbers().clear();
 }

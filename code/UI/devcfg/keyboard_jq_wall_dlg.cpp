@@ -80,18 +80,12 @@ void Keyboard_JQWall_Dlg::BuildWallTree()
 
 void Keyboard_JQWall_Dlg::on_btnOK_clicked()
 {
-    const QList<QPersistentModelIndex> checked = m_model->CheckedIndexes();
-    if (checked.isEmpty()) {
+    if (m_model->CheckedIndexes().isEmpty()) {
         Keyboard::Notice(1, tr("Please select a PZ video wall."));
         return;
     }
-    std::list<long long> ids;
-    for (int i = checked.size() - 1; i >= 0; --i) {
-        const TreeItem* node = static_cast<const TreeItem*>(checked[i].internalPointer());
-        if (checked[i].isValid() && node && node->bean.nodeType == kWallNode)
-            ids.push_front(node->bean.IdValue());
-    }
-    m_model->ClearCheck();
+    // The checking order: a decoder's walls in row order after it.
+    std::list<long long> ids = Keyboard::TakeCheckedIds(m_model, kWallNode, true);
     const int rc = Svc()->NetKBSetJQWall(ids);
     if (rc != 0) {
         Keyboard::FailureNotice(rc);

@@ -30,15 +30,10 @@ void KeyboardJQWallModDlg::SetWallInfo(const CNetKBJQWallInfo& info, const QList
 
 void KeyboardJQWallModDlg::on_btnOK_clicked()
 {
-    if (ui->keyboardCode->text().isEmpty()) {
-        Keyboard::Notice(1, tr("Please input a keyboard number."));
+    const int number = Keyboard::TypedNumber(ui->keyboardCode, tr("Please input a keyboard number."),
+        tr("The keyboard number already exists. Please try again."), m_initialNumber, m_numbers);
+    if (number < 0)
         return;
-    }
-    const int number = ui->keyboardCode->text().toInt();
-    if (number != m_initialNumber && m_numbers.contains(number)) {
-        Keyboard::Notice(1, tr("The keyboard number already exists. Please try again."));
-        return;
-    }
     CNetKBJQWallInfo info;
     info.lWallId = m_wallId;
     info.nKeyNo = number;
