@@ -104,6 +104,9 @@ const char* const kMigrations[] = {
     // 15: network keyboard numbers of cameras (camera keys) and PZ walls
     "CREATE TABLE netkb_cameras (keyno INTEGER PRIMARY KEY, stream INTEGER NOT NULL, camera INTEGER NOT NULL UNIQUE);"
     "CREATE TABLE netkb_walls (keyno INTEGER PRIMARY KEY, wall INTEGER NOT NULL UNIQUE);",
+    // 17: on-screen display records of video channels (kind 0 capability, 1 content, 2 style)
+    "CREATE TABLE chn_osd (chn INTEGER NOT NULL, kind INTEGER NOT NULL, data BLOB NOT NULL,"
+    "  PRIMARY KEY (chn, kind));",
 };
 
 // A statement prepared once on a connection and run again with new values.

@@ -85,6 +85,7 @@ CDevEncodeCfg::~CDevEncodeCfg()
 {
     Svc()->AvStopPlay(WindowOf(ui->frame_image));
     ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
+    DeleteOsdRows();
     delete ui;
 }
 
@@ -356,20 +357,3 @@ void CDevEncodeCfg::resetThirdbyteByOtherparameter() {}
 void CDevEncodeCfg::onSubStateChanged(bool) {}
 void CDevEncodeCfg::onThirdStateChanged(bool) {}
 void CDevEncodeCfg::on_oEncodeCfgBtn_clicked() {}
-
-// ------------------------------------------------------------------ OSD page (its own issue)
-
-int CDevEncodeCfg::LoadOsdInfo() { return 1; }
-int CDevEncodeCfg::FillOsdPage() { return 1; }
-void CDevEncodeCfg::onAreaChanged() {}
-void CDevEncodeCfg::OnCurAreaPosChanged() {}
-void CDevEncodeCfg::onShowNameStateChanged() {}
-void CDevEncodeCfg::onTimeStateChanged() {}
-void CDevEncodeCfg::onPeocountStateChanged() {}
-void CDevEncodeCfg::onEditingFinished() {}
-void CDevEncodeCfg::OnSelectionAreaChanged() {}
-void CDevEncodeCfg::OnCellClicked(int) {}
-void CDevEncodeCfg::OnAreaAlignChanged() {}
-void CDevEncodeCfg::OnAreaPosChanged(ulong, QPoint) {}
-void CDevEncodeCfg::onContentChanged() {}
-void CDevEncodeCfg::onStyleChanged() {}
