@@ -18,7 +18,7 @@ const unsigned int kOsdDefaultDates[] = {0, 1, 100, 101, 102, 103, 104, 105, 106
 const unsigned int kOsdDefaultTimes[] = {0, 1, 2, 3, 5, 6};
 const int kOsdDefaultKinds = 24;
 const int kOsdDefaultAreas = 8;
-const int kOsdCustomKind = 1;
+const int kOsdNameKind = 12;
 const int kOsdDateTimeKind = 2;
 
 // 0 for a video channel of a device (its record filled), else the code to answer.
@@ -117,7 +117,7 @@ tagOsdContent OsdDefaultContent(const CChannelBean& channel)
         area.y = k < 2 ? 300 : unsigned(1200 * k);
     }
     content.areas[0].enabled = 1;
-    content.areas[0].lines[0].type = kOsdCustomKind;
+    content.areas[0].lines[0].type = kOsdNameKind;
     const QByteArray name = OsdWholeChars(QByteArray::fromStdString(channel.strName), kOsdTextBytes - 1);
     std::memcpy(content.areas[0].lines[0].text, name.constData(), size_t(name.size()));
     content.areas[1].enabled = 1;

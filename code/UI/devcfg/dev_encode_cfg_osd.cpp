@@ -234,6 +234,10 @@ int CDevEncodeCfg::FillOsdPage()
         row->ContentCombo()->setCurrentIndex(-1);
         row->Item()->setText(QString::number(r + 1));
     }
+    // Wider than the fixed sizes where the application's font needs it.
+    if (lines > 0)
+        table->setColumnWidth(1, qMax(kOsdPositionWidth, m_pRowData[0]->AreaCombo()->sizeHint().width()));
+    ui->styleGroup->setFixedWidth(qMax(ui->styleGroup->width(), ui->styleGroup->minimumSizeHint().width()));
     if (lines > 0)
         table->selectRow(0);
 
