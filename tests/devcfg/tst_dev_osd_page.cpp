@@ -170,6 +170,8 @@ private slots:
     void recorderFixedRows();
     void peopleCounting();
     void pressSelectsRow();
+    void areasPastTheEighth();
+    void fewerRowsThanLines();
     void draggedPositions();
     void typedPositions();
     void alignmentAndRestart();
@@ -625,6 +627,60 @@ void TstDevOsdPage::pressSelectsRow()
         Qt::NoScrollPhase, false);
     QApplication::sendEvent(AreaSel(&dlg, 2), &wheel);
     QCOMPARE(AreaSel(&dlg, 2)->currentText(), QStringLiteral("Area2"));
+}
+
+// Areas past the eighth can be chosen; they keep their stored places, and their position
+// and alignment cannot be edited here.
+void TstDevOsdPage::areasPastTheEighth()
+{
+    const CHN_ID chn = Chn(kIpcGate, 1);
+    tagOsdCapabilities caps = ReadCaps(chn);
+    caps.areaCount = 40; // more than a content record holds
+    QVERIFY(SimControl::SetChannelConfig(chn, caps));
+    tagOsdContent c = CameraContent();
+    c.areaCount = 10;
+    c.areas[9].lineCount = 1;
+    c.areas[9].x = 1234;
+    c.areas[9].y = 4321;
+    QVERIFY(SimControl::SetChannelConfig(chn, c));
+    CDevEncodeCfg dlg;
+    OpenOsd(dlg, kIpcGate);
+    QCOMPARE(AreaSel(&dlg, 3)->count(), 33);
+    Table(&dlg)->selectRow(1);
+    AreaSel(&dlg, 1)->setCurrentIndex(AreaSel(&dlg, 1)->findData(9));
+    QCOMPARE(Child<QGroupBox>(&dlg, "areaGroup")->title(), QStringLiteral("Overlay Area10"));
+    QVERIFY(!Child<QLineEdit>(&dlg, "XAxisEdit")->isEnabled());
+    QCOMPARE(Child<QLineEdit>(&dlg, "XAxisEdit")->text(), QStringLiteral("1234"));
+    QCOMPARE(ArgsOf("DevSetOsdContentInfo").size(), 1);
+    const tagOsdContent stored = ReadContent(chn);
+    QCOMPARE(stored.areas[9].enabled, 1u);
+    QCOMPARE(stored.areas[9].lines[0].type, 2u);
+    QCOMPARE(QPoint(int(stored.areas[9].x), int(stored.areas[9].y)), QPoint(1234, 4321));
+    // A row naming an area the content record does not have counts for nothing.
+    Table(&dlg)->selectRow(2);
+    AreaSel(&dlg, 2)->setCurrentIndex(AreaSel(&dlg, 2)->findData(20));
+    QCOMPARE(ArgsOf("DevSetOsdContentInfo").size(), 2);
+    QCOMPARE(ReadContent(chn).areas[20].enabled, 0u);
+    Child<QComboBox>(&dlg, "oAlignCombo")->setCurrentIndex(1);
+    QVERIFY(ArgsOf("DevSetOsdContentStyleInfo").isEmpty());
+}
+
+// A channel offering fewer lines than its areas hold shows only as many rows.
+void TstDevOsdPage::fewerRowsThanLines()
+{
+    const CHN_ID chn = Chn(kIpcGate, 1);
+    tagOsdCapabilities caps = ReadCaps(chn);
+    caps.lineCount = 2;
+    QVERIFY(SimControl::SetChannelConfig(chn, caps));
+    QVERIFY(SimControl::SetChannelConfig(chn, CameraContent()));
+    CDevEncodeCfg dlg;
+    OpenOsd(dlg, kIpcGate);
+    QCOMPARE(Table(&dlg)->rowCount(), 2);
+    QCOMPARE(ContentSel(&dlg, 1)->currentText(), QStringLiteral("<Date & Time>"));
+    ContentSel(&dlg, 1)->setCurrentIndex(ContentSel(&dlg, 1)->findData(17));
+    const tagOsdContent stored = ReadContent(chn);
+    QCOMPARE(stored.areas[0].lines[1].type, 17u);
+    QCOMPARE(stored.areas[1].enabled, 0u);
 }
 
 void TstDevOsdPage::draggedPositions()
