@@ -1939,6 +1939,50 @@
         <translation>配置失败。</translation>
     </message>
     <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>IBP</source>
+        <translation>IBP</translation>
+    </message>
+    <message>
+        <source>IBBP</source>
+        <translation>IBBP</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Basic Mode</source>
+        <translation>基础模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation>定码率</translation>
+    </message>
+    <message>
+        <source>VBR</source>
+        <translation>变码率</translation>
+    </message>
+    <message>
+        <source>This operation will also disable the third stream. Continue?</source>
+        <translation>此操作将同时关闭第三码流，是否继续？</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
         <source>X-large</source>
         <translation>特大</translation>
     </message>
@@ -9021,7 +9065,7 @@
     </message>
     <message>
         <source>Align Left</source>
-        <translation>靠左</translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Align Center</source>
@@ -9029,7 +9073,7 @@
     </message>
     <message>
         <source>Align Right</source>
-        <translation>靠右</translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Align Top</source>

@@ -1939,6 +1939,50 @@
         <translation></translation>
     </message>
     <message>
+        <source>IP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IBP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>IBBP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Basic Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>VBR</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>This operation will also disable the third stream. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
         <source>X-large</source>
         <translation></translation>
     </message>

@@ -1,8 +1,9 @@
 #pragma once
-// Records of a device's per-channel configuration: image settings, and the on-screen
-// display areas a preview window shares with the library.
+// Records of a device's per-channel configuration: image settings, stream encoding,
+// and the on-screen display areas a preview window shares with the library.
 
 #include <QString>
+#include <cstdint>
 
 #include "svc_types.h"
 
@@ -43,6 +44,74 @@ public:
 
 // Areas of one preview window.
 inline constexpr int kOsdAreaCount = 8;
+
+// Stream encoding of a video channel. All fields are 32-bit unsigned; the records are
+// exchanged whole and the reserved areas belong to the library (passed back unchanged).
+struct tagVideoStreamInfo {
+    uint32_t enabled;         // 1 on, 0 off
+    uint32_t streamType;      // 0 main, 1 sub, 2 third
+    uint32_t streamVariant;   // 0 for the main record the client shows
+    uint32_t reserved1;
+    uint32_t encodeFormat;    // 0 MJPEG, 1 H.264, 2 H.265
+    uint32_t width;
+    uint32_t height;
+    uint32_t bitRate;         // Kbps
+    uint32_t bitRateType;     // 0 CBR, 1 VBR
+    uint32_t frameRate;       // frames per second
+    uint32_t gopType;         // 0 IP, 1 IBP, 2 IBBP, 3 I
+    uint32_t iFrameInterval;
+    uint32_t imageQuality;    // 1 to 9
+    uint32_t smoothing;       // 1 to 9
+    uint32_t uCodeMode;       // 0 off, 1 basic, 2 advanced
+};
+
+inline constexpr int kMaxVideoStreams = 16;
+
+struct tagVideoStreamInfoList {
+    uint32_t streamCount;
+    tagVideoStreamInfo streams[kMaxVideoStreams];
+};
+
+struct tagResolutionCap {
+    uint32_t width;
+    uint32_t height;
+    uint32_t reserved[3];
+};
+
+inline constexpr int kMaxStreamResolutions = 32;
+
+// What one stream can encode.
+struct tagStreamCapability {
+    uint32_t streamType;          // 0 main, 1 sub, 2 third
+    uint32_t resolutionCount;
+    uint32_t reserved1;
+    uint32_t maxFrameRate;        // H.264 and H.265; 0: not given
+    uint32_t maxMjpegFrameRate;   // 0: not given
+    uint32_t reserved2[16];
+    tagResolutionCap resolutions[kMaxStreamResolutions];
+    uint32_t uCodeSupport;        // 0 none, 1 off only, 2 or more off, basic and advanced
+    uint32_t reserved3[7];
+};
+
+inline constexpr int kMaxEncodeFormats = 5;
+inline constexpr int kMaxGopTypes = 53;
+
+// What a channel can encode; capability entries are listed in the order of the channel's
+// stream records.
+struct tagVideoCapabilityInfo {
+    uint32_t reserved[3];
+    uint32_t formatCount;
+    uint32_t formats[kMaxEncodeFormats];   // values as encodeFormat, in display order
+    uint32_t gopCount;
+    uint32_t gopTypes[kMaxGopTypes];       // values as gopType, in display order
+    uint32_t streamCapCount;
+    tagStreamCapability streamCaps[kMaxVideoStreams];
+};
+
+static_assert(sizeof(tagVideoStreamInfo) == 60, "stream record layout");
+static_assert(sizeof(tagVideoStreamInfoList) == 964, "stream list layout");
+static_assert(sizeof(tagStreamCapability) == 756, "stream capability layout");
+static_assert(sizeof(tagVideoCapabilityInfo) == 12352, "capability layout");
 
 // On-screen display of a video channel: what the channel offers, its areas with their
 // lines, and the display style. Integers are unsigned 32-bit; reserved fields go back

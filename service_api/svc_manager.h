@@ -522,6 +522,14 @@ public:
     // Writes need bit 15 of the channel's rights word (2026 without it).
     int DevGetImageInfo(CHN_ID chn, CImageBean& info);
     int DevSetImageInfo(CHN_ID chn, CImageBean& info);
+    // Stream encoding: what the channel can encode and how it encodes now, capability
+    // entries and stream records in one stream order (the record is zeroed first). A
+    // write is refused with 2 and stores nothing for a list without records, a frame
+    // rate below 1 or above the stream's limit, a resolution neither offered nor stored
+    // for that stream, or a bit rate outside 128 to 16384.
+    int DecGetEncodeCapability(CHN_ID chn, tagVideoCapabilityInfo& info);
+    int DevGetEncodeInfo(CHN_ID chn, tagVideoStreamInfoList& info);
+    int DevSetEncodeInfo(CHN_ID chn, tagVideoStreamInfoList& info);
     // The library keeps the address of the window's eight areas (also when the window
     // plays nothing), reads them in place while it draws the window's picture and sets
     // each shown area's right and bottom edges; AvStopPlay forgets the address.

@@ -223,6 +223,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedAlarmPlans(store, site);
     SeedAlarmTasks(store, site);
     SeedKeyboard(store, site);
+    SeedEncoding(store);
     SeedOsd(store, site);
     SeedAlarmLinks(store, site);
     if (!SeedEmap(store, site, dataRoot))

@@ -300,6 +300,10 @@ public:
     static void SetChannelRights(long long channel, int rights);
     // Writes a channel's stored image record directly (values outside their ranges kept).
     static bool SetChannelConfig(long long channel, const CImageBean& info);
+    // Writes a channel's stored encoding capability or stream list as given (the other
+    // record stays as stored, or the channel's demo record).
+    static bool SetChannelConfig(long long channel, const tagVideoCapabilityInfo& info);
+    static bool SetChannelConfig(long long channel, const tagVideoStreamInfoList& info);
     // Whether the library holds a display-areas address for the window (AvSetOSDAreaRect).
     static bool HasOsdAreas(void* window);
     // Writes a channel's stored OSD capability, content or style directly (any values).

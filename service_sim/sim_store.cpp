@@ -104,6 +104,9 @@ const char* const kMigrations[] = {
     // 15: network keyboard numbers of cameras (camera keys) and PZ walls
     "CREATE TABLE netkb_cameras (keyno INTEGER PRIMARY KEY, stream INTEGER NOT NULL, camera INTEGER NOT NULL UNIQUE);"
     "CREATE TABLE netkb_walls (keyno INTEGER PRIMARY KEY, wall INTEGER NOT NULL UNIQUE);",
+    // 16: stream encoding of video channels, capability and stream list as the records' bytes
+    //     (a channel without a row reads its demo records)
+    "CREATE TABLE chn_encode (chn INTEGER PRIMARY KEY, caps BLOB NOT NULL, streams BLOB NOT NULL);",
     // 17: on-screen display records of video channels (kind 0 capability, 1 content, 2 style)
     "CREATE TABLE chn_osd (chn INTEGER NOT NULL, kind INTEGER NOT NULL, data BLOB NOT NULL,"
     "  PRIMARY KEY (chn, kind));",

@@ -333,27 +333,4 @@ void CDevEncodeCfg::DisconnectTabSignals()
     disconnect(ui->oThirdGroup, &QGroupBox::clicked, this, &CDevEncodeCfg::onThirdStateChanged);
 }
 
-// ------------------------------------------------------------------ Encoding page (its own issue)
-
-int CDevEncodeCfg::LoadEncodeInfo() { return 1; }
-void CDevEncodeCfg::encFmt_1_ChangedSlot() {}
-void CDevEncodeCfg::encMode_1_ChangedSlot() {}
-void CDevEncodeCfg::resolution_1_ChangedSlot() {}
-void CDevEncodeCfg::frameRate_1_ChangedSlot() {}
-void CDevEncodeCfg::ucodeSet_1_ChangedSlot() {}
-void CDevEncodeCfg::resetMainbyteByOtherparameter() {}
-void CDevEncodeCfg::encFmt_2_ChangedSlot() {}
-void CDevEncodeCfg::encMode_2_ChangedSlot() {}
-void CDevEncodeCfg::resolution_2_ChangedSlot() {}
-void CDevEncodeCfg::frameRate_2_ChangedSlot() {}
-void CDevEncodeCfg::ucodeSet_2_ChangedSlot() {}
-void CDevEncodeCfg::resetSubbyteByOtherparameter() {}
-void CDevEncodeCfg::encFmt_3_ChangedSlot() {}
-void CDevEncodeCfg::encMode_3_ChangedSlot() {}
-void CDevEncodeCfg::resolution_3_ChangedSlot() {}
-void CDevEncodeCfg::frameRate_3_ChangedSlot() {}
-void CDevEncodeCfg::ucodeSet_3_ChangedSlot() {}
-void CDevEncodeCfg::resetThirdbyteByOtherparameter() {}
-void CDevEncodeCfg::onSubStateChanged(bool) {}
-void CDevEncodeCfg::onThirdStateChanged(bool) {}
-void CDevEncodeCfg::on_oEncodeCfgBtn_clicked() {}
+// The Encoding page lives in dev_encode_cfg_encoding.cpp, the OSD page in dev_encode_cfg_osd.cpp.

@@ -129,16 +129,33 @@ private:
     int OsdRowCount() const;
     void DeleteOsdRows();
 
+    // Encoding page. A column's widgets (0 main, 1 sub, 2 third).
+    struct EncodeColumn;
+    EncodeColumn Column(int index) const;
+    // The column a stream record belongs to, -1 for none.
+    static int ColumnOfRecord(const tagVideoStreamInfo& record);
+    void FillEncodePage();
+    void resetMainFrameRateList(int limit);
+    void resetSubFrameRateList(int limit);
+    void resetThirdFrameRateList(int limit);
+    void ResetFrameRateList(int column, int limit);
+    void initBitrateTypeCombos();
+    void ConnectEncodeSignals();
+    // The rules that tie a column's controls together.
+    void FormatRule(int column);
+    void BitrateTypeRule(int column);
+    void UcodeRule(int column);
+    void ProposeBitRate(int column);
+    // Save: collects the controls into the stream records and writes them.
+    void ApplyEncodeInfo();
+    void CollectEncodeInfo();
+
     Ui::CDevEncodeCfg* ui;
     // The channel on show; the whole 64-bit id (the number sits in the high half).
     CHN_ID m_lChannel = -1;
     CImageBean m_oImageInfo;
-    // The encoding records join here with their page.
-    CDeviceBean m_oDevice;
-    std::list<CChannelBean> m_lstAllChannels;
-    // Channels offered in the channel combo, in combo order (item data: the position).
-    std::list<CChannelBean> m_lstOfferedChannels;
-    // The frame-rate limits of the streams join here with the Encoding page.
+    tagVideoCapabilityInfo m_oEncodeCap = {};
+    tagVideoStreamInfoList m_oStreamList = {};
     // OSD page: the three records as read (and as last sent), the row objects (owned),
     // the remembered positions of the first eight areas and the area on show (-1 none).
     tagOsdCapabilities m_oOsdCaps{};
@@ -148,6 +165,18 @@ private:
     QPoint m_oAreaPos[kOsdAreaCount];
     long long m_lCurArea = -1;
     int m_nPeopleCounting = 0;
+    CDeviceBean m_oDevice;
+    std::list<CChannelBean> m_lstAllChannels;
+    // Channels offered in the channel combo, in combo order (item data: the position).
+    std::list<CChannelBean> m_lstOfferedChannels;
+    // Frame-rate limits of the main, sub and third stream, for H.264/H.265 and for MJPEG;
+    // they live as long as the dialog (a capability without a limit keeps the last one).
+    int m_nMainMaxFrameRate = 30;
+    int m_nSubMaxFrameRate = 30;
+    int m_nThirdMaxFrameRate = 30;
+    int m_nMainMjpegMaxFrameRate = 5;
+    int m_nSubMjpegMaxFrameRate = 5;
+    int m_nThirdMjpegMaxFrameRate = 5;
     int m_nImageLoaded = 0;
     int m_nEncodeLoaded = 0;
     int m_nOsdLoaded = 0;
