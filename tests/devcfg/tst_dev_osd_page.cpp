@@ -573,6 +573,13 @@ void TstDevOsdPage::recorderFixedRows()
     QCOMPARE(Text(stored.areas[0].lines[0]), QStringLiteral("Main hall"));
     Child<QCheckBox>(&dlg, "oTimeCbx")->click();
     QCOMPARE(ReadContent(chn).areas[1].enabled, 0u);
+    // Two rows of one area go to its first used line, the later row winning; empty slots stay.
+    Table(&dlg)->selectRow(3);
+    ContentSel(&dlg, 3)->setCurrentIndex(ContentSel(&dlg, 3)->findData(6));
+    AreaSel(&dlg, 3)->setCurrentIndex(AreaSel(&dlg, 3)->findData(3));
+    stored = ReadContent(chn);
+    QCOMPARE(stored.areas[3].lines[0].type, 6u);
+    QCOMPARE(stored.areas[3].lines[1].type, 0u);
 }
 
 // A recorder offering people counting among its first eight kinds gets its switch and fixed row.
