@@ -1982,6 +1982,50 @@
         <source>Configuration succeeded</source>
         <translation>配置成功</translation>
     </message>
+    <message>
+        <source>X-large</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>靠左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>靠右</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Overlay OSD Content</source>
+        <translation>叠加OSD内容</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Overlay Area%1</source>
+        <translation>叠加区域%1</translation>
+    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
@@ -6716,6 +6760,109 @@
     <message>
         <source>Failed to open.</source>
         <translation>打开失败。</translation>
+    </message>
+</context>
+<context>
+    <name>TableRowDataOsd</name>
+    <message>
+        <source>&lt;Custom&gt;</source>
+        <translation>&lt;自定义&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date &amp; Time&gt;</source>
+        <translation>&lt;日期和时间&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Controller&gt;</source>
+        <translation>&lt;云台控制&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Coordinates&gt;</source>
+        <translation>&lt;云台坐标&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Patrol&gt;</source>
+        <translation>&lt;巡航&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Zoom&gt;</source>
+        <translation>&lt;变倍&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Preset&gt;</source>
+        <translation>&lt;预置位&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation>&lt;报警&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Encode&gt;</source>
+        <translation>&lt;编码&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Serial Port&gt;</source>
+        <translation>&lt;串口&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Direction&gt;</source>
+        <translation>&lt;方向&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation>&lt;名称&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Debug&gt;</source>
+        <translation>&lt;调试&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;People Counting&gt;</source>
+        <translation>&lt;人数统计&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Network Port&gt;</source>
+        <translation>&lt;网络端口&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
+        <translation>&lt;时间&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <translation>&lt;日期&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Smart Content&gt;</source>
+        <translation>&lt;智能内容&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Battery&gt;</source>
+        <translation>&lt;电池&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Scroll OSD&gt;</source>
+        <translation>&lt;滚动OSD&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Picture Overlay&gt;</source>
+        <translation>&lt;图片叠加&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Vehicle Flow&gt;</source>
+        <translation>&lt;机动车流量&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Non-Vehicle Flow&gt;</source>
+        <translation>&lt;非机动车流量&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Pedestrian Flow&gt;</source>
+        <translation>&lt;行人流量&gt;</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
     </message>
 </context>
 <context>

@@ -1982,6 +1982,50 @@
         <source>Configuration succeeded</source>
         <translation></translation>
     </message>
+    <message>
+        <source>X-large</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Overlay OSD Content</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Overlay Area%1</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
@@ -6715,6 +6759,109 @@
     <name>SystemOpener</name>
     <message>
         <source>Failed to open.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>TableRowDataOsd</name>
+    <message>
+        <source>&lt;Custom&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Date &amp; Time&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Controller&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Coordinates&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Patrol&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Zoom&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Preset&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Encode&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Serial Port&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Direction&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Debug&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;People Counting&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Network Port&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Smart Content&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Battery&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Scroll OSD&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Picture Overlay&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Vehicle Flow&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Non-Vehicle Flow&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;Pedestrian Flow&gt;</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Area%1</source>
         <translation></translation>
     </message>
 </context>

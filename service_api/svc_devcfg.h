@@ -112,3 +112,61 @@ static_assert(sizeof(tagVideoStreamInfo) == 60, "stream record layout");
 static_assert(sizeof(tagVideoStreamInfoList) == 964, "stream list layout");
 static_assert(sizeof(tagStreamCapability) == 756, "stream capability layout");
 static_assert(sizeof(tagVideoCapabilityInfo) == 12352, "capability layout");
+
+// On-screen display of a video channel: what the channel offers, its areas with their
+// lines, and the display style. Integers are unsigned 32-bit; reserved fields go back
+// to the library as read. Positions are in device units, 0 to 9999 on both axes.
+inline constexpr int kOsdDateFormatMax = 15;
+inline constexpr int kOsdTimeFormatMax = 7;
+inline constexpr int kOsdContentTypeMax = 26;
+inline constexpr int kOsdContentAreaMax = 32;
+inline constexpr int kOsdAreaLineMax = 8;
+inline constexpr int kOsdTextBytes = 68;   // UTF-8, at most 67 bytes and a terminating zero
+
+struct tagOsdCapabilities {
+    unsigned int osdSupport;          // 1: the channel has OSD
+    unsigned int fontSizeSupport;     // non-zero: the font size can be chosen
+    unsigned int reserved;
+    unsigned int areaCount;
+    unsigned int lineCount;           // OSD lines offered
+    unsigned int lineTableSupport;    // non-zero: lines can be edited
+    unsigned int contentTypeCount;
+    unsigned int timeFormatCount;
+    unsigned int dateFormatCount;
+    unsigned int dateFormats[kOsdDateFormatMax];
+    unsigned int timeFormats[kOsdTimeFormatMax];
+    unsigned int contentTypes[kOsdContentTypeMax];
+};
+
+struct tagOsdLine {
+    unsigned int type;                // content kind 1-24, 0 an empty slot
+    char text[kOsdTextBytes];         // the custom text of kind 1
+};
+
+struct tagOsdArea {
+    unsigned int enabled;
+    unsigned int reserved;
+    unsigned int lineCount;           // line slots of the area
+    unsigned int x;
+    unsigned int y;
+    tagOsdLine lines[kOsdAreaLineMax];
+};
+
+struct tagOsdContent {
+    unsigned int areaCount;
+    tagOsdArea areas[kOsdContentAreaMax];
+};
+
+struct tagOsdContentStyle {
+    unsigned int reserved0;
+    unsigned int fontSize;            // 0 X-large, 1 large, 2 medium, 3 small
+    unsigned int reserved1;
+    unsigned int dateFormat;
+    unsigned int timeFormat;
+    unsigned int areaAlign[kOsdAreaCount];  // 0 left, 1 right
+    unsigned int reserved2;
+};
+
+static_assert(sizeof(tagOsdCapabilities) == 228, "OSD capability layout");
+static_assert(sizeof(tagOsdContent) == 19076, "OSD content layout");
+static_assert(sizeof(tagOsdContentStyle) == 56, "OSD style layout");

@@ -535,6 +535,14 @@ public:
     // plays nothing), reads them in place while it draws the window's picture and sets
     // each shown area's right and bottom edges; AvStopPlay forgets the address.
     int AvSetOSDAreaRect(N_HWND wnd, COSDArea* areas);
+    // On-screen display of a video channel (records zeroed by the caller). Writes need bit
+    // 15 of the channel's rights word (2026) and lines whose texts end in a zero within their
+    // 68 bytes and are valid UTF-8 (2); reserved fields are kept as sent.
+    int DecGetOsdCapability(CHN_ID chn, tagOsdCapabilities& caps);
+    int DevGetOsdContentInfo(CHN_ID chn, tagOsdContent& content);
+    int DevSetOsdContentInfo(CHN_ID chn, tagOsdContent& content);
+    int DevGetOsdContentStyleInfo(CHN_ID chn, tagOsdContentStyle& style);
+    int DevSetOsdContentStyleInfo(CHN_ID chn, tagOsdContentStyle& style);
     // Channels related to a channel; kind 3: the alarm outputs of its device.
     int GetRelatedChnList(CHN_ID chn, int kind, std::list<CChannelBean>& channels);
     // Action 0 triggers, 1 clears the outputs; each entry's nResult tells its fate

@@ -224,6 +224,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedAlarmTasks(store, site);
     SeedKeyboard(store, site);
     SeedEncoding(store);
+    SeedOsd(store, site);
     SeedAlarmLinks(store, site);
     if (!SeedEmap(store, site, dataRoot))
         return false;

@@ -146,6 +146,8 @@ void SeedAlarmTasks(SimStore& store, const QJsonObject& site);
 void SeedKeyboard(SimStore& store, const QJsonObject& site);
 // Every channel back to its demo encoding records (inside SeedSite's transaction).
 void SeedEncoding(SimStore& store);
+// Forgets the channels' stored OSD records (inside SeedSite's transaction).
+void SeedOsd(SimStore& store, const QJsonObject& site);
 // The keyboard update kind of a device or channel: 2 camera, 128 KVJ, 32768 other decoders.
 long long SimKeyboardKind(CServiceManagerPrivate* d, long long deviceOrChannel);
 // The fixture's stored alarm linkages (inside SeedSite's transaction).

@@ -308,6 +308,10 @@ public:
     static bool SetChannelConfig(long long channel, const tagVideoStreamInfoList& info);
     // Whether the library holds a display-areas address for the window (AvSetOSDAreaRect).
     static bool HasOsdAreas(void* window);
+    // Writes a channel's stored OSD capability, content or style directly (any values).
+    static bool SetChannelConfig(long long channel, const tagOsdCapabilities& caps);
+    static bool SetChannelConfig(long long channel, const tagOsdContent& content);
+    static bool SetChannelConfig(long long channel, const tagOsdContentStyle& style);
     // Replaces the contents and count of ALARM_CAPABILITY_SET (up to 256 types);
     // ResetSite restores the demo's table.
     static void SetAlarmCapabilities(const std::vector<int>& types);

@@ -115,6 +115,9 @@ const char* const kMigrations[] = {
     "CREATE TABLE cloud_shares (skey TEXT PRIMARY KEY, dev INTEGER NOT NULL, name TEXT NOT NULL,"
     "  user TEXT NOT NULL, rights TEXT NOT NULL, until INTEGER NOT NULL, descr TEXT NOT NULL,"
     "  ord INTEGER NOT NULL);",
+    // 18: on-screen display records of video channels (kind 0 capability, 1 content, 2 style)
+    "CREATE TABLE chn_osd (chn INTEGER NOT NULL, kind INTEGER NOT NULL, data BLOB NOT NULL,"
+    "  PRIMARY KEY (chn, kind));",
 };
 
 // A statement prepared once on a connection and run again with new values.

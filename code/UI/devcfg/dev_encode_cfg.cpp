@@ -85,6 +85,7 @@ CDevEncodeCfg::~CDevEncodeCfg()
 {
     Svc()->AvStopPlay(WindowOf(ui->frame_image));
     ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
+    DeleteOsdRows();
     delete ui;
 }
 
@@ -332,21 +333,4 @@ void CDevEncodeCfg::DisconnectTabSignals()
     disconnect(ui->oThirdGroup, &QGroupBox::clicked, this, &CDevEncodeCfg::onThirdStateChanged);
 }
 
-// The Encoding page lives in dev_encode_cfg_encoding.cpp.
-
-// ------------------------------------------------------------------ OSD page (its own issue)
-
-int CDevEncodeCfg::LoadOsdInfo() { return 1; }
-int CDevEncodeCfg::FillOsdPage() { return 1; }
-void CDevEncodeCfg::onAreaChanged() {}
-void CDevEncodeCfg::OnCurAreaPosChanged() {}
-void CDevEncodeCfg::onShowNameStateChanged() {}
-void CDevEncodeCfg::onTimeStateChanged() {}
-void CDevEncodeCfg::onPeocountStateChanged() {}
-void CDevEncodeCfg::onEditingFinished() {}
-void CDevEncodeCfg::OnSelectionAreaChanged() {}
-void CDevEncodeCfg::OnCellClicked(int) {}
-void CDevEncodeCfg::OnAreaAlignChanged() {}
-void CDevEncodeCfg::OnAreaPosChanged(ulong, QPoint) {}
-void CDevEncodeCfg::onContentChanged() {}
-void CDevEncodeCfg::onStyleChanged() {}
+// The Encoding page lives in dev_encode_cfg_encoding.cpp, the OSD page in dev_encode_cfg_osd.cpp.

@@ -19,6 +19,7 @@ class CDevEncodeCfg;
 }
 
 class QSlider;
+class TableRowDataOsd;
 
 class CDevEncodeCfg : public QDialog
 {
@@ -30,6 +31,8 @@ public:
     // Chooses the device and its first channel and loads the Image page; once, before exec().
     void SetDeviceInfo(const CDeviceBean& device);
     const CDeviceBean& DeviceInfo() const { return m_oDevice; }
+    // Tests: puts the OSD page back at tab index 2, where choosing it loads it.
+    void OfferOsdPageForTest();
 
 private slots:
     void closeWdtSlot();
@@ -114,6 +117,17 @@ private:
     void ImagePressed(void (CDevEncodeCfg::*changed)());
     void ImageReleased(void (CDevEncodeCfg::*changed)());
     void Notify(const QString& text);
+    // OSD page helpers (dev_encode_cfg_osd.cpp).
+    bool IsCameraKind() const;
+    void PutOsdLines(int& row, int area);
+    void PutFixedOsdLines(int& row, int area);
+    void SetOsdPreviewAreas();
+    void ApplyOsdContent();
+    void ApplyOsdStyle();
+    void DropOsdConnections();
+    void MakeOsdConnections();
+    int OsdRowCount() const;
+    void DeleteOsdRows();
 
     // Encoding page. A column's widgets (0 main, 1 sub, 2 third).
     struct EncodeColumn;
@@ -142,7 +156,15 @@ private:
     CImageBean m_oImageInfo;
     tagVideoCapabilityInfo m_oEncodeCap = {};
     tagVideoStreamInfoList m_oStreamList = {};
-    // The OSD records join here with their page.
+    // OSD page: the three records as read (and as last sent), the row objects (owned),
+    // the remembered positions of the first eight areas and the area on show (-1 none).
+    tagOsdCapabilities m_oOsdCaps{};
+    tagOsdContent m_oOsdContent{};
+    tagOsdContentStyle m_oOsdStyle{};
+    TableRowDataOsd* m_pRowData[kOsdAreaCount] = {};
+    QPoint m_oAreaPos[kOsdAreaCount];
+    long long m_lCurArea = -1;
+    int m_nPeopleCounting = 0;
     CDeviceBean m_oDevice;
     std::list<CChannelBean> m_lstAllChannels;
     // Channels offered in the channel combo, in combo order (item data: the position).
