@@ -107,6 +107,8 @@ const char* const kMigrations[] = {
     // 16: stream encoding of video channels, capability and stream list as the records' bytes
     //     (a channel without a row reads its demo records)
     "CREATE TABLE chn_encode (chn INTEGER PRIMARY KEY, caps BLOB NOT NULL, streams BLOB NOT NULL);",
+    // 19: id lists of the users' resource rights, one JSON object per user (number -> ids)
+    "ALTER TABLE users ADD COLUMN res_ids TEXT NOT NULL DEFAULT '{}';",
 };
 
 // A statement prepared once on a connection and run again with new values.
