@@ -1,0 +1,2 @@
+# Tests of the stand-in's accounts, the user page, the user dialog and their pictures.
+halvern_test(tst_sim_users SOURCES tst_sim_users.cpp user_fixture.h LIBS ui_common)
