@@ -1,5 +1,6 @@
 // "User Info": levels offered, the checks of OK, passwords, and the rights table with its
 // pickers, each read back from the record the stand-in received.
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private slots:
     void headerTwice();
     void pickers();
     void rightsReachTheSite();
+    void privilegeView();
 
 private:
     TestSite* m_site = nullptr;
@@ -410,6 +412,52 @@ void TstUserInfo::rightsReachTheSite()
         QCOMPARE(bool(channel.uRights & 0x2), chn == Chn(1, 3));
         QVERIFY(channel.uRights & 0x1);
     }
+}
+
+void TstUserInfo::privilegeView()
+{
+    QList<PrivilegeItem> rows;
+    for (int code : {100, 201, 1000})
+        rows.append(PrivilegeItem{code, UserInfo::GetRightText(code)});
+    PrivilegeView view;
+    PrivilegeModel model(&view, &rows);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    view.setModel(&model);
+    view.resize(400, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("\u221A"));
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("User Permissions"));
+    QCOMPARE(model.index(1, 2).data().toString(), QStringLiteral("Play Remote Recording"));
+    QVERIFY(!(model.flags(model.index(0, 2)) & Qt::ItemIsUserCheckable));
+    // No hover colour before the mouse entered a row.
+    view.selectionModel()->clearCurrentIndex();
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(model.index(row, 1).data(Qt::BackgroundRole).value<QColor>(), QColor("#404d61"));
+    model.SetHoverRow(2);
+    QCOMPARE(model.index(2, 1).data(Qt::BackgroundRole).value<QColor>(), QColor("#5a7091"));
+
+    QSignalSpy switched(&view, &PrivilegeView::switch_row);
+    QSignalSpy checked(&view, &PrivilegeView::click_check);
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, view.visualRect(model.index(1, 0)).center());
+    QCOMPARE(switched.count(), 1);
+    QCOMPARE(checked.count(), 1);
+    QVERIFY(!model.IsChecked(201));
+    QCOMPARE(view.currentIndex().row(), 1);
+    QCOMPARE(model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), QColor("#4f6381"));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(0, 2)).center());
+    QCOMPARE(switched.count(), 2);
+    QCOMPARE(checked.count(), 1);
+
+    // A code added twice counts once: one press marks the rest, the next clears all.
+    model.AddChecked(100);
+    model.AddChecked(100);
+    model.ToggleAllChecks();
+    QCOMPARE(model.Checked(), (QList<int>{100, 201, 1000}));
+    QVERIFY(model.AllChecked());
+    model.ToggleAllChecks();
+    QVERIFY(model.Checked().isEmpty());
+    QVERIFY(!model.AllChecked());
 }
 
 QTEST_MAIN(TstUserInfo)
