@@ -75,11 +75,13 @@ struct UserDialog {
     // A left click on the row's text (the pickers of the right) or on its check box.
     void ClickText(int code)
     {
+        view->scrollTo(model->index(Row(code), 2));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model->index(Row(code), 2)).center());
     }
     void ClickMark(int code)
     {
         const QModelIndex index = model->index(Row(code), 0);
+        view->scrollTo(index);
         QStyleOptionViewItem option;
         option.initFrom(view);
         option.rect = view->visualRect(index);

@@ -103,6 +103,7 @@ UserInfo::UserInfo(CUserBean* user, QWidget* parent) : DialogEx(parent), ui(new 
     m_pDelegate = new NoFocusDelegate(this);
     ui->oPrivilege->setItemDelegate(m_pDelegate);
     ui->oPrivilege->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->oPrivilege->horizontalHeader()->setMinimumSectionSize(0);
     ui->oPrivilege->setColumnWidth(0, 25);
     ui->oPrivilege->setColumnWidth(1, 0);
     ui->oPrivilege->setColumnWidth(2, 100);
