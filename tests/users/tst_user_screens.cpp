@@ -63,7 +63,9 @@ void TstUserScreens::page()
     auto* table = page.findChild<QTableView*>(QStringLiteral("tableView"));
     QCOMPARE(table->model()->rowCount(), 6);
     table->model()->setData(table->model()->index(3, 0), Qt::Checked, Qt::CheckStateRole);
-    Shoot(&page, "user_page", {"Username", "User Level", "manager1", "Operator", "Add", "Delete"});
+    Shoot(&page, "user_page",
+          {QCoreApplication::translate("UserModel", "Username"), QCoreApplication::translate("UserModel", "User Level"),
+           "manager1", QString(UserInfo::GetLevelText(2)), "Add", "Delete"});
 }
 
 void TstUserScreens::dialog()
@@ -76,10 +78,12 @@ void TstUserScreens::dialog()
     QVERIFY(d.camera->isVisible());
     for (QTreeView* tree : d.dlg->findChildren<QTreeView*>())
         tree->expandAll();
-    Shoot(d.dlg, "user_info_rights", {"User Permissions", "Two-way Audio", "Camera", "Device", "NVR-A"});
+    Shoot(d.dlg, "user_info_rights",
+          {QCoreApplication::translate("PrivilegeModel", "User Permissions"), QString(UserInfo::GetRightText(500)),
+           "Camera", "Device", "NVR-A"});
     d.ClickText(700);
     QVERIFY(d.device->isVisible());
-    Shoot(d.dlg, "user_info_devices", {"Device Configuration", "Device", "IPC-Gate"});
+    Shoot(d.dlg, "user_info_devices", {QString(UserInfo::GetRightText(700)), "Device", "IPC-Gate"});
 }
 
 QTEST_MAIN(TstUserScreens)
