@@ -111,8 +111,8 @@ void TstSimUsers::refusals_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     const QString noPermission = QStringLiteral("You do not have permission.");
-    QTest::newRow("administrator modifies administrator")
-        << "manager1" << true << "password" << "manager2" << 5070 << noPermission;
+    QTest::newRow("administrator lowers administrator")
+        << "manager1" << true << "level2" << "manager2" << 5070 << noPermission;
     QTest::newRow("operator raised to administrator") << "manager1" << true << "level1" << "op-live" << 5070 << noPermission;
     QTest::newRow("own rights") << "manager1" << true << "rights" << "manager1" << 5070 << noPermission;
     QTest::newRow("own level") << "manager1" << true << "level2" << "manager1" << 5070 << noPermission;

@@ -449,9 +449,11 @@ void TstUserInfo::privilegeView()
     QCOMPARE(switched.count(), 2);
     QCOMPARE(checked.count(), 1);
 
-    // A code added twice counts once: one press marks the rest, the next clears all.
+    // A code added twice (two parts of one right) counts once: with one row unmarked a
+    // press marks the rest, the next clears all.
     model.AddChecked(100);
     model.AddChecked(100);
+    model.AddChecked(201);
     model.ToggleAllChecks();
     QCOMPARE(model.Checked(), (QList<int>{100, 201, 1000}));
     QVERIFY(model.AllChecked());
