@@ -148,6 +148,7 @@ void TstUserInfo::okChecks()
     notices.Settle(1);
     QCOMPARE(notices.texts, QStringList{notice});
     QCOMPARE(notices.types, QList<int>{1});
+    RunTimersDueWithin(0);
     QVERIFY(SimControl::CallsOf("UserAddElement").empty());
     QVERIFY(d.dlg->isVisible());
 }
