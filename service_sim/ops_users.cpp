@@ -18,8 +18,8 @@
 #include "svc_common_util.h"
 #include "svc_manager.h"
 
-int PERMISSION_CAPABILITY_SET[] = {100, 101, 102, 103, 200, 201, 202, 300, 400, 500, 501, 600, 601,
-                                   602, 603, 604, 605, 700, 701, 800, 801, 900, 1000, 1100, 1101, 1200};
+int PERMISSION_CAPABILITY_SET[] = {100, 101, 102, 103, 200, 201, 202, 300, 400, 500, 501, 600, 601, 602, 603, 604, 605,
+    700, 701, 800, 801, 900, 1000, 1100, 1101, 1200};
 int PERMISSION_CAPABILITY_COUNT = static_cast<int>(sizeof(PERMISSION_CAPABILITY_SET) / sizeof(int));
 
 namespace {
@@ -38,13 +38,32 @@ struct PermEntry {
 };
 
 const PermEntry kPermTable[] = {
-    {100, 0, -1, false},   {101, 34, -1, false},  {102, 35, -1, false},  {103, 36, -1, false},
-    {200, 37, -1, false},  {201, 1, -1, false},   {202, 38, -1, false},  {300, 3, -1, true},
-    {400, 7, -1, true},    {500, 5, 39, false},   {501, 6, -1, false},   {600, 41, -1, false},
-    {601, 42, -1, false},  {602, 43, -1, false},  {603, 44, -1, false},  {604, 45, -1, false},
-    {605, 28, -1, true},   {700, 46, 46, false},  {701, 47, 47, false},  {800, 2, 48, false},
-    {801, 31, -1, true},   {900, 49, -1, false},  {1000, 29, -1, true},  {1100, 32, -1, true},
-    {1101, 33, -1, true},  {1200, 13, -1, true},
+    {100, 0, -1, false},
+    {101, 34, -1, false},
+    {102, 35, -1, false},
+    {103, 36, -1, false},
+    {200, 37, -1, false},
+    {201, 1, -1, false},
+    {202, 38, -1, false},
+    {300, 3, -1, true},
+    {400, 7, -1, true},
+    {500, 5, 39, false},
+    {501, 6, -1, false},
+    {600, 41, -1, false},
+    {601, 42, -1, false},
+    {602, 43, -1, false},
+    {603, 44, -1, false},
+    {604, 45, -1, false},
+    {605, 28, -1, true},
+    {700, 46, 46, false},
+    {701, 47, 47, false},
+    {800, 2, 48, false},
+    {801, 31, -1, true},
+    {900, 49, -1, false},
+    {1000, 29, -1, true},
+    {1100, 32, -1, true},
+    {1101, 33, -1, true},
+    {1200, 13, -1, true},
 };
 
 const PermEntry* PermOf(int code)
@@ -58,14 +77,13 @@ const PermEntry* PermOf(int code)
 bool IsMenuNumber(int number)
 {
     return std::any_of(std::begin(kPermTable), std::end(kPermTable),
-                       [number](const PermEntry& e) { return e.menu && e.number == number; });
+        [number](const PermEntry& e) { return e.menu && e.number == number; });
 }
 
 bool IsResourceNumber(int number)
 {
-    return std::any_of(std::begin(kPermTable), std::end(kPermTable), [number](const PermEntry& e) {
-        return !e.menu && (e.number == number || e.deviceNumber == number);
-    });
+    return std::any_of(std::begin(kPermTable), std::end(kPermTable),
+        [number](const PermEntry& e) { return !e.menu && (e.number == number || e.deviceNumber == number); });
 }
 
 // Resource numbers whose lists hold device ids (device parts and device rights).
@@ -88,17 +106,17 @@ bool ReadStored(SimStore& store, long long id, StoredUser& out, bool* found)
 {
     *found = false;
     return store.Read(QStringLiteral("SELECT id, name, pwhash, level, rights, res_ids FROM users WHERE id = ?"), {id},
-                      [&](QSqlQuery& q) {
-                          if (!(*found = q.next()))
-                              return;
-                          out.id = q.value(0).toLongLong();
-                          out.name = Utf8(q.value(1));
-                          out.hash = Utf8(q.value(2));
-                          out.level = q.value(3).toInt();
-                          for (const QString& r : q.value(4).toString().split(',', Qt::SkipEmptyParts))
-                              out.rights.insert(r.toInt());
-                          out.lists = SimParseResIds(q.value(5).toString());
-                      });
+        [&](QSqlQuery& q) {
+            if (!(*found = q.next()))
+                return;
+            out.id = q.value(0).toLongLong();
+            out.name = Utf8(q.value(1));
+            out.hash = Utf8(q.value(2));
+            out.level = q.value(3).toInt();
+            for (const QString& r : q.value(4).toString().split(',', Qt::SkipEmptyParts))
+                out.rights.insert(r.toInt());
+            out.lists = SimParseResIds(q.value(5).toString());
+        });
 }
 
 // Ids every Operator list stands for where none is stored: all video channels or devices.
@@ -230,7 +248,7 @@ bool NameTaken(SimStore& store, const std::string& name, long long except)
 {
     return store.Value(QStringLiteral("SELECT COUNT(*) FROM users WHERE name = ? AND id != ?"), {Text(name), except})
                .toInt()
-           > 0;
+        > 0;
 }
 
 bool ValidLevel(int level)
@@ -243,7 +261,7 @@ std::string UserArgs(const CUserBean& user)
     return "id=" + std::to_string(user.lId) + " name=" + user.strName + " level=" + std::to_string(user.nLevel);
 }
 
-}  // namespace
+} // namespace
 
 std::map<int, std::set<long long>> SimParseResIds(const QString& json)
 {
@@ -340,8 +358,9 @@ int CServiceManager::UserAddElement(CUserBean& user)
     if (NameTaken(d->store, user.strName, -1))
         return call.Done(kUserNameExists);
     const long long id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM users")).toLongLong();
-    d->store.Exec(QStringLiteral("INSERT INTO users (id, name, pwhash, level, rights, res_ids) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {id, Text(user.strName), Text(user.strPassword), user.nLevel, rights, lists});
+    d->store.Exec(
+        QStringLiteral("INSERT INTO users (id, name, pwhash, level, rights, res_ids) VALUES (?, ?, ?, ?, ?, ?)"),
+        {id, Text(user.strName), Text(user.strPassword), user.nLevel, rights, lists});
     if (!tx.Commit())
         return call.Done(kStoreFailed);
     user.lId = id;
@@ -386,15 +405,16 @@ int CServiceManager::UserModifyElement(CUserBean& user)
             return call.Done(SVC_ERR_INVALID_PARAM);
         if (self) {
             if (newPassword)
-                d->store.Exec(QStringLiteral("UPDATE users SET pwhash = ? WHERE id = ?"), {Text(user.strPassword), stored.id});
+                d->store.Exec(
+                    QStringLiteral("UPDATE users SET pwhash = ? WHERE id = ?"), {Text(user.strPassword), stored.id});
         } else {
             if (NameTaken(d->store, user.strName, stored.id))
                 return call.Done(kUserNameExists);
             QString rights;
             QString lists;
             ToStored(user, stored.rights, rights, lists);
-            d->store.Exec(
-                QStringLiteral("UPDATE users SET name = ?, pwhash = ?, level = ?, rights = ?, res_ids = ? WHERE id = ?"),
+            d->store.Exec(QStringLiteral(
+                              "UPDATE users SET name = ?, pwhash = ?, level = ?, rights = ?, res_ids = ? WHERE id = ?"),
                 {Text(user.strName), Text(user.strPassword), user.nLevel, rights, lists, stored.id});
         }
         if (!tx.Commit())

@@ -11,11 +11,11 @@ using namespace UserFixture;
 
 namespace {
 
-const int kLiveView = 0;       // code 100
-const int kPlayback = 1;       // code 201
-const int kUserRight = 29;     // code 1000
+const int kLiveView = 0; // code 100
+const int kPlayback = 1; // code 201
+const int kUserRight = 29; // code 1000
 const int kTwoWayDevices = 39; // code 500, device part
-const int kDeviceConfig = 46;  // code 700
+const int kDeviceConfig = 46; // code 700
 
 } // namespace
 
@@ -93,8 +93,8 @@ void TstSimUsers::permissionTable()
     QCOMPARE(PERMISSION_CAPABILITY_SET[25], 1200);
     const struct {
         int code, variant, number;
-    } cases[] = {{100, 0, 0}, {201, 0, 1},  {500, 1, 39}, {501, 1, -1}, {700, 1, 46}, {701, 0, 47},
-                 {800, 0, 2}, {800, 1, 48}, {1000, 0, 29}, {1101, 0, 33}, {1200, 0, 13}, {999, 0, -1}};
+    } cases[] = {{100, 0, 0}, {201, 0, 1}, {500, 1, 39}, {501, 1, -1}, {700, 1, 46}, {701, 0, 47}, {800, 0, 2},
+        {800, 1, 48}, {1000, 0, 29}, {1101, 0, 33}, {1200, 0, 13}, {999, 0, -1}};
     for (const auto& c : cases)
         QCOMPARE(CCommonUtil::ConvertPermToNormal(c.code, c.variant), c.number);
     QVERIFY(CCommonUtil::IsMenuPermissionType(1000));
@@ -111,21 +111,30 @@ void TstSimUsers::refusals_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     const QString noPermission = QStringLiteral("You do not have permission.");
-    QTest::newRow("administrator lowers administrator")
-        << "manager1" << true << "level2" << "manager2" << 5070 << noPermission;
-    QTest::newRow("operator raised to administrator") << "manager1" << true << "level1" << "op-live" << 5070 << noPermission;
-    QTest::newRow("own rights") << "manager1" << true << "rights" << "manager1" << 5070 << noPermission;
-    QTest::newRow("own level") << "manager1" << true << "level2" << "manager1" << 5070 << noPermission;
-    QTest::newRow("delete level 0") << "admin" << false << "delete" << "admin" << 5107
-                                    << "The system administrator cannot be deleted.";
-    QTest::newRow("delete oneself among others") << "manager1" << true << "delete+op" << "manager1" << 5107
-                                                 << "The system administrator cannot be deleted.";
-    QTest::newRow("modify without 29") << "manager1" << false << "password" << "op-live" << 5070 << noPermission;
-    QTest::newRow("add without 29") << "manager1" << false << "add" << "new-op" << 5070 << noPermission;
-    QTest::newRow("delete without 29") << "manager1" << false << "delete" << "op-live" << 5070 << noPermission;
-    QTest::newRow("duplicate name") << "admin" << false << "rename" << "op-live" << 5072 << "Username already exists.";
-    QTest::newRow("password in clear") << "admin" << false << "clear" << "op-live" << 2 << "Invalid parameter.";
-    QTest::newRow("own password without 29") << "manager1" << false << "password" << "manager1" << 0 << QString();
+    QTest::newRow("administrator lowers administrator") << "manager1" << true << "level2"
+                                                        << "manager2" << 5070 << noPermission;
+    QTest::newRow("operator raised to administrator") << "manager1" << true << "level1"
+                                                      << "op-live" << 5070 << noPermission;
+    QTest::newRow("own rights") << "manager1" << true << "rights"
+                                << "manager1" << 5070 << noPermission;
+    QTest::newRow("own level") << "manager1" << true << "level2"
+                               << "manager1" << 5070 << noPermission;
+    QTest::newRow("delete level 0") << "admin" << false << "delete"
+                                    << "admin" << 5107 << "The system administrator cannot be deleted.";
+    QTest::newRow("delete oneself among others") << "manager1" << true << "delete+op"
+                                                 << "manager1" << 5107 << "The system administrator cannot be deleted.";
+    QTest::newRow("modify without 29") << "manager1" << false << "password"
+                                       << "op-live" << 5070 << noPermission;
+    QTest::newRow("add without 29") << "manager1" << false << "add"
+                                    << "new-op" << 5070 << noPermission;
+    QTest::newRow("delete without 29") << "manager1" << false << "delete"
+                                       << "op-live" << 5070 << noPermission;
+    QTest::newRow("duplicate name") << "admin" << false << "rename"
+                                    << "op-live" << 5072 << "Username already exists.";
+    QTest::newRow("password in clear") << "admin" << false << "clear"
+                                       << "op-live" << 2 << "Invalid parameter.";
+    QTest::newRow("own password without 29") << "manager1" << false << "password"
+                                             << "manager1" << 0 << QString();
 }
 
 void TstSimUsers::refusals()
@@ -208,18 +217,23 @@ void TstSimUsers::storedRightsReachTheSession()
         unsigned int bit;
         bool granted;
     } cases[] = {
-        {"op-play", Chn(1, 2), 0x2, true},        {"op-play", Chn(1, 1), 0x2, false},
-        {"op-play", Chn(5, 1), 0x2, false},       {"op-play", Chn(1, 1), 0x1, true},
-        {"manager2", Chn(1, 3), 0x1, false},      {"manager2", Chn(1, 4), 0x1, true},
-        {"manager2", Chn(3, 1), 1u << 15, false}, {"manager2", Chn(5, 1), 1u << 15, true},
-        {"manager2", 3, 1u << 15, false},         {"admin", Chn(1, 3), 0x3, true},
+        {"op-play", Chn(1, 2), 0x2, true},
+        {"op-play", Chn(1, 1), 0x2, false},
+        {"op-play", Chn(5, 1), 0x2, false},
+        {"op-play", Chn(1, 1), 0x1, true},
+        {"manager2", Chn(1, 3), 0x1, false},
+        {"manager2", Chn(1, 4), 0x1, true},
+        {"manager2", Chn(3, 1), 1u << 15, false},
+        {"manager2", Chn(5, 1), 1u << 15, true},
+        {"manager2", 3, 1u << 15, false},
+        {"admin", Chn(1, 3), 0x3, true},
     };
     for (const auto& c : cases) {
         QVERIFY(LoginAs(c.user));
         CChannelBean channel;
         QCOMPARE(Svc()->GetChnInfo(c.channel, channel), 0);
         QVERIFY2(((channel.uRights & c.bit) == c.bit) == c.granted,
-                 qPrintable(QStringLiteral("%1 on %2").arg(c.user).arg(c.channel)));
+            qPrintable(QStringLiteral("%1 on %2").arg(c.user).arg(c.channel)));
     }
     QVERIFY(LoginAs("op-play"));
     QCOMPARE(Svc()->SessionQueryUserPermission(kPlayback), 1);

@@ -161,8 +161,8 @@ void TstUserForm::selectionNotices()
     page.Check("op-play");
     page.edit->click();
     notices.Settle(3);
-    QCOMPARE(notices.texts, (QStringList{"Please select one user.", "Please select one or more users.",
-                                         "Please select one user."}));
+    QCOMPARE(notices.texts,
+        (QStringList{"Please select one user.", "Please select one or more users.", "Please select one user."}));
     QCOMPARE(notices.types, (QList<int>{0, 0, 0}));
     RunTimersDueWithin(50);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -173,9 +173,8 @@ void TstUserForm::deleteSkipsOneself_data()
     QTest::addColumn<QStringList>("checked");
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("oneself and two others")
-        << QStringList{"op-none", "admin", "op-live"} << "6,4"
-        << QStringList{"admin", "manager1", "manager2", "op-play"};
+    QTest::newRow("oneself and two others") << QStringList{"op-none", "admin", "op-live"} << "6,4"
+                                            << QStringList{"admin", "manager1", "manager2", "op-play"};
     QTest::newRow("oneself only") << QStringList{"admin"} << ""
                                   << QStringList{"admin", "manager1", "manager2", "op-live", "op-play", "op-none"};
 }
@@ -201,9 +200,10 @@ void TstUserForm::deleteSkipsOneself()
     QCOMPARE(notices.texts, QStringList{"Skip deleting user(admin), cause: users cannot delete themselves."});
     // The skip notice comes after the reload.
     const auto all = SimControl::Calls();
-    auto del = std::find_if(all.begin(), all.end(), [](const SimControl::Call& c) { return c.name == "UserDelElements"; });
+    auto del
+        = std::find_if(all.begin(), all.end(), [](const SimControl::Call& c) { return c.name == "UserDelElements"; });
     QVERIFY(std::find_if(del, all.end(), [](const SimControl::Call& c) { return c.name == "UserQueryElement"; })
-            != all.end());
+        != all.end());
 }
 
 void TstUserForm::failedQuery()

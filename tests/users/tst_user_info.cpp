@@ -12,11 +12,11 @@ using namespace UserFixture;
 
 namespace {
 
-const int kLive = 0;        // stored number of "Live View"
-const int kPlayback = 1;    // "Play Remote Recording"
-const int kTalk = 5;        // "Two-way Audio", channel part
+const int kLive = 0; // stored number of "Live View"
+const int kPlayback = 1; // "Play Remote Recording"
+const int kTalk = 5; // "Two-way Audio", channel part
 const int kTalkDevices = 39; // its device part
-const int kUsers = 29;      // "User Management"
+const int kUsers = 29; // "User Management"
 
 } // namespace
 
@@ -67,15 +67,20 @@ void TstUserInfo::levels_data()
     QTest::addColumn<bool>("self");
     QTest::addColumn<int>("rows");
     QTest::newRow("super administrator adds")
-        << "admin" << "" << QStringList{"Administrator", "Operator"} << "Administrator" << false << 26;
-    QTest::newRow("administrator adds") << "manager1" << "" << QStringList{"Operator"} << "Operator" << false << 21;
+        << "admin"
+        << "" << QStringList{"Administrator", "Operator"} << "Administrator" << false << 26;
+    QTest::newRow("administrator adds") << "manager1"
+                                        << "" << QStringList{"Operator"} << "Operator" << false << 21;
     QTest::newRow("super administrator edits an administrator")
-        << "admin" << "manager1" << QStringList{"Administrator", "Operator"} << "Administrator" << false << 26;
+        << "admin"
+        << "manager1" << QStringList{"Administrator", "Operator"} << "Administrator" << false << 26;
     QTest::newRow("administrator edits himself")
-        << "manager1" << "manager1" << QStringList{"Administrator", "Operator"} << "Administrator" << true << 0;
+        << "manager1"
+        << "manager1" << QStringList{"Administrator", "Operator"} << "Administrator" << true << 0;
     QTest::newRow("super administrator edits himself")
-        << "admin" << "admin" << QStringList{"Super Administrator", "Administrator", "Operator"}
-        << "Super Administrator" << true << 0;
+        << "admin"
+        << "admin" << QStringList{"Super Administrator", "Administrator", "Operator"} << "Super Administrator" << true
+        << 0;
 }
 
 void TstUserInfo::levels()
@@ -115,12 +120,26 @@ void TstUserInfo::okChecks_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("no name first") << "Administrator" << "" << "a1" << "b2" << "Please enter a username.";
-    QTest::newRow("different passwords")
-        << "Administrator" << "new-admin" << "a1" << "b2" << "The passwords entered are not the same. Please try again.";
-    QTest::newRow("administrator without password") << "Administrator" << "new-admin" << "" << ""
+    QTest::newRow("no name first") << "Administrator"
+                                   << ""
+                                   << "a1"
+                                   << "b2"
+                                   << "Please enter a username.";
+    QTest::newRow("different passwords") << "Administrator"
+                                         << "new-admin"
+                                         << "a1"
+                                         << "b2"
+                                         << "The passwords entered are not the same. Please try again.";
+    QTest::newRow("administrator without password") << "Administrator"
+                                                    << "new-admin"
+                                                    << ""
+                                                    << ""
                                                     << "The admin password must be set.";
-    QTest::newRow("operator without password") << "Operator" << "new-op" << "" << "" << "";
+    QTest::newRow("operator without password") << "Operator"
+                                               << "new-op"
+                                               << ""
+                                               << ""
+                                               << "";
 }
 
 void TstUserInfo::okChecks()

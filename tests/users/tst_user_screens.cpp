@@ -64,8 +64,8 @@ void TstUserScreens::page()
     QCOMPARE(table->model()->rowCount(), 6);
     table->model()->setData(table->model()->index(3, 0), Qt::Checked, Qt::CheckStateRole);
     Shoot(&page, "user_page",
-          {QCoreApplication::translate("UserModel", "Username"), QCoreApplication::translate("UserModel", "User Level"),
-           "manager1", QString(UserInfo::GetLevelText(2)), "Add", "Delete"});
+        {QCoreApplication::translate("UserModel", "Username"), QCoreApplication::translate("UserModel", "User Level"),
+            "manager1", QString(UserInfo::GetLevelText(2)), "Add", "Delete"});
 }
 
 void TstUserScreens::dialog()
@@ -79,8 +79,8 @@ void TstUserScreens::dialog()
     for (QTreeView* tree : d.dlg->findChildren<QTreeView*>())
         tree->expandAll();
     Shoot(d.dlg, "user_info_rights",
-          {QCoreApplication::translate("PrivilegeModel", "User Permissions"), QString(UserInfo::GetRightText(500)),
-           "Camera", "Device", "NVR-A"});
+        {QCoreApplication::translate("PrivilegeModel", "User Permissions"), QString(UserInfo::GetRightText(500)),
+            "Camera", "Device", "NVR-A"});
     d.ClickText(700);
     QVERIFY(d.device->isVisible());
     Shoot(d.dlg, "user_info_devices", {QString(UserInfo::GetRightText(700)), "Device", "IPC-Gate"});

@@ -63,8 +63,11 @@ inline QStringList Snapshot()
     Svc()->UserQueryElement(users);
     QStringList out;
     for (const CUserBean& user : users) {
-        QString line = QStringLiteral("%1|%2|%3|%4|").arg(user.lId).arg(QString::fromStdString(user.strName))
-                           .arg(QString::fromStdString(user.strPassword)).arg(user.nLevel);
+        QString line = QStringLiteral("%1|%2|%3|%4|")
+                           .arg(user.lId)
+                           .arg(QString::fromStdString(user.strName))
+                           .arg(QString::fromStdString(user.strPassword))
+                           .arg(user.nLevel);
         for (int n : MenuOf(user))
             line += QString::number(n) + ',';
         for (const auto& entry : user.mapResRight) {

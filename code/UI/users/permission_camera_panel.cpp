@@ -35,6 +35,4 @@ bool PermissionCameraPanel::FilterChannel(const CChannelBean& channel, QStringLi
     return LogicDevicePanel::FilterChannel(channel, marks);
 }
 
-void PermissionCameraPanel::GetLogicChannels(ORG_ID /*group*/, std::list<CChannelBean>& /*channels*/)
-{
-}
+void PermissionCameraPanel::GetLogicChannels(ORG_ID /*group*/, std::list<CChannelBean>& /*channels*/) { }

@@ -15,13 +15,12 @@ PermissionDevicePanel::PermissionDevicePanel(QWidget* parent) : DevicePanel(pare
     m_bShowCount = false;
 }
 
-void PermissionDevicePanel::GetDevChannels(DEV_ID /*device*/, std::list<CChannelBean>& /*channels*/)
-{
-}
+void PermissionDevicePanel::GetDevChannels(DEV_ID /*device*/, std::list<CChannelBean>& /*channels*/) { }
 
 bool PermissionDevicePanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 {
-    if (device.nCategory != kEncodingCategory || (device.nType >= kFirstSkippedType && device.nType <= kLastSkippedType))
+    if (device.nCategory != kEncodingCategory
+        || (device.nType >= kFirstSkippedType && device.nType <= kLastSkippedType))
         return false;
     keepEmpty = true;
     return true;

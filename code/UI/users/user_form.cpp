@@ -38,8 +38,7 @@ UserForm::UserForm(QWidget* parent) : PageForm(parent), ui(new Ui::UserForm)
     ui->tableView->setColumnWidth(1, 200);
     ui->tableView->setColumnWidth(2, 100);
     connect(ui->tableView, &QTableView::entered, this, &UserForm::mouseEnterView);
-    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
-            &UserForm::onTableViewHeaderClicked);
+    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionPressed, this, &UserForm::onTableViewHeaderClicked);
     connect(ui->oSearchWidget, &SearchEdit::input_changed, this, &UserForm::onFilter);
     RefreshUserList();
 }
@@ -131,7 +130,7 @@ void UserForm::on_btnDel_clicked()
     RefreshUserList();
     if (skippedSelf)
         PageNotice(tr("Skip deleting user(%1), cause: users cannot delete themselves.")
-                   .arg(QString::fromUtf8(login.strName.c_str())));
+                       .arg(QString::fromUtf8(login.strName.c_str())));
 }
 
 void UserForm::mouseEnterView(const QModelIndex& index)

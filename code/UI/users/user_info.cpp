@@ -144,14 +144,13 @@ UserInfo::UserInfo(CUserBean* user, QWidget* parent) : DialogEx(parent), ui(new 
     }
 
     connect(ui->oPrivilege, &QTableView::entered, this, &UserInfo::mouseEnterView);
-    connect(ui->oPrivilege->horizontalHeader(), &QHeaderView::sectionPressed, this,
-            &UserInfo::onTableViewHeaderClicked);
+    connect(
+        ui->oPrivilege->horizontalHeader(), &QHeaderView::sectionPressed, this, &UserInfo::onTableViewHeaderClicked);
     connect(ui->oPrivilege, &PrivilegeView::switch_row, this, &UserInfo::OnSwitchRow);
     connect(ui->oPrivilege, &PrivilegeView::click_check, this, &UserInfo::OnClickCheck);
     connect(ui->oCamera, &DevicePanel::sel_changed, this, &UserInfo::OnSelCamera);
     connect(ui->oDevice, &DevicePanel::sel_changed, this, &UserInfo::OnSelDevice);
-    connect(ui->cbUserLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &UserInfo::OnUserLevelChanged);
+    connect(ui->cbUserLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &UserInfo::OnUserLevelChanged);
     connect(ui->editPassword, &QLineEdit::textEdited, this, [this] { m_passwordEdited = true; });
     connect(ui->editConfirm, &QLineEdit::textEdited, this, [this] { m_passwordEdited = true; });
 
@@ -190,38 +189,90 @@ QString& UserInfo::GetRightText(int code)
 {
     static QString text;
     switch (code) {
-    case 100: text = tr("Live View"); break;
-    case 101: text = tr("PTZ Control"); break;
-    case 102: text = tr("Snapshot"); break;
-    case 103: text = tr("Local Recording"); break;
-    case 200: text = tr("Play Local Recordings & Snapshots"); break;
-    case 201: text = tr("Play Remote Recording"); break;
-    case 202: text = tr("Download Remote Recording"); break;
-    case 300: text = tr("Edit E-map"); break;
-    case 400: text = tr("PZ Video Wall"); break;
-    case 500: text = tr("Two-way Audio"); break;
-    case 501: text = tr("Broadcast"); break;
-    case 600: text = tr("Group Management"); break;
-    case 601: text = tr("Encoding Device Management"); break;
-    case 602: text = tr("Decoding Device Management"); break;
-    case 603: text = tr("Storage Device Management"); break;
-    case 604: text = tr("Stream Media Server Management"); break;
-    case 605: text = tr("Device Management"); break;
-    case 700: text = tr("Device Configuration"); break;
-    case 701: text = tr("Device Time Synchronization"); break;
-    case 800: text = tr("Alarm Configuration"); break;
-    case 801: text = tr("Alarm Acknowledgement"); break;
-    case 900: text = tr("Recording Schedule"); break;
-    case 1000: text = tr("User Management"); break;
-    case 1100: text = tr("Client Configuration"); break;
+    case 100:
+        text = tr("Live View");
+        break;
+    case 101:
+        text = tr("PTZ Control");
+        break;
+    case 102:
+        text = tr("Snapshot");
+        break;
+    case 103:
+        text = tr("Local Recording");
+        break;
+    case 200:
+        text = tr("Play Local Recordings & Snapshots");
+        break;
+    case 201:
+        text = tr("Play Remote Recording");
+        break;
+    case 202:
+        text = tr("Download Remote Recording");
+        break;
+    case 300:
+        text = tr("Edit E-map");
+        break;
+    case 400:
+        text = tr("PZ Video Wall");
+        break;
+    case 500:
+        text = tr("Two-way Audio");
+        break;
+    case 501:
+        text = tr("Broadcast");
+        break;
+    case 600:
+        text = tr("Group Management");
+        break;
+    case 601:
+        text = tr("Encoding Device Management");
+        break;
+    case 602:
+        text = tr("Decoding Device Management");
+        break;
+    case 603:
+        text = tr("Storage Device Management");
+        break;
+    case 604:
+        text = tr("Stream Media Server Management");
+        break;
+    case 605:
+        text = tr("Device Management");
+        break;
+    case 700:
+        text = tr("Device Configuration");
+        break;
+    case 701:
+        text = tr("Device Time Synchronization");
+        break;
+    case 800:
+        text = tr("Alarm Configuration");
+        break;
+    case 801:
+        text = tr("Alarm Acknowledgement");
+        break;
+    case 900:
+        text = tr("Recording Schedule");
+        break;
+    case 1000:
+        text = tr("User Management");
+        break;
+    case 1100:
+        text = tr("Client Configuration");
+        break;
     case 1101: {
         CCustomizedInfo info;
         Svc()->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
         text = tr("Exit %1").arg(QString::fromUtf8(info.strProductName.c_str()));
         break;
     }
-    case 1200: text = tr("People Counting"); break;
-    default: text.clear(); break;
+    case 1200:
+        text = tr("People Counting");
+        break;
+    default:
+        text.clear();
+        break;
     }
     return text;
 }
