@@ -6362,6 +6362,13 @@
     </message>
 </context>
 <context>
+    <name>PrivilegeModel</name>
+    <message>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+</context>
+<context>
     <name>ProgressBarDialog</name>
     <message>
         <source>Stop</source>
@@ -8377,6 +8384,216 @@
     <message>
         <source>User Management</source>
         <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one user.</source>
+        <translation>请选择一个用户。</translation>
+    </message>
+    <message>
+        <source>Please select one or more users.</source>
+        <translation>请选择一个或多个用户。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
+        <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <source>User Info</source>
+        <translation>用户信息</translation>
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation>用户级别</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Super Administrator</source>
+        <translation>超级管理员</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>Play Local Recordings &amp; Snapshots</source>
+        <translation>本地录像和抓图回放</translation>
+    </message>
+    <message>
+        <source>Play Remote Recording</source>
+        <translation>远程录像回放</translation>
+    </message>
+    <message>
+        <source>Download Remote Recording</source>
+        <translation>远程录像下载</translation>
+    </message>
+    <message>
+        <source>Edit E-map</source>
+        <translation>编辑电子地图</translation>
+    </message>
+    <message>
+        <source>PZ Video Wall</source>
+        <translation>PZ电视墙</translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>Group Management</source>
+        <translation>分组管理</translation>
+    </message>
+    <message>
+        <source>Encoding Device Management</source>
+        <translation>编码设备管理</translation>
+    </message>
+    <message>
+        <source>Decoding Device Management</source>
+        <translation>解码设备管理</translation>
+    </message>
+    <message>
+        <source>Storage Device Management</source>
+        <translation>存储设备管理</translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation>流媒体服务器管理</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Device Time Synchronization</source>
+        <translation>设备校时</translation>
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <source>Alarm Acknowledgement</source>
+        <translation>报警确认</translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation>录像计划</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation>退出%1</translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation>客流统计</translation>
+    </message>
+    <message>
+        <source>Please enter a username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>The passwords entered are not the same. Please try again.</source>
+        <translation>两次输入的密码不一致，请重新输入。</translation>
+    </message>
+    <message>
+        <source>The admin password must be set.</source>
+        <translation>必须设置管理员密码。</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+</context>
+<context>
+    <name>UserModel</name>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation>用户级别</translation>
     </message>
 </context>
 <context>

@@ -6362,6 +6362,13 @@
     </message>
 </context>
 <context>
+    <name>PrivilegeModel</name>
+    <message>
+        <source>User Permissions</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ProgressBarDialog</name>
     <message>
         <source>Stop</source>
@@ -8376,6 +8383,216 @@
     <name>UserForm</name>
     <message>
         <source>User Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one user.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more users.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <source>User Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Super Administrator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play Local Recordings &amp; Snapshots</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Play Remote Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Remote Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit E-map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PZ Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Group Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoding Device Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Decoding Device Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage Device Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Time Synchronization</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Acknowledgement</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a username.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The passwords entered are not the same. Please try again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The admin password must be set.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>UserModel</name>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User Level</source>
         <translation></translation>
     </message>
 </context>

@@ -37,6 +37,10 @@ public:
     static void ClearTextDecrypt(const std::string& in, std::string& out);
     // The stored form of a user password (salted slow hash).
     static void Encrypt(const std::string& plainUtf8, std::string& stored);
+    // Non-zero when a right code is stored as a menu right (a number in the menu list).
+    static int IsMenuPermissionType(int code);
+    // The stored right number of a code's part (variant 0, or 1 for a device part); -1 none.
+    static int ConvertPermToNormal(int code, int variant);
     // A base path whose file does not exist yet: base when base + ext is free, else
     // base + "(n)" with the smallest n from 1 for which base + "(n)" + ext is free.
     static QString GenSameFileName(const QString& base, const QString& ext);

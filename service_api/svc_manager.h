@@ -78,8 +78,18 @@ public:
     int GetCollectRoot(ORG_ID& id);  // the favourites root
     int AlarmInitSubType();
     int SessionQueryUserInfo(CUserBean& user) const;
-    // Every user account (id, name, level), in id order.
+    // Every user account, in id order, as UserGetElement gives it.
     int UserQueryElement(std::list<CUserBean>& users) const;
+    // One account: id, name, stored password form, level and rights.
+    int UserGetElement(long long id, CUserBean& user);
+    // Writes need right 29 (but a user changing only his own password), a target level
+    // below the caller's before and after, and no change of one's own level or rights
+    // (5070); a duplicate name gives 5072, a password field neither the stored nor an
+    // Encrypt form 2.
+    int UserAddElement(CUserBean& user);
+    int UserModifyElement(CUserBean& user);
+    // The level-0 account and oneself cannot be deleted (5107); an empty list gives 0.
+    int UserDelElements(std::list<long long>& ids);
     int SessionQueryUserPermission(int right) const;   // 1 granted, 0 not
     int GetUiCapability(int capability);               // 1 granted, 0 not
     int GetDevVersion(CDeviceVerInfo& info);

@@ -20,13 +20,19 @@ class CUserBean
 public:
     std::string strServerAddr;
     std::string strName;
-    std::string strPassword;   // session memory only, never read from the store
+    // User records: the stored Encrypt form. SessionQueryUserInfo: the password typed
+    // at login, kept in the session's memory only.
+    std::string strPassword;
     int nPort = 0;
     long long lId = -1;
     int nLevel = 2;            // 0 super administrator, 1 administrator, 2 operator
-    std::list<int> lstMenuRight;
-    std::map<int, CUserPermissionParam> mapResRight;
+    std::list<int> lstMenuRight;                      // stored right numbers
+    std::map<int, CUserPermissionParam> mapResRight;  // by stored right number
 };
+
+// Right codes the user dialog edits, in row order.
+extern int PERMISSION_CAPABILITY_SET[];
+extern int PERMISSION_CAPABILITY_COUNT;
 
 // One device of a cloud account, handed back unchanged to SessionLoginCloudDev.
 class CCloudDevBean

@@ -1,5 +1,5 @@
 // Queries of the alarm store: conditions read item by item into SQL with bound values,
-// the count-then-page queries of the history, recovery types, sub-type list and users.
+// the count-then-page queries of the history, recovery types and sub-type list.
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -360,25 +360,4 @@ int CServiceManager::AlarmGetSubTypeList(std::list<long long>& subTypes)
 void SimKnownSubTypes(std::list<long long>& ids)
 {
     ids.assign(std::begin(kKnownSubTypes), std::end(kKnownSubTypes));
-}
-
-int CServiceManager::UserQueryElement(std::list<CUserBean>& users) const
-{
-    SimCallScope call(d, "UserQueryElement");
-    if (call.Forced())
-        return call.Result();
-    QMutexLocker lock(&d->store.Mutex());
-    QSqlQuery q;
-    if (!d->store.Exec(QStringLiteral("SELECT id, name, level FROM users ORDER BY id"), {}, &q))
-        return call.Done(kStoreFailed);
-    std::list<CUserBean> found;
-    while (q.next()) {
-        CUserBean user;
-        user.lId = q.value(0).toLongLong();
-        user.strName = q.value(1).toString().toStdString();
-        user.nLevel = q.value(2).toInt();
-        found.push_back(user);
-    }
-    users.swap(found);
-    return call.Done(SVC_OK);
 }

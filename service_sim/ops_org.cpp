@@ -363,20 +363,42 @@ const unsigned int kRightConfig = 1u << 15;
 const unsigned int kRightTimeSync = 1u << 16;
 const unsigned int kCapDeviceAlarms = 1u << 14;
 
-// The session user's rights on a channel: live and playback follow the user's live
-// view (0) and playback (1) rights; configuration and time sync are administrators'.
-unsigned int SessionChannelRights(CServiceManagerPrivate* d)
+// Whether a stored right of the session covers an id: no list covers everything, a
+// list excludes its ids at levels 0 and 1 and names the only ones at level 2.
+bool SessionRightCovers(const CServiceManagerPrivate* d, int right, long long id)
+{
+    if (!d->rights.count(right))
+        return false;
+    const auto it = d->resIds.find(right);
+    if (it == d->resIds.end())
+        return true;
+    const bool listed = it->second.count(id) > 0;
+    return d->user.nLevel == 2 ? listed : !listed;
+}
+
+// The session user's rights word on a channel (device: its channel-0 record, channel -1):
+// live view (right 0) and playback (right 1) per channel, configuration (46) and time
+// sync (47) per device, each narrowed by the user's stored lists; level 0 holds all.
+unsigned int SessionChannelRights(CServiceManagerPrivate* d, long long channel, long long device)
 {
     QMutexLocker lock(&d->sessionMutex);
     if (!d->loggedIn)
         return 0;
+    if (d->user.nLevel == 0)
+        return kRightLive | kRightPlayback | kRightConfig | kRightTimeSync;
+    const int kLiveRight = 0;
+    const int kPlaybackRight = 1;
+    const int kConfigRight = 46;
+    const int kTimeSyncRight = 47;
     unsigned int rights = 0;
-    if (d->rights.count(0))
+    if (channel < 0 ? d->rights.count(kLiveRight) > 0 : SessionRightCovers(d, kLiveRight, channel))
         rights |= kRightLive;
-    if (d->rights.count(1))
+    if (channel < 0 ? d->rights.count(kPlaybackRight) > 0 : SessionRightCovers(d, kPlaybackRight, channel))
         rights |= kRightPlayback;
-    if (d->user.nLevel <= 1)
-        rights |= kRightConfig | kRightTimeSync;
+    if (SessionRightCovers(d, kConfigRight, device))
+        rights |= kRightConfig;
+    if (SessionRightCovers(d, kTimeSyncRight, device))
+        rights |= kRightTimeSync;
     return rights;
 }
 
@@ -385,7 +407,7 @@ unsigned int SessionChannelRights(CServiceManagerPrivate* d)
 // The session user's rights word on a device's channel-0 record, pins included.
 unsigned int SimDeviceRights(CServiceManagerPrivate* d, long long device)
 {
-    unsigned int rights = SessionChannelRights(d);
+    unsigned int rights = SessionChannelRights(d, -1, device);
     SimPinnedChannelRights(device, rights);
     return rights;
 }
@@ -395,7 +417,6 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
     SimCallScope call(d, "GetChnInfo", Args({id}));
     if (call.Forced())
         return call.Result();
-    const unsigned int rights = SessionChannelRights(d);
     QMutexLocker lock(&d->store.Mutex());
     CChannelBean found;
     bool exists = false;
@@ -421,7 +442,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
             return call.Done(SVC_ERR_FAILED);
         if (!exists)
             return call.Done(SVC_ERR_NOT_FOUND);
-        found.uRights = rights;
+        lock.unlock();  // the session lock is never taken under the store's
+        found.uRights = SessionChannelRights(d, -1, id);
         SimPinnedChannelRights(id, found.uRights);
         found.uCapability |= found.uRights & kRightTimeSync;
         channel = found;
@@ -435,7 +457,8 @@ int CServiceManager::GetChnInfo(CHN_ID id, CChannelBean& channel) const
         return call.Done(SVC_ERR_FAILED);
     if (!exists)
         return call.Done(SVC_ERR_NOT_FOUND);
-    found.uRights = rights;
+    lock.unlock();
+    found.uRights = SessionChannelRights(d, id, found.lDevId);
     SimPinnedChannelRights(id, found.uRights);
     found.uCapability = (found.uCapability & ~kRightTimeSync) | (found.uRights & kRightTimeSync);
     SimFillTalkChannel(found);

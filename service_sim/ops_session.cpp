@@ -49,7 +49,7 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     QSqlQuery q;
     {
         QMutexLocker lock(&store.Mutex());
-        if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked FROM users WHERE name = ?"),
+        if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked, res_ids FROM users WHERE name = ?"),
                         {Text(name)}, &q))
             return 1000;
         if (!q.next()) {
@@ -64,6 +64,7 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     const int level = q.value(2).toInt();
     const QStringList rights = q.value(3).toString().split(',', Qt::SkipEmptyParts);
     const bool locked = q.value(4).toInt() != 0;
+    const QString resIds = q.value(5).toString();
     if (checkPassword && !SimCrypto::VerifyPassword(hash, password))
         return SVC_ERR_AUTH_FAILED;
     if (locked)
@@ -84,6 +85,7 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
         d->rights.insert(r.toInt());
         d->user.lstMenuRight.push_back(r.toInt());
     }
+    d->resIds = SimParseResIds(resIds);
     return SVC_OK;
 }
 
@@ -106,6 +108,7 @@ void CloseSession(CServiceManagerPrivate* d)
     d->user = CUserBean();
     d->userHash.clear();
     d->rights.clear();
+    d->resIds.clear();
 }
 
 }  // namespace

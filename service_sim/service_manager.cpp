@@ -329,6 +329,7 @@ void CServiceManagerPrivate::ClearSession()
     userHash.clear();
     cloudAccount.clear();
     rights.clear();
+    resIds.clear();
 }
 
 QString CServiceManagerPrivate::ScopeFor(int number) const

@@ -109,6 +109,9 @@ public:
     std::string userHash;         // the account's stored hash: unlocking verifies against it
     std::string cloudAccount;     // the cloud account logged in to, if any
     std::set<int> rights;
+    // Stored id lists of the session user's resource rights, by right number: exclusions
+    // at levels 0 and 1, selections at level 2; a number without a list covers everything.
+    std::map<int, std::set<long long>> resIds;
     std::map<int, bool> capabilityOverride;
 
     bool openUrls = true;         // tests switch off opening folders and pages (callMutex)
@@ -267,6 +270,8 @@ int SimCloudAdd(CServiceManagerPrivate* d, CDeviceBean& device);
 #define SIM_LISTED_DEVICE(column) column " NOT IN (SELECT dev FROM cloud_devices WHERE managed = 0)"
 // Fills the device-management fields of a device record from its stored extra text.
 void SimReadDeviceFields(const QString& extra, CDeviceBean& dev);
+// Id lists of stored resource rights (the users' res_ids column) by right number.
+std::map<int, std::set<long long>> SimParseResIds(const QString& json);
 
 // Loads the fixture's favourites root and folders (inside SeedSite's transaction).
 void SeedFavourites(SimStore& store, const QJsonObject& site);

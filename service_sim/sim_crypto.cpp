@@ -187,6 +187,15 @@ std::string HashPassword(const std::string& plain)
     return std::string(hash);
 }
 
+bool IsPasswordHash(const std::string& text)
+{
+    if (!SodiumReady() || text.empty() || text.size() >= crypto_pwhash_STRBYTES || text.find('\0') != std::string::npos)
+        return false;
+    return crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+           != -1;
+}
+
 bool VerifyPassword(const std::string& hash, const std::string& plain)
 {
     if (!SodiumReady() || hash.empty())

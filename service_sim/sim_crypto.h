@@ -16,6 +16,8 @@ std::string Seal(const std::string& plain);
 bool Open(const std::string& sealed, std::string& out);
 std::string HashPassword(const std::string& plain);
 bool VerifyPassword(const std::string& hash, const std::string& plain);
+// Whether text is a stored form HashPassword writes.
+bool IsPasswordHash(const std::string& text);
 // Tests: with on, the result of a hash and password pair already checked in this
 // process is reused instead of hashing again. Off at first.
 void SetVerifyCache(bool on);

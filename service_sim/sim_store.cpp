@@ -118,6 +118,8 @@ const char* const kMigrations[] = {
     // 18: on-screen display records of video channels (kind 0 capability, 1 content, 2 style)
     "CREATE TABLE chn_osd (chn INTEGER NOT NULL, kind INTEGER NOT NULL, data BLOB NOT NULL,"
     "  PRIMARY KEY (chn, kind));",
+    // 19: id lists of the users' resource rights, one JSON object per user (number -> ids)
+    "ALTER TABLE users ADD COLUMN res_ids TEXT NOT NULL DEFAULT '{}';",
 };
 
 // A statement prepared once on a connection and run again with new values.

@@ -2,6 +2,4 @@
 list(APPEND UI_USERS_SOURCES
     log_form.cpp
     log_form.h
-    user_form.cpp
-    user_form.h
 )

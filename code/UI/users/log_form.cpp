@@ -1,3 +1,3 @@
 #include "log_form.h"
 
-LogForm::LogForm(QWidget* parent) : PlaceholderPage(tr("Operation Log"), parent) {}
+LogForm::LogForm(QWidget* parent) : PlaceholderPage(tr("Operation Log"), parent) { }

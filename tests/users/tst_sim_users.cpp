@@ -1,0 +1,251 @@
+// The stand-in's user accounts: records with their rights, the checks of every user
+// write, and the rights a login derives from the stored ones.
+#include <QtTest>
+
+#include "sim_control.h"
+#include "svc_common_util.h"
+#include "txt_err_code.h"
+#include "user_fixture.h"
+
+using namespace UserFixture;
+
+namespace {
+
+const int kLiveView = 0; // code 100
+const int kPlayback = 1; // code 201
+const int kUserRight = 29; // code 1000
+const int kTwoWayDevices = 39; // code 500, device part
+const int kDeviceConfig = 46; // code 700
+
+} // namespace
+
+class TstSimUsers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void records();
+    void permissionTable();
+    void refusals_data();
+    void refusals();
+    void storedRightsReachTheSession();
+
+private:
+    TestSite* m_site = nullptr;
+    std::string m_hash; // an Encrypt form of a new password
+};
+
+void TstSimUsers::initTestCase()
+{
+    CCommonUtil::Encrypt("New#Pass1", m_hash);
+    QVERIFY(m_hash.rfind("$argon2id$", 0) == 0);
+}
+
+void TstSimUsers::init()
+{
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+}
+
+void TstSimUsers::cleanup()
+{
+    delete m_site;
+    m_site = nullptr;
+}
+
+void TstSimUsers::records()
+{
+    QVERIFY(LoginAs("admin"));
+    const CUserBean manager = Account("manager1");
+    QVERIFY(manager.strPassword.rfind("$argon2id$", 0) == 0);
+    QCOMPARE(manager.nLevel, 1);
+    // Menu rights in the menu list, resource rights in the map, rights without a code in neither.
+    QCOMPARE(MenuOf(manager), (std::set<int>{3, 7, 13, 28, 31, 32, 33}));
+    QVERIFY(!Holds(manager, kUserRight));
+    QCOMPARE(IdsOf(manager, kLiveView), std::set<long long>());
+    QCOMPARE(manager.mapResRight.at(kLiveView).nRight, kLiveView);
+    QVERIFY(!Holds(manager, 9) && !Holds(manager, 40));
+
+    // An Operator's unnarrowed right selects every video channel and nothing else.
+    const std::set<long long> live = IdsOf(Account("op-live"), kLiveView);
+    QVERIFY(live.count(Chn(1, 1)) && live.count(Chn(1, 16)) && live.count(Chn(17, 2)) && live.count(Chn(5, 1)));
+    QVERIFY(!live.count(Chn(1, 17)));
+    QVERIFY(Account("op-live").lstMenuRight.empty());
+
+    CUserBean read;
+    QCOMPARE(Svc()->UserGetElement(manager.lId, read), 0);
+    QCOMPARE(read.strName, manager.strName);
+    QCOMPARE(read.strPassword, manager.strPassword);
+    QCOMPARE(MenuOf(read), MenuOf(manager));
+    CUserBean untouched;
+    untouched.strName = "kept";
+    QCOMPARE(Svc()->UserGetElement(999, untouched), 8);
+    QCOMPARE(untouched.strName, std::string("kept"));
+}
+
+void TstSimUsers::permissionTable()
+{
+    QCOMPARE(PERMISSION_CAPABILITY_COUNT, 26);
+    QCOMPARE(PERMISSION_CAPABILITY_SET[0], 100);
+    QCOMPARE(PERMISSION_CAPABILITY_SET[25], 1200);
+    const struct {
+        int code, variant, number;
+    } cases[] = {{100, 0, 0}, {201, 0, 1}, {500, 1, 39}, {501, 1, -1}, {700, 1, 46}, {701, 0, 47}, {800, 0, 2},
+        {800, 1, 48}, {1000, 0, 29}, {1101, 0, 33}, {1200, 0, 13}, {999, 0, -1}};
+    for (const auto& c : cases)
+        QCOMPARE(CCommonUtil::ConvertPermToNormal(c.code, c.variant), c.number);
+    QVERIFY(CCommonUtil::IsMenuPermissionType(1000));
+    QVERIFY(!CCommonUtil::IsMenuPermissionType(100));
+    QVERIFY(!CCommonUtil::IsMenuPermissionType(700));
+}
+
+void TstSimUsers::refusals_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<bool>("grant29");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    const QString noPermission = QStringLiteral("You do not have permission.");
+    QTest::newRow("administrator lowers administrator") << "manager1" << true << "level2"
+                                                        << "manager2" << 5070 << noPermission;
+    QTest::newRow("operator raised to administrator") << "manager1" << true << "level1"
+                                                      << "op-live" << 5070 << noPermission;
+    QTest::newRow("own rights") << "manager1" << true << "rights"
+                                << "manager1" << 5070 << noPermission;
+    QTest::newRow("own level") << "manager1" << true << "level2"
+                               << "manager1" << 5070 << noPermission;
+    QTest::newRow("delete level 0") << "admin" << false << "delete"
+                                    << "admin" << 5107 << "The system administrator cannot be deleted.";
+    QTest::newRow("delete oneself among others") << "manager1" << true << "delete+op"
+                                                 << "manager1" << 5107 << "The system administrator cannot be deleted.";
+    QTest::newRow("modify without 29") << "manager1" << false << "password"
+                                       << "op-live" << 5070 << noPermission;
+    QTest::newRow("add without 29") << "manager1" << false << "add"
+                                    << "new-op" << 5070 << noPermission;
+    QTest::newRow("delete without 29") << "manager1" << false << "delete"
+                                       << "op-live" << 5070 << noPermission;
+    QTest::newRow("duplicate name") << "admin" << false << "rename"
+                                    << "op-live" << 5072 << "Username already exists.";
+    QTest::newRow("password in clear") << "admin" << false << "clear"
+                                       << "op-live" << 2 << "Invalid parameter.";
+    QTest::newRow("own password without 29") << "manager1" << false << "password"
+                                             << "manager1" << 0 << QString();
+}
+
+void TstSimUsers::refusals()
+{
+    QFETCH(QString, caller);
+    QFETCH(bool, grant29);
+    QFETCH(QString, action);
+    QFETCH(QString, target);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QVERIFY(LoginAs(caller.toStdString()));
+    if (grant29)
+        SimControl::Grant(kUserRight, true);
+    const QStringList before = Snapshot();
+    CUserBean user = Account(target.toStdString());
+    int result = -1;
+    if (action == "password") {
+        user.strPassword = m_hash;
+        result = Svc()->UserModifyElement(user);
+    } else if (action == "level1" || action == "level2") {
+        user.nLevel = action == "level1" ? 1 : 2;
+        result = Svc()->UserModifyElement(user);
+    } else if (action == "rights") {
+        user.lstMenuRight.remove(3);
+        result = Svc()->UserModifyElement(user);
+    } else if (action.startsWith("delete")) {
+        std::list<long long> ids{user.lId};
+        if (action == "delete+op")
+            ids.push_front(Account("op-none").lId);
+        result = Svc()->UserDelElements(ids);
+    } else if (action == "add") {
+        user = CUserBean();
+        user.strName = target.toStdString();
+        user.nLevel = 2;
+        user.strPassword = m_hash;
+        result = Svc()->UserAddElement(user);
+    } else if (action == "rename") {
+        user = Account("op-play");
+        user.strName = target.toStdString();
+        result = Svc()->UserModifyElement(user);
+    } else if (action == "clear") {
+        user.strPassword = "Plain#Text1";
+        result = Svc()->UserModifyElement(user);
+    }
+    QCOMPARE(result, code);
+    if (code != 0) {
+        QCOMPARE(TxtErrCode::GetInstance()->GetErrorText(code), text);
+        QCOMPARE(Snapshot(), before);
+    } else {
+        QCOMPARE(Account(target.toStdString()).strPassword, m_hash);
+        QVERIFY(LoginAs(caller.toStdString()) == false);
+        QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, caller.toStdString(), "New#Pass1"), 0);
+    }
+}
+
+void TstSimUsers::storedRightsReachTheSession()
+{
+    QVERIFY(LoginAs("admin"));
+    // op-play may play back one channel only; manager2 is kept from one channel's live view
+    // and one device's configuration; op-none gets user management.
+    CUserBean play = Account("op-play");
+    play.mapResRight[kPlayback].lstIds = {Chn(1, 2)};
+    QCOMPARE(Svc()->UserModifyElement(play), 0);
+    CUserBean manager = Account("manager2");
+    manager.mapResRight[kLiveView].lstIds = {Chn(1, 3)};
+    manager.mapResRight[kDeviceConfig].lstIds = {3};
+    manager.mapResRight[kTwoWayDevices].lstIds = {};
+    QCOMPARE(Svc()->UserModifyElement(manager), 0);
+    CUserBean none = Account("op-none");
+    none.lstMenuRight.push_back(kUserRight);
+    QCOMPARE(Svc()->UserModifyElement(none), 0);
+    // Rights without a code stay: manager2 still edits views (9).
+    QVERIFY(LoginAs("manager2"));
+    QCOMPARE(Svc()->SessionQueryUserPermission(9), 1);
+    QCOMPARE(Svc()->SessionQueryUserPermission(39), 1);
+
+    const struct {
+        const char* user;
+        long long channel;
+        unsigned int bit;
+        bool granted;
+    } cases[] = {
+        {"op-play", Chn(1, 2), 0x2, true},
+        {"op-play", Chn(1, 1), 0x2, false},
+        {"op-play", Chn(5, 1), 0x2, false},
+        {"op-play", Chn(1, 1), 0x1, true},
+        {"manager2", Chn(1, 3), 0x1, false},
+        {"manager2", Chn(1, 4), 0x1, true},
+        {"manager2", Chn(3, 1), 1u << 15, false},
+        {"manager2", Chn(5, 1), 1u << 15, true},
+        {"manager2", 3, 1u << 15, false},
+        {"admin", Chn(1, 3), 0x3, true},
+    };
+    for (const auto& c : cases) {
+        QVERIFY(LoginAs(c.user));
+        CChannelBean channel;
+        QCOMPARE(Svc()->GetChnInfo(c.channel, channel), 0);
+        QVERIFY2(((channel.uRights & c.bit) == c.bit) == c.granted,
+            qPrintable(QStringLiteral("%1 on %2").arg(c.user).arg(c.channel)));
+    }
+    QVERIFY(LoginAs("op-play"));
+    QCOMPARE(Svc()->SessionQueryUserPermission(kPlayback), 1);
+    QVERIFY(LoginAs("op-none"));
+    QCOMPARE(Svc()->SessionQueryUserPermission(kUserRight), 1);
+    // The pin of a test still wins over the stored rights.
+    SimControl::SetChannelRights(Chn(1, 1), 0x2);
+    CChannelBean pinned;
+    QCOMPARE(Svc()->GetChnInfo(Chn(1, 1), pinned), 0);
+    QCOMPARE(pinned.uRights, 0x2u);
+    SimControl::SetChannelRights(Chn(1, 1), -1);
+}
+
+QTEST_MAIN(TstSimUsers)
+#include "tst_sim_users.moc"

@@ -1,0 +1,288 @@
+// The user management page: whom it lists, its gates and headers, edit and delete with
+// their notices, and the rights a saved dialog gives at the next login.
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "dialog_fixture.h"
+#include "my_messag_box.h"
+#include "next_dialog.h"
+#include "notices.h"
+#include "search_edit.h"
+#include "sim_control.h"
+#include "user_form.h"
+
+using namespace UserFixture;
+
+namespace {
+
+struct Page {
+    Page()
+    {
+        form.InitPage();
+        table = form.findChild<QTableView*>(QStringLiteral("tableView"));
+        add = form.findChild<QPushButton*>(QStringLiteral("btnAdd"));
+        edit = form.findChild<QPushButton*>(QStringLiteral("btnEdit"));
+        del = form.findChild<QPushButton*>(QStringLiteral("btnDel"));
+    }
+    QStringList Names() const
+    {
+        QStringList out;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            out << table->model()->index(row, 1).data().toString();
+        return out;
+    }
+    void Check(const QString& name)
+    {
+        const int row = Names().indexOf(name);
+        QVERIFY(row >= 0);
+        table->model()->setData(table->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+    UserForm form;
+    QTableView* table = nullptr;
+    QPushButton* add = nullptr;
+    QPushButton* edit = nullptr;
+    QPushButton* del = nullptr;
+};
+
+} // namespace
+
+class TstUserForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void administratorView();
+    void superAdministratorView();
+    void selectionNotices();
+    void deleteSkipsOneself_data();
+    void deleteSkipsOneself();
+    void failedQuery();
+    void editThroughDialog();
+    void grantedRightOpensAdd();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstUserForm::init()
+{
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    SimControl::ClearLog();
+}
+
+void TstUserForm::cleanup()
+{
+    QVERIFY(DisarmNextDialogs());
+    MyMessagBox::ClearTestAnswers();
+    SimControl::ClearForced();
+    delete m_site;
+    m_site = nullptr;
+}
+
+void TstUserForm::administratorView()
+{
+    QVERIFY(LoginAs("manager1"));
+    Page page;
+    QAbstractItemModelTester tester(page.table->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(page.Names(), (QStringList{"manager1", "op-live", "op-play", "op-none"}));
+    QCOMPARE(page.table->model()->index(1, 2).data().toString(), QStringLiteral("Operator"));
+    QCOMPARE(page.table->model()->index(0, 2).data().toString(), QStringLiteral("Administrator"));
+    const QStringList headers{QStringLiteral("\u221A"), "Username", "User Level"};
+    for (int column = 0; column < 3; ++column)
+        QCOMPARE(page.table->model()->headerData(column, Qt::Horizontal).toString(), headers.at(column));
+    // The view widens a column to show its header whole, never narrows one.
+    QVERIFY(page.table->columnWidth(0) >= 25 && page.table->columnWidth(0) <= 40);
+    QCOMPARE(page.table->columnWidth(1), 200);
+    for (QPushButton* gated : {page.add, page.del}) {
+        QVERIFY(!gated->isEnabled());
+        QCOMPARE(gated->toolTip(), QStringLiteral("No Rights"));
+    }
+    QVERIFY(page.edit->isEnabled());
+    // The search filter hides rows; the header press checks the shown ones only.
+    page.form.findChild<SearchEdit*>(QStringLiteral("oSearchWidget"))->input_changed(QStringLiteral("op-"));
+    QVERIFY(page.table->isRowHidden(0));
+    page.table->horizontalHeader()->sectionPressed(0);
+    int checkedRows = 0;
+    for (int row = 0; row < 4; ++row)
+        checkedRows += page.table->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    QCOMPARE(checkedRows, 3);
+    QCOMPARE(page.table->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    page.table->horizontalHeader()->sectionPressed(0);
+    QCOMPARE(page.table->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    RunTimersDueWithin(0);
+    // Nothing of the page's work is logged as a failure.
+    for (const QString& line : SimControl::LogLines())
+        QVERIFY2(!line.startsWith("L3") && !line.startsWith("L4") && !line.startsWith("L5"), qPrintable(line));
+}
+
+void TstUserForm::superAdministratorView()
+{
+    // A site with a second account of level 0.
+    QFile demo(QStringLiteral(":/svcsim/demo_site.json"));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QJsonObject site = QJsonDocument::fromJson(demo.readAll()).object();
+    QJsonArray users = site["users"].toArray();
+    QJsonObject second = users.at(0).toObject();
+    second["id"] = 7;
+    second["name"] = "root2";
+    users.append(second);
+    site["users"] = users;
+    const QString file = m_site->Path() + "/two_roots.json";
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(site).toJson());
+    out.close();
+    QVERIFY(SimControl::LoadSite(file));
+    QVERIFY(LoginAs("admin"));
+    Page page;
+    QCOMPARE(page.Names(), (QStringList{"admin", "manager1", "manager2", "op-live", "op-play", "op-none"}));
+    QVERIFY(page.add->isEnabled() && page.del->isEnabled());
+    QCOMPARE(page.add->toolTip(), QString());
+}
+
+void TstUserForm::selectionNotices()
+{
+    Notices notices;
+    QVERIFY(LoginAs("admin"));
+    Page page;
+    page.edit->click();
+    page.del->click();
+    page.Check("op-live");
+    page.Check("op-play");
+    page.edit->click();
+    notices.Settle(3);
+    QCOMPARE(notices.texts,
+        (QStringList{"Please select one user.", "Please select one or more users.", "Please select one user."}));
+    QCOMPARE(notices.types, (QList<int>{0, 0, 0}));
+    RunTimersDueWithin(50);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TstUserForm::deleteSkipsOneself_data()
+{
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("oneself and two others") << QStringList{"op-none", "admin", "op-live"} << "6,4"
+                                            << QStringList{"admin", "manager1", "manager2", "op-play"};
+    QTest::newRow("oneself only") << QStringList{"admin"} << ""
+                                  << QStringList{"admin", "manager1", "manager2", "op-live", "op-play", "op-none"};
+}
+
+void TstUserForm::deleteSkipsOneself()
+{
+    QFETCH(QStringList, checked);
+    QFETCH(QString, sent);
+    QFETCH(QStringList, left);
+    Notices notices;
+    QVERIFY(LoginAs("admin"));
+    Page page;
+    for (const QString& name : checked)
+        page.Check(name);
+    SimControl::ClearCalls();
+    MyMessagBox::QueueTestAnswer(1);
+    page.del->click();
+    const auto calls = SimControl::CallsOf("UserDelElements");
+    QCOMPARE(int(calls.size()), 1);
+    QCOMPARE(QString::fromStdString(calls.front().args), sent);
+    QCOMPARE(page.Names(), left);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{"Skip deleting user(admin), cause: users cannot delete themselves."});
+    // The skip notice comes after the reload.
+    const auto all = SimControl::Calls();
+    auto del
+        = std::find_if(all.begin(), all.end(), [](const SimControl::Call& c) { return c.name == "UserDelElements"; });
+    QVERIFY(std::find_if(del, all.end(), [](const SimControl::Call& c) { return c.name == "UserQueryElement"; })
+        != all.end());
+}
+
+void TstUserForm::failedQuery()
+{
+    Notices notices;
+    QVERIFY(LoginAs("admin"));
+    Page page;
+    QCOMPARE(page.table->model()->rowCount(), 6);
+    SimControl::ForceResult("UserQueryElement", 5023, 1);
+    page.form.InitPage();
+    QCOMPARE(page.table->model()->rowCount(), 0);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{"Request timed out."});
+    QCOMPARE(notices.types, QList<int>{0});
+}
+
+void TstUserForm::editThroughDialog()
+{
+    Notices notices;
+    QVERIFY(LoginAs("manager1"));
+    Page page;
+    // Edit is not gated; the library refuses what the user may not do and the dialog stays.
+    page.Check("op-live");
+    bool refused = false;
+    OnNextDialog([&](QDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("User Info"));
+        QTest::keyClicks(dialog->findChild<CustomEdit*>(QStringLiteral("editPassword")), QStringLiteral("Pw#12345"));
+        QTest::keyClicks(dialog->findChild<CustomEdit*>(QStringLiteral("editConfirm")), QStringLiteral("Pw#12345"));
+        dialog->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+        notices.Settle(1);
+        refused = dialog->isVisible();
+        dialog->reject();
+    });
+    page.edit->click();
+    QVERIFY(refused);
+    QCOMPARE(notices.texts, QStringList{"You do not have permission."});
+    QCOMPARE(notices.types, QList<int>{0});
+    QCOMPARE(page.Names().size(), 4);
+}
+
+void TstUserForm::grantedRightOpensAdd()
+{
+    QVERIFY(LoginAs("admin"));
+    {
+        Page page;
+        page.Check("manager1");
+        OnNextDialog([](QDialog* dialog) {
+            UserInfo* info = qobject_cast<UserInfo*>(dialog);
+            QVERIFY(info);
+            auto* view = info->findChild<PrivilegeView*>(QStringLiteral("oPrivilege"));
+            QVERIFY(view);
+            // Mark "User Management" (the row with its text).
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                if (view->model()->index(row, 2).data().toString() != QStringLiteral("User Management"))
+                    continue;
+                view->model()->setData(view->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+                view->click_check(view->model()->index(row, 0));
+            }
+            info->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+        });
+        page.table->doubleClicked(page.table->model()->index(1, 1));
+        QVERIFY(DisarmNextDialogs());
+    }
+    QVERIFY(LoginAs("manager1"));
+    {
+        Page page;
+        QVERIFY(page.add->isEnabled());
+        QVERIFY(page.del->isEnabled());
+    }
+    // An Operator has no row for the right; a record holding it opens Add all the same.
+    QVERIFY(LoginAs("admin"));
+    CUserBean none = Account("op-none");
+    none.lstMenuRight.push_back(29);
+    QCOMPARE(Svc()->UserModifyElement(none), 0);
+    QVERIFY(LoginAs("op-none"));
+    Page page;
+    QCOMPARE(page.Names(), QStringList{"op-none"});
+    QVERIFY(page.add->isEnabled());
+}
+
+QTEST_MAIN(TstUserForm)
+#include "tst_user_form.moc"
