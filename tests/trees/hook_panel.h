@@ -1,6 +1,6 @@
 #pragma once
 // Panels whose hooks a test steers, recording the order in which the builders call them.
-//   hooks "dropDevice=3,keepEmpty=4,dropChannel=<id>,noCount"
+//   hooks "dropDevice=3,keepEmpty=4,dropChannel=<id>,noCount,reverseChannels"
 
 #include <QMutex>
 #include <QSet>
@@ -14,6 +14,7 @@ struct PanelHooks {
     QSet<qlonglong> keepEmptyDevices;
     QSet<qlonglong> dropChannels;
     bool showCount = true;
+    bool reverseChannels = false; // a device's channels in the opposite order
     QStringList calls;
 
     static PanelHooks Parse(const QString& text)
@@ -30,6 +31,8 @@ struct PanelHooks {
                 hooks.dropChannels << value;
             else if (key == QLatin1String("noCount"))
                 hooks.showCount = false;
+            else if (key == QLatin1String("reverseChannels"))
+                hooks.reverseChannels = true;
         }
         return hooks;
     }
@@ -72,6 +75,8 @@ protected:
     {
         Record(QStringLiteral("GetDevChannels %1").arg(device));
         Base::GetDevChannels(device, channels);
+        if (DevicePanel::State<Snapshot>().hooks.reverseChannels)
+            channels.reverse();
     }
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override
     {

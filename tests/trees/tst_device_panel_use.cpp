@@ -303,44 +303,58 @@ void TstDevicePanelUse::eventRebuildKeepsChecksAndFilter()
 
 void TstDevicePanelUse::fullRebuildRunsOffGuiThread_data()
 {
+    // change 0: a channel offline; 1: that and a device added; 2: that and every
+    // device's channels in the opposite order (the new tree is swapped in whole); 3: a
+    // channel offline and a device removed.
     QTest::addColumn<bool>("checkable");
     QTest::addColumn<QString>("filter");
-    QTest::addColumn<bool>("reshape");
-    QTest::newRow("plain") << false << QString() << true;
-    QTest::newRow("filter") << false << QStringLiteral("ch02") << true;
-    QTest::newRow("checks, filter") << true << QStringLiteral("ch02") << true;
-    QTest::newRow("same shape") << false << QString() << false;
-    QTest::newRow("same shape, filter") << false << QStringLiteral("ch02") << false;
-    QTest::newRow("same shape, filter on counts") << false << QStringLiteral("(5/6)") << false;
-    QTest::newRow("same shape, checks, filter") << true << QStringLiteral("ch02") << false;
+    QTest::addColumn<int>("change");
+    const char* const changes[] = {"channel offline", "device added", "reordered", "device removed"};
+    for (int change = 0; change < 4; ++change) {
+        QTest::newRow(changes[change]) << false << QString() << change;
+        QTest::newRow(qPrintable(QStringLiteral("%1, filter").arg(changes[change])))
+            << false << QStringLiteral("ch02") << change;
+        QTest::newRow(qPrintable(QStringLiteral("%1, filter on counts").arg(changes[change])))
+            << false << QStringLiteral("(5/6)") << change;
+        QTest::newRow(qPrintable(QStringLiteral("%1, checks, filter").arg(changes[change])))
+            << true << QStringLiteral("ch02") << change;
+        QTest::newRow(qPrintable(QStringLiteral("%1, checks, device checked").arg(changes[change])))
+            << true << QString() << change;
+    }
 }
 
 // A full rebuild reads the library on a worker while the old tree stays in use, then
 // shows what a fresh build shows with the expansion, current node, checks and filter kept.
-// A tree of the same shape is merged into the nodes shown.
+// A tree whose nodes come in the same order is merged into the nodes shown.
 void TstDevicePanelUse::fullRebuildRunsOffGuiThread()
 {
     QFETCH(bool, checkable);
     QFETCH(QString, filter);
-    QFETCH(bool, reshape);
+    QFETCH(int, change);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
     QVERIFY(LoadSite(*m_dir, kEventSite));
-    DevicePanel panel;
+    HookPanel panel;
     panel.InitTree(checkable, false, false, false);
     panel.show();
     QTRY_VERIFY_WITH_TIMEOUT(Rebuilds() >= 2 && !panel.IsRebuilding(), kServiceWaitMs);
     TreeViewEx* view = View(&panel);
     view->expand(IndexOf(&panel, 1, TREE_NODE_DEVICE));
     view->setCurrentIndex(IndexOf(&panel, MakeChnId(1, 2), TREE_NODE_CHN_VIDEO));
+    const bool deviceChecked = tag.endsWith(QLatin1String("device checked"));
     if (checkable)
-        Check(&panel, MakeChnId(1, 2), TREE_NODE_CHN_VIDEO);
+        Check(&panel, deviceChecked ? 100 : MakeChnId(1, 2), deviceChecked ? TREE_NODE_ORG : TREE_NODE_CHN_VIDEO);
     if (!filter.isEmpty())
         TypeFilter(&panel, filter);
 
     // Changes a hidden panel does not hear of; the show rebuilds the whole tree.
     panel.hide();
     const TreeItem* nvr = static_cast<TreeItem*>(IndexOf(&panel, 1, TREE_NODE_DEVICE).internalPointer());
-    if (reshape)
+    const QString hooks = change == 2 ? QStringLiteral("reverseChannels") : QString();
+    panel.SetHooks(PanelHooks::Parse(hooks));
+    if (change == 1 || change == 2)
         QVERIFY(SimControl::AddDevice(100, QStringLiteral("Annex"), 2) > 0);
+    if (change == 3)
+        QVERIFY(SimControl::RemoveDevice(2));
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 2), 2005));
     QVERIFY(SimControl::FlushEvents());
     const QStringList before = Rows(&panel);
@@ -354,22 +368,29 @@ void TstDevicePanelUse::fullRebuildRunsOffGuiThread()
     SimControl::SetLatency("OrgGetDevList", 0);
     QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
 
-    DevicePanel fresh;
+    HookPanel fresh(PanelHooks::Parse(hooks));
     fresh.InitTree(checkable, false, false, false);
+    if (deviceChecked)
+        Check(&fresh, 100, TREE_NODE_ORG);
     if (!filter.isEmpty())
         TypeFilter(&fresh, filter);
     QVERIFY(Rows(&fresh) != before);
     QCOMPARE(Rows(&panel), Rows(&fresh));
     QCOMPARE(Shown(&panel), Shown(&fresh));
-    QCOMPARE(panel.GetCurrentId(TREE_NODE_CHN_VIDEO), MakeChnId(1, 2));
+    if (!deviceChecked)
+        QCOMPARE(panel.GetCurrentId(TREE_NODE_CHN_VIDEO), MakeChnId(1, 2));
     QVERIFY(view->isExpanded(IndexOf(&panel, 1, TREE_NODE_DEVICE)));
     if (filter.isEmpty())
         QVERIFY(!view->isExpanded(IndexOf(&panel, 2, TREE_NODE_DEVICE)));
-    QCOMPARE(IndexOf(&panel, 1, TREE_NODE_DEVICE).internalPointer() == nvr, !reshape);
+    QCOMPARE(IndexOf(&panel, 1, TREE_NODE_DEVICE).internalPointer() == nvr, change != 2);
     if (checkable) {
-        QList<CHN_ID> ids;
+        // A checked organisation's new device is checked, as a fresh build of it is.
+        QList<CHN_ID> ids, expected;
         QVERIFY(panel.GetSelectChannels(ids, false));
-        QCOMPARE(ids, QList<CHN_ID>({MakeChnId(1, 2)}));
+        QVERIFY(!deviceChecked || fresh.GetSelectChannels(expected, false));
+        std::sort(ids.begin(), ids.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(ids, deviceChecked ? expected : QList<CHN_ID>({MakeChnId(1, 2)}));
     }
 }
 

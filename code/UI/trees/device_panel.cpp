@@ -125,7 +125,9 @@ DevicePanel::~DevicePanel()
 {
     // Too late for a subclass's hooks, whose destructor stops the builds first; this
     // panel's own parts are still whole here.
-    if (!m_jobs.empty())
+    const bool running
+        = std::any_of(m_jobs.begin(), m_jobs.end(), [](const auto& job) { return job.first->isRunning(); });
+    if (running)
         UI_LOG(2, "a device tree panel subclass did not stop its rebuilds before it went");
     StopRebuilds();
     CServiceManager::GetInstance()->DetachServiceEvent(this, kDeviceEventGroup);
@@ -649,9 +651,10 @@ void DevicePanel::OnRebuildFinished(QThread* thread)
     thread->wait();
     delete thread;
     if (job->generation == m_generation && !job->cancel) {
-        // Merged in place, the organisation nodes are the ones shown before.
-        if (!m_pModel->AdoptTree(&job->root, std::move(job->folded), job->keys, m_strFilter, job->filter))
-            m_orgNodes.swap(job->orgNodes);
+        // Merged in, the organisation nodes are those shown in place of the fresh ones.
+        m_pModel->AdoptTree(
+            &job->root, std::move(job->folded), job->keys, m_strFilter, job->filter, &job->orgNodes);
+        m_orgNodes.swap(job->orgNodes);
     }
     // Its index and whatever it still holds go on a pool thread.
     TreeModel::DropLater([job = std::move(job)]() mutable { job.reset(); });

@@ -243,23 +243,110 @@ void TreeModel::FilterTree(TreeItem* holder, const QString& text, FoldedNames& f
         MarkFiltered(child, foldedText, false, folded);
 }
 
-bool TreeModel::DiffTrees(const TreeItem* node, TreeItem* fresh, QVector<QPair<TreeItem*, TreeItem*>>& changed)
+namespace {
+
+using MergeKey = QPair<int, qlonglong>;
+
+MergeKey KeyOf(const TreeItem* node)
 {
-    if (node->ChildCount() != fresh->ChildCount())
+    return qMakePair(node->bean.nodeType, node->bean.IdValue());
+}
+
+bool SameChildKeys(const TreeItem* a, const TreeItem* b)
+{
+    if (a->ChildCount() != b->ChildCount())
         return false;
-    for (int row = 0; row < node->ChildCount(); ++row) {
-        TreeItem* to = node->children.at(row);
-        TreeItem* from = fresh->children.at(row);
-        const CTreeItemBean& a = to->bean;
-        const CTreeItemBean& b = from->bean;
-        if (a.nodeType != b.nodeType || a.IdValue() != b.IdValue() || !DiffTrees(to, from, changed))
+    for (int row = 0; row < a->ChildCount(); ++row) {
+        if (KeyOf(a->children.at(row)) != KeyOf(b->children.at(row)))
             return false;
-        if (a.status != b.status || a.number != b.number || to->highlight != from->highlight || a.name != b.name
-            || to->icon != from->icon || to->marks != from->marks || to->buttons != from->buttons
-            || to->buttonHoverIcons != from->buttonHoverIcons || a.texts != b.texts)
-            changed.append(qMakePair(to, from));
     }
     return true;
+}
+
+bool ContentDiffers(const TreeItem* a, const TreeItem* b)
+{
+    return a->bean.status != b->bean.status || a->bean.number != b->bean.number || a->highlight != b->highlight
+        || a->bean.name != b->bean.name || a->icon != b->icon || a->marks != b->marks || a->buttons != b->buttons
+        || a->buttonHoverIcons != b->buttonHoverIcons || a->bean.texts != b->bean.texts;
+}
+
+} // namespace
+
+bool TreeModel::CanMerge(const TreeItem* node, const TreeItem* fresh)
+{
+    if (SameChildKeys(node, fresh)) {
+        for (int row = 0; row < node->ChildCount(); ++row) {
+            if (!CanMerge(node->children.at(row), fresh->children.at(row)))
+                return false;
+        }
+        return true;
+    }
+    QHash<MergeKey, int> freshRows;
+    for (int row = 0; row < fresh->ChildCount(); ++row) {
+        if (freshRows.contains(KeyOf(fresh->children.at(row))))
+            return false;
+        freshRows.insert(KeyOf(fresh->children.at(row)), row);
+    }
+    QSet<MergeKey> seen;
+    int last = -1;
+    for (const TreeItem* child : node->children) {
+        const MergeKey key = KeyOf(child);
+        if (seen.contains(key))
+            return false;
+        seen.insert(key);
+        const auto it = freshRows.constFind(key);
+        if (it == freshRows.constEnd())
+            continue;
+        if (it.value() < last || !CanMerge(child, fresh->children.at(it.value())))
+            return false;
+        last = it.value();
+    }
+    return true;
+}
+
+void TreeModel::MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result)
+{
+    if (!SameChildKeys(node, fresh)) {
+        QSet<MergeKey> freshKeys;
+        for (const TreeItem* child : qAsConst(fresh->children))
+            freshKeys.insert(KeyOf(child));
+        for (int row = node->ChildCount() - 1; row >= 0; --row) {
+            if (!freshKeys.contains(KeyOf(node->children.at(row))))
+                RemoveNode(node->children.at(row));
+        }
+    }
+    // What is left of node's children comes in fresh's order.
+    int row = 0;
+    for (int i = 0; i < fresh->ChildCount(); ++i) {
+        TreeItem* from = fresh->children.at(i);
+        if (row < node->ChildCount() && KeyOf(node->children.at(row)) == KeyOf(from)) {
+            TreeItem* to = node->children.at(row);
+            if (ContentDiffers(to, from)) {
+                result.namesChanged = result.namesChanged || to->bean.name != from->bean.name;
+                // The fresh node's readings were made on the worker.
+                std::swap(to->bean, from->bean);
+                to->icon.swap(from->icon);
+                to->marks.swap(from->marks);
+                to->buttons.swap(from->buttons);
+                to->buttonHoverIcons.swap(from->buttonHoverIcons);
+                to->highlight = from->highlight;
+                to->hoveredButton = -1;
+                const QModelIndex at = createIndex(row, 0, to);
+                emit dataChanged(at, at);
+            }
+            if (result.follow && result.follow->remove(from))
+                result.follow->insert(to);
+            MergeTree(to, from, result);
+        } else {
+            beginInsertRows(node == m_root ? QModelIndex() : FindIndexOfItem(node), row, row);
+            fresh->children[i] = nullptr; // the holder deletes what is left of it
+            from->parent = node;
+            node->children.insert(row, from);
+            endInsertRows();
+            result.inserted.append(from);
+        }
+        ++row;
+    }
 }
 
 void TreeModel::KeepFilterMarks(TreeItem* node)
@@ -299,32 +386,26 @@ void TreeModel::SyncRows(const QModelIndex& parent, const QString& foldedText)
     }
 }
 
-bool TreeModel::AdoptTree(
-    TreeItem* holder, FoldedNames folded, const NodeIndex& keys, const QString& filter, const QString& filteredBy)
+bool TreeModel::AdoptTree(TreeItem* holder, FoldedNames folded, const NodeIndex& keys, const QString& filter,
+    const QString& filteredBy, QSet<TreeItem*>* follow)
 {
-    QVector<QPair<TreeItem*, TreeItem*>> changed;
-    if (m_root->HasChildren() && DiffTrees(m_root, holder, changed)) {
-        // Nothing moved: the view keeps its rows, marks, checks and expansion; the nodes
-        // that differ take the fresh contents, with the readings made on the worker.
-        bool namesChanged = false;
-        for (const auto& pair : qAsConst(changed)) {
-            TreeItem* to = pair.first;
-            TreeItem* from = pair.second;
-            namesChanged = namesChanged || to->bean.name != from->bean.name;
-            std::swap(to->bean, from->bean);
-            to->icon.swap(from->icon);
-            to->marks.swap(from->marks);
-            to->buttons.swap(from->buttons);
-            to->buttonHoverIcons.swap(from->buttonHoverIcons);
-            to->highlight = from->highlight;
-            to->hoveredButton = -1;
-            const QModelIndex at = FindIndexOfItem(to);
-            emit dataChanged(at, at);
+    if (m_root->HasChildren() && CanMerge(m_root, holder)) {
+        // The view keeps its rows, marks, checks and expansion; nodes that differ take the
+        // fresh contents, new ones are inserted and gone ones removed, row by row.
+        MergeResult result;
+        result.follow = follow;
+        MergeTree(m_root, holder, result);
+        for (TreeItem* node : qAsConst(result.inserted)) {
+            ClearFilterMarks(node); // the view hides none of their rows
+            if (m_checkable && node->Parent() != m_root && IsChecked(node->Parent()))
+                SetCheckState(FindIndexOfItem(node), Qt::Checked);
         }
-        if (filter != m_filterText && !(filter.isEmpty() && m_filterText.isEmpty()))
+        if (filter != m_filterText && !(filter.isEmpty() && m_filterText.isEmpty())) {
             SetFilter(filter);
-        else if (namesChanged && !filter.isEmpty())
+        } else if ((result.namesChanged || !result.inserted.isEmpty()) && !filter.isEmpty()) {
             RefilterChanged(filter.toCaseFolded());
+            ExpandParents(QModelIndex());
+        }
         DropLater([names = std::move(folded)] {});
         return true;
     }

@@ -94,14 +94,16 @@ public:
     // Marks which nodes below holder the filter text hides; any thread.
     static void FilterTree(TreeItem* holder, const QString& text, FoldedNames& folded);
     // A rebuild with the children of holder (a tree built by NewNode, indexed by
-    // IndexTree, marked by FilterTree for filteredBy), filtered by filter. When it has
-    // the shape of the tree shown (the same nodes by id and type, in the same order), the
-    // nodes shown take the contents of those that differ, in place, and the holder keeps
-    // its children (true). Otherwise they are taken over as the new top level in one
-    // reset (false): checks, the current node, expansion and scrolling kept as through
+    // IndexTree, marked by FilterTree for filteredBy), filtered by filter. When the nodes
+    // it shares with the tree shown (by id and type under the same parents) come in the
+    // same order, it is merged in (true): shared nodes take the fresh contents in place,
+    // new ones are inserted (taken from the holder) and gone ones removed, row by row;
+    // follow, a set of holder's nodes, then names the nodes shown in their place.
+    // Otherwise holder's children are taken over as the new top level in one reset
+    // (false): checks, the current node, expansion and scrolling kept as through
     // BeginResetTree(true), EndResetTree(false, true) and SetFilter.
     bool AdoptTree(TreeItem* holder, FoldedNames folded, const NodeIndex& keys, const QString& filter,
-        const QString& filteredBy);
+        const QString& filteredBy, QSet<TreeItem*>* follow = nullptr);
     // While on, AddItem builds nodes under a holder node (not in the model) for
     // MergeNodes, without matching them against the state saved by the last rebuild.
     void SetDetachedBuild(bool on) { m_detached = on; }
@@ -177,8 +179,15 @@ private:
     static bool NameMatchesIn(FoldedNames& folded, const TreeItem* node, const QString& foldedText);
     static void ClearFilterMarks(TreeItem* node);
     static void KeepFilterMarks(TreeItem* node);
-    // Whether fresh's subtree has node's shape; the node pairs whose contents differ.
-    static bool DiffTrees(const TreeItem* node, TreeItem* fresh, QVector<QPair<TreeItem*, TreeItem*>>& changed);
+    // Whether fresh's subtree can be merged into node's: the nodes both have come in the
+    // same order, and no key comes twice among one node's children.
+    static bool CanMerge(const TreeItem* node, const TreeItem* fresh);
+    struct MergeResult {
+        bool namesChanged = false;
+        QList<TreeItem*> inserted;
+        QSet<TreeItem*>* follow = nullptr;
+    };
+    void MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result);
     // Filters again after names changed: the view hears of the rows whose mark changed.
     void RefilterChanged(const QString& foldedText);
     void SyncRows(const QModelIndex& parent, const QString& foldedText);
