@@ -13,6 +13,7 @@
 #include "live_form.h"
 #include "login_dlg.h"
 #include "module_btn.h"
+#include "sim_control.h"
 #include "svc_manager.h"
 #include "video_play.h"
 
@@ -114,6 +115,12 @@ void TstFrameLazyPages::pageOpenedAfterLoginIsSetUpForTheUser()
     QVERIFY(!bar->HasMultiDownloadWindow());
     QWidget* window = bar->GetMultiDownloadWindow();
     QVERIFY(window->findChild<QWidget*>("btnCollect")->isVisibleTo(window));
+
+    // And the wall page, here after a login that found no favourites root.
+    SimControl::ForceResult("GetCollectRoot", 1);
+    PageForm* walls = frame.Page(TAB_WALL);
+    QVERIFY(!walls->findChild<QWidget*>("btnCollect")->isVisibleTo(walls));
+    SimControl::ClearForced();
 }
 
 void TstFrameLazyPages::pagesInsideOtherWidgetsBuildAtOnce()

@@ -55,8 +55,12 @@ void WallForm::BuildPage()
     ui->setupUi(this);
     m_pOperateForm = new WallOperateForm(ui->tabWidget);
     m_pConfigForm = new WallConfigForm(ui->tabWidget);
-    if (m_login)
+    if (m_login) {
         m_pOperateForm->ConnectLoginDialog(m_login);
+        // Made after the login: the favourites root as the login dialog told the others.
+        if (Svc()->SessionGetLoginStatus() != 0)
+            m_pOperateForm->ShowFavouritesState();
+    }
 }
 
 WallOperateForm* WallForm::OperateForm()
