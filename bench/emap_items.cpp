@@ -94,6 +94,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("SVCSIM_HOME", home.path().toUtf8());
+    // No video plays here: the stand-in's clips are not encoded ahead, on these cores.
+    if (qEnvironmentVariableIsEmpty("HALVERN_CLIP_CACHE"))
+        qputenv("HALVERN_CLIP_CACHE", (home.path() + QStringLiteral("/clips")).toUtf8());
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
     const QString site = home.path() + QStringLiteral("/site.json");

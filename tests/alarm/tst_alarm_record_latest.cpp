@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "alarm_level_check.h"
+#include "alarm_record_form.h"
 #include "alarm_record_confirm_dlg.h"
 #include "alarm_record_latest.h"
 #include "alarm_record_link_action.h"
@@ -59,6 +60,14 @@ void FireRefresh(AlarmRecordLatest& tab)
     QVERIFY(tab.RefreshTimer()->isActive());
     tab.RefreshTimer()->stop();
     tab.OnRefreshAllDelay();
+}
+
+QList<long long> Ids(const QList<CAlarmBean>& alarms)
+{
+    QList<long long> ids;
+    for (const CAlarmBean& alarm : alarms)
+        ids << alarm.lAlarmId;
+    return ids;
 }
 
 QList<long long> ShownIds(AlarmRecordLatest& tab)
@@ -115,6 +124,8 @@ private slots:
     void resetPageClearsChecks();
     void droppedAlarmLeavesChecks();
     void destroyedWithQueuedAlarms();
+    void earlierAlarmsNotTwice();
+    void pageNotOpenedYetKeepsAlarms();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -419,6 +430,60 @@ void TstAlarmRecordLatest::destroyedWithQueuedAlarms()
     QVERIFY(tab->PendingAlarms().isEmpty());
     delete tab;
     QCoreApplication::sendPostedEvents();
+}
+
+// Alarms handed over from before the tab existed are kept once: one already on its way to
+// the tab comes by itself.
+void TstAlarmRecordLatest::earlierAlarmsNotTwice()
+{
+    AlarmRecordLatest tab;
+    CAlarmBean queued = Alarm(kBase + 3);
+    tab.Update(queued); // copied and queued, not delivered yet
+    tab.AddEarlier({Alarm(kBase + 3), Alarm(kBase + 2), Alarm(kBase + 1)});
+    QCOMPARE(Ids(tab.PendingAlarms()), QList<long long>({kBase + 2, kBase + 1}));
+    QTRY_COMPARE(tab.PendingAlarms().size(), 3);
+    QCOMPARE(Ids(tab.PendingAlarms()), QList<long long>({kBase + 3, kBase + 2, kBase + 1}));
+}
+
+// A records page that waits to be opened keeps the alarms the list would have: the newest
+// 300 since the last login, handed to the list when the page is made; nothing twice after.
+void TstAlarmRecordLatest::pageNotOpenedYetKeepsAlarms()
+{
+    std::unique_ptr<AlarmRecordForm> page;
+    {
+        const PageForm::DeferBuilding lazy;
+        page.reset(new AlarmRecordForm(nullptr));
+    }
+    QVERIFY(!page->IsBuilt());
+    for (int i = 0; i < 3; ++i)
+        SimControl::RaiseAlarm(Alarm(kBase + 100 + i));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QTRY_COMPARE(page->EarlyAlarms().size(), 3);
+    // A login starts afresh, as the list's reset does.
+    page->InitForUser();
+    QVERIFY(page->EarlyAlarms().isEmpty());
+    for (int i = 0; i <= AlarmRecordLatest::kMaxAlarms; ++i)
+        SimControl::RaiseAlarm(Alarm(kBase + i));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QTRY_VERIFY(!page->EarlyAlarms().isEmpty()
+        && page->EarlyAlarms().first().lAlarmId == kBase + AlarmRecordLatest::kMaxAlarms);
+    QCOMPARE(page->EarlyAlarms().size(), AlarmRecordLatest::kMaxAlarms);
+
+    AlarmRecordLatest* tab = page->Latest();
+    QVERIFY(page->IsBuilt());
+    QCOMPARE(tab->PendingAlarms().size(), AlarmRecordLatest::kMaxAlarms);
+    QCOMPARE(tab->PendingAlarms().first().lAlarmId, kBase + AlarmRecordLatest::kMaxAlarms);
+    QCOMPARE(tab->PendingAlarms().last().lAlarmId, kBase + 1);
+    page->show();
+    QTRY_COMPARE(tab->ShownAlarms().size(), AlarmRecordLatest::kMaxAlarms);
+
+    SimControl::RaiseAlarm(Alarm(kBase + 1000));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QTRY_VERIFY(tab->PendingAlarms().first().lAlarmId == kBase + 1000);
+    QCoreApplication::processEvents();
+    QCOMPARE(tab->PendingAlarms().size(), AlarmRecordLatest::kMaxAlarms);
+    QCOMPARE(tab->PendingAlarms().at(1).lAlarmId, kBase + AlarmRecordLatest::kMaxAlarms);
+    QVERIFY(page->EarlyAlarms().isEmpty());
 }
 
 QTEST_MAIN(TstAlarmRecordLatest)

@@ -2,6 +2,7 @@
 // and the saved view of each map, the overlays, and drags over the canvas.
 #include <QDragMoveEvent>
 #include <QMimeData>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -11,6 +12,7 @@
 #include <atomic>
 
 #include "emap_fixture.h"
+#include "map_graphics_item.h"
 #include "map_preview_panel.h"
 #include "notices.h"
 
@@ -45,6 +47,7 @@ private slots:
     void nothingSavedWithoutMap();
     void controls();
     void dragStaysAccepted();
+    void spotsKeepTheirPictures();
 };
 
 // The load's fit level searches from 0, Reset's from 1; the slider stops at 300.
@@ -478,6 +481,34 @@ void TstMapCanvas::dragStaysAccepted()
         QApplication::sendEvent(canvas.viewport(), &move);
         QVERIFY2(move.isAccepted(), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
     }
+}
+
+// Spots are drawn at one size at every zoom: each keeps its painted picture, and the
+// picture cache grows to hold those of the map (pictures pushed out of it would be painted
+// again at every zoom step).
+void TstMapCanvas::spotsKeepTheirPictures()
+{
+    TestSite site;
+    QByteArray elements = MapJson(1, 1);
+    for (int i = 0; i < 40; ++i)
+        elements += QStringLiteral(R"(, {"id": %1, "parent": 1, "name": "Spot with a longer name %1", "spot": true,)"
+                                   R"( "x": %2, "y": %3})")
+                        .arg(100 + i)
+                        .arg(-900 + (i % 8) * 220)
+                        .arg(-600 + (i / 8) * 250)
+                        .toUtf8();
+    QVERIFY(LoadEmapSite(site, PicJson(1, 2000, 1500), elements));
+    QPixmapCache::setCacheLimit(10 * 1024);
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadRootMap());
+    QCOMPARE(canvas.Items().size(), 40);
+    qreal bytes = 0;
+    for (MapGraphicsItem* item : canvas.Items()) {
+        QCOMPARE(item->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+        bytes += item->boundingRect().width() * item->boundingRect().height() * 4;
+    }
+    QVERIFY(QPixmapCache::cacheLimit() >= 10 * 1024 + int(bytes / 1024));
 }
 
 QTEST_MAIN(TstMapCanvas)

@@ -5,11 +5,15 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "alarm_view_widget.h"
 #include "custom_tab_widget.h"
 #include "frame_fixture.h"
+#include "frame_statue.h"
+#include "multi_download_window.h"
 #include "live_form.h"
 #include "login_dlg.h"
 #include "module_btn.h"
+#include "sim_control.h"
 #include "svc_manager.h"
 #include "video_play.h"
 
@@ -26,7 +30,7 @@ private slots:
 namespace {
 
 const int kLazyPages[] = {TAB_LIVE_1, TAB_LIVE_2, TAB_LIVE_3, TAB_LIVE_4, TAB_PLAYBACK, TAB_ALARM_CONFIG,
-    TAB_PASSENGER, TAB_DEVICE, TAB_EMAP};
+    TAB_PASSENGER, TAB_DEVICE, TAB_EMAP, TAB_ALARM_RECORD, TAB_WALL};
 
 // The window's page of that number as any top level sees it, without building it: pages
 // are made without parent and join a page stack when opened.
@@ -55,6 +59,16 @@ void TstFrameLazyPages::pagesWaitUntilOpened()
         QVERIFY(!page->IsBuilt());
         QCOMPARE(page->findChildren<QWidget*>().size(), 0);
     }
+    // The status bar's download window and the alarm view's panes wait as well.
+    FrameStatue* bar = frame.findChild<FrameStatue*>();
+    QVERIFY(bar && !bar->HasMultiDownloadWindow());
+    QCOMPARE(Panes(frame.AlarmView()), 0);
+    bar->MultiDownloadButton()->click();
+    QVERIFY(bar->HasMultiDownloadWindow());
+    QVERIFY(bar->GetMultiDownloadWindow()->isVisible());
+    frame.AlarmView()->show();
+    QVERIFY(Panes(frame.AlarmView()) > 0);
+    frame.AlarmView()->hide();
 
     // Live view opens the first live page: it alone is built, before it is shown.
     frame.showTab_slot(BTN_LIVE);
@@ -95,6 +109,18 @@ void TstFrameLazyPages::pageOpenedAfterLoginIsSetUpForTheUser()
     auto* tree = live2->findChild<QWidget*>("oGroup")->findChild<QAbstractItemView*>();
     QVERIFY(tree && tree->model());
     QTRY_VERIFY(tree->model()->rowCount() > 0);
+
+    // So does the status bar's download window, made after the login.
+    FrameStatue* bar = frame.findChild<FrameStatue*>();
+    QVERIFY(!bar->HasMultiDownloadWindow());
+    QWidget* window = bar->GetMultiDownloadWindow();
+    QVERIFY(window->findChild<QWidget*>("btnCollect")->isVisibleTo(window));
+
+    // And the wall page, here after a login that found no favourites root.
+    SimControl::ForceResult("GetCollectRoot", 1);
+    PageForm* walls = frame.Page(TAB_WALL);
+    QVERIFY(!walls->findChild<QWidget*>("btnCollect")->isVisibleTo(walls));
+    SimControl::ClearForced();
 }
 
 void TstFrameLazyPages::pagesInsideOtherWidgetsBuildAtOnce()

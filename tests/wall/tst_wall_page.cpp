@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QtTest>
+#include <memory>
 
 #include "alarm_pz_wall_ini.h"
 #include "client_codes.h"
@@ -126,6 +127,7 @@ private slots:
     void wallEventDispatch();
     void sceneStateInListOrder();
     void alarmLinkChannel();
+    void alarmLinkBuildsWaitingPage();
     void detachedAndFreed();
     // The operation tab
     void layoutByRights_data();
@@ -294,6 +296,40 @@ void TstWallPage::alarmLinkChannel()
     CEventBean event(24, (chn & 0xffffffffLL) | (0x55LL << 32), (chn >> 32) | (0x66LL << 32), 0);
     page.Update(&event);
     WallScene* scene = Area(page.OperateForm())->GetWall(kPagePzWall)->GetScene();
+    QTRY_VERIFY_WITH_TIMEOUT(scene->FindScreen(1)->IsAlarmLinkOn(), kServiceWaitMs);
+    QCOMPARE(scene->FindScreen(1)->GetPanes().first()->GetSubWndInfo().lChnId, chn);
+}
+
+// A page that waits to be opened leaves wall changes for its build, which reads the walls
+// as they are then; an alarm linked to a wall window makes the page and is shown at once.
+void TstWallPage::alarmLinkBuildsWaitingPage()
+{
+    std::unique_ptr<WallForm> page;
+    {
+        const PageForm::DeferBuilding lazy;
+        page.reset(new WallForm);
+    }
+    page->InitForUser();
+    QVERIFY(!page->IsBuilt());
+    std::list<CVideoWallEventItem> items(1);
+    items.front().lId = kPagePzWall;
+    CEventBean scenes(46, reinterpret_cast<long long>(&items), 2, 0);
+    page->Update(&scenes);
+    CEventBean devices(kDevicesChangedEvent, 0, 0, 0);
+    page->Update(&devices);
+    QCoreApplication::sendPostedEvents(page.get(), QEvent::MetaCall);
+    QVERIFY(!page->IsBuilt());
+    QCOMPARE(page->RefreshPending(), 0);
+
+    CAlarmPZWallIni* ini = CAlarmPZWallIni::Instance();
+    ini->WndInfo.TVWallId = kPagePzWall;
+    ini->WndInfo.WndId = 1;
+    ini->SaveConfig(CAlarmPZWallIni::SECTION_WALL);
+    const CHN_ID chn = MakeChnId(3, 1);
+    CEventBean link(24, (chn & 0xffffffffLL), (chn >> 32), 0);
+    page->Update(&link);
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsBuilt(), kServiceWaitMs);
+    WallScene* scene = Area(page->OperateForm())->GetWall(kPagePzWall)->GetScene();
     QTRY_VERIFY_WITH_TIMEOUT(scene->FindScreen(1)->IsAlarmLinkOn(), kServiceWaitMs);
     QCOMPARE(scene->FindScreen(1)->GetPanes().first()->GetSubWndInfo().lChnId, chn);
 }

@@ -100,14 +100,82 @@ const int kAlarmLevels = 5;
 
 } // namespace
 
-AlarmRecordForm::AlarmRecordForm(QWidget* parent) : PageForm(parent), ui(new Ui::AlarmRecordForm)
+AlarmRecordForm::AlarmRecordForm(QWidget* parent) : PageForm(parent)
 {
-    ui->setupUi(this);
+    BuildNowOrLater();
+    if (!IsBuilt()) {
+        // Alarms are received from the start, as the latest list would.
+        connect(this, &AlarmRecordForm::early_alarm, this, &AlarmRecordForm::OnEarlyAlarm, Qt::QueuedConnection);
+        m_watching = true;
+        CServiceManager::GetInstance()->AlarmAttachEvent(static_cast<IObserver<CAlarmBean>*>(this));
+    }
 }
 
 AlarmRecordForm::~AlarmRecordForm()
 {
+    StopEarlyAlarms();
     delete ui;
+    QMutexLocker lock(&m_queuedMutex);
+    qDeleteAll(m_queued);
+    m_queued.clear();
+}
+
+void AlarmRecordForm::BuildPage()
+{
+    ui = new Ui::AlarmRecordForm;
+    ui->setupUi(this);
+}
+
+void AlarmRecordForm::InitWhileWaiting()
+{
+    // Each login starts the list afresh, as ResetPage does.
+    m_early.clear();
+}
+
+void AlarmRecordForm::PageBuilt()
+{
+    // The list observes for itself now; what reached this page goes to it, queued copies too.
+    StopEarlyAlarms();
+    m_collecting = true;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_collecting = false;
+    ui->oLatestForm->AddEarlier(m_early);
+    m_early.clear();
+}
+
+void AlarmRecordForm::StopEarlyAlarms()
+{
+    if (!m_watching)
+        return;
+    m_watching = false;
+    CServiceManager::GetInstance()->AlarmDetachEvent(static_cast<IObserver<CAlarmBean>*>(this));
+}
+
+void AlarmRecordForm::Update(CAlarmBean& alarm)
+{
+    auto* copy = new CAlarmBean(alarm);
+    {
+        QMutexLocker lock(&m_queuedMutex);
+        m_queued.insert(copy);
+    }
+    emit early_alarm(copy);
+}
+
+void AlarmRecordForm::OnEarlyAlarm(CAlarmBean* alarm)
+{
+    {
+        QMutexLocker lock(&m_queuedMutex);
+        if (!m_queued.remove(alarm))
+            return;
+    }
+    if (m_watching || m_collecting) {
+        m_early.prepend(*alarm);
+        if (m_early.size() > AlarmRecordLatest::kMaxAlarms)
+            m_early.removeLast();
+    } else if (ui) {
+        ui->oLatestForm->AddEarlier({*alarm});
+    }
+    delete alarm;
 }
 
 void AlarmRecordForm::InitPage()
@@ -119,27 +187,31 @@ void AlarmRecordForm::InitPage()
 
 void AlarmRecordForm::SetCurrentTab(int tab)
 {
+    EnsureBuilt();
     if (tab == 0 || tab == 1)
         ui->tabWidget->setCurrentIndex(tab);
 }
 
 int AlarmRecordForm::CurrentTab() const
 {
-    return ui->tabWidget->currentIndex();
+    return ui ? ui->tabWidget->currentIndex() : -1;
 }
 
-QTabWidget* AlarmRecordForm::Tabs() const
+QTabWidget* AlarmRecordForm::Tabs()
 {
+    EnsureBuilt();
     return ui->tabWidget;
 }
 
-AlarmRecordLatest* AlarmRecordForm::Latest() const
+AlarmRecordLatest* AlarmRecordForm::Latest()
 {
+    EnsureBuilt();
     return ui->oLatestForm;
 }
 
-AlarmRecordHistory* AlarmRecordForm::History() const
+AlarmRecordHistory* AlarmRecordForm::History()
 {
+    EnsureBuilt();
     return ui->oHistoryForm;
 }
 

@@ -3,10 +3,14 @@
 // texts every alarm list uses.
 
 #include <QColor>
+#include <QList>
+#include <QMutex>
+#include <QSet>
 #include <QString>
 
 #include "page_form.h"
 #include "svc_alarm.h"
+#include "svc_observer.h"
 
 class AlarmRecordHistory;
 class AlarmRecordLatest;
@@ -17,7 +21,8 @@ namespace Ui {
 class AlarmRecordForm;
 }
 
-class AlarmRecordForm : public PageForm
+// Until the page is first opened it keeps the latest alarms itself, for the list it makes then.
+class AlarmRecordForm : public PageForm, public IObserver<CAlarmBean>
 {
     Q_OBJECT
 public:
@@ -30,9 +35,16 @@ public:
     void SetCurrentTab(int tab);
     // The tab widget's current tab.
     int CurrentTab() const;
-    QTabWidget* Tabs() const;
-    AlarmRecordLatest* Latest() const;
-    AlarmRecordHistory* History() const;
+    // These make the page first if it waits to be opened.
+    QTabWidget* Tabs();
+    AlarmRecordLatest* Latest();
+    AlarmRecordHistory* History();
+
+    // Library thread, while the page waits: the alarm is copied and queued.
+    using IObserver<CAlarmBean>::Update;
+    void Update(CAlarmBean& alarm) override;
+    // The alarms kept while the page waits, newest first.
+    const QList<CAlarmBean>& EarlyAlarms() const { return m_early; }
 
     // The alarm texts. Each text operation overwrites one static text of its own and
     // returns it: copy a result before calling the same operation again.
@@ -51,6 +63,25 @@ public:
     // Width of the text in the family and point size of the painter's font.
     static int GetTextPixelWidth(QPainter* painter, const QString& text);
 
+signals:
+    void early_alarm(CAlarmBean* alarm);
+
+protected:
+    void BuildPage() override;
+    void InitWhileWaiting() override;
+    void PageBuilt() override;
+
+private slots:
+    void OnEarlyAlarm(CAlarmBean* alarm);
+
 private:
-    Ui::AlarmRecordForm* ui;
+    void StopEarlyAlarms();
+
+    Ui::AlarmRecordForm* ui = nullptr;
+    bool m_watching = false;
+    bool m_collecting = false;
+    QList<CAlarmBean> m_early;
+    // Copies on their way to the GUI thread, freed here if the page goes first.
+    QMutex m_queuedMutex;
+    QSet<CAlarmBean*> m_queued;
 };

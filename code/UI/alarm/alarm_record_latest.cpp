@@ -174,7 +174,13 @@ void AlarmRecordLatest::OnAlarmReport(CAlarmBean* alarm)
         QMutexLocker lock(&m_queuedMutex);
         m_queued.remove(alarm);
     }
-    m_pending.prepend(*alarm);
+    Keep(*alarm);
+    delete alarm;
+}
+
+void AlarmRecordLatest::Keep(const CAlarmBean& alarm)
+{
+    m_pending.prepend(alarm);
     if (m_pending.size() > kMaxAlarms) {
         // A dropped alarm leaves the checks too: it must not be acknowledged unseen.
         m_model->UncheckId(m_pending.last().lAlarmId);
@@ -184,7 +190,22 @@ void AlarmRecordLatest::OnAlarmReport(CAlarmBean* alarm)
         m_refreshPending = true;
         m_refreshTimer->start();
     }
-    delete alarm;
+}
+
+void AlarmRecordLatest::AddEarlier(const QList<CAlarmBean>& newestFirst)
+{
+    QSet<long long> known;
+    {
+        QMutexLocker lock(&m_queuedMutex);
+        for (const CAlarmBean* alarm : qAsConst(m_queued))
+            known.insert(alarm->lAlarmId);
+    }
+    for (const CAlarmBean& alarm : qAsConst(m_pending))
+        known.insert(alarm.lAlarmId);
+    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
+        if (it->lAlarmId < 1 || !known.contains(it->lAlarmId))
+            Keep(*it);
+    }
 }
 
 void AlarmRecordLatest::OnRefreshAllDelay()

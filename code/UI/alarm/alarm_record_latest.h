@@ -51,6 +51,10 @@ public:
     // enables acknowledging by the right to do it.
     void ResetPage();
 
+    // Alarms received for this tab before it was made, newest first: kept as if they had
+    // come now, except those on their way to the tab already.
+    void AddEarlier(const QList<CAlarmBean>& newestFirst);
+
     // Test hook: the delay of the refresh timer (1000 ms).
     void SetRefreshDelayForTest(int ms);
 
@@ -93,6 +97,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Puts a received alarm first, the oldest dropped beyond kMaxAlarms; refreshes soon.
+    void Keep(const CAlarmBean& alarm);
     // Runs the acknowledge dialog for ids; Accepted drops them.
     void Acknowledge(const QList<long long>& ids);
 

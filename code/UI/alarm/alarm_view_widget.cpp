@@ -53,7 +53,7 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     ui->destDevTable->setColumnWidth(0, 100);
 
     m_pPlayTimer = new QTimer(this);
-    ui->oVideoPlay->InitScreen(screen, true, 0);
+    // The grid's panes are made when the window first shows or plays (see Grid).
     connect(ui->oVideoPlay, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
     connect(this, &AlarmViewWidget::report_event, this, &AlarmViewWidget::OnReportEvent, Qt::QueuedConnection);
     connect(m_pLayout, &PlayCtrlLayout::OnClickLayout, ui->oVideoPlay, &VideoManager::ChooseLayout);
@@ -61,7 +61,6 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     connect(ui->ckRefresh, &CustomCheck::toggled, this, &AlarmViewWidget::OnAutoRefreshWindow);
     connect(m_pPlayTimer, &QTimer::timeout, this, &AlarmViewWidget::OnTimeout);
     connect(ui->srcDevTable, &QAbstractItemView::clicked, this, &AlarmViewWidget::RefreshWindow);
-    ui->oVideoPlay->SetSelPane(0);
     CServiceManager::GetInstance()->AttachServiceEvent(this, kAlarmViewGroup);
 }
 
@@ -80,9 +79,25 @@ AlarmViewWidget::~AlarmViewWidget()
     delete ui;
 }
 
-LiveVideoManager* AlarmViewWidget::GetGrid() const
+LiveVideoManager* AlarmViewWidget::GetGrid()
 {
+    return Grid();
+}
+
+LiveVideoManager* AlarmViewWidget::Grid()
+{
+    if (!m_gridReady) {
+        m_gridReady = true;
+        ui->oVideoPlay->InitScreen(m_nScreen, true, 0);
+        ui->oVideoPlay->SetSelPane(0);
+    }
     return ui->oVideoPlay;
+}
+
+void AlarmViewWidget::showEvent(QShowEvent* event)
+{
+    Grid();
+    QWidget::showEvent(event);
 }
 
 // ---- library events -------------------------------------------------------------------
@@ -185,11 +200,11 @@ void AlarmViewWidget::PlayLinkList(const std::list<CLinkLiveBean>& links)
         m_nLongest = qMax(m_nLongest, link.nPlayTime);
     }
     if (!m_bLockLayout)
-        ui->oVideoPlay->SetPaneLayoutByCount(channels.size());
+        Grid()->SetPaneLayoutByCount(channels.size());
     m_nTick = 0;
     m_chnList = channels;
     m_pLinkModel->RefreshModel();
-    ui->oVideoPlay->PlayChannelList(m_chnList);
+    Grid()->PlayChannelList(m_chnList);
     m_pPlayTimer->start(kPlayTickMs);
 }
 
@@ -208,7 +223,7 @@ void AlarmViewWidget::OnTimeout()
         return;
     ++m_nTick;
     for (int pane : GetExpiredPanes(m_nTick))
-        ui->oVideoPlay->ClosePane(pane);
+        Grid()->ClosePane(pane);
     if (m_nLongest == m_nTick) {
         m_nTick = 0;
         m_pPlayTimer->stop();
@@ -309,7 +324,7 @@ void AlarmViewWidget::OnFullScreen()
             move(m_savedPos);
         }
         ui->splitter->setSizes({1, 1});
-        ui->oVideoPlay->SetFullScreen(false);
+        Grid()->SetFullScreen(false);
         ui->titleWidget->show();
         return;
     }
@@ -323,7 +338,7 @@ void AlarmViewWidget::OnFullScreen()
     if (QScreen* s = screen())
         setGeometry(s->geometry());
     showFullScreen();
-    ui->oVideoPlay->SetFullScreen(true);
+    Grid()->SetFullScreen(true);
 }
 
 void AlarmViewWidget::keyReleaseEvent(QKeyEvent* event)
@@ -339,7 +354,8 @@ void AlarmViewWidget::Reset()
 {
     m_playTimes.clear();
     m_pPlayTimer->stop();
-    ui->oVideoPlay->OnCloseAllInThread();
+    if (m_gridReady)
+        ui->oVideoPlay->OnCloseAllInThread();
     m_alarms.clear();
     m_curAlarm.lAlarmId = -1;
     m_chnList.clear();

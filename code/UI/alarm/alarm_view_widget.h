@@ -57,7 +57,8 @@ public:
     const QList<CHN_ID>& GetShownChannels() const { return m_chnList; }
     const CAlarmBean& GetCurrentAlarm() const { return m_curAlarm; }
     std::list<CLinkLiveBean> GetLinks(long long alarmId) const { return m_linkMap.value(alarmId); }
-    LiveVideoManager* GetGrid() const;
+    // The grid, its panes made first if the window has not shown or played yet.
+    LiveVideoManager* GetGrid();
     QTimer* GetPlayTimer() const { return m_pPlayTimer; }
     int GetTickCount() const { return m_nTick; }
     bool IsRefreshPending() const { return m_bRefreshPending; }
@@ -85,8 +86,10 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    LiveVideoManager* Grid();
     void AddAlarm(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& links);
     void ScheduleRefresh(bool changed);
     void PlayLinkList(const std::list<CLinkLiveBean>& links);
@@ -95,6 +98,7 @@ private:
     static void FreeEventCopy(CEventBean* event);
     void SaveNormalGeometry();
 
+    bool m_gridReady = false;
     bool m_bShowLinkView = true;
     bool m_bFullScreen = false;
     Ui::AlarmViewWidget* ui;

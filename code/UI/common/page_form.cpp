@@ -30,12 +30,15 @@ void PageForm::EnsureBuilt()
         m_initPending = false;
         InitPage();
     }
+    PageBuilt();
 }
 
 void PageForm::InitForUser()
 {
-    if (m_built)
+    if (m_built) {
         InitPage();
-    else
+    } else {
         m_initPending = true;
+        InitWhileWaiting();
+    }
 }

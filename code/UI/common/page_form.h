@@ -52,6 +52,10 @@ protected:
     virtual void BuildPage() {}
     // Called last by the constructor of a page with a BuildPage.
     void BuildNowOrLater();
+    // A login while the page waits: what the page keeps meanwhile starts afresh here.
+    virtual void InitWhileWaiting() {}
+    // After a waiting page's build and the InitPage of a login before it.
+    virtual void PageBuilt() {}
 
 private:
     TAB_PAGE_E m_page = TAB_PAGE_COUNT;

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
@@ -251,6 +252,7 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
     m_loading = true;
     // The scene owns the items: the list forgets them with it.
     m_items.clear();
+    m_itemPicturesKb = 0;
     m_scene->clear();
 
     m_picWidth = m_pic.width();
@@ -307,6 +309,7 @@ void MapWidget::ClearMap()
 {
     FlushView();
     m_items.clear();
+    m_itemPicturesKb = 0;
     m_scene->clear();
     m_curMap = CEmapBean();
     m_pic.fill(kMapBackground);
@@ -599,6 +602,7 @@ void MapWidget::hideEvent(QHideEvent* event)
 void MapWidget::LoadItems()
 {
     m_items.clear();
+    m_itemPicturesKb = 0;
     m_scene->clear();
     if (m_curMap.lId == -1) {
         MapLog(3, __LINE__, QStringLiteral("Invalid hot point [%1]").arg(QString::fromStdString(m_curMap.strName)));
@@ -626,6 +630,7 @@ void MapWidget::AddItem(const CEmapPointBean& point)
     const bool cloud
         = !point.strDevKey.empty() && CServiceManager::GetInstance()->DevGetElement(point.strDevKey, device) == 0;
     auto* item = new MapGraphicsItem(point, cloud);
+    KeepItemPicture(item);
     item->setPos(point.nX, point.nY);
     item->SetCanvas(this);
     item->setReviewMode(m_reviewMode);
@@ -633,6 +638,22 @@ void MapWidget::AddItem(const CEmapPointBean& point)
     m_scene->addItem(item);
     m_items.append(item);
     connect(item, &MapGraphicsItem::wdtStatusChanged, this, &MapWidget::OnUpdateCloseAll, Qt::UniqueConnection);
+}
+
+void MapWidget::KeepItemPicture(MapGraphicsItem* item)
+{
+    // Spots keep their size at every zoom: each is painted once into a picture that a zoom
+    // or a scroll only places again, as long as the pictures of the map fit the picture
+    // cache (made larger for them, up to a bound); pictures pushed out would be painted
+    // again at every step, dearer than no picture.
+    const QRectF rect = item->boundingRect();
+    m_itemPicturesKb += int(std::ceil((rect.width() + 2) * (rect.height() + 2) * 4 / 1024));
+    const int need = kPictureCacheBaseKb + m_itemPicturesKb;
+    if (need > kPictureCacheMaxKb)
+        return;
+    if (QPixmapCache::cacheLimit() < need)
+        QPixmapCache::setCacheLimit(need);
+    item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void MapWidget::ConnectItem(MapGraphicsItem* item)

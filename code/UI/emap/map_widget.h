@@ -55,6 +55,7 @@ public:
     void LoadItems();
     void AddItem(const CEmapPointBean& point);
     void ConnectItem(MapGraphicsItem* item);
+
     void ApplyFilter();
     void SetReviewMode(bool review);
     void OnMapChanged(COMMON_ID mapId, int flag);
@@ -164,6 +165,8 @@ private:
     // burst of changes), and at once by FlushView.
     void SaveViewLater();
     void FlushView();
+    // Lets a new item keep its painted picture between zoom steps while the map's fit.
+    void KeepItemPicture(MapGraphicsItem* item);
 
     QPixmap m_pic;
     double m_zoom = 400;
@@ -203,6 +206,10 @@ private:
     MapPreviewPanel* m_previewPanel = nullptr;
     MapPlaybackDlg* m_playbackDlg = nullptr;
     QTimer* m_saveTimer = nullptr;
+    // What the pictures of the items added since the last load take, in KiB.
+    int m_itemPicturesKb = 0;
+    static constexpr int kPictureCacheBaseKb = 10 * 1024; // Qt's own default
+    static constexpr int kPictureCacheMaxKb = 96 * 1024;
     // The view the store holds for the current map, as far as the canvas knows.
     int m_storedH = 0;
     int m_storedV = 0;

@@ -166,7 +166,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     for (int page = TAB_LIVE_1; page <= TAB_LIVE_4; ++page)
         static_cast<LiveForm*>(m_pages[page])->ConnectLoginDialog(m_loginDlg);
     static_cast<PlayBackForm*>(m_pages[TAB_PLAYBACK])->ConnectLoginDialog(m_loginDlg);
-    ui->status->GetMultiDownloadWindow()->ConnectLoginDialog(m_loginDlg);
+    ui->status->SetLoginDialog(m_loginDlg);
     static_cast<WallForm*>(m_pages[TAB_WALL])->ConnectLoginDialog(m_loginDlg);
     PinyinManager::GetInstance();
 

@@ -21,8 +21,6 @@ FrameStatue::FrameStatue(QWidget* parent)
 
     m_taskWindow = new TaskWindow(this);
     m_taskWindow->hide();
-    m_multiWindow = new MultiDownloadWindow(this);
-    m_multiWindow->hide();
 
     m_movie = new QMovie(QStringLiteral(":/pic/gif/downloading.gif"));
     ui->lblDownloading->setMovie(m_movie);
@@ -51,6 +49,25 @@ QPushButton* FrameStatue::MultiDownloadButton() const { return ui->multiDownBtn;
 QLabel* FrameStatue::DownloadingLabel() const { return ui->lblDownloading; }
 QLabel* FrameStatue::UserLabel() const { return ui->user; }
 
+MultiDownloadWindow* FrameStatue::GetMultiDownloadWindow()
+{
+    if (!m_multiWindow) {
+        m_multiWindow = new MultiDownloadWindow(this);
+        m_multiWindow->hide();
+        m_multiWindow->ConnectLoginDialog(m_login);
+        if (m_login && CServiceManager::GetInstance()->SessionGetLoginStatus() != 0)
+            m_multiWindow->ShowFavouritesState();
+    }
+    return m_multiWindow;
+}
+
+void FrameStatue::SetLoginDialog(QObject* login)
+{
+    m_login = login;
+    if (m_multiWindow)
+        m_multiWindow->ConnectLoginDialog(login);
+}
+
 void FrameStatue::UpdateUser()
 {
     CUserBean user;
@@ -76,10 +93,11 @@ void FrameStatue::showDownLoadWin_slot()
 
 void FrameStatue::showMultiDownLoadWin_slot()
 {
-    if (m_multiWindow->isHidden())
-        BringUp(m_multiWindow);
+    MultiDownloadWindow* window = GetMultiDownloadWindow();
+    if (window->isHidden())
+        BringUp(window);
     else
-        m_multiWindow->hide();
+        window->hide();
 }
 
 void FrameStatue::OnShowTask(int lTaskType)

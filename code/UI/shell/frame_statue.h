@@ -30,7 +30,11 @@ public:
     QLabel* DownloadingLabel() const;
     QLabel* UserLabel() const;
     TaskWindow* GetTaskWindow() const { return m_taskWindow; }
-    MultiDownloadWindow* GetMultiDownloadWindow() const { return m_multiWindow; }
+    // Made on first use (its channel tree is costly); kept hidden until asked.
+    MultiDownloadWindow* GetMultiDownloadWindow();
+    bool HasMultiDownloadWindow() const { return m_multiWindow != nullptr; }
+    // The login dialog whose favourites signals the download window follows.
+    void SetLoginDialog(QObject* login);
 
 signals:
     void hide_frame_pop();
@@ -49,6 +53,7 @@ private:
 
     Ui::FrameStatue* ui;
     TaskWindow* m_taskWindow;
-    MultiDownloadWindow* m_multiWindow;
+    MultiDownloadWindow* m_multiWindow = nullptr;
+    QObject* m_login = nullptr;
     QMovie* m_movie;
 };

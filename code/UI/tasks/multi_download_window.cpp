@@ -144,6 +144,15 @@ void MultiDownloadWindow::ConnectLoginDialog(QObject* login)
         connect(login, SIGNAL(hide_chn_col_btn(bool)), m_pGroupPanel, SLOT(OnShowColFlag(bool)), Qt::UniqueConnection);
 }
 
+void MultiDownloadWindow::ShowFavouritesState()
+{
+    ORG_ID root = -1;
+    const bool available = Svc()->GetCollectRoot(root) == 0;
+    OnHideShowCollectPanel(available);
+    if (m_pGroupPanel->metaObject()->indexOfSlot("OnShowColFlag(bool)") >= 0)
+        QMetaObject::invokeMethod(m_pGroupPanel, "OnShowColFlag", Q_ARG(bool, available));
+}
+
 void MultiDownloadWindow::InitFileTable()
 {
     SetupTable(ui->FileTableWdt,

@@ -34,6 +34,8 @@ public:
 
     // Connects hide_collect(bool) and hide_chn_col_btn(bool) of the login dialog.
     void ConnectLoginDialog(QObject* login);
+    // What those signals say after a login, for a window made after it.
+    void ShowFavouritesState();
 
     static constexpr int kMaxChannels = 16;
     static constexpr int kMaxSpan = 604800; // one week in seconds

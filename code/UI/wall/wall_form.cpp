@@ -38,15 +38,41 @@ WallChangeList ChangeList(const WallEventItems* pItems)
 
 } // namespace
 
-WallForm::WallForm(QWidget* parent) : PageForm(parent), ui(new Ui::WallForm)
+WallForm::WallForm(QWidget* parent) : PageForm(parent)
 {
-    ui->setupUi(this);
+    // Events are watched from the start: an alarm linked to a wall window needs the page
+    // even before it is opened.
     connect(this, &WallForm::report_event, this, &WallForm::OnReportEvent, Qt::QueuedConnection);
-    m_pOperateForm = new WallOperateForm(ui->tabWidget);
-    m_pConfigForm = new WallConfigForm(ui->tabWidget);
     m_nRefreshPending = 0;
     m_lstGroups = {kWallEventGroup, kDecoderEventGroup, kDeviceEventGroup};
+    BuildNowOrLater();
     Svc()->AttachServiceEvent(this, m_lstGroups);
+}
+
+void WallForm::BuildPage()
+{
+    ui = new Ui::WallForm;
+    ui->setupUi(this);
+    m_pOperateForm = new WallOperateForm(ui->tabWidget);
+    m_pConfigForm = new WallConfigForm(ui->tabWidget);
+    if (m_login) {
+        m_pOperateForm->ConnectLoginDialog(m_login);
+        // Made after the login: the favourites root as the login dialog told the others.
+        if (Svc()->SessionGetLoginStatus() != 0)
+            m_pOperateForm->ShowFavouritesState();
+    }
+}
+
+WallOperateForm* WallForm::OperateForm()
+{
+    EnsureBuilt();
+    return m_pOperateForm;
+}
+
+WallConfigForm* WallForm::ConfigForm()
+{
+    EnsureBuilt();
+    return m_pConfigForm;
 }
 
 WallForm::~WallForm()
@@ -82,7 +108,9 @@ void WallForm::InitPage()
 
 void WallForm::ConnectLoginDialog(QObject* login)
 {
-    m_pOperateForm->ConnectLoginDialog(login);
+    m_login = login;
+    if (m_pOperateForm)
+        m_pOperateForm->ConnectLoginDialog(login);
 }
 
 void WallForm::Update(CEventBean* pEvent)
@@ -130,6 +158,14 @@ void WallForm::OnReportEvent(CEventBean* pEvent)
         QMutexLocker lock(&m_pendingMutex);
         m_pendingEvents.remove(pEvent);
     }
+    if (!IsBuilt()) {
+        // Opening the page loads the walls as they are then; only an alarm link acts now.
+        if (pEvent->nType != kWallFormAlarmLinkEvent) {
+            FreeEvent(pEvent);
+            return;
+        }
+        EnsureBuilt();
+    }
     const int nOp = int(pEvent->w2 & 0xffffffff);
     switch (pEvent->nType) {
     case kWallFormAlarmLinkEvent: {
@@ -175,7 +211,8 @@ void WallForm::OnReportEvent(CEventBean* pEvent)
 
 void WallForm::OnRefreshChn()
 {
-    m_pOperateForm->RefreshPaneStatus();
+    if (m_pOperateForm)
+        m_pOperateForm->RefreshPaneStatus();
     m_nRefreshPending = 0;
     ++m_nRefreshCount;
 }

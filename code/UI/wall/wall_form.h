@@ -33,8 +33,9 @@ public:
     // Library thread: keeps types 24, 35, 41, 44, 46, 47 and 48 as heap copies.
     virtual void Update(CEventBean* pEvent) override;
 
-    WallOperateForm* OperateForm() const { return m_pOperateForm; }
-    WallConfigForm* ConfigForm() const { return m_pConfigForm; }
+    // Both tabs, made first if the page waits to be opened.
+    WallOperateForm* OperateForm();
+    WallConfigForm* ConfigForm();
     int RefreshPending() const { return m_nRefreshPending; }
     int RefreshCount() const { return m_nRefreshCount; }
 
@@ -45,10 +46,14 @@ public slots:
     void OnReportEvent(CEventBean* pEvent);
     void OnRefreshChn();
 
+protected:
+    void BuildPage() override;
+
 private:
     static void FreeEvent(CEventBean* pEvent);
 
-    Ui::WallForm* ui;
+    Ui::WallForm* ui = nullptr;
+    QObject* m_login = nullptr;
     std::list<int> m_lstGroups;
     WallOperateForm* m_pOperateForm = nullptr;
     WallConfigForm* m_pConfigForm = nullptr;

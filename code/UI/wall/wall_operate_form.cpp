@@ -183,6 +183,14 @@ void WallOperateForm::ConnectLoginDialog(QObject* login)
     connect(login, SIGNAL(hide_chn_col_btn(bool)), ui->oGroup, SIGNAL(hide_chn_col_btn(bool)), Qt::UniqueConnection);
 }
 
+void WallOperateForm::ShowFavouritesState()
+{
+    ORG_ID root = -1;
+    const bool available = Svc()->GetCollectRoot(root) == 0;
+    OnHideShowCollectPanel(available);
+    emit ui->oGroup->hide_chn_col_btn(available);
+}
+
 void WallOperateForm::RefreshLayout()
 {
     if (ui->oWallArea->GetWallCount() > 0) {

@@ -66,6 +66,8 @@ public:
     // After each login: rights, wall list, current wall.
     void InitForm();
     void ConnectLoginDialog(QObject* login);
+    // What those signals say after a login, for a form made after it.
+    void ShowFavouritesState();
 
     // Walls (full reload, one wall's event) and the layout of the tab.
     void RefreshWalls();
