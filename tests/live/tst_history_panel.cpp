@@ -65,6 +65,9 @@ QStringList ShownNames(HistoryPanel& panel)
     auto* view = panel.findChild<TreeViewEx*>("TreeShowLine");
     QStringList names;
     const QModelIndex root = Root(panel);
+    // Rows under a hidden root are not shown, whatever their own marks say.
+    if (root.isValid() && view->isRowHidden(root.row(), root.parent()))
+        return names;
     for (int row = 0; row < Model(panel)->rowCount(root); ++row) {
         if (!view->isRowHidden(row, root))
             names << Model(panel)->index(row, 0, root).data().toString();
