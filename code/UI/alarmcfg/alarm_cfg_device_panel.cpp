@@ -34,8 +34,7 @@ bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& device, bool& keepEmpt
     CServiceManager::GetInstance()->GetChnInfo(ChnToDevId(device.lId), info);
     if (!(info.uCapability & kDeviceAlarmsCap))
         return false;
-    const DevFilterFunc filter = State<Snapshot>().filter;
-    if (filter && !filter(device))
+    if (m_filter && !m_filter(device))
         return false;
     if (!DevicePanel::FilterDevice(device, keepEmpty))
         return false;
@@ -43,13 +42,6 @@ bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& device, bool& keepEmpt
         return false;
     keepEmpty = true;
     return true;
-}
-
-std::shared_ptr<const DevicePanel::BuildState> AlarmCfgDevicePanel::SnapshotState() const
-{
-    auto state = std::make_shared<Snapshot>();
-    state->filter = m_filter;
-    return state;
 }
 
 void AlarmCfgDevicePanel::onTreeItemLeftClicked(long button, QModelIndex& index)

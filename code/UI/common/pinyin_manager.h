@@ -2,12 +2,11 @@
 // Mandarin readings of characters, for ordering names the way an operator expects.
 // The reading table is read once from "res/Unihan_Readings.txt" beside the program;
 // the readings of each distinct text are computed once and cached until ClearCache.
-// GetPinyin and ClearCache may run on any thread (tree builds run on workers).
+// GUI thread only.
 
 #include <QChar>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QString>
 
 // One character of a reading list: its reading when found, else the character itself.
@@ -43,7 +42,6 @@ private:
     void LoadReadings(const QString& path);
 
     QMap<ushort, QString> m_readings;
-    QMutex m_cacheMutex;
-    QMap<QString, QList<PinyinChar>> m_cache; // m_cacheMutex
+    QMap<QString, QList<PinyinChar>> m_cache;
     static PinyinManager* s_instance;
 };

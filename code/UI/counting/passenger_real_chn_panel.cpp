@@ -16,10 +16,7 @@ PassengerRealChnPanel::PassengerRealChnPanel(QWidget* parent) : LiveVideoChnPane
     InitTree(true, true, false, true);
 }
 
-PassengerRealChnPanel::~PassengerRealChnPanel()
-{
-    StopRebuilds();
-}
+PassengerRealChnPanel::~PassengerRealChnPanel() = default;
 
 void PassengerRealChnPanel::SetCountingChannels(const QList<CHN_ID>& channels)
 {
@@ -51,21 +48,11 @@ bool PassengerRealChnPanel::FilterChannel(const CChannelBean& channel, QStringLi
     if (channel.nPeopleCounting == 0)
         return false;
     marks.clear();
-    const CountingSnapshot& state = State<CountingSnapshot>();
-    if (state.counting.contains(channel.lId))
+    if (m_countingChannels.contains(channel.lId))
         marks.append(QLatin1String(kCountingMark));
-    if (state.countPlaying.contains(channel.lId))
+    if (PassengerReal::IsChnPlaying(channel.lId))
         marks.append(QLatin1String(kCountPlayingMark));
     return DevicePanel::FilterChannel(channel, marks);
-}
-
-std::shared_ptr<const DevicePanel::BuildState> PassengerRealChnPanel::SnapshotState() const
-{
-    auto state = std::make_shared<CountingSnapshot>();
-    FillSnapshot(*state);
-    state->counting = m_countingChannels;
-    state->countPlaying = PassengerReal::PlayingChannels();
-    return state;
 }
 
 bool PassengerRealChnPanel::DecorateChannel(

@@ -8,10 +8,7 @@ PassengerVideoChnPanel::PassengerVideoChnPanel(QWidget* parent) : LogicDevicePan
     InitTree(true, false, false, false);
 }
 
-PassengerVideoChnPanel::~PassengerVideoChnPanel()
-{
-    StopRebuilds();
-}
+PassengerVideoChnPanel::~PassengerVideoChnPanel() = default;
 
 void PassengerVideoChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {

@@ -14,10 +14,7 @@ MultiDownloadChnPanel::MultiDownloadChnPanel(QWidget* parent) : PlaybackVideoChn
     ReloadTree();
 }
 
-MultiDownloadChnPanel::~MultiDownloadChnPanel()
-{
-    StopRebuilds();
-}
+MultiDownloadChnPanel::~MultiDownloadChnPanel() = default;
 
 void MultiDownloadChnPanel::InstallDownloadTree()
 {

@@ -18,10 +18,7 @@ PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent) : LogicDevicePanel
     InitTree(true, false, false, false);
 }
 
-PlaybackVideoChnPanel::~PlaybackVideoChnPanel()
-{
-    StopRebuilds();
-}
+PlaybackVideoChnPanel::~PlaybackVideoChnPanel() = default;
 
 unsigned int PlaybackVideoChnPanel::ChannelMask() const
 {
@@ -38,16 +35,15 @@ void PlaybackVideoChnPanel::OnShowColFlag(bool show)
 void PlaybackVideoChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     // A failed list still builds the tree from what it holds.
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(
-        device, CHN_TYPE_VIDEO, State<Snapshot>().channelMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO, ChannelMask(), channels);
     if (ret != 0)
         ShowFailure(ret);
 }
 
 void PlaybackVideoChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
-    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(
-        group, CHN_TYPE_VIDEO, State<Snapshot>().channelMask, channels);
+    const int ret =
+        CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, ChannelMask(), channels);
     if (ret != 0)
         ShowFailure(ret);
 }
@@ -61,11 +57,10 @@ bool PlaybackVideoChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEm
 
 bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 {
-    const Snapshot& state = State<Snapshot>();
-    if (state.playbackType == PLAYBACK_TYPE_SMART && channel.nMotionSearch == 0)
+    if (m_nPlaybackType == PLAYBACK_TYPE_SMART && channel.nMotionSearch == 0)
         return false;
     marks.clear();
-    if (state.playing.contains(channel.lId))
+    if (m_lstPlayingChn.contains(channel.lId))
         marks.append(QLatin1String(kBoundMark));
     return LogicDevicePanel::FilterChannel(channel, marks);
 }
@@ -73,19 +68,9 @@ bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringLi
 bool PlaybackVideoChnPanel::DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
                                             QStringList& hoverIcons)
 {
-    if (State<Snapshot>().showColFlag)
+    if (m_bShowColFlag)
         AddFavouriteStar(channel, buttons, hoverIcons);
     return true;
-}
-
-std::shared_ptr<const DevicePanel::BuildState> PlaybackVideoChnPanel::SnapshotState() const
-{
-    auto state = std::make_shared<Snapshot>();
-    state->channelMask = ChannelMask();
-    state->playbackType = m_nPlaybackType;
-    state->showColFlag = m_bShowColFlag;
-    state->playing = m_lstPlayingChn;
-    return state;
 }
 
 // ---- clicks --------------------------------------------------------------------------

@@ -3,10 +3,7 @@
 
 PatrolChnPanel::PatrolChnPanel(QWidget* parent) : LogicDevicePanel(parent) {}
 
-PatrolChnPanel::~PatrolChnPanel()
-{
-    StopRebuilds();
-}
+PatrolChnPanel::~PatrolChnPanel() = default;
 
 void PatrolChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {

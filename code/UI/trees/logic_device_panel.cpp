@@ -14,10 +14,7 @@ const char* const kGroupIcon = ":/pic/widget/org_normal.png";
 
 LogicDevicePanel::LogicDevicePanel(QWidget* parent) : DevicePanel(parent) {}
 
-LogicDevicePanel::~LogicDevicePanel()
-{
-    StopRebuilds();
-}
+LogicDevicePanel::~LogicDevicePanel() = default;
 
 void LogicDevicePanel::BuildTree()
 {
@@ -64,8 +61,6 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
 {
     online = 0;
     total = 0;
-    if (BuildCancelled())
-        return nullptr;
     std::list<CChannelBean> channels;
     GetLogicChannels(group.lId, channels);
     // A failing sub-group list reads as none.
@@ -82,7 +77,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
     else if (group.nKind == 2)
         item.bean.nodeType = TREE_NODE_DEV_GROUP;
     item.icon = kGroupIcon;
-    TreeItem* node = AddNode(&item, parent);
+    TreeItem* node = m_pModel->AddItem(&item, parent);
 
     for (COrgBean sub : subGroups) {
         if (sub.lId == kDefaultGroup)
@@ -103,7 +98,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
     QList<TreeItem*> below;
     m_pModel->GetAllChildren(node, below);
     if (below.isEmpty()) {
-        DropNode(node, parent);
+        m_pModel->RemoveItem(node, parent);
         return nullptr;
     }
     AppendCount(node, online, total);

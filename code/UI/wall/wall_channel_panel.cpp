@@ -21,10 +21,7 @@ WallChannelPanel::WallChannelPanel(QWidget* parent) : LogicDevicePanel(parent)
     InitTree(true, true, true, false);
 }
 
-WallChannelPanel::~WallChannelPanel()
-{
-    StopRebuilds();
-}
+WallChannelPanel::~WallChannelPanel() = default;
 
 void WallChannelPanel::SelectChannel(CHN_ID chn)
 {
@@ -61,16 +58,9 @@ bool WallChannelPanel::FilterChannel(const CChannelBean& channel, QStringList& /
 bool WallChannelPanel::DecorateChannel(
     const CChannelBean& channel, QList<TreeItemButton>& buttons, QStringList& hoverIcons)
 {
-    if (State<Snapshot>().showColFlag)
+    if (m_bShowColFlag)
         AddFavouriteStar(channel, buttons, hoverIcons);
     return true;
-}
-
-std::shared_ptr<const DevicePanel::BuildState> WallChannelPanel::SnapshotState() const
-{
-    auto state = std::make_shared<Snapshot>();
-    state->showColFlag = m_bShowColFlag;
-    return state;
 }
 
 void WallChannelPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
