@@ -70,6 +70,7 @@ private slots:
     void placedAtMainWindowScreenCorner();
     void keepsOffTheUsedControl_data();
     void keepsOffTheUsedControl();
+    void linkNoticeStaysUntilUsed();
     void noticeTextAndTime();
     void historyIsNeverSorted();
 
@@ -370,6 +371,35 @@ void TstPopInfo::keepsOffTheUsedControl()
     const QSize size(324, 171);
     const QPoint place = PopInfo::PlaceOnScreen(avail, 1920, QPoint(10, 10), size);
     QCOMPARE(PopInfo::AvoidControl(place, size, control, avail), expected);
+}
+
+void TstPopInfo::linkNoticeStaysUntilUsed()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetIntervalForTest(kInterval);
+    pop->ShowMsg(PopMsg(3, "Downloading.", "", 1, ""));
+    pop->ShowMsg(PopMsg(1, "Later."));
+    RunTimersDueWithin(3 * kInterval);
+    QVERIFY(pop->isVisible());
+    QCOMPARE(MessageLabel()->text(), QString("Downloading."));
+    QVERIFY(Button("CommandLinkBtn")->isVisible());
+    QVERIFY(Button("btnStep")->isEnabled());
+    QVERIFY(pop->HoldsLink());
+    QCOMPARE(pop->QueuedCount(), 1);
+    // Used: the following notice comes in its turn, and it goes as plain notices go.
+    Button("CommandLinkBtn")->click();
+    QVERIFY(!pop->HoldsLink());
+    QTRY_COMPARE(MessageLabel()->text(), QString("Later."));
+    QCOMPARE(pop->QueuedCount(), 0);
+    QTRY_VERIFY(pop->isHidden());
+    // Closed: a link notice goes at once.
+    pop->ShowMsg(PopMsg(2, "Saved.", "/data", -1, "/data/a.jpg"));
+    RunTimersDueWithin(2 * kInterval);
+    QVERIFY(pop->isVisible());
+    QVERIFY(pop->HoldsLink());
+    Button("PopFrameClosed")->click();
+    QVERIFY(pop->isHidden());
+    QVERIFY(!pop->HoldsLink());
 }
 
 void TstPopInfo::noticeTextAndTime()
