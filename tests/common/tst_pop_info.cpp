@@ -378,19 +378,14 @@ void TstPopInfo::linkNoticeStaysUntilUsed()
     PopInfo* pop = PopInfo::GetInstance();
     pop->SetIntervalForTest(kInterval);
     pop->ShowMsg(PopMsg(3, "Downloading.", "", 1, ""));
-    pop->ShowMsg(PopMsg(1, "Later."));
     RunTimersDueWithin(3 * kInterval);
     QVERIFY(pop->isVisible());
     QCOMPARE(MessageLabel()->text(), QString("Downloading."));
     QVERIFY(Button("CommandLinkBtn")->isVisible());
-    QVERIFY(Button("btnStep")->isEnabled());
     QVERIFY(pop->HoldsLink());
-    QCOMPARE(pop->QueuedCount(), 1);
-    // Used: the following notice comes in its turn, and it goes as plain notices go.
+    // Used: it goes as plain notices go.
     Button("CommandLinkBtn")->click();
     QVERIFY(!pop->HoldsLink());
-    QTRY_COMPARE(MessageLabel()->text(), QString("Later."));
-    QCOMPARE(pop->QueuedCount(), 0);
     QTRY_VERIFY(pop->isHidden());
     // Closed: a link notice goes at once.
     pop->ShowMsg(PopMsg(2, "Saved.", "/data", -1, "/data/a.jpg"));
@@ -400,6 +395,18 @@ void TstPopInfo::linkNoticeStaysUntilUsed()
     Button("PopFrameClosed")->click();
     QVERIFY(pop->isHidden());
     QVERIFY(!pop->HoldsLink());
+    // A later notice waits one display time behind it, then comes: none is held back.
+    pop->ShowMsg(PopMsg(3, "Downloading.", "", 1, ""));
+    RunTimersDueWithin(3 * kInterval);
+    QVERIFY(pop->HoldsLink());
+    pop->ShowMsg(PopMsg(0, "Failed to save."));
+    QCOMPARE(pop->QueuedCount(), 1);
+    QVERIFY(Button("btnStep")->isEnabled());
+    QCOMPARE(MessageLabel()->text(), QString("Downloading."));
+    QVERIFY(!pop->HoldsLink());
+    QTRY_COMPARE(MessageLabel()->text(), QString("Failed to save."));
+    QCOMPARE(pop->QueuedCount(), 0);
+    QTRY_VERIFY(pop->isHidden());
 }
 
 void TstPopInfo::noticeTextAndTime()

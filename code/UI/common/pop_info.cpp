@@ -130,6 +130,9 @@ void PopInfo::ShowMsg(const PopMsg& msg)
     m_lstMsg.append(msg);
     if (!isHidden()) {
         ui->btnNext->setEnabled(true);
+        // A notice with a link waiting for the operator gives way to this one in its time.
+        if (!m_pTimer->isActive())
+            m_pTimer->start();
         return;
     }
     const QRect avail = QApplication::desktop()->availableGeometry(m_pMainFrame);

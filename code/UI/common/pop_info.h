@@ -4,9 +4,9 @@
 //   PopInfo::GetInstance()->ShowMsg(msg);
 // Notices are shown one after another at the bottom right of the main window's
 // screen (moved off the control the operator just used), 3000 ms each; a notice with a
-// link stays until its link is used or the window closed, the notices after it waiting
-// behind it. Every notice that was on screen, or still waiting when the window was
-// closed, goes out through already_show_msg to the history. GUI thread only.
+// link stays until its link is used or the window closed, or until a later notice has
+// waited 3000 ms behind it. Every notice that was on screen, or still waiting when the
+// window was closed, goes out through already_show_msg to the history. GUI thread only.
 
 #include <QDialog>
 #include <QList>
@@ -73,7 +73,8 @@ public:
     void SetIntervalForTest(int ms);
     // Notices waiting behind the one on screen.
     int QueuedCount() const;
-    // Whether the notice on screen has a link and stays until it is used or closed.
+    // Whether the notice on screen has a link and stays until it is used or closed (no
+    // later notice waiting).
     bool HoldsLink() const;
 
 signals:
