@@ -407,6 +407,14 @@ void TstPopInfo::linkNoticeStaysUntilUsed()
     QTRY_COMPARE(MessageLabel()->text(), QString("Failed to save."));
     QCOMPARE(pop->QueuedCount(), 0);
     QTRY_VERIFY(pop->isHidden());
+    // Link notices in a row: each in its time, the last one stays.
+    pop->ShowMsg(PopMsg(3, "First.", "", 1, ""));
+    pop->ShowMsg(PopMsg(3, "Second.", "", 1, ""));
+    pop->ShowMsg(PopMsg(3, "Third.", "", 1, ""));
+    QTRY_COMPARE(MessageLabel()->text(), QString("Third."));
+    RunTimersDueWithin(3 * kInterval);
+    QVERIFY(pop->HoldsLink());
+    QCOMPARE(MessageLabel()->text(), QString("Third."));
 }
 
 void TstPopInfo::noticeTextAndTime()

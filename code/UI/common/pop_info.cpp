@@ -192,8 +192,10 @@ void PopInfo::OnTimeout()
         m_strFolder = QString::fromStdString(msg.strFolder);
         m_strFile = msg.strFile;
         m_nTaskType = msg.nTaskType;
-        // Up until the operator uses the link or closes the window.
-        m_pTimer->stop();
+        // Up until the operator uses the link or closes the window, unless later notices
+        // wait.
+        if (m_lstMsg.isEmpty())
+            m_pTimer->stop();
     } else {
         ui->btnOpen->hide();
     }
