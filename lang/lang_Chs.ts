@@ -3890,6 +3890,12 @@
         <source>Offline(%1)</source>
         <translation>离线(%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n cameras)</source>
+        <translation>
+            <numerusform>%1 (%n个摄像机)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GroupImport</name>

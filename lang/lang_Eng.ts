@@ -3890,6 +3890,13 @@
         <source>Offline(%1)</source>
         <translation></translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n cameras)</source>
+        <translation>
+            <numerusform>%1 (%n camera)</numerusform>
+            <numerusform>%1 (%n cameras)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GroupImport</name>

@@ -47,9 +47,10 @@ struct Table {
 
     explicit Table(const QList<CAlarmBean>& records) : alarms(records)
     {
-        host.resize(900, 500);
+        // Wide enough for the columns fitted to their texts.
+        host.resize(1200, 500);
         view = new AlarmRecordViewEx(&host);
-        view->setGeometry(0, 0, 900, 500);
+        view->setGeometry(0, 0, 1200, 500);
         model.reset(new ALarmRecordModelEx(view, &alarms));
         new QAbstractItemModelTester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest, &host);
         model->SetShownLevels({0, 1, 2, 3, 4});
@@ -220,6 +221,9 @@ void TstAlarmRecordTable::previewButton()
     QVERIFY(QTest::qWaitForWindowExposed(&t.host));
     QSignalSpy opened(t.view, &AlarmRecordViewEx::openPreviewSig);
     QWidget* port = t.view->viewport();
+    // The columns fit their texts once the view shows (a queued call): the cell is
+    // where it stays.
+    QCoreApplication::processEvents();
     const QRect cell = t.Cell(1);
     // A move marks the cell changed, so its button is painted and then found.
     const auto hoverButton = [&](int x) {

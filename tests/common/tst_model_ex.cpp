@@ -154,6 +154,7 @@ private slots:
     void viewSetup();
     void painter();
     void selectedRowKeepsTextColour();
+    void columnsFitTheirTexts();
 
 private:
     TestSite m_site;
@@ -503,6 +504,38 @@ void TstModelEx::selectedRowKeepsTextColour()
     QVERIFY(view.selectionModel()->isRowSelected(0, QModelIndex()));
     QVERIFY2(pixelsOf(selected, text) > 20, "no text in the model's colour");
     QCOMPARE(pixelsOf(selected, Qt::blue), 0);
+}
+
+void TstModelEx::columnsFitTheirTexts()
+{
+    TableViewEx view;
+    RowModel model(&view, {"√", "Name", "Type"});
+    view.setModel(&model);
+    view.setColumnWidth(0, 20);
+    view.setColumnWidth(1, 60);
+    view.resize(500, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QString name = QStringLiteral("A camera with a rather long name");
+    const QString type = QStringLiteral("Tampering Detection Ended, a long type");
+    model.SetRows({{"", "Gate", "Motion"}, {"", name, "Motion"}});
+    const int nameWidth = view.fontMetrics().horizontalAdvance(name);
+    // The rows in view widen their column to their texts.
+    QTRY_VERIFY(view.columnWidth(1) > nameWidth);
+    QVERIFY(view.horizontalHeader()->stretchLastSection());
+    // Never narrowed by shorter texts.
+    const int widened = view.columnWidth(1);
+    model.SetRows({{"", "Gate", "Motion"}});
+    QCoreApplication::processEvents();
+    QCOMPARE(view.columnWidth(1), widened);
+    // A stretched last column whose text needs more than the room left stops stretching
+    // (the view scrolls sideways) and fits the text; with room again, it stretches.
+    model.SetRows({{"", "Gate", type}});
+    QTRY_VERIFY(!view.horizontalHeader()->stretchLastSection());
+    QVERIFY(view.columnWidth(2) > view.fontMetrics().horizontalAdvance(type));
+    view.resize(1200, 200);
+    QTRY_VERIFY(view.horizontalHeader()->stretchLastSection());
+    QCOMPARE(view.horizontalHeader()->length(), view.viewport()->width());
 }
 
 QTEST_MAIN(TstModelEx)

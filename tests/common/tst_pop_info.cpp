@@ -70,6 +70,7 @@ private slots:
     void placedAtMainWindowScreenCorner();
     void keepsOffTheUsedControl_data();
     void keepsOffTheUsedControl();
+    void linkNoticeStaysUntilUsed();
     void noticeTextAndTime();
     void historyIsNeverSorted();
 
@@ -370,6 +371,50 @@ void TstPopInfo::keepsOffTheUsedControl()
     const QSize size(324, 171);
     const QPoint place = PopInfo::PlaceOnScreen(avail, 1920, QPoint(10, 10), size);
     QCOMPARE(PopInfo::AvoidControl(place, size, control, avail), expected);
+}
+
+void TstPopInfo::linkNoticeStaysUntilUsed()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetIntervalForTest(kInterval);
+    pop->ShowMsg(PopMsg(3, "Downloading.", "", 1, ""));
+    RunTimersDueWithin(3 * kInterval);
+    QVERIFY(pop->isVisible());
+    QCOMPARE(MessageLabel()->text(), QString("Downloading."));
+    QVERIFY(Button("CommandLinkBtn")->isVisible());
+    QVERIFY(pop->HoldsLink());
+    // Used: it goes as plain notices go.
+    Button("CommandLinkBtn")->click();
+    QVERIFY(!pop->HoldsLink());
+    QTRY_VERIFY(pop->isHidden());
+    // Closed: a link notice goes at once.
+    pop->ShowMsg(PopMsg(2, "Saved.", "/data", -1, "/data/a.jpg"));
+    RunTimersDueWithin(2 * kInterval);
+    QVERIFY(pop->isVisible());
+    QVERIFY(pop->HoldsLink());
+    Button("PopFrameClosed")->click();
+    QVERIFY(pop->isHidden());
+    QVERIFY(!pop->HoldsLink());
+    // A later notice waits one display time behind it, then comes: none is held back.
+    pop->ShowMsg(PopMsg(3, "Downloading.", "", 1, ""));
+    RunTimersDueWithin(3 * kInterval);
+    QVERIFY(pop->HoldsLink());
+    pop->ShowMsg(PopMsg(0, "Failed to save."));
+    QCOMPARE(pop->QueuedCount(), 1);
+    QVERIFY(Button("btnStep")->isEnabled());
+    QCOMPARE(MessageLabel()->text(), QString("Downloading."));
+    QVERIFY(!pop->HoldsLink());
+    QTRY_COMPARE(MessageLabel()->text(), QString("Failed to save."));
+    QCOMPARE(pop->QueuedCount(), 0);
+    QTRY_VERIFY(pop->isHidden());
+    // Link notices in a row: each in its time, the last one stays.
+    pop->ShowMsg(PopMsg(3, "First.", "", 1, ""));
+    pop->ShowMsg(PopMsg(3, "Second.", "", 1, ""));
+    pop->ShowMsg(PopMsg(3, "Third.", "", 1, ""));
+    QTRY_COMPARE(MessageLabel()->text(), QString("Third."));
+    RunTimersDueWithin(3 * kInterval);
+    QVERIFY(pop->HoldsLink());
+    QCOMPARE(MessageLabel()->text(), QString("Third."));
 }
 
 void TstPopInfo::noticeTextAndTime()

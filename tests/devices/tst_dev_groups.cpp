@@ -133,6 +133,7 @@ private slots:
 
     // Cameras of a group.
     void rowsOfDefaultGroupFirst();
+    void deviceOfSeveralCamerasNamesThem();
     void statusEventUpdatesOneRow();
     void unreadableCameraSkipped();
     void deleteByCameraKeys();
@@ -357,6 +358,22 @@ void TstDevGroups::rowsOfDefaultGroupFirst()
     QCOMPARE(Cell(pane, kIpcHall, 3), QStringLiteral("Online"));
     pane.showCamera(777);
     QVERIFY(pane.Rows().isEmpty());
+}
+
+void TstDevGroups::deviceOfSeveralCamerasNamesThem()
+{
+    // One camera of "NVR-B" (four cameras) imported: the device joins with all four.
+    std::list<CCameraInfo> cameras(1);
+    cameras.front().strId = std::to_string(MakeChnId(2, 3));
+    QCOMPARE(Svc()->GroupImportCamera(kGate, cameras), 0);
+    GroupShowDev pane;
+    pane.showCamera(kGate);
+    QCOMPARE(RowDevices(pane), (QList<long long>{kIpcGate, kIpcHall, kCloudCam, 2}));
+    QCOMPARE(Cell(pane, 2, 1), QStringLiteral("NVR-B (4 cameras)"));
+    QCOMPARE(Cell(pane, 2, 1, Qt::ToolTipRole), QStringLiteral("NVR-B-CH01\nNVR-B-CH02\nNVR-B-CH03\nNVR-B-CH04"));
+    // A device of one camera keeps its name alone.
+    QCOMPARE(Cell(pane, kIpcGate, 1), QStringLiteral("IPC-Gate"));
+    QCOMPARE(Cell(pane, kIpcGate, 1, Qt::ToolTipRole), QString());
 }
 
 void TstDevGroups::statusEventUpdatesOneRow()

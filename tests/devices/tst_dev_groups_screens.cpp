@@ -13,6 +13,7 @@
 #include "dev_manage_group.h"
 #include "dev_page_screens.h"
 #include "dev_search_form.h"
+#include "group_dev_model_ex.h"
 #include "group_fixture.h"
 #include "group_import.h"
 #include "group_show_dev.h"
@@ -40,6 +41,10 @@ void TstDevGroupsScreens::initTestCase()
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
     DevCloud::InstallPage();
+    // "Gate" also holds one camera of "NVR-B", which brings its four.
+    std::list<CCameraInfo> cameras(1);
+    cameras.front().strId = std::to_string(MakeChnId(2, 3));
+    QCOMPARE(Svc()->GroupImportCamera(2, cameras), 0);
 }
 
 void TstDevGroupsScreens::cleanupTestCase()
@@ -70,7 +75,9 @@ void TstDevGroupsScreens::page()
     list->findChild<TreeViewEx*>(QStringLiteral("treeView"))->setCurrentIndex(gate);
     list->on_pushTreeItemButton(-1, gate);
     auto* cameras = page.findChild<GroupShowDev*>(QStringLiteral("oGroupWidgetView"));
-    QCOMPARE(cameras->Rows().size(), 3);
+    QCOMPARE(cameras->Rows().size(), 4);
+    QCOMPARE(cameras->Model()->index(3, 1).data().toString(),
+        GroupDevModelEx::tr("%1 (%n cameras)", nullptr, 4).arg("NVR-B"));
     cameras->Model()->setData(cameras->Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     ShootPage(&page, "dev_manage_groups", {"Gate"});
 }
@@ -81,9 +88,11 @@ void TstDevGroupsScreens::importDialog()
     dlg.SelectGroup(2);
     QModelIndex ipc = dlg.DeviceModel()->index(0, 0);
     dlg.DeviceModel()->setData(dlg.DeviceModel()->index(0, 0, ipc), Qt::Checked, Qt::CheckStateRole);
+    dlg.findChild<TreeViewEx*>(QStringLiteral("oGroupTree"))->expandAll();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    ShootPage(&dlg, "group_import", {"Import Selected", "IPC-Gate-CH01"});
+    // The cameras "NVR-B" brings are listed under it.
+    ShootPage(&dlg, "group_import", {"Import Selected", "IPC-Gate-CH01", "NVR-B-CH03"});
 }
 
 QTEST_MAIN(TstDevGroupsScreens)

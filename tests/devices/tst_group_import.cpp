@@ -98,6 +98,7 @@ private slots:
     void importSelectedWithoutGroup();
     void importSelectedToCameraGroup();
     void importToHighGroupId();
+    void deviceOfSeveralCamerasListsThem();
     void importResults_data();
     void importResults();
     void cameraButtons();
@@ -245,6 +246,32 @@ void TstGroupImport::importToHighGroupId()
     dlg.on_btnImportSel_clicked();
     QCOMPARE(Members(high.lId), QList<long long>{8});
     QVERIFY(Node(dlg.GroupModel(), KeyId(high.lId, 8)));
+}
+
+void TstGroupImport::deviceOfSeveralCamerasListsThem()
+{
+    GroupImport dlg;
+    dlg.SelectGroup(kEmpty);
+    CheckNode(dlg, CameraOf(2, 3));
+    dlg.on_btnImportSel_clicked();
+    TreeModel* model = dlg.GroupModel();
+    QCOMPARE(Names(model, NodeIndex(model, qlonglong(kEmpty))), QStringList{"NVR-B"});
+    // Every camera the device brings is listed under it, by name.
+    QCOMPARE(Names(model, NodeIndex(model, KeyId(kEmpty, 2))),
+        (QStringList{"NVR-B-CH01", "NVR-B-CH02", "NVR-B-CH03", "NVR-B-CH04"}));
+    // A device of one camera has none beneath.
+    QCOMPARE(Names(model, NodeIndex(model, KeyId(kGate, 3))), QStringList());
+    // With one of those cameras current, an import goes to its group.
+    const QModelIndex camera = model->index(1, 0, NodeIndex(model, KeyId(kEmpty, 2)));
+    QVERIFY(camera.isValid());
+    GroupTree(dlg)->setCurrentIndex(camera);
+    CheckNode(dlg, CameraOf(8, 1));
+    SimControl::ClearCalls();
+    dlg.on_btnImportSel_clicked();
+    long long group = 0;
+    QCOMPARE(ImportedIds(&group), QStringList{CameraOf(8, 1)});
+    QCOMPARE(group, kEmpty);
+    QCOMPARE(Members(kEmpty), (QList<long long>{2, 8}));
 }
 
 void TstGroupImport::importResults_data()

@@ -11,11 +11,17 @@
 #include "pop_info.h"
 #include "test_site.h"
 
-// Waits until at least count notices went through and none is left queued.
+// Waits until at least count notices went through and none is left queued: the window
+// hidden, or a notice with a link on screen waiting for the operator.
 inline void SettleNotices(const std::function<int()>& seen, int count)
 {
     WaitForNotices(
-        seen, [] { return PopInfo::GetInstance()->isHidden(); }, count);
+        seen,
+        [] {
+            PopInfo* pop = PopInfo::GetInstance();
+            return pop->QueuedCount() == 0 && (pop->isHidden() || pop->HoldsLink());
+        },
+        count);
 }
 
 class Notices : public QObject
@@ -38,6 +44,9 @@ public:
     {
         SettleNotices([this] { return types.size(); }, count);
     }
+    // Closes the notice on screen, as the operator does with its close button; the notices
+    // waiting behind it go to the history.
+    static void Close() { PopInfo::GetInstance()->on_btnClose_clicked(); }
 
     QList<int> types;
     QStringList texts;

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,12 +22,16 @@
 #include <QSet>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
+#include <QTextItem>
+#include <QTreeView>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTranslator>
 #include <QWidget>
 #include <QtMath>
+#include <climits>
 #include <functional>
 
 #include "app_startup.h"
@@ -141,6 +148,115 @@ QSize TextSize(const QFontMetrics& fm, const QString& text)
     if (!text.contains(QLatin1Char('\n')))
         return QSize(box.width(), fm.tightBoundingRect(text).height());
     return box;
+}
+
+// A text run as a widget paints it: its characters and the box of its advance and line
+// height, in the painted widget's coordinates.
+struct DrawnText
+{
+    QString text;
+    QRectF box;
+};
+
+// Paints nothing: keeps the text runs drawn through it.
+class TextRecorder : public QPaintEngine
+{
+public:
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) { }
+
+    QList<DrawnText> texts;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        texts << DrawnText{item.text(), m_transform.mapRect(box)};
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { }
+    void drawPath(const QPainterPath&) override { }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { }
+    void drawRects(const QRect*, int) override { }
+    void drawRects(const QRectF*, int) override { }
+    void drawLines(const QLine*, int) override { }
+    void drawLines(const QLineF*, int) override { }
+    void drawEllipse(const QRectF&) override { }
+    void drawEllipse(const QRect&) override { }
+    void drawPoints(const QPointF*, int) override { }
+    void drawPoints(const QPoint*, int) override { }
+    Type type() const override { return QPaintEngine::User; }
+
+private:
+    QTransform m_transform;
+};
+
+// A device the size and resolution of a widget whose painting is recorded, not drawn.
+class TextDevice : public QPaintDevice
+{
+public:
+    explicit TextDevice(const QWidget* widget) : m_widget(widget) { }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QList<DrawnText>& Texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_widget->width();
+        case PdmHeight:
+            return m_widget->height();
+        case PdmWidthMM:
+            return m_widget->widthMM();
+        case PdmHeightMM:
+            return m_widget->heightMM();
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+            return m_widget->logicalDpiX();
+        case PdmDpiY:
+            return m_widget->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return m_widget->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return m_widget->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget* m_widget;
+    mutable TextRecorder m_engine;
+};
+
+// The header whose sections are the view's columns, if any.
+QHeaderView* ColumnHeader(QAbstractItemView* view)
+{
+    if (auto* table = qobject_cast<QTableView*>(view))
+        return table->horizontalHeader();
+    if (auto* tree = qobject_cast<QTreeView*>(view))
+        return tree->header();
+    return nullptr;
+}
+
+bool EndsElided(const QString& text)
+{
+    const QString kept = text.trimmed();
+    return kept.endsWith(QChar(0x2026)) || kept.endsWith(QLatin1String("..."));
 }
 
 struct Checker
@@ -381,10 +497,11 @@ struct Checker
             return;
         const bool scrolls = view->horizontalScrollBar()->isVisible();
         const QRect port = view->viewport()->rect();
-        auto* header = view->findChild<QHeaderView*>();
+        QHeaderView* header = ColumnHeader(view);
         auto* list = qobject_cast<QListView*>(view);
         const bool icons = list && list->viewMode() == QListView::IconMode;
         int budget = 3000;
+        QSet<QPersistentModelIndex> reported;
         std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
             for (int row = 0; row < model->rowCount(parent) && budget > 0; ++row) {
                 for (int column = 0; column < model->columnCount(parent) && budget > 0; ++column) {
@@ -414,6 +531,7 @@ struct Checker
                     if (widens && index.data(Qt::ToolTipRole).toString().contains(text))
                         continue;
                     Report(view, text, lack);
+                    reported.insert(index);
                 }
                 // Rows of a tree under a collapsed item have no rectangle; whole rows below the
                 // view end the walk.
@@ -422,6 +540,45 @@ struct Checker
             }
         };
         walk(view->rootIndex());
+        Painted(view, reported);
+    }
+
+    // The cells as the view paints them, its delegates' own drawing included: each text
+    // run must lie inside its cell (and the view, unless the view scrolls sideways), and a
+    // run the painter elided counts only where the tool tip holds the whole text and the
+    // column can be widened.
+    void Painted(QAbstractItemView* view, const QSet<QPersistentModelIndex>& reported)
+    {
+        QWidget* port = view->viewport();
+        TextDevice device(port);
+        port->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+        const bool scrolls = view->horizontalScrollBar()->isVisible();
+        QHeaderView* header = ColumnHeader(view);
+        QSet<QPersistentModelIndex> done = reported;
+        for (const DrawnText& run : device.Texts()) {
+            if (run.text.trimmed().isEmpty())
+                continue;
+            const QRect box = run.box.toAlignedRect();
+            const QModelIndex index = view->indexAt(QPoint(box.left() + 1, box.center().y()));
+            if (!index.isValid() || done.contains(index))
+                continue;
+            const QRect cell = view->visualRect(index);
+            const QRect space = scrolls ? cell : cell & port->rect();
+            const QString whole = index.data(Qt::DisplayRole).toString();
+            const QString tip = index.data(Qt::ToolTipRole).toString();
+            const bool widens = header && header->isVisible() && header->orientation() == Qt::Horizontal
+                && header->sectionResizeMode(index.column()) == QHeaderView::Interactive;
+            const int lack = qMax(0, space.left() - qFloor(run.box.left())) + qMax(0, qCeil(run.box.right()) - 1 - space.right());
+            const bool elided = EndsElided(run.text) && !EndsElided(whole);
+            if (lack > kSlack) {
+                Report(view, run.text, QStringLiteral("lacks %1 px (as painted)").arg(lack));
+            } else if (elided && !(widens && !whole.isEmpty() && tip.contains(whole))) {
+                Report(view, run.text, QStringLiteral("is elided from \"%1\" (as painted)").arg(whole));
+            } else {
+                continue;
+            }
+            done.insert(index);
+        }
     }
 
     void Walk(QWidget* top)

@@ -18,7 +18,8 @@ QImage ShootScreen(QWidget* widget, const QString& folder, const QString& name, 
 // not fit the space it is drawn in: "object: \"text\" lacks N px" lines. Labels, buttons,
 // check and radio boxes, line edits (text or placeholder), combo boxes, tabs, group box
 // titles, header sections and the cells of item views in view, each measured with its own
-// font and style. A text elided on purpose counts as whole where its tool tip holds it all
+// font and style; cells also as the view paints them, so the text runs a delegate draws
+// itself must lie inside their cells. A text elided on purpose counts as whole where its tool tip holds it all
 // and, in a view, the user can widen its column. Texts in a scrolled view's hidden part
 // and the few listed exceptions are left out.
 QStringList CutTexts(QWidget* widget);

@@ -27,6 +27,20 @@ void AlarmDelegate::PaintLevel(QPainter* painter, const QRect& r, int level)
     painter->restore();
 }
 
+int AlarmDelegate::LevelWidth(const QFontMetrics& metrics, int level)
+{
+    // The text ends 11 px left of the centre, the square 6 px right of it: both halves
+    // hold the text's side, with a few pixels kept at the cell's edges.
+    return 2 * (metrics.boundingRect(AlarmRecordForm::GetAlarmLevelText(level)).width() + 11 + 4);
+}
+
+int AlarmDelegate::ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.column() == kLevelColumn && m_records && index.row() < m_records->size())
+        return LevelWidth(option.fontMetrics, m_records->at(index.row()).nLevel);
+    return QStyledItemDelegate::sizeHint(option, index).width();
+}
+
 AlarmDelegate::AlarmDelegate(QObject* parent, AlarmRecordViewEx* view, const QList<CAlarmBean>* records)
     : QStyledItemDelegate(parent), m_view(view), m_records(records)
 {

@@ -5,11 +5,13 @@
 #include <QList>
 #include <QStyledItemDelegate>
 
+#include "no_focus_delegate.h"
+
 #include "svc_alarm.h"
 
 class AlarmRecordViewEx;
 
-class AlarmDelegate : public QStyledItemDelegate
+class AlarmDelegate : public QStyledItemDelegate, public CellWidths
 {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
     // The level cell of alarm tables: the level's text left of the centre, its colour
     // square at the centre.
     static void PaintLevel(QPainter* painter, const QRect& rect, int level);
+    // The width a level cell needs: its text and square around the centre.
+    static int LevelWidth(const QFontMetrics& metrics, int level);
+    int ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     AlarmRecordViewEx* m_view;

@@ -29,3 +29,10 @@ void AlarmHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->drawPixmap(QPoint(r.left(), r.top() + (r.bottom() - r.top() - 15) / 2), QPixmap(icon));
     }
 }
+
+int AlarmHistoryDelegate::ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.column() == ALarmHistoryModelEx::ColLevel && m_records && index.row() < m_records->size())
+        return AlarmDelegate::LevelWidth(option.fontMetrics, m_records->at(index.row()).nLevel);
+    return NoFocusDelegate::ContentWidth(option, index);
+}

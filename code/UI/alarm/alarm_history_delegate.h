@@ -16,6 +16,7 @@ public:
     AlarmHistoryDelegate(QObject* parent, AlarmRecordHistoryViewEx* view, const QList<CAlarmBean>* records);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    int ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     AlarmRecordHistoryViewEx* m_view;

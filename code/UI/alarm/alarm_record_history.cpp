@@ -92,9 +92,9 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent), ui(ne
     for (int c = 0; c < ALarmHistoryModelEx::ColCount; ++c)
         if (kHistoryColumnWidths[c] > 0)
             ui->hitoryTableView->setColumnWidth(c, kHistoryColumnWidths[c]);
-    for (int c : {int(ALarmHistoryModelEx::ColStatus), int(ALarmHistoryModelEx::ColAckUser),
-             int(ALarmHistoryModelEx::ColAckTime), int(ALarmHistoryModelEx::ColPreview)})
-        header->setSectionResizeMode(c, QHeaderView::Stretch);
+    // The status and acknowledgement columns fit their texts (TableViewEx::FitColumns);
+    // the preview column takes the rest.
+    header->setSectionResizeMode(ALarmHistoryModelEx::ColPreview, QHeaderView::Stretch);
     ui->hitoryTableView->setColumnHidden(ALarmHistoryModelEx::ColRemarksHidden, true);
     ui->hitoryTableView->verticalHeader()->setDefaultSectionSize(kHistoryRowHeight);
 

@@ -126,7 +126,7 @@ AlarmSubType::AlarmSubType(QWidget* parent) : DialogEx(parent), ui(new Ui::Alarm
     m_tableModel = new AlarmSubTypeModel(ui->oAlarmList, &m_selected, this);
     ui->oAlarmList->setModel(m_tableModel);
     ui->oAlarmList->setColumnWidth(0, 20);
-    ui->oAlarmList->setColumnWidth(1, 150);
+    ui->oAlarmList->setColumnWidth(1, 100);
     ui->label->setText(tr("Note: Up to %1 alarm sub types are allowed.").arg(kMaxSubTypes));
     connect(ui->oAlarmList->horizontalHeader(), &QHeaderView::sectionPressed, this,
         &AlarmSubType::onTableViewHeaderClicked);

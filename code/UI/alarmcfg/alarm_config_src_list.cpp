@@ -92,7 +92,7 @@ AlarmConfigSrcList::AlarmConfigSrcList(QWidget* parent) : QWidget(parent), ui(ne
     m_model = new AlarmSrcModel(ui->oAlarmSrcTable, &m_rows, this);
     ui->oAlarmSrcTable->setModel(m_model);
     ui->oAlarmSrcTable->setColumnWidth(0, 20);
-    ui->oAlarmSrcTable->setColumnWidth(1, 100);
+    ui->oAlarmSrcTable->setColumnWidth(1, 50);
     ui->oAlarmSrcTable->setColumnWidth(2, 200);
     ui->btnDel->setObjectName(QStringLiteral("IconToolBtn_Del"));
     ui->btnSearch->setObjectName(QStringLiteral("IconToolBtn_Search"));

@@ -55,6 +55,10 @@ bool LinkActionTable::AddChannelCells(int row, CHN_ID id)
     auto* item = new QTableWidgetItem(QString::fromUtf8(channel.strName.c_str()));
     item->setData(Qt::UserRole, QVariant(qlonglong(id)));
     m_table->setItem(row, 1, item);
+    // The channel column fits its longest name.
+    const int need = static_cast<QAbstractItemView*>(m_table)->sizeHintForColumn(1);
+    if (need > m_table->columnWidth(1))
+        m_table->setColumnWidth(1, need);
     return true;
 }
 

@@ -29,3 +29,8 @@ QSize NoFocusDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     Q_UNUSED(index);
     return QSize(option.rect.width(), m_rowHeight);
 }
+
+int NoFocusDelegate::ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index).width();
+}

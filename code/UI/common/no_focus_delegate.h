@@ -4,7 +4,16 @@
 
 #include <QStyledItemDelegate>
 
-class NoFocusDelegate : public QStyledItemDelegate
+// A painter that tells the width a cell's content needs as it is drawn, for views
+// that fit their columns to their content (TableViewEx::FitColumns).
+class CellWidths
+{
+public:
+    virtual ~CellWidths() = default;
+    virtual int ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const = 0;
+};
+
+class NoFocusDelegate : public QStyledItemDelegate, public CellWidths
 {
     Q_OBJECT
 public:
@@ -14,6 +23,8 @@ public:
     // The cell's width by the row height. Table views with a fixed vertical header
     // ignore it; subclasses inherit it.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The style's measure of the cell's text, check box and icon.
+    int ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     int m_rowHeight = 100;

@@ -130,6 +130,9 @@ void PopInfo::ShowMsg(const PopMsg& msg)
     m_lstMsg.append(msg);
     if (!isHidden()) {
         ui->btnNext->setEnabled(true);
+        // A notice with a link waiting for the operator gives way to this one in its time.
+        if (!m_pTimer->isActive())
+            m_pTimer->start();
         return;
     }
     const QRect avail = QApplication::desktop()->availableGeometry(m_pMainFrame);
@@ -156,6 +159,16 @@ void PopInfo::ShowBatchResult(const std::list<CBatchTaskResult>& results, bool r
         ShowMsg(PopMsg(1, tr("Operation succeeded."), std::string(), -1, std::string()));
 }
 
+int PopInfo::QueuedCount() const
+{
+    return m_lstMsg.size();
+}
+
+bool PopInfo::HoldsLink() const
+{
+    return isVisible() && !m_pTimer->isActive() && !ui->btnOpen->isHidden();
+}
+
 void PopInfo::OnTimeout()
 {
     if (m_lstMsg.isEmpty()) {
@@ -179,6 +192,10 @@ void PopInfo::OnTimeout()
         m_strFolder = QString::fromStdString(msg.strFolder);
         m_strFile = msg.strFile;
         m_nTaskType = msg.nTaskType;
+        // Up until the operator uses the link or closes the window, unless later notices
+        // wait.
+        if (m_lstMsg.isEmpty())
+            m_pTimer->stop();
     } else {
         ui->btnOpen->hide();
     }
@@ -209,6 +226,9 @@ void PopInfo::on_btnClose_clicked()
 
 void PopInfo::on_btnOpen_clicked()
 {
+    // Used: the notice goes as plain notices go, and those waiting follow.
+    if (isVisible() && !m_pTimer->isActive())
+        m_pTimer->start();
     if (m_strFolder.isEmpty())
         emit show_task(m_nTaskType);
     else

@@ -3,9 +3,10 @@
 //   PopMsg msg(0, tr("Failed to save."));
 //   PopInfo::GetInstance()->ShowMsg(msg);
 // Notices are shown one after another at the bottom right of the main window's
-// screen (moved off the control the operator just used), 3000 ms each; every notice that
-// was on screen, or still waiting when the window was closed, goes out through
-// already_show_msg to the history. GUI thread only.
+// screen (moved off the control the operator just used), 3000 ms each; a notice with a
+// link stays until its link is used or the window closed, or until a later notice has
+// waited 3000 ms behind it. Every notice that was on screen, or still waiting when the
+// window was closed, goes out through already_show_msg to the history. GUI thread only.
 
 #include <QDialog>
 #include <QList>
@@ -70,6 +71,11 @@ public:
 
     // Test hook: the display time of a notice (3000 ms).
     void SetIntervalForTest(int ms);
+    // Notices waiting behind the one on screen.
+    int QueuedCount() const;
+    // Whether the notice on screen has a link and stays until it is used or closed (no
+    // later notice waiting).
+    bool HoldsLink() const;
 
 signals:
     void already_show_msg(PopMsg& msg);

@@ -1,7 +1,9 @@
 #include "table_view_ex.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "no_focus_delegate.h"
 
@@ -20,6 +22,15 @@ TableViewEx::TableViewEx(QWidget* parent) : QTableView(parent)
     setMouseTracking(true);
     setItemDelegate(new NoFocusDelegate(this));
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this, &TableViewEx::onHeaderClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (!m_fitting && horizontalHeader()->sectionResizeMode(column) == QHeaderView::Interactive
+            && (QApplication::mouseButtons() & Qt::LeftButton))
+            m_sizedByOperator.insert(column);
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (isVisible())
+            FitColumns();
+    });
 }
 
 void TableViewEx::SetCheckColumn(bool checkColumn)
@@ -91,24 +102,110 @@ void TableViewEx::leaveEvent(QEvent* event)
     viewport()->update();
 }
 
+namespace {
+const int kFitSpare = 4;
+} // namespace
+
 void TableViewEx::FitColumns()
 {
     QHeaderView* header = horizontalHeader();
     if (!model() || header->isHidden())
         return;
     const int last = header->logicalIndex(header->count() - 1);
+    // The rows in view (the first screenful before the view is laid out).
+    const int rows = model()->rowCount(rootIndex());
+    const int first = rows > 0 ? qMax(0, rowAt(0)) : -1;
+    int lastRow = rowAt(viewport()->height() - 1);
+    if (lastRow < 0)
+        lastRow = qMin(rows - 1, first + qMax(1, viewport()->height() / qMax(1, verticalHeader()->defaultSectionSize())));
+    // Measured on one line: a wrapping view would fit a text to the width it has.
+    QStyleOptionViewItem option = viewOptions();
+    option.features &= ~QStyleOptionViewItem::WrapText;
+    auto measure = [&](int c) {
+        int fit = header->sectionSizeHint(c);
+        for (int row = first; row >= 0 && row <= lastRow; ++row) {
+            if (isRowHidden(row))
+                continue;
+            const QModelIndex index = model()->index(row, c, rootIndex());
+            QAbstractItemDelegate* painter = itemDelegate(index);
+            if (!painter || indexWidget(index))
+                continue;
+            option.rect = QRect(0, 0, columnWidth(c), rowHeight(row));
+            const auto* widths = dynamic_cast<const CellWidths*>(painter);
+            const int content = widths ? widths->ContentWidth(option, index) : painter->sizeHint(option, index).width();
+            // A wrapping painter breaks a line its measure fits to the pixel: a few to spare.
+            fit = qMax(fit, content + kFitSpare);
+        }
+        return fit;
+    };
+    const bool stretching = header->stretchLastSection() || m_lastUnstretched;
+    m_fitting = true;
     for (int c = 0; c < header->count(); ++c) {
-        if (isColumnHidden(c) || header->sectionResizeMode(c) != QHeaderView::Interactive
-            || (c == last && header->stretchLastSection()))
+        if (isColumnHidden(c) || header->sectionResizeMode(c) != QHeaderView::Interactive || (c == last && stretching)
+            || m_sizedByOperator.contains(c))
             continue;
-        const int fit = header->sectionSizeHint(c);
+        const int fit = measure(c);
         if (fit > columnWidth(c))
             setColumnWidth(c, fit);
     }
+    // The stretched last column takes the room the others leave; where its texts need
+    // more, it stops stretching (the view scrolls sideways) until the room is back.
+    if (stretching && !isColumnHidden(last)) {
+        const int fit = measure(last);
+        const int room = viewport()->width() - (header->length() - header->sectionSize(last));
+        if (fit > room) {
+            header->setStretchLastSection(false);
+            m_lastUnstretched = true;
+            if (fit > columnWidth(last))
+                setColumnWidth(last, fit);
+        } else if (m_lastUnstretched) {
+            m_lastUnstretched = false;
+            header->setStretchLastSection(true);
+        }
+    }
+    m_fitting = false;
+}
+
+void TableViewEx::QueueFit()
+{
+    if (m_fitQueued || !isVisible())
+        return;
+    m_fitQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fitQueued = false;
+            if (isVisible())
+                FitColumns();
+        },
+        Qt::QueuedConnection);
+}
+
+void TableViewEx::setModel(QAbstractItemModel* itemModel)
+{
+    if (itemModel != model()) {
+        for (const QMetaObject::Connection& connection : qAsConst(m_modelConnections))
+            disconnect(connection);
+        m_modelConnections.clear();
+        if (itemModel) {
+            m_modelConnections << connect(itemModel, &QAbstractItemModel::modelReset, this, &TableViewEx::QueueFit);
+            m_modelConnections << connect(itemModel, &QAbstractItemModel::rowsInserted, this, &TableViewEx::QueueFit);
+            m_modelConnections << connect(itemModel, &QAbstractItemModel::layoutChanged, this, &TableViewEx::QueueFit);
+            m_modelConnections << connect(itemModel, &QAbstractItemModel::dataChanged, this, &TableViewEx::QueueFit);
+        }
+    }
+    QTableView::setModel(itemModel);
+}
+
+void TableViewEx::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    QueueFit();
 }
 
 void TableViewEx::showEvent(QShowEvent* event)
 {
     QTableView::showEvent(event);
     FitColumns();
+    QueueFit();
 }

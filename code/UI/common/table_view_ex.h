@@ -3,6 +3,8 @@
 // rows, whole-row extended selection, sorting by header click, and check boxes in
 // column 0 that follow the selection. The model (a ModelEx) configures the view.
 
+#include <QList>
+#include <QSet>
 #include <QTableView>
 
 class TableViewEx : public QTableView
@@ -15,9 +17,12 @@ public:
     // sorting on with the sort indicator hidden.
     void SetCheckColumn(bool checkColumn);
     // Widens every column the operator sizes (not the stretched last one) to show its
-    // header whole; never narrows one. Run by the model after each
-    // refresh while the view shows, and when it is shown.
+    // header and the cells of the rows in view whole, as the item painter measures them;
+    // never narrows one, and leaves a column the operator sized alone. Run by the model
+    // after each refresh while the view shows, when it is shown, resized or scrolled, and
+    // (once the events queued before have run) after its model's rows change.
     void FitColumns();
+    void setModel(QAbstractItemModel* model) override;
 
 signals:
     void editCurrentGroup(QModelIndex index);
@@ -34,10 +39,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Checks exactly the selected rows after a click outside column 0.
     void SyncCheckColumn(QMouseEvent* event);
 
     bool m_checkColumn = true;
+    // Columns the operator resized; FitColumns keeps their width.
+    QSet<int> m_sizedByOperator;
+    bool m_fitting = false;
+    bool m_fitQueued = false;
+    // The last column stopped stretching to show its texts whole.
+    bool m_lastUnstretched = false;
+    QList<QMetaObject::Connection> m_modelConnections;
+    // FitColumns once the events queued before have run, while the view shows.
+    void QueueFit();
 };

@@ -28,7 +28,8 @@ const int kEntryDelayMs = 100;
 const unsigned int kSearchDone = 100;
 const int kRealtimeUnits = 24;
 const int kSearchKind = 2;
-const int kLeftPaneWidth = 130;
+// The channel tree's width: its camera names whole three levels deep.
+const int kLeftPaneWidth = 300;
 const int kRightPaneWidth = 400;
 const uint kEmptyAxisMax = 10;
 
@@ -109,6 +110,9 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent), ui(new Ui::Pass
         rename(w, "CommonLabelColor1");
     rename(ui->label_remainValue, "PeopleRealRemainVaue");
     ui->splitter->setSizes({kLeftPaneWidth, kRightPaneWidth});
+    // The tree keeps its width; the video and the chart take what the window gains.
+    ui->splitter->setStretchFactor(0, 0);
+    ui->splitter->setStretchFactor(1, 1);
 
     ClearRealLabels();
     ui->oVideoPlay->SetSelPane(0);

@@ -14,6 +14,8 @@ const int kDeviceTextLeft = 25;
 const int kCameraTextLeft = 45;
 const int kIconTextLeft = 20;
 const int kFirstRowHeight = 24;
+// Room kept after a text, so that it does not touch the next column's.
+const int kTextGap = 8;
 
 // The text left-aligned and vertically centred from left to the cell's right and bottom.
 void DrawCellText(QPainter* painter, const QRect& cell, int left, const QString& text)
@@ -36,6 +38,48 @@ QSize DevStatusViewDelegate::sizeHint(const QStyleOptionViewItem& option, const 
     return QSize(option.rect.width(), index.row() == 0 ? kFirstRowHeight : option.rect.height());
 }
 
+namespace {
+
+// The text a cell shows and where it starts in the cell.
+QString CellText(const QModelIndex& index, int* left)
+{
+    const QVariant display = index.data(Qt::DisplayRole);
+    switch (index.column()) {
+    case 0:
+        *left = index.data(EncodeDevStatusModelEx::kDeviceRowRole).toBool() ? kDeviceTextLeft : kCameraTextLeft;
+        return display.toString();
+    case 1:
+    case 2:
+        *left = 0;
+        return display.toString();
+    case 3:
+        *left = kIconTextLeft;
+        return display.toBool() ? QStyledItemDelegate::tr("Online") : QStyledItemDelegate::tr("Offline");
+    default: {
+        *left = kIconTextLeft;
+        const QString text = display.toString();
+        if (text == QLatin1String("true"))
+            return QStyledItemDelegate::tr("Yes");
+        if (text == QLatin1String("false"))
+            return QStyledItemDelegate::tr("No");
+        if (text == QLatin1String("NA"))
+            return QStringLiteral("--");
+        return text;
+    }
+    }
+}
+
+} // namespace
+
+int DevStatusViewDelegate::ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.column() < 0 || index.column() > 5)
+        return QStyledItemDelegate::sizeHint(option, index).width();
+    int left = 0;
+    const QString text = CellText(index, &left);
+    return text.isEmpty() ? 0 : left + option.fontMetrics.horizontalAdvance(text) + kTextGap;
+}
+
 void DevStatusViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int column = index.column();
@@ -43,7 +87,6 @@ void DevStatusViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    const bool deviceRow = index.data(EncodeDevStatusModelEx::kDeviceRowRole).toBool();
     const QRect cell = option.rect;
     const QPen pen = painter->pen();
     painter->setPen(kStatusGridColor);
@@ -53,48 +96,25 @@ void DevStatusViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         QRect(cell.topLeft(), QPoint(cell.right(), cell.bottom() - 1)), index.data(Qt::BackgroundRole).value<QColor>());
     painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
 
-    const QVariant display = index.data(Qt::DisplayRole);
-    switch (column) {
-    case 0: {
+    int left = 0;
+    const QString text = CellText(index, &left);
+    if (column == 0) {
         const int expander = index.data(EncodeDevStatusModelEx::kExpanderRole).toInt();
         if (expander == 2 || expander == 1)
             painter->drawPixmap(cell.left(), cell.top() + (cell.height() - kExpanderSize) / 2,
                 QPixmap(expander == 2 ? QStringLiteral(":/pic/tree/tree_fold.png")
                                       : QStringLiteral(":/pic/tree/tree_unfold.png")));
-        DrawCellText(painter, cell, deviceRow ? kDeviceTextLeft : kCameraTextLeft, display.toString());
-        break;
-    }
-    case 1:
-    case 2:
-        DrawCellText(painter, cell, 0, display.toString());
-        break;
-    case 3: {
-        const bool online = display.toBool();
+    } else if (column == 3) {
         DrawStatusIcon(painter, cell,
-            online ? QStringLiteral(":/pic/status/online.png") : QStringLiteral(":/pic/status/offline.png"));
-        DrawCellText(painter, cell, kIconTextLeft,
-            online ? QStyledItemDelegate::tr("Online") : QStyledItemDelegate::tr("Offline"));
-        break;
+            index.data(Qt::DisplayRole).toBool() ? QStringLiteral(":/pic/status/online.png")
+                                                 : QStringLiteral(":/pic/status/offline.png"));
+    } else if (column > 3) {
+        const QString value = index.data(Qt::DisplayRole).toString();
+        if (value == QLatin1String("true"))
+            DrawStatusIcon(painter, cell, QStringLiteral(":/pic/status/recording.png"));
+        else if (value == QLatin1String("false") || value == QLatin1String("NA"))
+            DrawStatusIcon(painter, cell, QStringLiteral(":/pic/status/not_recording.png"));
     }
-    default: {
-        QString text = display.toString();
-        QString icon;
-        if (text == QLatin1String("true")) {
-            text = QStyledItemDelegate::tr("Yes");
-            icon = QStringLiteral(":/pic/status/recording.png");
-        } else if (text == QLatin1String("false")) {
-            text = QStyledItemDelegate::tr("No");
-            icon = QStringLiteral(":/pic/status/not_recording.png");
-        } else if (text == QLatin1String("NA")) {
-            text = QStringLiteral("--");
-            icon = QStringLiteral(":/pic/status/not_recording.png");
-        }
-        if (text.isEmpty())
-            break;
-        if (!icon.isEmpty())
-            DrawStatusIcon(painter, cell, icon);
-        DrawCellText(painter, cell, kIconTextLeft, text);
-        break;
-    }
-    }
+    if (!text.isEmpty())
+        DrawCellText(painter, cell, left, text);
 }

@@ -4,7 +4,9 @@
 
 #include <QStyledItemDelegate>
 
-class DevStatusViewDelegate : public QStyledItemDelegate
+#include "no_focus_delegate.h"
+
+class DevStatusViewDelegate : public QStyledItemDelegate, public CellWidths
 {
     Q_OBJECT
 
@@ -13,4 +15,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The text's advance after its indent or icon.
+    int ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -33,12 +33,16 @@ QVariant GroupDevModelEx::data(const QModelIndex& index, int role) const
         return m_checked.contains(row.deviceId) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ForegroundRole)
         return RowTicks::StatusColour(SvcStatusOnline(row.status));
+    if (role == Qt::ToolTipRole && index.column() == ColName && !row.cameras.isEmpty())
+        return row.cameras.join(QLatin1Char('\n'));
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {
     case ColCheck:
         return QString();
     case ColName:
+        if (!row.cameras.isEmpty())
+            return tr("%1 (%n cameras)", nullptr, row.cameras.size()).arg(row.name);
         return row.name;
     case ColIp:
         return row.address;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "model_ex.h"
 #include "svc_types.h"
@@ -11,6 +12,7 @@
 // One camera of the shown group.
 struct GroupCameraRow {
     QString name;
+    QStringList cameras; // a device of several cameras: their names, else empty
     QString address; // the alternative address when set, else the IP address
     int status = 0;
     DEV_ID deviceId = -1;

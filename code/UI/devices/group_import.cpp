@@ -176,7 +176,22 @@ void GroupImport::LoadGroupTree()
             cameraItem.marks = ImportMarks(device.nType);
             cameraItem.SetButtons({{kImportRename, QStringLiteral(":/pic/button/edit_normal.png")},
                 {kImportDelete, QStringLiteral(":/pic/button/del_normal.png")}});
-            m_pGroupModel->AddItem(&cameraItem, groupNode);
+            TreeItem* cameraNode = m_pGroupModel->AddItem(&cameraItem, groupNode);
+            // A device of several cameras brings them all: each is listed under it by name.
+            const QStringList names = GroupNames::CamerasOf(group, deviceId);
+            if (names.size() < 2)
+                continue;
+            for (const QString& name : names) {
+                TreeItem channelItem;
+                CTreeItemBean channelBean;
+                channelBean.id = QVariant(QString());
+                channelBean.name = name;
+                channelBean.nodeType = TREE_NODE_CHN_VIDEO;
+                channelItem.SetBean(channelBean);
+                channelItem.icon = cameraItem.icon;
+                channelItem.marks = cameraItem.marks;
+                m_pGroupModel->AddItem(&channelItem, cameraNode);
+            }
         }
     }
     m_pGroupModel->ResetView();
@@ -221,7 +236,8 @@ void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
         ImportNotice(1, tr("Please select a group."));
         return;
     }
-    if (!m_pGroupModel->IsRoot(node->Parent()))
+    // A camera, or one camera of a device, imports into its group.
+    while (node->Parent() && !m_pGroupModel->IsRoot(node->Parent()))
         node = node->Parent();
     const ORG_ID groupId = node->bean.IdValue();
     const int rc = Svc()->GroupImportCamera(groupId, cameras);

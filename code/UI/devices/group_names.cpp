@@ -44,3 +44,16 @@ bool GroupNames::RenameCamera(DEV_ID device, const QString& name)
         ShowFailure(rc);
     return rc == 0;
 }
+
+QStringList GroupNames::CamerasOf(const CGroupBean& group, DEV_ID device)
+{
+    QStringList names;
+    for (const CHN_ID channel : group.lstChannel) {
+        if (static_cast<DEV_ID>(static_cast<unsigned long long>(channel) & 0xFFFFFFFFULL) != device)
+            continue;
+        CChannelBean record;
+        if (Svc()->GetChnInfo(channel, record) == 0)
+            names << QString::fromUtf8(record.strName.c_str());
+    }
+    return names;
+}

@@ -3,8 +3,10 @@
 // group picker, the cameras of a group and the import dialog.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+#include "svc_group.h"
 #include "svc_types.h"
 
 class QWidget;
@@ -22,5 +24,8 @@ bool AddGroup(QWidget* parent, const QString& defaultName);
 // Gives the camera of a device a new name; false when the device cannot be read
 // (nothing shown) or the library refused (its text shown).
 bool RenameCamera(DEV_ID device, const QString& name);
+// The names of the cameras a device brings into the group (the group's channels of that
+// device, in order); a channel that cannot be read is left out.
+QStringList CamerasOf(const CGroupBean& group, DEV_ID device);
 
 } // namespace GroupNames

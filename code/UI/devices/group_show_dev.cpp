@@ -110,6 +110,10 @@ void GroupShowDev::showCamera(ORG_ID groupId)
             continue;
         GroupCameraRow row;
         row.name = QString::fromUtf8(camera.strName.c_str());
+        // A device of several cameras brings them all into the group: they are named.
+        row.cameras = GroupNames::CamerasOf(group, deviceId);
+        if (row.cameras.size() < 2)
+            row.cameras.clear();
         row.address
             = QString::fromUtf8(device.strAddress2.empty() ? device.strAddress.c_str() : device.strAddress2.c_str());
         row.status = device.statusCode;

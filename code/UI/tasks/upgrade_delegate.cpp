@@ -12,6 +12,10 @@ namespace {
 const int kTaskRowHeight = 30;
 const int kFoldSize = 24;
 const int kTaskButtonSize = 32;
+// The part of a row its device name takes.
+const int kNameWidth = 350;
+// Room kept between a name or version and a status text drawn further left.
+const int kStatusGap = 16;
 } // namespace
 
 UpgradeDelegate::UpgradeDelegate(QAbstractItemView* view, QObject* parent)
@@ -136,9 +140,20 @@ void UpgradeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             painter->drawText(row.curVersionRect, single, row.curVersion);
             painter->drawText(row.newVersionRect, single, row.newVersion);
         }
-        // A long failure text ends in an ellipsis within its area.
-        painter->drawText(row.statusRect, single,
-            painter->fontMetrics().elidedText(row.status, Qt::ElideRight, row.statusRect.width()));
+        // A long failure text starts further left, up to the name's (and versions') area,
+        // and ends in an ellipsis only when even that is too short.
+        QRect statusRect = row.statusRect;
+        const int need = painter->fontMetrics().horizontalAdvance(row.status) + 2;
+        if (need > statusRect.width()) {
+            const QFontMetrics& fm = painter->fontMetrics();
+            int floor = row.nameRect.left() + qMin(kNameWidth, fm.horizontalAdvance(row.name)) + kStatusGap;
+            if (!row.curVersion.isEmpty())
+                floor = row.curVersionRect.left()
+                    + qMax(fm.horizontalAdvance(row.curVersion), fm.horizontalAdvance(row.newVersion)) + kStatusGap;
+            statusRect.setLeft(qMax(floor, statusRect.right() + 1 - need));
+        }
+        painter->drawText(statusRect, single,
+            painter->fontMetrics().elidedText(row.status, Qt::ElideRight, statusRect.width()));
         painter->restore();
         return;
     }

@@ -116,6 +116,11 @@ void WallCtrlLed::AddRow(const CVideoWallLEDBean& led)
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     item->setToolTip(text);
     t->setItem(row, 0, item);
+    // A text of several lines gets the height of its lines.
+    const int lines = text.count(QLatin1Char('\n')) + 1;
+    const int need = lines * t->fontMetrics().lineSpacing() + 8;
+    if (need > t->rowHeight(row))
+        t->setRowHeight(row, need);
 
     auto* cell = new QWidget(t);
     auto* lay = new QHBoxLayout(cell);
