@@ -114,6 +114,7 @@ private slots:
     void manageRunsUnderDetailsOverlay();
     void detailsDialog();
     void timeSync();
+    void destroyDuringTimeSync();
 
 private:
     TestSite* m_site = nullptr;
@@ -575,6 +576,24 @@ void TstCloudDevicePage::timeSync()
     RunTimersDueWithin(100);
     QCOMPARE(Calls("DevSyncTime"), 0);
     QCOMPARE(notices.texts.size(), 3);
+}
+
+// The device in progress finishes; no further device, no notice.
+void TstCloudDevicePage::destroyDuringTimeSync()
+{
+    Notices notices;
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    auto* mine = new DevCloudMine;
+    mine->RefreshList();
+    ModelOf<CloudDevModelEx>(mine)->checkedIds = {9, 7};
+    SimControl::SetLatency("DevSyncTime", 300);
+    MyMessagBox::QueueTestAnswer(1);
+    mine->on_btnTimeSync_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("DevSyncTime"), 1, kServiceWaitMs);
+    delete mine;
+    QCOMPARE(Calls("DevSyncTime"), 1);
+    RunTimersDueWithin(100);
+    QVERIFY(notices.texts.isEmpty());
 }
 
 QTEST_MAIN(TstCloudDevicePage)
