@@ -280,14 +280,18 @@ void TstCloudDevicePage::eventsCoalesce()
     auto* mine = page.findChild<DevCloudMine*>();
     ModelOf<CloudDevModelEx>(mine)->checkedIds = {7, 9};
     SimControl::ClearCalls();
+    // Ten events within 300 ms: one refresh, 500 ms after the first.
     for (int i = 0; i < 10; ++i) {
         CEventBean e(i % 3 == 0 ? 0 : i % 3 == 1 ? 2 : 34, 9, i == 5 ? 1 : 0, 0);
         observer->Update(e);
+        if (i == 4)
+            RunTimersDueWithin(300);
     }
     QCOMPARE(ModelOf<CloudDevModelEx>(mine)->checkedIds, QList<long long>{7});
-    RunTimersDueWithin(400);
     QCOMPARE(Calls("DevGetCloudDeviceList"), 0);
-    RunTimersDueWithin(200);
+    RunTimersDueWithin(250);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
+    RunTimersDueWithin(600);
     QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
     // Other types do nothing.
     for (int type : {1, 35, 36}) {

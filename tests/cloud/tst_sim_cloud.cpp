@@ -443,7 +443,7 @@ void TstSimCloud::manageState()
     ids = {30, 32, 33};
     QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 19);
     QCOMPARE(CloudIds(DEV_CLOUD_MINE_MANAGED), (QList<long long>{9, 31}));
-    ids = {30, 32, 9, 9};
+    ids = {30, 32, 32};
     QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
     QCOMPARE(CloudIds(DEV_CLOUD_MINE_MANAGED), (QList<long long>{9, 30, 31, 32}));
     Svc()->DetachServiceEvent(&sink, 0);
