@@ -152,10 +152,12 @@ void TstCloudDevicePage::rememberedLogin()
 {
     Notices notices;
     Remember(QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword));
+    const QString stored = RawIni(QStringLiteral("Password"));
     SimControl::SetLatency("MyCloudLogin", 300);
     DevCloud page;
     QVERIFY(page.IsTaskRunning());
-    // Rewritten before the login has answered: still the same password.
+    // Rewritten (a new cipher text) before the login has answered: still the same password.
+    QVERIFY(RawIni(QStringLiteral("Password")) != stored);
     QVERIFY(!RawIni(QStringLiteral("Password")).isEmpty());
     QVERIFY(RawIni(QStringLiteral("Password")) != QLatin1String(kDemoPassword));
     QCOMPARE(DataConfigIni::ReadPassword(kGroup, QStringLiteral("Password")), QLatin1String(kDemoPassword));
