@@ -2288,6 +2288,49 @@
     </message>
 </context>
 <context>
+    <name>CloudDeviceOps</name>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备不在线。</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel sharing the device?</source>
+        <translation>是否取消分享该设备？</translation>
+    </message>
+    <message>
+        <source>The number of managed cloud devices reached the upper limit.</source>
+        <translation>管理的云设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The number of cloud devices reached the upper limit.</source>
+        <translation>云设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+</context>
+<context>
     <name>CloudRows</name>
     <message>
         <source>Online</source>
@@ -2725,12 +2768,39 @@
 <context>
     <name>DevCloud</name>
     <message>
-        <source>Cloud Device</source>
-        <translation>云设备</translation>
+        <source>Login</source>
+        <translation>登录</translation>
     </message>
     <message>
-        <source>not built yet</source>
-        <translation>尚未实现</translation>
+        <source>Register</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>Cloud Account:</source>
+        <translation>云账号：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+    <message>
+        <source>Switch Account</source>
+        <translation>切换账号</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudDetail</name>
+    <message>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2847,45 @@
     </message>
 </context>
 <context>
+    <name>DevCloudLogin</name>
+    <message>
+        <source>Cloud Login</source>
+        <translation>云登录</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Apply for a new account</source>
+        <translation>申请新账号</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
     <name>DevCloudMine</name>
     <message>
         <source>Cancel</source>
@@ -2813,6 +2922,10 @@
     <message>
         <source>My Cloud Device(Added %1)</source>
         <translation>我的云设备(已添加%1)</translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
     </message>
 </context>
 <context>
@@ -2899,6 +3012,10 @@
     <message>
         <source>Shared Cloud Device(Added %1)</source>
         <translation>分享的云设备(已添加%1)</translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
     </message>
 </context>
 <context>

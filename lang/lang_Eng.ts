@@ -2288,6 +2288,49 @@
     </message>
 </context>
 <context>
+    <name>CloudDeviceOps</name>
+    <message>
+        <source>Please select a device.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to restart the device now?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to cancel sharing the device?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of managed cloud devices reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The number of cloud devices reached the upper limit.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time sync completed.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CloudRows</name>
     <message>
         <source>Online</source>
@@ -2725,11 +2768,38 @@
 <context>
     <name>DevCloud</name>
     <message>
-        <source>Cloud Device</source>
+        <source>Login</source>
         <translation></translation>
     </message>
     <message>
-        <source>not built yet</source>
+        <source>Register</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cloud Account:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Switch Account</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudDetail</name>
+    <message>
+        <source>Device Details</source>
         <translation></translation>
     </message>
 </context>
@@ -2777,6 +2847,45 @@
     </message>
 </context>
 <context>
+    <name>DevCloudLogin</name>
+    <message>
+        <source>Cloud Login</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Apply for a new account</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevCloudMine</name>
     <message>
         <source>Cancel</source>
@@ -2812,6 +2921,10 @@
     </message>
     <message>
         <source>My Cloud Device(Added %1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
         <translation></translation>
     </message>
 </context>
@@ -2898,6 +3011,10 @@
     </message>
     <message>
         <source>Shared Cloud Device(Added %1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time sync is in progress.</source>
         <translation></translation>
     </message>
 </context>

@@ -735,6 +735,17 @@ public:
     int MyCloudGetShareList(std::list<CShareDevInfo>& shares);
     // Ends a share made, found by its key (8 for an unknown one).
     int MyCloudUnShareDevice(const CShareDevInfo& share);
+    // Gives up a device another account shares with this one (8 for an unknown one).
+    int MyCloudUnShareDevice(DEV_ID device);
+    // Signs the cloud account out (8 without a cloud login). May block.
+    int MyCloudLogout();
+    // Reloads the account's devices from the cloud (8 without a cloud login). May block.
+    int MyCloudRefresh();
+    // Opens a cloud web page: 0 account registration, 1 forgotten password.
+    int MyCloudGotoWebUrl(int page);
+    // Takes the devices into local management (manage 1) or out of it (0); 19 when more
+    // than the limit would be managed, 8 for an unknown id. May block.
+    int DevUpdateManageState(std::list<DEV_ID>& devices, int manage);
     // The account's devices: own, shared with it, and of both those under local
     // management; empty without a cloud login (8).
     int DevGetCloudDeviceList(std::list<CDeviceBean>& ownAll, std::list<CDeviceBean>& sharedAll,

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QSqlQuery>
 
 #include "service_private.h"
@@ -441,5 +442,112 @@ int CServiceManager::DevGetCloudDeviceList(int type, std::list<CDeviceBean>& dev
     for (const auto& entry : all)
         if (entry.first == shared && (!managedOnly || entry.second.managedFlag))
             devices.push_back(entry.second);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::MyCloudUnShareDevice(DEV_ID device)
+{
+    SimCallScope call(d, "MyCloudUnShareDevice@dev", Args({device}));
+    if (call.Forced())
+        return call.Result();
+    if (!sc::LoggedIn(d))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    {
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(SVC_ERR_FAILED);
+        if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM cloud_devices WHERE dev = ? AND shared != 0"),
+                {qint64(device)}).toInt() == 0)
+            return call.Done(SVC_ERR_NOT_FOUND);
+        // The device was the other account's: it leaves this site altogether.
+        d->store.Exec(QStringLiteral("DELETE FROM cloud_devices WHERE dev = ?"), {qint64(device)});
+        d->store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {qint64(device)});
+        d->store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {qint64(device)});
+        if (!tx.Commit())
+            return call.Done(SVC_ERR_FAILED);
+    }
+    d->notifier.PostEvent(sc::kEvGroup, CEventBean(sc::kEvDeviceUpdate, device, 1, 0));
+    d->notifier.PostEvent(sc::kEvGroup, CEventBean(sc::kEvChanged, 0, 0, 0));
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::MyCloudLogout()
+{
+    SimCallScope call(d, "MyCloudLogout");
+    if (call.Forced())
+        return call.Result();
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        if (d->cloudAccount.empty())
+            return call.Done(SVC_ERR_NOT_FOUND);
+        d->cloudAccount.clear();
+    }
+    sc::Raise(d, 0, sc::kUpdateModified);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::MyCloudRefresh()
+{
+    SimCallScope call(d, "MyCloudRefresh");
+    if (call.Forced())
+        return call.Result();
+    if (!sc::LoggedIn(d))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    sc::Raise(d, 0, sc::kUpdateModified);
+    return call.Done(SVC_OK);
+}
+
+int CServiceManager::MyCloudGotoWebUrl(int page)
+{
+    // The page that would open goes into the call log; nothing opens.
+    const char* url = page == 0 ? "https://cloud.demo.local/register"
+        : page == 1               ? "https://cloud.demo.local/forgot-password"
+                                  : "";
+    SimCallScope call(d, "MyCloudGotoWebUrl", std::to_string(page) + "," + url);
+    if (call.Forced())
+        return call.Result();
+    return call.Done(*url ? SVC_OK : SVC_ERR_INVALID_PARAM);
+}
+
+int CServiceManager::DevUpdateManageState(std::list<DEV_ID>& devices, int manage)
+{
+    std::string args;
+    for (DEV_ID id : devices)
+        args += std::to_string(id) + ",";
+    SimCallScope call(d, "DevUpdateManageState", args + std::to_string(manage));
+    if (call.Forced())
+        return call.Result();
+    if (!sc::LoggedIn(d))
+        return call.Done(SVC_ERR_NOT_FOUND);
+    std::list<DEV_ID> changed;
+    {
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(SVC_ERR_FAILED);
+        QSet<long long> unique;
+        for (DEV_ID id : devices) {
+            if (unique.contains(id))
+                continue;
+            const QVariant managed
+                = d->store.Value(QStringLiteral("SELECT managed FROM cloud_devices WHERE dev = ?"), {qint64(id)});
+            if (!managed.isValid())
+                return call.Done(SVC_ERR_NOT_FOUND);
+            unique.insert(id);
+            if ((managed.toInt() != 0) != (manage != 0))
+                changed.push_back(id);
+        }
+        if (manage != 0 && sc::ManagedCount(d->store) + int(changed.size()) > sc::g_manageLimit.load())
+            return call.Done(sc::kNoMoreDevices);
+        for (DEV_ID id : changed)
+            d->store.Exec(QStringLiteral("UPDATE cloud_devices SET managed = ? WHERE dev = ?"),
+                          {manage != 0 ? 1 : 0, qint64(id)});
+        if (!tx.Commit())
+            return call.Done(SVC_ERR_FAILED);
+    }
+    // Taken in, a device joins the site's lists (added); let go, it leaves them (deleted).
+    for (DEV_ID id : changed)
+        d->notifier.PostEvent(sc::kEvGroup, CEventBean(sc::kEvDeviceUpdate, id, manage != 0 ? 0 : 1, 0));
+    if (!changed.empty())
+        d->notifier.PostEvent(sc::kEvGroup, CEventBean(sc::kEvChanged, 0, 0, 0));
     return call.Done(SVC_OK);
 }

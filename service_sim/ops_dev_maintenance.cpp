@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QUrl>
 #include <map>
 
 #include "service_private.h"
@@ -110,6 +111,28 @@ int CServiceManager::DevSyncTime(DEV_ID device)
     return call.Done(SVC_OK);
 }
 
+namespace {
+
+// Four dotted decimals of 0 to 255 without leading zeros.
+bool IsIpv4(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.size() > 3 || (part.size() > 1 && part.startsWith(QLatin1Char('0'))))
+            return false;
+        for (QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int CServiceManager::DevGotoRemoteConfig(DEV_ID device, int kind)
 {
     QSqlQuery q;
@@ -117,18 +140,32 @@ int CServiceManager::DevGotoRemoteConfig(DEV_ID device, int kind)
     int status = SVC_ERR_NOT_FOUND;
     {
         QMutexLocker lock(&d->store.Mutex());
-        if (d->store.Exec(QStringLiteral("SELECT address, status FROM devices WHERE id = ?"), {qint64(device)}, &q)
+        // A cloud device has no site address: its cloud record knows where it is.
+        if (d->store.Exec(QStringLiteral("SELECT d.address, d.status, c.ip FROM devices d"
+                                         " LEFT JOIN cloud_devices c ON c.dev = d.id WHERE d.id = ?"),
+                {qint64(device)}, &q)
             && q.next()) {
             address = q.value(0).toString();
+            if (address.isEmpty())
+                address = q.value(2).toString();
             status = q.value(1).toInt();
         }
     }
+    // Only a plain IPv4 address makes a page address; anything else opens nothing.
+    const bool valid = IsIpv4(address);
+    QUrl url;
+    if (valid) {
+        url.setScheme(QStringLiteral("http"));
+        url.setHost(address);
+    }
     // The page that would open goes into the call log; nothing opens.
     SimCallScope call(d, "DevGotoRemoteConfig",
-        std::to_string(device) + "," + std::to_string(kind) + ",http://" + address.toStdString());
+        std::to_string(device) + "," + std::to_string(kind) + "," + url.toString().toStdString());
     if (call.Forced())
         return call.Result();
-    return call.Done(status == SVC_ERR_NOT_FOUND || !Online(status) ? status : SVC_OK);
+    if (status == SVC_ERR_NOT_FOUND || !Online(status))
+        return call.Done(status);
+    return call.Done(valid ? SVC_OK : SVC_ERR_INVALID_PARAM);
 }
 
 // ---------------------------------------------------------------- test control

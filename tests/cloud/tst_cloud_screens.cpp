@@ -9,7 +9,11 @@
 
 #include "custom_edit.h"
 #include "decode_manager_view_ex.h"
+#include "data_config_ini.h"
+#include "dev_cloud.h"
+#include "dev_cloud_detail.h"
 #include "dev_cloud_info.h"
+#include "dev_cloud_login.h"
 #include "dev_cloud_mine.h"
 #include "dev_cloud_mine_manage.h"
 #include "dev_cloud_share.h"
@@ -59,6 +63,7 @@ private slots:
     void managementLists();
     void deviceInfo();
     void sharingDialogs();
+    void cloudPage();
 
 private:
     TestSite* m_site = nullptr;
@@ -172,6 +177,40 @@ void TstCloudScreens::sharingDialogs()
     auto* table = list.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("bob@cloud"));
+}
+
+// The page logged in by its remembered login, "Cloud Login" and "Device Details".
+void TstCloudScreens::cloudPage()
+{
+    DataConfigIni::Write(QStringLiteral("DevCloudUser"),
+        {{QStringLiteral("User"), QStringLiteral("demo@cloud")}, {QStringLiteral("RememberPassword"), true},
+            {QStringLiteral("Password"), DataConfigIni::SealPassword(QLatin1String(kDemoPassword))}});
+    DevCloud page;
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsTaskRunning(), kServiceWaitMs);
+    page.resize(1280, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(HasContent(ShootScreen(&page, Dir(), QStringLiteral("cloud_page"))));
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblAccount"))->text(), QStringLiteral("demo@cloud"));
+    QVERIFY(page.findChild<QWidget*>(QStringLiteral("oRegPanel"))->isVisible());
+    QCOMPARE(Rows(page.findChild<DevCloudMine*>()), 2);
+    QCOMPARE(Rows(page.findChild<DevCloudShare*>()), 1);
+
+    DevCloudLogin login(nullptr);
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    QVERIFY(HasContent(ShootScreen(&login, Dir(), QStringLiteral("cloud_login"))));
+    QCOMPARE(login.findChild<CustomEdit*>(QStringLiteral("oNameEdit"))->text(), QStringLiteral("demo@cloud"));
+    QCOMPARE(login.findChild<CustomEdit*>(QStringLiteral("oPasswordEdit"))->echoMode(), QLineEdit::Password);
+    login.close();
+
+    DevCloudDetail* detail = page.Detail();
+    detail->show();
+    QVERIFY(QTest::qWaitForWindowExposed(detail));
+    QVERIFY(HasContent(ShootScreen(detail, Dir(), QStringLiteral("cloud_device_details"))));
+    QCOMPARE(Rows(detail->findChild<DevCloudMineManage*>()), 6);
+    QCOMPARE(Rows(detail->findChild<DevCloudShareManage*>()), 3);
+    detail->close();
 }
 
 QTEST_MAIN(TstCloudScreens)

@@ -118,6 +118,10 @@ private slots:
     void shares();
     void shareListAndUnshare();
     void keptAcrossRestartAndReset();
+    void logoutRefreshAndWebPages();
+    void manageState();
+    void unshareSharedDevice();
+    void deviceOperationsServeCloudDevices();
 
 private:
     TestSite* m_site = nullptr;
@@ -379,6 +383,104 @@ void TstSimCloud::keptAcrossRestartAndReset()
     QCOMPARE(Svc()->MyCloudGetShareList(list), 0);
     QCOMPARE(int(list.size()), 2);
     QVERIFY(!SiteIds().contains(dev.lId));
+}
+
+void TstSimCloud::logoutRefreshAndWebPages()
+{
+    QCOMPARE(Svc()->MyCloudLogout(), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(Svc()->MyCloudRefresh(), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    EventSink sink;
+    QCOMPARE(Svc()->AttachServiceEvent(&sink, 0), 0);
+    QCOMPARE(Svc()->MyCloudRefresh(), 0);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QVERIFY(sink.Seen(34, 0));
+    QCOMPARE(Svc()->MyCloudLogout(), 0);
+    std::string user;
+    QVERIFY(Svc()->MyCloudGetLoginUser(user) != 0);
+    QVERIFY(CloudIds(DEV_CLOUD_MINE_ALL).isEmpty());
+    Svc()->DetachServiceEvent(&sink, 0);
+
+    SimControl::ClearCalls();
+    QCOMPARE(Svc()->MyCloudGotoWebUrl(0), 0);
+    QCOMPARE(Svc()->MyCloudGotoWebUrl(1), 0);
+    QCOMPARE(Svc()->MyCloudGotoWebUrl(7), int(SVC_ERR_INVALID_PARAM));
+    const auto calls = SimControl::CallsOf("MyCloudGotoWebUrl");
+    QCOMPARE(int(calls.size()), 3);
+    QVERIFY(QString::fromStdString(calls.front().args).startsWith("0,https://"));
+    QVERIFY(QString::fromStdString(calls.front().args) != QString::fromStdString((++calls.begin())->args));
+}
+
+void TstSimCloud::manageState()
+{
+    std::list<DEV_ID> ids{31};
+    QCOMPARE(Svc()->DevUpdateManageState(ids, 1), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    EventSink sink;
+    QCOMPARE(Svc()->AttachServiceEvent(&sink, 0), 0);
+    // Duplicates count once; the site's lists follow.
+    ids = {31, 31, 35};
+    QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
+    QCOMPARE(CloudIds(DEV_CLOUD_MINE_MANAGED), (QList<long long>{7, 9, 31}));
+    QCOMPARE(CloudIds(DEV_CLOUD_SHARE_MANAGED), (QList<long long>{34, 35}));
+    QVERIFY(SiteIds().contains(31) && SiteIds().contains(35));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QVERIFY(sink.Seen(34, 31));
+    ids = {7};
+    QCOMPARE(Svc()->DevUpdateManageState(ids, 0), 0);
+    QVERIFY(!SiteIds().contains(7));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    {
+        std::lock_guard<std::mutex> lock(sink.mutex);
+        QVERIFY(std::any_of(sink.events.begin(), sink.events.end(),
+            [](const auto& e) { return e[0] == 34 && e[1] == 7 && e[2] == 1; }));
+    }
+    ids = {99};
+    QCOMPARE(Svc()->DevUpdateManageState(ids, 1), int(SVC_ERR_NOT_FOUND));
+
+    // Limit: 4 managed now (9, 31, 34, 35); at the limit allowed, one over refused.
+    SimControl::SetCloudManageLimit(6);
+    ids = {30, 32, 33};
+    QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 19);
+    QCOMPARE(CloudIds(DEV_CLOUD_MINE_MANAGED), (QList<long long>{9, 31}));
+    ids = {30, 32, 32};
+    QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
+    QCOMPARE(CloudIds(DEV_CLOUD_MINE_MANAGED), (QList<long long>{9, 30, 31, 32}));
+    Svc()->DetachServiceEvent(&sink, 0);
+}
+
+void TstSimCloud::unshareSharedDevice()
+{
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    EventSink sink;
+    QCOMPARE(Svc()->AttachServiceEvent(&sink, 0), 0);
+    QCOMPARE(Svc()->MyCloudUnShareDevice(DEV_ID(7)), int(SVC_ERR_NOT_FOUND)); // own, not shared
+    QCOMPARE(Svc()->MyCloudUnShareDevice(DEV_ID(34)), 0);
+    QCOMPARE(CloudIds(DEV_CLOUD_SHARE_ALL), (QList<long long>{35, 36}));
+    QVERIFY(!SiteIds().contains(34));
+    QCOMPARE(Svc()->MyCloudUnShareDevice(DEV_ID(34)), int(SVC_ERR_NOT_FOUND));
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QVERIFY(sink.Seen(34, 34));
+    Svc()->DetachServiceEvent(&sink, 0);
+}
+
+void TstSimCloud::deviceOperationsServeCloudDevices()
+{
+    // Device 31 is online with a cloud address only; 33's status is 0 too.
+    SimControl::ClearCalls();
+    QCOMPARE(Svc()->DevGotoRemoteConfig(7, 0), 0);
+    const auto calls = SimControl::CallsOf("DevGotoRemoteConfig");
+    QCOMPARE(QString::fromStdString(calls.front().args), QStringLiteral("7,0,http://10.8.0.7"));
+    CChannelBean channel;
+    QCOMPARE(Svc()->GetChnInfo(7, channel), 0);
+    QCOMPARE(channel.uCapability & 0x10000u, channel.uRights & 0x10000u);
+    QCOMPARE(Svc()->DevSyncTime(7), 0);
+    std::list<long long> reboot{7};
+    QCOMPARE(Svc()->DevRebootSystem(reboot), 0);
+    std::list<long long> del{33};
+    QCOMPARE(Svc()->DevDelElements(del), 0);
+    CDeviceBean gone;
+    QVERIFY(Svc()->DevGetElement(33, gone) != 0);
 }
 
 QTEST_GUILESS_MAIN(TstSimCloud)

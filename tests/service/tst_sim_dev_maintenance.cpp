@@ -176,7 +176,7 @@ void TstSimDevMaintenance::remoteConfig_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("online") << kNvrA << 0 << "1,0,http://";
     QTest::newRow("offline") << kIpcYard << 2005 << "4,0,http://";
-    QTest::newRow("unknown") << 999LL << 8 << "999,0,http://";
+    QTest::newRow("unknown") << 999LL << 8 << "999,0,";
 }
 
 void TstSimDevMaintenance::remoteConfig()
@@ -190,6 +190,7 @@ void TstSimDevMaintenance::remoteConfig()
     QCOMPARE(Svc()->DevGotoRemoteConfig(device, 0), result);
     const auto calls = SimControl::CallsOf("DevGotoRemoteConfig");
     QCOMPARE(int(calls.size()), 1);
+    // No address, no page: nothing is joined to an empty host.
     QCOMPARE(QString::fromStdString(calls.front().args), logged + QString::fromStdString(dev.strAddress));
 }
 

@@ -11,10 +11,11 @@ void CloudTimeSyncThread::run()
         QMutexLocker lock(&m_mutex);
         devices = m_devices;
     }
+    m_results.clear();
     for (DEV_ID device : devices) {
         if (m_stop.load())
             break;
-        CServiceManager::GetInstance()->DevSyncTime(device);
+        m_results.emplace_back(device, CServiceManager::GetInstance()->DevSyncTime(device));
     }
 }
 

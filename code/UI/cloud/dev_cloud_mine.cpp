@@ -1,4 +1,8 @@
 #include "dev_cloud_mine.h"
+#include "cloud_device_ops.h"
+#include "dev_cloud_info.h"
+#include "dev_cloud_share_info.h"
+#include "dev_cloud_share_list.h"
 
 #include <QHeaderView>
 
@@ -131,13 +135,100 @@ void DevCloudMine::on_oAddBtn_clicked()
     emit click_AddBtn();
 }
 
-void DevCloudMine::on_oCancelManageBtn_clicked() { }
-void DevCloudMine::on_oModifyBtn_clicked() { }
-void DevCloudMine::on_oDelBtn_clicked() { }
-void DevCloudMine::on_oShareBtn_clicked() { }
-void DevCloudMine::on_oRecordBtn_clicked() { }
-void DevCloudMine::doRestart() { }
-void DevCloudMine::doRemoteConfig() { }
-void DevCloudMine::doConfig() { }
-void DevCloudMine::on_btnTimeSync_clicked() { }
-void DevCloudMine::TimeSyncfinished() { }
+void DevCloudMine::on_oCancelManageBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::Several(checked))
+        return;
+    emit devManage_sig(CloudDeviceOps::ToList(checked), false);
+}
+
+void DevCloudMine::on_oModifyBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    DevCloudInfo dialog(this);
+    dialog.SetDeviceInfo(row);
+    if (dialog.exec() == QDialog::Accepted)
+        RefreshList();
+}
+
+void DevCloudMine::on_oDelBtn_clicked()
+{
+    if (!CloudDeviceOps::Delete(m_model->checkedIds))
+        return;
+    RefreshList();
+    m_model->checkedIds.clear();
+    ui->oTableView->viewport()->update();
+}
+
+void DevCloudMine::on_oShareBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    DevCloudShareInfo dialog(this);
+    dialog.SetDeviceInfo(row);
+    if (dialog.exec() == QDialog::Accepted)
+        RefreshList();
+}
+
+void DevCloudMine::on_oRecordBtn_clicked()
+{
+    DevCloudShareList dialog(this);
+    dialog.exec();
+}
+
+void DevCloudMine::doRestart()
+{
+    CloudDeviceOps::Restart(m_model->checkedIds);
+}
+
+void DevCloudMine::doRemoteConfig()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    CloudDeviceOps::RemoteConfig(row->lId);
+}
+
+void DevCloudMine::doConfig()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    CloudDeviceOps::Config(*row);
+}
+
+void DevCloudMine::on_btnTimeSync_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::Several(checked))
+        return;
+    if (m_timeSync->isRunning()) {
+        CloudDeviceOps::Notice(0, tr("Time sync is in progress."));
+        return;
+    }
+    CloudDeviceOps::TimeSync(checked, m_timeSync);
+    m_model->checkedIds.clear();
+    ui->oTableView->viewport()->update();
+}
+
+void DevCloudMine::TimeSyncfinished()
+{
+    CloudDeviceOps::TimeSyncFinished(m_timeSync);
+}
+

@@ -43,7 +43,7 @@ public slots:
     void on_oTableView_doubleClicked(QModelIndex index);
     void on_oAddBtn_clicked();
 
-    // Operations on the ticked devices; not built yet (empty). Virtual, so that a test
+    // Operations on the ticked devices. Virtual, so that a test
     // can see which one a button, icon or double-click reaches.
     virtual void on_oCancelManageBtn_clicked();
     virtual void on_oModifyBtn_clicked();

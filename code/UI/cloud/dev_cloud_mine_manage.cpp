@@ -1,4 +1,8 @@
 #include "dev_cloud_mine_manage.h"
+#include "cloud_device_ops.h"
+#include "dev_cloud_info.h"
+#include "dev_cloud_share_info.h"
+#include "dev_cloud_share_list.h"
 
 #include <QAction>
 #include <QCursor>
@@ -130,12 +134,92 @@ void DevCloudMineManage::show_ViewContextMenu(QPoint)
     delete menu;
 }
 
-void DevCloudMineManage::on_oAddBtn_clicked() { }
-void DevCloudMineManage::on_oBatchManageBtn_clicked() { }
-void DevCloudMineManage::on_oCancelManageBtn_clicked() { }
-void DevCloudMineManage::on_oModifyBtn_clicked() { }
-void DevCloudMineManage::on_oDelBtn_clicked() { }
-void DevCloudMineManage::on_oShareBtn_clicked() { }
-void DevCloudMineManage::on_oRecordBtn_clicked() { }
-void DevCloudMineManage::doRestart() { }
-void DevCloudMineManage::doRemoteConfig() { }
+void DevCloudMineManage::on_oAddBtn_clicked()
+{
+    if (CloudDeviceOps::OverRowLimit(m_rows.size()))
+        return;
+    DevCloudInfo dialog(this);
+    dialog.SetDeviceInfo(nullptr);
+    if (dialog.exec() == QDialog::Accepted)
+        RefreshList();
+}
+
+void DevCloudMineManage::on_oBatchManageBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::Several(checked) || CloudDeviceOps::OverManageLimit(m_managedCount, checked.size()))
+        return;
+    emit devManage_sig(CloudDeviceOps::ToList(checked), true);
+    m_model->checkedIds.clear();
+    ui->oTableView->viewport()->update();
+}
+
+void DevCloudMineManage::on_oCancelManageBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::Several(checked))
+        return;
+    emit devManage_sig(CloudDeviceOps::ToList(checked), false);
+    m_model->checkedIds.clear();
+    ui->oTableView->viewport()->update();
+}
+
+void DevCloudMineManage::on_oModifyBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    DevCloudInfo dialog(this);
+    dialog.SetDeviceInfo(row);
+    if (dialog.exec() == QDialog::Accepted)
+        RefreshList();
+}
+
+void DevCloudMineManage::on_oDelBtn_clicked()
+{
+    if (!CloudDeviceOps::Delete(m_model->checkedIds))
+        return;
+    RefreshList();
+    m_model->checkedIds.clear();
+    ui->oTableView->viewport()->update();
+}
+
+void DevCloudMineManage::on_oShareBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    DevCloudShareInfo dialog(this);
+    dialog.SetDeviceInfo(row);
+    if (dialog.exec() == QDialog::Accepted)
+        RefreshList();
+}
+
+void DevCloudMineManage::on_oRecordBtn_clicked()
+{
+    DevCloudShareList dialog(this);
+    dialog.exec();
+}
+
+void DevCloudMineManage::doRestart()
+{
+    CloudDeviceOps::Restart(m_model->checkedIds);
+}
+
+void DevCloudMineManage::doRemoteConfig()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    CloudDeviceOps::RemoteConfig(row->lId);
+}
+

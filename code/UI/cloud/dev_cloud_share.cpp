@@ -1,4 +1,6 @@
 #include "dev_cloud_share.h"
+#include "cloud_device_ops.h"
+#include "dev_cloud_info.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -138,11 +140,83 @@ void DevCloudShare::on_oTableView_doubleClicked(QModelIndex)
     on_oRenameBtn_clicked();
 }
 
-void DevCloudShare::on_oCancelManageBtn_clicked() { }
-void DevCloudShare::on_oRenameBtn_clicked() { }
-void DevCloudShare::on_oCancelShareBtn_clicked() { }
-void DevCloudShare::doRestart() { }
-void DevCloudShare::doRemoteConfig() { }
-void DevCloudShare::doConfig() { }
-void DevCloudShare::on_btnTimeSync_clicked() { }
-void DevCloudShare::TimeSyncfinished() { }
+void DevCloudShare::on_oCancelManageBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::Several(checked))
+        return;
+    emit devManage_sig(CloudDeviceOps::ToList(checked), false);
+}
+
+void DevCloudShare::on_oRenameBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    DevCloudInfo dialog(this);
+    dialog.SetDeviceInfo(row);
+    if (dialog.exec() == QDialog::Accepted)
+        RefreshList();
+}
+
+void DevCloudShare::on_oCancelShareBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::Several(checked) || !CloudDeviceOps::ConfirmCancelShare())
+        return;
+    for (long long id : checked)
+        CServiceManager::GetInstance()->MyCloudUnShareDevice(DEV_ID(id));
+    RefreshList();
+    m_model->checkedIds.clear();
+    ui->oTableView->viewport()->update();
+}
+
+void DevCloudShare::doRestart()
+{
+    CloudDeviceOps::Restart(m_model->checkedIds);
+}
+
+void DevCloudShare::doRemoteConfig()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    CloudDeviceOps::RemoteConfig(row->lId);
+}
+
+void DevCloudShare::doConfig()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    CloudDeviceOps::Config(*row);
+}
+
+void DevCloudShare::on_btnTimeSync_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::Several(checked))
+        return;
+    if (m_timeSync->isRunning()) {
+        CloudDeviceOps::Notice(0, tr("Time sync is in progress."));
+        return;
+    }
+    CloudDeviceOps::TimeSync(checked, m_timeSync);
+    m_model->checkedIds.clear();
+    ui->oTableView->viewport()->update();
+}
+
+void DevCloudShare::TimeSyncfinished()
+{
+    CloudDeviceOps::TimeSyncFinished(m_timeSync);
+}
+

@@ -45,7 +45,7 @@ public slots:
     void onFilter(QString text);
     void on_oTableView_doubleClicked(QModelIndex index);
 
-    // Operations on the ticked devices; not built yet (empty). Virtual, so that a test
+    // Operations on the ticked devices. Virtual, so that a test
     // can see which one a button, icon or double-click reaches.
     virtual void on_oCancelManageBtn_clicked();
     virtual void on_oRenameBtn_clicked();

@@ -1,4 +1,7 @@
 #include "dev_cloud_share_manage.h"
+#include "cloud_device_ops.h"
+#include "dev_cloud_info.h"
+#include "pop_info.h"
 
 #include <QAction>
 #include <QCursor>
@@ -143,9 +146,71 @@ void DevCloudShareManage::show_ViewContextMenu(QPoint)
     delete menu;
 }
 
-void DevCloudShareManage::on_oBatchManageBtn_clicked() { }
-void DevCloudShareManage::on_oCancelManageBtn_clicked() { }
-void DevCloudShareManage::on_oRenameBtn_clicked() { }
-void DevCloudShareManage::on_oCancelShareBtn_clicked() { }
-void DevCloudShareManage::doRestart() { }
-void DevCloudShareManage::doRemoteConfig() { }
+void DevCloudShareManage::on_oBatchManageBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::Several(checked) || CloudDeviceOps::OverManageLimit(m_managedCount, checked.size()))
+        return;
+    emit devManage_sig(CloudDeviceOps::ToList(checked), true);
+    m_model->checkedIds.clear();
+    ui->oTableView->viewport()->update();
+}
+
+void DevCloudShareManage::on_oCancelManageBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::Several(checked))
+        return;
+    emit devManage_sig(CloudDeviceOps::ToList(checked), false);
+    m_model->checkedIds.clear();
+    ui->oTableView->viewport()->update();
+}
+
+void DevCloudShareManage::on_oRenameBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    DevCloudInfo dialog(this);
+    dialog.SetDeviceInfo(row);
+    if (dialog.exec() == QDialog::Accepted)
+        RefreshList();
+}
+
+void DevCloudShareManage::on_oCancelShareBtn_clicked()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    if (!CloudDeviceOps::ConfirmCancelShare())
+        return;
+    const int rc = CServiceManager::GetInstance()->MyCloudUnShareDevice(DEV_ID(row->lId));
+    if (rc != 0) {
+        ShowFailure(rc);
+        return;
+    }
+    RefreshList();
+}
+
+void DevCloudShareManage::doRestart()
+{
+    CloudDeviceOps::Restart(m_model->checkedIds);
+}
+
+void DevCloudShareManage::doRemoteConfig()
+{
+    const QList<long long> checked = m_model->checkedIds;
+    if (!CloudDeviceOps::One(checked))
+        return;
+    const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
+    if (!row)
+        return;
+    CloudDeviceOps::RemoteConfig(row->lId);
+}
+

@@ -45,7 +45,7 @@ public slots:
     void on_oTableView_doubleClicked(QModelIndex index);
     void show_ViewContextMenu(QPoint pos);
 
-    // Operations on the ticked devices; not built yet (empty). Virtual, so that a test
+    // Operations on the ticked devices. Virtual, so that a test
     // can see which one a button, menu entry or double-click reaches.
     virtual void on_oBatchManageBtn_clicked();
     virtual void on_oCancelManageBtn_clicked();

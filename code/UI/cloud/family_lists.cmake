@@ -5,6 +5,8 @@ list(APPEND UI_CLOUD_SOURCES
     cloud_dev_manage_model_ex.h
     cloud_dev_model_ex.cpp
     cloud_dev_model_ex.h
+    cloud_device_ops.cpp
+    cloud_device_ops.h
     cloud_manage_delegate.cpp
     cloud_manage_delegate.h
     cloud_rows.cpp

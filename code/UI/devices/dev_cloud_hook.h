@@ -3,13 +3,14 @@
 // this one: it installs a maker here before the main window builds its pages. Without
 // one the page is an empty CloudDevicePage.
 
-#include <QWidget>
+#include "waitingdlg.h"
 
-class CloudDevicePage : public QWidget
+// A task of the page covers the page alone, with the large animation.
+class CloudDevicePage : public WaitTaskWidget
 {
     Q_OBJECT
 public:
-    explicit CloudDevicePage(QWidget* parent = nullptr) : QWidget(parent) { }
+    explicit CloudDevicePage(QWidget* parent = nullptr) : WaitTaskWidget(parent, false, false) { }
     // Applies the user's rights; called after each login.
     virtual void InitPermission() { }
 };

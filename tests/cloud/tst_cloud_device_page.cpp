@@ -1,0 +1,606 @@
+// The cloud device page on the demo account: start-up with and without a remembered
+// login, "Cloud Login" and what it remembers, the coalesced refresh, the account bar,
+// the operations of the list pages, "Device Details" and time synchronisation.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+#include "cloud_dev_manage_model_ex.h"
+#include "cloud_dev_model_ex.h"
+#include "custom_check.h"
+#include "data_config_ini.h"
+#include "dev_encode_cfg.h"
+#include "dev_cloud.h"
+#include "dev_cloud_detail.h"
+#include "dev_cloud_login.h"
+#include "dev_cloud_mine.h"
+#include "dev_cloud_mine_manage.h"
+#include "dev_cloud_share.h"
+#include "dev_cloud_share_manage.h"
+#include "my_messag_box.h"
+#include "next_dialog.h"
+#include "notices.h"
+#include "svc_result_codes.h"
+#include "txt_err_code.h"
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+const QString kGroup = QStringLiteral("DevCloudUser");
+
+QString ErrText(int code)
+{
+    return TxtErrCode::GetInstance()->GetErrorText(code);
+}
+
+int Calls(const char* operation)
+{
+    return int(SimControl::CallsOf(operation).size());
+}
+
+QString RawIni(const QString& key)
+{
+    QSettings ini(DataConfigIni::Path(), QSettings::IniFormat);
+    return ini.value(kGroup + QLatin1Char('/') + key).toString();
+}
+
+bool OwnerOnly()
+{
+    const QFile::Permissions p = QFile::permissions(DataConfigIni::Path());
+    return !(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+}
+
+void Remember(const QString& user, const QString& password)
+{
+    DataConfigIni::Write(kGroup, {{QStringLiteral("User"), user}, {QStringLiteral("RememberPassword"), true},
+                                     {QStringLiteral("Password"), DataConfigIni::SealPassword(password)}});
+}
+
+bool LoggedIn(QWidget* page)
+{
+    return !page->findChild<QWidget*>(QStringLiteral("oRegPanel"))->isHidden()
+        && page->findChild<QWidget*>(QStringLiteral("oUnregPanel"))->isHidden();
+}
+
+bool NoPasswordLogged(const QStringList& notices)
+{
+    for (const QString& line : SimControl::LogLines() + notices)
+        if (line.contains(QLatin1String(kDemoPassword)))
+            return false;
+    return true;
+}
+
+template <class Model> Model* ModelOf(QWidget* page)
+{
+    return qobject_cast<Model*>(page->findChild<QTableView*>(QStringLiteral("oTableView"))->model());
+}
+
+// A page logged in by its remembered login.
+void WaitIdle(DevCloud* page)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsTaskRunning(), kServiceWaitMs);
+}
+
+} // namespace
+
+class TstCloudDevicePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startWithoutRememberedLogin();
+    void rememberedLogin();
+    void failedAutomaticLogin();
+    void loginDialogChecksAndRemembers();
+    void wrongPasswordInDialog();
+    void eventsCoalesce();
+    void accountBar();
+    void selectionRules();
+    void restartAndRemoteConfig();
+    void deviceConfiguration();
+    void deleteFailureKeepsTicks();
+    void manageLimit();
+    void manageRunsUnderDetailsOverlay();
+    void detailsDialog();
+    void timeSync();
+    void destroyDuringTimeSync();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstCloudDevicePage::init()
+{
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+    QFile::remove(DataConfigIni::Path());
+    SimControl::ClearCalls();
+}
+
+void TstCloudDevicePage::cleanup()
+{
+    QVERIFY(DisarmNextDialogs());
+    SimControl::FlushEvents(kServiceWaitMs);
+    delete m_site;
+    m_site = nullptr;
+}
+
+void TstCloudDevicePage::startWithoutRememberedLogin()
+{
+    Notices notices;
+    DevCloud page;
+    QVERIFY(!LoggedIn(&page));
+    QVERIFY(!page.IsTaskRunning());
+    RunTimersDueWithin(100);
+    QCOMPARE(Calls("MyCloudLogin"), 0);
+    QVERIFY(!QFile::exists(DataConfigIni::Path()));
+}
+
+void TstCloudDevicePage::rememberedLogin()
+{
+    Notices notices;
+    Remember(QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword));
+    const QString stored = RawIni(QStringLiteral("Password"));
+    SimControl::SetLatency("MyCloudLogin", 300);
+    DevCloud page;
+    QVERIFY(page.IsTaskRunning());
+    // Rewritten (a new cipher text) before the login has answered: still the same password.
+    QVERIFY(RawIni(QStringLiteral("Password")) != stored);
+    QVERIFY(!RawIni(QStringLiteral("Password")).isEmpty());
+    QVERIFY(RawIni(QStringLiteral("Password")) != QLatin1String(kDemoPassword));
+    QCOMPARE(DataConfigIni::ReadPassword(kGroup, QStringLiteral("Password")), QLatin1String(kDemoPassword));
+    WaitIdle(&page);
+    QVERIFY(LoggedIn(&page));
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblAccount"))->text(), QStringLiteral("demo@cloud"));
+    QCOMPARE(ModelOf<CloudDevModelEx>(page.findChild<DevCloudMine*>())->rowCount(), 2);
+    QCOMPARE(ModelOf<CloudDevManageModelEx>(page.Detail()->findChild<DevCloudMineManage*>())->rowCount(), 6);
+    QVERIFY(OwnerOnly());
+    QVERIFY(NoPasswordLogged(notices.texts));
+    QVERIFY(notices.texts.isEmpty());
+}
+
+void TstCloudDevicePage::failedAutomaticLogin()
+{
+    Notices notices;
+    Remember(QStringLiteral("demo@cloud"), QStringLiteral("wrong"));
+    DevCloud page;
+    WaitIdle(&page);
+    QCOMPARE(Calls("MyCloudLogin"), 1);
+    QVERIFY(!LoggedIn(&page));
+    RunTimersDueWithin(100);
+    QVERIFY(notices.texts.isEmpty());
+}
+
+void TstCloudDevicePage::loginDialogChecksAndRemembers()
+{
+    Notices notices;
+    DevCloud page;
+    auto fill = [](QDialog* dialog, const QString& user, const QString& password, bool remember) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->setText(user);
+        dialog->findChild<QLineEdit*>(QStringLiteral("oPasswordEdit"))->setText(password);
+        dialog->findChild<CustomCheck*>(QStringLiteral("cbRemember"))->SetChecked(remember);
+    };
+    // Empty fields first, the web pages, then a login without "Auto Login".
+    OnNextDialog([&](QDialog* dialog) {
+        auto* login = qobject_cast<DevCloudLogin*>(dialog);
+        QVERIFY(login);
+        QCOMPARE(dialog->size(), QSize(363, 272));
+        fill(dialog, QString(), QStringLiteral("x"), false);
+        login->on_oLogin_clicked();
+        fill(dialog, QStringLiteral("demo@cloud"), QString(), false);
+        login->on_oLogin_clicked();
+        login->on_btnReg_clicked();
+        login->on_btnForget_clicked();
+        QVERIFY(dialog->isVisible());
+        fill(dialog, QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword), false);
+        login->on_oLogin_clicked();
+    });
+    page.on_oLoginBtn_clicked();
+    QVERIFY(LoggedIn(&page));
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblAccount"))->text(), QStringLiteral("demo@cloud"));
+    notices.Settle(2);
+    QCOMPARE(notices.texts.mid(0, 2),
+        (QStringList{QStringLiteral("Please enter the username."), QStringLiteral("Please enter the password.")}));
+    const auto pages = SimControl::CallsOf("MyCloudGotoWebUrl");
+    QCOMPARE(int(pages.size()), 2);
+    QVERIFY(QString::fromStdString(pages.front().args).startsWith("0,"));
+    QVERIFY(QString::fromStdString(pages.back().args).startsWith("1,"));
+    QCOMPARE(RawIni(QStringLiteral("User")), QStringLiteral("demo@cloud"));
+    QCOMPARE(RawIni(QStringLiteral("Password")), QString());
+    QCOMPARE(DataConfigIni::Read(kGroup, QStringLiteral("RememberPassword")).toBool(), false);
+    QVERIFY(OwnerOnly());
+
+    // "Switch Account" with "Auto Login": the next dialog and the next page follow it.
+    OnNextDialog([&](QDialog* dialog) {
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("oPasswordEdit"))->text(), QString());
+        fill(dialog, QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword), true);
+        qobject_cast<DevCloudLogin*>(dialog)->on_oLogin_clicked();
+    });
+    page.on_btnSwitchUser_clicked();
+    QVERIFY(LoggedIn(&page));
+    QCOMPARE(DataConfigIni::Read(kGroup, QStringLiteral("RememberPassword")).toBool(), true);
+    QCOMPARE(DataConfigIni::ReadPassword(kGroup, QStringLiteral("Password")), QLatin1String(kDemoPassword));
+    QVERIFY(RawIni(QStringLiteral("Password")) != QLatin1String(kDemoPassword));
+    QVERIFY(OwnerOnly());
+    OnNextDialog([&](QDialog* dialog) {
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("oPasswordEdit"))->text(), QLatin1String(kDemoPassword));
+        QVERIFY(dialog->findChild<CustomCheck*>(QStringLiteral("cbRemember"))->IsChecked());
+        dialog->reject();
+    });
+    page.on_btnSwitchUser_clicked();
+    QVERIFY(LoggedIn(&page));
+    SimControl::ClearCalls();
+    DevCloud next;
+    WaitIdle(&next);
+    QCOMPARE(Calls("MyCloudLogin"), 1);
+    QVERIFY(LoggedIn(&next));
+    QVERIFY(NoPasswordLogged(notices.texts));
+}
+
+void TstCloudDevicePage::wrongPasswordInDialog()
+{
+    Notices notices;
+    Remember(QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword));
+    DevCloud page;
+    WaitIdle(&page);
+    QVERIFY(LoggedIn(&page));
+    const QString before = RawIni(QStringLiteral("Password"));
+    OnNextDialog([&](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("oPasswordEdit"))->setText(QStringLiteral("wrong"));
+        qobject_cast<DevCloudLogin*>(dialog)->on_oLogin_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<DevCloudLogin*>(dialog)->IsTaskRunning(), kServiceWaitMs);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!LoggedIn(&page));
+        dialog->reject();
+    });
+    page.on_btnSwitchUser_clicked();
+    QVERIFY(!LoggedIn(&page));
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{ErrText(5013)});
+    QCOMPARE(notices.types, QList<int>{0});
+    QCOMPARE(RawIni(QStringLiteral("Password")), before);
+    QVERIFY(NoPasswordLogged(notices.texts));
+}
+
+void TstCloudDevicePage::eventsCoalesce()
+{
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    DevCloud page;
+    auto* observer = static_cast<IObserver<CEventBean>*>(&page);
+    auto* mine = page.findChild<DevCloudMine*>();
+    ModelOf<CloudDevModelEx>(mine)->checkedIds = {7, 9};
+    SimControl::ClearCalls();
+    // Ten events within 300 ms: one refresh, 500 ms after the first.
+    for (int i = 0; i < 10; ++i) {
+        CEventBean e(i % 3 == 0 ? 0 : i % 3 == 1 ? 2 : 34, 9, i == 5 ? 1 : 0, 0);
+        observer->Update(e);
+        if (i == 4)
+            RunTimersDueWithin(300);
+    }
+    QCOMPARE(ModelOf<CloudDevModelEx>(mine)->checkedIds, QList<long long>{7});
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 0);
+    RunTimersDueWithin(250);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
+    RunTimersDueWithin(600);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
+    // Other types do nothing.
+    for (int type : {1, 35, 36}) {
+        CEventBean e(type, 7, 1, 0);
+        observer->Update(e);
+    }
+    RunTimersDueWithin(700);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
+    QCOMPARE(ModelOf<CloudDevModelEx>(mine)->checkedIds, QList<long long>{7});
+    // The details dialog gets the managed count, not the listed count.
+    QCOMPARE(page.Detail()->findChild<DevCloudMineManage*>()->ManagedCount(), 3);
+    QCOMPARE(ModelOf<CloudDevManageModelEx>(page.Detail()->findChild<DevCloudMineManage*>())->rowCount(), 6);
+}
+
+void TstCloudDevicePage::accountBar()
+{
+    Notices notices;
+    Remember(QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword));
+    DevCloud page;
+    WaitIdle(&page);
+    SimControl::ForceResult("MyCloudLogout", 2005, 1);
+    page.on_btnLogout_clicked();
+    WaitIdle(&page);
+    QVERIFY(LoggedIn(&page));
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{ErrText(2005)});
+    page.on_btnLogout_clicked();
+    WaitIdle(&page);
+    QVERIFY(!LoggedIn(&page));
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblAccount"))->text(), QStringLiteral("demo@cloud"));
+    QCOMPARE(ModelOf<CloudDevModelEx>(page.findChild<DevCloudMine*>())->rowCount(), 2);
+
+    // Divider and the shared title toggle the table.
+    auto* divider = page.findChild<QPushButton*>(QStringLiteral("pushButton"));
+    auto* shareTable = page.findChild<DevCloudShare*>()->findChild<QTableView*>(QStringLiteral("oTableView"));
+    QVERIFY(!shareTable->isHidden());
+    QVERIFY(divider->styleSheet().contains(QLatin1String("divider_down_normal")));
+    page.on_pushButton_clicked();
+    QVERIFY(shareTable->isHidden());
+    QVERIFY(divider->styleSheet().contains(QLatin1String("divider_up_normal")));
+    emit page.findChild<DevCloudShare*>()->click_title();
+    QVERIFY(!shareTable->isHidden());
+}
+
+void TstCloudDevicePage::selectionRules()
+{
+    Notices notices;
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    DevCloudMine mine;
+    mine.RefreshList();
+    auto* model = ModelOf<CloudDevModelEx>(&mine);
+    model->checkedIds = {7, 9};
+    mine.doRestart();
+    mine.doRemoteConfig();
+    mine.doConfig();
+    model->checkedIds.clear();
+    mine.on_oCancelManageBtn_clicked();
+    mine.on_btnTimeSync_clicked();
+    notices.Settle(5);
+    QCOMPARE(notices.texts,
+        (QStringList{QStringLiteral("Please select a device."), QStringLiteral("Please select a device."),
+            QStringLiteral("Please select a device."), QStringLiteral("Please select one or more devices."),
+            QStringLiteral("Please select one or more devices.")}));
+    // A ticked id matching no row: row operations inert, Restart still asks.
+    model->checkedIds = {33};
+    mine.doRemoteConfig();
+    mine.doConfig();
+    MyMessagBox::QueueTestAnswer(0);
+    mine.doRestart();
+    QCOMPARE(Calls("DevGotoRemoteConfig"), 0);
+    QCOMPARE(Calls("DevRebootSystem"), 0);
+    MyMessagBox::QueueTestAnswer(1);
+    mine.doRestart();
+    QCOMPARE(Calls("DevRebootSystem"), 1);
+    QCOMPARE(QString::fromStdString(SimControl::CallsOf("DevRebootSystem").front().args).left(2), QStringLiteral("33"));
+    // Cancel on the cloud page emits and keeps the ticks.
+    QList<std::pair<std::list<DEV_ID>, bool>> manage;
+    connect(&mine, &DevCloudMine::devManage_sig, this,
+        [&manage](const std::list<DEV_ID>& ids, bool on) { manage.append({ids, on}); });
+    model->checkedIds = {9, 7};
+    mine.on_oCancelManageBtn_clicked();
+    QCOMPARE(manage.size(), 1);
+    QVERIFY(manage.first().first == (std::list<DEV_ID>{9, 7}));
+    QCOMPARE(manage.first().second, false);
+    QCOMPARE(model->checkedIds, (QList<long long>{9, 7}));
+}
+
+void TstCloudDevicePage::restartAndRemoteConfig()
+{
+    Notices notices;
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    SimControl::RebootDelay(300);
+    DevCloudMine mine;
+    mine.RefreshList();
+    ModelOf<CloudDevModelEx>(&mine)->checkedIds = {7};
+    mine.doRemoteConfig();
+    QCOMPARE(QString::fromStdString(SimControl::CallsOf("DevGotoRemoteConfig").front().args),
+        QStringLiteral("7,0,http://10.8.0.7"));
+    MyMessagBox::QueueTestAnswer(1);
+    mine.doRestart();
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(7, dev), 0);
+    QVERIFY(!SvcStatusOnline(dev.statusCode));
+    QTRY_VERIFY_WITH_TIMEOUT(Svc()->DevGetElement(7, dev) == 0 && SvcStatusOnline(dev.statusCode), kServiceWaitMs);
+    // A refused restart is shown.
+    SimControl::ForceResult("DevRebootSystem", 2026, 1);
+    MyMessagBox::QueueTestAnswer(1);
+    mine.doRestart();
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{ErrText(2026)});
+}
+
+void TstCloudDevicePage::deviceConfiguration()
+{
+    Notices notices;
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    std::list<DEV_ID> ids{33};
+    QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
+    QVERIFY(SimControl::SetDeviceStatus(33, 2005));
+    DevCloudMine mine;
+    mine.RefreshList();
+    ModelOf<CloudDevModelEx>(&mine)->checkedIds = {33};
+    mine.doConfig();
+    notices.Settle(1);
+    QCOMPARE(notices.texts.last(), QStringLiteral("The device is offline."));
+    SimControl::SetChannelRights(7, 0);
+    ModelOf<CloudDevModelEx>(&mine)->checkedIds = {7};
+    mine.doConfig();
+    notices.Settle(2);
+    QCOMPARE(notices.texts.last(), ErrText(2026));
+    SimControl::SetChannelRights(7, -1);
+    bool opened = false;
+    OnNextDialog([&](QDialog* dialog) {
+        opened = qobject_cast<CDevEncodeCfg*>(dialog) != nullptr;
+        dialog->reject();
+    });
+    mine.doConfig();
+    QVERIFY(opened);
+}
+
+void TstCloudDevicePage::deleteFailureKeepsTicks()
+{
+    Notices notices;
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    DevCloudMineManage page;
+    page.RefreshList();
+    auto* model = ModelOf<CloudDevManageModelEx>(&page);
+    model->checkedIds = {30, 31};
+    MyMessagBox::QueueTestAnswer(0);
+    page.on_oDelBtn_clicked();
+    QCOMPARE(Calls("DevDelElements"), 0);
+    SimControl::ForceResult("DevDelElements", 2026, 1);
+    MyMessagBox::QueueTestAnswer(1);
+    page.on_oDelBtn_clicked();
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{ErrText(2026)});
+    QCOMPARE(model->checkedIds, (QList<long long>{30, 31}));
+    QCOMPARE(model->rowCount(), 6);
+    MyMessagBox::QueueTestAnswer(1);
+    page.on_oDelBtn_clicked();
+    QVERIFY(model->checkedIds.isEmpty());
+    QCOMPARE(model->rowCount(), 4);
+}
+
+void TstCloudDevicePage::manageLimit()
+{
+    Notices notices;
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    DevCloudMineManage page;
+    std::list<CDeviceBean> own;
+    Svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE_ALL, own);
+    page.UpdateList(own, 60, false);
+    auto* model = ModelOf<CloudDevManageModelEx>(&page);
+    QSignalSpy manage(&page, &DevCloudMineManage::devManage_sig);
+    model->checkedIds = {30, 31, 32, 33, 7};
+    page.on_oBatchManageBtn_clicked();
+    QCOMPARE(manage.size(), 0);
+    notices.Settle(1);
+    QCOMPARE(notices.types, QList<int>{1});
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("The number of managed cloud devices reached the upper limit.")});
+    model->checkedIds = {30, 31, 32, 33};
+    page.on_oBatchManageBtn_clicked();
+    QCOMPARE(manage.size(), 1);
+    QCOMPARE(manage.at(0).at(1).toBool(), true);
+    QVERIFY(model->checkedIds.isEmpty());
+}
+
+void TstCloudDevicePage::manageRunsUnderDetailsOverlay()
+{
+    Notices notices;
+    Remember(QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword));
+    auto* page = new DevCloud;
+    WaitIdle(page);
+    DevCloudDetail* detail = page->Detail();
+    auto* mineM = detail->findChild<DevCloudMineManage*>();
+    SimControl::SetLatency("DevUpdateManageState", 200);
+    ModelOf<CloudDevManageModelEx>(mineM)->checkedIds = {31};
+    mineM->on_oBatchManageBtn_clicked();
+    QVERIFY(detail->IsTaskRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!detail->IsTaskRunning(), kServiceWaitMs);
+    // The lists change through the events only.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        ModelOf<CloudDevModelEx>(page->findChild<DevCloudMine*>())->rowCount(), 3, kServiceWaitMs);
+    SimControl::ForceResult("DevUpdateManageState", 19, 1);
+    ModelOf<CloudDevManageModelEx>(mineM)->checkedIds = {32};
+    mineM->on_oBatchManageBtn_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!detail->IsTaskRunning(), kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{ErrText(19)});
+    // Closing the page while a manage task runs.
+    ModelOf<CloudDevManageModelEx>(mineM)->checkedIds = {32};
+    mineM->on_oBatchManageBtn_clicked();
+    QVERIFY(detail->IsTaskRunning());
+    delete page;
+    RunTimersDueWithin(400);
+}
+
+void TstCloudDevicePage::detailsDialog()
+{
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    DevCloudDetail detail(nullptr);
+    QCOMPARE(detail.size(), QSize(1023, 586));
+    QCOMPARE(detail.minimumSize(), QSize(960, 550));
+    QCOMPARE(int(detail.windowFlags()), 0x10801);
+    auto* table = detail.findChild<DevCloudShareManage*>()->findChild<QTableView*>(QStringLiteral("oTableView"));
+    QVERIFY(!table->isHidden());
+    detail.on_pushButton_clicked();
+    QVERIFY(table->isHidden());
+    OnNextDialog([](QDialog* dialog) { dialog->close(); });
+    detail.exec();
+    QVERIFY(table->isHidden());
+    emit detail.findChild<DevCloudShareManage*>()->click_title();
+    QVERIFY(!table->isHidden());
+    detail.show();
+    detail.showMax();
+    QVERIFY(detail.isMaximized());
+    detail.showMax();
+    QVERIFY(!detail.isMaximized());
+}
+
+void TstCloudDevicePage::timeSync()
+{
+    Notices notices;
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    std::list<DEV_ID> ids{30, 31, 33};
+    QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
+    QVERIFY(SimControl::SetDeviceStatus(33, 2005));
+    SimControl::SetChannelRights(31, 0);
+    DevCloudMine mine;
+    mine.RefreshList();
+    auto* model = ModelOf<CloudDevModelEx>(&mine);
+    // Offline 33, 31 without the bit: only 9 and 7 are asked about, in check order.
+    model->checkedIds = {33, 9, 31, 7};
+    SimControl::SetLatency("DevSyncTime", 150);
+    MyMessagBox::QueueTestAnswer(1);
+    mine.on_btnTimeSync_clicked();
+    QVERIFY(model->checkedIds.isEmpty());
+    model->checkedIds = {7};
+    mine.on_btnTimeSync_clicked();
+    QCOMPARE(model->checkedIds, QList<long long>{7});
+    notices.Settle(2);
+    QCOMPARE(notices.texts.first(), QStringLiteral("Time sync is in progress."));
+    QCOMPARE(notices.texts.last(), QStringLiteral("Time sync completed."));
+    QCOMPARE(notices.types.last(), 1);
+    const auto calls = SimControl::CallsOf("DevSyncTime");
+    QCOMPARE(int(calls.size()), 2);
+    QCOMPARE(QString::fromStdString(calls.front().args), QStringLiteral("9"));
+    QCOMPARE(QString::fromStdString(calls.back().args), QStringLiteral("7"));
+    // One forced failure: the batch result.
+    SimControl::SetLatency("DevSyncTime", 0);
+    SimControl::ForceResult("DevSyncTime", 2005, 1);
+    model->checkedIds = {9, 7};
+    MyMessagBox::QueueTestAnswer(1);
+    mine.on_btnTimeSync_clicked();
+    notices.Settle(3);
+    QCOMPARE(notices.types.last(), 0);
+    QCOMPARE(notices.texts.last(), QStringLiteral("Result: %1 succeeded, %2 failed.").arg(1).arg(1));
+    // "No", or nothing eligible: nothing starts, the ticks go.
+    SimControl::ClearCalls();
+    model->checkedIds = {9};
+    MyMessagBox::QueueTestAnswer(0);
+    mine.on_btnTimeSync_clicked();
+    model->checkedIds = {33, 31};
+    mine.on_btnTimeSync_clicked();
+    QVERIFY(model->checkedIds.isEmpty());
+    RunTimersDueWithin(100);
+    QCOMPARE(Calls("DevSyncTime"), 0);
+    QCOMPARE(notices.texts.size(), 3);
+}
+
+// The device in progress finishes; no further device, no notice.
+void TstCloudDevicePage::destroyDuringTimeSync()
+{
+    Notices notices;
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    auto* mine = new DevCloudMine;
+    mine->RefreshList();
+    ModelOf<CloudDevModelEx>(mine)->checkedIds = {9, 7};
+    SimControl::SetLatency("DevSyncTime", 300);
+    MyMessagBox::QueueTestAnswer(1);
+    mine->on_btnTimeSync_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("DevSyncTime"), 1, kServiceWaitMs);
+    delete mine;
+    QCOMPARE(Calls("DevSyncTime"), 1);
+    RunTimersDueWithin(100);
+    QVERIFY(notices.texts.isEmpty());
+}
+
+QTEST_MAIN(TstCloudDevicePage)
+#include "tst_cloud_device_page.moc"
