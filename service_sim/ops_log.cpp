@@ -317,12 +317,22 @@ int CServiceManager::LogQueryElement(const char* conditionUtf8, unsigned int* to
         return call.Done(SVC_ERR_INVALID_PARAM);
 
     // The scope comes from the session, whatever the condition says.
+    // Without a session nothing is visible: an empty query (the log page queries once
+    // before the first login).
     CUserBean user;
+    bool loggedIn = false;
     {
         QMutexLocker lock(&d->sessionMutex);
-        if (!d->loggedIn)
-            return call.Done(SVC_ERR_NOT_FOUND);
+        loggedIn = d->loggedIn;
         user = d->user;
+    }
+    if (!loggedIn) {
+        KeptLogQuery& kept = KeptQuery();
+        QMutexLocker lock(&kept.mutex);
+        kept.kept = true;
+        kept.ids.clear();
+        *total = 0;
+        return call.Done(SVC_OK);
     }
     const QString own = QString::fromStdString(user.strName);
     if (user.nLevel == 2) {
@@ -393,4 +403,21 @@ int CServiceManager::LogGetElement(int start, unsigned int count, std::list<CLog
     }
     logs.swap(found);
     return call.Done(SVC_OK);
+}
+
+bool SimControl::AddLogEntry(const CLogBean& log, const QString& deviceName)
+{
+    return SimPrivate()->store.Exec(
+        QStringLiteral("INSERT INTO op_log (type, module, result, time, user, code, p1, p2, devname)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {log.nType, log.nModule, log.nResult, QString::fromUtf8(log.strTime.c_str()),
+         QString::fromUtf8(log.strUser.c_str()), log.nTextCode, QString::fromUtf8(log.strP1.c_str()),
+         QString::fromUtf8(log.strP2.c_str()), deviceName});
+}
+
+void SimControl::ClearOperationLog()
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    d->store.Exec(QStringLiteral("DELETE FROM op_log"));
+    d->notifier.PostEvent(26, CEventBean(32, 0, 0, 0));
 }

@@ -211,8 +211,12 @@ void TstSimLog::scopeFromTheSession()
     std::list<CLogBean> logs(1);
     QCOMPARE(Svc()->LogGetElement(0, 0, logs), 2);
     QVERIFY(logs.empty());
-    unsigned int total = 0;
-    QVERIFY(Svc()->LogQueryElement("", &total) != 0);
+    // Without a session a query finds nothing.
+    unsigned int total = 7;
+    QCOMPARE(Svc()->LogQueryElement("", &total), 0);
+    QCOMPARE(total, 0u);
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+    QVERIFY(logs.empty());
 }
 
 void TstSimLog::slices()
