@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "custom_edit.h"
+#include "svc_common_util.h"
 #include "fault_injection.h"
 #include "log_detail_info_dlg.h"
 #include "log_form.h"
@@ -98,6 +99,7 @@ private slots:
     void conditions_data();
     void conditions();
     void scopeAndRefusals();
+    void quotedAccountNames();
     void paging_data();
     void paging();
     void pagingEdges();
@@ -215,6 +217,28 @@ void TstLogForm::scopeAndRefusals()
     QCOMPARE(notices.texts.last(), TxtErrCode::GetInstance()->GetErrorText(2));
     QCOMPARE(page.Model()->rowCount(), rows);
     QCOMPARE(ui->pageLabel->text(), label);
+}
+
+void TstLogForm::quotedAccountNames()
+{
+    QCOMPARE(m_site->Login(), 0);
+    CUserBean user;
+    user.strName = "o'neil";
+    user.nLevel = 2;
+    CCommonUtil::Encrypt("Pw#12345", user.strPassword);
+    QCOMPARE(Svc()->UserAddElement(user), 0);
+    QVERIFY(SimControl::AddLogEntry(Entry(0, 7, 0, 0, "o'neil", "", "o'neil")));
+    Svc()->SessionLogout();
+    QCOMPARE(m_site->Login("manager1", kDemoPassword), 0);
+    LogForm page;
+    QCOMPARE(LastCondition(), QStringLiteral("fl_log_user IN ('manager1','op-live','op-play','op-none','o''neil')"));
+    QCOMPARE(SimControl::CallsOf("LogQueryElement").back().result, 0);
+    bool found = false;
+    std::list<CLogBean> all;
+    QCOMPARE(Svc()->LogGetElement(0, 0, all), 0);
+    for (const CLogBean& log : all)
+        found = found || log.strUser == "o'neil";
+    QVERIFY(found);
 }
 
 void TstLogForm::paging_data()
