@@ -458,8 +458,18 @@ void TstLogForm::entryTexts()
 
 void TstLogForm::sortingSwapsRecords()
 {
+    // Built before the first login, as the main window builds it: an empty table, no notice.
+    SimControl::ClearLog();
+    LogForm early;
+    QCOMPARE(early.Total(), 0u);
+    QCOMPARE(early.Model()->rowCount(), 0);
+    QCOMPARE(early.Form()->pageLabel->text(), QStringLiteral("/1"));
     QCOMPARE(m_site->Login(), 0);
     LogForm page;
+    page.Form()->lastBtn->click();
+    page.Form()->firstPageBtn->click();
+    for (const QString& line : SimControl::LogLines())
+        QVERIFY2(!QRegularExpression(QStringLiteral("^L[3-9] ")).match(line).hasMatch(), qPrintable(line));
     LogModel* model = page.Model();
     QVERIFY(model->rowCount() > 2);
     const QString newest = model->index(0, 0).data().toString();
