@@ -4723,10 +4723,192 @@
     </message>
 </context>
 <context>
+    <name>LogDetailInfoDlg</name>
+    <message>
+        <source>Log Details</source>
+        <translation>日志详情</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Log Time</source>
+        <translation>日志时间</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>LogForm</name>
     <message>
-        <source>Operation Log</source>
-        <translation>操作日志</translation>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Login/Logout</source>
+        <translation>登录/注销</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Video Playing</source>
+        <translation>视频播放</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <translation>系统配置</translation>
+    </message>
+    <message>
+        <source>Log Management</source>
+        <translation>日志管理</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>log (*.csv)</source>
+        <translation>日志 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Log Time</source>
+        <translation>日志时间</translation>
+    </message>
+    <message>
+        <source>Log Description</source>
+        <translation>日志描述</translation>
+    </message>
+    <message>
+        <source>Logs exported successfully.</source>
+        <translation>日志导出成功。</translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Log Time</source>
+        <translation>日志时间</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Log Description</source>
+        <translation>日志描述</translation>
+    </message>
+    <message>
+        <source>User %1 %2, operation result: succeeded</source>
+        <translation>用户 %1 %2，操作结果：成功</translation>
+    </message>
+    <message>
+        <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
+        <translation>用户 %1 %2，操作结果：失败，原因：%3(%4)</translation>
     </message>
 </context>
 <context>

@@ -4724,9 +4724,191 @@
     </message>
 </context>
 <context>
+    <name>LogDetailInfoDlg</name>
+    <message>
+        <source>Log Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Log Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>LogForm</name>
     <message>
-        <source>Operation Log</source>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Login/Logout</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Playing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Log Management</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>log (*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Log Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Log Description</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Logs exported successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Log Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Log Description</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User %1 %2, operation result: succeeded</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
         <translation></translation>
     </message>
 </context>

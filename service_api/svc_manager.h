@@ -91,6 +91,13 @@ public:
     // The level-0 account and oneself cannot be deleted (5107); an empty list gives 0.
     int UserDelElements(std::list<long long>& ids);
     int SessionQueryUserPermission(int right) const;   // 1 granted, 0 not
+    // Runs an operation-log condition (the TxtRc grammar; 2 for anything else, nothing
+    // kept) narrowed to the entries the logged-in user may see, keeps it for LogGetElement
+    // and writes the number of entries.
+    int LogQueryElement(const char* conditionUtf8, unsigned int* total);
+    // Entries start ... start+count-1 of the kept query (count 0: all from start), newest
+    // first; the list is emptied first.
+    int LogGetElement(int start, unsigned int count, std::list<CLogBean>& logs);
     int GetUiCapability(int capability);               // 1 granted, 0 not
     int GetDevVersion(CDeviceVerInfo& info);
 

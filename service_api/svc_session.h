@@ -44,6 +44,20 @@ public:
     std::string strUser;
 };
 
+// One entry of the operation log.
+class CLogBean
+{
+public:
+    int nType = 0;             // 0 login/logout, 1 configuration, 2 operation
+    int nModule = 0;           // 0 to 10
+    int nResult = 0;           // 0 success, else a result code
+    std::string strTime;       // "yyyy-MM-dd hh:mm:ss", local time
+    std::string strUser;
+    int nTextCode = 0;         // TxtLogStr key
+    std::string strP1;         // UTF-8
+    std::string strP2;
+};
+
 // Result of one item of a batch operation.
 class CBatchTaskResult
 {

@@ -109,6 +109,8 @@ void CloseSession(CServiceManagerPrivate* d)
     d->userHash.clear();
     d->rights.clear();
     d->resIds.clear();
+    lock.unlock();
+    SimClearLogQuery();
 }
 
 }  // namespace

@@ -229,6 +229,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     if (!SeedEmap(store, site, dataRoot))
         return false;
     SeedCloud(store, site, clock.Now());
+    SeedOpLog(store, site, clock.Now());
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),
@@ -330,6 +331,8 @@ void CServiceManagerPrivate::ClearSession()
     cloudAccount.clear();
     rights.clear();
     resIds.clear();
+    lock.unlock();
+    SimClearLogQuery();
 }
 
 QString CServiceManagerPrivate::ScopeFor(int number) const

@@ -364,6 +364,10 @@ void SimStartEnvLinkLive();
 // The alarm store (ops_alarm_store.cpp): the demo's alarms and snapshot lists (inside
 // SeedSite's transaction); a raised alarm is stored, its id and empty time filled in.
 void SeedAlarms(SimStore& store, int now);
+// The operation log (ops_log.cpp): the demo's entries over the 30 days before now (inside
+// SeedSite's transaction); the kept log query is dropped at logout.
+void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
+void SimClearLogQuery();
 // The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
 // files drawn into the picture folder (inside SeedSite's transaction); false when a
 // picture cannot be written.

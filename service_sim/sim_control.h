@@ -48,6 +48,10 @@ public:
     // Stores many alarms in one transaction, as RaiseAlarm does, without telling anyone;
     // false when nothing was stored.
     static bool StoreAlarms(const std::list<CAlarmBean>& alarms);
+    // Stores one operation-log entry, newest when its time is the latest; tells no one.
+    static bool AddLogEntry(const CLogBean& log, const QString& deviceName = QString());
+    // Empties the operation log and raises 26/32 (ResetSite brings the demo's back).
+    static void ClearOperationLog();
     // Empties the alarm store (ResetSite brings the demo's alarms back).
     static void ClearAlarms();
     // The stored alarm of that id; false when there is none.

@@ -120,6 +120,11 @@ const char* const kMigrations[] = {
     "  PRIMARY KEY (chn, kind));",
     // 19: id lists of the users' resource rights, one JSON object per user (number -> ids)
     "ALTER TABLE users ADD COLUMN res_ids TEXT NOT NULL DEFAULT '{}';",
+    // 20: the operation log; time is the local time text as shown
+    "CREATE TABLE op_log (id INTEGER PRIMARY KEY, type INTEGER NOT NULL, module INTEGER NOT NULL,"
+    "  result INTEGER NOT NULL, time TEXT NOT NULL, user TEXT NOT NULL, code INTEGER NOT NULL,"
+    "  p1 TEXT NOT NULL, p2 TEXT NOT NULL, devname TEXT NOT NULL);"
+    "CREATE INDEX op_log_time ON op_log (time);",
 };
 
 // A statement prepared once on a connection and run again with new values.
