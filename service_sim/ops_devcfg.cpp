@@ -17,7 +17,6 @@
 
 namespace {
 
-const unsigned int kRightDeviceConfig = 1u << 15;
 // What a channel reads before anything was written.
 const int kImageDefault = 128;
 // Pixel size of the area texts.
@@ -28,17 +27,6 @@ std::string ImageArgs(CHN_ID chn, const CImageBean& info)
     return "chn=" + std::to_string(chn) + " "
         + Args({info.brightness, info.saturation, info.contrast, info.sharpness, info.noiseReduction2D,
                 info.noiseReduction3D, info.rotation});
-}
-
-// 0 for a video channel of a device, else the code to answer.
-int CheckVideoChannel(CServiceManager* m, CHN_ID chn, CChannelBean& channel)
-{
-    if (ChnNumber(chn) == 0)
-        return SVC_ERR_NOT_FOUND;
-    const int rc = m->GetChnInfo(chn, channel);
-    if (rc != SVC_OK)
-        return rc;
-    return channel.nKind == CHN_TYPE_VIDEO ? SVC_OK : SVC_ERR_NOT_FOUND;
 }
 
 bool StoreImage(SimStore& store, CHN_ID chn, const CImageBean& info)
@@ -72,7 +60,7 @@ int CServiceManager::DevGetImageInfo(CHN_ID chn, CImageBean& info)
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = CheckVideoChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     CImageBean found;
@@ -100,10 +88,10 @@ int CServiceManager::DevSetImageInfo(CHN_ID chn, CImageBean& info)
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = CheckVideoChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
-    if (!(channel.uRights & kRightDeviceConfig))
+    if (!(channel.uRights & kSimRightDeviceConfig))
         return call.Done(kNoPermission);
     // The device keeps what it is sent; its meaning is the device's.
     return call.Done(StoreImage(d->store, chn, info) ? SVC_OK : kStoreFailed);
@@ -190,4 +178,14 @@ void SimDrawOsdAreas(void* window, QPainter& painter)
         painter.drawText(baseline, area.text);
     }
     painter.restore();
+}
+
+int SimCheckVideoChannel(CServiceManager* m, CHN_ID chn, CChannelBean& channel)
+{
+    if (ChnNumber(chn) == 0)
+        return SVC_ERR_NOT_FOUND;
+    const int rc = m->GetChnInfo(chn, channel);
+    if (rc != SVC_OK)
+        return rc;
+    return channel.nKind == CHN_TYPE_VIDEO ? SVC_OK : SVC_ERR_NOT_FOUND;
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-const unsigned int kEncodeRightBit = 1u << 15;
 const unsigned int kEncodeBitRateMin = 128;
 const unsigned int kEncodeBitRateMax = 16384;
 const unsigned int kEncodeMjpeg = 0;
@@ -186,16 +185,6 @@ bool StoreEncoding(SimStore& store, CHN_ID chn, const tagVideoCapabilityInfo& ca
          QByteArray(reinterpret_cast<const char*>(&list), int(sizeof(list)))});
 }
 
-int EncodeVideoChannel(CServiceManager* m, CHN_ID chn, CChannelBean& channel)
-{
-    if (ChnNumber(chn) == 0)
-        return SVC_ERR_NOT_FOUND;
-    const int rc = m->GetChnInfo(chn, channel);
-    if (rc != SVC_OK)
-        return rc;
-    return channel.nKind == CHN_TYPE_VIDEO ? SVC_OK : SVC_ERR_NOT_FOUND;
-}
-
 const tagStreamCapability* CapOfType(const tagVideoCapabilityInfo& cap, unsigned int type)
 {
     const unsigned int count = std::min<unsigned int>(cap.streamCapCount, kMaxVideoStreams);
@@ -276,7 +265,7 @@ int CServiceManager::DecGetEncodeCapability(CHN_ID chn, tagVideoCapabilityInfo& 
         return call.Result();
     std::memset(&info, 0, sizeof(info));
     CChannelBean channel;
-    const int rc = EncodeVideoChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     tagVideoCapabilityInfo cap;
@@ -294,7 +283,7 @@ int CServiceManager::DevGetEncodeInfo(CHN_ID chn, tagVideoStreamInfoList& info)
         return call.Result();
     std::memset(&info, 0, sizeof(info));
     CChannelBean channel;
-    const int rc = EncodeVideoChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     tagVideoCapabilityInfo cap;
@@ -311,10 +300,10 @@ int CServiceManager::DevSetEncodeInfo(CHN_ID chn, tagVideoStreamInfoList& info)
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = EncodeVideoChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
-    if (!(channel.uRights & kEncodeRightBit))
+    if (!(channel.uRights & kSimRightDeviceConfig))
         return call.Done(kNoPermission);
     tagVideoCapabilityInfo cap;
     tagVideoStreamInfoList stored;

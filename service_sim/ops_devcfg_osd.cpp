@@ -11,7 +11,6 @@
 
 namespace {
 
-const unsigned int kOsdRightDeviceConfig = 1u << 15;
 enum OsdRecordKind { kOsdCapsKind = 0, kOsdContentKind = 1, kOsdStyleKind = 2 };
 
 const unsigned int kOsdDefaultDates[] = {0, 1, 100, 101, 102, 103, 104, 105, 106, 107, 108};
@@ -20,17 +19,6 @@ const int kOsdDefaultKinds = 24;
 const int kOsdDefaultAreas = 8;
 const int kOsdNameKind = 12;
 const int kOsdDateTimeKind = 2;
-
-// 0 for a video channel of a device (its record filled), else the code to answer.
-int OsdCheckChannel(CServiceManager* m, CHN_ID chn, CChannelBean& channel)
-{
-    if (ChnNumber(chn) == 0)
-        return SVC_ERR_NOT_FOUND;
-    const int rc = m->GetChnInfo(chn, channel);
-    if (rc != SVC_OK)
-        return rc;
-    return channel.nKind == CHN_TYPE_VIDEO ? SVC_OK : SVC_ERR_NOT_FOUND;
-}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool OsdValidUtf8(const unsigned char* s, int n)
@@ -194,7 +182,7 @@ int CServiceManager::DecGetOsdCapability(CHN_ID chn, tagOsdCapabilities& caps)
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = OsdCheckChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     tagOsdCapabilities found = OsdDefaultCaps();
@@ -211,7 +199,7 @@ int CServiceManager::DevGetOsdContentInfo(CHN_ID chn, tagOsdContent& content)
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = OsdCheckChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     tagOsdContent found{};
@@ -228,10 +216,10 @@ int CServiceManager::DevSetOsdContentInfo(CHN_ID chn, tagOsdContent& content)
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = OsdCheckChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
-    if (!(channel.uRights & kOsdRightDeviceConfig))
+    if (!(channel.uRights & kSimRightDeviceConfig))
         return call.Done(kNoPermission);
     for (const tagOsdArea& area : content.areas) {
         for (const tagOsdLine& line : area.lines) {
@@ -248,7 +236,7 @@ int CServiceManager::DevGetOsdContentStyleInfo(CHN_ID chn, tagOsdContentStyle& s
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = OsdCheckChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     tagOsdContentStyle found{};
@@ -265,10 +253,10 @@ int CServiceManager::DevSetOsdContentStyleInfo(CHN_ID chn, tagOsdContentStyle& s
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = OsdCheckChannel(this, chn, channel);
+    const int rc = SimCheckVideoChannel(this, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
-    if (!(channel.uRights & kOsdRightDeviceConfig))
+    if (!(channel.uRights & kSimRightDeviceConfig))
         return call.Done(kNoPermission);
     return call.Done(OsdStore(d->store, chn, kOsdStyleKind, style) ? SVC_OK : kStoreFailed);
 }

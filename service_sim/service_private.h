@@ -377,3 +377,9 @@ QString SimPictureFolder(const QString& root);
 void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
 // Marks a stored alarm on every hot spot placing its source channel; raises 9/54 when one does.
 void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm);
+
+class CServiceManager;
+// Channel rights bit of device configuration (image, encoding and OSD writes).
+const unsigned int kSimRightDeviceConfig = 1u << 15;
+// 0 for a video channel of a device (its record filled), else the code to answer.
+int SimCheckVideoChannel(CServiceManager* m, CHN_ID chn, CChannelBean& channel);

@@ -2,6 +2,7 @@
 #include "wall_task_chn_panel.h"
 
 #include "client_codes.h"
+#include "tree_view_ex.h"
 
 namespace {
 
@@ -44,4 +45,7 @@ LinkSwitchPanel::LinkSwitchPanel(QWidget* parent) : LinkChannelPanel(false, kLin
 WallTaskChnPanel::WallTaskChnPanel(QWidget* parent) : LinkChannelPanel(true, kLinkVideoKind, kLiveMask, parent)
 {
     InitTree(true, true, true, false);
+    // The panel is narrow beside the wall: long channel names scroll sideways, whole.
+    if (auto* view = findChild<TreeViewEx*>())
+        view->SetFitWidth();
 }

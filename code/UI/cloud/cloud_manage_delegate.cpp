@@ -42,3 +42,8 @@ QSize CloudManageDelegate::ManagedSizeHint(const QStyleOptionViewItem& option, c
 {
     return QSize(option.rect.width(), index.row() == 0 ? kFirstRowHeight : option.rect.height());
 }
+
+int CloudManageDelegate::ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index).width();
+}

@@ -4,7 +4,9 @@
 
 #include <QStyledItemDelegate>
 
-class CloudManageDelegate : public QStyledItemDelegate
+#include "no_focus_delegate.h"
+
+class CloudManageDelegate : public QStyledItemDelegate, public CellWidths
 {
     Q_OBJECT
 public:
@@ -12,6 +14,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The text as the base painter draws it (the size hint is the cell's own).
+    int ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The line, then the cell through base (both management delegates paint so).
     static void PaintManaged(const QStyledItemDelegate* base, QPainter* painter, const QStyleOptionViewItem& option,

@@ -14,3 +14,8 @@ QSize CloudShareManageDelegate::sizeHint(const QStyleOptionViewItem& option, con
 {
     return CloudManageDelegate::ManagedSizeHint(option, index);
 }
+
+int CloudShareManageDelegate::ContentWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index).width();
+}

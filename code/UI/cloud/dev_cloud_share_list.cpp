@@ -27,7 +27,6 @@ DevCloudShareList::DevCloudShareList(QWidget* parent) : DialogEx(parent), ui(new
     for (int column = 0; column < kCancelColumn; ++column)
         ui->tableWidget->setColumnWidth(
             column, qMax(kShareListWidths[column], ui->tableWidget->horizontalHeader()->sectionSizeHint(column)));
-    ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     ui->tableWidget->setMouseTracking(true);
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -65,6 +64,25 @@ void DevCloudShareList::RefreshList()
         m_records.push_back(share);
         ++row;
     }
+    FitCancelColumn();
+}
+
+void DevCloudShareList::showEvent(QShowEvent* event)
+{
+    DialogEx::showEvent(event);
+    FitCancelColumn();
+}
+
+void DevCloudShareList::FitCancelColumn()
+{
+    QHeaderView* header = ui->tableWidget->horizontalHeader();
+    header->setStretchLastSection(false);
+    ui->tableWidget->resizeColumnToContents(kCancelColumn);
+    int used = header->sectionSize(kCancelColumn);
+    for (int column = 0; column < kCancelColumn; ++column)
+        used += header->sectionSize(column);
+    // Stretched to the table's edge only where that leaves it at least as wide.
+    header->setStretchLastSection(used <= ui->tableWidget->viewport()->width());
 }
 
 void DevCloudShareList::on_btnClose_clicked()

@@ -25,7 +25,14 @@ public slots:
     void on_btnClose_clicked();
     void on_tableWidget_cellClicked(int row, int column);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The "Cancel Sharing" column as wide as its texts (the table scrolls sideways
+    // rather than cutting them).
+    void FitCancelColumn();
+
     Ui::DevCloudShareList* ui;
     std::vector<CShareDevInfo> m_records;
 };
