@@ -560,17 +560,11 @@ std::list<long long> UserInfo::ToStore(const QList<qlonglong>& selected, const s
     return out;
 }
 
-void UserInfo::OnSelCamera()
+bool UserInfo::StoreResIds(int part, const std::list<long long>& ids)
 {
-    QList<CHN_ID> selected;
-    ui->oCamera->GetSelectChannels(selected, false);
-    std::list<long long> all;
-    if (m_adminLevel)
-        GetAllChannelIds(ui->oCamera, all);
-    const std::list<long long> ids = ToStore(QList<qlonglong>(selected.begin(), selected.end()), all);
-    const int number = Number(m_currentCode, 0);
+    const int number = Number(m_currentCode, part);
     if (number == -1)
-        return;
+        return false;
     const auto it = m_user.mapResRight.find(number);
     if (it != m_user.mapResRight.end()) {
         it->second.lstIds = ids;
@@ -580,6 +574,19 @@ void UserInfo::OnSelCamera()
         m_pModel->AddChecked(m_currentCode);
         ui->oPrivilege->viewport()->update();
     }
+    return true;
+}
+
+void UserInfo::OnSelCamera()
+{
+    QList<CHN_ID> selected;
+    ui->oCamera->GetSelectChannels(selected, false);
+    std::list<long long> all;
+    if (m_adminLevel)
+        GetAllChannelIds(ui->oCamera, all);
+    const std::list<long long> ids = ToStore(QList<qlonglong>(selected.begin(), selected.end()), all);
+    if (!StoreResIds(0, ids))
+        return;
     if (m_adminLevel && HasDevicePart(m_currentCode)) {
         QList<DEV_ID> devices;
         const int other = Number(m_currentCode, 1);
@@ -599,17 +606,8 @@ void UserInfo::OnSelDevice()
     if (m_adminLevel)
         GetAllDeviceIds(ui->oDevice, all);
     const std::list<long long> ids = ToStore(QList<qlonglong>(selected.begin(), selected.end()), all);
-    const int number = Number(m_currentCode, 1);
-    if (number == -1)
+    if (!StoreResIds(1, ids))
         return;
-    const auto it = m_user.mapResRight.find(number);
-    if (it != m_user.mapResRight.end()) {
-        it->second.lstIds = ids;
-    } else {
-        m_user.mapResRight[number] = Permission(number, ids);
-        m_pModel->AddChecked(m_currentCode);
-        ui->oPrivilege->viewport()->update();
-    }
     if (m_adminLevel && HasDevicePart(m_currentCode)) {
         QList<CHN_ID> channels;
         const int other = Number(m_currentCode, 0);

@@ -46,6 +46,9 @@ private slots:
     void OnSelDevice();
 
 private:
+    // Stores the chosen ids under the current right's channel (part 0) or device (part 1)
+    // number, granting the right when it was not marked; false when it has no such part.
+    bool StoreResIds(int part, const std::list<long long>& ids);
     // Rows, defaults (level 0 or reset) and marks for a level.
     void BuildRights(int level, bool reset);
     void ShowResourceTabs(bool device, bool camera);
