@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 
+#include "svc_access.h"
 #include "svc_alarm.h"
 #include "svc_cloud.h"
 #include "svc_devcfg.h"
