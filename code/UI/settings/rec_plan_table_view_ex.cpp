@@ -63,6 +63,7 @@ RecPlanTableViewEx::RecPlanTableViewEx(QWidget* parent, Clock clock)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(kGridRowHeight);
     verticalHeader()->setDefaultSectionSize(kGridRowHeight);
     verticalScrollBar()->setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
