@@ -130,6 +130,8 @@ public:
         int times;  // -1 = every call
     };
     std::map<std::string, Forced> forced;
+    // Items a batch operation fails, by operation: id (or start position) -> code.
+    std::map<std::string, std::map<long long, int>> failItems;
     std::map<std::string, int> latency;  // ms an operation sleeps before it runs
     // Counts the settings of each operation's latency; a change ends the sleeps under way.
     std::map<std::string, quint64> latencyCuts;
@@ -160,6 +162,9 @@ void SimResetAlarmCapabilities();
 // Key of a device's extra text: 0 when its alarms cannot be linked (no bit 14 on channel 0).
 const char* const kDeviceAlarmsKey = "deviceAlarms";
 
+// Door states and alarm-point kinds and states of the fixture's channels (inside
+// SeedSite's transaction).
+void SeedAccessPoints(SimStore& store, const QJsonObject& site);
 // Forgets every recording tag and lock (ResetSite).
 void SimClearRecordMarks();
 // The video a channel's main stream shows: its synthetic camera's clip (encoded first

@@ -99,6 +99,7 @@ void SimControl::ClearForced()
     CServiceManagerPrivate* d = D();
     QMutexLocker lock(&d->callMutex);
     d->forced.clear();
+    d->failItems.clear();
 }
 
 void SimControl::SetLatency(const std::string& operation, int ms)
