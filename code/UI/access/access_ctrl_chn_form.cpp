@@ -25,7 +25,7 @@ AccessCtrlChnForm::AccessCtrlChnForm(QWidget* parent) : QWidget(parent), ui(new 
         QStringLiteral(":/pic/button/open_door_active.png"), QString());
     ui->btnClose->SetIcons(QStringLiteral(":/pic/button/close_door_normal.png"),
         QStringLiteral(":/pic/button/close_door_active.png"), QString());
-    ui->btnAccessCtrl->setObjectName(QStringLiteral("PanelCtrl"));
+    NameCaption(ui->btnAccessCtrl);
     connect(ui->oDevicePanel, &DevicePanel::sel_changed, this, &AccessCtrlChnForm::OnSelChanged);
     SetUpTable(ui->tableWidget, {QStringLiteral("√"), tr("Channel Name"), tr("Device"), tr("Status"),
                                     tr("Door Status"), tr("Operation")});

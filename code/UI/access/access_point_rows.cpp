@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 
@@ -25,6 +26,13 @@ bool IsOnlineStatus(int status)
 }
 
 } // namespace
+
+void NameCaption(QPushButton* caption)
+{
+    caption->setObjectName(QStringLiteral("PanelCtrl"));
+    caption->style()->unpolish(caption);
+    caption->style()->polish(caption);
+}
 
 void SetUpTable(QTableWidget* table, const QStringList& headers)
 {

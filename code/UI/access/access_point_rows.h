@@ -18,6 +18,9 @@ namespace AccessPointRows {
 
 enum Column { kColCheck, kColName, kColDevice, kColStatus, kColState, kColAction, kColCount };
 
+// Gives the tree's caption button the panels' shared name "PanelCtrl" and styles it anew
+// (the tree's first load already polished the form under the design name).
+void NameCaption(QPushButton* caption);
 // Headers (the first "√"), widths and the settings the three tables share.
 void SetUpTable(QTableWidget* table, const QStringList& headers);
 // Columns 0 to 3 of a row; false for an offline point, whose columns 4 and 5 stay empty.

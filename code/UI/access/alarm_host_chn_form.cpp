@@ -26,7 +26,7 @@ AlarmHostChnForm::AlarmHostChnForm(QWidget* parent) : QWidget(parent), ui(new Ui
         QStringLiteral(":/pic/button/bypass_normal.png"), QStringLiteral(":/pic/button/bypass_active.png"), QString());
     ui->btnCancelBypass->SetIcons(QStringLiteral(":/pic/button/cancel_bypass_normal.png"),
         QStringLiteral(":/pic/button/cancel_bypass_active.png"), QString());
-    ui->btnAccessCtrl->setObjectName(QStringLiteral("PanelCtrl"));
+    NameCaption(ui->btnAccessCtrl);
     connect(ui->oDevicePanel, &DevicePanel::sel_changed, this, &AlarmHostChnForm::OnSelChanged);
     SetUpTable(ui->tableWidget, {QStringLiteral("√"), tr("Channel Name"), tr("Device"), tr("Status"),
                                     tr("Alarm Status"), tr("Operation")});

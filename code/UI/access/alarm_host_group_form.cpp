@@ -28,7 +28,7 @@ AlarmHostGroupForm::AlarmHostGroupForm(QWidget* parent) : QWidget(parent), ui(ne
         QStringLiteral(":/pic/button/arm_normal.png"), QStringLiteral(":/pic/button/arm_active.png"), QString());
     ui->btnDisarm->SetIcons(
         QStringLiteral(":/pic/button/disarm_normal.png"), QStringLiteral(":/pic/button/disarm_active.png"), QString());
-    ui->btnAccessCtrl->setObjectName(QStringLiteral("PanelCtrl"));
+    NameCaption(ui->btnAccessCtrl);
     connect(ui->oDevicePanel, &DevicePanel::sel_changed, this, &AlarmHostGroupForm::OnSelChanged);
     SetUpTable(ui->tableWidget, {QStringLiteral("√"), tr("Channel Name"), tr("Device"), tr("Status"),
                                     tr("Alarm Status"), tr("Operation")});
