@@ -104,7 +104,7 @@ void TstAccessScreens::hostProgram()
             return HasContent(screen);
         },
         kServiceWaitMs));
-    const QString suffix = ShotLanguage().isEmpty() ? QString() : QLatin1Char('_') + ShotLanguage();
+    const QString suffix = ShotLanguage().isEmpty() ? QString() : QLatin1Char('_') + ShotLanguage().toLower();
     QVERIFY(screen.save(QStringLiteral(HALVERN_SCREENSHOT_DIR "/access_host_program%1.png").arg(suffix)));
     program.kill();
     program.waitForFinished(10000);
