@@ -2,28 +2,26 @@
 // change them.
 #include <QJsonArray>
 #include <QJsonObject>
-#include <map>
 
 #include "service_private.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 
 namespace {
 
-const int kDoorKind = 7;
-const int kAlarmPointKind = 6;
-const int kZoneKind = 0;
-const int kRightPartitions = 14;
-const int kRightZones = 15;
-const int kRightDoors = 17;
+const int kAccessDoorKind = 7;
+const int kAccessPointKind = 6;
+const int kAccessZoneKind = 0;
+const int kAccessRightPartitions = 14;
+const int kAccessRightZones = 15;
+const int kAccessRightDoors = 17;
 
-bool SessionHolds(CServiceManagerPrivate* d, int right)
+bool AccessSessionHolds(CServiceManagerPrivate* d, int right)
 {
     QMutexLocker lock(&d->sessionMutex);
     return d->loggedIn && (d->user.nLevel == 0 || d->rights.count(right) > 0);
 }
 
-std::string BatchArgs(int action, const std::list<CBatchTaskResult>& items)
+std::string AccessBatchArgs(int action, const std::list<CBatchTaskResult>& items)
 {
     std::string out = std::to_string(action) + ":";
     bool first = true;
@@ -38,15 +36,15 @@ std::string BatchArgs(int action, const std::list<CBatchTaskResult>& items)
 
 // What one item of a command finds: whether its channel exists with that kind, its
 // status, and for alarm points their kind.
-struct AccessItem {
+struct AccessPointItem {
     bool found = false;
     int status = 0;
     int pointKind = 0;
 };
 
-AccessItem FindItem(CServiceManagerPrivate* d, long long id, int kind)
+AccessPointItem FindAccessPoint(CServiceManagerPrivate* d, long long id, int kind)
 {
-    AccessItem item;
+    AccessPointItem item;
     d->store.Read(QStringLiteral("SELECT status, point_kind FROM channels WHERE id = ? AND kind = ?"), {id, kind},
         [&](QSqlQuery& q) {
             if (!q.next())
@@ -58,38 +56,28 @@ AccessItem FindItem(CServiceManagerPrivate* d, long long id, int kind)
     return item;
 }
 
-// The code a test made this operation give the item, 0 for none.
-int FailedItemCode(CServiceManagerPrivate* d, const std::string& operation, long long id)
-{
-    QMutexLocker lock(&d->callMutex);
-    const auto op = d->failItems.find(operation);
-    if (op == d->failItems.end())
-        return 0;
-    const auto item = op->second.find(id);
-    return item == op->second.end() ? 0 : item->second;
-}
-
 }  // namespace
 
 int CServiceManager::DoorSetCommand(int action, std::list<CBatchTaskResult>& doors)
 {
-    SimCallScope call(d, "DoorSetCommand", BatchArgs(action, doors));
+    SimCallScope call(d, "DoorSetCommand", AccessBatchArgs(action, doors));
     if (call.Forced())
         return call.Result();
     if (action != DOOR_ACTION_OPEN && action != DOOR_ACTION_CLOSE)
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (doors.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
-    if (!SessionHolds(d, kRightDoors))
+    if (!AccessSessionHolds(d, kAccessRightDoors))
         return call.Done(kNoPermission);
     bool changed = false;
     {
         QMutexLocker lock(&d->store.Mutex());
         for (CBatchTaskResult& door : doors) {
-            const AccessItem item = FindItem(d, door.lId, kDoorKind);
+            int failed = 0;
+            const AccessPointItem item = FindAccessPoint(d, door.lId, kAccessDoorKind);
             if (!item.found) {
                 door.nResult = SVC_ERR_NOT_FOUND;
-            } else if (const int failed = FailedItemCode(d, "DoorSetCommand", door.lId)) {
+            } else if (SimItemFails("DoorSetCommand", door.lId, &failed)) {
                 door.nResult = failed;
             } else if (!Online(item.status)) {
                 door.nResult = SVC_ERR_DISCONNECTED;
@@ -109,7 +97,7 @@ int CServiceManager::DoorSetCommand(int action, std::list<CBatchTaskResult>& doo
 
 int CServiceManager::AlarmPointSetCommand(int action, std::list<CBatchTaskResult>& points)
 {
-    SimCallScope call(d, "AlarmPointSetCommand", BatchArgs(action, points));
+    SimCallScope call(d, "AlarmPointSetCommand", AccessBatchArgs(action, points));
     if (call.Forced())
         return call.Result();
     if (action < ALARM_POINT_ARM || action > ALARM_POINT_UNBYPASS)
@@ -118,18 +106,19 @@ int CServiceManager::AlarmPointSetCommand(int action, std::list<CBatchTaskResult
         return call.Done(SVC_ERR_INVALID_PARAM);
     // Arming and disarming work on partitions, bypassing on zones.
     const bool zones = action == ALARM_POINT_BYPASS || action == ALARM_POINT_UNBYPASS;
-    if (!SessionHolds(d, zones ? kRightZones : kRightPartitions))
+    if (!AccessSessionHolds(d, zones ? kAccessRightZones : kAccessRightPartitions))
         return call.Done(kNoPermission);
     bool changed = false;
     {
         QMutexLocker lock(&d->store.Mutex());
         for (CBatchTaskResult& point : points) {
-            const AccessItem item = FindItem(d, point.lId, kAlarmPointKind);
+            int failed = 0;
+            const AccessPointItem item = FindAccessPoint(d, point.lId, kAccessPointKind);
             if (!item.found) {
                 point.nResult = SVC_ERR_NOT_FOUND;
-            } else if ((item.pointKind == kZoneKind) != zones) {
+            } else if ((item.pointKind == kAccessZoneKind) != zones) {
                 point.nResult = SVC_ERR_NOT_SUPPORTED;
-            } else if (const int failed = FailedItemCode(d, "AlarmPointSetCommand", point.lId)) {
+            } else if (SimItemFails("AlarmPointSetCommand", point.lId, &failed)) {
                 point.nResult = failed;
             } else if (!Online(item.status)) {
                 point.nResult = SVC_ERR_DISCONNECTED;
@@ -145,15 +134,6 @@ int CServiceManager::AlarmPointSetCommand(int action, std::list<CBatchTaskResult
     if (changed)
         d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
     return call.Done(SVC_OK);
-}
-
-void SimControl::FailItems(const std::string& operation, const std::list<long long>& ids, int code)
-{
-    CServiceManagerPrivate* d = SimPrivate();
-    QMutexLocker lock(&d->callMutex);
-    std::map<long long, int>& failing = d->failItems[operation];
-    for (long long id : ids)
-        failing[id] = code;
 }
 
 // "doorStates", "pointKinds" and "pointStates" of a fixture's channel groups: the values

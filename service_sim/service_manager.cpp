@@ -464,7 +464,6 @@ void CServiceManager::DelInstance()
         QMutexLocker lock(&d->callMutex);
         d->calls.clear();
         d->forced.clear();
-        d->failItems.clear();
     }
     {
         QMutexLocker lock(&d->settingsMutex);

@@ -130,8 +130,6 @@ public:
         int times;  // -1 = every call
     };
     std::map<std::string, Forced> forced;
-    // Items a batch operation fails, by operation: id (or start position) -> code.
-    std::map<std::string, std::map<long long, int>> failItems;
     std::map<std::string, int> latency;  // ms an operation sleeps before it runs
     // Counts the settings of each operation's latency; a change ends the sleeps under way.
     std::map<std::string, quint64> latencyCuts;
@@ -373,6 +371,10 @@ void SeedAlarms(SimStore& store, int now);
 // SeedSite's transaction); the kept log query is dropped at logout.
 void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
 void SimClearLogQuery();
+// Item failures SimControl::FailItems set, by operation: the code for an id (or a start
+// position), false when the id runs; forgotten by ClearForced.
+bool SimItemFails(const std::string& operation, long long id, int* code);
+void SimClearItemFailures();
 // The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
 // files drawn into the picture folder (inside SeedSite's transaction); false when a
 // picture cannot be written.
