@@ -204,10 +204,12 @@ void TstAccessDoors::treeReloadLeavesTable()
     QVERIFY(LoadSite(*m_dir, DoorSite()));
     Pick(Form(), 1);
     QSignalSpy picks(m_form->findChild<DevicePanel*>(), &DevicePanel::sel_changed);
-    // A door goes offline: the tree rebuilds itself, the table stays as it was.
+    // A door goes offline: the tree brings itself up to date, the table stays as it was.
+    SimControl::ClearCalls();
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 1), 2005));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     RunTimersDueWithin(1000);
+    QVERIFY(!SimControl::Calls().empty()); // the tree asked the library again
     QCOMPARE(picks.count(), 0);
     QCOMPARE(StateButton(Table(m_form), 0, 3)->text(), QStringLiteral("Online"));
     QCOMPARE(m_form->findChild<DevicePanel*>()->GetCurrentId(TREE_NODE_DEVICE), 1);
