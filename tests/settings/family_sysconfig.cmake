@@ -1,4 +1,6 @@
 # Tests of the settings pages: the protocol they share, each page's own rules, the
 # folder choosers and their pictures.
 halvern_test(tst_sysconfig_protocol SOURCES tst_sysconfig_protocol.cpp sysconfig_fixture.h LIBS ui_settings)
-set_target_properties(tst_sysconfig_protocol PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/settings)
+halvern_test(tst_sysconfig_pages SOURCES tst_sysconfig_pages.cpp sysconfig_fixture.h LIBS ui_settings)
+set_target_properties(tst_sysconfig_protocol tst_sysconfig_pages PROPERTIES
+    AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/settings)
