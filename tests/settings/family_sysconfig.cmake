@@ -2,5 +2,6 @@
 # folder choosers and their pictures.
 halvern_test(tst_sysconfig_protocol SOURCES tst_sysconfig_protocol.cpp sysconfig_fixture.h LIBS ui_settings)
 halvern_test(tst_sysconfig_pages SOURCES tst_sysconfig_pages.cpp sysconfig_fixture.h LIBS ui_settings)
-set_target_properties(tst_sysconfig_protocol tst_sysconfig_pages PROPERTIES
+halvern_test(tst_sysconfig_folders SOURCES tst_sysconfig_folders.cpp sysconfig_fixture.h LIBS ui_settings)
+set_target_properties(tst_sysconfig_protocol tst_sysconfig_pages tst_sysconfig_folders PROPERTIES
     AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/settings)
