@@ -113,11 +113,14 @@ void TstSysConfigPages::videoGpuModeAtEveryLoad()
     QCOMPARE(page.SaveParam(), 0);
     QVERIFY(Stored<CVideoParam>(SYS_CFG_VIDEO) == (CVideoParam{0, 0, 1, 1, 0, 0, 0}));
 
-    // GPU mode off: no call.
-    Store(SYS_CFG_VIDEO, CVideoParam());
-    SysConfigVideo off;
+    // Any other mode: no call, and the mode goes back as stored.
+    Store(SYS_CFG_VIDEO, CVideoParam{0, 0, 0, 2, 0, 0, 0});
+    SysConfigVideo other;
     QCOMPARE(CallCount("SetGpuMode"), 2);
-    QVERIFY(!off.Form()->cbxGPU->IsChecked());
+    QVERIFY(!other.Form()->cbxGPU->IsChecked());
+    Pick(other.Form()->cbxDisplay, 2);
+    QCOMPARE(other.SaveParam(), 0);
+    QVERIFY(Stored<CVideoParam>(SYS_CFG_VIDEO) == (CVideoParam{0, 2, 0, 2, 0, 0, 0}));
 }
 
 void TstSysConfigPages::videoGpuModeFailureOnlyLogged()
