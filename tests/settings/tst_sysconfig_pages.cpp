@@ -100,9 +100,11 @@ void TstSysConfigPages::videoGpuModeAtEveryLoad()
     Store(SYS_CFG_VIDEO, CVideoParam{0, 0, 0, 1, 0, 0, 0});
     SimControl::ClearCalls();
     SysConfigVideo page;
+    page.show();
     QCOMPARE(CallCount("SetGpuMode"), 1);
     QCOMPARE(CallCount("SetGpuMode", "1"), 1);
     QVERIFY(page.Form()->cbxGPU->IsChecked());
+    QVERIFY(!page.Form()->cbxGPU->isVisible());
 
     // A reset that leaves the store as it is still loads the page again.
     SimControl::ForceResult("ResetSysConfig", 0, 1);
