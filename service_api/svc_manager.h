@@ -64,6 +64,8 @@ public:
     // Checks such a file (5034 when it is not one) and keeps it for TakeImportCfgEffect
     // at the next start.
     int ImportSysConfig(const char* pathUtf8);
+    // Switches GPU drawing (mode 1) and reports what the GPU decodes.
+    int SetGpuMode(int mode, tagGpuAbleState& state);
 
     // Session.
     int SessionLogin(const std::string& user, const std::string& password, int reserved);
