@@ -6972,6 +6972,68 @@
     </message>
 </context>
 <context>
+    <name>RecPlanTableViewEx</name>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <source>A maximum of 8 time periods is allowed.</source>
+        <translation>最多允许8个时间段。</translation>
+    </message>
+    <message>
+        <source>Please select related patrol resource for %1.</source>
+        <translation>请为%1选择关联的巡航资源。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTimeSection</name>
+    <message>
+        <source>Copy To:</source>
+        <translation>复制到:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>The start time of the %1 time period should be earlier than the end time.</source>
+        <translation>第%1个时间段的开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The %1 time period and the %2 time period overlap.</source>
+        <translation>第%1个时间段与第%2个时间段重叠。</translation>
+    </message>
+</context>
+<context>
     <name>RecordCut</name>
     <message>
         <source>Clip</source>

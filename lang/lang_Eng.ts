@@ -6973,6 +6973,68 @@
     </message>
 </context>
 <context>
+    <name>RecPlanTableViewEx</name>
+    <message>
+        <source>Monday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A maximum of 8 time periods is allowed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select related patrol resource for %1.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTimeSection</name>
+    <message>
+        <source>Copy To:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time of the %1 time period should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The %1 time period and the %2 time period overlap.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>RecordCut</name>
     <message>
         <source>Clip</source>

@@ -25,6 +25,9 @@ public:
     static int TimeStringToSecCount(const std::string& text);
     // A length as "hh:mm:ss" (86400 gives "24:00:00"; hours go past 24).
     static void SecCountToString2(int secs, std::string& out);
+    // "hh:mm:ss" (minutes and seconds below 60) as seconds: "24:00:00" gives 86400;
+    // any other text gives 0.
+    static int TimeStringToSecCount2(const std::string& text);
     // First (00:00:00) and last (23:59:59) second of a local date.
     static void GetDayBeginEndTime(const QDate& date, int& begin, int& end);
     // Panes a layout shows (VIDEO_LAYOUT_E); 1 for 5, 21 and unknown layouts.

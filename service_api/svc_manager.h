@@ -27,6 +27,7 @@
 #include "svc_ptz.h"
 #include "svc_record_month.h"
 #include "svc_result_codes.h"
+#include "svc_schedule.h"
 #include "svc_session.h"
 #include "svc_settings.h"
 #include "svc_traffic.h"

@@ -99,6 +99,23 @@ void CCommonUtil::SecCountToString2(int secs, std::string& out)
     out = QString::asprintf("%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60).toStdString();
 }
 
+int CCommonUtil::TimeStringToSecCount2(const std::string& text)
+{
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
+        return 0;
+    int part[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const char hi = text[i * 3];
+        const char lo = text[i * 3 + 1];
+        if (hi < '0' || hi > '9' || lo < '0' || lo > '9')
+            return 0;
+        part[i] = (hi - '0') * 10 + (lo - '0');
+    }
+    if (part[1] > 59 || part[2] > 59)
+        return 0;
+    return part[0] * 3600 + part[1] * 60 + part[2];
+}
+
 void CCommonUtil::GetDayBeginEndTime(const QDate& date, int& begin, int& end)
 {
     begin = static_cast<int>(QDateTime(date, QTime(0, 0, 0)).toSecsSinceEpoch());
