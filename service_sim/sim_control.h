@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "svc_access.h"
 #include "svc_alarm.h"
 #include "svc_devcfg.h"
 #include "svc_devices.h"
@@ -54,6 +55,10 @@ public:
     static void ClearOperationLog();
     // Empties the alarm store (ResetSite brings the demo's alarms back).
     static void ClearAlarms();
+    // Stores one entry/exit record; tells no one. ClearAcsLogs empties them (ResetSite
+    // brings the demo's back).
+    static bool AddAcsLog(const CAcsLog& log);
+    static void ClearAcsLogs();
     // The stored alarm of that id; false when there is none.
     static bool StoredAlarm(long long id, CAlarmBean& alarm);
     // The snapshot URLs listed from now on for the alarm of that source, time (seconds)
@@ -72,6 +77,11 @@ public:
     // code 0 makes them succeed without doing anything.
     static void ForceResult(const std::string& operation, int code, int times = -1);
     static void ClearForced();
+    // Later calls of a batch operation (BatchDeleteACSPerson and the like) give the items
+    // with these ids the code and leave them unchanged; for fetches by position
+    // (FindACSLogs) the ids are start positions, and a call there answers the code and
+    // fills nothing. ClearForced and ResetSite forget them.
+    static void FailItems(const std::string& operation, const std::list<long long>& ids, int code);
     // Every later call of the operation sleeps ms in the caller's thread before it runs
     // (0: no delay). Setting it again, or ResetSite, which clears every latency, ends the
     // sleeps under way.

@@ -125,6 +125,15 @@ const char* const kMigrations[] = {
     "  result INTEGER NOT NULL, time TEXT NOT NULL, user TEXT NOT NULL, code INTEGER NOT NULL,"
     "  p1 TEXT NOT NULL, p2 TEXT NOT NULL, devname TEXT NOT NULL);"
     "CREATE INDEX op_log_time ON op_log (time);",
+    // 23: access-control persons, their cards (numbers unique) and entry/exit records
+    "CREATE TABLE acs_persons (id INTEGER PRIMARY KEY, name TEXT NOT NULL, gender INTEGER NOT NULL,"
+    "  id_no TEXT NOT NULL, phone TEXT NOT NULL, company TEXT NOT NULL, department TEXT NOT NULL,"
+    "  remarks TEXT NOT NULL);"
+    "CREATE TABLE acs_cards (id INTEGER PRIMARY KEY, person INTEGER NOT NULL, card_no TEXT NOT NULL UNIQUE);"
+    "CREATE TABLE acs_logs (id INTEGER PRIMARY KEY, code INTEGER NOT NULL, time INTEGER NOT NULL,"
+    "  door TEXT NOT NULL, door_no TEXT NOT NULL, card TEXT NOT NULL, person TEXT NOT NULL, phone TEXT NOT NULL,"
+    "  department TEXT NOT NULL, company TEXT NOT NULL, period TEXT NOT NULL, locks TEXT NOT NULL);"
+    "CREATE INDEX acs_logs_time ON acs_logs (time);",
 };
 
 // A statement prepared once on a connection and run again with new values.
