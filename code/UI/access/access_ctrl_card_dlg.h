@@ -18,7 +18,7 @@ public:
 
     Ui::AccessCtrlCardDlg* Form() const { return ui; }
 
-private slots:
+public slots:
     void on_btnOk_clicked();
     void on_btnCancel_clicked();
 

@@ -21,7 +21,7 @@ public:
     Ui::AccessCtrlPersonDlg* Form() const { return ui; }
     bool IsAdd() const { return m_bAdd; }
 
-private slots:
+public slots:
     void on_btnOk_clicked();
     void on_btnCancel_clicked();
 
