@@ -65,8 +65,9 @@ AccessCtrlPersonForm::AccessCtrlPersonForm(QWidget* parent) : QWidget(parent), u
     cards->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cards->horizontalHeader()->setStretchLastSection(true);
     cards->verticalHeader()->setVisible(false);
-    cards->setColumnWidth(0, 50);
-    cards->setColumnWidth(1, 100);
+    // At least the widths given, wide enough for the header texts.
+    cards->setColumnWidth(0, qMax(50, cards->horizontalHeader()->sectionSizeHint(0)));
+    cards->setColumnWidth(1, qMax(100, cards->horizontalHeader()->sectionSizeHint(1)));
     cards->setColumnWidth(2, 30);
 
     connect(ui->tableViewPerson->horizontalHeader(), &QHeaderView::sectionPressed, this,
