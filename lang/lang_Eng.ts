@@ -169,6 +169,57 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AccessCtrlForm</name>
     <message>
         <source>Manual Control</source>
@@ -1208,6 +1259,119 @@
     </message>
     <message>
         <source>Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unbypass</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unbypassed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostForm</name>
+    <message>
+        <source>Partition</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostGroupForm</name>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
         <translation></translation>
     </message>
 </context>

@@ -160,6 +160,9 @@ void SimResetAlarmCapabilities();
 // Key of a device's extra text: 0 when its alarms cannot be linked (no bit 14 on channel 0).
 const char* const kDeviceAlarmsKey = "deviceAlarms";
 
+// Door states and alarm-point kinds and states of the fixture's channels (inside
+// SeedSite's transaction).
+void SeedAccessPoints(SimStore& store, const QJsonObject& site);
 // Forgets every recording tag and lock (ResetSite).
 void SimClearRecordMarks();
 // The video a channel's main stream shows: its synthetic camera's clip (encoded first

@@ -5,10 +5,17 @@
 #include <QDir>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QProcess>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "access_ctrl_card_dlg.h"
+#include "access_ctrl_chn_form.h"
+#include "access_ctrl_form.h"
+#include "access_fixture.h"
 #include "access_ctrl_person_dlg.h"
 #include "access_ctrl_person_form.h"
 #include "access_ctrl_rcd_form.h"
@@ -32,6 +39,8 @@ private slots:
     void recordsTab();
     void personDialog();
     void cardDialog();
+    void accessPage();
+    void hostProgram();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -116,6 +125,69 @@ void TstAccessCtrlScreens::cardDialog()
     QVERIFY(HasContent(shot));
     QCOMPARE(MissingText(shot, &dlg, {"Add Card", "Bob Carter", "Card Number"}), QString());
     QCOMPARE(FirstBlankButton(&dlg), QString());
+}
+
+void TstAccessCtrlScreens::accessPage()
+{
+    using namespace AccessFixture;
+    AccessCtrlForm page;
+    page.resize(1400, 650);
+    page.move(10, 10);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.InitPage();
+    auto* tabs = page.findChild<QTabWidget*>("tabWidget");
+    QCOMPARE(tabs->count(), 3);
+    Pick(page.ChnForm(), kDoorCtrl);
+    QVERIFY(Table(page.ChnForm())->rowCount() > 0);
+    QVERIFY(WaitPainted(&page));
+    QImage shot = ShootScreen(&page, kShotDir, QStringLiteral("access_page_doors"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &page, {"Manual Control", "Entry/Exit Records", "Personnel Management"}), QString());
+    QCOMPARE(FirstBlankButton(&page), QString());
+
+    tabs->setCurrentWidget(page.RcdForm());
+    QTest::mouseClick(page.RcdForm()->findChildren<QPushButton*>("rcdformLabel1").at(2), Qt::LeftButton);
+    page.RcdForm()->on_btnQuery_clicked();
+    QCOMPARE(page.RcdForm()->Model()->rowCount(), 20);
+    QVERIFY(WaitPainted(&page));
+    shot = ShootScreen(&page, kShotDir, QStringLiteral("access_page_records"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &page, {"Entry/Exit Records", "Authorization"}), QString());
+    QCOMPARE(FirstBlankButton(&page), QString());
+
+    tabs->setCurrentWidget(page.PersonForm());
+    QTRY_COMPARE_WITH_TIMEOUT(page.PersonForm()->Model()->rowCount(), 12, kServiceWaitMs);
+    QVERIFY(WaitPainted(&page));
+    shot = ShootScreen(&page, kShotDir, QStringLiteral("access_page_personnel"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &page, {"Personnel Management", "Lena Novak"}), QString());
+    QCOMPARE(FirstBlankButton(&page), QString());
+}
+
+void TstAccessCtrlScreens::hostProgram()
+{
+    QTemporaryDir home;
+    const QProcessEnvironment env = ProgramEnvironment(home.path(), QStringLiteral("xcb"));
+    QVERIFY(PrepareAutoLogin(env.value(QStringLiteral("SVCSIM_HOME"))));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProgram(QStringLiteral(HALVERN_ACCESS_HOST_PATH));
+    program.setArguments({QStringLiteral("access")});
+    QByteArray output;
+    QVERIFY2(StartUntilWindow(program, QStringLiteral("\"Access Control Page\""), &output), output.constData());
+    QCOMPARE(program.state(), QProcess::Running);
+    QImage screen;
+    QVERIFY(QTest::qWaitFor(
+        [&screen] {
+            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return HasContent(screen);
+        },
+        kServiceWaitMs));
+    const QString suffix = ShotLanguage().isEmpty() ? QString() : QLatin1Char('_') + ShotLanguage().toLower();
+    QVERIFY(screen.save(kShotDir + QStringLiteral("/access_page_program%1.png").arg(suffix)));
+    program.kill();
+    program.waitForFinished(10000);
 }
 
 QTEST_MAIN(TstAccessCtrlScreens)
