@@ -80,8 +80,10 @@ void TstAccessCtrlForm::tabsByRights()
     AccessCtrlForm page;
     page.resize(1300, 700);
     page.show();
-    // A first initialisation with every right, so that a missing one must hide its tab.
+    // A first initialisation with every right, the last tab current, so that a missing
+    // right must hide a form that was showing.
     page.InitPage();
+    page.Form()->tabWidget->setCurrentIndex(2);
     for (int right : missing)
         SimControl::Grant(right, false);
     page.InitPage();

@@ -252,7 +252,10 @@ void TstAccessPersons::selectionNotices()
         (QStringList{"Please select one item.", "Please select at least one item.", "Please select one item."}));
 
     AcsPersonModelEx* model = m_form->Model();
+    // Checking a row twice lists it once.
     QVERIFY(model->setData(model->index(RowOf(model, 2), 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(model->setData(model->index(RowOf(model, 2), 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(model->CheckedIds(), QList<long long>{2});
     QVERIFY(model->setData(model->index(RowOf(model, 5), 0), Qt::Checked, Qt::CheckStateRole));
     m_form->on_btnModify_clicked();
     m_notices->Settle(4);
@@ -403,11 +406,15 @@ void TstAccessPersons::raisedEventsForListedOrMissing()
 {
     ShowForm();
     AcsPersonModelEx* model = m_form->Model();
-    // Person 2 changed in the store without an event: the list still holds the old state.
+    // Person 2 changed while the tab heard nothing: the list still holds the old state.
+    QCOMPARE(Svc()->DetachServiceEvent(m_form.get(), 17), 0);
     CAcsPerson changed;
     changed.lId = 2;
     QCOMPARE(Svc()->ACSPersonCtrl(ACS_PERSON_READ, changed), 0);
+    changed.strDepartment = "Moved";
+    QCOMPARE(Svc()->ACSPersonCtrl(ACS_PERSON_MODIFY, changed), 0);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCOMPARE(Svc()->AttachServiceEvent(m_form.get(), 17), 0);
     static std::list<long long> two{2};
     static std::list<long long> missing{555};
     static std::list<long long> none;

@@ -186,14 +186,15 @@ void TstAccessRecords::conditions_data()
     QTest::addColumn<QString>("person");
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("matches");
     // The times are today's bounds by the library's clock: 2026-05-31 00:00:00 and 23:59:59 UTC.
     const QString times = "2,3,1780185600;2,4,1780271999";
-    QTest::newRow("times only") << "" << "" << "" << times;
-    QTest::newRow("door") << "Gate" << "" << "" << times + ";1,5,Gate";
-    QTest::newRow("person untrimmed") << "" << " Ann " << "" << times + ";0,5, Ann ";
-    QTest::newRow("card") << "" << "" << "K1" << times + ";3,5,K1";
-    QTest::newRow("all three") << "D" << "P" << "C" << times + ";1,5,D;0,5,P;3,5,C";
-    QTest::newRow("literal percent") << "%_" << "" << "" << times + ";1,5,%_";
+    QTest::newRow("times only") << "" << "" << "" << times << 3;
+    QTest::newRow("door, any case") << "gate 1" << "" << "" << times + ";1,5,gate 1" << 1;
+    QTest::newRow("person untrimmed") << "" << " Person " << "" << times + ";0,5, Person " << 0;
+    QTest::newRow("card") << "" << "" << "K1" << times + ";3,5,K1" << 3;
+    QTest::newRow("all three") << "Gate" << "Person 2" << "K1002" << times + ";1,5,Gate;0,5,Person 2;3,5,K1002" << 1;
+    QTest::newRow("literal percent") << "%_" << "" << "" << times + ";1,5,%_" << 0;
 }
 
 void TstAccessRecords::conditions()
@@ -202,6 +203,8 @@ void TstAccessRecords::conditions()
     QFETCH(QString, person);
     QFETCH(QString, card);
     QFETCH(QString, expected);
+    QFETCH(int, matches);
+    LoadLogs(3);
     m_form->Form()->lineEditDoorName->setText(door);
     m_form->Form()->lineEditPersonName->setText(person);
     m_form->Form()->lineEditCardNo->setText(card);
@@ -220,8 +223,7 @@ void TstAccessRecords::conditions()
     Search();
     QCOMPARE(ArgsOf("FindACSLogs").size(), size_t(1));
     QCOMPARE(QString::fromStdString(ArgsOf("FindACSLogs")[0]), "0,20;" + expected);
-    if (door == "%_")
-        QCOMPARE(m_form->TotalCount(), 0);
+    QCOMPARE(m_form->TotalCount(), matches);
 }
 
 void TstAccessRecords::pageCounts_data()
