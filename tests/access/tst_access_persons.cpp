@@ -280,6 +280,10 @@ void TstAccessPersons::deleteAskedAndBatchResult()
     MyMessagBox::QueueTestAnswer(1);
     m_form->on_btnDelete_clicked();
     QCOMPARE(ArgsOf("BatchDeleteACSPerson"), std::vector<std::string>{"3,7"});
+    // An unknown id fails its item alone.
+    std::list<CBatchTaskResult> unknown{CBatchTaskResult(404, 0)};
+    QCOMPARE(Svc()->BatchDeleteACSPerson(unknown), 0);
+    QCOMPARE(unknown.front().nResult, 8);
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{"Result: 1 succeeded, 1 failed."});
     QVERIFY(model->CheckedIds().isEmpty());

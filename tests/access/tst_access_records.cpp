@@ -123,6 +123,8 @@ private slots:
     void authorizationText();
     void unnamedCodeAndSortedMarks();
 
+    void standInQueries();
+
     void exportNothing();
     void exportBlocksAndQuoting();
     void exportFailuresKeepOldFile_data();
@@ -466,6 +468,50 @@ void TstAccessRecords::unnamedCodeAndSortedMarks()
     QCOMPARE(model->MarkedRows().size(), 5);
     m_form->onRcdViewHeaderClicked(0);
     QVERIFY(model->MarkedRows().isEmpty());
+}
+
+void TstAccessRecords::standInQueries()
+{
+    LoadLogs(7);
+    auto find = [](std::list<CAcsLogQueryCond> conds, int start, int count, std::list<CAcsLog>& logs, int& total) {
+        CAcsLogQueryInfo query;
+        query.nStart = start;
+        query.nCount = count;
+        query.nCondCount = int(conds.size());
+        query.lstCond = conds;
+        return Svc()->FindACSLogs(query, logs, &total);
+    };
+    auto cond = [](int field, int op, const std::string& value) {
+        CAcsLogQueryCond c;
+        c.nField = field;
+        c.nOperator = op;
+        c.strValue = value;
+        return c;
+    };
+    std::list<CAcsLog> logs;
+    int total = -1;
+    // At most count from start, newest first, with the total of all matches.
+    QCOMPARE(find({}, 5, 10, logs, total), 0);
+    QCOMPARE(total, 7);
+    QCOMPARE(int(logs.size()), 2);
+    QCOMPARE(logs.front().strDoorName, std::string("Gate 5"));
+    QCOMPARE(find({}, 9, 10, logs, total), 0);
+    QVERIFY(logs.empty());
+    QCOMPARE(find({cond(2, 3, std::to_string(kNow - 62))}, 0, 10, logs, total), 0);
+    QCOMPARE(total, 3);
+    // Malformed conditions are refused and fill nothing.
+    logs.assign(1, CAcsLog());
+    const std::list<std::list<CAcsLogQueryCond>> refused{{cond(4, 5, "x")}, {cond(1, 0, "Gate")}, {cond(2, 5, "1")},
+        {cond(2, 3, "soon")}, {cond(0, 3, "1")}};
+    for (const auto& conds : refused) {
+        total = -1;
+        QCOMPARE(find(conds, 0, 10, logs, total), 2);
+        QCOMPARE(int(logs.size()), 1);
+        QCOMPARE(total, -1);
+    }
+    // A quote in a value is a plain character.
+    QCOMPARE(find({cond(0, 5, "' OR 1=1 --")}, 0, 10, logs, total), 0);
+    QCOMPARE(total, 0);
 }
 
 void TstAccessRecords::exportNothing()
