@@ -142,6 +142,33 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlCardDlg</name>
+    <message>
+        <source>Add Card</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the card number.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AccessCtrlChnForm</name>
     <message>
         <source>Device</source>
@@ -189,6 +216,297 @@
     </message>
     <message>
         <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlForm</name>
+    <message>
+        <source>Manual Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Personnel Management</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlPersonDlg</name>
+    <message>
+        <source>Personal Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlPersonForm</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Assign Access Cards</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlRcdForm</name>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 Record(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>/ 1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Locks:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>No record(s).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Log(*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Person Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Event Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Entry/exit records exported successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AcsPersonModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
         <translation></translation>
     </message>
 </context>
@@ -6903,6 +7221,49 @@
     </message>
     <message>
         <source>Deleting the map will remove all items on it. Continue?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RcdModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Authorization</source>
         <translation></translation>
     </message>
 </context>

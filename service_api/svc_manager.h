@@ -771,6 +771,23 @@ public:
     // One of those lists (tagDevCloudType).
     int DevGetCloudDeviceList(int type, std::list<CDeviceBean>& devices);
 
+    // Access-control persons and cards (right 18) and entry/exit records (right 16);
+    // 2026 without the right. Person changes raise 17/77 (w1 a std::list<long long>* of
+    // person ids, w2 0 added, 1 deleted, 2 changed), card changes 17/78 (w1 the owner's id
+    // in such a list, w2 0 added, 1 deleted).
+    int GetACSPersonlist(std::list<CAcsPerson>& persons);
+    // tagACSPersonType; read and modify answer 8 for an unknown id, add writes the new id.
+    int ACSPersonCtrl(int type, CAcsPerson& person);
+    // Deletes the listed persons with their cards, each item's result in it (8 unknown).
+    int BatchDeleteACSPerson(std::list<CBatchTaskResult>& persons);
+    int GetACSPersonCardList(long long person, std::list<CAcsPersonCard>& cards);
+    // 2086 when another card holds the number, 8 for an unknown person; writes the new id.
+    int AddACSPersonCardInfo(long long person, CAcsPersonCard& card);
+    int DeleteACSPersonCardInfo(long long card);
+    // At most nCount matching records from position nStart, newest first, and the number
+    // of all matches in *total; 2 for a malformed condition.
+    int FindACSLogs(CAcsLogQueryInfo& query, std::list<CAcsLog>& logs, int* total);
+
     int NetKBGetCamera(std::list<CNetKBCameraInfo>& entries);
     int NetKBSetCamera(std::list<long long>& cameraKeys);
     int NetKBModifyCamera(CNetKBCameraInfo& entry);

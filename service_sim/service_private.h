@@ -371,6 +371,9 @@ void SeedAlarms(SimStore& store, int now);
 // SeedSite's transaction); the kept log query is dropped at logout.
 void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
 void SimClearLogQuery();
+// Access control (ops_access_persons.cpp): the demo's persons, cards and entry/exit records
+// over the 30 days before now (inside SeedSite's transaction).
+void SeedAccessControl(SimStore& store, int now);
 // Item failures SimControl::FailItems set, by operation: the code for an id (or a start
 // position), false when the id runs; forgotten by ClearForced.
 bool SimItemFails(const std::string& operation, long long id, int* code);

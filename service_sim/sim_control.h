@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "svc_access.h"
 #include "svc_alarm.h"
 #include "svc_devcfg.h"
 #include "svc_devices.h"
@@ -54,6 +55,10 @@ public:
     static void ClearOperationLog();
     // Empties the alarm store (ResetSite brings the demo's alarms back).
     static void ClearAlarms();
+    // Stores one entry/exit record; tells no one. ClearAcsLogs empties them (ResetSite
+    // brings the demo's back).
+    static bool AddAcsLog(const CAcsLog& log);
+    static void ClearAcsLogs();
     // The stored alarm of that id; false when there is none.
     static bool StoredAlarm(long long id, CAlarmBean& alarm);
     // The snapshot URLs listed from now on for the alarm of that source, time (seconds)

@@ -130,6 +130,15 @@ const char* const kMigrations[] = {
     "ALTER TABLE channels ADD COLUMN door_state INTEGER NOT NULL DEFAULT 1;"
     "ALTER TABLE channels ADD COLUMN point_kind INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE channels ADD COLUMN point_state INTEGER NOT NULL DEFAULT 0;",
+    // 23: access-control persons, their cards (numbers unique) and entry/exit records
+    "CREATE TABLE acs_persons (id INTEGER PRIMARY KEY, name TEXT NOT NULL, gender INTEGER NOT NULL,"
+    "  id_no TEXT NOT NULL, phone TEXT NOT NULL, company TEXT NOT NULL, department TEXT NOT NULL,"
+    "  remarks TEXT NOT NULL);"
+    "CREATE TABLE acs_cards (id INTEGER PRIMARY KEY, person INTEGER NOT NULL, card_no TEXT NOT NULL UNIQUE);"
+    "CREATE TABLE acs_logs (id INTEGER PRIMARY KEY, code INTEGER NOT NULL, time INTEGER NOT NULL,"
+    "  door TEXT NOT NULL, door_no TEXT NOT NULL, card TEXT NOT NULL, person TEXT NOT NULL, phone TEXT NOT NULL,"
+    "  department TEXT NOT NULL, company TEXT NOT NULL, period TEXT NOT NULL, locks TEXT NOT NULL);"
+    "CREATE INDEX acs_logs_time ON acs_logs (time);",
 };
 
 // A statement prepared once on a connection and run again with new values.

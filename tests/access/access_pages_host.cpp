@@ -1,13 +1,14 @@
 // A page host for the access-control and alarm-host pages, which the main window does
 // not create: starts the service library, logs in as admin, creates the page named on
-// the command line ("alarmhost", the default), runs its InitPage and shows it, with the
-// shipped style sheet (and the tests' translation when HALVERN_TEST_LANG names one).
-//   access_pages_host [alarmhost]
+// the command line ("alarmhost", the default, or "access"), runs its InitPage and shows it,
+// with the shipped style sheet (and the tests' translation when HALVERN_TEST_LANG names one).
+//   access_pages_host [alarmhost|access]
 #include <QApplication>
 #include <QStyleFactory>
 #include <cstdio>
 #include <memory>
 
+#include "access_ctrl_form.h"
 #include "alarm_host_form.h"
 #include "app_startup.h"
 #include "screen_shot.h"
@@ -20,6 +21,11 @@ std::unique_ptr<PageForm> MakePage(const QString& name)
     if (name == QLatin1String("alarmhost")) {
         auto page = std::make_unique<AlarmHostForm>();
         page->setWindowTitle(QStringLiteral("Alarm Host Page"));
+        return page;
+    }
+    if (name == QLatin1String("access")) {
+        auto page = std::make_unique<AccessCtrlForm>();
+        page->setWindowTitle(QStringLiteral("Access Control Page"));
         return page;
     }
     return nullptr;

@@ -1,5 +1,5 @@
 # The page host of the access-control and alarm-host pages (a program, not a test):
-#   build/bin/tests/access_pages_host [alarmhost]
+#   build/bin/tests/access_pages_host [alarmhost|access]
 add_executable(access_pages_host access_pages_host.cpp)
 target_link_libraries(access_pages_host PRIVATE ui_access ui_shell halvern_pics halvern_testsupport
     halvern_testsupport_screen)
