@@ -62,6 +62,7 @@ bool SimControl::ResetSite()
     SimClearChannelRights();
     SimClearWallLinkages();
     SimClearTraffic();
+    SimClearFace();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();
@@ -97,8 +98,56 @@ void SimControl::ForceResult(const std::string& operation, int code, int times)
 void SimControl::ClearForced()
 {
     CServiceManagerPrivate* d = D();
-    QMutexLocker lock(&d->callMutex);
-    d->forced.clear();
+    {
+        QMutexLocker lock(&d->callMutex);
+        d->forced.clear();
+    }
+    SimClearFailItems();
+}
+
+namespace {
+
+struct FailingItems {
+    QMutex mutex;
+    std::map<std::string, std::map<long long, int>> byOperation;  // operation -> id -> code
+};
+
+FailingItems& Failing()
+{
+    static FailingItems items;
+    return items;
+}
+
+}  // namespace
+
+void SimControl::FailItems(const std::string& operation, const std::list<long long>& ids, int code)
+{
+    FailingItems& f = Failing();
+    QMutexLocker lock(&f.mutex);
+    for (long long id : ids)
+        f.byOperation[operation][id] = code;
+}
+
+bool SimItemFails(const std::string& operation, long long id, int* code)
+{
+    FailingItems& f = Failing();
+    QMutexLocker lock(&f.mutex);
+    const auto op = f.byOperation.find(operation);
+    if (op == f.byOperation.end())
+        return false;
+    const auto item = op->second.find(id);
+    if (item == op->second.end())
+        return false;
+    if (code)
+        *code = item->second;
+    return true;
+}
+
+void SimClearFailItems()
+{
+    FailingItems& f = Failing();
+    QMutexLocker lock(&f.mutex);
+    f.byOperation.clear();
 }
 
 void SimControl::SetLatency(const std::string& operation, int ms)
