@@ -268,9 +268,9 @@ void SeedFace(SimStore& store, const QJsonObject& site, int now)
                     faceChannels.push_back(q.value(0).toLongLong());
             });
     }
-    const long long taskChn1 = (11LL << 32) | 1;
-    const long long taskChn2 = (11LL << 32) | 2;
-    const long long whiteChn = (12LL << 32) | 1;
+    const long long taskChn1 = (1LL << 32) | 11;
+    const long long taskChn2 = (2LL << 32) | 11;
+    const long long whiteChn = (1LL << 32) | 12;
     store.Exec(QStringLiteral("INSERT INTO face_tasks (id, enable, lib, libtype, name, remark, threshold, chns, start,"
                               " end) VALUES (1, 1, 1, 0, 'Gate watch', 'Both gate cameras', 90, ?, ?, ?),"
                               " (2, 0, 3, 1, 'Staff check', '', 60, ?, ?, ?)"),
