@@ -81,6 +81,10 @@ bool FaceLiveChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 bool FaceLiveChnPanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 {
     marks.clear();
+    // Logical groups list channels of any device: only those of face devices stay.
+    CDeviceBean device;
+    if (!ChannelDevice(channel, device) || (device.nSmartCap & (kSmartFaceTask | kSmartFaceLive)) == 0)
+        return false;
     if (IsChannelPlaying(channel.lId))
         marks.append(QLatin1String(kFacePlayingMark));
     return DevicePanel::FilterChannel(channel, marks);

@@ -1,6 +1,7 @@
 #pragma once
 // The channel tree of the live face tab: the live channel tree narrowed to the devices
-// that analyse faces (smart capability 0x04 or 0x08), without favourite stars, marking
+// that analyse faces (smart capability 0x04 or 0x08; in logical groups too), without
+// favourite stars, marking
 // the channels that play in the tab's grid (screen 9).
 //
 // The map of playing channels is one for the whole process (GUI thread only); the panes

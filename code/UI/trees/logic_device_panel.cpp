@@ -89,7 +89,9 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
         total += subTotal;
     }
     for (const CChannelBean& channel : channels) {
-        AddChannelNode(channel, node);
+        // The count is of the channels shown, as under a device.
+        if (!AddChannelNode(channel, node))
+            continue;
         ++total;
         if (IsOnline(channel.nStatus))
             ++online;
