@@ -89,9 +89,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
         total += subTotal;
     }
     for (const CChannelBean& channel : channels) {
-        // The count is of the channels shown, as under a device.
-        if (!AddChannelNode(channel, node))
-            continue;
+        AddChannelNode(channel, node);
         ++total;
         if (IsOnline(channel.nStatus))
             ++online;
