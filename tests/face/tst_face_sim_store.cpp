@@ -118,6 +118,7 @@ void TstFaceSimStore::init()
     m_zone = new ZoneScope("UTC");
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());
+    UseSmallMediaClips();
     SimControl::Freeze(true);
     QCOMPARE(m_site->Login(), 0);
 }
