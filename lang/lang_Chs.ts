@@ -4338,6 +4338,77 @@
     </message>
 </context>
 <context>
+    <name>FaceLibForm</name>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Blacklist</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>白名单</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender (0-Male 1-Female)</source>
+        <translation>性别(0-男 1-女)</translation>
+    </message>
+    <message>
+        <source>Date of Birth (yyyy/M/d)</source>
+        <translation>出生日期(yyyy/M/d)</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type (0-ID 1-Passport 2-Driver&apos;s License)</source>
+        <translation>证件类型(0-身份证 1-护照 2-驾驶证)</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+</context>
+<context>
     <name>FileTreeViewEx</name>
     <message>
         <source>Download</source>

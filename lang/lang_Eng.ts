@@ -4338,6 +4338,77 @@
     </message>
 </context>
 <context>
+    <name>FaceLibForm</name>
+    <message>
+        <source>Male</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Blacklist</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender (0-Male 1-Female)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth (yyyy/M/d)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID Type (0-ID 1-Passport 2-Driver&apos;s License)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FileTreeViewEx</name>
     <message>
         <source>Download</source>

@@ -19,6 +19,7 @@
 #include "svc_devices.h"
 #include "svc_discovery.h"
 #include "svc_emap.h"
+#include "svc_face.h"
 #include "svc_group.h"
 #include "svc_keyboard.h"
 #include "svc_observer.h"
@@ -805,6 +806,54 @@ public:
     int GroupGetCamera(long long cameraKey, CCameraBean& camera);
     // The stream count of a device's first video channel (1 to 3).
     int DevGetMaxStreamNum(DEV_ID device, int& count);
+
+    // Face libraries (svc_face.h). Every id lies in 1 ... 2^31-1. A library name another
+    // library holds gives 7, a ninth library 2100; a library a task uses cannot be
+    // deleted (2106).
+    int FaceGetLib(int type, std::list<CFaceLibInfo>& libs);
+    int FaceGetLibInfo(long long libId, CFaceLibInfo& lib);
+    int FaceAddLib(CFaceLibInfo& lib);
+    int FaceEditLib(CFaceLibInfo& lib);
+    int FaceDeleteLib(long long libId);
+    int isFaceLibMonitor(long long libId);   // 1 when a task uses the library
+    // The library's member count and one page of members, each with all five attribute
+    // keys (empty where none); 8 for an unknown library (also -1).
+    int FaceQueryLib(long long libId, const CFaceMemberQueryCond& cond, int& total, std::list<CFaceInfo>& members);
+    // Updates the fields given: an empty photo keeps the stored one, attributes not named
+    // keep their values.
+    int FaceEditInfo(long long libId, const CFaceInfo& member);
+    int FaceDelete(long long libId, std::list<CBatchTaskResult>& results);
+    // 2 for an empty or undecodable photo, 2097 above 524288 bytes.
+    int FaceProcessPic(CFaceInfo& member);
+    // Adds a member: 2103 without ID number, 2104 for one the library holds.
+    int FaceImport(long long libId, CFaceInfo& member);
+    int GetAllCustomProperty(std::list<CCustomProperty>& props);
+    int FaceGetPropertyInfo(long long id, CCustomProperty& prop);
+    int FaceEditProperty(CCustomProperty& prop);
+    // Seeds the attribute ids not stored yet; never overwrites.
+    int InitCustomProperty(const std::list<CCustomProperty>& props);
+    // Monitoring tasks: a name, a library of the task's kind, start before end and at
+    // least one channel, else 2.
+    int FaceGetTaskList(int type, std::list<CFaceTaskInfo>& tasks);
+    int FaceGetTaskInfo(long long taskId, CFaceTaskInfo& task);
+    int FaceAddTaskInfo(CFaceTaskInfo& task);
+    int FaceModifyTaskInfo(CFaceTaskInfo& task);
+    int FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& results);
+    int isFaceChnMonitor(long long chn);     // 1 when a task uses the channel
+    // Live analysis per (kind, window): non-zero when the set of subscriptions changed.
+    // Kind 0 needs right 21: without it nothing is subscribed and the answer is 0.
+    int SmartSubscribe(int kind, long long chn, N_HWND wnd);
+    int SmartUnsubscribe(int kind, N_HWND wnd);
+    int SmartSubscribeGetList(int kind, std::list<long long>& channels);
+    // Drops the subscriptions of every kind.
+    int SmartSubscribeClear();
+    int FaceGetAlarmDetial(long long alarmId, int type, CFaceAlarmLogInfo& alarm);
+    // Record queries: the count keeps its result per record kind for the fetches, which
+    // empty the list first. Kind 0 needs right 23 (else 2026); a condition the library
+    // cannot read gives 2.
+    int FaceAlarmQueryElement(const CAlarmQueryCond& cond, const tagFaceRecordType& kind, int& count);
+    int FaceAlarmGetElement(int start, int count, const tagFaceRecordType& kind, std::list<CFaceAlarmLogInfo>& records);
+    int FaceGetBigPicSingle(CFaceAlarmLogInfo& record);
 
 private:
     friend class SimControl;

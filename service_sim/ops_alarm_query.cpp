@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "service_private.h"
+#include "sim_conditions.h"
 #include "svc_manager.h"
 
 namespace {
-
-// Ids of the last count query; the library keeps one per session.
-struct KeptAlarmQuery {
-    QMutex mutex;
-    bool kept = false;
-    std::vector<long long> ids;
-};
 
 KeptAlarmQuery& KeptQuery()
 {
@@ -59,9 +53,18 @@ const size_t kMaxTextBytes = 1024;
 const int kScanRows = 20000;
 const size_t kMaxLoggedArgs = 4096;
 
-// The condition's filter as one SQL expression with its values to bind, and whether it
-// orders newest first; false for an item it cannot read or a condition over the limits.
-bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& binds, bool& newestFirst)
+} // namespace
+
+const SimCondColumns& SimAlarmColumns()
+{
+    static const SimCondColumns columns{{0, {"text1", true}}, {1, {"secs", false}}, {2, {"type", false}},
+        {3, {"src_name", true}}, {4, {"level", false}}, {5, {"ack", false}}, {6, {"ack_user", true}},
+        {10, {"subtype", false}}};
+    return columns;
+}
+
+bool AlarmConditionSql(const CAlarmQueryCond& cond, const SimCondColumns& columns, QString& sql, QVariantList& binds,
+    bool& newestFirst)
 {
     if (cond.lstCondItem.size() > size_t(kMaxCondItems))
         return false;
@@ -75,36 +78,11 @@ bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& 
         if (item.nOperator == 9 && item.strValue.size() > size_t(kMaxListValues) * 21)
             return false;
         const QString value = QString::fromUtf8(item.strValue.c_str());
-        const char* column = nullptr;
-        bool text = false;
-        switch (item.nField) {
-        case 0:
-            column = "text1", text = true;
-            break;
-        case 3:
-            column = "src_name", text = true;
-            break;
-        case 1:
-            column = "secs";
-            break;
-        case 2:
-            column = "type";
-            break;
-        case 4:
-            column = "level";
-            break;
-        case 5:
-            column = "ack";
-            break;
-        case 6:
-            column = "ack_user", text = true;
-            break;
-        case 10:
-            column = "subtype";
-            break;
-        default:
+        const auto field = columns.find(item.nField);
+        if (field == columns.end())
             return false;
-        }
+        const char* column = field->second.column;
+        const bool text = field->second.text;
         const QString col = QLatin1String(column);
         long long number = 0;
         switch (item.nOperator) {
@@ -164,20 +142,24 @@ bool AlarmConditionSql(const CAlarmQueryCond& cond, QString& sql, QVariantList& 
     return true;
 }
 
-// The matching ids in the condition's order; ids untouched on a refusal. The table is
-// read in parts of kScanRows rows by key, without the store's lock: no other caller
-// waits for the scan.
-int MatchingAlarmIds(SimStore& store, const CAlarmQueryCond& cond, std::vector<long long>& ids)
+// The table is read in parts of kScanRows rows by key, without the store's lock: no
+// other caller waits for the scan.
+int SimMatchingIds(SimStore& store, const QString& table, const SimCondColumns& columns, const CAlarmQueryCond& cond,
+    const QString& fixedFilter, const QVariantList& fixedBinds, std::vector<long long>& ids)
 {
     QString filter;
     QVariantList binds;
     bool newestFirst = false;
-    if (!AlarmConditionSql(cond, filter, binds, newestFirst))
+    if (!AlarmConditionSql(cond, columns, filter, binds, newestFirst))
         return SVC_ERR_INVALID_PARAM;
+    if (!fixedFilter.isEmpty()) {
+        filter = QLatin1Char('(') + fixedFilter + QStringLiteral(") AND ") + filter;
+        binds = fixedBinds + binds;
+    }
     // Each part: the next kScanRows ids by the table's key, then the matches among them.
-    const QString bound = QStringLiteral("SELECT id FROM alarms WHERE id > ? ORDER BY id LIMIT 1 OFFSET %1").arg(kScanRows - 1);
-    const QString part = QStringLiteral("SELECT id, secs FROM alarms WHERE id > ? AND id <= ? AND (%1) ORDER BY id").arg(filter);
-    const QString last = QStringLiteral("SELECT id, secs FROM alarms WHERE id > ? AND (%1) ORDER BY id").arg(filter);
+    const QString bound = QStringLiteral("SELECT id FROM %1 WHERE id > ? ORDER BY id LIMIT 1 OFFSET %2").arg(table).arg(kScanRows - 1);
+    const QString part = QStringLiteral("SELECT id, secs FROM %1 WHERE id > ? AND id <= ? AND (%2) ORDER BY id").arg(table, filter);
+    const QString last = QStringLiteral("SELECT id, secs FROM %1 WHERE id > ? AND (%2) ORDER BY id").arg(table, filter);
     struct Found {
         long long id;
         long long secs;
@@ -218,6 +200,13 @@ int MatchingAlarmIds(SimStore& store, const CAlarmQueryCond& cond, std::vector<l
     return SVC_OK;
 }
 
+namespace {
+
+int MatchingAlarmIds(SimStore& store, const CAlarmQueryCond& cond, std::vector<long long>& ids)
+{
+    return SimMatchingIds(store, QStringLiteral("alarms"), SimAlarmColumns(), cond, QString(), {}, ids);
+}
+
 // The stored records of ids, in that order; ids no longer stored are skipped.
 // Each row is its own statement: the store's lock is free between them.
 bool ReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from, size_t n, std::list<CAlarmBean>& out)
@@ -250,8 +239,9 @@ bool ReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from,
     return true;
 }
 
-// The call log's copy of a condition, cut short after a few kilobytes.
-std::string CondArgs(const CAlarmQueryCond& cond)
+} // namespace
+
+std::string SimCondArgs(const CAlarmQueryCond& cond)
 {
     std::string args = std::to_string(cond.nPageSize) + "," + std::to_string(cond.nOffset);
     for (const CAlarmQueryCondItem& item : cond.lstCondItem) {
@@ -262,11 +252,10 @@ std::string CondArgs(const CAlarmQueryCond& cond)
     return args;
 }
 
-} // namespace
 
 int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, int& count)
 {
-    SimCallScope call(d, "AlarmQueryElement", CondArgs(cond));
+    SimCallScope call(d, "AlarmQueryElement", SimCondArgs(cond));
     if (call.Forced())
         return call.Result();
     std::vector<long long> ids;
@@ -274,10 +263,7 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, int& count)
     if (rc != SVC_OK)
         return call.Done(rc);
     count = int(ids.size());
-    KeptAlarmQuery& kept = KeptQuery();
-    QMutexLocker lock(&kept.mutex);
-    kept.ids.swap(ids);
-    kept.kept = true;
+    KeptQuery().Keep(ids);
     return call.Done(SVC_OK);
 }
 
@@ -288,13 +274,8 @@ int CServiceManager::AlarmGetElement(int offset, unsigned int n, std::list<CAlar
     if (call.Forced())
         return call.Result();
     std::vector<long long> ids;
-    {
-        KeptAlarmQuery& kept = KeptQuery();
-        QMutexLocker lock(&kept.mutex);
-        if (!kept.kept || offset < 0)
-            return call.Done(SVC_ERR_INVALID_PARAM);
-        ids = kept.ids;
-    }
+    if (!KeptQuery().Copy(ids) || offset < 0)
+        return call.Done(SVC_ERR_INVALID_PARAM);
     std::list<CAlarmBean> found;
     if (!ReadAlarms(d->store, ids, size_t(offset), n, found))
         return call.Done(kStoreFailed);
@@ -318,7 +299,7 @@ int CServiceManager::AlarmGetElement(long long alarmId, CAlarmBean& alarm)
 
 int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms)
 {
-    SimCallScope call(d, "AlarmQueryElement", CondArgs(cond));
+    SimCallScope call(d, "AlarmQueryElement", SimCondArgs(cond));
     alarms.clear();
     if (call.Forced())
         return call.Result();

@@ -12,6 +12,7 @@
 #include "service_private.h"
 #include "sim_control.h"
 #include "sim_files.h"
+#include "sim_pictures.h"
 #include "svc_manager.h"
 
 namespace {
@@ -72,20 +73,6 @@ QList<Source> Sources(SimStore& store, const QString& sql)
     return found;
 }
 
-// The camera picture of a channel at a time: the frame its synthetic clip shows then.
-QImage CameraPicture(const QString& name, int secs)
-{
-    MediaEngine& engine = MediaEngine::Instance();
-    MediaClipFormat format;
-    const QSize size = engine.StreamSize(0);
-    format.width = size.width();
-    format.height = size.height();
-    format.seconds = engine.ClipSeconds();
-    format.label = name;
-    const int frame = (qMax(0, secs) % qMax(1, format.seconds)) * format.fps;
-    return MediaClip::Picture(format, frame);
-}
-
 // A card with a device's name, for an alarm of a device.
 QImage DeviceCard(const QString& name)
 {
@@ -103,6 +90,19 @@ QImage DeviceCard(const QString& name)
 }
 
 } // namespace
+
+QImage SimCameraPicture(const QString& name, int secs)
+{
+    MediaEngine& engine = MediaEngine::Instance();
+    MediaClipFormat format;
+    const QSize size = engine.StreamSize(0);
+    format.width = size.width();
+    format.height = size.height();
+    format.seconds = engine.ClipSeconds();
+    format.label = name;
+    const int frame = (qMax(0, secs) % qMax(1, format.seconds)) * format.fps;
+    return MediaClip::Picture(format, frame);
+}
 
 void SeedAlarms(SimStore& store, int now)
 {
@@ -292,7 +292,7 @@ int CServiceManager::AlarmSaveSnapshotFile(std::string url, std::string basePath
                                    : d->store.Value(QStringLiteral("SELECT name FROM devices WHERE id = ?"), {source});
         name = n.isValid() ? n.toString() : QString::number(source);
     }
-    const QImage image = (source >> 32) != 0 ? CameraPicture(name, secs) : DeviceCard(name);
+    const QImage image = (source >> 32) != 0 ? SimCameraPicture(name, secs) : DeviceCard(name);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     const QString path = QString::fromLocal8Bit(basePath.c_str()) + QStringLiteral(".jpg");

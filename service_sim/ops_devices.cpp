@@ -102,6 +102,8 @@ void SeedDeviceFields(SimStore& store, const QJsonObject& site)
             o["clockOffset"] = dev["clockOffset"];
         if (dev.contains("disks"))
             o["disks"] = dev["disks"];
+        if (dev.contains("smartCap"))
+            o["smartCap"] = dev["smartCap"];
         const bool camera = type == dw::kTypeCamera || type == dw::kTypeCameraB;
         o["cameraKey"] = camera && !dev["noCameraKey"].toBool() ? QStringLiteral("CK-%1").arg(id) : QString();
         store.Exec(QStringLiteral("UPDATE devices SET extra = ? WHERE id = ?"), {dw::Json(o), id});
@@ -122,6 +124,7 @@ void SimReadDeviceFields(const QString& extra, CDeviceBean& dev)
     dev.strVersion = o["version"].toString().toStdString();
     dev.nAddrType = o.contains("addrType") ? o["addrType"].toInt() : 1;
     dev.strCameraKey = o["cameraKey"].toString().toStdString();
+    dev.nSmartCap = o["smartCap"].toInt();
 }
 
 int CServiceManager::DevGetDeviceList(int category, std::list<long long>& ids)

@@ -230,6 +230,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
         return false;
     SeedCloud(store, site, clock.Now());
     SeedOpLog(store, site, clock.Now());
+    SeedFace(store, site, clock.Now());
     SeedAccessControl(store, clock.Now());
 
     const QJsonObject customized = site["customized"].toObject();

@@ -393,3 +393,8 @@ class CServiceManager;
 const unsigned int kSimRightDeviceConfig = 1u << 15;
 // 0 for a video channel of a device (its record filled), else the code to answer.
 int SimCheckVideoChannel(CServiceManager* m, CHN_ID chn, CChannelBean& channel);
+
+// Face (ops_face*.cpp): libraries, members, attributes, tasks and records of the fixture
+// (inside SeedSite's transaction); the live analysis and kept queries forgotten at ResetSite.
+void SeedFace(SimStore& store, const QJsonObject& site, int now);
+void SimClearFace();

@@ -62,6 +62,7 @@ bool SimControl::ResetSite()
     SimClearChannelRights();
     SimClearWallLinkages();
     SimClearTraffic();
+    SimClearFace();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

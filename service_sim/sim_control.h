@@ -14,6 +14,7 @@
 #include "svc_devcfg.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
+#include "svc_face.h"
 #include "svc_observer.h"
 #include "svc_player.h"
 #include "svc_ptz.h"
@@ -76,11 +77,13 @@ public:
     // The next times calls of an operation return code and do nothing (times -1: every call);
     // code 0 makes them succeed without doing anything.
     static void ForceResult(const std::string& operation, int code, int times = -1);
+    // Forgets forced results and failing items.
     static void ClearForced();
-    // Later calls of a batch operation (BatchDeleteACSPerson and the like) give the items
-    // with these ids the code and leave them unchanged; for fetches by position
-    // (FindACSLogs) the ids are start positions, and a call there answers the code and
-    // fills nothing. ClearForced and ResetSite forget them.
+    // Later calls of a batch operation (FaceDelete, BatchDeleteACSPerson and the like) give
+    // the items with these ids the code and leave them unchanged, the other items run; for
+    // fetches by position (FaceAlarmGetElement, FindACSLogs) the ids are start positions, and
+    // a call there answers the code and fills nothing. Calls add to the ids; ClearForced and
+    // ResetSite forget them.
     static void FailItems(const std::string& operation, const std::list<long long>& ids, int code);
     // Every later call of the operation sleeps ms in the caller's thread before it runs
     // (0: no delay). Setting it again, or ResetSite, which clears every latency, ends the
@@ -349,4 +352,17 @@ public:
     // Replaces the alarm-plan templates (any ids); plans whose template is gone read
     // template id -1 from now on. ResetSite restores the demo's.
     static bool SetTemplates(const std::list<CPlanTemplateInfo>& templates);
+
+    // Face analysis. A capture (20/83) or a face alarm (20/84; a blacklist alarm matches the
+    // first blacklist member) on any channel, stored first, now on the sim clock; the
+    // record's id, -1 on failure. Subscribed face channels capture every ms (0: off, at
+    // first and after ResetSite), with alarms from the enabled tasks valid then. With
+    // on, pass-through fetches carry the scene picture (off at first). A stored record's
+    // picture names (local 8-bit; the library photo's name of its member in this record).
+    static long long InjectFaceCapture(long long channel);
+    static long long InjectFaceAlarm(long long channel, int libType);
+    static void SetCaptureInterval(int ms);
+    static void SetFaceBigPicInQuery(bool on);
+    static bool SetFacePicNames(long long recordId, const std::string& scene, const std::string& face,
+        const std::string& library);
 };

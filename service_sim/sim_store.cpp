@@ -125,6 +125,26 @@ const char* const kMigrations[] = {
     "  result INTEGER NOT NULL, time TEXT NOT NULL, user TEXT NOT NULL, code INTEGER NOT NULL,"
     "  p1 TEXT NOT NULL, p2 TEXT NOT NULL, devname TEXT NOT NULL);"
     "CREATE INDEX op_log_time ON op_log (time);",
+    // 21: face libraries, members (photo NULL: drawn when read), custom attributes,
+    // monitoring tasks (channel ids comma-separated) and face records (kind 0 pass-through,
+    // 1 alarm; pictures drawn when read, the matched member's fields as they were)
+    "CREATE TABLE face_libs (id INTEGER PRIMARY KEY, type INTEGER NOT NULL, name TEXT NOT NULL);"
+    "CREATE TABLE face_members (id INTEGER PRIMARY KEY, lib INTEGER NOT NULL, name TEXT NOT NULL,"
+    "  gender INTEGER NOT NULL, birth TEXT NOT NULL, country TEXT NOT NULL, province TEXT NOT NULL,"
+    "  city TEXT NOT NULL, idtype INTEGER NOT NULL, idno TEXT NOT NULL, picname TEXT NOT NULL, pic BLOB,"
+    "  reserve TEXT NOT NULL, props TEXT NOT NULL);"
+    "CREATE INDEX face_members_lib ON face_members (lib, id);"
+    "CREATE TABLE face_props (id INTEGER PRIMARY KEY, enable INTEGER NOT NULL, name TEXT NOT NULL);"
+    "CREATE TABLE face_tasks (id INTEGER PRIMARY KEY, enable INTEGER NOT NULL, lib INTEGER NOT NULL,"
+    "  libtype INTEGER NOT NULL, name TEXT NOT NULL, remark TEXT NOT NULL, threshold INTEGER NOT NULL,"
+    "  chns TEXT NOT NULL, start INTEGER NOT NULL, end INTEGER NOT NULL);"
+    "CREATE TABLE face_records (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, type INTEGER NOT NULL,"
+    "  libtype INTEGER NOT NULL, secs INTEGER NOT NULL, chn INTEGER NOT NULL, src_name TEXT NOT NULL,"
+    "  similarity INTEGER NOT NULL, scene_name TEXT NOT NULL, face_name TEXT NOT NULL, lib_pic_name TEXT NOT NULL,"
+    "  has_face INTEGER NOT NULL, fleft INTEGER NOT NULL, ftop INTEGER NOT NULL, fright INTEGER NOT NULL,"
+    "  fbottom INTEGER NOT NULL, member INTEGER NOT NULL, member_name TEXT NOT NULL, member_idno TEXT NOT NULL,"
+    "  member_gender INTEGER NOT NULL, member_birth TEXT NOT NULL);"
+    "CREATE INDEX face_records_kind ON face_records (kind, secs);",
     // 22: states of doors (0 open, 1 closed) and alarm points (kind 0 zone, else partition;
     //     zones 2 bypassed, 3 unbypassed; partitions 0 armed, 1 disarmed)
     "ALTER TABLE channels ADD COLUMN door_state INTEGER NOT NULL DEFAULT 1;"

@@ -14,6 +14,7 @@
 #include "passenger_real_chn_panel.h"
 #include "passenger_real_play_ctrl.h"
 #include "play_ctrl_layout.h"
+#include "playing_channel_map.h"
 #include "playing_wnd_hooks.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
@@ -47,7 +48,7 @@ int NextDayStart(int secs)
 
 } // namespace
 
-std::map<CHN_ID, QList<N_HWND>> PassengerReal::s_playingWnds;
+PlayingChannelMap PassengerReal::s_playingWnds(&PassengerReal::RefreshRegisterTree);
 PassengerRealChnPanel* PassengerReal::s_pTree = nullptr;
 
 PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent), ui(new Ui::PassengerReal)
@@ -207,29 +208,17 @@ void PassengerReal::showEvent(QShowEvent* event)
 
 void PassengerReal::AddPlayingWnd(CHN_ID chn, N_HWND wnd)
 {
-    QList<N_HWND>& wnds = s_playingWnds[chn];
-    if (wnds.contains(wnd))
-        return;
-    wnds.append(wnd);
-    RefreshRegisterTree();
+    s_playingWnds.Add(chn, wnd);
 }
 
 void PassengerReal::RemovePlayingWnd(N_HWND wnd)
 {
-    for (auto it = s_playingWnds.begin(); it != s_playingWnds.end(); ++it) {
-        if (!it->second.contains(wnd))
-            continue;
-        it->second.removeAll(wnd);
-        if (it->second.isEmpty())
-            s_playingWnds.erase(it);
-        RefreshRegisterTree();
-        return;
-    }
+    s_playingWnds.Remove(wnd);
 }
 
 bool PassengerReal::IsChnPlaying(CHN_ID chn)
 {
-    return s_playingWnds.count(chn) > 0;
+    return s_playingWnds.IsPlaying(chn);
 }
 
 void PassengerReal::RefreshRegisterTree()

@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 
+#include "playing_channel_map.h"
 #include "svc_manager.h"
 
 class QKeyEvent;
@@ -92,6 +93,6 @@ private:
     QSet<CHN_ID> m_countedSet;
     DEV_ID m_lCountedDevice = -1;
 
-    static std::map<CHN_ID, QList<N_HWND>> s_playingWnds;
+    static PlayingChannelMap s_playingWnds;
     static PassengerRealChnPanel* s_pTree;
 };

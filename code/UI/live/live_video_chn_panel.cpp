@@ -8,6 +8,7 @@
 #include "group_info.h"
 #include "log_util.h"
 #include "patrol_list.h"
+#include "playing_channel_map.h"
 #include "playing_wnd_hooks.h"
 #include "pop_info.h"
 #include "tree_model.h"
@@ -26,9 +27,9 @@ const char* const kPlayingMark = ":/pic/status/playing_sign.png";
 const char* const kRefresh = ":/pichalvern/button/refresh_dev.png";
 const char* const kRefreshing = ":/pichalvern/button/refresh_dev_wait.png";
 
-std::map<CHN_ID, QList<N_HWND>>& PlayingMap()
+PlayingChannelMap& PlayingMap()
 {
-    static std::map<CHN_ID, QList<N_HWND>> map;
+    static PlayingChannelMap map;
     return map;
 }
 
@@ -73,30 +74,17 @@ LiveVideoChnPanel::~LiveVideoChnPanel()
 
 void LiveVideoChnPanel::AddPlayingWnd(CHN_ID chn, N_HWND wnd)
 {
-    QList<N_HWND>& wnds = PlayingMap()[chn];
-    if (wnds.contains(wnd))
-        return;
-    wnds.append(wnd);
-    RefreshAll();
+    PlayingMap().Add(chn, wnd);
 }
 
 void LiveVideoChnPanel::RemovePlayingWnd(N_HWND wnd)
 {
-    auto& map = PlayingMap();
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        if (!it->second.contains(wnd))
-            continue;
-        it->second.removeAll(wnd);
-        if (it->second.isEmpty())
-            map.erase(it);
-        RefreshAll();
-        return;
-    }
+    PlayingMap().Remove(wnd);
 }
 
 bool LiveVideoChnPanel::IsChannelPlaying(CHN_ID chn)
 {
-    return PlayingMap().count(chn) > 0;
+    return PlayingMap().IsPlaying(chn);
 }
 
 void LiveVideoChnPanel::RegisterPanel(LiveVideoChnPanel* panel)
@@ -104,6 +92,8 @@ void LiveVideoChnPanel::RegisterPanel(LiveVideoChnPanel* panel)
     static bool installed = false;
     if (!installed) {
         installed = true;
+        // Only registered panels rebuild: before the first one there is nothing to refresh.
+        PlayingMap().SetRefresh(&LiveVideoChnPanel::RefreshAll);
         PlayingWndRegister reg;
         reg.add = &LiveVideoChnPanel::AddPlayingWnd;
         reg.remove = &LiveVideoChnPanel::RemovePlayingWnd;

@@ -5,6 +5,8 @@ target_sources(ui_video PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/action_manager.h
     ${CMAKE_CURRENT_LIST_DIR}/custom_slider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/custom_slider.h
+    ${CMAKE_CURRENT_LIST_DIR}/playing_channel_map.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playing_channel_map.h
     ${CMAKE_CURRENT_LIST_DIR}/playing_wnd_hooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playing_wnd_hooks.h
     ${CMAKE_CURRENT_LIST_DIR}/smart_search.cpp
