@@ -368,6 +368,9 @@ void SeedAlarms(SimStore& store, int now);
 // SeedSite's transaction); the kept log query is dropped at logout.
 void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
 void SimClearLogQuery();
+// Drops the entries older than the retention of settings 102 (sim clock) and raises 26/32
+// when any went, or always with raise (an imported configuration); false on a store failure.
+bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise);
 // The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
 // files drawn into the picture folder (inside SeedSite's transaction); false when a
 // picture cannot be written.

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 #include "cloud_dev_manage_model_ex.h"
 #include "cloud_dev_model_ex.h"
@@ -105,6 +107,7 @@ private slots:
     void loginDialogChecksAndRemembers();
     void wrongPasswordInDialog();
     void eventsCoalesce();
+    void eventDuringRefresh();
     void accountBar();
     void selectionRules();
     void restartAndRemoteConfig();
@@ -112,6 +115,7 @@ private slots:
     void deleteFailureKeepsTicks();
     void manageLimit();
     void manageRunsUnderDetailsOverlay();
+    void closeDuringManage();
     void detailsDialog();
     void timeSync();
     void destroyDuringTimeSync();
@@ -221,6 +225,15 @@ void TstCloudDevicePage::loginDialogChecksAndRemembers()
     QCOMPARE(RawIni(QStringLiteral("Password")), QString());
     QCOMPARE(DataConfigIni::Read(kGroup, QStringLiteral("RememberPassword")).toBool(), false);
     QVERIFY(OwnerOnly());
+    {
+        // Without "Auto Login" the next start stays logged out.
+        SimControl::ClearCalls();
+        DevCloud next;
+        QVERIFY(!next.IsTaskRunning());
+        RunTimersDueWithin(100);
+        QCOMPARE(Calls("MyCloudLogin"), 0);
+        QVERIFY(!LoggedIn(&next));
+    }
 
     // "Switch Account" with "Auto Login": the next dialog and the next page follow it.
     OnNextDialog([&](QDialog* dialog) {
@@ -306,6 +319,38 @@ void TstCloudDevicePage::eventsCoalesce()
     // The details dialog gets the managed count, not the listed count.
     QCOMPARE(page.Detail()->findChild<DevCloudMineManage*>()->ManagedCount(), 3);
     QCOMPARE(ModelOf<CloudDevManageModelEx>(page.Detail()->findChild<DevCloudMineManage*>())->rowCount(), 6);
+}
+
+// An event that arrives while the lists are being read schedules the next refresh.
+void TstCloudDevicePage::eventDuringRefresh()
+{
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    DevCloud page;
+    auto* observer = static_cast<IObserver<CEventBean>*>(&page);
+    SimControl::ClearCalls();
+    SimControl::SetLatency("DevGetCloudDeviceList", kServiceWaitMs);
+    // While the refresh waits in the library, a status event comes from the notifier
+    // thread; then the call may return.
+    std::atomic<bool> raised{false};
+    std::thread site([&raised] {
+        const QDeadlineTimer until(kServiceWaitMs);
+        while (Calls("DevGetCloudDeviceList") == 0 && !until.hasExpired())
+            std::this_thread::yield();
+        SimControl::RaiseEvent(0, 0, 9, 0);
+        SimControl::FlushEvents(kServiceWaitMs);
+        raised = true;
+        SimControl::SetLatency("DevGetCloudDeviceList", 0);
+    });
+    CEventBean first(2, 9, 0, 0);
+    observer->Update(first);
+    RunTimersDueWithin(600);
+    site.join();
+    QVERIFY(raised);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
+    RunTimersDueWithin(600);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 2);
+    RunTimersDueWithin(600);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 2);
 }
 
 void TstCloudDevicePage::accountBar()
@@ -503,12 +548,38 @@ void TstCloudDevicePage::manageRunsUnderDetailsOverlay()
     QTRY_VERIFY_WITH_TIMEOUT(!detail->IsTaskRunning(), kServiceWaitMs);
     notices.Settle(1);
     QCOMPARE(notices.texts, QStringList{ErrText(19)});
-    // Closing the page while a manage task runs.
+    delete page;
+}
+
+// Closing the page while a manage task waits in the library: the thread finishes on its
+// own and goes, nothing of the page is called, nothing is shown.
+void TstCloudDevicePage::closeDuringManage()
+{
+    Notices notices;
+    Remember(QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword));
+    auto* page = new DevCloud;
+    WaitIdle(page);
+    page->show();
+    DevCloudDetail* detail = page->Detail();
+    auto* mineM = detail->findChild<DevCloudMineManage*>();
+    SimControl::SetLatency("DevUpdateManageState", kServiceWaitMs);
     ModelOf<CloudDevManageModelEx>(mineM)->checkedIds = {32};
     mineM->on_oBatchManageBtn_clicked();
     QVERIFY(detail->IsTaskRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("DevUpdateManageState"), 1, kServiceWaitMs);
     delete page;
-    RunTimersDueWithin(400);
+    // The call is still waiting; now it may end and take device 32 into management.
+    std::list<long long> devices;
+    Svc()->DevGetDeviceList(0, devices);
+    QVERIFY(std::find(devices.begin(), devices.end(), 32) == devices.end());
+    SimControl::SetLatency("DevUpdateManageState", 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Svc()->DevGetDeviceList(0, devices) == 0
+            && std::find(devices.begin(), devices.end(), 32) != devices.end(),
+        kServiceWaitMs);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    RunTimersDueWithin(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(notices.texts.isEmpty());
 }
 
 void TstCloudDevicePage::detailsDialog()

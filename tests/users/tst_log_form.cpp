@@ -106,6 +106,7 @@ private slots:
     void resetAndEvent();
     void entryTexts_data();
     void entryTexts();
+    void demoEntryTextsFilled();
     void sortingSwapsRecords();
     void details();
     void exportWritesTheQuery();
@@ -434,6 +435,9 @@ void TstLogForm::entryTexts_data()
     QTest::newRow("code 45") << Entry(0, 0, 0, 45, p45.c_str(), "")
                              << QStringLiteral("start playback(Gate)(start time:%1, end time:%2)").arg(start, end);
     QTest::newRow("code 45 short") << Entry(0, 0, 0, 45, "Gate", "") << "start playback(Gate)(start time: , end time: )";
+    QTest::newRow("code 45 empty") << Entry(0, 0, 0, 45, "", "") << "start playback()(start time: , end time: )";
+    QTest::newRow("code 45 unreadable") << Entry(0, 0, 0, 45, "Gate/Sx/", "")
+                                        << "start playback(Gate)(start time: , end time: )";
     QTest::newRow("P1 only") << Entry(0, 9, 0, 84, "Wall 1", "") << "add video wall(Wall 1)";
     QTest::newRow("P1 holding a placeholder") << Entry(0, 1, 0, 3, "a%2b", "1.2.3.4") << "add device(a%2b)(1.2.3.4)";
     QTest::newRow("no parameters") << Entry(0, 3, 0, 13, "", "") << "alarm-triggered live view";
@@ -454,6 +458,26 @@ void TstLogForm::entryTexts()
     QFETCH(CLogBean, log);
     QFETCH(QString, text);
     QCOMPARE(LogModel::EntryText(log), text);
+}
+
+// Every entry of the demo log reads without a placeholder left over.
+void TstLogForm::demoEntryTextsFilled()
+{
+    QCOMPARE(m_site->Login(), 0);
+    unsigned int total = 0;
+    QCOMPARE(Svc()->LogQueryElement("", &total), 0);
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+    QCOMPARE(logs.size(), size_t(250));
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    QStringList left;
+    for (const CLogBean& log : logs) {
+        const QString text = LogModel::EntryText(log);
+        if (text.contains(placeholder) || text.isEmpty())
+            left << QStringLiteral("%1/%2: %3").arg(log.nModule).arg(log.nTextCode).arg(text);
+    }
+    left.removeDuplicates();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
 }
 
 void TstLogForm::sortingSwapsRecords()
