@@ -35,6 +35,15 @@ int Rows(QWidget* page)
     return page->findChild<QTableView*>(QStringLiteral("oTableView"))->model()->rowCount();
 }
 
+// The button of the page showing text (the page renames its buttons for the style sheet).
+QAbstractButton* Button(QWidget* page, const QString& text)
+{
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
 } // namespace
 
 class TstCloudFrameScreens : public QObject
@@ -85,7 +94,7 @@ void TstCloudFrameScreens::cloudPageInTheMainWindow()
         QCOMPARE(dialog->windowTitle(), DevCloudLogin::tr("Cloud Login"));
         login->on_oLogin_clicked();
     });
-    page->findChild<QAbstractButton*>(QStringLiteral("oLoginBtn"))->click();
+    page->findChild<QWidget*>(QStringLiteral("oUnregPanel"))->findChild<QAbstractButton*>(QStringLiteral("btnPublic"))->click();
     QVERIFY(DisarmNextDialogs());
     QTRY_VERIFY_WITH_TIMEOUT(!page->IsTaskRunning(), kServiceWaitMs);
     QVERIFY(page->findChild<QWidget*>(QStringLiteral("oRegPanel"))->isVisible());
@@ -103,7 +112,7 @@ void TstCloudFrameScreens::cloudPageInTheMainWindow()
         Save(dialog, QStringLiteral("cloud_frame_details"));
         dialog->close();
     });
-    page->findChild<QAbstractButton*>(QStringLiteral("btnDevDetails"))->click();
+    Button(page, DevCloud::tr("Device Details"))->click();
     QVERIFY(DisarmNextDialogs());
     SimControl::FlushEvents(kServiceWaitMs);
 }
