@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "app_startup.h"
 #include "custom_check.h"
 #include "data_config_ini.h"
 #include "dev_cloud.h"
@@ -58,6 +59,8 @@ private slots:
 void TstCloudFrameScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
+    // The program's font, as its start-up chooses it.
+    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
 }
 
