@@ -99,6 +99,7 @@ private slots:
     void conditions_data();
     void conditions();
     void scopeAndRefusals();
+    void loginQueriesAgain();
     void quotedAccountNames();
     void paging_data();
     void paging();
@@ -218,6 +219,28 @@ void TstLogForm::scopeAndRefusals()
     QCOMPARE(notices.texts.last(), TxtErrCode::GetInstance()->GetErrorText(2));
     QCOMPARE(page.Model()->rowCount(), rows);
     QCOMPARE(ui->pageLabel->text(), label);
+}
+
+// Built before the first login as the main window builds it; each login shows what the
+// new user may see, never the previous user's query.
+void TstLogForm::loginQueriesAgain()
+{
+    LogForm page;
+    Ui::LogForm* ui = page.Form();
+    QCOMPARE(page.Total(), 0u);
+    QCOMPARE(m_site->Login(), 0);
+    ui->subjectCheckBox->setChecked(true);
+    page.InitPage();
+    QCOMPARE(page.Total(), 250u);
+    QVERIFY(!ui->subjectCheckBox->isChecked());
+    QCOMPARE(page.Model()->rowCount(), 20);
+
+    QCOMPARE(Svc()->SessionLogout(), 0);
+    QCOMPARE(m_site->Login("op-live", kDemoPassword), 0);
+    page.InitPage();
+    QVERIFY(page.Total() > 0 && page.Total() < 250u);
+    for (int row = 0; row < page.Model()->rowCount(); ++row)
+        QCOMPARE(page.Model()->index(row, 1).data().toString(), QStringLiteral("op-live"));
 }
 
 void TstLogForm::quotedAccountNames()

@@ -107,8 +107,11 @@ LogForm::~LogForm()
     delete ui;
 }
 
+// A login: the entries the new user may see, the filters unticked as after Reset (the
+// page was built before the first login, or shows the previous user's query).
 void LogForm::InitPage()
 {
+    on_resetBtn_clicked();
 }
 
 void LogForm::Update(CEventBean& event)
