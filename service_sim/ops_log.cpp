@@ -224,6 +224,7 @@ const LogSeed kSeeds[] = {
     {8, 63, 2}, {9, 84, 1}, {9, 89, 1},  {10, 92, 1}, {10, 95, 1},
 };
 const int kFailCodes[] = {2026, 2005, 5023};
+const int kWrongPassword = 5013;
 
 }  // namespace
 
@@ -251,13 +252,21 @@ void SeedOpLog(SimStore& store, const QJsonObject& site, int now)
         const QString user = users[(i * 7 + i / 21) % users.size()];
         const QString device = devices[(i * 3) % devices.size()];
         const int type = seed.module == 7 ? 0 : 1 + (i % 2);
-        const int result = (i % 9 == 4) ? kFailCodes[(i / 9) % 3] : 0;
+        int result = (i % 9 == 4) ? kFailCodes[(i / 9) % 3] : 0;
+        int code = seed.code;
         QString p1, p2;
-        switch (seed.code) {
+        // A failed login or logout reads as the failed login, with its code.
+        if (type == 0 && result != 0) {
+            code = 1;
+            result = kWrongPassword;
+            p2 = QString::number(result);
+        }
+        switch (code) {
         case 45:
             p1 = QStringLiteral("%1-CH01/S%2/E%3").arg(device).arg(when - 3600).arg(when - 1800);
             break;
         case 0:
+        case 1:
         case 2:
             p1 = user;
             break;
@@ -295,7 +304,7 @@ void SeedOpLog(SimStore& store, const QJsonObject& site, int now)
         }
         store.Exec(QStringLiteral("INSERT INTO op_log (id, type, module, result, time, user, code, p1, p2, devname)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {i + 1, type, seed.module, result, time, user, seed.code, p1, p2, device});
+                   {i + 1, type, seed.module, result, time, user, code, p1, p2, device});
     }
 }
 

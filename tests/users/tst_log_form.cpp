@@ -483,7 +483,7 @@ void TstLogForm::entryTexts()
     QCOMPARE(LogModel::EntryText(log), text);
 }
 
-// Every entry of the demo log reads without a placeholder left over.
+// Every entry of the demo log reads without a placeholder left over, and as it ended.
 void TstLogForm::demoEntryTextsFilled()
 {
     QCOMPARE(m_site->Login(), 0);
@@ -496,7 +496,8 @@ void TstLogForm::demoEntryTextsFilled()
     QStringList left;
     for (const CLogBean& log : logs) {
         const QString text = LogModel::EntryText(log);
-        if (text.contains(placeholder) || text.isEmpty())
+        // Neither a placeholder left nor a failure that reads as a success.
+        if (text.contains(placeholder) || text.isEmpty() || (log.nResult != 0 && text.contains("succeeded")))
             left << QStringLiteral("%1/%2: %3").arg(log.nModule).arg(log.nTextCode).arg(text);
     }
     left.removeDuplicates();
