@@ -14,8 +14,10 @@
 
 #include "cloud_dev_manage_model_ex.h"
 #include "cloud_dev_model_ex.h"
+#include "cloud_share_dev_model_ex.h"
 #include "custom_check.h"
 #include "data_config_ini.h"
+#include "dialog_title.h"
 #include "dev_encode_cfg.h"
 #include "dev_cloud.h"
 #include "dev_cloud_detail.h"
@@ -319,6 +321,13 @@ void TstCloudDevicePage::eventsCoalesce()
     // The details dialog gets the managed count, not the listed count.
     QCOMPARE(page.Detail()->findChild<DevCloudMineManage*>()->ManagedCount(), 3);
     QCOMPARE(ModelOf<CloudDevManageModelEx>(page.Detail()->findChild<DevCloudMineManage*>())->rowCount(), 6);
+    // A deleted device leaves the shared page's checks as well.
+    auto* share = page.findChild<DevCloudShare*>();
+    ModelOf<CloudShareDevModelEx>(share)->checkedIds = {34, 35};
+    CEventBean gone(34, 34, 1, 0);
+    observer->Update(gone);
+    QTRY_COMPARE_WITH_TIMEOUT(ModelOf<CloudShareDevModelEx>(share)->checkedIds, QList<long long>{35}, kServiceWaitMs);
+    RunTimersDueWithin(600);
 }
 
 // An event that arrives while the lists are being read schedules the next refresh.
@@ -381,6 +390,27 @@ void TstCloudDevicePage::accountBar()
     QVERIFY(divider->styleSheet().contains(QLatin1String("divider_up_normal")));
     emit page.findChild<DevCloudShare*>()->click_title();
     QVERIFY(!shareTable->isHidden());
+
+    // "Refresh" while logged in: the cloud reloads, then both lists.
+    page.on_btnLogout_clicked();
+    WaitIdle(&page);
+    QVERIFY(!LoggedIn(&page));
+    OnNextDialog([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("oPasswordEdit"))->setText(QLatin1String(kDemoPassword));
+        qobject_cast<DevCloudLogin*>(dialog)->on_oLogin_clicked();
+    });
+    page.on_oLoginBtn_clicked();
+    QVERIFY(LoggedIn(&page));
+    SimControl::ClearCalls();
+    page.on_btnRefresh_clicked();
+    WaitIdle(&page);
+    QCOMPARE(Calls("MyCloudRefresh"), 1);
+    QStringList lists;
+    for (const auto& call : SimControl::CallsOf("DevGetCloudDeviceList@type"))
+        lists << QString::fromStdString(call.args);
+    QVERIFY2(lists.contains(QString::number(DEV_CLOUD_MINE_MANAGED))
+            && lists.contains(QString::number(DEV_CLOUD_SHARE_MANAGED)),
+        qPrintable(lists.join(',')));
 }
 
 void TstCloudDevicePage::selectionRules()
@@ -602,6 +632,13 @@ void TstCloudDevicePage::detailsDialog()
     detail.showMax();
     QVERIFY(detail.isMaximized());
     detail.showMax();
+    QVERIFY(!detail.isMaximized());
+    // A double-click on the title bar does the same.
+    auto* title = detail.findChild<DialogTitle*>();
+    QVERIFY(title);
+    QTest::mouseDClick(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, title->height() / 2));
+    QVERIFY(detail.isMaximized());
+    QTest::mouseDClick(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, title->height() / 2));
     QVERIFY(!detail.isMaximized());
 }
 
