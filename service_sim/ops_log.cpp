@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "service_private.h"
+#include "sim_settings.h"
 #include "svc_manager.h"
+#include "svc_settings.h"
 
 namespace {
 
@@ -218,10 +220,11 @@ struct LogSeed {
 // Entry kinds of the demo log, one row per module and a few codes each.
 const LogSeed kSeeds[] = {
     {0, 42, 1}, {0, 45, 1}, {0, 46, 0},  {1, 3, 2},  {1, 4, 2},  {2, 36, 1}, {3, 20, 0},  {3, 19, 0},
-    {4, 9, 2},  {4, 11, 2}, {5, 39, 2},  {5, 40, 0}, {6, 108, 0}, {7, 0, 1}, {7, 2, 1},   {8, 61, 2},
+    {4, 9, 2},  {4, 11, 2}, {5, 40, 2},  {5, 40, 0}, {6, 108, 0}, {7, 0, 1}, {7, 2, 1},   {8, 61, 2},
     {8, 63, 2}, {9, 84, 1}, {9, 89, 1},  {10, 92, 1}, {10, 95, 1},
 };
 const int kFailCodes[] = {2026, 2005, 5023};
+const int kWrongPassword = 5013;
 
 }  // namespace
 
@@ -249,13 +252,21 @@ void SeedOpLog(SimStore& store, const QJsonObject& site, int now)
         const QString user = users[(i * 7 + i / 21) % users.size()];
         const QString device = devices[(i * 3) % devices.size()];
         const int type = seed.module == 7 ? 0 : 1 + (i % 2);
-        const int result = (i % 9 == 4) ? kFailCodes[(i / 9) % 3] : 0;
+        int result = (i % 9 == 4) ? kFailCodes[(i / 9) % 3] : 0;
+        int code = seed.code;
         QString p1, p2;
-        switch (seed.code) {
+        // A failed login or logout reads as the failed login, with its code.
+        if (type == 0 && result != 0) {
+            code = 1;
+            result = kWrongPassword;
+            p2 = QString::number(result);
+        }
+        switch (code) {
         case 45:
             p1 = QStringLiteral("%1-CH01/S%2/E%3").arg(device).arg(when - 3600).arg(when - 1800);
             break;
         case 0:
+        case 1:
         case 2:
             p1 = user;
             break;
@@ -264,9 +275,13 @@ void SeedOpLog(SimStore& store, const QJsonObject& site, int now)
             p1 = users[(i + 1) % users.size()];
             p2 = levels[(i + 1) % levels.size()];
             break;
-        case 39:
-            p1 = QStringLiteral("Language");
-            p2 = QStringLiteral("Eng");
+        case 40:
+            // A system-configuration entry with a second parameter shows its template
+            // as it stands: one without placeholders.
+            if (seed.params == 2) {
+                p1 = QStringLiteral("Language");
+                p2 = QStringLiteral("Eng");
+            }
             break;
         case 61:
         case 63:
@@ -289,8 +304,32 @@ void SeedOpLog(SimStore& store, const QJsonObject& site, int now)
         }
         store.Exec(QStringLiteral("INSERT INTO op_log (id, type, module, result, time, user, code, p1, p2, devname)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {i + 1, type, seed.module, result, time, user, seed.code, p1, p2, device});
+                   {i + 1, type, seed.module, result, time, user, code, p1, p2, device});
     }
+}
+
+bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise)
+{
+    // Retention 0, 1, 2: 10, 30, 60 days; 3 (or anything else) keeps every entry.
+    static const int kKeepDays[] = {10, 30, 60};
+    CLogParam param;
+    QByteArray stored;
+    if (!d->LoadSetting(QString(), SYS_CFG_LOG, stored))
+        return false;
+    if (!stored.isEmpty() && !SimSettings::Decode(SYS_CFG_LOG, stored, &param))
+        return false;
+    int purged = 0;
+    if (param.nOperationLogKeep >= 0 && param.nOperationLogKeep < 3) {
+        const int oldest = d->clock.Now() - kKeepDays[param.nOperationLogKeep] * 24 * 3600;
+        const QString cut = QDateTime::fromSecsSinceEpoch(oldest).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        QSqlQuery q;
+        if (!d->store.Exec(QStringLiteral("DELETE FROM op_log WHERE time < ?"), {cut}, &q))
+            return false;
+        purged = q.numRowsAffected();
+    }
+    if (purged > 0 || raise)
+        d->notifier.PostEvent(26, CEventBean(32, 0, 0, 0));
+    return true;
 }
 
 void SimClearLogQuery()

@@ -498,6 +498,9 @@ int CServiceManager::TakeImportCfgEffect()
     // read or stored stays for the next start.
     if (rc == SVC_OK || rc == kInvalidConfigFile)
         QFile::remove(staged);
+    // The imported retention applies at once; the log's pages reload.
+    if (rc == SVC_OK && !SimApplyLogRetention(d, true))
+        rc = kStoreFailed;
     if (rc != SVC_OK)
         SimLog::Internal(3, QStringLiteral("Imported configuration not applied (%1)").arg(rc));
     return call.Done(rc);
@@ -598,6 +601,8 @@ int CServiceManager::SetSysConfig(int number, void* record)
         return call.Done(kStoreFailed);
     if (number == SYS_CFG_ALARM)
         d->notifier.PostAlarmSound(static_cast<CAlarmParam*>(record)->nSoundEnable);
+    if (number == SYS_CFG_LOG && !SimApplyLogRetention(d, false))
+        return call.Done(kStoreFailed);
     return call.Done(SVC_OK);
 }
 

@@ -371,6 +371,9 @@ void SeedAlarms(SimStore& store, int now);
 // SeedSite's transaction); the kept log query is dropped at logout.
 void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
 void SimClearLogQuery();
+// Drops the entries older than the retention of settings 102 (sim clock) and raises 26/32
+// when any went, or always with raise (an imported configuration); false on a store failure.
+bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise);
 // Access control (ops_access_persons.cpp): the demo's persons, cards and entry/exit records
 // over the 30 days before now (inside SeedSite's transaction).
 void SeedAccessControl(SimStore& store, int now);

@@ -9,11 +9,15 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 #include "cloud_dev_manage_model_ex.h"
 #include "cloud_dev_model_ex.h"
+#include "cloud_share_dev_model_ex.h"
 #include "custom_check.h"
 #include "data_config_ini.h"
+#include "dialog_title.h"
 #include "dev_encode_cfg.h"
 #include "dev_cloud.h"
 #include "dev_cloud_detail.h"
@@ -105,6 +109,7 @@ private slots:
     void loginDialogChecksAndRemembers();
     void wrongPasswordInDialog();
     void eventsCoalesce();
+    void eventDuringRefresh();
     void accountBar();
     void selectionRules();
     void restartAndRemoteConfig();
@@ -112,6 +117,7 @@ private slots:
     void deleteFailureKeepsTicks();
     void manageLimit();
     void manageRunsUnderDetailsOverlay();
+    void closeDuringManage();
     void detailsDialog();
     void timeSync();
     void destroyDuringTimeSync();
@@ -221,6 +227,15 @@ void TstCloudDevicePage::loginDialogChecksAndRemembers()
     QCOMPARE(RawIni(QStringLiteral("Password")), QString());
     QCOMPARE(DataConfigIni::Read(kGroup, QStringLiteral("RememberPassword")).toBool(), false);
     QVERIFY(OwnerOnly());
+    {
+        // Without "Auto Login" the next start stays logged out.
+        SimControl::ClearCalls();
+        DevCloud next;
+        QVERIFY(!next.IsTaskRunning());
+        RunTimersDueWithin(100);
+        QCOMPARE(Calls("MyCloudLogin"), 0);
+        QVERIFY(!LoggedIn(&next));
+    }
 
     // "Switch Account" with "Auto Login": the next dialog and the next page follow it.
     OnNextDialog([&](QDialog* dialog) {
@@ -306,6 +321,45 @@ void TstCloudDevicePage::eventsCoalesce()
     // The details dialog gets the managed count, not the listed count.
     QCOMPARE(page.Detail()->findChild<DevCloudMineManage*>()->ManagedCount(), 3);
     QCOMPARE(ModelOf<CloudDevManageModelEx>(page.Detail()->findChild<DevCloudMineManage*>())->rowCount(), 6);
+    // A deleted device leaves the shared page's checks as well.
+    auto* share = page.findChild<DevCloudShare*>();
+    ModelOf<CloudShareDevModelEx>(share)->checkedIds = {34, 35};
+    CEventBean gone(34, 34, 1, 0);
+    observer->Update(gone);
+    QTRY_COMPARE_WITH_TIMEOUT(ModelOf<CloudShareDevModelEx>(share)->checkedIds, QList<long long>{35}, kServiceWaitMs);
+    RunTimersDueWithin(600);
+}
+
+// An event that arrives while the lists are being read schedules the next refresh.
+void TstCloudDevicePage::eventDuringRefresh()
+{
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    DevCloud page;
+    auto* observer = static_cast<IObserver<CEventBean>*>(&page);
+    SimControl::ClearCalls();
+    SimControl::SetLatency("DevGetCloudDeviceList", kServiceWaitMs);
+    // While the refresh waits in the library, a status event comes from the notifier
+    // thread; then the call may return.
+    std::atomic<bool> raised{false};
+    std::thread site([&raised] {
+        const QDeadlineTimer until(kServiceWaitMs);
+        while (Calls("DevGetCloudDeviceList") == 0 && !until.hasExpired())
+            std::this_thread::yield();
+        SimControl::RaiseEvent(0, 0, 9, 0);
+        SimControl::FlushEvents(kServiceWaitMs);
+        raised = true;
+        SimControl::SetLatency("DevGetCloudDeviceList", 0);
+    });
+    CEventBean first(2, 9, 0, 0);
+    observer->Update(first);
+    RunTimersDueWithin(600);
+    site.join();
+    QVERIFY(raised);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
+    RunTimersDueWithin(600);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 2);
+    RunTimersDueWithin(600);
+    QCOMPARE(Calls("DevGetCloudDeviceList"), 2);
 }
 
 void TstCloudDevicePage::accountBar()
@@ -336,6 +390,27 @@ void TstCloudDevicePage::accountBar()
     QVERIFY(divider->styleSheet().contains(QLatin1String("divider_up_normal")));
     emit page.findChild<DevCloudShare*>()->click_title();
     QVERIFY(!shareTable->isHidden());
+
+    // "Refresh" while logged in: the cloud reloads, then both lists.
+    page.on_btnLogout_clicked();
+    WaitIdle(&page);
+    QVERIFY(!LoggedIn(&page));
+    OnNextDialog([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("oPasswordEdit"))->setText(QLatin1String(kDemoPassword));
+        qobject_cast<DevCloudLogin*>(dialog)->on_oLogin_clicked();
+    });
+    page.on_oLoginBtn_clicked();
+    QVERIFY(LoggedIn(&page));
+    SimControl::ClearCalls();
+    page.on_btnRefresh_clicked();
+    WaitIdle(&page);
+    QCOMPARE(Calls("MyCloudRefresh"), 1);
+    QStringList lists;
+    for (const auto& call : SimControl::CallsOf("DevGetCloudDeviceList@type"))
+        lists << QString::fromStdString(call.args);
+    QVERIFY2(lists.contains(QString::number(DEV_CLOUD_MINE_MANAGED))
+            && lists.contains(QString::number(DEV_CLOUD_SHARE_MANAGED)),
+        qPrintable(lists.join(',')));
 }
 
 void TstCloudDevicePage::selectionRules()
@@ -503,12 +578,38 @@ void TstCloudDevicePage::manageRunsUnderDetailsOverlay()
     QTRY_VERIFY_WITH_TIMEOUT(!detail->IsTaskRunning(), kServiceWaitMs);
     notices.Settle(1);
     QCOMPARE(notices.texts, QStringList{ErrText(19)});
-    // Closing the page while a manage task runs.
+    delete page;
+}
+
+// Closing the page while a manage task waits in the library: the thread finishes on its
+// own and goes, nothing of the page is called, nothing is shown.
+void TstCloudDevicePage::closeDuringManage()
+{
+    Notices notices;
+    Remember(QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword));
+    auto* page = new DevCloud;
+    WaitIdle(page);
+    page->show();
+    DevCloudDetail* detail = page->Detail();
+    auto* mineM = detail->findChild<DevCloudMineManage*>();
+    SimControl::SetLatency("DevUpdateManageState", kServiceWaitMs);
     ModelOf<CloudDevManageModelEx>(mineM)->checkedIds = {32};
     mineM->on_oBatchManageBtn_clicked();
     QVERIFY(detail->IsTaskRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("DevUpdateManageState"), 1, kServiceWaitMs);
     delete page;
-    RunTimersDueWithin(400);
+    // The call is still waiting; now it may end and take device 32 into management.
+    std::list<long long> devices;
+    Svc()->DevGetDeviceList(0, devices);
+    QVERIFY(std::find(devices.begin(), devices.end(), 32) == devices.end());
+    SimControl::SetLatency("DevUpdateManageState", 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Svc()->DevGetDeviceList(0, devices) == 0
+            && std::find(devices.begin(), devices.end(), 32) != devices.end(),
+        kServiceWaitMs);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    RunTimersDueWithin(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(notices.texts.isEmpty());
 }
 
 void TstCloudDevicePage::detailsDialog()
@@ -531,6 +632,13 @@ void TstCloudDevicePage::detailsDialog()
     detail.showMax();
     QVERIFY(detail.isMaximized());
     detail.showMax();
+    QVERIFY(!detail.isMaximized());
+    // A double-click on the title bar does the same.
+    auto* title = detail.findChild<DialogTitle*>();
+    QVERIFY(title);
+    QTest::mouseDClick(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, title->height() / 2));
+    QVERIFY(detail.isMaximized());
+    QTest::mouseDClick(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, title->height() / 2));
     QVERIFY(!detail.isMaximized());
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "app_startup.h"
 #include "custom_edit.h"
 #include "decode_manager_view_ex.h"
 #include "data_config_ini.h"
@@ -72,6 +73,7 @@ private:
 void TstCloudScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
+    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(Dir()));
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());
@@ -167,7 +169,8 @@ void TstCloudScreens::sharingDialogs()
     info.show();
     QVERIFY(QTest::qWaitForWindowExposed(&info));
     QVERIFY(HasContent(ShootScreen(&info, Dir(), QStringLiteral("cloud_share_info"))));
-    QCOMPARE(info.size(), QSize(360, 300));
+    // The form's size, grown where the program's font needs more room.
+    QVERIFY(info.width() >= 360 && info.height() >= 300);
     QCOMPARE(info.findChild<QComboBox*>(QStringLiteral("cbxUsers"))->count(), 4);
 
     DevCloudShareList list(nullptr);

@@ -99,6 +99,7 @@ private slots:
     void conditions_data();
     void conditions();
     void scopeAndRefusals();
+    void loginQueriesAgain();
     void quotedAccountNames();
     void paging_data();
     void paging();
@@ -106,6 +107,7 @@ private slots:
     void resetAndEvent();
     void entryTexts_data();
     void entryTexts();
+    void demoEntryTextsFilled();
     void sortingSwapsRecords();
     void details();
     void exportWritesTheQuery();
@@ -217,6 +219,28 @@ void TstLogForm::scopeAndRefusals()
     QCOMPARE(notices.texts.last(), TxtErrCode::GetInstance()->GetErrorText(2));
     QCOMPARE(page.Model()->rowCount(), rows);
     QCOMPARE(ui->pageLabel->text(), label);
+}
+
+// Built before the first login as the main window builds it; each login shows what the
+// new user may see, never the previous user's query.
+void TstLogForm::loginQueriesAgain()
+{
+    LogForm page;
+    Ui::LogForm* ui = page.Form();
+    QCOMPARE(page.Total(), 0u);
+    QCOMPARE(m_site->Login(), 0);
+    ui->subjectCheckBox->setChecked(true);
+    page.InitPage();
+    QCOMPARE(page.Total(), 250u);
+    QVERIFY(!ui->subjectCheckBox->isChecked());
+    QCOMPARE(page.Model()->rowCount(), 20);
+
+    QCOMPARE(Svc()->SessionLogout(), 0);
+    QCOMPARE(m_site->Login("op-live", kDemoPassword), 0);
+    page.InitPage();
+    QVERIFY(page.Total() > 0 && page.Total() < 250u);
+    for (int row = 0; row < page.Model()->rowCount(); ++row)
+        QCOMPARE(page.Model()->index(row, 1).data().toString(), QStringLiteral("op-live"));
 }
 
 void TstLogForm::quotedAccountNames()
@@ -434,6 +458,9 @@ void TstLogForm::entryTexts_data()
     QTest::newRow("code 45") << Entry(0, 0, 0, 45, p45.c_str(), "")
                              << QStringLiteral("start playback(Gate)(start time:%1, end time:%2)").arg(start, end);
     QTest::newRow("code 45 short") << Entry(0, 0, 0, 45, "Gate", "") << "start playback(Gate)(start time: , end time: )";
+    QTest::newRow("code 45 empty") << Entry(0, 0, 0, 45, "", "") << "start playback()(start time: , end time: )";
+    QTest::newRow("code 45 unreadable") << Entry(0, 0, 0, 45, "Gate/Sx/", "")
+                                        << "start playback(Gate)(start time: , end time: )";
     QTest::newRow("P1 only") << Entry(0, 9, 0, 84, "Wall 1", "") << "add video wall(Wall 1)";
     QTest::newRow("P1 holding a placeholder") << Entry(0, 1, 0, 3, "a%2b", "1.2.3.4") << "add device(a%2b)(1.2.3.4)";
     QTest::newRow("no parameters") << Entry(0, 3, 0, 13, "", "") << "alarm-triggered live view";
@@ -454,6 +481,27 @@ void TstLogForm::entryTexts()
     QFETCH(CLogBean, log);
     QFETCH(QString, text);
     QCOMPARE(LogModel::EntryText(log), text);
+}
+
+// Every entry of the demo log reads without a placeholder left over, and as it ended.
+void TstLogForm::demoEntryTextsFilled()
+{
+    QCOMPARE(m_site->Login(), 0);
+    unsigned int total = 0;
+    QCOMPARE(Svc()->LogQueryElement("", &total), 0);
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+    QCOMPARE(logs.size(), size_t(250));
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    QStringList left;
+    for (const CLogBean& log : logs) {
+        const QString text = LogModel::EntryText(log);
+        // Neither a placeholder left nor a failure that reads as a success.
+        if (text.contains(placeholder) || text.isEmpty() || (log.nResult != 0 && text.contains("succeeded")))
+            left << QStringLiteral("%1/%2: %3").arg(log.nModule).arg(log.nTextCode).arg(text);
+    }
+    left.removeDuplicates();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
 }
 
 void TstLogForm::sortingSwapsRecords()

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "app_startup.h"
 #include "log_detail_info_dlg.h"
 #include "log_form.h"
 #include "log_model.h"
@@ -43,6 +44,8 @@ void Shoot(QWidget* w, const char* name, const QStringList& texts)
 void TstLogScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
+    // The program's font, as its start-up chooses it.
+    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());

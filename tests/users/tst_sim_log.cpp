@@ -1,10 +1,12 @@
 // The stand-in's operation log: the demo entries, the condition grammar, the scope
 // taken from the session and the slices of the kept query.
 #include <QtTest>
+#include <atomic>
 #include <set>
 
 #include "sim_control.h"
 #include "svc_manager.h"
+#include "svc_settings.h"
 #include "test_site.h"
 
 namespace {
@@ -29,6 +31,35 @@ std::set<std::string> UsersOf(const std::list<CLogBean>& logs)
     return users;
 }
 
+// Counts the log's events (26/32) on the notifier thread.
+class LogEvents : public IObserver<CEventBean>
+{
+public:
+    LogEvents() { Svc()->AttachServiceEvent(this, 26); }
+    ~LogEvents() override { Svc()->DetachServiceEvent(this, 26); }
+    using IObserver<CEventBean>::Update;
+    void Update(CEventBean& e) override { count += e.nType == 32; }
+    int Settled()
+    {
+        SimControl::FlushEvents();
+        return count.load();
+    }
+    std::atomic<int> count{0};
+};
+
+int SetRetention(int keep)
+{
+    CLogParam param;
+    param.nOperationLogKeep = keep;
+    return Svc()->SetSysConfig(SYS_CFG_LOG, &param);
+}
+
+unsigned int Total()
+{
+    unsigned int total = 0;
+    return Svc()->LogQueryElement("", &total) == 0 ? total : ~0u;
+}
+
 }  // namespace
 
 class TstSimLog : public QObject
@@ -45,6 +76,7 @@ private slots:
     void refusedKeepsThePreviousQuery();
     void scopeFromTheSession();
     void slices();
+    void wholesaleChangesRaiseTheLogEvent();
 
 private:
     TestSite* m_site = nullptr;
@@ -264,6 +296,53 @@ void TstSimLog::slices()
     const QByteArray narrow = QByteArray("fl_log_time BETWEEN '") + last.c_str() + "' AND '" + last.c_str() + "' ";
     QCOMPARE(Svc()->LogQueryElement(narrow.constData(), &total), 0);
     QCOMPARE(total, 1u);
+}
+
+// Queries and fetches raise nothing; a retention purge by settings 102, an imported
+// configuration and a clear raise 26/32, a purge only when it removed entries.
+void TstSimLog::wholesaleChangesRaiseTheLogEvent()
+{
+    QCOMPARE(m_site->Login(), 0);
+    QTemporaryDir dir;
+    const QByteArray saved = dir.filePath(QStringLiteral("config.zip")).toUtf8();
+    {
+        LogEvents events;
+        QCOMPARE(Total(), 250u);
+        std::list<CLogBean> logs;
+        QCOMPARE(Svc()->LogGetElement(0, 10, logs), 0);
+        QCOMPARE(events.Settled(), 0);
+
+        QCOMPARE(SetRetention(3), 0);
+        QCOMPARE(events.Settled(), 0);
+        QCOMPARE(Total(), 250u);
+        // Ten days: the older entries go, once.
+        QCOMPARE(SetRetention(0), 0);
+        QCOMPARE(events.Settled(), 1);
+        const unsigned int kept = Total();
+        QVERIFY(kept > 50 && kept < 120);
+        Svc()->LogGetElement(0, 0, logs);
+        const QString oldest = QDateTime::currentDateTime().addDays(-10).addSecs(-120).toString(
+            QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        QVERIFY(QString::fromStdString(logs.back().strTime) >= oldest);
+        QCOMPARE(SetRetention(0), 0);
+        QCOMPARE(events.Settled(), 1);
+        QCOMPARE(Svc()->ExportSysConfig(saved.constData()), 0);
+    }
+
+    // The demo log again, then the configuration of ten days imported.
+    QVERIFY(SimControl::ResetSite());
+    {
+        LogEvents events;
+        QCOMPARE(Svc()->ImportSysConfig(saved.constData()), 0);
+        QCOMPARE(events.Settled(), 0);
+        QCOMPARE(Svc()->TakeImportCfgEffect(), 0);
+        QCOMPARE(events.Settled(), 1);
+        QCOMPARE(m_site->Login(), 0);
+        QVERIFY(Total() < 120u);
+        SimControl::ClearOperationLog();
+        QCOMPARE(events.Settled(), 2);
+        QCOMPARE(Total(), 0u);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstSimLog)

@@ -1,5 +1,7 @@
 #include "dev_cloud_detail.h"
 
+#include <QLayout>
+
 #include "dev_cloud_manage_thread.h"
 #include "dev_search_form.h"
 #include "pop_info.h"
@@ -18,6 +20,17 @@ DevCloudDetail::DevCloudDetail(QWidget* parent) : WaitTaskDialog(parent), ui(new
     connect(ui->widgetTitle, &DialogTitle::closeWdtSig, this, &QDialog::close);
     connect(ui->widgetTitle, &DialogTitle::maxWdtSig, this, &DevCloudDetail::showMax);
     m_maximised = false;
+}
+
+// A larger font than the form's needs more room: the dialog grows until its bars fit.
+void DevCloudDetail::showEvent(QShowEvent* event)
+{
+    if (!m_maximised && layout()) {
+        const QSize need = layout()->totalMinimumSize();
+        setMinimumSize(minimumSize().expandedTo(need));
+        resize(size().expandedTo(need));
+    }
+    WaitTaskDialog::showEvent(event);
 }
 
 DevCloudDetail::~DevCloudDetail()

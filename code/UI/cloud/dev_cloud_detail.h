@@ -32,6 +32,7 @@ public slots:
 
 protected:
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Ui::DevCloudDetail* ui;

@@ -1,5 +1,6 @@
 #include "dev_cloud_info.h"
 
+#include "cloud_font_fit.h"
 #include "custom_edit.h"
 #include "pop_info.h"
 #include "svc_manager.h"
@@ -89,4 +90,10 @@ void DevCloudInfo::on_oAddOk_clicked()
 void DevCloudInfo::on_oAddCancel_clicked()
 {
     reject();
+}
+
+void DevCloudInfo::showEvent(QShowEvent* event)
+{
+    CloudFontFit::Grow(this);
+    DialogEx::showEvent(event);
 }

@@ -25,6 +25,9 @@ public slots:
     void on_oAddOk_clicked();
     void on_oAddCancel_clicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Ui::DevCloudInfo* ui;
     CDeviceBean m_device;

@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QPushButton>
 
+#include "cloud_font_fit.h"
 #include "custom_edit.h"
 #include "pop_info.h"
 #include "svc_manager.h"
@@ -89,4 +90,10 @@ void DevCloudShareInfo::on_btnOk_clicked()
 void DevCloudShareInfo::on_btnCancel_clicked()
 {
     reject();
+}
+
+void DevCloudShareInfo::showEvent(QShowEvent* event)
+{
+    CloudFontFit::Grow(this);
+    DialogEx::showEvent(event);
 }

@@ -24,6 +24,9 @@ public slots:
     void on_btnOk_clicked();
     void on_btnCancel_clicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Ui::DevCloudShareInfo* ui;
     DEV_ID m_deviceId = -1;

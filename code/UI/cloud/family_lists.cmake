@@ -7,6 +7,8 @@ list(APPEND UI_CLOUD_SOURCES
     cloud_dev_model_ex.h
     cloud_device_ops.cpp
     cloud_device_ops.h
+    cloud_font_fit.cpp
+    cloud_font_fit.h
     cloud_manage_delegate.cpp
     cloud_manage_delegate.h
     cloud_rows.cpp

@@ -107,8 +107,25 @@ LogForm::~LogForm()
     delete ui;
 }
 
+// A login: the entries the new user may see, the filters unticked as after Reset (the
+// page was built before the first login, or shows the previous user's query).
 void LogForm::InitPage()
 {
+    on_resetBtn_clicked();
+}
+
+// A larger font than the form's: the fixed-width fields grow to their texts.
+void LogForm::showEvent(QShowEvent* event)
+{
+    for (QWidget* w : {static_cast<QWidget*>(ui->startTimeEdit), static_cast<QWidget*>(ui->endTimeEdit),
+             static_cast<QWidget*>(ui->cbxPage)}) {
+        const int need = w->sizeHint().width();
+        if (w->maximumWidth() < need) {
+            w->setMinimumWidth(need);
+            w->setMaximumWidth(need);
+        }
+    }
+    PageForm::showEvent(event);
 }
 
 void LogForm::Update(CEventBean& event)

@@ -24,7 +24,7 @@ public:
     explicit LogForm(QWidget* parent = nullptr);
     ~LogForm() override;
 
-    // A new login does not query again.
+    // A new login queries again with the filters unticked.
     void InitPage() override;
     // Library thread: passes event 32 to the GUI thread.
     using IObserver<CEventBean>::Update;
@@ -46,6 +46,9 @@ public:
 
 signals:
     void log_event();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_detailInfoBtn_clicked();

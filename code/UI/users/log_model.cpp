@@ -45,16 +45,18 @@ QString LogModel::Fill(const QString& text, const QStringList& values)
 namespace {
 
 // "name/X<start>/X<end>": the name and the local date and time of both ends; parts
-// missing read as empty texts.
+// missing or unreadable read as empty texts.
 QString PlaybackText(const QString& text, const QString& p1)
 {
     const QStringList parts = p1.split(QLatin1Char('/'));
     const QLocale locale = QLocale::system();
     QString dates[4];
     for (int i = 1; i <= 2; ++i) {
-        if (parts.size() <= i)
+        bool ok = false;
+        const qint64 secs = parts.value(i).mid(1).toLongLong(&ok);
+        if (!ok)
             continue;
-        const QDateTime when = QDateTime::fromSecsSinceEpoch(parts[i].mid(1).toLongLong()).toLocalTime();
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(secs).toLocalTime();
         dates[(i - 1) * 2] = locale.toString(when.date(), QLocale::ShortFormat);
         dates[(i - 1) * 2 + 1] = locale.toString(when.time(), QLocale::LongFormat);
     }
@@ -128,7 +130,7 @@ QString LogModel::EntryText(const CLogBean& log)
         text = templ;
     else if (!p2.isEmpty())
         text = Fill(templ, {p1, p2});
-    else if (!p1.isEmpty() && log.nTextCode == kCodePlayback)
+    else if (log.nTextCode == kCodePlayback)
         text = PlaybackText(templ, p1);
     else if (!p1.isEmpty())
         text = Fill(templ, {p1});
