@@ -599,11 +599,27 @@ int CServiceManager::SetSysConfig(int number, void* record)
     return call.Done(SVC_OK);
 }
 
+namespace {
+
+const int kSettingsRight = 32;
+const int kNoSettingsRight = 5070;
+
+// Without a login (start-up, the login dialog) settings stay open; a session needs right 32.
+bool SimMayChangeSettings(CServiceManagerPrivate* d)
+{
+    QMutexLocker lock(&d->sessionMutex);
+    return !d->loggedIn || d->user.nLevel == 0 || d->rights.count(kSettingsRight);
+}
+
+}  // namespace
+
 int CServiceManager::ResetSysConfig(int number)
 {
     SimCallScope call(d, "ResetSysConfig", std::to_string(number));
     if (call.Forced())
         return call.Result();
+    if (!SimMayChangeSettings(d))
+        return call.Done(kNoSettingsRight);
     if (!SimSettings::Known(number) || number == SYS_CFG_CUSTOMIZED)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
     QByteArray json;
@@ -635,6 +651,8 @@ int CServiceManager::ExportSysConfig(const char* pathUtf8)
     SimCallScope call(d, "ExportSysConfig", path);
     if (call.Forced())
         return call.Result();
+    if (!SimMayChangeSettings(d))
+        return call.Done(kNoSettingsRight);
     if (path.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     bool loaded = false;
@@ -654,6 +672,8 @@ int CServiceManager::ImportSysConfig(const char* pathUtf8)
     SimCallScope call(d, "ImportSysConfig", path);
     if (call.Forced())
         return call.Result();
+    if (!SimMayChangeSettings(d))
+        return call.Done(kNoSettingsRight);
     if (path.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     QFile file(QString::fromUtf8(pathUtf8));

@@ -233,7 +233,7 @@ void TstProgramDrive::MeasureLayout(Layout& layout)
     SysConfigDlg config(0, &frame);
     ShowOffScreen(&config);
     layout.configSize = config.size();
-    QAbstractButton* close = config.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    auto* close = config.findChild<QAbstractButton*>(QStringLiteral("btnCancel"));
     QVERIFY(close);
     layout.configClose = Centre(close, &config);
 
