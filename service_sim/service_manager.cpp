@@ -577,6 +577,34 @@ int CServiceManager::GetSysConfig(int number, void* record)
     return call.Done(SVC_OK);
 }
 
+namespace {
+
+const int kSettingsRight = 32;
+const int kNoSettingsRight = 5070;
+
+// A result forced for one settings number ("SetSysConfig@3"); true and code set when the
+// next write of that number is forced.
+bool TakeForcedSetting(CServiceManagerPrivate* d, int number, int* code)
+{
+    QMutexLocker lock(&d->callMutex);
+    auto it = d->forced.find("SetSysConfig@" + std::to_string(number));
+    if (it == d->forced.end())
+        return false;
+    *code = it->second.code;
+    if (it->second.times > 0 && --it->second.times == 0)
+        d->forced.erase(it);
+    return true;
+}
+
+// Without a login (start-up, the login dialog) settings stay open; a session needs right 32.
+bool SimMayChangeSettings(CServiceManagerPrivate* d)
+{
+    QMutexLocker lock(&d->sessionMutex);
+    return !d->loggedIn || d->user.nLevel == 0 || d->rights.count(kSettingsRight);
+}
+
+}  // namespace
+
 int CServiceManager::SetSysConfig(int number, void* record)
 {
     SimCallScope call(d, "SetSysConfig", std::to_string(number));
@@ -586,6 +614,9 @@ int CServiceManager::SetSysConfig(int number, void* record)
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (!SimSettings::Known(number) || number == SYS_CFG_CUSTOMIZED)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
+    int forced = 0;
+    if (TakeForcedSetting(d, number, &forced))
+        return call.Done(forced);
     QByteArray json;
     if (!SimSettings::Encode(number, record, json)) {
         // A password that cannot be sealed is not stored at all.
@@ -598,20 +629,6 @@ int CServiceManager::SetSysConfig(int number, void* record)
         d->notifier.PostAlarmSound(static_cast<CAlarmParam*>(record)->nSoundEnable);
     return call.Done(SVC_OK);
 }
-
-namespace {
-
-const int kSettingsRight = 32;
-const int kNoSettingsRight = 5070;
-
-// Without a login (start-up, the login dialog) settings stay open; a session needs right 32.
-bool SimMayChangeSettings(CServiceManagerPrivate* d)
-{
-    QMutexLocker lock(&d->sessionMutex);
-    return !d->loggedIn || d->user.nLevel == 0 || d->rights.count(kSettingsRight);
-}
-
-}  // namespace
 
 int CServiceManager::ResetSysConfig(int number)
 {

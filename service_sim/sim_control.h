@@ -70,6 +70,7 @@ public:
 
     // The next times calls of an operation return code and do nothing (times -1: every call);
     // code 0 makes them succeed without doing anything.
+    // ForceResult("SetSysConfig@<number>", code) fails the writes of one settings number only.
     static void ForceResult(const std::string& operation, int code, int times = -1);
     static void ClearForced();
     // Every later call of the operation sleeps ms in the caller's thread before it runs
