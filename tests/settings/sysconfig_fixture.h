@@ -14,18 +14,19 @@
 
 namespace SysConfigFixture {
 
-inline CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+inline CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
 
-template <class Record>
-Record Stored(int number)
+template <class Record> Record Stored(int number)
 {
     Record record;
     Svc()->GetSysConfig(number, &record);
     return record;
 }
 
-template <class Record>
-void Store(int number, Record record)
+template <class Record> void Store(int number, Record record)
 {
     QCOMPARE(Svc()->SetSysConfig(number, &record), 0);
 }

@@ -237,7 +237,10 @@ void TstSysConfigFolders::choosers()
         QCOMPARE(again.other->text(), other);
 }
 
-void TstSysConfigFolders::lengthLimit_data() { choosers_data(); }
+void TstSysConfigFolders::lengthLimit_data()
+{
+    choosers_data();
+}
 
 // 128 characters are taken, 129 refused with a notice.
 void TstSysConfigFolders::lengthLimit()

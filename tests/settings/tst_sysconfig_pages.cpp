@@ -22,9 +22,15 @@ using namespace SysConfigFixture;
 
 namespace {
 
-void Click(CustomCheck* check) { check->findChild<QCheckBox*>()->click(); }
+void Click(CustomCheck* check)
+{
+    check->findChild<QCheckBox*>()->click();
+}
 
-QString Label(const CustomCheck* check) { return check->findChild<QLabel*>()->text(); }
+QString Label(const CustomCheck* check)
+{
+    return check->findChild<QLabel*>()->text();
+}
 
 } // namespace
 

@@ -34,9 +34,15 @@ QString Box(const QComboBox* box)
     return QStringLiteral("%1:%2").arg(box->currentData().toString()).arg(box->isEnabled());
 }
 
-QString Check(const CustomCheck* check) { return check->IsChecked() ? QStringLiteral("on") : QStringLiteral("off"); }
+QString Check(const CustomCheck* check)
+{
+    return check->IsChecked() ? QStringLiteral("on") : QStringLiteral("off");
+}
 
-void Click(CustomCheck* check) { check->findChild<QCheckBox*>()->click(); }
+void Click(CustomCheck* check)
+{
+    check->findChild<QCheckBox*>()->click();
+}
 
 // One page as the protocol sees it.
 struct PageCase {
@@ -53,8 +59,7 @@ struct PageCase {
     std::function<QStringList(QWidget*)> shown;
 };
 
-template <class Page>
-PageCase Case(int number, bool system)
+template <class Page> PageCase Case(int number, bool system)
 {
     PageCase c;
     c.number = number;
@@ -67,8 +72,7 @@ PageCase Case(int number, bool system)
     return c;
 }
 
-template <class Page>
-auto Form(QWidget* w)
+template <class Page> auto Form(QWidget* w)
 {
     return static_cast<Page*>(w)->Form();
 }

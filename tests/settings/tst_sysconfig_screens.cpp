@@ -41,7 +41,10 @@ private:
 
 namespace {
 
-QString T(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+QString T(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
 
 // A page as the dialog shows it: its size, with the texts its picture must show.
 struct Shot {
@@ -79,8 +82,8 @@ Shot Make(const QByteArray& name)
     } else if (name == "recording") {
         auto* page = new SysConfigRec;
         s.page.reset(page);
-        s.texts = QStringList{T("SysConfigRec", "Local Recording Format"), T("SysConfigRec", "Downloaded Recording Path"),
-            QStringLiteral("mp4"), T("SysConfigRec", "Browse...")};
+        s.texts = QStringList{T("SysConfigRec", "Local Recording Format"),
+            T("SysConfigRec", "Downloaded Recording Path"), QStringLiteral("mp4"), T("SysConfigRec", "Browse...")};
         s.check = [page](const QImage&) {
             QVERIFY(page->Form()->oDownPath->text().endsWith(QStringLiteral("/download/")));
         };

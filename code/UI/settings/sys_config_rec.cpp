@@ -27,9 +27,8 @@ void SysConfigRec::LoadParam()
 {
     CRecordParam param;
     CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_RECORD, &param);
-    const auto select = [](QComboBox* box, int index) {
-        box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-    };
+    const auto select
+        = [](QComboBox* box, int index) { box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1); };
     select(ui->oLocalFmt, param.nLocalFormat);
     select(ui->oDownFmt, param.nDownloadFormat);
     ui->oLocalPath->setText(QString::fromStdString(param.strLocalRecPath));
