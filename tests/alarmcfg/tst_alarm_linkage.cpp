@@ -513,6 +513,8 @@ void TstAlarmLinkage::refusals()
 
 void TstAlarmLinkage::mailAndConfiguration()
 {
+    // The mail button asks the session for right 32.
+    QCOMPARE(m_site->Login(), 0);
     Notices notices;
     Editor e;
     e.editor.OnSelDevice(1);

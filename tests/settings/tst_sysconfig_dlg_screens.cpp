@@ -93,14 +93,11 @@ void TstSysConfigDlgScreens::dialog()
     QCOMPARE(ShotColour(shot, &dlg, tree->viewport(), QPoint(item.right() - 2, item.top() + 2)), QColor("#252F3F"));
     QCOMPARE(dlg.Form()->oStackedWidget->currentIndex(), page);
     if (page == 4) {
-        for (QWidget* w : dlg.PageAt(4)->findChildren<QWidget*>())
-            if (w->minimumSizeHint().width() > 100 || w->minimumWidth() > 100)
-                qDebug() << "DBG" << w->objectName() << w->metaObject()->className() << w->minimumSizeHint() << w->minimumWidth() << w->width();
-        qDebug() << "DBG page" << dlg.PageAt(4)->minimumSizeHint() << dlg.PageAt(4)->sizeHint() << dlg.Form()->oStackedWidget->minimumSizeHint() << dlg.Form()->frame_2->minimumSizeHint() << dlg.minimumSizeHint() << dlg.minimumSize() << dlg.size();
-        for (int i = 0; i < 9; ++i) qDebug() << "DBG p" << i << dlg.PageAt(i)->minimumSizeHint();
         auto* alarm = qobject_cast<SysConfigAlarm*>(dlg.PageAt(4));
         QVERIFY(alarm->Form()->audioMotionDecFileName->text().endsWith(QStringLiteral("motion.wav")));
         QVERIFY(!alarm->Form()->oVmsPart->isVisible());
+        QVERIFY(!alarm->Form()->MotionDecbtnTest->icon().isNull());
+        QCOMPARE(dlg.size(), QSize(682, 492));
     }
     if (page == 8) {
         auto* mail = qobject_cast<SysConfigMail*>(dlg.PageAt(8));

@@ -60,9 +60,13 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
              static_cast<QWidget*>(ui->btnGetDeviceOffWav), static_cast<QWidget*>(ui->btnGetOtherAlarmWav),
              static_cast<QWidget*>(ui->btnDefault)})
         button->setObjectName(QStringLiteral("btnPublic"));
-    for (QWidget* button : {ui->MotionDecbtnTest, ui->MaskDecbtnTest, ui->AlarmInputbtnTest, ui->DeviceOffbtnTest,
-             ui->OtherAlarmbtnTest})
+    for (QPushButton* button : {ui->MotionDecbtnTest, ui->MaskDecbtnTest, ui->AlarmInputbtnTest,
+             ui->DeviceOffbtnTest, ui->OtherAlarmbtnTest})
         button->setObjectName(QStringLiteral("btnTest"));
+    const QIcon speaker(QStringLiteral(":/pic/sysconfig/sound_test.png"));
+    for (QPushButton* button : {ui->btnTest, ui->MotionDecbtnTest, ui->MaskDecbtnTest, ui->AlarmInputbtnTest,
+             ui->DeviceOffbtnTest, ui->OtherAlarmbtnTest})
+        button->setIcon(speaker);
     ui->EnableSound->SetText(tr("Enable Alarm Sound"));
 
     m_repeat->setExclusive(true);
