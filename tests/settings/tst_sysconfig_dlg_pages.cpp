@@ -378,6 +378,18 @@ void TstSysConfigDlgPages::serviceIntervalsAndCarriedFields()
     auto saved = Stored<CServiceParam>(SYS_CFG_SERVICE);
     stored.nSyncInterval = 5;
     QVERIFY(saved == stored);
+    // An interval that is none of the nine shows no item and stays stored.
+    {
+        stored.nSyncInterval = 7;
+        Store(SYS_CFG_SERVICE, stored);
+        SysConfigService other;
+        QCOMPARE(other.Form()->oInterval->currentIndex(), -1);
+        MyMessagBox::GetInstance()->SetMessage(2, QStringLiteral("untouched"));
+        Click(other.Form()->EnableSync);
+        QCOMPARE(other.SaveParam(), 0);
+        QCOMPARE(Stored<CServiceParam>(SYS_CFG_SERVICE).nSyncInterval, 7);
+        QCOMPARE(Stored<CServiceParam>(SYS_CFG_SERVICE).nAutoTimeSync, 0);
+    }
     // Its reset notices are the system pair.
     SimControl::ForceResult("ResetSysConfig", 1000, 1);
     ClickDefault(&page, 1);
