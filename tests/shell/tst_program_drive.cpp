@@ -11,7 +11,6 @@
 // on the X server; sizes are compared first, so a layout that differs fails plainly.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
