@@ -121,6 +121,7 @@ private slots:
     void mailSendsEachRecipient();
     void mailFailuresAndNothingSaved();
     void mailPasswordNeverInClear();
+    void mailStoredFlagsAndUtf8();
     void maintenanceExportAndImport();
     void maintenanceRefusedFiles();
 };
@@ -536,6 +537,31 @@ void TstSysConfigDlgPages::mailPasswordNeverInClear()
         ClickDefault(&page, 1);
         QVERIFY(page.Form()->Password->text().isEmpty());
     }
+}
+
+void TstSysConfigDlgPages::mailStoredFlagsAndUtf8()
+{
+    TestSite site;
+    const QString password = QStringLiteral("p\u00e4ss\u5bc6\u7801");
+    CEmailParam stored;
+    stored.nSsl = 2;
+    stored.nAuth = 3;
+    stored.strPassword = password.toUtf8().toStdString();
+    Store(SYS_CFG_EMAIL, stored);
+    SysConfigMail page;
+    auto* ui = page.Form();
+    QVERIFY(!ui->EnableSSL->IsChecked());
+    QVERIFY(!ui->UseAuth->IsChecked());
+    QVERIFY(!ui->Username->isEnabled());
+    QCOMPARE(ui->Password->text(), password);
+    // An empty port goes in as 0; the flags go back as 0.
+    ui->Port->clear();
+    QCOMPARE(page.SaveParam(), 0);
+    const auto saved = Stored<CEmailParam>(SYS_CFG_EMAIL);
+    QCOMPARE(saved.nSsl, 0);
+    QCOMPARE(saved.nAuth, 0);
+    QCOMPARE(saved.nPort, 0);
+    QCOMPARE(saved.strPassword, password.toUtf8().toStdString());
 }
 
 void TstSysConfigDlgPages::maintenanceExportAndImport()
