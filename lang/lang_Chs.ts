@@ -7715,6 +7715,109 @@
     </message>
 </context>
 <context>
+    <name>SysConfigAlarm</name>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>TTS</translation>
+    </message>
+    <message>
+        <source>Local Sound</source>
+        <translation>本地声音</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>Stop Playback After(s)</source>
+        <translation>报警后回放时长(秒)</translation>
+    </message>
+    <message>
+        <source>[0-86400]</source>
+        <translation>[0-86400]</translation>
+    </message>
+    <message>
+        <source>Start Playback Before(s)</source>
+        <translation>报警前回放时长(秒)</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Tampering Alarm</source>
+        <translation>遮挡报警</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>其他报警</translation>
+    </message>
+    <message>
+        <source>Repeat Times</source>
+        <translation>重复次数</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Sound</source>
+        <translation>启用报警声音</translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation>确定恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation>选择音频文件</translation>
+    </message>
+    <message>
+        <source>Failed to copy the audio file.</source>
+        <translation>复制音频文件失败。</translation>
+    </message>
+</context>
+<context>
     <name>SysConfigAudio</name>
     <message>
         <source>Audio Compression</source>
@@ -7760,8 +7863,76 @@
         <translation>客户端配置</translation>
     </message>
     <message>
-        <source>not built yet</source>
-        <translation>尚未实现</translation>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Audio &amp; Video</source>
+        <translation>音视频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
     </message>
 </context>
 <context>
@@ -7793,6 +7964,97 @@
     <message>
         <source>Permanent</source>
         <translation>永久</translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation>确定恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation>保存系统配置失败。</translation>
+    </message>
+    <message>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigMail</name>
+    <message>
+        <source>SMTP Server</source>
+        <translation>SMTP服务器</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>发件人</translation>
+    </message>
+    <message>
+        <source>Recipient1</source>
+        <translation>收件人1</translation>
+    </message>
+    <message>
+        <source>Recipient2</source>
+        <translation>收件人2</translation>
+    </message>
+    <message>
+        <source>Recipient3</source>
+        <translation>收件人3</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation>发送测试邮件</translation>
+    </message>
+    <message>
+        <source>Enable TLS/SSL</source>
+        <translation>启用TLS/SSL</translation>
+    </message>
+    <message>
+        <source>Enable Server Authentication</source>
+        <translation>启用服务器认证</translation>
+    </message>
+    <message>
+        <source>Please enter the SMTP server address.</source>
+        <translation>请输入SMTP服务器地址。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Please enter the recipient&apos;s address.</source>
+        <translation>请输入收件人地址。</translation>
+    </message>
+    <message>
+        <source>This is a test mail.</source>
+        <translation>这是一封测试邮件。</translation>
+    </message>
+    <message>
+        <source>Successfully sent mail to [%1].</source>
+        <translation>已成功发送邮件至[%1]。</translation>
+    </message>
+    <message>
+        <source>Failed to send mail to [%1].(%2)</source>
+        <translation>发送邮件至[%1]失败。(%2)</translation>
     </message>
     <message>
         <source>Restore values to the defaults?</source>
@@ -7986,6 +8248,73 @@
     <message>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigService</name>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Enable Auto Time Sync</source>
+        <translation>启用自动校时</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5分钟</translation>
+    </message>
+    <message>
+        <source>15 Minutes</source>
+        <translation>15分钟</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <source>1 Hour</source>
+        <translation>1小时</translation>
+    </message>
+    <message>
+        <source>2 Hours</source>
+        <translation>2小时</translation>
+    </message>
+    <message>
+        <source>4 Hours</source>
+        <translation>4小时</translation>
+    </message>
+    <message>
+        <source>8 Hours</source>
+        <translation>8小时</translation>
+    </message>
+    <message>
+        <source>12 Hours</source>
+        <translation>12小时</translation>
+    </message>
+    <message>
+        <source>24 Hours</source>
+        <translation>24小时</translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation>确定恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation>保存系统配置失败。</translation>
+    </message>
+    <message>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
     </message>
 </context>
 <context>
@@ -11625,6 +11954,41 @@
     <message>
         <source>Insufficient decoding capacity</source>
         <translation>解码能力不足</translation>
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation>配置文件导入成功，新配置将在下次登录后生效。</translation>
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation>导入配置文件失败。</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation>配置文件导出成功。</translation>
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
+        <translation>导出配置文件失败。</translation>
     </message>
 </context>
 </TS>

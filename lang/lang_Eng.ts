@@ -7716,6 +7716,109 @@
     </message>
 </context>
 <context>
+    <name>SysConfigAlarm</name>
+    <message>
+        <source>Alarm Sound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Local Sound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop Playback After(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>[0-86400]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start Playback Before(s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tampering Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Repeat Times</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Alarm Sound</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to copy the audio file.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>SysConfigAudio</name>
     <message>
         <source>Audio Compression</source>
@@ -7761,7 +7864,75 @@
         <translation></translation>
     </message>
     <message>
-        <source>not built yet</source>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Audio &amp; Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
         <translation></translation>
     </message>
 </context>
@@ -7793,6 +7964,97 @@
     </message>
     <message>
         <source>Permanent</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>System configurations saved successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigMail</name>
+    <message>
+        <source>SMTP Server</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recipient1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recipient2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Recipient3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable TLS/SSL</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Server Authentication</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the SMTP server address.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the recipient&apos;s address.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>This is a test mail.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Successfully sent mail to [%1].</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to send mail to [%1].(%2)</source>
         <translation></translation>
     </message>
     <message>
@@ -7986,6 +8248,73 @@
     </message>
     <message>
         <source>Client configurations saved successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigService</name>
+    <message>
+        <source>Interval</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Auto Time Sync</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>15 Minutes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1 Hour</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>2 Hours</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>4 Hours</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>8 Hours</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>12 Hours</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>24 Hours</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>System configurations saved successfully.</source>
         <translation></translation>
     </message>
 </context>
@@ -11625,6 +11954,41 @@
     </message>
     <message>
         <source>Insufficient decoding capacity</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <source>Import Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to import configuration files.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration files exported successfully.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to export configuration files.</source>
         <translation></translation>
     </message>
 </context>

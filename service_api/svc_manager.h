@@ -59,7 +59,8 @@ public:
     // an error (record untouched) when the stored settings cannot be read.
     int GetSysConfig(int number, void* record);
     int SetSysConfig(int number, void* record);
-    // Puts the number's defaults into the store at once.
+    // Puts the number's defaults into the store at once. Reset, export and import refuse
+    // a logged-in session without right 32 with 5070.
     int ResetSysConfig(int number);
     // The whole configuration into one ".zip" file (UTF-8 path); 6 when it cannot be written.
     int ExportSysConfig(const char* pathUtf8);
@@ -401,6 +402,10 @@ public:
     // Alarm mail: sent only when the e-mail settings (202) name a server and a
     // recipient; 2040 without a server, 2042 without a recipient.
     int SendMail(CEmailLetter& letter);
+    // A test mail through the given account, to its recipient 1: 2040 for a server that
+    // is neither a host name nor an IPv4 address, 2041 with authentication on and an
+    // empty user or password, 2042 for a recipient without "@".
+    int SendMail(CEmailParam& account, CEmailLetter& letter);
     // Favourites: folders are organisations of kind 3 below GetCollectRoot's folder.
     // A new folder (kind 3, lParentId its parent folder); the new id is written back.
     int AddOrgInfo(COrgBean& org);

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -19,6 +20,7 @@
 namespace {
 
 const int kSmtpConnectFailed = 2040;
+const int kSmtpAuthFailed = 2041;
 const int kSmtpSendFailed = 2042;
 const int kEventGroupAlarm = 6;
 const int kEventAlarmTrap = 9;
@@ -78,6 +80,51 @@ int CServiceManager::SendMail(CEmailLetter& letter)
         {"content", QString::fromStdString(letter.strContent)}, {"server", QString::fromStdString(mail.strServer)},
         {"to", to}};
     // Names sort in sending order.
+    const QString name = QStringLiteral("%1_%2.json")
+                             .arg(QDateTime::currentMSecsSinceEpoch(), 14, 10, QLatin1Char('0'))
+                             .arg(++g_mailSerial, 6, 10, QLatin1Char('0'));
+    if (!SimFiles::WritePrivateFile(dir + name, QJsonDocument(o).toJson(QJsonDocument::Compact), false))
+        return call.Done(SVC_ERR_IO);
+    return call.Done(SVC_OK);
+}
+
+namespace {
+
+// A host name (letters, digits, hyphens, dot-separated labels) or a dotted IPv4 address.
+bool IsMailServer(const std::string& server)
+{
+    const QString text = QString::fromStdString(server);
+    static const QRegularExpression ipv4(
+        QStringLiteral("^((25[0-5]|2[0-4]\\d|1?\\d?\\d)\\.){3}(25[0-5]|2[0-4]\\d|1?\\d?\\d)$"));
+    static const QRegularExpression digitsAndDots(QStringLiteral("^[0-9.]+$"));
+    static const QRegularExpression host(
+        QStringLiteral("^(?=.{1,253}$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    if (digitsAndDots.match(text).hasMatch())
+        return ipv4.match(text).hasMatch();
+    return host.match(text).hasMatch();
+}
+
+}  // namespace
+
+int CServiceManager::SendMail(CEmailParam& account, CEmailLetter& letter)
+{
+    SimCallScope call(d, "SendMail", account.strRecipient1 + "," + letter.strSubject);
+    if (call.Forced())
+        return call.Result();
+    if (const int delay = g_mailDelayMs.load())
+        QThread::msleep(static_cast<unsigned long>(delay));
+    if (!IsMailServer(account.strServer))
+        return call.Done(kSmtpConnectFailed);
+    if (account.nAuth == 1 && (account.strUser.empty() || account.strPassword.empty()))
+        return call.Done(kSmtpAuthFailed);
+    if (account.strRecipient1.find('@') == std::string::npos)
+        return call.Done(kSmtpSendFailed);
+    const QString dir = OutboxDir(d);
+    if (!SimFiles::MakePrivateDir(dir))
+        return call.Done(SVC_ERR_IO);
+    QJsonObject o{{"subject", QString::fromStdString(letter.strSubject)},
+        {"content", QString::fromStdString(letter.strContent)}, {"server", QString::fromStdString(account.strServer)},
+        {"to", QJsonArray{QString::fromStdString(account.strRecipient1)}}};
     const QString name = QStringLiteral("%1_%2.json")
                              .arg(QDateTime::currentMSecsSinceEpoch(), 14, 10, QLatin1Char('0'))
                              .arg(++g_mailSerial, 6, 10, QLatin1Char('0'));

@@ -582,6 +582,34 @@ int CServiceManager::GetSysConfig(int number, void* record)
     return call.Done(SVC_OK);
 }
 
+namespace {
+
+const int kSettingsRight = 32;
+const int kNoSettingsRight = 5070;
+
+// A result forced for one settings number ("SetSysConfig@3"); true and code set when the
+// next write of that number is forced.
+bool TakeForcedSetting(CServiceManagerPrivate* d, int number, int* code)
+{
+    QMutexLocker lock(&d->callMutex);
+    auto it = d->forced.find("SetSysConfig@" + std::to_string(number));
+    if (it == d->forced.end())
+        return false;
+    *code = it->second.code;
+    if (it->second.times > 0 && --it->second.times == 0)
+        d->forced.erase(it);
+    return true;
+}
+
+// Without a login (start-up, the login dialog) settings stay open; a session needs right 32.
+bool SimMayChangeSettings(CServiceManagerPrivate* d)
+{
+    QMutexLocker lock(&d->sessionMutex);
+    return !d->loggedIn || d->user.nLevel == 0 || d->rights.count(kSettingsRight);
+}
+
+}  // namespace
+
 int CServiceManager::SetSysConfig(int number, void* record)
 {
     SimCallScope call(d, "SetSysConfig", std::to_string(number));
@@ -591,6 +619,9 @@ int CServiceManager::SetSysConfig(int number, void* record)
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (!SimSettings::Known(number) || number == SYS_CFG_CUSTOMIZED)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
+    int forced = 0;
+    if (TakeForcedSetting(d, number, &forced))
+        return call.Done(forced);
     QByteArray json;
     if (!SimSettings::Encode(number, record, json)) {
         // A password that cannot be sealed is not stored at all.
@@ -611,6 +642,8 @@ int CServiceManager::ResetSysConfig(int number)
     SimCallScope call(d, "ResetSysConfig", std::to_string(number));
     if (call.Forced())
         return call.Result();
+    if (!SimMayChangeSettings(d))
+        return call.Done(kNoSettingsRight);
     if (!SimSettings::Known(number) || number == SYS_CFG_CUSTOMIZED)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
     QByteArray json;
@@ -642,6 +675,8 @@ int CServiceManager::ExportSysConfig(const char* pathUtf8)
     SimCallScope call(d, "ExportSysConfig", path);
     if (call.Forced())
         return call.Result();
+    if (!SimMayChangeSettings(d))
+        return call.Done(kNoSettingsRight);
     if (path.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     bool loaded = false;
@@ -661,6 +696,8 @@ int CServiceManager::ImportSysConfig(const char* pathUtf8)
     SimCallScope call(d, "ImportSysConfig", path);
     if (call.Forced())
         return call.Result();
+    if (!SimMayChangeSettings(d))
+        return call.Done(kNoSettingsRight);
     if (path.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     QFile file(QString::fromUtf8(pathUtf8));

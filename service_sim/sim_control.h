@@ -76,6 +76,7 @@ public:
 
     // The next times calls of an operation return code and do nothing (times -1: every call);
     // code 0 makes them succeed without doing anything.
+    // ForceResult("SetSysConfig@<number>", code) fails the writes of one settings number only.
     static void ForceResult(const std::string& operation, int code, int times = -1);
     // Forgets forced results and failing items.
     static void ClearForced();

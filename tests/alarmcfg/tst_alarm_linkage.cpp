@@ -513,6 +513,8 @@ void TstAlarmLinkage::refusals()
 
 void TstAlarmLinkage::mailAndConfiguration()
 {
+    // The mail button asks the session for right 32.
+    QCOMPARE(m_site->Login(), 0);
     Notices notices;
     Editor e;
     e.editor.OnSelDevice(1);
@@ -526,6 +528,23 @@ void TstAlarmLinkage::mailAndConfiguration()
     });
     e.mail->click();
     QCOMPARE(page, 8);
+    // Without right 32 the mail button opens nothing.
+    SimControl::Grant(32, false);
+    page = -1;
+    QTimer::singleShot(0, [&page] {
+        if (auto* dialog = qobject_cast<SysConfigDlg*>(QApplication::activeModalWidget())) {
+            page = dialog->StartPage();
+            dialog->reject();
+        }
+    });
+    e.mail->click();
+    RunTimersDueWithin(0);
+    QCOMPARE(page, -1);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{"You do not have permission for this operation."});
+    notices.texts.clear();
+    notices.types.clear();
+    SimControl::Grant(32, true);
 
     SimControl::ClearCalls();
     e.config->click();

@@ -218,6 +218,8 @@ void TstSimSettings::perUserAndReadOnly()
     TestSite site;
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    // Resetting takes right 32 in a session.
+    SimControl::Grant(32, true);
     CVideoParam video;
     video.nProtocol = 1;
     QCOMPARE(svc->SetSysConfig(SYS_CFG_VIDEO, &video), 0);
@@ -338,6 +340,8 @@ void TstSimSettings::resetPutsDefaultsInStore()
 {
     TestSite site;
     QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    // Resetting takes right 32 in a session.
+    SimControl::Grant(32, true);
     CVideoParam video;
     video.nProtocol = 1;
     QCOMPARE(Svc()->SetSysConfig(SYS_CFG_VIDEO, &video), 0);

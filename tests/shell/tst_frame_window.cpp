@@ -25,6 +25,8 @@
 #include "map_widget.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
+#include "notices.h"
+#include "pane_page_hooks.h"
 #include "pic_transfer_thread.h"
 #include "placeholder_page.h"
 #include "playback_form.h"
@@ -325,6 +327,23 @@ void TstFrameWindow::clientConfigurationIsADialog()
     frame.showTab_slot(BTN_CLIENT_CONFIG);
     QVERIFY(!ran);
     QTest::qWait(10);
+    // The video grid's command asks the right itself: a notice, no dialog.
+    {
+        Notices notices;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<SysConfigDlg*>(QApplication::activeModalWidget())) {
+                opened = true;
+                dialog->reject();
+            }
+        });
+        QVERIFY(PanePageHooks::OpenSettingsDialog(&frame));
+        RunTimersDueWithin(0);
+        QVERIFY(!opened);
+        notices.Settle(1);
+        QCOMPARE(notices.texts, QStringList{"You do not have permission for this operation."});
+        QCOMPARE(notices.types, QList<int>{1});
+    }
 }
 
 void TstFrameWindow::refusedAndUnknownModules()

@@ -11,7 +11,6 @@
 // on the X server; sizes are compared first, so a layout that differs fails plainly.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -233,7 +232,7 @@ void TstProgramDrive::MeasureLayout(Layout& layout)
     SysConfigDlg config(0, &frame);
     ShowOffScreen(&config);
     layout.configSize = config.size();
-    QAbstractButton* close = config.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    auto* close = config.findChild<QAbstractButton*>(QStringLiteral("btnCancel"));
     QVERIFY(close);
     layout.configClose = Centre(close, &config);
 

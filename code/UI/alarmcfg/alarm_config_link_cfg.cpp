@@ -565,6 +565,8 @@ void AlarmConfigLinkCfg::on_oAlarmParaBtn_clicked()
 
 void AlarmConfigLinkCfg::on_btnMail_clicked()
 {
+    if (!SysConfigDlg::MayOpen())
+        return;
     SysConfigDlg dialog(kEmailSettingsPage, this);
     dialog.exec();
 }

@@ -100,6 +100,8 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     WallSelectDlg::InstallPaneOpener();
     VideoPtz::InstallGridPanel();
     PanePageHooks::InstallSettingsDialog([](QWidget* grid) {
+        if (!SysConfigDlg::MayOpen())
+            return;
         SysConfigDlg dlg(0, grid);
         dlg.exec();
     });
