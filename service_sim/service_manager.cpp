@@ -230,6 +230,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
         return false;
     SeedCloud(store, site, clock.Now());
     SeedOpLog(store, site, clock.Now());
+    SeedSchedules(store, site);
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

@@ -367,6 +367,7 @@ void SeedAlarms(SimStore& store, int now);
 // The operation log (ops_log.cpp): the demo's entries over the 30 days before now (inside
 // SeedSite's transaction); the kept log query is dropped at logout.
 void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
+void SeedSchedules(SimStore& store, const QJsonObject& site);
 void SimClearLogQuery();
 // The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
 // files drawn into the picture folder (inside SeedSite's transaction); false when a

@@ -125,6 +125,13 @@ const char* const kMigrations[] = {
     "  result INTEGER NOT NULL, time TEXT NOT NULL, user TEXT NOT NULL, code INTEGER NOT NULL,"
     "  p1 TEXT NOT NULL, p2 TEXT NOT NULL, devname TEXT NOT NULL);"
     "CREATE INDEX op_log_time ON op_log (time);",
+    // 21 to 23: tables of other areas
+    "",
+    "",
+    "",
+    // 24: recording schedules per channel and the schedule templates (JSON of the records)
+    "CREATE TABLE rec_plans (chn INTEGER PRIMARY KEY, plan TEXT NOT NULL);"
+    "CREATE TABLE rec_templates (id INTEGER PRIMARY KEY, name TEXT NOT NULL, plan TEXT NOT NULL);",
 };
 
 // A statement prepared once on a connection and run again with new values.

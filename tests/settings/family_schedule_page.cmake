@@ -1,0 +1,3 @@
+# The stand-in's schedule and template operations, the schedule dialogs, the schedule
+# editor with its templates, and the recording-schedule page.
+halvern_test(tst_sim_schedules SOURCES tst_sim_schedules.cpp LIBS service_api)
