@@ -1,3 +1,4 @@
 # The stand-in's schedule and template operations, the schedule dialogs, the schedule
 # editor with its templates, and the recording-schedule page.
 halvern_test(tst_sim_schedules SOURCES tst_sim_schedules.cpp LIBS service_api)
+halvern_test(tst_rec_plan_edit SOURCES tst_rec_plan_edit.cpp schedule_fixture.h LIBS ui_settings)
