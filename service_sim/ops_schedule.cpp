@@ -209,8 +209,8 @@ void SeedSchedules(SimStore& store, const QJsonObject& site)
         r.nStorage = Listed(s["storage"].toArray(), chn) ? 1 : 0;
         r.nHoliday = Listed(s["noHoliday"].toArray(), chn) ? 0 : 1;
         r.stStore.nSrc = 1;
-        if (r.nEnable || chn == readOnly)
-            r.stPlan = DefaultPlan();
+        r.stPlan = r.nEnable || chn == readOnly ? DefaultPlan()
+                                                 : DaysPlan(QJsonArray{1, 2, 3, 4, 5}, "08:00:00", "18:00:00");
         if (chn == holidayChn) {
             int no = 0;
             for (const QJsonValue& v : holidays["dates"].toArray()) {

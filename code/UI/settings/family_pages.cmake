@@ -2,6 +2,7 @@
 list(APPEND UI_SETTINGS_SOURCES
     rec_plan_form.cpp
     rec_plan_form.h
+    rec_plan_form.ui
     sys_config_dlg.cpp
     sys_config_dlg.h
 )

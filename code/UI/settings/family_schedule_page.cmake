@@ -6,6 +6,8 @@ list(APPEND UI_SETTINGS_SOURCES
     add_holiday_dlg.ui
     plan_model.cpp
     plan_model.h
+    rec_plan_chn_panel.cpp
+    rec_plan_chn_panel.h
     rec_plan_copy_panel.cpp
     rec_plan_copy_panel.h
     rec_plan_copy_to.cpp

@@ -5,7 +5,7 @@
 #include "client_codes.h"
 
 namespace {
-const unsigned int kRecPlanMask = 4096;
+const unsigned int kCopyPlanMask = 4096;
 
 // The tree may be built off the GUI thread: the list is read under its lock.
 QMutex& SourceMutex()
@@ -41,10 +41,20 @@ QList<qlonglong> RecPlanCopyPanel::SourceDevices()
     return Sources();
 }
 
+// Under organisations too only video channels that take a schedule: the base would list
+// every kind and capability.
+void RecPlanCopyPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
+{
+    channels.clear();
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO, kCopyPlanMask, channels);
+    if (ret != 0)
+        ShowFailure(ret);
+}
+
 void RecPlanCopyPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, kRecPlanMask, channels);
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, kCopyPlanMask, channels);
     if (ret != 0)
         ShowFailure(ret);
 }

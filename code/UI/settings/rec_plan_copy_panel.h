@@ -18,6 +18,7 @@ public:
     static QList<qlonglong> SourceDevices();
 
 protected:
+    void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
     bool FilterChannel(const CChannelBean& channel, QStringList& marks) override;
 };
