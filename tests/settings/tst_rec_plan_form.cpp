@@ -13,6 +13,9 @@
 #include "rec_plan_table_view_ex.h"
 #include "schedule_fixture.h"
 #include "sim_control.h"
+#include "task_tree_item.h"
+#include "task_tree_model.h"
+#include "task_window.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
@@ -366,6 +369,7 @@ void TstRecPlanForm::copyBatch()
     const CPlanBean changed = Periods(7, "13:00:00", "14:00:00");
     page.editor->WorkingTemplate().stPlan = changed;
     const QList<qlonglong> targets{MakeChnId(1, 5), MakeChnId(2, 3)};
+    TaskWindow tasks;
     OnNextDialog([&](QDialog* d) {
         auto* dlg = qobject_cast<RecPlanCopyTo*>(d);
         QTRY_VERIFY_WITH_TIMEOUT(NodeIds(dlg->Panel(), TREE_NODE_CHN_VIDEO).contains(MakeChnId(2, 3)), kServiceWaitMs);
@@ -385,6 +389,17 @@ void TstRecPlanForm::copyBatch()
     for (qlonglong id : targets)
         QVERIFY(Stored(id).stPlan == changed);
     QVERIFY(Stored(source) == saved);
+    // The task window shows the batch, one row per channel's device, both succeeded.
+    TaskTreeItem* root = tasks.BatchModel()->RootItem();
+    QTRY_COMPARE_WITH_TIMEOUT(root->ChildCount(), 1, kServiceWaitMs);
+    TaskTreeItem* batch = root->Child(0);
+    QCOMPARE(batch->ChildCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(batch->Child(1)->m_status, QStringLiteral("Succeeded."), kServiceWaitMs);
+    QCOMPARE(batch->Child(0)->m_status, QStringLiteral("Succeeded."));
+    QCOMPARE(batch->Child(0)->m_devId, qlonglong(targets[0]));
+    QCOMPARE(batch->Child(1)->m_devId, qlonglong(targets[1]));
+    notices.Settle(1);
+    notices.texts.clear();
     // The change is still offered for the current channel.
     QuestionWatch watch;
     page.Click(MakeChnId(1, 4));
