@@ -142,6 +142,57 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Door Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ActionManager</name>
     <message>
         <source>Stretch</source>
@@ -913,6 +964,119 @@
     </message>
     <message>
         <source>Video Wall</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unbypass</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unbypassed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostForm</name>
+    <message>
+        <source>Partition</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmHostGroupForm</name>
+    <message>
+        <source>Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
         <translation></translation>
     </message>
 </context>
@@ -7260,6 +7424,45 @@
     </message>
 </context>
 <context>
+    <name>SysConfigAudio</name>
+    <message>
+        <source>Audio Compression</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sampling Rate(KHz)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>G.711U</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>G.711A</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>AAC-LC</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>SysConfigDlg</name>
     <message>
         <source>Client Configuration</source>
@@ -7267,6 +7470,360 @@
     </message>
     <message>
         <source>not built yet</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigLog</name>
+    <message>
+        <source>Save Operation Log For</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save Alarm Log For</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>10 Days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>60 Days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save system configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>System configurations saved successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPic</name>
+    <message>
+        <source>Snapshot Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot Interval</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Continuous Snapshots</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Format</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Image Save Path</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 pcs</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigRec</name>
+    <message>
+        <source>Local Recording Format</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Format</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Local Recording Path</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Downloaded Recording Path</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigSerial</name>
+    <message>
+        <source>Port</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Baud Rate(bit/s)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Keyboard Protocol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pelco-P</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>LC-K</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigStart</name>
+    <message>
+        <source>Username</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Auto Login to Windows</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigVideo</name>
+    <message>
+        <source>Processing Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream Transmission Protocol</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stream Transmission Policy</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Note: The changed Display Mode takes effect after the program restarts.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Short PTZ Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable VCA Rule</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable GPU Mode</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Short Delay</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ultra-low Delay</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Forwarding First</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Direct Connection First</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restore values to the defaults?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to save client configurations.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Client configurations saved successfully.</source>
         <translation></translation>
     </message>
 </context>

@@ -65,6 +65,8 @@ public:
     // Checks such a file (5034 when it is not one) and keeps it for TakeImportCfgEffect
     // at the next start.
     int ImportSysConfig(const char* pathUtf8);
+    // Switches GPU drawing (mode 1) and reports what the GPU decodes.
+    int SetGpuMode(int mode, tagGpuAbleState& state);
 
     // Session.
     int SessionLogin(const std::string& user, const std::string& password, int reserved);
@@ -159,6 +161,13 @@ public:
     int DevRefreshElements(DEV_ID device);
     // Channels of one kind whose capability word shares a bit with mask (0: all).
     int DevGetChannelList(DEV_ID device, int kind, unsigned int mask, std::list<CChannelBean>& channels);
+    // Doors and alarm points: each item of the batch names a door (kind 7) or an alarm
+    // point (kind 6) by its whole channel id and gets its result: 2005 offline, 8 unknown.
+    // The stored door state or point state changes. Door commands need right 17, arming
+    // and disarming partitions right 14, bypassing zones right 15 (else 2026, nothing runs);
+    // a point of the other kind gets 4.
+    int DoorSetCommand(int action, std::list<CBatchTaskResult>& doors);          // tagDoorAction
+    int AlarmPointSetCommand(int action, std::list<CBatchTaskResult>& points);   // tagAlarmPointAction
     int DevGetLogicChannelList(ORG_ID group, int kind, unsigned int mask, std::list<CChannelBean>& channels);
     // Ids of the devices of a class (0 encoding devices, 1 decoders), in display order.
     int DevGetDeviceList(int category, std::list<long long>& ids);

@@ -20,6 +20,13 @@ enum SYS_CONFIG_E {
     SYS_CFG_LANGUAGE = 901    // std::string language code, e.g. "Chs", "Eng"
 };
 
+// What the computer's GPU decodes, as SetGpuMode reports it: 1 yes, 0 no.
+struct tagGpuAbleState
+{
+    int nH264 = 0;
+    int nH265 = 0;
+};
+
 class CVideoParam
 {
 public:

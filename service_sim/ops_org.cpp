@@ -72,7 +72,7 @@ const char* const kChannelSelect =
     "  (SELECT v.id FROM channels v WHERE v.dev = c.dev AND v.kind = 0 ORDER BY v.number LIMIT 1) END"
     " , c.streams, EXISTS (SELECT 1 FROM logic_channels f JOIN logic_orgs o ON o.id = f.grp"
     "  WHERE f.chn = c.id AND o.kind = 3)"
-    " , c.extra, d.org"
+    " , c.extra, c.door_state, c.point_kind, c.point_state, d.org"
     " FROM channels c JOIN devices d ON d.id = c.dev";
 
 // Capability bit of an audio channel that takes broadcasts.
@@ -100,7 +100,10 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     SimReadDecoderTraits(q.value(12).toString(), chn);
     SimReadCountingTrait(q.value(12).toString(), chn);
     SimReadBellKind(q.value(12).toString(), chn);
-    chn.lOwnerId = q.value(13).toLongLong();
+    chn.nDoorState = q.value(13).toInt();
+    chn.nAlarmPointKind = q.value(14).toInt();
+    chn.nAlarmPointState = q.value(15).toInt();
+    chn.lOwnerId = q.value(16).toLongLong();
 }
 
 void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
@@ -196,6 +199,7 @@ void SeedOrgExtras(SimStore& store, const QJsonObject& site)
     SeedPlaybackChannels(store, site);
     SeedCountingChannels(store, site);
     SeedBellKinds(store, site);
+    SeedAccessPoints(store, site);
 }
 
 int CServiceManager::OrgGetOrgList(ORG_ID parent, std::list<COrgBean>& orgs)

@@ -619,6 +619,17 @@ int CServiceManager::ResetSysConfig(int number)
     return call.Done(SVC_OK);
 }
 
+int CServiceManager::SetGpuMode(int mode, tagGpuAbleState& state)
+{
+    SimCallScope call(d, "SetGpuMode", std::to_string(mode));
+    if (call.Forced())
+        return call.Result();
+    // No GPU decoding here.
+    state.nH264 = 0;
+    state.nH265 = 0;
+    return call.Done(SVC_OK);
+}
+
 int CServiceManager::ExportSysConfig(const char* pathUtf8)
 {
     const std::string path = pathUtf8 ? pathUtf8 : "";

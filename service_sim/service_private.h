@@ -160,6 +160,9 @@ void SimResetAlarmCapabilities();
 // Key of a device's extra text: 0 when its alarms cannot be linked (no bit 14 on channel 0).
 const char* const kDeviceAlarmsKey = "deviceAlarms";
 
+// Door states and alarm-point kinds and states of the fixture's channels (inside
+// SeedSite's transaction).
+void SeedAccessPoints(SimStore& store, const QJsonObject& site);
 // Forgets every recording tag and lock (ResetSite).
 void SimClearRecordMarks();
 // The video a channel's main stream shows: its synthetic camera's clip (encoded first
@@ -369,6 +372,10 @@ void SeedAlarms(SimStore& store, int now);
 void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
 void SeedSchedules(SimStore& store, const QJsonObject& site);
 void SimClearLogQuery();
+// Item failures SimControl::FailItems set, by operation: the code for an id (or a start
+// position), false when the id runs; forgotten by ClearForced.
+bool SimItemFails(const std::string& operation, long long id, int* code);
+void SimClearItemFailures();
 // The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
 // files drawn into the picture folder (inside SeedSite's transaction); false when a
 // picture cannot be written.

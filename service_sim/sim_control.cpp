@@ -97,8 +97,11 @@ void SimControl::ForceResult(const std::string& operation, int code, int times)
 void SimControl::ClearForced()
 {
     CServiceManagerPrivate* d = D();
-    QMutexLocker lock(&d->callMutex);
-    d->forced.clear();
+    {
+        QMutexLocker lock(&d->callMutex);
+        d->forced.clear();
+    }
+    SimClearItemFailures();
 }
 
 void SimControl::SetLatency(const std::string& operation, int ms)

@@ -72,6 +72,11 @@ public:
     // code 0 makes them succeed without doing anything.
     static void ForceResult(const std::string& operation, int code, int times = -1);
     static void ClearForced();
+    // Later calls of a batch operation (BatchDeleteACSPerson and the like) give the items
+    // with these ids the code and leave them unchanged; for fetches by position
+    // (FindACSLogs) the ids are start positions, and a call there answers the code and
+    // fills nothing. ClearForced and ResetSite forget them.
+    static void FailItems(const std::string& operation, const std::list<long long>& ids, int code);
     // Every later call of the operation sleeps ms in the caller's thread before it runs
     // (0: no delay). Setting it again, or ResetSite, which clears every latency, ends the
     // sleeps under way.

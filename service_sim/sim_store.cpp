@@ -125,8 +125,12 @@ const char* const kMigrations[] = {
     "  result INTEGER NOT NULL, time TEXT NOT NULL, user TEXT NOT NULL, code INTEGER NOT NULL,"
     "  p1 TEXT NOT NULL, p2 TEXT NOT NULL, devname TEXT NOT NULL);"
     "CREATE INDEX op_log_time ON op_log (time);",
-    // 21 to 23: tables of other areas
-    "",
+    // 22: states of doors (0 open, 1 closed) and alarm points (kind 0 zone, else partition;
+    //     zones 2 bypassed, 3 unbypassed; partitions 0 armed, 1 disarmed)
+    "ALTER TABLE channels ADD COLUMN door_state INTEGER NOT NULL DEFAULT 1;"
+    "ALTER TABLE channels ADD COLUMN point_kind INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE channels ADD COLUMN point_state INTEGER NOT NULL DEFAULT 0;",
+    // the next two: tables of other areas
     "",
     "",
     // 24: recording schedules per channel and the schedule templates (JSON of the records)

@@ -63,6 +63,7 @@ private slots:
     void pageSettingsRoundTrip_data();
     void pageSettingsRoundTrip();
     void resetPutsDefaultsInStore();
+    void gpuModeReportsNoGpu();
     void exportThenImportAtNextStart();
     void stagedImportKeptUntilApplied();
     void mailGoesToEveryRecipient_data();
@@ -359,6 +360,25 @@ void TstSimSettings::resetPutsDefaultsInStore()
     QVERIFY(mail == CEmailParam());
     QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
     QCOMPARE(language, std::string("Chs"));  // only the numbers reset
+}
+
+// No GPU decodes here; the call is logged with its mode so that tests can fail it.
+void TstSimSettings::gpuModeReportsNoGpu()
+{
+    TestSite site;
+    tagGpuAbleState state;
+    state.nH264 = 1;
+    state.nH265 = 7;
+    QCOMPARE(Svc()->SetGpuMode(1, state), 0);
+    QCOMPARE(state.nH264, 0);
+    QCOMPARE(state.nH265, 0);
+    const auto calls = SimControl::CallsOf("SetGpuMode");
+    QCOMPARE(int(calls.size()), 1);
+    QCOMPARE(calls.front().args, std::string("1"));
+    QCOMPARE(calls.front().result, 0);
+
+    SimControl::ForceResult("SetGpuMode", 5023, 1);
+    QCOMPARE(Svc()->SetGpuMode(1, state), 5023);
 }
 
 // An import is checked at once and takes effect at the next start.

@@ -122,11 +122,13 @@ struct GridHost
     void Hover(int x, int y) { Send(QEvent::MouseMove, x, y, Qt::NoButton); }
     void Release(int x, int y) { Send(QEvent::MouseButtonRelease, x, y, Qt::NoButton); }
 
-    // Runs an action once with one box answer queued; true when the limit box was shown.
+    // Runs an action with box answers queued (a wrong box fails the check rather than
+    // waiting for an operator); true when the limit box was shown.
     template <typename F> bool ShowsLimit(F action)
     {
         BoxLabel()->clear();
-        MyMessagBox::QueueTestAnswer(1);
+        for (int i = 0; i < 10; ++i)
+            MyMessagBox::QueueTestAnswer(1);
         action();
         RunTimersDueWithin(20);
         MyMessagBox::ClearTestAnswers();

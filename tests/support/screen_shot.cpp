@@ -47,6 +47,9 @@ struct CutException
 const CutException kCutExceptions[] = {
     {"RecordTreeList", "its delegate draws a recording's start and end on two lines, the check measures one"},
     {"oSoundTextEdit", "the spoken alarm text is the operator's to write; the field scrolls through it"},
+    {"oImgPath", "a folder the operator chose, as long as his folders are; the read-only field scrolls through it"},
+    {"oLocalPath", "as oImgPath"},
+    {"oDownPath", "as oImgPath"},
 };
 // A glyph's advance is rounded; a pixel short is not a cut.
 const int kSlack = 1;

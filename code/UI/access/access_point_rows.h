@@ -1,0 +1,48 @@
+#pragma once
+// What the door, zone and partition tables share: six columns (check, name, device,
+// online state, door or alarm state, row buttons), the row a cell button sits in, the
+// checked ids and the report of a command. Every id is a whole channel id.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <list>
+
+#include "svc_manager.h"
+
+class QObject;
+class QPushButton;
+class QTableWidget;
+
+namespace AccessPointRows {
+
+enum Column { kColCheck, kColName, kColDevice, kColStatus, kColState, kColAction, kColCount };
+
+// Gives the tree's caption button the panels' shared name "PanelCtrl" and styles it anew
+// (the tree's first load already polished the form under the design name).
+void NameCaption(QPushButton* caption);
+// Headers (the first "√"), widths and the settings the three tables share.
+void SetUpTable(QTableWidget* table, const QStringList& headers);
+// Columns 0 to 3 of a row; false for an offline point, whose columns 4 and 5 stay empty.
+bool FillCommonCells(QTableWidget* table, int row, const CDeviceBean& device, const CChannelBean& point,
+    const QString& online, const QString& offline);
+// Column 4: the state as a display-only button, with its picture when one is given.
+void SetStateCell(QTableWidget* table, int row, const QString& text, const QString& icon);
+// Column 5: two buttons without text in a centred container; returns them in order.
+void AddActionCell(QTableWidget* table, int row, const QString& firstName, const QString& firstTip,
+    const QString& secondName, const QString& secondTip, QPushButton** first, QPushButton** second);
+// The row of the cell holding a row button, by the top-left corner of its container;
+// -1 when no row is there.
+int ButtonRow(QTableWidget* table, QPushButton* button);
+// The ids of the checked rows, in table order.
+QList<CHN_ID> CheckedIds(const QTableWidget* table);
+// One batch item per id, in order.
+std::list<CBatchTaskResult> Batch(const QList<CHN_ID>& ids);
+// A failure notice with the text.
+void ShowFailure(const QString& text);
+// A whole call's failure as its code's text; else the failed items' summary, if any.
+void ReportCommand(int result, const std::list<CBatchTaskResult>& items);
+// A log line with the form's own source file.
+void Log(const char* source, int level, int line, const QString& text);
+
+} // namespace AccessPointRows
