@@ -99,6 +99,7 @@ private slots:
     void states_data();
     void states();
     void saveOnSwitch();
+    void noChangeAcrossHolidaySettings();
     void enableAndDisable();
     void failedWriteOfferedAgain();
     void initPageOffersToSave();
@@ -233,6 +234,26 @@ void TstRecPlanForm::saveOnSwitch()
     MyMessagBox::QueueTestAnswer(0);
     again.Click(MakeChnId(1, 4));
     QVERIFY(Stored(chn).stPlan == changed);
+}
+
+void TstRecPlanForm::noChangeAcrossHolidaySettings()
+{
+    Page page;
+    QTRY_VERIFY_WITH_TIMEOUT(page.TreeReady(), kServiceWaitMs);
+    QuestionWatch watch;
+    // From a channel without holidays to one that holds two, and on: nothing is asked.
+    page.Click(MakeChnId(2, 1));
+    QVERIFY(Button(page.editor, QStringLiteral("Holiday"))->isHidden());
+    page.Click(MakeChnId(1, 2));
+    QCOMPARE(HolidayRows(page.editor), (QStringList{"2026-01-01", "2026-05-01"}));
+    page.Click(MakeChnId(2, 1));
+    page.Click(MakeChnId(1, 4));
+    QCOMPARE(watch.asked, 0);
+    // Clearing removes the holidays too, and is offered at the next switch.
+    page.Click(MakeChnId(1, 2));
+    Button(page.editor, QStringLiteral("Clear"))->click();
+    page.Click(MakeChnId(1, 4));
+    QCOMPARE(watch.asked, 1);
 }
 
 void TstRecPlanForm::enableAndDisable()
