@@ -700,6 +700,29 @@
     </message>
 </context>
 <context>
+    <name>AddHolidayDlg</name>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>当前时间</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigDialog</name>
     <message>
         <source>Alarm Plan</source>
@@ -7397,10 +7420,112 @@
     </message>
 </context>
 <context>
+    <name>RecPlanCopyTo</name>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanEdit</name>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>编辑模板</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <source>Enable Plan</source>
+        <translation>启用计划</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Work Day</source>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>All Day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>模板%1</translation>
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation>录像计划已修改，是否保存设置？</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>The date already exists.</source>
+        <translation>该日期已存在。</translation>
+    </message>
+</context>
+<context>
     <name>RecPlanForm</name>
     <message>
-        <source>Recording Schedule</source>
-        <translation>录像计划</translation>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation>存储容量</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation>录像计划已修改，是否保存设置？</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
@@ -7444,6 +7569,21 @@
     <message>
         <source>Please select related patrol resource for %1.</source>
         <translation>请为%1选择关联的巡航资源。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTemplateRename</name>
+    <message>
+        <source>Rename Template</source>
+        <translation>重命名模板</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -8634,6 +8774,17 @@
     <message>
         <source>Recording download(%1) failed: %2</source>
         <translation>录像下载(%1)失败：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDlg</name>
+    <message>
+        <source>Template Info</source>
+        <translation>模板信息</translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>

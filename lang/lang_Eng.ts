@@ -700,6 +700,29 @@
     </message>
 </context>
 <context>
+    <name>AddHolidayDlg</name>
+    <message>
+        <source>Holiday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigDialog</name>
     <message>
         <source>Alarm Plan</source>
@@ -7398,9 +7421,111 @@
     </message>
 </context>
 <context>
+    <name>RecPlanCopyTo</name>
+    <message>
+        <source>Copy To</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a record.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanEdit</name>
+    <message>
+        <source>Template</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable Plan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Work Day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All Day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The date already exists.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>RecPlanForm</name>
     <message>
-        <source>Recording Schedule</source>
+        <source>Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Storage Capacity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
         <translation></translation>
     </message>
 </context>
@@ -7444,6 +7569,21 @@
     </message>
     <message>
         <source>Please select related patrol resource for %1.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTemplateRename</name>
+    <message>
+        <source>Rename Template</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation></translation>
     </message>
 </context>
@@ -8634,6 +8774,17 @@
     </message>
     <message>
         <source>Recording download(%1) failed: %2</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDlg</name>
+    <message>
+        <source>Template Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration succeeded</source>
         <translation></translation>
     </message>
 </context>

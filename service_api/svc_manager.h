@@ -344,6 +344,22 @@ public:
     // cannot be written, 8 for a URL the library did not list.
     int AlarmSaveSnapshotFile(std::string url, std::string basePath);
 
+    // Local recording schedules: 0, or 4 for a schedule that is shown but may not be
+    // changed; 8 for a channel without one.
+    int CameraGetLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBean& plan);
+    // The channel's default schedule (all day Monday to Sunday), enabled.
+    int CameraGetDefaultLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBean& plan);
+    // Stores the schedule; 4 read-only, 2 for more than 16 holidays or a date twice.
+    int CameraSetLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBean& plan);
+    // Writes the schedule to every listed channel as one batch task, reported as event
+    // 15/69 (sub-kind 2 with the ids, then sub-kind 3 per id); 2 for an empty list or an
+    // unknown channel, with no report. kind is 0.
+    int CopyRecplan(std::list<CHN_ID>& channels, CLocalRecordPlanBean& plan, int kind);
+    // Schedule templates: 1 "All Day" and 2 "Work Day" (not writable, 4), 3 to 19 free.
+    int TempQueryElement(std::list<long long>& ids);
+    int TempGetElement(long long id, CPlanTemplateBean& temp);
+    int TempModifyElement(CPlanTemplateBean& temp);
+
     // Alarm plans: 0 when no other plan than info.lId is named info.strName, else 2033.
     int CheckAlarmNameExit(const CAlarmPlanInfo& info);
     // Every alarm-plan time template, in the library's order.

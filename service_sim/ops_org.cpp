@@ -64,15 +64,15 @@ void ReadDevice(const QSqlQuery& q, CDeviceBean& dev)
     SimReadDeviceFields(q.value(11).toString(), dev);
 }
 
-// Channel columns, joined with the owning device's type; a camera-audio channel also
-// gets the device's first video channel.
+// Channel columns, joined with the owning device's type and organisation (the channel's
+// owner field); a camera-audio channel also gets the device's first video channel.
 const char* const kChannelSelect =
     "SELECT c.id, c.name, c.kind, c.dev, c.status, c.number, c.capability, c.audio_src, d.type,"
     " CASE WHEN c.kind = 4 AND c.audio_src != 0 THEN"
     "  (SELECT v.id FROM channels v WHERE v.dev = c.dev AND v.kind = 0 ORDER BY v.number LIMIT 1) END"
     " , c.streams, EXISTS (SELECT 1 FROM logic_channels f JOIN logic_orgs o ON o.id = f.grp"
     "  WHERE f.chn = c.id AND o.kind = 3)"
-    " , c.extra, c.door_state, c.point_kind, c.point_state"
+    " , c.extra, c.door_state, c.point_kind, c.point_state, d.org"
     " FROM channels c JOIN devices d ON d.id = c.dev";
 
 // Capability bit of an audio channel that takes broadcasts.
@@ -103,6 +103,7 @@ void ReadChannel(const QSqlQuery& q, CChannelBean& chn)
     chn.nDoorState = q.value(13).toInt();
     chn.nAlarmPointKind = q.value(14).toInt();
     chn.nAlarmPointState = q.value(15).toInt();
+    chn.lOwnerId = q.value(16).toLongLong();
 }
 
 void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)

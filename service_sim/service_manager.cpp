@@ -232,6 +232,7 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedOpLog(store, site, clock.Now());
     SeedFace(store, site, clock.Now());
     SeedAccessControl(store, clock.Now());
+    SeedSchedules(store, site);
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

@@ -370,6 +370,7 @@ void SeedAlarms(SimStore& store, int now);
 // The operation log (ops_log.cpp): the demo's entries over the 30 days before now (inside
 // SeedSite's transaction); the kept log query is dropped at logout.
 void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
+void SeedSchedules(SimStore& store, const QJsonObject& site);
 void SimClearLogQuery();
 // Drops the entries older than the retention of settings 102 (sim clock) and raises 26/32
 // when any went, or always with raise (an imported configuration); false on a store failure.

@@ -159,6 +159,9 @@ const char* const kMigrations[] = {
     "  door TEXT NOT NULL, door_no TEXT NOT NULL, card TEXT NOT NULL, person TEXT NOT NULL, phone TEXT NOT NULL,"
     "  department TEXT NOT NULL, company TEXT NOT NULL, period TEXT NOT NULL, locks TEXT NOT NULL);"
     "CREATE INDEX acs_logs_time ON acs_logs (time);",
+    // 24: recording schedules per channel and the schedule templates (JSON of the records)
+    "CREATE TABLE rec_plans (chn INTEGER PRIMARY KEY, plan TEXT NOT NULL);"
+    "CREATE TABLE rec_templates (id INTEGER PRIMARY KEY, name TEXT NOT NULL, plan TEXT NOT NULL);",
 };
 
 // A statement prepared once on a connection and run again with new values.

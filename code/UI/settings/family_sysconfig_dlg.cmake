@@ -1,10 +1,11 @@
 # The client configuration dialog and its alarm, time-sync, e-mail and maintenance
 # pages, with the seams the tests replace; appended to UI_SETTINGS_SOURCES.
-# The dialog's .cpp and .h are listed with the placeholders of this area.
 list(APPEND UI_SETTINGS_SOURCES
     sys_config_alarm.cpp
     sys_config_alarm.h
     sys_config_alarm.ui
+    sys_config_dlg.cpp
+    sys_config_dlg.h
     sys_config_dlg.ui
     sys_config_file_dialog.cpp
     sys_config_file_dialog.h

@@ -1,7 +1,0 @@
-# Pages of this area (placeholders until built); appended to UI_SETTINGS_SOURCES.
-list(APPEND UI_SETTINGS_SOURCES
-    rec_plan_form.cpp
-    rec_plan_form.h
-    sys_config_dlg.cpp
-    sys_config_dlg.h
-)
