@@ -1,6 +1,6 @@
 #pragma once
 // Mandarin readings of characters, for ordering names the way an operator expects.
-// The reading table is read once from "res/Unihan_Readings.txt" beside the program;
+// The reading table is read once, at the first GetInstance, from "res/Unihan_Readings.txt" beside the program;
 // the readings of each distinct text are computed once and cached until ClearCache.
 // GUI thread only.
 
