@@ -3,7 +3,11 @@
 // tree is filtered, laid out and painted; the time of a full event rebuild (every
 // organisation, device and channel kind queried again, view state and filter kept); and
 // what a device status change, a device added and a device removed cost the GUI thread
-// with the filter typed (the longest turn of its event loop until the panel settled).
+// with the filter typed (the longest turn of its event loop until the panel settled);
+// and the same for a full rebuild asked for as by a change that names no device (built
+// on a worker, swapped in on the GUI thread), with the filter typed and without one, with
+// the GUI thread's CPU time in that turn; the event rebuild above is that rebuild run on
+// the GUI thread, as it was before.
 //   bench_device_panel_filter [rounds]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,11 +26,29 @@
 
 namespace {
 
-// The panel with its event rebuild reachable.
+// The panel with its event rebuild reachable; a device it leaves out of its builds, so
+// that a full rebuild can change the tree's shape.
 class BenchPanel : public DevicePanel
 {
 public:
+    ~BenchPanel() override { StopRebuilds(); }
     void Rebuild() { LoadTree(false); }
+    long long dropped = -1;
+
+protected:
+    struct Snapshot : BuildState {
+        long long dropped = -1;
+    };
+    std::shared_ptr<const BuildState> SnapshotState() const override
+    {
+        auto state = std::make_shared<Snapshot>();
+        state->dropped = dropped;
+        return state;
+    }
+    bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override
+    {
+        return device.lId != State<Snapshot>().dropped && DevicePanel::FilterDevice(device, keepEmpty);
+    }
 };
 
 }  // namespace
@@ -85,24 +107,38 @@ int main(int argc, char** argv)
     }
 
     // Device events, each until the panel has settled: the longest event-loop turn.
-    auto longestTurn = [](const std::function<void()>& change) {
+    // The longest turn in wall time; cpuWorst (when given) gets the most GUI-thread CPU
+    // time one turn took.
+    auto longestTurnUntil = [](const std::function<void()>& change, const std::function<void()>& settle,
+                                double* cpuWorst = nullptr) {
         QElapsedTimer clock;
         qint64 last = -1;
         qint64 worst = 0;
+        double lastCpu = -1;
+        double worstCpu = 0;
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
         QObject::connect(&tick, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
-            if (last >= 0)
+            const double cpu = ThreadCpuMs();
+            if (last >= 0) {
                 worst = qMax(worst, now - last);
+                worstCpu = qMax(worstCpu, cpu - lastCpu);
+            }
             last = now;
+            lastCpu = cpu;
         });
         clock.start();
         tick.start(1);
         change();
-        QTest::qWait(900); // the panel refreshes 500 ms after a burst
+        settle();
         tick.stop();
+        if (cpuWorst)
+            *cpuWorst = worstCpu;
         return qMax(0.0, worst / 1e6 - 1);
+    };
+    auto longestTurn = [&longestTurnUntil](const std::function<void()>& change) {
+        return longestTurnUntil(change, [] { QTest::qWait(900); }); // the panel refreshes 500 ms after a burst
     };
     QVector<double> statusTurns, addTurns, removeTurns;
     for (int i = 0; i < 10; ++i) {
@@ -112,6 +148,38 @@ int main(int argc, char** argv)
             [i, &added] { added = SimControl::AddDevice(100 + i, QStringLiteral("Annex %1").arg(i), 50); }));
         removeTurns.append(longestTurn([&added] { SimControl::RemoveDevice(added); }));
     }
+
+    // Full rebuilds, each from the request until the new tree is shown and painted: with
+    // the filter typed and nothing changed (the tree is merged in place), with the filter
+    // and a device left out or back in each time (the new tree is swapped in), then the
+    // same without a filter.
+    QVector<double> fullTurns, fullCpus, fullTimes, shapeTurns, shapeCpus, plainTurns, plainCpus;
+    auto fullRebuilds = [&](QVector<double>& turns, QVector<double>& cpus, QVector<double>* shownAfter,
+                            bool reshape) {
+        for (int i = 0; i < 10; ++i) {
+            if (reshape)
+                panel.dropped = panel.dropped < 0 ? 1 : -1;
+            QElapsedTimer t;
+            double cpu = 0;
+            turns.append(longestTurnUntil([&panel, &t] { t.start(); panel.RefreshTreeLater(); },
+                [&panel, &t, shownAfter] {
+                    QTest::qWait(550); // the refresh delay
+                    if (!QTest::qWaitFor([&panel] { return !panel.IsRebuilding(); }, 60000))
+                        std::fprintf(stderr, "a rebuild did not finish\n");
+                    if (shownAfter)
+                        shownAfter->append(t.nsecsElapsed() / 1e6 - 500);
+                    QTest::qWait(100); // its layout and painting
+                },
+                &cpu));
+            cpus.append(cpu);
+        }
+    };
+    fullRebuilds(fullTurns, fullCpus, &fullTimes, false);
+    fullRebuilds(shapeTurns, shapeCpus, nullptr, true);
+    while (!edit->text().isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    Settle();
+    fullRebuilds(plainTurns, plainCpus, nullptr, true);
 
     const Stats wall = Summarise(times);
     const Stats cpu = Summarise(cpuTimes);
@@ -130,5 +198,22 @@ int main(int argc, char** argv)
                 "    status change median %.1f ms, max %.1f ms; device added median %.1f ms, max %.1f ms;"
                 " device removed median %.1f ms, max %.1f ms\n",
         status.median, status.worst, add.median, add.worst, remove.median, remove.worst);
+    const Stats fullTurn = Summarise(fullTurns);
+    const Stats fullCpu = Summarise(fullCpus);
+    const Stats fullTime = Summarise(fullTimes);
+    const Stats shapeTurn = Summarise(shapeTurns);
+    const Stats shapeCpu = Summarise(shapeCpus);
+    const Stats plainTurn = Summarise(plainTurns);
+    const Stats plainCpu = Summarise(plainCpus);
+    std::printf("  full rebuild with a filter, nothing changed (10): longest GUI-thread turn median %.1f ms,"
+                " max %.1f ms (its CPU time median %.1f ms, max %.1f ms); shown after median %.0f ms,"
+                " max %.0f ms from the refresh\n"
+                "  full rebuild with a filter, a device out or in (10): longest turn median %.1f ms,"
+                " max %.1f ms (CPU median %.1f ms, max %.1f ms)\n"
+                "  full rebuild without a filter, a device out or in (10): longest turn median %.1f ms,"
+                " max %.1f ms (CPU median %.1f ms, max %.1f ms)\n",
+        fullTurn.median, fullTurn.worst, fullCpu.median, fullCpu.worst, fullTime.median, fullTime.worst,
+        shapeTurn.median, shapeTurn.worst, shapeCpu.median, shapeCpu.worst, plainTurn.median, plainTurn.worst,
+        plainCpu.median, plainCpu.worst);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Start-up of the client beside a bare Qt dialog of the login dialog's size, taking turns
-// on the same X server: from the start of the process until the first top-level window of
+// on the same X server (the dialog shown by this program, which loads the stand-in and its
+// media libraries, and by bench_bare_dialog, which loads Qt alone): from the start of the process until the first top-level window of
 // that size is mapped (as another program sees it), and, with automatic login, until the
 // main window is mapped. Each client path given is measured in the same turns, so a build
 // can be set beside a reference build.
@@ -153,10 +154,14 @@ int main(int argc, char** argv)
         return ms;
     };
 
-    QVector<double> bare;
+    const QString bareAlone = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_dialog");
+    const bool haveBareAlone = QFileInfo(bareAlone).isExecutable();
+    QVector<double> bare, bareOnly;
     std::map<QString, QVector<double>> toLogin, toMain;
     for (int round = 0; round < rounds; ++round) {
         bare << timeRun(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, env, loginSized);
+        if (haveBareAlone)
+            bareOnly << timeRun(bareAlone, {}, env, loginSized);
         for (const QString& client : clients) {
             toLogin[client] << timeRun(client, {}, env, loginSized);
             toMain[client] << timeRun(client, {}, autoEnv, mainSized);
@@ -173,12 +178,17 @@ int main(int argc, char** argv)
     std::printf("startup: %d rounds taking turns, from the process start until the window is mapped\n", rounds);
     std::printf("  bare dialog %dx%d: median %.0f ms (%s)\n", kLoginWidth, kLoginHeight, b.median,
         qPrintable(list(bare)));
+    const Stats q = haveBareAlone ? Summarise(bareOnly) : Stats{1, 1, 1};
+    if (haveBareAlone)
+        std::printf("  bare dialog, Qt alone: median %.0f ms (%s)\n", q.median, qPrintable(list(bareOnly)));
     for (const QString& client : clients) {
         const Stats l = Summarise(toLogin[client]);
         const Stats m = Summarise(toMain[client]);
-        std::printf("  %s\n    login dialog: median %.0f ms, %.2fx the bare dialog (%s)\n"
-                    "    main window with automatic login: median %.0f ms (%s)\n",
-            qPrintable(client), l.median, l.median / b.median, qPrintable(list(toLogin[client])), m.median,
+        std::printf("  %s\n    login dialog: median %.0f ms, %.2fx the bare dialog (%s)\n",
+            qPrintable(client), l.median, l.median / b.median, qPrintable(list(toLogin[client])));
+        if (haveBareAlone)
+            std::printf("    %.2fx the bare dialog with Qt alone\n", l.median / q.median);
+        std::printf("    main window with automatic login: median %.0f ms (%s)\n", m.median,
             qPrintable(list(toMain[client])));
     }
     return 0;

@@ -61,6 +61,8 @@ private slots:
     void rapidNotificationsInOrder();
     void freedWithCopiesQueued();
     void dyingWhileNotified();
+    void waitingPageStopsAtLogin();
+    void waitingPageHandsStateOn();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -218,6 +220,61 @@ void TstAudioForm::dyingWhileNotified()
     running = false;
     changer.join();
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+}
+
+namespace {
+
+std::unique_ptr<AudioForm> WaitingPage()
+{
+    const PageForm::DeferBuilding lazy;
+    return std::unique_ptr<AudioForm>(new AudioForm);
+}
+
+// Delivers what the page was told so far.
+void Deliver(AudioForm& page)
+{
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCoreApplication::sendPostedEvents(&page, QEvent::MetaCall);
+}
+
+} // namespace
+
+void TstAudioForm::waitingPageStopsAtLogin()
+{
+    std::unique_ptr<AudioForm> page = WaitingPage();
+    QVERIFY(!page->IsBuilt());
+    QVERIFY(!page->Intercom() && !page->Broadcast());
+    QCOMPARE(page->findChildren<QWidget*>().size(), 0);
+    // A talk that leaving the page would keep: a login stops it all the same.
+    SimControl::SetTalkWindow(7);
+    QCOMPARE(Svc()->AvStartIntercom(kNvrAudio), 0);
+    Deliver(*page);
+    SimControl::ClearCalls();
+    page->InitForUser();
+    QVERIFY(!page->IsBuilt());
+    QCOMPARE(Calls("AvStopBroadcast"), 1);
+    QCOMPARE(Calls("AvStopIntercom"), 1);
+    CVoiceStateInfo now;
+    Svc()->AvGetVoiceStatus(now);
+    QCOMPARE(now.lTalkActive, 0LL);
+    // Opened later, the page is set up for that login.
+    page->EnsureBuilt();
+    QCOMPARE(page->ui->tabWidget->count(), 1);
+    QVERIFY(page->Broadcast()->isHidden());
+}
+
+void TstAudioForm::waitingPageHandsStateOn()
+{
+    std::unique_ptr<AudioForm> page = WaitingPage();
+    SimControl::StartBroadcast({kNvrAudio});
+    Deliver(*page);
+    page->EnsureBuilt();
+    QVERIFY(BroadcastBar(*page)->ui->btnSpeaker->isChecked());
+    QCOMPARE(BroadcastBar(*page)->ui->btnSpeaker->toolTip(), QString("Stop Voice Broadcast"));
+    // Built, it follows the state as a page built at once does.
+    QCOMPARE(Svc()->AvStartIntercom(kGateAudio), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(TalkBar(*page)->ui->btnMic->isChecked(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!BroadcastBar(*page)->ui->btnSpeaker->isChecked(), kServiceWaitMs);
 }
 
 QTEST_MAIN(TstAudioForm)

@@ -42,6 +42,7 @@ const char* const kTalkMark = ":/pic/status/intercom_sign.png";
 class OpenIntercomPanel : public IntercomPanel
 {
 public:
+    ~OpenIntercomPanel() override { StopRebuilds(); }
     using IntercomPanel::onTreeItemDoubleClicked;
 };
 

@@ -346,9 +346,18 @@ void TstPlaybackFormMarks::midnightLockOnBothDays()
     lock.nBegin = At(before, 23, 50);
     lock.nEnd = At(Yesterday(), 0, 10);
     lock.strRemarks = "night";
-    QSignalSpy refreshed(fx.mgr(0), qOverload<QDate, RECORDLOCK_LIST&, int>(&VideoPlaybackMgr::refresh_recordLocks));
+    // Both days are refreshed with the lock. The page's own searches of the day, asked
+    // before, may answer meanwhile (without it, and before the answer to the lock).
+    QSet<QDate> refreshedWithLock;
+    QObject receiver;
+    connect(fx.mgr(0), qOverload<QDate, RECORDLOCK_LIST&, int>(&VideoPlaybackMgr::refresh_recordLocks), &receiver,
+        [&](QDate day, RECORDLOCK_LIST& locks, int) {
+            for (const CPlaybackLockInfo& l : locks)
+                if (l == lock)
+                    refreshedWithLock.insert(day);
+        });
     fx.mgr(0)->AddLock(lock);
-    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 2, kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(refreshedWithLock == (QSet<QDate>{before, Yesterday()}), kServiceWaitMs);
     auto listed = [&] {
         ChannelLockMap map;
         fx.ui()->oRightPanel->LockFile()->GetLockMap(map);

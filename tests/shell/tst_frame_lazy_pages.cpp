@@ -30,7 +30,7 @@ private slots:
 namespace {
 
 const int kLazyPages[] = {TAB_LIVE_1, TAB_LIVE_2, TAB_LIVE_3, TAB_LIVE_4, TAB_PLAYBACK, TAB_ALARM_CONFIG,
-    TAB_PASSENGER, TAB_DEVICE, TAB_EMAP, TAB_ALARM_RECORD, TAB_WALL};
+    TAB_PASSENGER, TAB_DEVICE, TAB_EMAP, TAB_ALARM_RECORD, TAB_WALL, TAB_AUDIO};
 
 // The window's page of that number as any top level sees it, without building it: pages
 // are made without parent and join a page stack when opened.
@@ -46,6 +46,14 @@ PageForm* FindPage(int id)
 
 int Panes(QWidget* page) { return page->findChildren<VideoPlay*>().size(); }
 
+int AlarmViews()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<AlarmViewWidget*>(widget) ? 1 : 0;
+    return count;
+}
+
 }  // namespace
 
 void TstFrameLazyPages::pagesWaitUntilOpened()
@@ -59,7 +67,8 @@ void TstFrameLazyPages::pagesWaitUntilOpened()
         QVERIFY(!page->IsBuilt());
         QCOMPARE(page->findChildren<QWidget*>().size(), 0);
     }
-    // The status bar's download window and the alarm view's panes wait as well.
+    // The status bar's download window, the alarm view and its panes wait as well.
+    QCOMPARE(AlarmViews(), 0);
     FrameStatue* bar = frame.findChild<FrameStatue*>();
     QVERIFY(bar && !bar->HasMultiDownloadWindow());
     QCOMPARE(Panes(frame.AlarmView()), 0);
@@ -93,7 +102,10 @@ void TstFrameLazyPages::pageOpenedAfterLoginIsSetUpForTheUser()
     FrameFixture f;
     QVERIFY(f.IsValid());
     Frame& frame = *f.frame;
+    QCOMPARE(AlarmViews(), 0);
     frame.RestoreState();
+    // The login makes the alarm view: linked alarms may show it from now on.
+    QCOMPARE(AlarmViews(), 1);
     LoginDlg::GetInstance()->CheckCollectRoot();
     ORG_ID root = -1;
     QCOMPARE(CServiceManager::GetInstance()->GetCollectRoot(root), 0);

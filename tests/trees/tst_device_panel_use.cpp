@@ -1,11 +1,14 @@
 // The device tree in use: rebuilds on device events and shows, a device's own rows
-// updated in place on its events, the view state a rebuild keeps, selection operations, item buttons and their tool
-// tips.
+// updated in place on its events, full rebuilds on a worker thread, the view state a
+// rebuild keeps, selection operations, item buttons and their tool tips.
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QToolTip>
 #include <QtTest>
 
+#include <QThread>
+
+#include "hook_panel.h"
 #include "panel_fixture.h"
 #include "search_edit.h"
 
@@ -67,6 +70,39 @@ void Check(QWidget* panel, qlonglong id, int nodeType)
     Model(panel)->setData(IndexOf(panel, id, nodeType), Qt::Checked, Qt::CheckStateRole);
 }
 
+// A subclass whose hook, on a worker, waits until its build is cancelled and notes
+// whether the subclass's destructor had begun by then.
+class SlowHookPanel : public HookPanel
+{
+public:
+    ~SlowHookPanel() override
+    {
+        StopRebuilds();
+        s_gone = true;
+    }
+    static std::atomic<bool> s_entered;
+    static std::atomic<bool> s_gone;
+    static std::atomic<bool> s_hookAfterGone;
+
+protected:
+    bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+            s_entered = true;
+            QElapsedTimer waited;
+            waited.start();
+            while (!BuildCancelled() && waited.elapsed() < kServiceWaitMs)
+                QThread::msleep(1);
+            if (s_gone)
+                s_hookAfterGone = true;
+        }
+        return HookPanel::FilterDevice(device, keepEmpty);
+    }
+};
+std::atomic<bool> SlowHookPanel::s_entered{false};
+std::atomic<bool> SlowHookPanel::s_gone{false};
+std::atomic<bool> SlowHookPanel::s_hookAfterGone{false};
+
 }  // namespace
 
 class TstDevicePanelUse : public QObject
@@ -83,6 +119,11 @@ private slots:
     void deviceEventUpdatesItsRowsOnly_data();
     void deviceEventUpdatesItsRowsOnly();
     void eventRebuildKeepsChecksAndFilter();
+    void fullRebuildRunsOffGuiThread_data();
+    void fullRebuildRunsOffGuiThread();
+    void rebuildAskedMeanwhileFollows();
+    void panelDeletedDuringRebuild();
+    void subclassDeletedDuringRebuild();
     void laterRebuildKeepsCurrentAndExpansion();
     void reloadShowsWholeTree();
     void selectChannelsGroupsByNodeType();
@@ -127,6 +168,7 @@ void TstDevicePanelUse::eventBurstRebuildsOnceAfter500ms()
     DevicePanel panel;
     panel.show();
     QTRY_COMPARE(Rebuilds(), 2);  // construction, then the show
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     SimControl::ClearCalls();
     QElapsedTimer clock;
     clock.start();
@@ -145,6 +187,7 @@ void TstDevicePanelUse::hiddenPanelIgnoresEventsAndShowRebuilds()
     DevicePanel panel;
     panel.show();
     QTRY_COMPARE(Rebuilds(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     panel.hide();
     SimControl::ClearCalls();
     for (int i = 0; i < 5; ++i)
@@ -156,6 +199,7 @@ void TstDevicePanelUse::hiddenPanelIgnoresEventsAndShowRebuilds()
     // Showing rebuilds before the event delay would have run out.
     panel.show();
     RunTimersDueWithin(400);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     QCOMPARE(Rebuilds(), 1);
 }
 
@@ -183,6 +227,7 @@ void TstDevicePanelUse::deviceEventUpdatesItsRowsOnly()
     DevicePanel panel;
     panel.show();
     QTRY_COMPARE(Rebuilds(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     TreeViewEx* view = View(&panel);
     view->expand(IndexOf(&panel, 1, TREE_NODE_DEVICE));
     view->setCurrentIndex(IndexOf(&panel, MakeChnId(1, 2), TREE_NODE_CHN_VIDEO));
@@ -241,6 +286,7 @@ void TstDevicePanelUse::eventRebuildKeepsChecksAndFilter()
     panel.InitTree(true, false, false, false);
     panel.show();
     QTRY_COMPARE(Rebuilds(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     Check(&panel, MakeChnId(1, 2), TREE_NODE_CHN_VIDEO);
     TypeFilter(&panel, "ch02");
     QCOMPARE(Shown(&panel), QStringList({"Site(9/9)", "NVR(6/6)", "NVR-CH02", "Gate(3/3)", "Gate-CH02"}));
@@ -248,10 +294,175 @@ void TstDevicePanelUse::eventRebuildKeepsChecksAndFilter()
     SimControl::ClearCalls();
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(2, 2), 2005));
     QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     QCOMPARE(Shown(&panel), QStringList({"Site(8/9)", "NVR(6/6)", "NVR-CH02", "Gate(2/3)", "Gate-CH02"}));
     QList<CHN_ID> ids;
     QVERIFY(panel.GetSelectChannels(ids, false));
     QCOMPARE(ids, QList<CHN_ID>({MakeChnId(1, 2)}));
+}
+
+void TstDevicePanelUse::fullRebuildRunsOffGuiThread_data()
+{
+    // change 0: a channel offline; 1: that and a device added; 2: that and every
+    // device's channels in the opposite order (the new tree is swapped in whole); 3: a
+    // channel offline and a device removed.
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("change");
+    const char* const changes[] = {"channel offline", "device added", "reordered", "device removed"};
+    for (int change = 0; change < 4; ++change) {
+        QTest::newRow(changes[change]) << false << QString() << change;
+        QTest::newRow(qPrintable(QStringLiteral("%1, filter").arg(changes[change])))
+            << false << QStringLiteral("ch02") << change;
+        QTest::newRow(qPrintable(QStringLiteral("%1, filter on counts").arg(changes[change])))
+            << false << QStringLiteral("(5/6)") << change;
+        QTest::newRow(qPrintable(QStringLiteral("%1, checks, filter").arg(changes[change])))
+            << true << QStringLiteral("ch02") << change;
+        QTest::newRow(qPrintable(QStringLiteral("%1, checks, device checked").arg(changes[change])))
+            << true << QString() << change;
+    }
+}
+
+// A full rebuild reads the library on a worker while the old tree stays in use, then
+// shows what a fresh build shows with the expansion, current node, checks and filter kept.
+// A tree whose nodes come in the same order is merged into the nodes shown.
+void TstDevicePanelUse::fullRebuildRunsOffGuiThread()
+{
+    QFETCH(bool, checkable);
+    QFETCH(QString, filter);
+    QFETCH(int, change);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY(LoadSite(*m_dir, kEventSite));
+    HookPanel panel;
+    panel.InitTree(checkable, false, false, false);
+    panel.show();
+    QTRY_VERIFY_WITH_TIMEOUT(Rebuilds() >= 2 && !panel.IsRebuilding(), kServiceWaitMs);
+    TreeViewEx* view = View(&panel);
+    view->expand(IndexOf(&panel, 1, TREE_NODE_DEVICE));
+    view->setCurrentIndex(IndexOf(&panel, MakeChnId(1, 2), TREE_NODE_CHN_VIDEO));
+    const bool deviceChecked = tag.endsWith(QLatin1String("device checked"));
+    if (checkable)
+        Check(&panel, deviceChecked ? 100 : MakeChnId(1, 2), deviceChecked ? TREE_NODE_ORG : TREE_NODE_CHN_VIDEO);
+    if (!filter.isEmpty())
+        TypeFilter(&panel, filter);
+
+    // Changes a hidden panel does not hear of; the show rebuilds the whole tree.
+    panel.hide();
+    const TreeItem* nvr = static_cast<TreeItem*>(IndexOf(&panel, 1, TREE_NODE_DEVICE).internalPointer());
+    const QString hooks = change == 2 ? QStringLiteral("reverseChannels") : QString();
+    panel.SetHooks(PanelHooks::Parse(hooks));
+    if (change == 1 || change == 2)
+        QVERIFY(SimControl::AddDevice(100, QStringLiteral("Annex"), 2) > 0);
+    if (change == 3)
+        QVERIFY(SimControl::RemoveDevice(2));
+    QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 2), 2005));
+    QVERIFY(SimControl::FlushEvents());
+    const QStringList before = Rows(&panel);
+    SimControl::ClearCalls();
+    SimControl::SetLatency("OrgGetDevList", kServiceWaitMs);
+    panel.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("OrgGetDevList").empty(), kServiceWaitMs);
+    QVERIFY(SimControl::CallsOf("OrgGetDevList").front().thread != QThread::currentThreadId());
+    QVERIFY(panel.IsRebuilding());
+    QCOMPARE(Rows(&panel), before);
+    SimControl::SetLatency("OrgGetDevList", 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
+
+    HookPanel fresh(PanelHooks::Parse(hooks));
+    fresh.InitTree(checkable, false, false, false);
+    if (deviceChecked)
+        Check(&fresh, 100, TREE_NODE_ORG);
+    if (!filter.isEmpty())
+        TypeFilter(&fresh, filter);
+    QVERIFY(Rows(&fresh) != before);
+    QCOMPARE(Rows(&panel), Rows(&fresh));
+    QCOMPARE(Shown(&panel), Shown(&fresh));
+    if (!deviceChecked)
+        QCOMPARE(panel.GetCurrentId(TREE_NODE_CHN_VIDEO), MakeChnId(1, 2));
+    QVERIFY(view->isExpanded(IndexOf(&panel, 1, TREE_NODE_DEVICE)));
+    if (filter.isEmpty())
+        QVERIFY(!view->isExpanded(IndexOf(&panel, 2, TREE_NODE_DEVICE)));
+    QCOMPARE(IndexOf(&panel, 1, TREE_NODE_DEVICE).internalPointer() == nvr, change != 2);
+    if (checkable) {
+        // A checked organisation's new device is checked, as a fresh build of it is.
+        QList<CHN_ID> ids, expected;
+        QVERIFY(panel.GetSelectChannels(ids, false));
+        QVERIFY(!deviceChecked || fresh.GetSelectChannels(expected, false));
+        std::sort(ids.begin(), ids.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(ids, deviceChecked ? expected : QList<CHN_ID>({MakeChnId(1, 2)}));
+    }
+}
+
+// A rebuild asked for while one runs follows it: the running one's tree is shown, then
+// the newer one's. Requests that keep coming faster than a build ends still get trees
+// shown (dropping the running build for each newer one never showed any).
+void TstDevicePanelUse::rebuildAskedMeanwhileFollows()
+{
+    HookPanel panel;
+    const QStringList before = Dump(&panel);
+    QVERIFY(!before.isEmpty());
+    SimControl::ClearCalls();
+    SimControl::SetLatency("DevGetChannelList", kServiceWaitMs);
+    panel.RefreshTreeLater();
+    QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("DevGetChannelList").empty(), kServiceWaitMs);
+    panel.SetHooks(PanelHooks::Parse("dropDevice=1,dropDevice=2"));
+    panel.RefreshTreeLater();
+    RunTimersDueWithin(600);
+    QVERIFY(panel.IsRebuilding());
+    QCOMPARE(Dump(&panel), before);
+    SimControl::SetLatency("DevGetChannelList", 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Dump(&panel).isEmpty() && !panel.IsRebuilding(), kServiceWaitMs);
+
+    // Each build now outlasts the refresh delay; a request comes every 100 ms.
+    panel.SetHooks(PanelHooks());
+    SimControl::SetLatency("DevGetChannelList", 400);
+    QElapsedTimer clock;
+    clock.start();
+    bool shown = false;
+    while (!shown && clock.elapsed() < 20000) {
+        panel.RefreshTreeLater();
+        QTest::qWait(100);
+        shown = !Dump(&panel).isEmpty();
+    }
+    SimControl::SetLatency("DevGetChannelList", 0);
+    QVERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
+    QCOMPARE(Dump(&panel), before);
+}
+
+// The worker is stopped and its part-built tree freed with the panel (the sanitized
+// build checks the leaks).
+void TstDevicePanelUse::panelDeletedDuringRebuild()
+{
+    auto* panel = new DevicePanel;
+    SimControl::ClearCalls();
+    SimControl::SetLatency("DevGetChannelList", 200);
+    panel->RefreshTreeLater();
+    QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("DevGetChannelList").empty(), kServiceWaitMs);
+    QVERIFY(panel->IsRebuilding());
+    delete panel;
+    SimControl::SetLatency("DevGetChannelList", 0);
+    const size_t calls = SimControl::Calls().size();
+    RunTimersDueWithin(600);
+    QCOMPARE(SimControl::Calls().size(), calls);
+}
+
+// The worker never runs a subclass's hook once that subclass's destructor has begun: the
+// destructor stops the build first.
+void TstDevicePanelUse::subclassDeletedDuringRebuild()
+{
+    SlowHookPanel::s_entered = false;
+    SlowHookPanel::s_gone = false;
+    SlowHookPanel::s_hookAfterGone = false;
+    auto* panel = new SlowHookPanel;
+    QVERIFY(!Dump(panel).isEmpty()); // the first build is there at once
+    panel->RefreshTreeLater();
+    QTRY_VERIFY_WITH_TIMEOUT(SlowHookPanel::s_entered.load(), kServiceWaitMs);
+    QVERIFY(panel->IsRebuilding());
+    delete panel;
+    QVERIFY(SlowHookPanel::s_gone.load());
+    QVERIFY(!SlowHookPanel::s_hookAfterGone.load());
 }
 
 void TstDevicePanelUse::laterRebuildKeepsCurrentAndExpansion()
@@ -259,6 +470,7 @@ void TstDevicePanelUse::laterRebuildKeepsCurrentAndExpansion()
     DevicePanel panel;
     panel.show();
     QTRY_COMPARE(Rebuilds(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     TreeViewEx* view = View(&panel);
     view->expand(IndexOf(&panel, 100, TREE_NODE_ORG));
     view->expand(IndexOf(&panel, 1, TREE_NODE_DEVICE));
@@ -272,6 +484,7 @@ void TstDevicePanelUse::laterRebuildKeepsCurrentAndExpansion()
     QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, kServiceWaitMs);
     QVERIFY(clock.elapsed() >= 470);
     RunTimersDueWithin(700);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     QCOMPARE(Rebuilds(), 1);
     QCOMPARE(panel.GetCurrentId(TREE_NODE_CHN_VIDEO), MakeChnId(1, 3));
     QVERIFY(view->isExpanded(IndexOf(&panel, 1, TREE_NODE_DEVICE)));

@@ -52,7 +52,15 @@ bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& channel, QStringList
         return false;
     if (IsCloudAlarmDevice(device.nType))
         marks.append(QLatin1String(kCloudSign));
-    return m_filter ? m_filter(device) : true;
+    const DevFilterFunc filter = State<Snapshot>().filter;
+    return filter ? filter(device) : true;
+}
+
+std::shared_ptr<const DevicePanel::BuildState> AlarmCfgCameraPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->filter = m_filter;
+    return state;
 }
 
 void AlarmCfgCameraPanel::onTreeItemLeftClicked(long button, QModelIndex& index)

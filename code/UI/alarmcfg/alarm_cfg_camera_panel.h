@@ -14,6 +14,7 @@ class AlarmCfgCameraPanel : public LogicDevicePanel
     Q_OBJECT
 public:
     explicit AlarmCfgCameraPanel(QWidget* parent = nullptr);
+    ~AlarmCfgCameraPanel() override { StopRebuilds(); }
 
     using DevicePanel::InitTree;
     void InitTree(bool checkable, bool drag, bool dragAnyNode, bool dragParents, DevFilterFunc filter);
@@ -30,7 +31,11 @@ protected:
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
     bool FilterChannel(const CChannelBean& channel, QStringList& marks) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
+    struct Snapshot : BuildState {
+        DevFilterFunc filter = nullptr;
+    };
     DevFilterFunc m_filter = nullptr;
 };

@@ -34,7 +34,8 @@ bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& device, bool& keepEmpt
     CServiceManager::GetInstance()->GetChnInfo(ChnToDevId(device.lId), info);
     if (!(info.uCapability & kDeviceAlarmsCap))
         return false;
-    if (m_filter && !m_filter(device))
+    const DevFilterFunc filter = State<Snapshot>().filter;
+    if (filter && !filter(device))
         return false;
     if (!DevicePanel::FilterDevice(device, keepEmpty))
         return false;
@@ -42,6 +43,13 @@ bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& device, bool& keepEmpt
         return false;
     keepEmpty = true;
     return true;
+}
+
+std::shared_ptr<const DevicePanel::BuildState> AlarmCfgDevicePanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->filter = m_filter;
+    return state;
 }
 
 void AlarmCfgDevicePanel::onTreeItemLeftClicked(long button, QModelIndex& index)

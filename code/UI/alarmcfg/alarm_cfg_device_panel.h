@@ -13,6 +13,7 @@ class AlarmCfgDevicePanel : public DevicePanel
     Q_OBJECT
 public:
     explicit AlarmCfgDevicePanel(QWidget* parent = nullptr);
+    ~AlarmCfgDevicePanel() override { StopRebuilds(); }
 
     using DevicePanel::InitTree;
     void InitTree(bool checkable, bool drag, bool dragAnyNode, bool dragParents, DevFilterFunc filter);
@@ -28,7 +29,11 @@ protected slots:
 protected:
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
+    struct Snapshot : BuildState {
+        DevFilterFunc filter = nullptr;
+    };
     DevFilterFunc m_filter = nullptr;
 };

@@ -63,36 +63,51 @@ void LogInvalidGroup(int line, long long group)
 
 } // namespace
 
-AlarmSrcPanel::AlarmSrcPanel(QWidget* parent) : DevicePanel(parent) { }
+AlarmSrcPanel::AlarmSrcPanel(QWidget* parent) : DevicePanel(parent)
+{
+    m_bShowCount = m_channelKind != kKindDevicesOnly;
+}
 
 void AlarmSrcPanel::SetSrcFilter(int deviceMask, int channelKind, int subKind)
 {
     m_deviceMask = deviceMask;
     m_channelKind = channelKind;
     m_subKind = subKind;
+    m_bShowCount = channelKind != kKindDevicesOnly;
     ReloadTree();
 }
 
 bool AlarmSrcPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 {
-    if ((device.nType & m_deviceMask) == 0)
+    const Snapshot& state = State<Snapshot>();
+    if ((device.nType & state.deviceMask) == 0)
         return false;
-    keepEmpty = m_channelKind == kKindDevicesOnly;
-    m_bShowCount = !keepEmpty;
+    keepEmpty = state.channelKind == kKindDevicesOnly;
     return true;
 }
 
 void AlarmSrcPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
-    if (m_channelKind == kKindDevicesOnly)
+    const Snapshot& state = State<Snapshot>();
+    if (state.channelKind == kKindDevicesOnly)
         return;
-    const int result = Svc()->DevGetChannelList(device, m_channelKind, m_channelKind == 0 ? 1u : 0u, channels);
+    const int result = Svc()->DevGetChannelList(device, state.channelKind, state.channelKind == 0 ? 1u : 0u, channels);
     if (result != 0) {
         ShowFailure(result);
         return;
     }
-    if (m_channelKind == kBellKindChannels && m_subKind != kAnySubKind)
-        channels.remove_if([this](const CChannelBean& channel) { return channel.nBellKind != m_subKind; });
+    const int subKind = state.subKind;
+    if (state.channelKind == kBellKindChannels && subKind != kAnySubKind)
+        channels.remove_if([subKind](const CChannelBean& channel) { return channel.nBellKind != subKind; });
+}
+
+std::shared_ptr<const DevicePanel::BuildState> AlarmSrcPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->deviceMask = m_deviceMask;
+    state->channelKind = m_channelKind;
+    state->subKind = m_subKind;
+    return state;
 }
 
 AlarmConfigSource::AlarmConfigSource(QWidget* parent)

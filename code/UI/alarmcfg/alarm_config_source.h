@@ -26,14 +26,21 @@ class AlarmSrcPanel : public DevicePanel
     Q_OBJECT
 public:
     explicit AlarmSrcPanel(QWidget* parent = nullptr);
+    ~AlarmSrcPanel() override { StopRebuilds(); }
 
     void SetSrcFilter(int deviceMask, int channelKind, int subKind);
 
 protected:
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override;
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
+    struct Snapshot : BuildState {
+        int deviceMask = 0;
+        int channelKind = 10;
+        int subKind = 2;
+    };
     int m_deviceMask = 0;
     int m_channelKind = 10;
     int m_subKind = 2;

@@ -8,6 +8,9 @@
 class LinkChannelPanel : public DevicePanel
 {
     Q_OBJECT
+public:
+    ~LinkChannelPanel() override { StopRebuilds(); }
+
 protected:
     // Devices chosen by class (byClass) or by type bits; channels of that kind and mask.
     LinkChannelPanel(bool byClass, int channelKind, unsigned int channelMask, QWidget* parent);
@@ -26,6 +29,7 @@ class LinkLivePanel : public LinkChannelPanel
     Q_OBJECT
 public:
     explicit LinkLivePanel(QWidget* parent = nullptr);
+    ~LinkLivePanel() override { StopRebuilds(); }
 };
 
 class LinkPresetPanel : public LinkChannelPanel
@@ -33,6 +37,7 @@ class LinkPresetPanel : public LinkChannelPanel
     Q_OBJECT
 public:
     explicit LinkPresetPanel(QWidget* parent = nullptr);
+    ~LinkPresetPanel() override { StopRebuilds(); }
 };
 
 class LinkSwitchPanel : public LinkChannelPanel
@@ -40,4 +45,5 @@ class LinkSwitchPanel : public LinkChannelPanel
     Q_OBJECT
 public:
     explicit LinkSwitchPanel(QWidget* parent = nullptr);
+    ~LinkSwitchPanel() override { StopRebuilds(); }
 };

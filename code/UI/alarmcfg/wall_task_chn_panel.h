@@ -9,6 +9,7 @@ class WallTaskChnPanel : public LinkChannelPanel
     Q_OBJECT
 public:
     explicit WallTaskChnPanel(QWidget* parent = nullptr);
+    ~WallTaskChnPanel() override { StopRebuilds(); }
 
     TreeModel* Model() const { return m_pModel; }
 };

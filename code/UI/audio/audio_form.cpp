@@ -6,6 +6,7 @@
 #include "client_codes.h"
 #include "intercom_form.h"
 #include "ui_audio_form.h"
+#include "voice_state.h"
 
 namespace {
 // User right to use two-way audio.
@@ -14,11 +15,29 @@ const int kRightIntercom = 5;
 
 AudioForm::AudioForm(QWidget* parent) : PageForm(parent), ui(new Ui::AudioForm)
 {
-    ui->setupUi(this);
-    m_pIntercom = new IntercomForm(ui->tabWidget);
-    m_pBroadcast = new BroadcastForm(ui->tabWidget);
     connect(this, &AudioForm::voice_status, this, &AudioForm::OnVoiceStatus, Qt::QueuedConnection);
     Svc()->AvAttachVoiceTalkManager(this);
+    BuildNowOrLater();
+}
+
+void AudioForm::BuildPage()
+{
+    ui->setupUi(this);
+    auto* intercom = new IntercomForm(ui->tabWidget);
+    m_pBroadcast = new BroadcastForm(ui->tabWidget);
+    if (m_bHaveVoice) {
+        intercom->SetVoiceStatus(&m_oLastVoice);
+        m_pBroadcast->SetVoiceStatus(&m_oLastVoice);
+    }
+    m_pIntercom = intercom;
+}
+
+void AudioForm::InitWhileWaiting()
+{
+    // What the screens' reset asks of the library, without the screens.
+    if (m_bHaveVoice && IsTalkRunning(m_oLastVoice))
+        Svc()->AvStopIntercom();
+    Svc()->AvStopBroadcast();
 }
 
 AudioForm::~AudioForm()
@@ -28,20 +47,21 @@ AudioForm::~AudioForm()
     m_bClosing = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     delete m_pBroadcast;
-    delete m_pIntercom;
+    delete m_pIntercom.load();
     delete ui;
 }
 
 void AudioForm::InitPage()
 {
-    m_pIntercom->ResetPage();
+    IntercomForm* intercom = m_pIntercom.load();
+    intercom->ResetPage();
     m_pBroadcast->ResetPage();
     ui->tabWidget->clear();
     if (Svc()->SessionQueryUserPermission(kRightIntercom)) {
-        m_pIntercom->show();
-        ui->tabWidget->addTab(m_pIntercom, tr("Two-way Audio"));
+        intercom->show();
+        ui->tabWidget->addTab(intercom, tr("Two-way Audio"));
     } else {
-        m_pIntercom->hide();
+        intercom->hide();
     }
     m_pBroadcast->hide();
     ui->tabWidget->setCurrentIndex(0);
@@ -49,7 +69,9 @@ void AudioForm::InitPage()
 
 void AudioForm::OnPageClose()
 {
-    m_pIntercom->StopTalk();
+    if (!IsBuilt())
+        return;
+    m_pIntercom.load()->StopTalk();
     m_pBroadcast->OnCtrlBroadcast(false);
 }
 
@@ -58,15 +80,20 @@ void AudioForm::Update(CVoiceStateInfo* pBean)
     if (!pBean)
         return;
     auto* copy = new CVoiceStateInfo(*pBean);
-    m_pIntercom->StopPaneVideo(copy);
+    if (IntercomForm* intercom = m_pIntercom.load())
+        intercom->StopPaneVideo(copy);
     emit voice_status(copy);
 }
 
 void AudioForm::OnVoiceStatus(CVoiceStateInfo* pBean)
 {
     if (!m_bClosing) {
-        m_pIntercom->SetVoiceStatus(pBean);
-        m_pBroadcast->SetVoiceStatus(pBean);
+        m_oLastVoice = *pBean;
+        m_bHaveVoice = true;
+        if (IntercomForm* intercom = m_pIntercom.load()) {
+            intercom->SetVoiceStatus(pBean);
+            m_pBroadcast->SetVoiceStatus(pBean);
+        }
     }
     delete pBean;
 }

@@ -21,6 +21,7 @@ BroadcastPanel::BroadcastPanel(QWidget* parent) : LogicDevicePanel(parent)
 
 BroadcastPanel::~BroadcastPanel()
 {
+    StopRebuilds();
     Svc()->AvDetachVoiceTalkManager(this);
     m_bClosing = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);

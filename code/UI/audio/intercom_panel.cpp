@@ -36,6 +36,7 @@ IntercomPanel::IntercomPanel(QWidget* parent) : LogicDevicePanel(parent)
 
 IntercomPanel::~IntercomPanel()
 {
+    StopRebuilds();
     Svc()->AvDetachVoiceTalkManager(this);
     m_bClosing = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -91,9 +92,16 @@ bool IntercomPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 bool IntercomPanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 {
     marks.clear();
-    if (channel.lId == m_lTalkChn)
+    if (channel.lId == State<Snapshot>().talkChn)
         marks << QString::fromLatin1(kTalkMark);
     return LogicDevicePanel::FilterChannel(channel, marks);
+}
+
+std::shared_ptr<const DevicePanel::BuildState> IntercomPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->talkChn = m_lTalkChn;
+    return state;
 }
 
 void IntercomPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)

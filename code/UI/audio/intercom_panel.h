@@ -35,8 +35,12 @@ protected:
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override;
     bool FilterChannel(const CChannelBean& channel, QStringList& marks) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
+    struct Snapshot : BuildState {
+        CHN_ID talkChn = -1;
+    };
     CHN_ID m_lTalkChn = -1; // 64-bit like every channel id
     bool m_bClosing = false; // the destructor runs: queued copies are only freed
 };

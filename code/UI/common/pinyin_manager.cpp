@@ -123,6 +123,7 @@ void PinyinManager::LoadReadings(const QString& path)
 void PinyinManager::GetPinyin(const QString& text, QList<PinyinChar>& out)
 {
     const QString lower = text.toLower();
+    QMutexLocker lock(&m_cacheMutex);
     const auto cached = m_cache.constFind(lower);
     if (cached != m_cache.constEnd()) {
         out = cached.value();
@@ -185,5 +186,6 @@ int PinyinManager::CompareReadings(const QList<PinyinChar>& a, const QList<Pinyi
 
 void PinyinManager::ClearCache()
 {
+    QMutexLocker lock(&m_cacheMutex);
     m_cache.clear();
 }

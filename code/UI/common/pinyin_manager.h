@@ -1,12 +1,13 @@
 #pragma once
 // Mandarin readings of characters, for ordering names the way an operator expects.
-// The reading table is read once from "res/Unihan_Readings.txt" beside the program;
+// The reading table is read once, at the first GetInstance, from "res/Unihan_Readings.txt" beside the program;
 // the readings of each distinct text are computed once and cached until ClearCache.
-// GUI thread only.
+// GetPinyin and ClearCache may run on any thread (tree builds run on workers).
 
 #include <QChar>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QString>
 
 // One character of a reading list: its reading when found, else the character itself.
@@ -42,6 +43,7 @@ private:
     void LoadReadings(const QString& path);
 
     QMap<ushort, QString> m_readings;
-    QMap<QString, QList<PinyinChar>> m_cache;
+    QMutex m_cacheMutex;
+    QMap<QString, QList<PinyinChar>> m_cache; // m_cacheMutex
     static PinyinManager* s_instance;
 };

@@ -221,6 +221,14 @@ bool PassengerReal::IsChnPlaying(CHN_ID chn)
     return s_playingWnds.IsPlaying(chn);
 }
 
+QSet<CHN_ID> PassengerReal::PlayingChannels()
+{
+    QSet<CHN_ID> channels;
+    for (const auto& playing : s_playingWnds)
+        channels.insert(playing.first);
+    return channels;
+}
+
 void PassengerReal::RefreshRegisterTree()
 {
     if (s_pTree)

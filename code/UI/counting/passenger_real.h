@@ -42,6 +42,8 @@ public:
     static void AddPlayingWnd(CHN_ID chn, N_HWND wnd);
     static void RemovePlayingWnd(N_HWND wnd);
     static bool IsChnPlaying(CHN_ID chn);
+    // The channels playing in any counting pane; GUI thread.
+    static QSet<CHN_ID> PlayingChannels();
 
     // Totals over the first 24 units of every record; left is capped at entered.
     static CPassengerRealData SumTrafficData(const std::list<CTrafficStatisticsData>& records);

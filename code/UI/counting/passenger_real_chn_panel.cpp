@@ -16,7 +16,10 @@ PassengerRealChnPanel::PassengerRealChnPanel(QWidget* parent) : LiveVideoChnPane
     InitTree(true, true, false, true);
 }
 
-PassengerRealChnPanel::~PassengerRealChnPanel() = default;
+PassengerRealChnPanel::~PassengerRealChnPanel()
+{
+    StopRebuilds();
+}
 
 void PassengerRealChnPanel::SetCountingChannels(const QList<CHN_ID>& channels)
 {
@@ -48,11 +51,21 @@ bool PassengerRealChnPanel::FilterChannel(const CChannelBean& channel, QStringLi
     if (channel.nPeopleCounting == 0)
         return false;
     marks.clear();
-    if (m_countingChannels.contains(channel.lId))
+    const CountingSnapshot& state = State<CountingSnapshot>();
+    if (state.counting.contains(channel.lId))
         marks.append(QLatin1String(kCountingMark));
-    if (PassengerReal::IsChnPlaying(channel.lId))
+    if (state.countPlaying.contains(channel.lId))
         marks.append(QLatin1String(kCountPlayingMark));
     return DevicePanel::FilterChannel(channel, marks);
+}
+
+std::shared_ptr<const DevicePanel::BuildState> PassengerRealChnPanel::SnapshotState() const
+{
+    auto state = std::make_shared<CountingSnapshot>();
+    FillSnapshot(*state);
+    state->counting = m_countingChannels;
+    state->countPlaying = PassengerReal::PlayingChannels();
+    return state;
 }
 
 bool PassengerRealChnPanel::DecorateChannel(

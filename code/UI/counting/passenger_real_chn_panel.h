@@ -28,7 +28,12 @@ protected:
     bool DecorateDevice(const CDeviceBean& device, QList<TreeItemButton>& buttons, QStringList& hoverIcons) override;
     bool IsShowDevice(bool keepEmpty, unsigned int channelCount, int deviceType) override;
     bool IsRemoveEmptyDevice(int childCount, int deviceType) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
+    struct CountingSnapshot : Snapshot {
+        QList<CHN_ID> counting;
+        QSet<CHN_ID> countPlaying;
+    };
     QList<CHN_ID> m_countingChannels;
 };

@@ -8,7 +8,10 @@ PassengerVideoChnPanel::PassengerVideoChnPanel(QWidget* parent) : LogicDevicePan
     InitTree(true, false, false, false);
 }
 
-PassengerVideoChnPanel::~PassengerVideoChnPanel() = default;
+PassengerVideoChnPanel::~PassengerVideoChnPanel()
+{
+    StopRebuilds();
+}
 
 void PassengerVideoChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {

@@ -10,7 +10,10 @@ MapChnPanel::MapChnPanel(QWidget* parent) : LogicDevicePanel(parent)
     InitTree(false, true, true, true);
 }
 
-MapChnPanel::~MapChnPanel() = default;
+MapChnPanel::~MapChnPanel()
+{
+    StopRebuilds();
+}
 
 void MapChnPanel::SetFilter(int deviceTypeMask, const QList<CHN_TYPE_E>& kinds)
 {
@@ -23,7 +26,7 @@ void MapChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channel
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     channels.clear();
-    for (CHN_TYPE_E kind : qAsConst(m_kinds)) {
+    for (CHN_TYPE_E kind : State<Snapshot>().kinds) {
         std::list<CChannelBean> part;
         const int ret = kind == CHN_TYPE_VIDEO ? svc->DevGetChannelList(device, kind, kMapVideoCapMask, part)
                                                : svc->DevGetChannelList(device, kind, 0, part);
@@ -36,7 +39,7 @@ void MapChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channel
 
 bool MapChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 {
-    if ((device.nType & m_typeMask) == 0)
+    if ((device.nType & State<Snapshot>().typeMask) == 0)
         return false;
     return LogicDevicePanel::FilterDevice(device, keepEmpty);
 }
@@ -44,9 +47,17 @@ bool MapChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 bool MapChnPanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 {
     marks.clear();
-    if (!m_kinds.contains(CHN_TYPE_E(channel.nKind)))
+    if (!State<Snapshot>().kinds.contains(CHN_TYPE_E(channel.nKind)))
         return false;
     return LogicDevicePanel::FilterChannel(channel, marks);
+}
+
+std::shared_ptr<const DevicePanel::BuildState> MapChnPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->kinds = m_kinds;
+    state->typeMask = m_typeMask;
+    return state;
 }
 
 void MapChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)

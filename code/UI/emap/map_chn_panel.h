@@ -22,8 +22,13 @@ protected:
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override;
     bool FilterChannel(const CChannelBean& channel, QStringList& marks) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
+    struct Snapshot : BuildState {
+        QList<CHN_TYPE_E> kinds;
+        int typeMask = 0;
+    };
     QList<CHN_TYPE_E> m_kinds;
     int m_typeMask = 0;
 };

@@ -64,6 +64,7 @@ LiveVideoChnPanel::LiveVideoChnPanel(QWidget* parent) : LogicDevicePanel(parent)
 
 LiveVideoChnPanel::~LiveVideoChnPanel()
 {
+    StopRebuilds();
     UnregisterPanel(this);
     delete m_pMain;
     delete m_pSub;
@@ -147,7 +148,7 @@ bool LiveVideoChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 bool LiveVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 {
     marks.clear();
-    if (IsChannelPlaying(channel.lId))
+    if (State<Snapshot>().playing.contains(channel.lId))
         marks.append(QLatin1String(kPlayingMark));
     return LogicDevicePanel::FilterChannel(channel, marks);
 }
@@ -155,7 +156,7 @@ bool LiveVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringList& 
 bool LiveVideoChnPanel::DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
                                         QStringList& hoverIcons)
 {
-    if (m_bShowColFlag)
+    if (State<Snapshot>().showColFlag)
         AddFavouriteStar(channel, buttons, hoverIcons);
     return true;
 }
@@ -180,6 +181,20 @@ bool LiveVideoChnPanel::IsShowDevice(bool keepEmpty, unsigned int channelCount, 
 bool LiveVideoChnPanel::IsRemoveEmptyDevice(int childCount, int deviceType)
 {
     return childCount == 0 && deviceType != 1;
+}
+
+std::shared_ptr<const DevicePanel::BuildState> LiveVideoChnPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    FillSnapshot(*state);
+    return state;
+}
+
+void LiveVideoChnPanel::FillSnapshot(Snapshot& state) const
+{
+    for (const auto& playing : PlayingMap())
+        state.playing.insert(playing.first);
+    state.showColFlag = m_bShowColFlag;
 }
 
 void LiveVideoChnPanel::OnShowColFlag(bool show)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPoint>
+#include <QSet>
 #include <QVariant>
 #include <list>
 
@@ -59,6 +60,13 @@ protected:
     bool DecorateDevice(const CDeviceBean& device, QList<TreeItemButton>& buttons, QStringList& hoverIcons) override;
     bool IsShowDevice(bool keepEmpty, unsigned int channelCount, int deviceType) override;
     bool IsRemoveEmptyDevice(int childCount, int deviceType) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
+    // What this panel's hooks read during a build; subclasses extend it.
+    struct Snapshot : BuildState {
+        QSet<CHN_ID> playing;
+        bool showColFlag = true;
+    };
+    void FillSnapshot(Snapshot& state) const;
 
 private:
     static void RefreshAll();

@@ -14,7 +14,10 @@ ViewConfigPanel::ViewConfigPanel(QWidget* parent) : LogicDevicePanel(parent)
     InitTree(true, true, true, false);
 }
 
-ViewConfigPanel::~ViewConfigPanel() = default;
+ViewConfigPanel::~ViewConfigPanel()
+{
+    StopRebuilds();
+}
 
 void ViewConfigPanel::AddBindChn(CHN_ID chn)
 {
@@ -51,9 +54,16 @@ bool ViewConfigPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 bool ViewConfigPanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 {
     marks.clear();
-    if (m_bindChannels.contains(channel.lId))
+    if (State<Snapshot>().bindChannels.contains(channel.lId))
         marks.append(QLatin1String(kBindMark));
     return LogicDevicePanel::FilterChannel(channel, marks);
+}
+
+std::shared_ptr<const DevicePanel::BuildState> ViewConfigPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->bindChannels = m_bindChannels;
+    return state;
 }
 
 void ViewConfigPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)

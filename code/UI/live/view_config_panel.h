@@ -29,8 +29,12 @@ protected:
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override;
     bool FilterChannel(const CChannelBean& channel, QStringList& marks) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
     // Whole channel ids: the low word alone names the device.
+    struct Snapshot : BuildState {
+        QList<CHN_ID> bindChannels;
+    };
     QList<CHN_ID> m_bindChannels;
 };

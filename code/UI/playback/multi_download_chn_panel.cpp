@@ -14,7 +14,10 @@ MultiDownloadChnPanel::MultiDownloadChnPanel(QWidget* parent) : PlaybackVideoChn
     ReloadTree();
 }
 
-MultiDownloadChnPanel::~MultiDownloadChnPanel() = default;
+MultiDownloadChnPanel::~MultiDownloadChnPanel()
+{
+    StopRebuilds();
+}
 
 void MultiDownloadChnPanel::InstallDownloadTree()
 {

@@ -18,7 +18,10 @@ PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent) : LogicDevicePanel
     InitTree(true, false, false, false);
 }
 
-PlaybackVideoChnPanel::~PlaybackVideoChnPanel() = default;
+PlaybackVideoChnPanel::~PlaybackVideoChnPanel()
+{
+    StopRebuilds();
+}
 
 unsigned int PlaybackVideoChnPanel::ChannelMask() const
 {
@@ -35,15 +38,16 @@ void PlaybackVideoChnPanel::OnShowColFlag(bool show)
 void PlaybackVideoChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     // A failed list still builds the tree from what it holds.
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO, ChannelMask(), channels);
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(
+        device, CHN_TYPE_VIDEO, State<Snapshot>().channelMask, channels);
     if (ret != 0)
         ShowFailure(ret);
 }
 
 void PlaybackVideoChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
-    const int ret =
-        CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO, ChannelMask(), channels);
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(
+        group, CHN_TYPE_VIDEO, State<Snapshot>().channelMask, channels);
     if (ret != 0)
         ShowFailure(ret);
 }
@@ -57,10 +61,11 @@ bool PlaybackVideoChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEm
 
 bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 {
-    if (m_nPlaybackType == PLAYBACK_TYPE_SMART && channel.nMotionSearch == 0)
+    const Snapshot& state = State<Snapshot>();
+    if (state.playbackType == PLAYBACK_TYPE_SMART && channel.nMotionSearch == 0)
         return false;
     marks.clear();
-    if (m_lstPlayingChn.contains(channel.lId))
+    if (state.playing.contains(channel.lId))
         marks.append(QLatin1String(kBoundMark));
     return LogicDevicePanel::FilterChannel(channel, marks);
 }
@@ -68,9 +73,19 @@ bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& channel, QStringLi
 bool PlaybackVideoChnPanel::DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
                                             QStringList& hoverIcons)
 {
-    if (m_bShowColFlag)
+    if (State<Snapshot>().showColFlag)
         AddFavouriteStar(channel, buttons, hoverIcons);
     return true;
+}
+
+std::shared_ptr<const DevicePanel::BuildState> PlaybackVideoChnPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->channelMask = ChannelMask();
+    state->playbackType = m_nPlaybackType;
+    state->showColFlag = m_bShowColFlag;
+    state->playing = m_lstPlayingChn;
+    return state;
 }
 
 // ---- clicks --------------------------------------------------------------------------

@@ -44,7 +44,16 @@ protected:
     bool DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
                          QStringList& hoverIcons) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 protected slots:
     void onTreeItemLeftClicked(long button, QModelIndex& index) override;
+
+private:
+    struct Snapshot : BuildState {
+        unsigned int channelMask = 0;
+        int playbackType = 0;
+        bool showColFlag = true;
+        QList<CHN_ID> playing;
+    };
 };

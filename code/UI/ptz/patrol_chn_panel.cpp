@@ -3,7 +3,10 @@
 
 PatrolChnPanel::PatrolChnPanel(QWidget* parent) : LogicDevicePanel(parent) {}
 
-PatrolChnPanel::~PatrolChnPanel() = default;
+PatrolChnPanel::~PatrolChnPanel()
+{
+    StopRebuilds();
+}
 
 void PatrolChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QStackedLayout>
 #include <QThread>
 
 #include "alarm_record_form.h"
@@ -33,7 +34,6 @@
 #include "passenger_form.h"
 #include "patrol_form.h"
 #include "pane_page_hooks.h"
-#include "pinyin_manager.h"
 #include "play_sound_handle.h"
 #include "playback_form.h"
 #include "pop_info.h"
@@ -63,6 +63,9 @@ const int kEventGroups[] = {5, 22, 3};
 Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::Frame)
 {
     // The status bar builds the download window, and with it its channel tree, in setupUi.
+    // Before the children exist: changing the flags later polishes the whole tree again.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
     MultiDownloadChnPanel::InstallDownloadTree();
     ui->setupUi(this);
     setObjectName(QStringLiteral("CustomTabPane"));
@@ -74,7 +77,8 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     {
         // Pages make their contents when first opened: the window stays light before the login.
         const PageForm::DeferBuilding lazyPages;
-        m_homePage = new CustomForm;
+        // Made in the page stack's widget: moving a built page there later polishes it again.
+        m_homePage = new CustomForm(ui->body->PageStack()->parentWidget());
         m_pages[TAB_HOME] = m_homePage;
         m_pages[TAB_LIVE_1] = new LiveForm(0);
         m_pages[TAB_LIVE_2] = new LiveForm(2);
@@ -132,13 +136,9 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
 
     connect(m_homePage->ModuleGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
     connect(m_homePage->IconGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
-    m_alarmView = new AlarmViewWidget(5);
-    m_alarmView->hide();
     connect(m_framePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
     connect(ui->status->AlarmButton(), &QPushButton::clicked, m_framePop, &FramePop::showAlarmWin_slot);
 
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
 
     CCustomizedInfo info;
     CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
@@ -156,9 +156,6 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     connect(ui->body, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
     connect(ui->status, &FrameStatue::hide_frame_pop, this, &Frame::OnHideFramePop);
-    connect(m_alarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot, Qt::QueuedConnection);
-    connect(m_alarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::resetAlarmRecordTab);
-    connect(m_alarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
     connect(m_framePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
     connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
     connect(this, &Frame::sendSoundText, m_soundHandle, &PlaySoundHandle::OnPlayAlarmSound, Qt::QueuedConnection);
@@ -170,7 +167,6 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     static_cast<PlayBackForm*>(m_pages[TAB_PLAYBACK])->ConnectLoginDialog(m_loginDlg);
     ui->status->SetLoginDialog(m_loginDlg);
     static_cast<WallForm*>(m_pages[TAB_WALL])->ConnectLoginDialog(m_loginDlg);
-    PinyinManager::GetInstance();
 
     m_soundHandle->moveToThread(m_soundThread);
     m_soundThread->start(QThread::InheritPriority);
@@ -229,6 +225,19 @@ Frame::~Frame()
     PopInfo::ReleaseInstance();
     MyMessagBox::ReleaseInstance();
     TxtErrCode::ReleaseInstance();
+}
+
+AlarmViewWidget* Frame::AlarmView() const
+{
+    if (!m_alarmView) {
+        auto* self = const_cast<Frame*>(this);
+        m_alarmView = new AlarmViewWidget(5);
+        m_alarmView->hide();
+        connect(m_alarmView, &AlarmViewWidget::show_alarm_view, self, &Frame::showAlarmViewSlot, Qt::QueuedConnection);
+        connect(m_alarmView, &AlarmViewWidget::show_alarm_record, self, &Frame::resetAlarmRecordTab);
+        connect(m_alarmView, &AlarmViewWidget::locate_chn_on_map, self, &Frame::OnLocateChnOnMap);
+    }
+    return m_alarmView;
 }
 
 PageForm* Frame::Page(int id) const
@@ -403,16 +412,17 @@ void Frame::showAlarmViewSlot()
 {
     if (!m_framePop->IsLinkViewOn() || !isVisible() || m_loginDlg->isVisible())
         return;
-    m_alarmView->show();
-    m_alarmView->raise();
-    if (!m_alarmView->IsFullScreen())
-        m_alarmView->setWindowState((m_alarmView->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    AlarmViewWidget* view = AlarmView();
+    view->show();
+    view->raise();
+    if (!view->IsFullScreen())
+        view->setWindowState((view->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
 void Frame::showViewSlot(bool show)
 {
-    m_alarmView->SetLinkView(show);
-    m_alarmView->hide();
+    AlarmView()->SetLinkView(show);
+    AlarmView()->hide();
 }
 
 void Frame::OnHideFramePop()

@@ -109,7 +109,8 @@ public:
     const QList<AuxiliaryMonitorForm*>& AuxWindows() const { return m_auxWindows; }
     CCustomTabWidget* MainTabBar() const;
     FramePop* PopWindow() const { return m_framePop; }
-    AlarmViewWidget* AlarmView() const { return m_alarmView; }
+    // The alarm-linked view window, made at the first login or when first asked for.
+    AlarmViewWidget* AlarmView() const;
     Celebrate* CelebrateOverlay() const { return m_celebrate; }
     Ui::Frame* Form() const { return ui; }
     int LastLivePage() const { return m_lastLivePage; }
@@ -181,7 +182,7 @@ private:
     CustomForm* m_homePage = nullptr;
     bool m_bMax = false;
     int m_lastLivePage = TAB_LIVE_1;
-    AlarmViewWidget* m_alarmView = nullptr;
+    mutable AlarmViewWidget* m_alarmView = nullptr;
     LoginDlg* m_loginDlg = nullptr;
     QThread* m_soundThread = nullptr;
     PlaySoundHandle* m_soundHandle = nullptr;

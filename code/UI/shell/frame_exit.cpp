@@ -111,7 +111,8 @@ void Frame::closeEvent(QCloseEvent* event)
 void Frame::HideAllWindows()
 {
     setVisible(false);
-    m_alarmView->hide();
+    if (m_alarmView)
+        m_alarmView->hide();
     m_framePop->hide();
     for (AuxiliaryMonitorForm* aux : m_auxWindows)
         aux->hide();

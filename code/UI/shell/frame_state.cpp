@@ -218,8 +218,8 @@ void Frame::RestoreState()
     for (PageForm* page : m_pages)
         page->InitForUser();
     m_framePop->ClearAlarms();
-    m_alarmView->Reset();
-    m_alarmView->hide();
+    AlarmView()->Reset();
+    AlarmView()->hide();
 }
 
 void Frame::WriteScreens(const QString& path, const std::map<int, CViewBean>& screens)

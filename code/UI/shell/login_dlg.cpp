@@ -47,6 +47,10 @@ LoginDlg* LoginDlg::GetInstance()
 
 LoginDlg::LoginDlg(int mode, QWidget* parent) : WaitTaskDialog(parent), ui(new Ui::LoginDlg), m_mode(mode)
 {
+    // The flags InitDialog sets, given before the children exist: setting them later
+    // polishes the whole form again.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
     // 1. Form, texts, style-sheet names, port range, popup views, delegate.
     ui->setupUi(this);
     ui->checkAutoLogin->SetText(tr("Auto Login"));

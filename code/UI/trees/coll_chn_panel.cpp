@@ -26,8 +26,8 @@ bool CollChnPanel::GetSelectChannels(QList<CHN_ID>& ids, bool treeOrder)
 void CollChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetChannelList(device, CHN_TYPE_VIDEO,
-                                                                      static_cast<unsigned int>(m_nChnMask), channels);
+    const int ret = CServiceManager::GetInstance()->DevGetChannelList(
+        device, CHN_TYPE_VIDEO, State<Snapshot>().chnMask, channels);
     if (ret != 0)
         ShowFailure(ret);
 }
@@ -43,9 +43,15 @@ bool CollChnPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)
 void CollChnPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)
 {
     channels.clear();
-    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(group, CHN_TYPE_VIDEO,
-                                                                           static_cast<unsigned int>(m_nChnMask),
-                                                                           channels);
+    const int ret = CServiceManager::GetInstance()->DevGetLogicChannelList(
+        group, CHN_TYPE_VIDEO, State<Snapshot>().chnMask, channels);
     if (ret != 0)
         ShowFailure(ret);
+}
+
+std::shared_ptr<const DevicePanel::BuildState> CollChnPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->chnMask = static_cast<unsigned int>(m_nChnMask);
+    return state;
 }

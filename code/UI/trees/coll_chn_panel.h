@@ -11,6 +11,7 @@ class CollChnPanel : public LogicDevicePanel
 {
 public:
     explicit CollChnPanel(QWidget* parent = nullptr);
+    ~CollChnPanel() override { StopRebuilds(); }
 
     // Stores the mask and rebuilds the tree with it.
     void SetChannelMask(int mask);
@@ -23,7 +24,11 @@ protected:
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;
     bool FilterDevice(const CDeviceBean& device, bool& keepEmpty) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
+    struct Snapshot : BuildState {
+        unsigned int chnMask = 0;
+    };
     int m_nChnMask = 0;
 };

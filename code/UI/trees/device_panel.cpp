@@ -1,13 +1,21 @@
 #include "device_panel.h"
 #include "client_codes.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "log_util.h"
+#include "pinyin_manager.h"
 #include "pop_info.h"
 #include "tree_model.h"
 #include "txt_err_code.h"
@@ -28,7 +36,70 @@ const int kButtonRefreshing = 3;
 const char* const kOrgIcon = ":/pic/widget/org_normal.png";
 const char* const kCloudMark = ":/pic/status/cloud_sign.png";
 
+thread_local void* t_build = nullptr; // the calling thread's BuildContext
+
 }  // namespace
+
+// What one build reads and writes besides the library: the hooks' snapshot, the device
+// whose channels are being added, and where the nodes go.
+struct DevicePanel::BuildContext {
+    std::shared_ptr<const BuildState> state;
+    bool showCount = true;
+    const CDeviceBean* building = nullptr;
+    TreeItem* root = nullptr; // holder of a detached tree's top level; null: the model
+    QSet<TreeItem*>* orgNodes = nullptr;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// A rebuild off the GUI thread: its tree until swapped in, and its organisation nodes.
+struct DevicePanel::RebuildJob {
+    std::atomic<bool> cancel{false};
+    quint64 generation = 0;
+    TreeItem root{nullptr};
+    TreeModel::FoldedNames folded;
+    TreeModel::NodeIndex keys;
+    QString filter; // the filter text when it started: its marks are set by the worker
+    QSet<TreeItem*> orgNodes;
+    BuildContext context;
+};
+
+class DevicePanel::BuildScope
+{
+public:
+    explicit BuildScope(BuildContext* context) : m_previous(t_build) { t_build = context; }
+    ~BuildScope() { t_build = m_previous; }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    void* m_previous;
+};
+
+DevicePanel::BuildContext* DevicePanel::CurrentBuild()
+{
+    return static_cast<BuildContext*>(t_build);
+}
+
+const DevicePanel::BuildState* DevicePanel::CurrentState()
+{
+    const BuildContext* context = CurrentBuild();
+    return context ? context->state.get() : nullptr;
+}
+
+bool DevicePanel::BuildCancelled()
+{
+    const BuildContext* context = CurrentBuild();
+    return context && context->cancel && context->cancel->load();
+}
+
+DevicePanel::BuildContext DevicePanel::MakeContext()
+{
+    BuildContext context;
+    context.state = SnapshotState();
+    context.showCount = m_bShowCount;
+    context.orgNodes = &m_orgNodes;
+    return context;
+}
 
 DevicePanel::DevicePanel(QWidget* parent) : QWidget(parent), ui(new Ui::DevicePanel)
 {
@@ -52,6 +123,13 @@ DevicePanel::DevicePanel(QWidget* parent) : QWidget(parent), ui(new Ui::DevicePa
 
 DevicePanel::~DevicePanel()
 {
+    // Too late for a subclass's hooks, whose destructor stops the builds first; this
+    // panel's own parts are still whole here.
+    const bool running
+        = std::any_of(m_jobs.begin(), m_jobs.end(), [](const auto& job) { return job.first->isRunning(); });
+    if (running)
+        UI_LOG(2, "a device tree panel subclass did not stop its rebuilds before it went");
+    StopRebuilds();
     CServiceManager::GetInstance()->DetachServiceEvent(this, kDeviceEventGroup);
     // The child widgets outlive this body; a focus change while they go must not reach
     // the model.
@@ -100,6 +178,9 @@ void DevicePanel::LoadTree(bool reset)
         UI_LOG(3, "pModel is null");
         return;
     }
+    CancelRebuilds(); // this tree is newer than theirs
+    BuildContext context = MakeContext();
+    BuildScope scope(&context);
     m_pModel->BeginResetTree(!reset);
     m_orgNodes.clear();
     BuildTree();
@@ -131,6 +212,8 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& org, TreeItem* parent, int& on
 {
     online = 0;
     total = 0;
+    if (BuildCancelled())
+        return nullptr;
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CDeviceBean> devices;
     int ret = svc->OrgGetDevList(org.lId, devices);
@@ -155,8 +238,9 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& org, TreeItem* parent, int& on
     else if (org.nKind == 2)
         item.bean.nodeType = TREE_NODE_DEV_GROUP;
     item.icon = kOrgIcon;
-    TreeItem* node = m_pModel->AddItem(&item, parent);
-    m_orgNodes.insert(node);
+    TreeItem* node = AddNode(&item, parent);
+    QSet<TreeItem*>& orgNodes = *CurrentBuild()->orgNodes;
+    orgNodes.insert(node);
 
     for (const COrgBean& sub : subOrgs) {
         int subOnline = 0;
@@ -176,8 +260,8 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& org, TreeItem* parent, int& on
     QList<TreeItem*> below;
     m_pModel->GetAllChildren(node, below);
     if (below.isEmpty()) {
-        m_orgNodes.remove(node);
-        m_pModel->RemoveItem(node, parent);
+        orgNodes.remove(node);
+        DropNode(node, parent);
         return nullptr;
     }
     AppendCount(node, online, total);
@@ -192,6 +276,8 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
         UI_LOG(3, "pParentItem is null");
         return;
     }
+    if (BuildCancelled())
+        return;
     bool keepEmpty = false;
     if (!FilterDevice(device, keepEmpty))
         return;
@@ -208,10 +294,11 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
     GetDevChannels(device.lId, channels);
 
     const bool shown = IsShowDevice(keepEmpty, static_cast<unsigned int>(channels.size()), device.nType);
-    TreeItem* deviceNode = shown ? m_pModel->AddItem(&item, parent) : nullptr;
+    TreeItem* deviceNode = shown ? AddNode(&item, parent) : nullptr;
     TreeItem* channelParent = deviceNode ? deviceNode : parent;
-    const CDeviceBean* outer = m_pBuildingDevice;
-    m_pBuildingDevice = &device;
+    BuildContext* context = CurrentBuild();
+    const CDeviceBean* outer = context->building;
+    context->building = &device;
     for (const CChannelBean& channel : channels) {
         if (!AddChannelNode(channel, channelParent))
             continue;
@@ -219,13 +306,13 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
         if (IsOnline(channel.nStatus))
             ++online;
     }
-    m_pBuildingDevice = outer;
+    context->building = outer;
 
     if (deviceNode && !keepEmpty) {
         QList<TreeItem*> below;
         m_pModel->GetAllChildren(deviceNode, below);
         if (IsRemoveEmptyDevice(below.size(), device.nType)) {
-            m_pModel->RemoveItem(deviceNode, parent);
+            DropNode(deviceNode, parent);
             deviceNode = nullptr;
         }
     }
@@ -248,12 +335,30 @@ TreeItem* DevicePanel::AddChannelNode(const CChannelBean& channel, TreeItem* par
         return nullptr;
     item.bean.nodeType = nodeType;
     item.icon = TxtRc::GetChannelIcon(channel, false);
-    return m_pModel->AddItem(&item, parent);
+    return AddNode(&item, parent);
+}
+
+TreeItem* DevicePanel::AddNode(TreeItem* item, TreeItem* parent)
+{
+    const BuildContext* context = CurrentBuild();
+    if (context && context->root)
+        return TreeModel::NewNode(*item, parent ? parent : context->root);
+    return m_pModel->AddItem(item, parent);
+}
+
+void DevicePanel::DropNode(TreeItem* node, TreeItem* parent)
+{
+    const BuildContext* context = CurrentBuild();
+    if (context && context->root)
+        (parent ? parent : context->root)->RemoveChild(node);
+    else
+        m_pModel->RemoveItem(node, parent);
 }
 
 void DevicePanel::AppendCount(TreeItem* node, int online, int total)
 {
-    if (!node || !m_bShowCount)
+    const BuildContext* context = CurrentBuild();
+    if (!node || !(context ? context->showCount : m_bShowCount))
         return;
     CTreeItemBean bean = node->bean;
     bean.name += QStringLiteral("(%1/%2)").arg(online).arg(total);
@@ -272,6 +377,12 @@ void DevicePanel::AddFavouriteStar(const CChannelBean& channel, QList<TreeItemBu
 
 void DevicePanel::ShowFailure(int result)
 {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(
+            app, [result] { ShowFailure(result); }, Qt::QueuedConnection);
+        return;
+    }
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(result)));
 }
 
@@ -408,8 +519,9 @@ bool DevicePanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 bool DevicePanel::ChannelDevice(const CChannelBean& channel, CDeviceBean& device) const
 {
     const DEV_ID id = ChnToDevId(channel.lId);
-    if (m_pBuildingDevice && m_pBuildingDevice->lId == id) {
-        device = *m_pBuildingDevice;
+    const BuildContext* context = CurrentBuild();
+    if (context && context->building && context->building->lId == id) {
+        device = *context->building;
         return true;
     }
     return CServiceManager::GetInstance()->DevGetElement(id, device) == 0;
@@ -448,19 +560,117 @@ void DevicePanel::onEventReport()
 
 void DevicePanel::OnRefreshTree()
 {
+    m_bRefreshPending = false;
     QSet<DEV_ID> devices;
     bool full = false;
     {
         QMutexLocker lock(&m_eventMutex);
-        devices.swap(m_changedDevices);
         full = m_fullRefresh;
         m_fullRefresh = false;
+        // A rebuild under way may have read these devices before they changed: their
+        // rows are brought up to date once it is swapped in.
+        if (!full && IsRebuilding())
+            return;
+        devices.swap(m_changedDevices);
     }
     for (auto it = devices.cbegin(); !full && it != devices.cend(); ++it)
         full = !UpdateDeviceRows(*it);
     if (full)
-        LoadTree(false);
-    m_bRefreshPending = false;
+        StartRebuild();
+}
+
+void DevicePanel::StartRebuild()
+{
+    // One build at a time: a newer request follows the one under way, whose tree is still
+    // newer than the one shown. Cancelling it instead would never show a tree while
+    // requests come faster than a build ends.
+    for (const auto& running : m_jobs) {
+        if (!running.second->cancel) {
+            m_rebuildAgain = true;
+            return;
+        }
+    }
+    m_rebuildAgain = false;
+    PinyinManager::GetInstance(); // made here, not first on the worker
+    auto job = std::make_shared<RebuildJob>();
+    job->generation = ++m_generation;
+    job->context = MakeContext();
+    job->context.root = &job->root;
+    job->context.orgNodes = &job->orgNodes;
+    job->context.cancel = &job->cancel;
+    job->filter = m_strFilter;
+    RebuildJob* work = job.get();
+    QThread* thread = QThread::create([this, work] {
+#ifdef Q_OS_LINUX
+        // Batch work at the GUI thread's priority: it never preempts the GUI thread when it
+        // wakes, and it holds the library's locks no longer than the GUI thread would (at a
+        // lower priority it kept them while it waited for a core).
+        sched_param param{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+#endif
+        BuildScope scope(&work->context);
+        BuildTree();
+        if (!work->cancel) {
+            TreeModel::IndexTree(&work->root, work->folded, work->keys);
+            if (!work->filter.isEmpty())
+                TreeModel::FilterTree(&work->root, work->filter, work->folded);
+        }
+    });
+    connect(thread, &QThread::finished, this, [this, thread] { OnRebuildFinished(thread); });
+    m_jobs.emplace_back(thread, job);
+    thread->start();
+}
+
+void DevicePanel::CancelRebuilds()
+{
+    ++m_generation;
+    m_rebuildAgain = false;
+    for (auto& job : m_jobs)
+        job.second->cancel = true;
+}
+
+void DevicePanel::StopRebuilds()
+{
+    CancelRebuilds();
+    // A worker calls this panel's hooks: it stops at its next node and is waited for; its
+    // tree goes with the job.
+    for (auto& job : m_jobs) {
+        job.first->wait();
+        delete job.first;
+    }
+    m_jobs.clear();
+}
+
+void DevicePanel::OnRebuildFinished(QThread* thread)
+{
+    auto it = std::find_if(m_jobs.begin(), m_jobs.end(), [thread](const auto& job) { return job.first == thread; });
+    if (it == m_jobs.end())
+        return;
+    std::shared_ptr<RebuildJob> job = it->second;
+    m_jobs.erase(it);
+    thread->wait();
+    delete thread;
+    if (job->generation == m_generation && !job->cancel) {
+        // Merged in, the organisation nodes are those shown in place of the fresh ones.
+        m_pModel->AdoptTree(
+            &job->root, std::move(job->folded), job->keys, m_strFilter, job->filter, &job->orgNodes);
+        m_orgNodes.swap(job->orgNodes);
+    }
+    // Its index and whatever it still holds go on a pool thread.
+    TreeModel::DropLater([job = std::move(job)]() mutable { job.reset(); });
+    if (m_rebuildAgain) {
+        StartRebuild();
+        return;
+    }
+    if (!m_jobs.empty())
+        return;
+    bool changed = false;
+    {
+        QMutexLocker lock(&m_eventMutex);
+        changed = !m_changedDevices.isEmpty();
+    }
+    if (changed)
+        ScheduleRefresh();
 }
 
 void DevicePanel::showEvent(QShowEvent* event)
@@ -513,6 +723,8 @@ bool DevicePanel::UpdateDeviceRows(DEV_ID device)
     // Checks follow their parents through a rebuild; check trees rebuild.
     if (m_pModel->IsCheckable())
         return false;
+    BuildContext context = MakeContext();
+    BuildScope scope(&context);
     CServiceManager* svc = CServiceManager::GetInstance();
     CDeviceBean bean;
     const bool exists = svc->DevGetElement(device, bean) == 0;

@@ -3,8 +3,18 @@
 // base of every channel and device picker. Pickers shape the tree only through the
 // virtual hooks below. 500 ms after a burst of device events while it is shown, the rows
 // of each device an event names are brought up to date in place; other changes rebuild
-// the whole tree, as every show does.
-//   class LiveChannels : public DevicePanel { ... };
+// the whole tree, as every show does. Those rebuilds build the new tree on a worker
+// thread while the old one stays in use, then swap it in with the view state kept; a
+// rebuild asked for meanwhile starts when the one under way has been swapped in. The
+// first build (construction, InitTree) and ReloadTree stay on the calling thread: the
+// tree is there when they return. The hooks run on the worker too: a hook reads the
+// library, its arguments and the copy SnapshotState took on the GUI thread before the
+// build (State<T>()), never the panel's members; and every subclass's destructor calls
+// StopRebuilds() first.
+//   class LiveChannels : public DevicePanel {
+//       ~LiveChannels() override { StopRebuilds(); }
+//       ...
+//   };
 //   panel->InitTree(false, true, false, false);
 
 #include <QList>
@@ -18,10 +28,13 @@
 #include <atomic>
 #include <functional>
 #include <list>
+#include <memory>
+#include <vector>
 
 #include "svc_manager.h"
 #include "tree_item.h"
 
+class QThread;
 class TreeModel;
 
 namespace Ui {
@@ -42,6 +55,8 @@ public:
     void ReloadTree();
     // One rebuild 500 ms from now (or from the pending one), keeping the view state.
     void RefreshTreeLater();
+    // A rebuild runs on its worker thread; the tree shown is the one before it.
+    bool IsRebuilding() const { return !m_jobs.empty(); }
 
     // Checked channels grouped by node type (video first); tip shows a notice when none.
     bool GetSelectChannels(QList<CHN_ID>& ids, bool tip);
@@ -91,6 +106,22 @@ public:
     void Update(CEventBean* event) override;
 
 protected:
+    // The copy of the panel's state its hooks read during one build.
+    struct BuildState {
+        virtual ~BuildState() = default;
+    };
+    // GUI thread, before every build: a copy of what the hooks read besides the library
+    // (null when they read nothing else).
+    virtual std::shared_ptr<const BuildState> SnapshotState() const { return nullptr; }
+    // In a hook: the snapshot of the build under way on the calling thread.
+    template <class T> static const T& State() { return static_cast<const T&>(*CurrentState()); }
+    static const BuildState* CurrentState();
+    // A build off the GUI thread whose result will be dropped: builders stop early.
+    static bool BuildCancelled();
+    // Cancels the builds under way and waits for them. Every subclass's destructor calls
+    // it first, before its own parts (and what its hooks dispatch to) go.
+    void StopRebuilds();
+
     virtual void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels);
     virtual bool FilterDevice(const CDeviceBean& device, bool& keepEmpty);
     virtual bool FilterChannel(const CChannelBean& channel, QStringList& marks);
@@ -107,6 +138,11 @@ protected:
     // false when only a full rebuild can place them.
     virtual bool UpdateDeviceRows(DEV_ID device);
 
+    // Builders add and drop nodes through these: in the model, or in the detached tree of
+    // a build off the GUI thread (parent null: the top level).
+    TreeItem* AddNode(TreeItem* item, TreeItem* parent);
+    void DropNode(TreeItem* node, TreeItem* parent);
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -116,6 +152,7 @@ protected:
                                  QStringList& hoverIcons);
     // Appends "(online/total)" to a node's name when counts are shown.
     void AppendCount(TreeItem* node, int online, int total);
+    // Any thread: the notice is shown on the GUI thread.
     static void ShowFailure(int result);
     // Channels of every kind, each kind through query(kind, list); a failing kind shows
     // its notice and the other kinds go on.
@@ -133,6 +170,17 @@ protected:
     // The refresh of the events so far, 500 ms from now or from the pending one.
     void ScheduleRefresh();
 
+    struct BuildContext;
+    struct RebuildJob;
+    class BuildScope;
+    // Where the calling thread builds; null outside a build.
+    static BuildContext* CurrentBuild();
+    BuildContext MakeContext();
+    // A full rebuild on a worker thread, or after the one under way.
+    void StartRebuild();
+    void CancelRebuilds();
+    void OnRebuildFinished(QThread* thread);
+
     Ui::DevicePanel* ui;
     QString m_strFilter;
     bool m_bRefreshPending = false;
@@ -140,7 +188,9 @@ protected:
     TreeModel* m_pModel = nullptr;
     std::atomic<bool> m_bShown{false};  // written on the GUI thread, read in Update
     QSet<TreeItem*> m_orgNodes; // organisation nodes of the organisation tree
-    const CDeviceBean* m_pBuildingDevice = nullptr; // while AddDeviceNode adds its channels
+    std::vector<std::pair<QThread*, std::shared_ptr<RebuildJob>>> m_jobs; // rebuilds under way
+    quint64 m_generation = 0; // of the newest build; older results are dropped
+    bool m_rebuildAgain = false; // asked for while a build runs: started when it ends
 
     QMutex m_eventMutex;
     QSet<DEV_ID> m_changedDevices; // named by events since the last refresh; m_eventMutex

@@ -14,7 +14,10 @@ const char* const kGroupIcon = ":/pic/widget/org_normal.png";
 
 LogicDevicePanel::LogicDevicePanel(QWidget* parent) : DevicePanel(parent) {}
 
-LogicDevicePanel::~LogicDevicePanel() = default;
+LogicDevicePanel::~LogicDevicePanel()
+{
+    StopRebuilds();
+}
 
 void LogicDevicePanel::BuildTree()
 {
@@ -61,6 +64,8 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
 {
     online = 0;
     total = 0;
+    if (BuildCancelled())
+        return nullptr;
     std::list<CChannelBean> channels;
     GetLogicChannels(group.lId, channels);
     // A failing sub-group list reads as none.
@@ -77,7 +82,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
     else if (group.nKind == 2)
         item.bean.nodeType = TREE_NODE_DEV_GROUP;
     item.icon = kGroupIcon;
-    TreeItem* node = m_pModel->AddItem(&item, parent);
+    TreeItem* node = AddNode(&item, parent);
 
     for (COrgBean sub : subGroups) {
         if (sub.lId == kDefaultGroup)
@@ -98,7 +103,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
     QList<TreeItem*> below;
     m_pModel->GetAllChildren(node, below);
     if (below.isEmpty()) {
-        m_pModel->RemoveItem(node, parent);
+        DropNode(node, parent);
         return nullptr;
     }
     AppendCount(node, online, total);

@@ -56,5 +56,7 @@ public:
     QString icon;
     QStringList marks; // small icons drawn over the node icon
     bool highlight = false;
+    bool filterHidden = false; // hidden by the model's filter
+    bool wasFilterHidden = false; // the same before the filter was applied again
     int hoveredButton = -1; // index in buttons under the mouse, -1 for none
 };

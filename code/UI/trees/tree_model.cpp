@@ -1,8 +1,14 @@
 #include "tree_model.h"
 
 #include <QScrollBar>
+#include <QThreadPool>
 #include <algorithm>
 #include <map>
+
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 #include "log_util.h"
 #include "tree_item_delegate.h"
@@ -180,20 +186,293 @@ TreeItem* TreeModel::AddItem(TreeItem* item, TreeItem* parent)
 {
     if (!item)
         return nullptr;
-    TreeItem* parentItem = parent ? parent : m_root;
-    TreeItem* node = new TreeItem(parentItem);
-    node->SetBean(item->bean);
-    node->buttons = item->buttons;
-    node->buttonHoverIcons = item->buttonHoverIcons;
-    node->icon = item->icon;
-    node->marks = item->marks;
-    node->highlight = item->highlight;
-    parentItem->AppendChild(node);
+    TreeItem* node = NewNode(*item, parent ? parent : m_root);
     if (m_detached)
         return node;
     m_foldedNames.insert(node, FoldedName{node->bean.name, node->bean.name.toCaseFolded()});
     MatchSavedState(node);
     return node;
+}
+
+TreeItem* TreeModel::NewNode(const TreeItem& item, TreeItem* parent)
+{
+    TreeItem* node = new TreeItem(parent);
+    node->SetBean(item.bean);
+    node->buttons = item.buttons;
+    node->buttonHoverIcons = item.buttonHoverIcons;
+    node->icon = item.icon;
+    node->marks = item.marks;
+    node->highlight = item.highlight;
+    parent->AppendChild(node);
+    return node;
+}
+
+void TreeModel::IndexTree(TreeItem* holder, FoldedNames& folded, NodeIndex& keys)
+{
+    for (TreeItem* child : qAsConst(holder->children)) {
+        folded.insert(child, FoldedName{child->bean.name, child->bean.name.toCaseFolded()});
+        keys.insert(MakeNodeKey(child), child);
+        IndexTree(child, folded, keys);
+    }
+}
+
+void TreeModel::DropLater(std::function<void()> drop)
+{
+    QThreadPool::globalInstance()->start([drop = std::move(drop)]() mutable {
+#ifdef Q_OS_LINUX
+        // Batch work: it never preempts the GUI thread when it wakes.
+        int policy = 0;
+        sched_param before{};
+        pthread_getschedparam(pthread_self(), &policy, &before);
+        sched_param batch{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+        drop();
+        drop = nullptr;
+        pthread_setschedparam(pthread_self(), policy, &before);
+#else
+        drop();
+        drop = nullptr;
+#endif
+    });
+}
+
+void TreeModel::FilterTree(TreeItem* holder, const QString& text, FoldedNames& folded)
+{
+    const QString foldedText = text.toCaseFolded();
+    for (TreeItem* child : qAsConst(holder->children))
+        MarkFiltered(child, foldedText, false, folded);
+}
+
+namespace {
+
+using MergeKey = QPair<int, qlonglong>;
+
+MergeKey KeyOf(const TreeItem* node)
+{
+    return qMakePair(node->bean.nodeType, node->bean.IdValue());
+}
+
+bool SameChildKeys(const TreeItem* a, const TreeItem* b)
+{
+    if (a->ChildCount() != b->ChildCount())
+        return false;
+    for (int row = 0; row < a->ChildCount(); ++row) {
+        if (KeyOf(a->children.at(row)) != KeyOf(b->children.at(row)))
+            return false;
+    }
+    return true;
+}
+
+bool ContentDiffers(const TreeItem* a, const TreeItem* b)
+{
+    return a->bean.status != b->bean.status || a->bean.number != b->bean.number || a->highlight != b->highlight
+        || a->bean.name != b->bean.name || a->icon != b->icon || a->marks != b->marks || a->buttons != b->buttons
+        || a->buttonHoverIcons != b->buttonHoverIcons || a->bean.texts != b->bean.texts;
+}
+
+} // namespace
+
+bool TreeModel::CanMerge(const TreeItem* node, const TreeItem* fresh)
+{
+    if (SameChildKeys(node, fresh)) {
+        for (int row = 0; row < node->ChildCount(); ++row) {
+            if (!CanMerge(node->children.at(row), fresh->children.at(row)))
+                return false;
+        }
+        return true;
+    }
+    QHash<MergeKey, int> freshRows;
+    for (int row = 0; row < fresh->ChildCount(); ++row) {
+        if (freshRows.contains(KeyOf(fresh->children.at(row))))
+            return false;
+        freshRows.insert(KeyOf(fresh->children.at(row)), row);
+    }
+    QSet<MergeKey> seen;
+    int last = -1;
+    for (const TreeItem* child : node->children) {
+        const MergeKey key = KeyOf(child);
+        if (seen.contains(key))
+            return false;
+        seen.insert(key);
+        const auto it = freshRows.constFind(key);
+        if (it == freshRows.constEnd())
+            continue;
+        if (it.value() < last || !CanMerge(child, fresh->children.at(it.value())))
+            return false;
+        last = it.value();
+    }
+    return true;
+}
+
+void TreeModel::MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result)
+{
+    if (!SameChildKeys(node, fresh)) {
+        QSet<MergeKey> freshKeys;
+        for (const TreeItem* child : qAsConst(fresh->children))
+            freshKeys.insert(KeyOf(child));
+        for (int row = node->ChildCount() - 1; row >= 0; --row) {
+            if (!freshKeys.contains(KeyOf(node->children.at(row))))
+                RemoveNode(node->children.at(row));
+        }
+    }
+    // What is left of node's children comes in fresh's order.
+    int row = 0;
+    for (int i = 0; i < fresh->ChildCount(); ++i) {
+        TreeItem* from = fresh->children.at(i);
+        if (row < node->ChildCount() && KeyOf(node->children.at(row)) == KeyOf(from)) {
+            TreeItem* to = node->children.at(row);
+            if (ContentDiffers(to, from)) {
+                result.namesChanged = result.namesChanged || to->bean.name != from->bean.name;
+                // The fresh node's readings were made on the worker.
+                std::swap(to->bean, from->bean);
+                to->icon.swap(from->icon);
+                to->marks.swap(from->marks);
+                to->buttons.swap(from->buttons);
+                to->buttonHoverIcons.swap(from->buttonHoverIcons);
+                to->highlight = from->highlight;
+                to->hoveredButton = -1;
+                const QModelIndex at = createIndex(row, 0, to);
+                emit dataChanged(at, at);
+            }
+            if (result.follow && result.follow->remove(from))
+                result.follow->insert(to);
+            MergeTree(to, from, result);
+        } else {
+            beginInsertRows(node == m_root ? QModelIndex() : FindIndexOfItem(node), row, row);
+            fresh->children[i] = nullptr; // the holder deletes what is left of it
+            from->parent = node;
+            node->children.insert(row, from);
+            endInsertRows();
+            result.inserted.append(from);
+        }
+        ++row;
+    }
+}
+
+void TreeModel::KeepFilterMarks(TreeItem* node)
+{
+    node->wasFilterHidden = node->filterHidden;
+    for (TreeItem* child : qAsConst(node->children))
+        KeepFilterMarks(child);
+}
+
+void TreeModel::RefilterChanged(const QString& foldedText)
+{
+    for (TreeItem* node : qAsConst(m_root->children)) {
+        KeepFilterMarks(node);
+        MarkFiltered(node, foldedText, false, m_foldedNames);
+    }
+    SyncRows(QModelIndex(), foldedText);
+}
+
+// The view's marks below a shown parent match the filter's before: only changed ones
+// are told, and the whole branch of a row shown again.
+void TreeModel::SyncRows(const QModelIndex& parent, const QString& foldedText)
+{
+    TreeItem* parentItem = NodeOrRoot(parent);
+    if (!parentItem)
+        return;
+    for (int row = 0; row < parentItem->ChildCount(); ++row) {
+        TreeItem* node = parentItem->children.at(row);
+        if (node->filterHidden != node->wasFilterHidden)
+            SetRowShown(row, parent, !node->filterHidden);
+        if (node->filterHidden)
+            continue;
+        const QModelIndex at = createIndex(row, 0, node);
+        if (node->wasFilterHidden)
+            ShowRows(at, foldedText);
+        else
+            SyncRows(at, foldedText);
+    }
+}
+
+bool TreeModel::AdoptTree(TreeItem* holder, FoldedNames folded, const NodeIndex& keys, const QString& filter,
+    const QString& filteredBy, QSet<TreeItem*>* follow)
+{
+    if (m_root->HasChildren() && CanMerge(m_root, holder)) {
+        // The view keeps its rows, marks, checks and expansion; nodes that differ take the
+        // fresh contents, new ones are inserted and gone ones removed, row by row.
+        MergeResult result;
+        result.follow = follow;
+        MergeTree(m_root, holder, result);
+        for (TreeItem* node : qAsConst(result.inserted)) {
+            ClearFilterMarks(node); // the view hides none of their rows
+            if (m_checkable && node->Parent() != m_root && IsChecked(node->Parent()))
+                SetCheckState(FindIndexOfItem(node), Qt::Checked);
+        }
+        if (filter != m_filterText && !(filter.isEmpty() && m_filterText.isEmpty())) {
+            SetFilter(filter);
+        } else if ((result.namesChanged || !result.inserted.isEmpty()) && !filter.isEmpty()) {
+            RefilterChanged(filter.toCaseFolded());
+            ExpandParents(QModelIndex());
+        }
+        DropLater([names = std::move(folded)] {});
+        return true;
+    }
+    if (m_root->HasChildren()) {
+        m_hScrollValue = 0;
+        m_vScrollValue = 0;
+        SaveViewState();
+    }
+    // One reset, no row removal first: the view drops its rows and hidden marks at once.
+    beginResetModel();
+    const QList<TreeItem*> old = m_root->children;
+    m_root->children = holder->children;
+    holder->children.clear();
+    m_checkedIndexes.clear();
+    m_checkedNodes.clear();
+    m_restoreCurrent = nullptr;
+    m_recheckItems.clear();
+    m_expandItems.clear();
+    auto oldNames = std::make_shared<FoldedNames>(std::move(folded));
+    m_foldedNames.swap(*oldNames);
+    for (TreeItem* node : qAsConst(m_root->children))
+        node->parent = m_root;
+    // Checks come back on the whole tree, as after a build; the filter follows them.
+    const bool marked = !m_checkable && filteredBy == filter;
+    if (!marked) {
+        for (TreeItem* node : qAsConst(m_root->children))
+            ClearFilterMarks(node);
+    }
+    if (m_checkable) {
+        // Checks pass from a parent to its children in tree order.
+        QList<TreeItem*> all;
+        GetAllChildren(m_root, all);
+        for (TreeItem* node : qAsConst(all))
+            MatchSavedState(node);
+    } else {
+        // The root and the holder give their children the same keys.
+        for (const NodeKey& key : qAsConst(m_expandedKeys)) {
+            for (auto it = keys.constFind(key); it != keys.constEnd() && it.key() == key; ++it)
+                m_expandItems.append(it.value());
+        }
+        m_restoreCurrent = keys.value(m_currentKey, nullptr);
+    }
+    endResetModel();
+    PurgeRemoved();
+    // The old nodes and their names go on a pool thread; nothing refers to them any more.
+    DropLater([old, oldNames] { qDeleteAll(old); });
+    if (m_checkable) {
+        const QList<TreeItem*> items = m_recheckItems;
+        for (TreeItem* node : items)
+            SetCheckState(FindIndexOfItem(node), Qt::Checked);
+    }
+    if (!filter.isEmpty()) {
+        m_filterText = filter;
+        const QString foldedText = filter.toCaseFolded();
+        if (!marked)
+            FilterTree(m_root, filter, m_foldedNames);
+        // No row is hidden in the view after the reset: only hiding needs it, and only
+        // below shown parents.
+        m_rowsAllShown = true;
+        ShowRows(QModelIndex(), foldedText);
+        m_rowsAllShown = false;
+        ExpandParents(QModelIndex());
+    }
+    if (m_restoreCurrent && m_view)
+        m_view->setCurrentIndex(FindIndexOfItem(m_restoreCurrent));
+    RestoreExpansion(true);
+    return false;
 }
 
 void TreeModel::RemoveItem(TreeItem* item, TreeItem* parent)
@@ -230,19 +509,8 @@ void TreeModel::ClearTree(bool keepState)
         return;
     m_hScrollValue = 0;
     m_vScrollValue = 0;
-    if (keepState) {
-        if (m_checkable) {
-            SetFilter(QString());
-            SaveCheckedKeys();
-        }
-        m_currentKey = MakeNodeKey(GetCurrentItem());
-        SaveExpandedKeys();
-        if (m_view) {
-            m_vScrollValue = m_view->verticalScrollBar()->value();
-            if (m_hScroll)
-                m_hScrollValue = m_view->horizontalScrollBar()->value();
-        }
-    }
+    if (keepState)
+        SaveViewState();
     beginRemoveRows(QModelIndex(), 0, m_root->ChildCount() - 1);
     const QList<TreeItem*> top = m_root->children;
     m_root->children.clear();
@@ -291,6 +559,21 @@ void TreeModel::RestoreExpansion(bool restore)
         if (!restore)
             m_view->doItemsLayout();
         m_view->horizontalScrollBar()->setValue(m_hScrollValue);
+    }
+}
+
+void TreeModel::SaveViewState()
+{
+    if (m_checkable) {
+        SetFilter(QString());
+        SaveCheckedKeys();
+    }
+    m_currentKey = MakeNodeKey(GetCurrentItem());
+    SaveExpandedKeys();
+    if (m_view) {
+        m_vScrollValue = m_view->verticalScrollBar()->value();
+        if (m_hScroll)
+            m_hScrollValue = m_view->horizontalScrollBar()->value();
     }
 }
 
@@ -374,6 +657,9 @@ void TreeModel::ResetKeepingChecks()
             previous.append(node);
     }
     beginResetModel();
+    // The view shows every row again.
+    for (TreeItem* node : qAsConst(m_root->children))
+        ClearFilterMarks(node);
     endResetModel();
     m_checkedIndexes.clear();
     for (TreeItem* node : qAsConst(checked))
@@ -398,13 +684,17 @@ void TreeModel::RebuildCheckedNodes()
 
 bool TreeModel::IsHidden(int row, const QModelIndex& parent) const
 {
+    const TreeItem* parentItem = NodeOrRoot(parent);
+    const TreeItem* node = parentItem ? parentItem->Child(row) : nullptr;
+    if (node && node->filterHidden)
+        return true;
     return m_view && m_view->isRowHidden(row, parent);
 }
 
 void TreeModel::SetRowShown(int row, const QModelIndex& parent, bool shown)
 {
     // Setting a row's state again is as cheap as asking for it first.
-    if (m_view)
+    if (m_view && !(shown && m_rowsAllShown))
         m_view->setRowHidden(row, parent, !shown);
 }
 
@@ -412,9 +702,14 @@ void TreeModel::SetRowShown(int row, const QModelIndex& parent, bool shown)
 // node and checked against the current name, so a name changed in place is folded again.
 bool TreeModel::NameMatches(const TreeItem* node, const QString& foldedText)
 {
+    return NameMatchesIn(m_foldedNames, node, foldedText);
+}
+
+bool TreeModel::NameMatchesIn(FoldedNames& names, const TreeItem* node, const QString& foldedText)
+{
     if (foldedText.isEmpty())
         return true;
-    FoldedName& folded = m_foldedNames[node];
+    FoldedName& folded = names[node];
     // The cache shares the name's buffer while the name is unchanged.
     const QString& name = node->bean.name;
     if (folded.source.constData() != name.constData() && folded.source != name) {
@@ -436,13 +731,34 @@ void TreeModel::SetFilter(const QString& text)
 
 void TreeModel::FilterTopRow(int row, const QString& foldedText)
 {
-    const QModelIndex top = index(row, 0);
-    if (NameMatches(m_root->children.at(row), foldedText)) {
-        SetRowShown(row, QModelIndex(), true);
-        FilterChildren(foldedText, true, top);
-    } else {
-        SetRowShown(row, QModelIndex(), FilterChildren(foldedText, false, top));
+    const bool shown = MarkFiltered(m_root->children.at(row), foldedText, false, m_foldedNames);
+    SetRowShown(row, QModelIndex(), shown);
+    if (shown)
+        ShowRows(index(row, 0), foldedText);
+}
+
+// A node is shown when its name matches, a node above it matches or one below it is
+// shown.
+bool TreeModel::MarkFiltered(TreeItem* node, const QString& foldedText, bool showAll, FoldedNames& folded)
+{
+    if (showAll || NameMatchesIn(folded, node, foldedText)) {
+        node->filterHidden = false;
+        for (TreeItem* child : qAsConst(node->children))
+            MarkFiltered(child, foldedText, true, folded);
+        return true;
     }
+    bool below = false;
+    for (TreeItem* child : qAsConst(node->children))
+        below = MarkFiltered(child, foldedText, false, folded) || below;
+    node->filterHidden = !below;
+    return below;
+}
+
+void TreeModel::ClearFilterMarks(TreeItem* node)
+{
+    node->filterHidden = false;
+    for (TreeItem* child : qAsConst(node->children))
+        ClearFilterMarks(child);
 }
 
 void TreeModel::RefilterBranch(TreeItem* node)
@@ -601,31 +917,24 @@ void TreeModel::ExpandParents(const QModelIndex& parent)
     }
 }
 
-bool TreeModel::FilterChildren(const QString& text, bool showAll, const QModelIndex& parent)
+// The rows below a hidden row keep whatever the view last had: they are not shown, and
+// they are told again once their parent is.
+void TreeModel::ShowRows(const QModelIndex& parent, const QString& foldedText)
 {
     TreeItem* parentItem = NodeOrRoot(parent);
     if (!parentItem)
-        return false;
-    bool matched = false;
+        return;
     for (int row = 0; row < parentItem->ChildCount(); ++row) {
         TreeItem* node = parentItem->children.at(row);
-        const QModelIndex child = createIndex(row, 0, node);
-        if (showAll || NameMatches(node, text)) {
-            SetRowShown(row, parent, true);
-            FilterChildren(text, true, child);
-            matched = true;
-        } else {
-            const bool below = FilterChildren(text, false, child);
-            SetRowShown(row, parent, below);
-            matched = matched || below;
-        }
+        SetRowShown(row, parent, !node->filterHidden);
+        if (!node->filterHidden)
+            ShowRows(createIndex(row, 0, node), foldedText);
     }
-    if (text.isEmpty() && parentItem->HasChildren() && IsChecked(parentItem)) {
+    if (foldedText.isEmpty() && parent.isValid() && parentItem->HasChildren() && IsChecked(parentItem)) {
         bool anyVisible = false;
         if (HasUncheckedVisibleChild(parent, &anyVisible))
             RemoveChecked(parent);
     }
-    return matched;
 }
 
 // ---- checks -----------------------------------------------------------------------------

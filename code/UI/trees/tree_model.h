@@ -3,15 +3,20 @@
 // invisible root, bound to one TreeViewEx. Besides the item-model duties it builds trees
 // between BeginResetTree and EndResetTree, keeps checks, the current node, expansion and
 // scroll positions across a rebuild by NodeKey, filters by name and propagates checks.
-// Hidden rows are the view's row-hidden state; the model asks the view. GUI thread only.
+// The filter is applied in the model: each node knows whether the filter hides it, and
+// the view is told only of the rows under shown parents; a row counts as hidden when the
+// filter hides it or the view does. GUI thread only, but for the static builders.
 
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
+#include <QMultiHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSet>
 #include <QTreeView>
+#include <QVector>
+#include <functional>
 #include <list>
 
 #include "tree_item.h"
@@ -69,9 +74,36 @@ public:
     void BeginResetTree(bool keepState);
     // Copies the builder's item into a new node appended under parent (the root when null).
     TreeItem* AddItem(TreeItem* item, TreeItem* parent = nullptr);
+    // The same for a tree outside any model; any thread.
+    static TreeItem* NewNode(const TreeItem& item, TreeItem* parent);
     // Deletes the item with its subtree from parent's children (the root's when null).
     void RemoveItem(TreeItem* item, TreeItem* parent = nullptr);
     void EndResetTree(bool sort, bool restoreState);
+    // Case-folded names for the filter, kept per node.
+    struct FoldedName {
+        QString source;
+        QString folded;
+    };
+    using FoldedNames = QHash<const TreeItem*, FoldedName>;
+    using NodeIndex = QMultiHash<NodeKey, TreeItem*>;
+    // The folded names and the keys of every node below holder; any thread.
+    static void IndexTree(TreeItem* holder, FoldedNames& folded, NodeIndex& keys);
+    // Runs drop (a release of what the GUI thread no longer uses) on a pool thread as
+    // batch work.
+    static void DropLater(std::function<void()> drop);
+    // Marks which nodes below holder the filter text hides; any thread.
+    static void FilterTree(TreeItem* holder, const QString& text, FoldedNames& folded);
+    // A rebuild with the children of holder (a tree built by NewNode, indexed by
+    // IndexTree, marked by FilterTree for filteredBy), filtered by filter. When the nodes
+    // it shares with the tree shown (by id and type under the same parents) come in the
+    // same order, it is merged in (true): shared nodes take the fresh contents in place,
+    // new ones are inserted (taken from the holder) and gone ones removed, row by row;
+    // follow, a set of holder's nodes, then names the nodes shown in their place.
+    // Otherwise holder's children are taken over as the new top level in one reset
+    // (false): checks, the current node, expansion and scrolling kept as through
+    // BeginResetTree(true), EndResetTree(false, true) and SetFilter.
+    bool AdoptTree(TreeItem* holder, FoldedNames folded, const NodeIndex& keys, const QString& filter,
+        const QString& filteredBy, QSet<TreeItem*>* follow = nullptr);
     // While on, AddItem builds nodes under a holder node (not in the model) for
     // MergeNodes, without matching them against the state saved by the last rebuild.
     void SetDetachedBuild(bool on) { m_detached = on; }
@@ -142,7 +174,25 @@ private:
     TreeItem* NodeOrRoot(const QModelIndex& index) const;
     bool IsHidden(int row, const QModelIndex& parent) const;
     void SetRowShown(int row, const QModelIndex& parent, bool shown);
-    bool FilterChildren(const QString& text, bool showAll, const QModelIndex& parent);
+    // Marks node and its subtree; true when node is shown.
+    static bool MarkFiltered(TreeItem* node, const QString& foldedText, bool showAll, FoldedNames& folded);
+    static bool NameMatchesIn(FoldedNames& folded, const TreeItem* node, const QString& foldedText);
+    static void ClearFilterMarks(TreeItem* node);
+    static void KeepFilterMarks(TreeItem* node);
+    // Whether fresh's subtree can be merged into node's: the nodes both have come in the
+    // same order, and no key comes twice among one node's children.
+    static bool CanMerge(const TreeItem* node, const TreeItem* fresh);
+    struct MergeResult {
+        bool namesChanged = false;
+        QList<TreeItem*> inserted;
+        QSet<TreeItem*>* follow = nullptr;
+    };
+    void MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result);
+    // Filters again after names changed: the view hears of the rows whose mark changed.
+    void RefilterChanged(const QString& foldedText);
+    void SyncRows(const QModelIndex& parent, const QString& foldedText);
+    // Tells the view of the rows below a shown parent, down through the shown ones.
+    void ShowRows(const QModelIndex& parent, const QString& foldedText);
     void FilterTopRow(int row, const QString& foldedText);
     void MergeInPlace(TreeItem* old, TreeItem* fresh);
     void ReplaceNodes(TreeItem* parent, QList<TreeItem*> old, QList<TreeItem*> fresh, int row);
@@ -155,6 +205,8 @@ private:
     void RemoveChecked(const QModelIndex& index);
     void SaveCheckedKeys();
     void SaveExpandedKeys();
+    // Before a rebuild that keeps the view state: checks, current node, expansion, scrolling.
+    void SaveViewState();
     void MatchSavedState(TreeItem* node);
     void ForgetNodes(TreeItem* node);
     void PurgeRemoved();
@@ -167,6 +219,7 @@ private:
     bool m_hScroll;
     bool m_checkable;
     bool m_detached = false;
+    bool m_rowsAllShown = false; // while filtering a tree just reset: no row is hidden in the view
     QPointer<QTreeView> m_view;
     TreeItem* m_root;
     ParentDelegate* m_delegate = nullptr;
@@ -186,9 +239,5 @@ private:
     QSet<const TreeItem*> m_checkedNodes;
     QSet<NodeKey> m_expandedKeySet;
     QSet<NodeKey> m_checkedKeySet;
-    struct FoldedName {
-        QString source;
-        QString folded;
-    };
-    QHash<const TreeItem*, FoldedName> m_foldedNames;
+    FoldedNames m_foldedNames;
 };

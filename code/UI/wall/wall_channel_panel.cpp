@@ -21,7 +21,10 @@ WallChannelPanel::WallChannelPanel(QWidget* parent) : LogicDevicePanel(parent)
     InitTree(true, true, true, false);
 }
 
-WallChannelPanel::~WallChannelPanel() = default;
+WallChannelPanel::~WallChannelPanel()
+{
+    StopRebuilds();
+}
 
 void WallChannelPanel::SelectChannel(CHN_ID chn)
 {
@@ -58,9 +61,16 @@ bool WallChannelPanel::FilterChannel(const CChannelBean& channel, QStringList& /
 bool WallChannelPanel::DecorateChannel(
     const CChannelBean& channel, QList<TreeItemButton>& buttons, QStringList& hoverIcons)
 {
-    if (m_bShowColFlag)
+    if (State<Snapshot>().showColFlag)
         AddFavouriteStar(channel, buttons, hoverIcons);
     return true;
+}
+
+std::shared_ptr<const DevicePanel::BuildState> WallChannelPanel::SnapshotState() const
+{
+    auto state = std::make_shared<Snapshot>();
+    state->showColFlag = m_bShowColFlag;
+    return state;
 }
 
 void WallChannelPanel::GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels)

@@ -26,7 +26,11 @@ protected:
     bool FilterChannel(const CChannelBean& channel, QStringList& marks) override;
     bool DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons, QStringList& hoverIcons) override;
     void GetLogicChannels(ORG_ID group, std::list<CChannelBean>& channels) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
 
 private:
+    struct Snapshot : BuildState {
+        bool showColFlag = true;
+    };
     bool m_bShowColFlag = true;
 };
