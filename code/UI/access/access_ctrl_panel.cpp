@@ -15,6 +15,11 @@ AccessCtrlPanel::AccessCtrlPanel(QWidget* parent) : DevicePanel(parent)
     connect(this, &DevicePanel::check_changed, this, &DevicePanel::sel_changed);
 }
 
+AccessCtrlPanel::~AccessCtrlPanel()
+{
+    StopRebuilds();
+}
+
 void AccessCtrlPanel::GetDevChannels(DEV_ID /*device*/, std::list<CChannelBean>& /*channels*/) {}
 
 bool AccessCtrlPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)

@@ -11,6 +11,7 @@ class AccessCtrlPanel : public DevicePanel
     Q_OBJECT
 public:
     explicit AccessCtrlPanel(QWidget* parent = nullptr);
+    ~AccessCtrlPanel() override;
 
 protected:
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;

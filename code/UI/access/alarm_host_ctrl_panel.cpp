@@ -15,6 +15,11 @@ AlarmHostCtrlPanel::AlarmHostCtrlPanel(QWidget* parent) : DevicePanel(parent)
     connect(this, &DevicePanel::check_changed, this, &DevicePanel::sel_changed);
 }
 
+AlarmHostCtrlPanel::~AlarmHostCtrlPanel()
+{
+    StopRebuilds();
+}
+
 void AlarmHostCtrlPanel::GetDevChannels(DEV_ID /*device*/, std::list<CChannelBean>& /*channels*/) {}
 
 bool AlarmHostCtrlPanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)

@@ -11,6 +11,7 @@ class AlarmHostCtrlPanel : public DevicePanel
     Q_OBJECT
 public:
     explicit AlarmHostCtrlPanel(QWidget* parent = nullptr);
+    ~AlarmHostCtrlPanel() override;
 
 protected:
     void GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels) override;

@@ -224,7 +224,7 @@ bool PassengerReal::IsChnPlaying(CHN_ID chn)
 QSet<CHN_ID> PassengerReal::PlayingChannels()
 {
     QSet<CHN_ID> channels;
-    for (const auto& playing : s_playingWnds)
+    for (const auto& playing : s_playingWnds.Entries())
         channels.insert(playing.first);
     return channels;
 }

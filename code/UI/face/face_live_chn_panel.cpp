@@ -36,7 +36,10 @@ FaceLiveChnPanel::FaceLiveChnPanel(QWidget* parent) : LiveVideoChnPanel(parent)
     ReloadTree();
 }
 
-FaceLiveChnPanel::~FaceLiveChnPanel() = default;
+FaceLiveChnPanel::~FaceLiveChnPanel()
+{
+    StopRebuilds();
+}
 
 void FaceLiveChnPanel::AddPlayingWnd(CHN_ID chn, N_HWND wnd)
 {
@@ -85,9 +88,18 @@ bool FaceLiveChnPanel::FilterChannel(const CChannelBean& channel, QStringList& m
     CDeviceBean device;
     if (!ChannelDevice(channel, device) || (device.nSmartCap & (kSmartFaceTask | kSmartFaceLive)) == 0)
         return false;
-    if (IsChannelPlaying(channel.lId))
+    if (State<FaceSnapshot>().facePlaying.contains(channel.lId))
         marks.append(QLatin1String(kFacePlayingMark));
     return DevicePanel::FilterChannel(channel, marks);
+}
+
+std::shared_ptr<const DevicePanel::BuildState> FaceLiveChnPanel::SnapshotState() const
+{
+    auto state = std::make_shared<FaceSnapshot>();
+    FillSnapshot(*state);
+    for (const auto& playing : FaceMap().Entries())
+        state->facePlaying.insert(playing.first);
+    return state;
 }
 
 bool FaceLiveChnPanel::DecorateChannel(const CChannelBean& /*channel*/, QList<TreeItemButton>& /*buttons*/,

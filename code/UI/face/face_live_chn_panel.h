@@ -31,4 +31,10 @@ protected:
     bool FilterChannel(const CChannelBean& channel, QStringList& marks) override;
     bool DecorateChannel(const CChannelBean& channel, QList<TreeItemButton>& buttons,
                          QStringList& hoverIcons) override;
+    std::shared_ptr<const BuildState> SnapshotState() const override;
+
+private:
+    struct FaceSnapshot : Snapshot {
+        QSet<CHN_ID> facePlaying; // channels playing on screen 9
+    };
 };

@@ -192,7 +192,7 @@ std::shared_ptr<const DevicePanel::BuildState> LiveVideoChnPanel::SnapshotState(
 
 void LiveVideoChnPanel::FillSnapshot(Snapshot& state) const
 {
-    for (const auto& playing : PlayingMap())
+    for (const auto& playing : PlayingMap().Entries())
         state.playing.insert(playing.first);
     state.showColFlag = m_bShowColFlag;
 }

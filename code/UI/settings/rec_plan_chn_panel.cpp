@@ -9,7 +9,10 @@ RecPlanChnPanel::RecPlanChnPanel(QWidget* parent) : LogicDevicePanel(parent)
     InitTree(false, false, false, false);
 }
 
-RecPlanChnPanel::~RecPlanChnPanel() = default;
+RecPlanChnPanel::~RecPlanChnPanel()
+{
+    StopRebuilds();
+}
 
 void RecPlanChnPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {

@@ -27,7 +27,10 @@ RecPlanCopyPanel::RecPlanCopyPanel(QWidget* parent) : LogicDevicePanel(parent)
     m_bShowCount = false;
 }
 
-RecPlanCopyPanel::~RecPlanCopyPanel() = default;
+RecPlanCopyPanel::~RecPlanCopyPanel()
+{
+    StopRebuilds();
+}
 
 void RecPlanCopyPanel::SetSourceDevices(const QList<qlonglong>& devices)
 {

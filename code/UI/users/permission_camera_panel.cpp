@@ -17,6 +17,11 @@ PermissionCameraPanel::PermissionCameraPanel(QWidget* parent) : LogicDevicePanel
     m_bShowCount = false;
 }
 
+PermissionCameraPanel::~PermissionCameraPanel()
+{
+    StopRebuilds();
+}
+
 void PermissionCameraPanel::GetDevChannels(DEV_ID device, std::list<CChannelBean>& channels)
 {
     const int result = Svc()->DevGetChannelList(device, kVideoKind, kAnyCapability, channels);

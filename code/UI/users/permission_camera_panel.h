@@ -11,6 +11,7 @@ class PermissionCameraPanel : public LogicDevicePanel
     Q_OBJECT
 public:
     explicit PermissionCameraPanel(QWidget* parent = nullptr);
+    ~PermissionCameraPanel() override;
     TreeModel* GetTreeModel() const { return m_pModel; }
 
 protected:

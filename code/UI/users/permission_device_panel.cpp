@@ -15,6 +15,11 @@ PermissionDevicePanel::PermissionDevicePanel(QWidget* parent) : DevicePanel(pare
     m_bShowCount = false;
 }
 
+PermissionDevicePanel::~PermissionDevicePanel()
+{
+    StopRebuilds();
+}
+
 void PermissionDevicePanel::GetDevChannels(DEV_ID /*device*/, std::list<CChannelBean>& /*channels*/) { }
 
 bool PermissionDevicePanel::FilterDevice(const CDeviceBean& device, bool& keepEmpty)

@@ -11,6 +11,7 @@ class PermissionDevicePanel : public DevicePanel
     Q_OBJECT
 public:
     explicit PermissionDevicePanel(QWidget* parent = nullptr);
+    ~PermissionDevicePanel() override;
     TreeModel* GetTreeModel() const { return m_pModel; }
 
 protected:
