@@ -15,6 +15,7 @@
 #include "rec_plan_table_view_ex.h"
 #include "rec_plan_template_rename.h"
 #include "schedule_fixture.h"
+#include "app_startup.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "template_dlg.h"
@@ -59,6 +60,8 @@ private:
 void TstRecPlanPageScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
+    // The program's own font: the default one hides texts the program cuts.
+    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());
@@ -100,7 +103,7 @@ void TstRecPlanPageScreens::page()
     QTRY_VERIFY(select->menu()->isVisible());
     QVERIFY(WaitPainted(&form));
     const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("rec_plan_page"));
-    QCOMPARE(MissingText(shot, &form, {"Camera", "Enable", "Storage Capacity", "Save", "Copy To", "Template"}), QString());
+    QCOMPARE(MissingText(shot, &form, {"Camera", "Cloud-Cam-CH01", "Enable", "Storage Capacity", "Save", "Copy To", "Template"}), QString());
     // The open menu lies over the grid, and the painted periods show as bars.
     QMenu* menu = select->menu();
     QVERIFY(ShotColours(shot, &form, menu->geometry()) > 2);

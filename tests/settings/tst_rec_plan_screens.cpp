@@ -7,6 +7,7 @@
 #include "rec_plan_delegate.h"
 #include "rec_plan_table_view_ex.h"
 #include "rec_plan_time_section.h"
+#include "app_startup.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_schedule.h"
@@ -44,6 +45,8 @@ private slots:
 void TstRecPlanScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
+    // The program's own font: the default one hides texts the program cuts.
+    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
 }
 

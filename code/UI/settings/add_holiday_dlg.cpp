@@ -15,6 +15,8 @@ AddHolidayDlg::AddHolidayDlg(QWidget* parent) : DialogEx(parent), ui(new Ui::Add
     ui->okBtn->setObjectName(QStringLiteral("btnPublic"));
     ui->cancleBtn->setObjectName(QStringLiteral("btnCancel"));
     connect(this, &AddHolidayDlg::date_sig, ui->timeLable, &QLabel::setText);
+    // No week numbers: the day names need the width.
+    ui->calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(ui->calendarWidget, &QCalendarWidget::clicked, this, &AddHolidayDlg::setDate_slot);
     m_strDate = QDate::currentDate().toString(QLatin1String(kDateFormat));
     ui->timeLable->setText(m_strDate);

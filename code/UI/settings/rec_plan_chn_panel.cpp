@@ -1,5 +1,7 @@
 #include "rec_plan_chn_panel.h"
 
+#include "tree_view_ex.h"
+
 namespace {
 const unsigned int kRecPlanChannelMask = 4096;
 }
@@ -7,6 +9,9 @@ const unsigned int kRecPlanChannelMask = 4096;
 RecPlanChnPanel::RecPlanChnPanel(QWidget* parent) : LogicDevicePanel(parent)
 {
     InitTree(false, false, false, false);
+    // The panel is narrow beside the grid: long channel names scroll sideways, whole.
+    if (auto* view = findChild<TreeViewEx*>())
+        view->SetFitWidth();
 }
 
 RecPlanChnPanel::~RecPlanChnPanel()

@@ -81,7 +81,26 @@ RecPlanTableViewEx::RecPlanTableViewEx(QWidget* parent, Clock clock)
 void RecPlanTableViewEx::setModel(QAbstractItemModel* model)
 {
     QTableView::setModel(model);
-    setColumnWidth(0, 100);
+    FitDayColumn();
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &RecPlanTableViewEx::FitDayColumn);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &RecPlanTableViewEx::FitDayColumn);
+        connect(model, &QAbstractItemModel::dataChanged, this, &RecPlanTableViewEx::FitDayColumn);
+    }
+}
+
+void RecPlanTableViewEx::FitDayColumn()
+{
+    int width = 100;
+    if (QAbstractItemModel* m = model()) {
+        const QFontMetrics metrics(viewport()->font());
+        for (int row = 0; row < m->rowCount(); ++row)
+            width = qMax(width, 20 + metrics.horizontalAdvance(m->index(row, 0).data().toString()) + 4);
+    }
+    if (columnWidth(0) != width) {
+        setColumnWidth(0, width);
+        AdjustTimeSectionPos();
+    }
 }
 
 void RecPlanTableViewEx::SetPlan(CPlanBean* plan)

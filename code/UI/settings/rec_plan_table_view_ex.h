@@ -73,6 +73,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Column 0: 100 px, wider when a day name or date (drawn 20 px in) needs more.
+    void FitDayColumn();
     CDayPlan* DayOfRow(int row) const;
     bool InBand(int row, int y) const;
     void UpdateCursor(const QPoint& pos);

@@ -54,6 +54,9 @@ void TreeViewEx::SetFitWidth()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
+    // The painter sizes rows to their content only when told so.
+    if (auto* painter = qobject_cast<ParentDelegate*>(itemDelegate()))
+        painter->SetHScroll(true);
 }
 
 TreeItem* TreeViewEx::ItemAt(const QModelIndex& index) const
