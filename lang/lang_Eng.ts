@@ -10434,6 +10434,49 @@
     </message>
 </context>
 <context>
+    <name>VehicleAlarmRecordModel</name>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>VehicleForm</name>
     <message>
         <source>Black</source>
