@@ -10433,6 +10433,236 @@
     </message>
 </context>
 <context>
+    <name>VehicleAlarmRecordModel</name>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号码</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓拍时间</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation>大型汽车</translation>
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation>小型汽车</translation>
+    </message>
+    <message>
+        <source>Embassy Vehicle</source>
+        <translation>使馆汽车</translation>
+    </message>
+    <message>
+        <source>Consulate Vehicle</source>
+        <translation>领馆汽车</translation>
+    </message>
+    <message>
+        <source>Common Motorcycle</source>
+        <translation>普通摩托车</translation>
+    </message>
+    <message>
+        <source>Light Motorcycle</source>
+        <translation>轻便摩托车</translation>
+    </message>
+    <message>
+        <source>Embassy Motorcycle</source>
+        <translation>使馆摩托车</translation>
+    </message>
+    <message>
+        <source>Consulate Motorcycle</source>
+        <translation>领馆摩托车</translation>
+    </message>
+    <message>
+        <source>Low Speed Vehicle</source>
+        <translation>低速车</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>拖拉机</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>挂车</translation>
+    </message>
+    <message>
+        <source>Coach Vehicle</source>
+        <translation>教练汽车</translation>
+    </message>
+    <message>
+        <source>Coach Motorcycle</source>
+        <translation>教练摩托车</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Vehicle</source>
+        <translation>临时入境汽车</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Motorcycle</source>
+        <translation>临时入境摩托车</translation>
+    </message>
+    <message>
+        <source>Temporary Vehicle</source>
+        <translation>临时行驶车</translation>
+    </message>
+    <message>
+        <source>Police Vehicle</source>
+        <translation>警用汽车</translation>
+    </message>
+    <message>
+        <source>Police Motorcycle</source>
+        <translation>警用摩托车</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Hong Kong)</source>
+        <translation>香港出入境车辆</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Macau)</source>
+        <translation>澳门出入境车辆</translation>
+    </message>
+    <message>
+        <source>Armed Police</source>
+        <translation>武警车辆</translation>
+    </message>
+    <message>
+        <source>Military</source>
+        <translation>军队车辆</translation>
+    </message>
+    <message>
+        <source>Tricycle</source>
+        <translation>三轮车</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>公交车</translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation>被抢车辆</translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation>被盗车辆</translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation>嫌疑车辆</translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation>交通违法车辆</translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation>紧急布控车辆</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+</context>
+<context>
     <name>VexAlarmConfigForm</name>
     <message>
         <source>Camera Alarm</source>

@@ -10434,6 +10434,236 @@
     </message>
 </context>
 <context>
+    <name>VehicleAlarmRecordModel</name>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Black</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Embassy Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Consulate Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Common Motorcycle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Light Motorcycle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Embassy Motorcycle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Consulate Motorcycle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Low Speed Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Coach Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Coach Motorcycle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Temporary Entry Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Temporary Entry Motorcycle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Temporary Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Police Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Police Motorcycle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Hong Kong)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Macau)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Armed Police</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Military</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Tricycle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>VexAlarmConfigForm</name>
     <message>
         <source>Camera Alarm</source>

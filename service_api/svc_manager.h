@@ -33,6 +33,7 @@
 #include "svc_settings.h"
 #include "svc_traffic.h"
 #include "svc_types.h"
+#include "svc_vehicle.h"
 #include "svc_view.h"
 #include "svc_wall.h"
 
