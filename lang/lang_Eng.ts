@@ -4361,6 +4361,29 @@
     </message>
 </context>
 <context>
+    <name>FaceBlackAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Similarity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceLibForm</name>
     <message>
         <source>Male</source>
@@ -4428,6 +4451,52 @@
     </message>
     <message>
         <source>Image Path</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveSnapDetail</name>
+    <message>
+        <source>Snapshot Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceWhiteAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
         <translation></translation>
     </message>
 </context>

@@ -1,0 +1,6 @@
+# The live alarm tables, their models and the snapshot list's item.
+halvern_test(tst_face_alarm_tables SOURCES tst_face_alarm_tables.cpp LIBS ui_face)
+# The full-screen picture viewer, under a real X server for its window modality.
+halvern_test(tst_face_pic_viewer SOURCES tst_face_pic_viewer.cpp LIBS ui_face XVFB)
+# The snapshot detail over synthetic pictures, and the face rectangle rule.
+halvern_test(tst_face_snap_detail SOURCES tst_face_snap_detail.cpp face_pictures.h LIBS ui_face HalvernSvcControl)
