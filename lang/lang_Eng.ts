@@ -4455,6 +4455,73 @@
     </message>
 </context>
 <context>
+    <name>FaceLiveRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceLiveSnapDetail</name>
     <message>
         <source>Snapshot Details</source>

@@ -4,3 +4,7 @@ halvern_test(tst_face_alarm_tables SOURCES tst_face_alarm_tables.cpp LIBS ui_fac
 halvern_test(tst_face_pic_viewer SOURCES tst_face_pic_viewer.cpp LIBS ui_face XVFB)
 # The snapshot detail over synthetic pictures, and the face rectangle rule.
 halvern_test(tst_face_snap_detail SOURCES tst_face_snap_detail.cpp face_pictures.h LIBS ui_face HalvernSvcControl)
+# The live alarm detail over synthetic pictures and the site's custom attributes; under a
+# real X server, where its viewer must cover the screen.
+halvern_test(tst_face_record_detail SOURCES tst_face_record_detail.cpp face_pictures.h
+    LIBS ui_face HalvernSvcControl Qt5::Sql XVFB)

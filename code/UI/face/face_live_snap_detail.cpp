@@ -9,7 +9,6 @@
 
 namespace {
 
-const char* const kLoadFailPic = ":/pic/status/load_pic_fail_2.png";
 const int kSceneWidth = 618;
 const int kFaceWidth = 154;
 
@@ -20,7 +19,7 @@ QImage Decoded(const QByteArray& bytes)
 
 QImage FailurePicture()
 {
-    return QImage(QLatin1String(kLoadFailPic)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QImage(QLatin1String(kFaceLoadFailPic)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Scaled to the width, the height keeping the picture's proportions.

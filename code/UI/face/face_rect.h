@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QRect>
 
+// Shown in place of a face picture that is missing or does not load.
+inline const char* const kFaceLoadFailPic = ":/pic/status/load_pic_fail_2.png";
+
 class FaceRect
 {
 public:

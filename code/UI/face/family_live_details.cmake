@@ -20,4 +20,7 @@ list(APPEND UI_FACE_SOURCES
     face_live_snap_detail.cpp
     face_live_snap_detail.h
     face_live_snap_detail.ui
+    face_live_record_detail.cpp
+    face_live_record_detail.h
+    face_live_record_detail.ui
 )
