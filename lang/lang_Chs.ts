@@ -4557,6 +4557,17 @@
     </message>
 </context>
 <context>
+    <name>FacePicShow</name>
+    <message>
+        <source>Comparison</source>
+        <translation>比对</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>查看详情</translation>
+    </message>
+</context>
+<context>
     <name>FaceWhiteAlarmRecordModel</name>
     <message>
         <source>Alarm Time</source>

@@ -4557,6 +4557,17 @@
     </message>
 </context>
 <context>
+    <name>FacePicShow</name>
+    <message>
+        <source>Comparison</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceWhiteAlarmRecordModel</name>
     <message>
         <source>Alarm Time</source>

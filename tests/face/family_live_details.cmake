@@ -8,3 +8,5 @@ halvern_test(tst_face_snap_detail SOURCES tst_face_snap_detail.cpp face_pictures
 # real X server, where its viewer must cover the screen.
 halvern_test(tst_face_record_detail SOURCES tst_face_record_detail.cpp face_pictures.h
     LIBS ui_face HalvernSvcControl Qt5::Sql XVFB)
+# The comparison tile and the detail dialogs it runs.
+halvern_test(tst_face_pic_show SOURCES tst_face_pic_show.cpp face_pictures.h LIBS ui_face HalvernSvcControl)

@@ -23,4 +23,7 @@ list(APPEND UI_FACE_SOURCES
     face_live_record_detail.cpp
     face_live_record_detail.h
     face_live_record_detail.ui
+    face_pic_show.cpp
+    face_pic_show.h
+    face_pic_show.ui
 )
