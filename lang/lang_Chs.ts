@@ -4361,6 +4361,29 @@
     </message>
 </context>
 <context>
+    <name>FaceBlackAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Similarity</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+</context>
+<context>
     <name>FaceLibForm</name>
     <message>
         <source>Male</source>
@@ -4429,6 +4452,130 @@
     <message>
         <source>Image Path</source>
         <translation>图片路径</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>比对</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation>底库照片</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation>个人信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>查看原图</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveSnapDetail</name>
+    <message>
+        <source>Snapshot Details</source>
+        <translation>抓拍详情</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓拍图</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FacePicShow</name>
+    <message>
+        <source>Comparison</source>
+        <translation>比对</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>查看详情</translation>
+    </message>
+</context>
+<context>
+    <name>FaceWhiteAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
     </message>
 </context>
 <context>

@@ -4361,6 +4361,29 @@
     </message>
 </context>
 <context>
+    <name>FaceBlackAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Similarity</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceLibForm</name>
     <message>
         <source>Male</source>
@@ -4428,6 +4451,130 @@
     </message>
     <message>
         <source>Image Path</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveSnapDetail</name>
+    <message>
+        <source>Snapshot Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FacePicShow</name>
+    <message>
+        <source>Comparison</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceWhiteAlarmRecordModel</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
         <translation></translation>
     </message>
 </context>

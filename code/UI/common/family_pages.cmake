@@ -9,3 +9,8 @@ list(APPEND UI_COMMON_SOURCES
     placeholder_page.cpp
     placeholder_page.h
 )
+# Renaming a widget for the style sheet after it was polished.
+list(APPEND UI_COMMON_SOURCES
+    restyle.cpp
+    restyle.h
+)

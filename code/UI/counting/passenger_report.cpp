@@ -18,6 +18,7 @@
 #include "passenger_model_ex.h"
 #include "passenger_progress.h"
 #include "pop_info.h"
+#include "restyle.h"
 #include "svc_common_util.h"
 #include "ui_passenger_report.h"
 
@@ -68,13 +69,6 @@ QDateTime TruncatedTo(const QDateTime& at, bool toHour)
 {
     const QTime t = at.time();
     return QDateTime(at.date(), QTime(t.hour(), toHour ? 0 : t.minute()));
-}
-
-void Restyle(QWidget* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    w->style()->unpolish(w);
-    w->style()->polish(w);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "face_rect.h"
+
+#include <algorithm>
+
+namespace {
+
+int Scaled(int value, int size)
+{
+    const long long v = std::clamp(value, 0, 10000);
+    return int(v * std::max(size, 0) / 10000);
+}
+
+}  // namespace
+
+QRect FaceRect::InPixels(int left, int top, int right, int bottom, int w, int h)
+{
+    return QRect(QPoint(Scaled(left, w), Scaled(top, h)), QPoint(Scaled(right, w), Scaled(bottom, h)));
+}
+
+QImage FaceRect::CutOut(const QImage& image, const QRect& rect)
+{
+    const QRect inside = rect.normalized() == rect ? rect & image.rect() : QRect();
+    if (inside.isEmpty())
+        return QImage();
+    return image.copy(inside);
+}
