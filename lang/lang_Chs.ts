@@ -4430,6 +4430,18 @@
         <source>Image Path</source>
         <translation>图片路径</translation>
     </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully.</source>
+        <translation>模板下载成功。</translation>
+    </message>
 </context>
 <context>
     <name>FileTreeViewEx</name>

@@ -4430,6 +4430,18 @@
         <source>Image Path</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Download Template</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>FileTreeViewEx</name>

@@ -1,0 +1,2 @@
+# The member import file: its row reader and the template writer.
+halvern_test(tst_face_import_file SOURCES tst_face_import_file.cpp LIBS ui_face HalvernSvcControl)
