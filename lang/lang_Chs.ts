@@ -4361,6 +4361,33 @@
     </message>
 </context>
 <context>
+    <name>FaceLibDlg</name>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
     <name>FaceLibForm</name>
     <message>
         <source>Male</source>

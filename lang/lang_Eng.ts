@@ -4361,6 +4361,33 @@
     </message>
 </context>
 <context>
+    <name>FaceLibDlg</name>
+    <message>
+        <source>Face Library</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceLibForm</name>
     <message>
         <source>Male</source>
