@@ -4471,6 +4471,25 @@
     </message>
 </context>
 <context>
+    <name>FaceLibList</name>
+    <message>
+        <source>In Use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation>请选择一个库。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
     <name>FileTreeViewEx</name>
     <message>
         <source>Download</source>

@@ -4471,6 +4471,25 @@
     </message>
 </context>
 <context>
+    <name>FaceLibList</name>
+    <message>
+        <source>In Use</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FileTreeViewEx</name>
     <message>
         <source>Download</source>

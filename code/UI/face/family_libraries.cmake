@@ -7,3 +7,9 @@ list(APPEND UI_FACE_SOURCES
     face_lib_dlg.h
     face_lib_dlg.ui
 )
+# The library list.
+list(APPEND UI_FACE_SOURCES
+    face_lib_list.cpp
+    face_lib_list.h
+    face_lib_list.ui
+)
