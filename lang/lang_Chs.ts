@@ -4361,6 +4361,44 @@
     </message>
 </context>
 <context>
+    <name>FaceCustomProperty</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomPropertyDlg</name>
+    <message>
+        <source>Custom Attribute</source>
+        <translation>自定义属性</translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation>属性名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
     <name>FaceLibDlg</name>
     <message>
         <source>Face Library</source>

@@ -4361,6 +4361,44 @@
     </message>
 </context>
 <context>
+    <name>FaceCustomProperty</name>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomPropertyDlg</name>
+    <message>
+        <source>Custom Attribute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceLibDlg</name>
     <message>
         <source>Face Library</source>

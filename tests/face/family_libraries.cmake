@@ -10,3 +10,5 @@ halvern_test(tst_face_lib_screens SOURCES tst_face_lib_screens.cpp
 target_compile_definitions(tst_face_lib_screens PRIVATE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_face_lib_screens halvern_runtime_files)
+# The custom member attributes.
+halvern_test(tst_face_custom_property SOURCES tst_face_custom_property.cpp LIBS ui_face HalvernSvcControl)

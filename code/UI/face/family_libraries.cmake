@@ -13,3 +13,12 @@ list(APPEND UI_FACE_SOURCES
     face_lib_list.h
     face_lib_list.ui
 )
+# The custom member attributes and their rename dialog.
+list(APPEND UI_FACE_SOURCES
+    face_custom_property.cpp
+    face_custom_property.h
+    face_custom_property.ui
+    face_custom_property_dlg.cpp
+    face_custom_property_dlg.h
+    face_custom_property_dlg.ui
+)
