@@ -2,9 +2,12 @@
 // the shipped style sheet, kept as PNGs for people to look at.
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include "face_custom_property.h"
+#include "face_custom_property_dlg.h"
 #include "face_lib_dlg.h"
 #include "face_lib_list.h"
 #include "screen_shot.h"
@@ -23,6 +26,7 @@ private slots:
     void libraryList_data();
     void libraryList();
     void libraryDialog();
+    void attributes();
 
 private:
     TestSite* m_site = nullptr;
@@ -84,6 +88,46 @@ void TstFaceLibScreens::libraryDialog()
     QCOMPARE(FirstBlankButton(&dlg), QString());
     QCOMPARE(dlg.size(), QSize(318, 192));
     QVERIFY(!dlg.findChild<QLabel*>("lblType")->text().isEmpty());
+}
+
+void TstFaceLibScreens::attributes()
+{
+    std::list<CCustomProperty> props;
+    for (int id = 1; id <= 5; ++id) {
+        CCustomProperty prop;
+        prop.lId = id;
+        prop.strName = QStringLiteral("Attribute%1").arg(id).toStdString();
+        props.push_back(prop);
+    }
+    CServiceManager::GetInstance()->InitCustomProperty(props);
+    CCustomProperty off;
+    QCOMPARE(CServiceManager::GetInstance()->FaceGetPropertyInfo(2, off), 0);
+    off.nEnable = 0;
+    QCOMPARE(CServiceManager::GetInstance()->FaceEditProperty(off), 0);
+    QVERIFY(SimControl::FlushEvents());
+
+    FaceCustomProperty list;
+    list.resize(260, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTRY_COMPARE(list.Model()->rowCount(), 5);
+    QTest::qWait(200);
+    const QImage shot = ShootScreen(&list, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_attribute_list"));
+    QVERIFY(HasContent(shot));
+    // Both buttons of every row are painted without hovering.
+    for (int row = 0; row < 5; ++row) {
+        const TreeItem* node = static_cast<TreeItem*>(list.Model()->index(row, 0).internalPointer());
+        QCOMPARE(node->buttons.size(), 2);
+        QVERIFY(node->buttonsLeft != TreeItem::kNoButtonsLeft);
+    }
+
+    FaceCustomPropertyDlg dlg(off, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QImage dlgShot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_attribute_dialog"));
+    QVERIFY(HasContent(dlgShot));
+    QCOMPARE(FirstBlankButton(&dlg), QString());
+    QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit")->text(), QStringLiteral("Attribute2"));
 }
 
 QTEST_MAIN(TstFaceLibScreens)
