@@ -4384,6 +4384,71 @@
     </message>
 </context>
 <context>
+    <name>FaceCustomProperty</name>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomPropertyDlg</name>
+    <message>
+        <source>Custom Attribute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibDlg</name>
+    <message>
+        <source>Face Library</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceLibForm</name>
     <message>
         <source>Male</source>
@@ -4451,6 +4516,37 @@
     </message>
     <message>
         <source>Image Path</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibList</name>
+    <message>
+        <source>In Use</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
         <translation></translation>
     </message>
 </context>

@@ -20,3 +20,8 @@ list(APPEND UI_COMMON_SOURCES
     waitingdlg.cpp
     waitingdlg.h
 )
+# File dialogs behind hooks that tests replace.
+list(APPEND UI_COMMON_SOURCES
+    file_chooser.cpp
+    file_chooser.h
+)

@@ -1,15 +1,17 @@
 #pragma once
-// The face library page. For now only the texts every face form shows for the codes of
-// the face records (translation context "FaceLibForm"):
+// The face library page. For now the texts every face form shows for the codes of the
+// face records (translation context "FaceLibForm") and the member import template:
 //   FaceLibForm::GetLibTypeText(lib.nType);   // "Blacklist"
 
-#include <QCoreApplication>
 #include <QString>
+#include <QWidget>
 
-class FaceLibForm
+class FaceLibForm : public QWidget
 {
-    Q_DECLARE_TR_FUNCTIONS(FaceLibForm)
+    Q_OBJECT
 public:
+    explicit FaceLibForm(QWidget* parent = nullptr) : QWidget(parent) {}
+
     // "Male" or "Female".
     static QString GetGenderText(bool male);
     // A library kind; an empty text (and a level-3 log line) for another value.
@@ -19,4 +21,8 @@ public:
     // The header of a column (0 to 8) of the member import file; an empty text (and a
     // level-3 log line) for another column.
     static QString GetTemplateColName(int col);
+
+public slots:
+    // Asks for a file name and writes the member import template: the header line alone.
+    void on_btnDownload_clicked();
 };

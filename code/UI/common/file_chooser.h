@@ -1,0 +1,20 @@
+#pragma once
+// File dialogs behind replaceable hooks, so that tests answer them without a dialog:
+//   const QString path = FileChooser::SaveFileName(this, tr("Export"), name, filter);
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class FileChooser
+{
+public:
+    // Parent, caption, proposed name or folder, filter; returns the chosen path or empty.
+    using Hook = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+
+    static void SetSaveHook(const Hook& hook);
+    static void SetOpenHook(const Hook& hook);
+    static QString SaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter);
+    static QString OpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+};
