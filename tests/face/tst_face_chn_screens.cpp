@@ -53,7 +53,6 @@ void TstFaceChnScreens::channelTree()
     View(&panel)->collapse(IndexOf(&panel, 1, TREE_NODE_DEVICE));  // the recorder's 16 channels
     View(&panel)->setCurrentIndex(IndexOf(&panel, MakeChnId(11, 1), TREE_NODE_CHN_VIDEO));
     View(&panel)->scrollTo(IndexOf(&panel, playing, TREE_NODE_CHN_VIDEO));
-    QTest::qWait(300);
     TreeItem* node = Node(&panel, playing, TREE_NODE_CHN_VIDEO);
     QVERIFY(node && node->marks.contains(QStringLiteral(":/pic/status/playing_sign.png")));
     const QImage shot = ShootScreen(&panel, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_channel_tree"));

@@ -187,7 +187,7 @@ void TstFaceLibList::editFailedFetch()
     notices.Settle(1);
     QCOMPARE(notices.types, QList<int>({0}));
     QCOMPARE(notices.texts, QStringList({TxtErrCode::GetInstance()->GetErrorText(8)}));
-    QTest::qWait(400);  // the waiter's limit: no dialog may have opened
+    RunTimersDueWithin(400);  // past the waiter's limit: no dialog may have opened
     QCOMPARE(opened, 0);
     DisarmNextDialogs();
 

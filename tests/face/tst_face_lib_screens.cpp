@@ -58,7 +58,6 @@ void TstFaceLibScreens::libraryList()
     QVERIFY(list.Model()->rowCount() > 0);
     auto* view = list.findChild<TreeViewEx*>("treeView");
     view->setCurrentIndex(list.Model()->index(0, 0));
-    QTest::qWait(200);
     const QImage shot = ShootScreen(&list, QStringLiteral(HALVERN_SCREENSHOT_DIR),
         QStringLiteral("face_library_list_%1").arg(type == 0 ? "black" : "white"));
     QVERIFY(HasContent(shot));
@@ -111,7 +110,6 @@ void TstFaceLibScreens::attributes()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QTRY_COMPARE(list.Model()->rowCount(), 5);
-    QTest::qWait(200);
     const QImage shot = ShootScreen(&list, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_attribute_list"));
     QVERIFY(HasContent(shot));
     // Both buttons of every row are painted without hovering.
