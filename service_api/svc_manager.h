@@ -877,6 +877,25 @@ public:
     int FaceAlarmGetElement(int start, int count, const tagFaceRecordType& kind, std::list<CFaceAlarmLogInfo>& records);
     int FaceGetBigPicSingle(CFaceAlarmLogInfo& record);
 
+    // Vehicle records (svc_vehicle.h), by tagVehicleRecordType: type 0 needs right 25,
+    // type 1 right 27 (else 2026). The count keeps its result per type for the fetches,
+    // which empty the list first and carry the plate picture and its name.
+    int VehicleRecordQueryElement(const CAlarmQueryCond& cond, int type, int& total);
+    int VehicleRecordGetElement(int start, int count, int type, std::list<CVehicleRecordLogInfo>& records);
+    // Plate picture and scene snapshot, found by the record's id.
+    int VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record);
+    // The task's photo of an alarm record; empty for a passing record.
+    int VehicleGetConPicSingle(CVehicleRecordLogInfo& record);
+    // Vehicle monitoring tasks: every operation needs right 26 (else 2026); changes
+    // raise 25/86.
+    int VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks);
+    int VehicleGetTaskInfo(int taskId, CVehicleTaskInfo& task);
+    int VehicleAddTaskInfo(CVehicleTaskInfo& task);
+    int VehicleModifyTaskInfo(CVehicleTaskInfo& task);
+    int VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& results);
+    // The plates' one-character province prefixes (UTF-8), in order.
+    int VehicleGetPlateProvince(std::list<std::string>& provinces);
+
 private:
     friend class SimControl;
     friend CServiceManagerPrivate* SimPrivate();

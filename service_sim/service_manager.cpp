@@ -233,6 +233,8 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SeedFace(store, site, clock.Now());
     SeedAccessControl(store, clock.Now());
     SeedSchedules(store, site);
+    SeedVehicleTasks(store, clock.Now());
+    SeedVehicleRecords(store, site, clock.Now());
 
     const QJsonObject customized = site["customized"].toObject();
     store.Exec(QStringLiteral("INSERT INTO settings (scope, number, value) VALUES ('', ?, ?)"),

@@ -371,6 +371,10 @@ void SeedAlarms(SimStore& store, int now);
 // SeedSite's transaction); the kept log query is dropped at logout.
 void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
 void SeedSchedules(SimStore& store, const QJsonObject& site);
+// The demo's vehicle records (inside SeedSite's transaction).
+void SeedVehicleRecords(SimStore& store, const QJsonObject& site, int now);
+// The demo's vehicle monitoring tasks (inside SeedSite's transaction).
+void SeedVehicleTasks(SimStore& store, int now);
 void SimClearLogQuery();
 // Drops the entries older than the retention of settings 102 (sim clock) and raises 26/32
 // when any went, or always with raise (an imported configuration); false on a store failure.

@@ -366,4 +366,11 @@ public:
     static void SetFaceBigPicInQuery(bool on);
     static bool SetFacePicNames(long long recordId, const std::string& scene, const std::string& face,
         const std::string& library);
+
+    // Vehicle analysis. A recognised vehicle (24/85; a passing record, an alarm record or
+    // both) on any channel, stored first, now on the sim clock; the record's id, -1 on
+    // failure. Subscribed vehicle channels are analysed every SetCaptureInterval ms.
+    // A stored record's plate picture name (local 8-bit, any text).
+    static long long InjectVehicle(long long channel, bool passing, bool alarm);
+    static bool SetVehiclePicName(long long recordId, const std::string& name);
 };
