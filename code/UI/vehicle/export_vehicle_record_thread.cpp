@@ -1,0 +1,128 @@
+#include "export_vehicle_record_thread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <list>
+
+#include "common_constants.h"
+#include "csv_text.h"
+#include "svc_common_util.h"
+#include "svc_manager.h"
+#include "vehicle_form.h"
+#include "vehicle_record_pictures.h"
+
+namespace {
+
+bool WriteAll(QIODevice& device, const QByteArray& bytes)
+{
+    return device.write(bytes) == bytes.size();
+}
+
+QByteArray CsvLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << CsvField(field);
+    return (quoted.join(QLatin1Char(',')) + QLatin1Char('\n')).toLocal8Bit();
+}
+
+} // namespace
+
+ExportVehicleRecordThread::ExportVehicleRecordThread(const QString& path, int count, int recordType,
+    const char* logSource, const QStringList& headers)
+    : m_path(path), m_count(count), m_recordType(recordType), m_logSource(logSource), m_headers(headers)
+{
+}
+
+QString ExportVehicleRecordThread::PictureFileName(const std::string& name, int recordId, QSet<QString>& taken)
+{
+    QString file = QString::fromLocal8Bit(name.c_str(), static_cast<int>(name.size()));
+    file = file.mid(qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
+    for (QChar& c : file) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f
+            || INVALID_FILENAME_CHARS.find(static_cast<char>(c.unicode())) != std::string::npos)
+            c = QLatin1Char('_');
+    }
+    // "." and ".." name folders, not files.
+    if (file.isEmpty() || file.count(QLatin1Char('.')) == file.size())
+        file = QStringLiteral("%1.jpg").arg(recordId);
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? file.left(dot) : file;
+    const QString suffix = dot > 0 ? file.mid(dot) : QString();
+    QString candidate = file;
+    for (int n = 2; taken.contains(candidate.toLower()); ++n)
+        candidate = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(suffix);
+    taken.insert(candidate.toLower());
+    return candidate;
+}
+
+void ExportVehicleRecordThread::Log(int line, const QString& text) const
+{
+    CServiceManager::GetInstance()->SysLog(
+        QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, m_logSource, line, text);
+}
+
+int ExportVehicleRecordThread::RunTask()
+{
+    // A temporary file beside the target replaces it only when every write succeeded.
+    QSaveFile csv(m_path);
+    if (!csv.open(QIODevice::WriteOnly)) {
+        Log(__LINE__, QStringLiteral("Open file [%1] failed").arg(m_path));
+        return kOpenFailed;
+    }
+    const QString folder = QFileInfo(m_path).absolutePath() + QStringLiteral("/Image/");
+    QDir().mkpath(folder);
+
+    bool written = WriteAll(csv, CsvLine(m_headers));
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CVehicleRecordLogInfo> records;
+    QSet<QString> taken;
+    for (int position = 0; written && position < m_count; ++position) {
+        if (svc->VehicleRecordGetElement(position, 1, m_recordType, records) != 0) {
+            ++m_failed;
+            continue;
+        }
+        ++m_succeeded;
+        for (const CVehicleRecordLogInfo& record : records) {
+            QString picturePath;
+            if (!record.baPlatePic.isNull()) {
+                const QString path = folder + PictureFileName(record.strPlatePicName, record.nRecordId, taken);
+                QFile picture(path);
+                if (!picture.open(QIODevice::WriteOnly)) {
+                    Log(__LINE__, QStringLiteral("Open file [%1] failed").arg(path));
+                } else if (!WriteAll(picture, record.baPlatePic) || !picture.flush()) {
+                    picture.close();
+                    picture.remove();
+                    Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(path));
+                } else {
+                    picturePath = path;
+                }
+            }
+            const QStringList fields{picturePath, RecordText(record.strPlate),
+                VehicleForm::GetPlateColorText(record.nPlateColor), VehicleForm::GetPlateTypeText(record.nPlateType),
+                VehicleForm::GetVehicleTypeText(record.nVehicleType),
+                VehicleForm::GetVehicleColorText(record.nVehicleColor), RecordText(record.strCamera),
+                RecordText(CCommonUtil::GetLocalTimeString(record.nTime)),
+                VehicleForm::GetSpeedText(record.uSpeed, record.nSpeedUnit)};
+            if (!WriteAll(csv, CsvLine(fields))) {
+                written = false;
+                break;
+            }
+        }
+    }
+    records.clear();
+    // commit() ignores a failed last flush.
+    if (!written || !csv.flush()) {
+        csv.cancelWriting();
+        Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(m_path));
+        return kWriteFailed;
+    }
+    if (!csv.commit()) {
+        Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(m_path));
+        return kWriteFailed;
+    }
+    return 0;
+}

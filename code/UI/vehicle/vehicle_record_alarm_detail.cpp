@@ -1,0 +1,115 @@
+#include "vehicle_record_alarm_detail.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QThread>
+
+#include "face_pic_full_screen.h"
+#include "svc_common_util.h"
+#include "svc_manager.h"
+#include "ui_vehicle_record_alarm_detail.h"
+#include "vehicle_form.h"
+#include "vehicle_record_pictures.h"
+
+namespace {
+
+const char* const kAlarmDetailLogSource = "code/UI/vehicle_recordalarmdetail";
+const char* const kAlarmDetailFailurePicture = ":/pic/status/load_pic_fail_2.png";
+const int kAlarmSnapshotWidth = 260;
+const int kVehiclePhotoWidth = 160;
+
+} // namespace
+
+VehicleRecordAlarmDetail::VehicleRecordAlarmDetail(QWidget* parent) : QWidget(parent), ui(new Ui::VehicleRecordAlarmDetail)
+{
+    ui->setupUi(this);
+    ui->frameConPic->hide();
+    // Named after the setup connected the slots by name.
+    for (QLabel* caption : {ui->lableTitle, ui->labelTime, ui->labelChnName, ui->labelConReason, ui->labelPlateNum,
+             ui->labelPlateCor, ui->labelPlateType, ui->labelVehicleType, ui->labelVehicleCor, ui->labelSpeed})
+        caption->setObjectName(QStringLiteral("OptionLabel"));
+    for (QLabel* value : {ui->oConPic, ui->oTime, ui->oName, ui->oReason, ui->oNum, ui->oPlateCor, ui->oPlateType,
+             ui->oVheicleType, ui->oVehicleCor, ui->oSpeed})
+        value->setObjectName(QStringLiteral("OptionValueLabel"));
+    ui->frameTitle->setObjectName(QStringLiteral("PanelBackground8_1"));
+    ui->btnShowOrgSnap->setObjectName(QStringLiteral("btnOk"));
+    ui->btnShowOrgVeh->setObjectName(QStringLiteral("btnOk"));
+    for (QLabel* picture : {ui->labelPic, ui->label, ui->oConPic})
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui->btnShowOrgSnap->hide();
+    ui->btnShowOrgVeh->hide();
+    m_viewer = new FacePicFullScreen(this);
+}
+
+VehicleRecordAlarmDetail::~VehicleRecordAlarmDetail()
+{
+    delete m_viewer;
+    delete ui;
+}
+
+void VehicleRecordAlarmDetail::ShowRecord(CVehicleRecordLogInfo& record)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    ui->btnShowOrgSnap->show();
+    ui->btnShowOrgVeh->show();
+    if (svc->VehicleGetRecordPicSingle(record) != 0)
+        svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, kAlarmDetailLogSource, __LINE__,
+            QStringLiteral("Get bigpic failed"));
+    m_snapshot = DecodeRecordPicture(record.baScenePic);
+    if (m_snapshot.isNull()) {
+        ui->btnShowOrgSnap->hide();
+        m_snapshot.load(QString::fromLatin1(kAlarmDetailFailurePicture));
+    }
+    ui->labelPic->setPixmap(FramedCopy(m_snapshot, kAlarmSnapshotWidth));
+
+    if (svc->VehicleGetConPicSingle(record) != 0) {
+        ui->frameConPic->hide();
+        ui->btnShowOrgVeh->hide();
+        svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, kAlarmDetailLogSource, __LINE__,
+            QStringLiteral("Get conpic failed"));
+    } else {
+        m_vehiclePhoto = DecodeRecordPicture(record.baVehiclePhoto);
+        if (m_vehiclePhoto.isNull()) {
+            ui->btnShowOrgVeh->hide();
+            m_vehiclePhoto.load(QString::fromLatin1(kAlarmDetailFailurePicture));
+        }
+        ui->oConPic->setPixmap(FramedCopy(m_vehiclePhoto, kVehiclePhotoWidth));
+        ui->frameConPic->show();
+    }
+
+    ui->oName->setText(RecordText(record.strCamera));
+    ui->oNum->setText(RecordText(record.strPlate));
+    ui->oPlateCor->setText(VehicleForm::GetPlateColorText(record.nPlateColor));
+    ui->oPlateType->setText(VehicleForm::GetPlateTypeText(record.nPlateType));
+    ui->oSpeed->setText(VehicleForm::GetSpeedText(record.uSpeed, record.nSpeedUnit));
+    ui->oVehicleCor->setText(VehicleForm::GetVehicleColorText(record.nVehicleColor));
+    ui->oTime->setText(RecordText(CCommonUtil::GetLocalTimeString(record.nTime)));
+    ui->oVheicleType->setText(VehicleForm::GetVehicleTypeText(record.nVehicleType));
+    ui->oReason->setText(VehicleForm::GetCauseText(record.nCause));
+}
+
+void VehicleRecordAlarmDetail::ClearRecord()
+{
+    for (QLabel* label : {ui->labelPic, ui->oConPic, ui->oTime, ui->oName, ui->oReason, ui->oNum, ui->oPlateCor,
+             ui->oPlateType, ui->oVheicleType, ui->oVehicleCor, ui->oSpeed})
+        label->clear();
+}
+
+void VehicleRecordAlarmDetail::ShowFullSize(const QPixmap& picture)
+{
+    m_viewer->SetPixmap(picture);
+    // Without a window manager the full-screen state alone does not resize the window.
+    if (QScreen* s = screen())
+        m_viewer->setGeometry(s->geometry());
+    m_viewer->showFullScreen();
+}
+
+void VehicleRecordAlarmDetail::on_btnShowOrgSnap_clicked()
+{
+    ShowFullSize(m_snapshot);
+}
+
+void VehicleRecordAlarmDetail::on_btnShowOrgVeh_clicked()
+{
+    ShowFullSize(m_vehiclePhoto);
+}
