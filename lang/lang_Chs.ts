@@ -4361,6 +4361,84 @@
         </message>
     </context>
     <context>
+        <name>ExportAlarmRecordThread</name>
+        <message>
+            <source>Plate Image</source>
+            <translation>车牌图片</translation>
+        </message>
+        <message>
+            <source>Plate No.</source>
+            <translation>车牌号码</translation>
+        </message>
+        <message>
+            <source>Plate Color</source>
+            <translation>车牌颜色</translation>
+        </message>
+        <message>
+            <source>Plate Type</source>
+            <translation>车牌类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Type</source>
+            <translation>车辆类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Color</source>
+            <translation>车身颜色</translation>
+        </message>
+        <message>
+            <source>Camera Name</source>
+            <translation>摄像机名称</translation>
+        </message>
+        <message>
+            <source>Snapshot Time</source>
+            <translation>抓拍时间</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>车速</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportPassingRecordThread</name>
+        <message>
+            <source>Plate Image</source>
+            <translation>车牌图片</translation>
+        </message>
+        <message>
+            <source>Plate No.</source>
+            <translation>车牌号码</translation>
+        </message>
+        <message>
+            <source>Plate Color</source>
+            <translation>车牌颜色</translation>
+        </message>
+        <message>
+            <source>Plate Type</source>
+            <translation>车牌类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Type</source>
+            <translation>车辆类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Color</source>
+            <translation>车身颜色</translation>
+        </message>
+        <message>
+            <source>Camera Name</source>
+            <translation>摄像机名称</translation>
+        </message>
+        <message>
+            <source>Snapshot Time</source>
+            <translation>抓拍时间</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>车速</translation>
+        </message>
+    </context>
+    <context>
         <name>FaceBlackAlarmRecordModel</name>
         <message>
             <source>Alarm Time</source>
@@ -10903,6 +10981,330 @@
         <message>
             <source>mph</source>
             <translation>mph</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleRecordAlarm</name>
+        <message>
+            <source>Start Time</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>End Time</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>Camera Name</source>
+            <translation>摄像机名称</translation>
+        </message>
+        <message>
+            <source>Plate No.</source>
+            <translation>车牌号码</translation>
+        </message>
+        <message>
+            <source>Vehicle Type</source>
+            <translation>车辆类型</translation>
+        </message>
+        <message>
+            <source>Plate Color</source>
+            <translation>车牌颜色</translation>
+        </message>
+        <message>
+            <source>Vehicle Color</source>
+            <translation>车身颜色</translation>
+        </message>
+        <message>
+            <source>Cause</source>
+            <translation>布控原因</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>查询</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今天</translation>
+        </message>
+        <message>
+            <source>Last 7 days</source>
+            <translation>最近7天</translation>
+        </message>
+        <message>
+            <source>Last 30 days</source>
+            <translation>最近30天</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Plate Image</source>
+            <translation>车牌图片</translation>
+        </message>
+        <message>
+            <source>Plate Type</source>
+            <translation>车牌类型</translation>
+        </message>
+        <message>
+            <source>Snapshot Time</source>
+            <translation>抓拍时间</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>车速</translation>
+        </message>
+        <message>
+            <source>Total 0</source>
+            <translation>共 0 条</translation>
+        </message>
+        <message>
+            <source>Per Page</source>
+            <translation>每页</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>%1 - %2 Total %3</source>
+            <translation>%1 - %2 共 %3 条</translation>
+        </message>
+        <message>
+            <source>The start time should be earlier than the end time.</source>
+            <translation>开始时间应早于结束时间。</translation>
+        </message>
+        <message>
+            <source>Export Alarm Records</source>
+            <translation>导出报警记录</translation>
+        </message>
+        <message>
+            <source>Alarm Records</source>
+            <translation>报警记录</translation>
+        </message>
+        <message>
+            <source>Alarm Records(*.csv)</source>
+            <translation>报警记录(*.csv)</translation>
+        </message>
+        <message>
+            <source>Export finished.</source>
+            <translation>导出完成。</translation>
+        </message>
+        <message>
+            <source>Failed to open file.</source>
+            <translation>打开文件失败。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleRecordAlarmDetail</name>
+        <message>
+            <source>Details</source>
+            <translation>详情</translation>
+        </message>
+        <message>
+            <source>Show Original Snapshot</source>
+            <translation>查看原图</translation>
+        </message>
+        <message>
+            <source>Vehicle Photo</source>
+            <translation>车辆照片</translation>
+        </message>
+        <message>
+            <source>Show Vehicle Photo</source>
+            <translation>查看车辆照片</translation>
+        </message>
+        <message>
+            <source>Snapshot Time</source>
+            <translation>抓拍时间</translation>
+        </message>
+        <message>
+            <source>Camera Name</source>
+            <translation>摄像机名称</translation>
+        </message>
+        <message>
+            <source>Cause</source>
+            <translation>布控原因</translation>
+        </message>
+        <message>
+            <source>Plate No.</source>
+            <translation>车牌号码</translation>
+        </message>
+        <message>
+            <source>Plate Color</source>
+            <translation>车牌颜色</translation>
+        </message>
+        <message>
+            <source>Plate Type</source>
+            <translation>车牌类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Type</source>
+            <translation>车辆类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Color</source>
+            <translation>车身颜色</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>车速</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleRecordPassing</name>
+        <message>
+            <source>Start Time</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>End Time</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>Camera Name</source>
+            <translation>摄像机名称</translation>
+        </message>
+        <message>
+            <source>Plate No.</source>
+            <translation>车牌号码</translation>
+        </message>
+        <message>
+            <source>Vehicle Type</source>
+            <translation>车辆类型</translation>
+        </message>
+        <message>
+            <source>Plate Color</source>
+            <translation>车牌颜色</translation>
+        </message>
+        <message>
+            <source>Vehicle Color</source>
+            <translation>车身颜色</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>查询</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今天</translation>
+        </message>
+        <message>
+            <source>Last 7 days</source>
+            <translation>最近7天</translation>
+        </message>
+        <message>
+            <source>Last 30 days</source>
+            <translation>最近30天</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Plate Image</source>
+            <translation>车牌图片</translation>
+        </message>
+        <message>
+            <source>Plate Type</source>
+            <translation>车牌类型</translation>
+        </message>
+        <message>
+            <source>Snapshot Time</source>
+            <translation>抓拍时间</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>车速</translation>
+        </message>
+        <message>
+            <source>Total 0</source>
+            <translation>共 0 条</translation>
+        </message>
+        <message>
+            <source>Per Page</source>
+            <translation>每页</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>%1 - %2 Total %3</source>
+            <translation>%1 - %2 共 %3 条</translation>
+        </message>
+        <message>
+            <source>The start time should be earlier than the end time.</source>
+            <translation>开始时间应早于结束时间。</translation>
+        </message>
+        <message>
+            <source>Export Passing Records</source>
+            <translation>导出过车记录</translation>
+        </message>
+        <message>
+            <source>Passing Records</source>
+            <translation>过车记录</translation>
+        </message>
+        <message>
+            <source>Passing Records(*.csv)</source>
+            <translation>过车记录(*.csv)</translation>
+        </message>
+        <message>
+            <source>Export finished.</source>
+            <translation>导出完成。</translation>
+        </message>
+        <message>
+            <source>Failed to open file.</source>
+            <translation>打开文件失败。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleRecordPassingDetail</name>
+        <message>
+            <source>Details</source>
+            <translation>详情</translation>
+        </message>
+        <message>
+            <source>Show Original Snapshot</source>
+            <translation>查看原图</translation>
+        </message>
+        <message>
+            <source>Snapshot Time</source>
+            <translation>抓拍时间</translation>
+        </message>
+        <message>
+            <source>Camera Name</source>
+            <translation>摄像机名称</translation>
+        </message>
+        <message>
+            <source>Plate No.</source>
+            <translation>车牌号码</translation>
+        </message>
+        <message>
+            <source>Plate Color</source>
+            <translation>车牌颜色</translation>
+        </message>
+        <message>
+            <source>Plate Type</source>
+            <translation>车牌类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Type</source>
+            <translation>车辆类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Color</source>
+            <translation>车身颜色</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>车速</translation>
         </message>
     </context>
     <context>

@@ -4361,6 +4361,84 @@
     </message>
 </context>
 <context>
+    <name>ExportAlarmRecordThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ExportPassingRecordThread</name>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceBlackAlarmRecordModel</name>
     <message>
         <source>Alarm Time</source>
@@ -10903,6 +10981,330 @@
     </message>
     <message>
         <source>mph</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordAlarm</name>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordAlarmDetail</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPassing</name>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Passing Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Passing Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Passing Records(*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordPassingDetail</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
         <translation></translation>
     </message>
 </context>
