@@ -466,6 +466,20 @@ void TstVehicleRecordPages::timeBoxRange()
     m_page->BuildQueryCond(cond);
     QCOMPARE(cond.lstCondItem.front().strValue, std::string("0"));
     QCOMPARE(std::next(cond.lstCondItem.begin())->strValue, std::string("2145916799"));
+
+    // East of Greenwich the boxes start at the epoch, whose seconds do not wrap.
+    qputenv("TZ", "Asia/Shanghai");
+    tzset();
+    MakePage(true);
+    QCOMPARE(m_w->start->minimumDateTime(), QDateTime(QDate(1970, 1, 1), QTime(8, 0, 0)));
+    m_w->start->setDateTime(QDateTime(QDate(1970, 1, 1), QTime(0, 0, 0)));
+    m_w->end->setDateTime(QDateTime(QDate(2040, 1, 1), QTime(0, 0, 0)));
+    CAlarmQueryCond east;
+    m_page->BuildQueryCond(east);
+    qputenv("TZ", "UTC");
+    tzset();
+    QCOMPARE(east.lstCondItem.front().strValue, std::string("0"));
+    QCOMPARE(std::next(east.lstCondItem.begin())->strValue, std::string("2145887999"));
 }
 
 void TstVehicleRecordPages::dateButtons_data()
@@ -576,7 +590,7 @@ void TstVehicleRecordPages::rowClickShowsFirstOfId()
     QVERIFY(m_w->show->isChecked());
     QCOMPARE(panel->Form()->oNum->text(), QStringLiteral("A10002"));
     QCOMPARE(LastArgs("VehicleGetRecordPicSingle"), QStringLiteral("2"));
-    // Two rows with one id: the first record shown with it.
+    // A row opens the record with its id, wherever that record stands.
     m_w->table->item(2, 1)->setData(Qt::UserRole, 1u);
     m_w->table->cellClicked(2, 0);
     QCOMPARE(panel->Form()->oNum->text(), QStringLiteral("A10001"));

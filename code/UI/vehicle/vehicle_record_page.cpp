@@ -74,7 +74,8 @@ void VehicleRecordPage::SetFileChooser(const FileChooser& chooser)
 
 QDateTime VehicleRecordPage::MinimumTime()
 {
-    return QDateTime(QDate(1970, 1, 1), QTime(0, 0, 0));
+    // East of Greenwich local midnight of 1 January 1970 lies before the epoch.
+    return qMax(QDateTime(QDate(1970, 1, 1), QTime(0, 0, 0)), QDateTime::fromSecsSinceEpoch(0));
 }
 
 QDateTime VehicleRecordPage::MaximumTime()

@@ -32,8 +32,9 @@ public:
     using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
     static void SetFileChooser(const FileChooser& chooser);
 
-    // The earliest and latest date-times the time boxes take (their seconds fit the
-    // library's 32-bit times).
+    // The earliest and latest date-times the time boxes take, local time: 1970-01-01
+    // 00:00:00 (the epoch where that is earlier) to 2037-12-31 23:59:59, whose seconds fit
+    // the library's 32-bit times.
     static QDateTime MinimumTime();
     static QDateTime MaximumTime();
 
