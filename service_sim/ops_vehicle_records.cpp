@@ -580,7 +580,7 @@ long long SimControl::InjectVehicle(long long channel, bool passing, bool alarm)
     }
     const auto windows = SimSmartWindows(SMART_SUBSCRIBE_VEHICLE);
     const auto subscribed = windows.find(channel);
-    const QImage scene = subscribed == windows.end() ? QImage() : SimVehicle::WindowPicture(subscribed->second);
+    const QImage scene = subscribed == windows.end() ? QImage() : SimVehicle::WindowPicture(channel, subscribed->second);
     const int kind = (passing ? kVehicleKindPassing : 0) | (alarm ? kVehicleKindAlarm : 0);
     return SimVehicle::Recognise(d, channel, kind, seen, task, scene);
 }
