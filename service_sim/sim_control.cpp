@@ -1,6 +1,7 @@
 #include "sim_control.h"
 
 #include "service_private.h"
+#include "sim_vehicle.h"
 #include "sim_crypto.h"
 #include "sim_log.h"
 #include "sim_settings.h"
@@ -63,6 +64,7 @@ bool SimControl::ResetSite()
     SimClearWallLinkages();
     SimClearTraffic();
     SimClearFace();
+    SimClearVehicle();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();
