@@ -11,7 +11,9 @@
 #include "next_dialog.h"
 #include "svc_common_util.h"
 #include "test_site.h"
+#include "vehicle_sim_fixture.h"
 #include "vehicle_live_alarm_detail.h"
+#include "vehicle_form.h"
 #include "vehicle_live_snap_detail.h"
 
 namespace {
@@ -26,7 +28,7 @@ const QColor kPhotoColour(0, 160, 60);
 const QColor kGrey(210, 210, 210);
 
 // "" no bytes, "junk" bytes that do not decode, "palette WxH" an indexed PNG, "WxH" a PNG.
-QByteArray Picture(const QString& spec, const QColor& colour)
+QByteArray Encoded(const QString& spec, const QColor& colour)
 {
     if (spec.isEmpty())
         return QByteArray();
@@ -134,6 +136,17 @@ QPushButton* Button(QWidget* dialog, const QString& text)
     return nullptr;
 }
 
+// Every stored record of a type (0 passing, 1 alarm), as the record pages fetch them.
+std::vector<CVehicleRecordLogInfo> StoredRecords(int type)
+{
+    CAlarmQueryCond cond;
+    int total = 0;
+    std::list<CVehicleRecordLogInfo> list;
+    if (CServiceManager::GetInstance()->VehicleRecordQueryElement(cond, type, total) == 0)
+        CServiceManager::GetInstance()->VehicleRecordGetElement(0, total, type, list);
+    return std::vector<CVehicleRecordLogInfo>(list.begin(), list.end());
+}
+
 }  // namespace
 
 class TstVehicleDetail : public QObject
@@ -225,9 +238,9 @@ void TstVehicleDetail::pictures()
     QFETCH(QSize, photoShown);
 
     CVehicleRecordLogInfo rec = Record(kUnknownId);
-    rec.baScenePic = Picture(scene, kSceneColour);
-    rec.baPlatePic = Picture(plate, kPlateColour);
-    rec.baVehiclePhoto = Picture(photo, kPhotoColour);
+    rec.baScenePic = Encoded(scene, kSceneColour);
+    rec.baPlatePic = Encoded(plate, kPlateColour);
+    rec.baVehiclePhoto = Encoded(photo, kPhotoColour);
     QScopedPointer<QDialog> dialog;
     if (alarm) {
         auto* d = new VehicleLiveAlarmDetail(nullptr);
@@ -351,9 +364,70 @@ void TstVehicleDetail::speedText()
     QCOMPARE(Text(alarm, "labelSpeed"), text);
 }
 
+// The fills fetch into the caller's record (each dialog its own call) and show what came;
+// a failed fetch leaves the record as it was and the substitutes show.
 void TstVehicleDetail::fetchFillsCallersRecord()
 {
-    QSKIP("waits for the stand-in's vehicle records");
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const std::vector<CVehicleRecordLogInfo> passing = StoredRecords(0);
+    const std::vector<CVehicleRecordLogInfo> alarms = StoredRecords(1);
+    QVERIFY(!passing.empty() && !alarms.empty());
+
+    // Passing: the record as the pages hold it, plate picture only.
+    CVehicleRecordLogInfo rec = passing.front();
+    QVERIFY(rec.baScenePic.isEmpty());
+    rec.baPlatePic.clear();
+    VehicleLiveSnapDetail snap(nullptr);
+    SimControl::ClearCalls();
+    snap.SetSnapInfo(rec);
+    QCOMPARE(SimControl::CallsOf("VehicleGetRecordPicSingle").size(), size_t(1));
+    QCOMPARE(SimControl::CallsOf("VehicleGetRecordPicSingle").front().args, std::to_string(rec.nRecordId));
+    QVERIFY(SimControl::CallsOf("VehicleGetConPicSingle").empty());
+    const QImage scene = QImage::fromData(rec.baScenePic);
+    const QImage plate = QImage::fromData(rec.baPlatePic);
+    QVERIFY(!scene.isNull() && !plate.isNull());
+    QCOMPARE(Shown(snap, "label_largePic").size(), QSize(400, scene.height() * 400 / scene.width()));
+    QCOMPARE(Shown(snap, "label_littlePic").size(), QSize(200, plate.height() * 200 / plate.width()));
+    QCOMPARE(Text(snap, "labelPlateNum"), QString::fromStdString(rec.strPlate));
+
+    // Alarm: a task with a photo of 300 x 400 raises one. The tab fetched the record's
+    // pictures; the dialog fetches the task's photo.
+    const QByteArray taskPhoto = Encoded(QStringLiteral("300x400"), kPhotoColour);
+    QVERIFY(SetTasks({{1, 1, 1700000000 - 3600, 1700000000 + 3600, 2, QString::fromUtf8("\xe4\xba\xac" "B77777"), taskPhoto}}));
+    const long long alarmId = SimControl::InjectVehicle(rec.uChannel, false, true);
+    QVERIFY(alarmId > 0);
+    CVehicleRecordLogInfo alarm;
+    for (const CVehicleRecordLogInfo& a : StoredRecords(1))
+        if (a.nRecordId == alarmId)
+            alarm = a;
+    QCOMPARE(alarm.nRecordId, int(alarmId));
+    QCOMPARE(svc->VehicleGetRecordPicSingle(alarm), 0);
+    QVERIFY(alarm.baVehiclePhoto.isEmpty());
+    VehicleLiveAlarmDetail detail(nullptr);
+    SimControl::ClearCalls();
+    detail.SetAlarmInfo(alarm);
+    QCOMPARE(SimControl::CallsOf("VehicleGetConPicSingle").size(), size_t(1));
+    QCOMPARE(SimControl::CallsOf("VehicleGetConPicSingle").front().args, std::to_string(alarm.nRecordId));
+    QVERIFY(SimControl::CallsOf("VehicleGetRecordPicSingle").empty());
+    QCOMPARE(alarm.baVehiclePhoto, taskPhoto);
+    QCOMPARE(Shown(detail, "label_lConPic").size(), QSize(200, 266));
+    QVERIFY(GreyEdges(Shown(detail, "label_lConPic")));
+    QCOMPARE(Shown(detail, "label_lConPic").pixelColor(100, 133), kPhotoColour);
+    QCOMPARE(Text(detail, "labelCause"), QStringLiteral("Suspect Vehicle"));
+
+    // Failed fetches: nothing written, substitutes shown.
+    rec = passing.front();
+    rec.baPlatePic.clear();
+    SimControl::ForceResult("VehicleGetRecordPicSingle", 4, 1);
+    snap.SetSnapInfo(rec);
+    QVERIFY(rec.baScenePic.isEmpty() && rec.baPlatePic.isEmpty());
+    QCOMPARE(Shown(snap, "label_largePic").size(), QSize(400, 275));
+    QCOMPARE(Shown(snap, "label_littlePic").size(), QSize(200, 69));
+    CVehicleRecordLogInfo copy = alarms.front();
+    SimControl::ForceResult("VehicleGetConPicSingle", 4, 1);
+    detail.SetAlarmInfo(copy);
+    QVERIFY(copy.baVehiclePhoto.isEmpty());
+    QCOMPARE(Shown(detail, "label_lConPic").size(), QSize(174, 120));
 }
 
 void TstVehicleDetail::closing_data()
@@ -456,7 +530,7 @@ void TstVehicleDetail::refillKeepsPlace()
     for (int n = 0; n < 3; ++n) {
         CVehicleRecordLogInfo rec = Record(kUnknownId);
         rec.strPlate = "A0000" + std::to_string(n);
-        rec.baScenePic = Picture(n == 1 ? QStringLiteral("1600x1200") : QStringLiteral("640x360"), kSceneColour);
+        rec.baScenePic = Encoded(n == 1 ? QStringLiteral("1600x1200") : QStringLiteral("640x360"), kSceneColour);
         list << rec;
     }
     int row = 0;
