@@ -1,5 +1,6 @@
 // Live face and vehicle analysis of the stand-in: subscriptions per (kind, window) and
-// the capture generator of the subscribed face channels.
+// the generator that captures faces on the subscribed face channels and has the vehicle
+// channels analysed (ops_vehicle_live.cpp).
 #include <QSqlQuery>
 #include <QStringList>
 #include <chrono>

@@ -8,9 +8,12 @@
 
 namespace SimVehicle {
 
-QImage WindowPicture(const std::vector<N_HWND>& windows)
+QImage WindowPicture(long long chn, const std::vector<N_HWND>& windows)
 {
     for (N_HWND wnd : windows) {
+        // A window that went on to another channel shows another camera.
+        if (MediaEngine::Instance().Channel(wnd) != chn)
+            continue;
         const std::shared_ptr<MediaPlayer> player = MediaEngine::Instance().Player(wnd);
         QImage picture;
         if (player && player->Picture(picture))
@@ -37,7 +40,7 @@ unsigned Analyse(CServiceManagerPrivate* d, const std::map<long long, std::vecto
             if (!match && t.plate == seen.plate && t.Watches(now))
                 match = &t;
         const int kind = kVehicleKindPassing | (match ? kVehicleKindAlarm : 0);
-        Recognise(d, chn.first, kind, seen, match, WindowPicture(chn.second));
+        Recognise(d, chn.first, kind, seen, match, WindowPicture(chn.first, chn.second));
     }
     return n;
 }

@@ -1,6 +1,7 @@
 // Vehicle records of the stand-in: the demo's passing and alarm records, their pictures
 // (the demo's drawn when read), record queries, the province list and injected records.
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QPainter>
@@ -104,8 +105,13 @@ QImage PlateImage(const QString& plate, int colour)
     p.drawRect(QRect(3, 3, image.width() - 7, image.height() - 7));
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(32);
         font.setBold(true);
+        // The largest size up to 30 pixels that fits inside the frame.
+        for (int px = 30; px > 8; px -= 2) {
+            font.setPixelSize(px);
+            if (QFontMetrics(font).horizontalAdvance(plate) <= image.width() - 20)
+                break;
+        }
         p.setFont(font);
         p.drawText(image.rect(), Qt::AlignCenter, plate);
     } else {
@@ -574,7 +580,7 @@ long long SimControl::InjectVehicle(long long channel, bool passing, bool alarm)
     }
     const auto windows = SimSmartWindows(SMART_SUBSCRIBE_VEHICLE);
     const auto subscribed = windows.find(channel);
-    const QImage scene = subscribed == windows.end() ? QImage() : SimVehicle::WindowPicture(subscribed->second);
+    const QImage scene = subscribed == windows.end() ? QImage() : SimVehicle::WindowPicture(channel, subscribed->second);
     const int kind = (passing ? kVehicleKindPassing : 0) | (alarm ? kVehicleKindAlarm : 0);
     return SimVehicle::Recognise(d, channel, kind, seen, task, scene);
 }

@@ -1,10 +1,10 @@
 #include "sim_control.h"
 
 #include "service_private.h"
-#include "sim_vehicle.h"
 #include "sim_crypto.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_vehicle.h"
 #include "sim_walls.h"
 #include "svc_manager.h"
 

@@ -54,8 +54,9 @@ struct Sighting {
 // A plate and looks made up from seed.
 Sighting Generated(unsigned seed);
 
-// The latest decoded picture of one of the windows (a null image when none has one).
-QImage WindowPicture(const std::vector<N_HWND>& windows);
+// The latest decoded picture of one of the windows playing the channel (a null image when
+// none has one).
+QImage WindowPicture(long long chn, const std::vector<N_HWND>& windows);
 
 // Stores a recognised vehicle on the channel now (kind bits kVehicleKind*; an alarm takes
 // its cause and photo from task, when given) with the scene (null: the camera picture)

@@ -245,10 +245,17 @@ void TstVehicleSimLive::sceneIsWindowsLatestPicture()
         boxed = boxed || (qGreen(box) > 150 && qRed(box) < 100 && qBlue(box) < 150);
     }
     QVERIFY(boxed);
-    // A channel no window plays: the camera's picture.
-    rec.nRecordId = int(elsewhere);
-    QCOMPARE(Svc()->VehicleGetRecordPicSingle(rec), 0);
-    QCOMPARE(Picture(rec.baScenePic).size(), QSize(160, 120));
+    // A channel no window plays, and a window subscribed to a channel it no longer plays:
+    // the camera's picture.
+    QVERIFY(Svc()->SmartSubscribe(1, kLane2, Wnd(7)) != 0);
+    QVERIFY(Svc()->SmartSubscribe(1, kFaceChn, pane.Handle()) != 0);
+    QCOMPARE(Svc()->SmartSubscribe(1, kLane1, Wnd(8)), 1);
+    const long long moved = SimControl::InjectVehicle(kFaceChn, true, false);
+    for (long long other : {elsewhere, moved}) {
+        rec.nRecordId = int(other);
+        QCOMPARE(Svc()->VehicleGetRecordPicSingle(rec), 0);
+        QCOMPARE(Picture(rec.baScenePic).size(), QSize(160, 120));
+    }
     QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
 }
 

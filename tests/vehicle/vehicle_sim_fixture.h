@@ -118,8 +118,8 @@ struct VehicleEventCopy {
 class VehicleSink : public IObserver<CEventBean>
 {
 public:
-    VehicleSink() { Svc()->AttachServiceEvent(this, {24}); }
-    ~VehicleSink() override { Svc()->DetachServiceEvent(this, {24}); }
+    VehicleSink() { Svc()->AttachServiceEvent(this, 24); }
+    ~VehicleSink() override { Svc()->DetachServiceEvent(this, 24); }
 
     void Update(CEventBean* event) override
     {
