@@ -11015,6 +11015,140 @@
         </message>
     </context>
     <context>
+        <name>VehicleLiveAlarmDetail</name>
+        <message>
+            <source>Details</source>
+            <translation>详情</translation>
+        </message>
+        <message>
+            <source>Original Snapshot</source>
+            <translation>原始抓拍图</translation>
+        </message>
+        <message>
+            <source>Plate Image</source>
+            <translation>车牌图片</translation>
+        </message>
+        <message>
+            <source>Vehicle Photo</source>
+            <translation>车辆照片</translation>
+        </message>
+        <message>
+            <source>Alarm Info</source>
+            <translation>报警信息</translation>
+        </message>
+        <message>
+            <source>Snapshot Time</source>
+            <translation>抓拍时间</translation>
+        </message>
+        <message>
+            <source>Camera Name</source>
+            <translation>摄像机名称</translation>
+        </message>
+        <message>
+            <source>Plate No.</source>
+            <translation>车牌号码</translation>
+        </message>
+        <message>
+            <source>Plate Color</source>
+            <translation>车牌颜色</translation>
+        </message>
+        <message>
+            <source>Plate Type</source>
+            <translation>车牌类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Type</source>
+            <translation>车辆类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Color</source>
+            <translation>车身颜色</translation>
+        </message>
+        <message>
+            <source>Cause</source>
+            <translation>布控原因</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>车速</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>上一条</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>下一条</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleLiveSnapDetail</name>
+        <message>
+            <source>Details</source>
+            <translation>详情</translation>
+        </message>
+        <message>
+            <source>Original Snapshot</source>
+            <translation>原始抓拍图</translation>
+        </message>
+        <message>
+            <source>Plate Image</source>
+            <translation>车牌图片</translation>
+        </message>
+        <message>
+            <source>Snapshot Info</source>
+            <translation>抓拍信息</translation>
+        </message>
+        <message>
+            <source>Snapshot Time</source>
+            <translation>抓拍时间</translation>
+        </message>
+        <message>
+            <source>Camera Name</source>
+            <translation>摄像机名称</translation>
+        </message>
+        <message>
+            <source>Plate No.</source>
+            <translation>车牌号码</translation>
+        </message>
+        <message>
+            <source>Plate Color</source>
+            <translation>车牌颜色</translation>
+        </message>
+        <message>
+            <source>Plate Type</source>
+            <translation>车牌类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Type</source>
+            <translation>车辆类型</translation>
+        </message>
+        <message>
+            <source>Vehicle Color</source>
+            <translation>车身颜色</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>车速</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>上一条</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>下一条</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
         <name>VexAlarmConfigForm</name>
         <message>
             <source>Camera Alarm</source>

@@ -11016,6 +11016,140 @@
     </message>
 </context>
 <context>
+    <name>VehicleLiveAlarmDetail</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Original Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveSnapDetail</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Original Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>VexAlarmConfigForm</name>
     <message>
         <source>Camera Alarm</source>
