@@ -7,3 +7,11 @@ list(APPEND UI_FACE_SOURCES
     pic_table_widget.cpp
     pic_table_widget.h
 )
+list(APPEND UI_FACE_SOURCES
+    face_record_passing_detial.cpp
+    face_record_passing_detial.h
+    face_record_passing_detial.ui
+    face_record_passing.cpp
+    face_record_passing.h
+    face_record_passing.ui
+)
