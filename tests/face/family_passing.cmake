@@ -1,0 +1,4 @@
+# The picture cell and the picture grid.
+halvern_test(tst_face_pic_table SOURCES tst_face_pic_table.cpp face_pictures.h LIBS ui_face)
+# The pass-through record detail over synthetic snapshots and the site's records.
+halvern_test(tst_face_passing_detail SOURCES tst_face_passing_detail.cpp face_pictures.h LIBS ui_face HalvernSvcControl)
