@@ -414,7 +414,7 @@ void FaceRecordPassing::ResetData()
     m_records.clear();
     ui->tableWidget->clear();
     ui->tableWidget->setRowCount(0);
-    ui->frameDetail->hide();
+    ShowDetailFrame(false);
 }
 
 void FaceRecordPassing::on_exportBtn_clicked()
