@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QResizeEvent>
 
 #include "ui_face_show_pictrue_wdt.h"
 
@@ -17,6 +18,30 @@ QLabel* PicCellLabel(const QString& text, QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// A caption's value: takes the width the row leaves and shows what does not fit elided,
+// the whole text in its tool tip.
+class PicCellValueLabel : public QLabel
+{
+public:
+    PicCellValueLabel(const QString& text, QWidget* parent) : QLabel(text, parent), m_text(text)
+    {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
+        setText(shown);
+        setToolTip(shown == m_text ? QString() : m_text);
+    }
+
+private:
+    QString m_text;
+};
 
 }  // namespace
 
@@ -33,6 +58,7 @@ FaceShowPictrueWdt::FaceShowPictrueWdt(int id, bool checkable, QWidget* parent)
         connect(m_checkBox, &QCheckBox::clicked, this, &FaceShowPictrueWdt::checkStateChanged);
     }
     m_captions = new QGridLayout;
+    m_captions->setColumnStretch(1, 1);
     SetPicSize(180, 186);
 }
 
@@ -79,7 +105,7 @@ void FaceShowPictrueWdt::SetCaptionRow(int row, const QString& caption, const QS
         }
     }
     m_captions->addWidget(PicCellLabel(caption, ui->picFrame), row, 0);
-    m_captions->addWidget(PicCellLabel(value, ui->picFrame), row, 1);
+    m_captions->addWidget(new PicCellValueLabel(value, ui->picFrame), row, 1);
 }
 
 void FaceShowPictrueWdt::SetAlarmSource(const QString& source)
