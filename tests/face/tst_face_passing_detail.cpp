@@ -1,11 +1,15 @@
 // The pass-through record detail: the snapshot fetched into the record, reduced to the
 // panel's width with the face framed in red and a grey border, the full-size framed
 // snapshot, and what shows when the fetch fails.
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include "face_pic_full_screen.h"
+#include "face_pic_view.h"
 #include "face_pictures.h"
 #include "face_record_passing_detial.h"
 #include "svc_common_util.h"
@@ -137,6 +141,14 @@ void TstFacePassingDetail::snapshots()
 
     QPushButton* original = panel.findChild<QPushButton*>(QStringLiteral("btnOk"));
     QVERIFY(original && original->isVisible());
+    // "Show Original Snapshot": the framed full-size snapshot in the viewer.
+    QTest::mouseClick(original, Qt::LeftButton);
+    QVERIFY(panel.Viewer()->isVisible());
+    const QList<QGraphicsItem*> items = panel.Viewer()->View()->scene()->items();
+    QCOMPARE(items.size(), 1);
+    auto* item = qgraphicsitem_cast<QGraphicsPixmapItem*>(items.front());
+    QVERIFY(item);
+    CheckRedFrame(item->pixmap().toImage(), fullRect);
     QCOMPARE(panel.findChild<QLineEdit*>(QStringLiteral("oAlarmSrc"))->text(), QStringLiteral("Gate 1"));
     QCOMPARE(panel.findChild<QLineEdit*>(QStringLiteral("oTime"))->text(),
              QString::fromStdString(CCommonUtil::GetLocalTimeString(1800000000)));
