@@ -293,6 +293,7 @@ void TstFaceConfigDlg::failedReadOpensNoDialog()
         QVERIFY(!dlg.IsReady());
         ShowCounter shows;
         dlg.installEventFilter(&shows);
+        QTimer::singleShot(0, &dlg, [&dlg] { dlg.reject(); });  // should it open after all
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QCOMPARE(shows.count, 0);
         // OK on what the failed read left would overwrite the task; it is never offered.

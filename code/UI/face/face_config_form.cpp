@@ -38,7 +38,8 @@ QString TaskEnableButtonStyle(bool enabled)
 {
     const QString state = enabled ? QStringLiteral("disable") : QStringLiteral("enable");
     return QStringLiteral(
-        "QPushButton { min-width: 24px; max-width: 24px; min-height: 24px; max-height: 24px; border: none;"
+        "QPushButton { min-width: 24px; max-width: 24px; min-height: 24px; max-height: 24px; border: none; padding: 0;"
+        " background-color: transparent;"
         " background-image: url(:/pic/button/%1_normal.png); background-position: center;"
         " background-repeat: no-repeat; }"
         "QPushButton:hover { background-color: #5498e6; background-image: url(:/pic/button/%1_active.png); }"

@@ -49,13 +49,13 @@ FaceImportDlg::FaceImportDlg(int libId, QWidget* parent)
     table->setColumnCount(kImportColumns);
     table->setHorizontalHeaderLabels({tr("Name"), tr("Gender"), tr("Date of Birth"), tr("Native Place"),
         tr("ID Type"), tr("ID No."), tr("Error Info")});
+    // Widened where a header text would not fit the interface's font.
     const int widths[] = {100, 70, 100, 90, 90, 120};
     for (int col = 0; col < 6; ++col)
-        table->setColumnWidth(col, widths[col]);
+        table->setColumnWidth(col, qMax(widths[col], table->horizontalHeader()->sectionSizeHint(col)));
     table->horizontalHeader()->setStretchLastSection(true);
     table->setMouseTracking(true);
     table->verticalHeader()->setDefaultSectionSize(kImportRowHeight);
-    table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -154,7 +154,9 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* member, const QString& reason)
         reason,
     };
     for (int col = 0; col < kImportColumns; ++col) {
-        table->setItem(row, col, new QTableWidgetItem(texts[col]));
+        auto* item = new QTableWidgetItem(texts[col]);
+        item->setToolTip(texts[col]);  // narrow columns elide
+        table->setItem(row, col, item);
     }
     delete member;
 }
