@@ -65,9 +65,10 @@ QPushButton* RowButton(FaceConfigForm& form, int row, int which)
 {
     QTableWidget* table = Table(form);
     QWidget* cell = table->cellWidget(row, 6);
-    if (form.isVisible())
-        QTest::qWaitFor([&] { return cell->geometry().top() == table->visualRect(table->model()->index(row, 6)).top(); },
-            kServiceWaitMs);
+    if (form.isVisible()
+        && !QTest::qWaitFor([&] { return cell->geometry().top() == table->visualRect(table->model()->index(row, 6)).top(); },
+            kServiceWaitMs))
+        return nullptr;
     return cell->findChildren<QPushButton*>().at(which);
 }
 
@@ -338,6 +339,11 @@ void TstFaceConfigForm::enableToggle()
     RowButton(form, 0, 2)->click();
     QCOMPARE(Svc()->FaceGetTaskInfo(id, after), 0);
     QCOMPARE(after.nEnable, 0);
+    // Without a row button behind the call: logged, nothing read.
+    SimControl::ClearCalls();
+    form.OnClickEnable();
+    QVERIFY(TestSite::Logged(3, QStringLiteral("Invalid row [-1]")));
+    QVERIFY(SimControl::CallsOf("FaceGetTaskInfo").empty());
 }
 
 void TstFaceConfigForm::eventRebuildsWhileHidden()

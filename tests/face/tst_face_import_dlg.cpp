@@ -264,6 +264,10 @@ void TstFaceImportDlg::goodAndRefusedRows()
     notices.Settle(2);
     QCOMPARE(TableRows(table).size(), 1);
     QVERIFY(TableRows(table).first().startsWith(QStringLiteral("Hal|")));
+    // A null row is logged and not listed.
+    dlg.OnShowImportMsg(nullptr, QStringLiteral("x"));
+    QCOMPARE(TableRows(table).size(), 1);
+    QVERIFY(TestSite::Logged(4, QStringLiteral("pFaceInfo is null")));
 }
 
 void TstFaceImportDlg::closeAsksWhileImporting()
