@@ -4756,6 +4756,115 @@
         </message>
     </context>
     <context>
+        <name>FaceLibMemberDlg</name>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>性别</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>男</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>女</translation>
+        </message>
+        <message>
+            <source>Date of Birth</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Country</source>
+            <translation>国家</translation>
+        </message>
+        <message>
+            <source>Province</source>
+            <translation>省份</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>城市</translation>
+        </message>
+        <message>
+            <source>ID Type</source>
+            <translation>证件类型</translation>
+        </message>
+        <message>
+            <source>ID No.</source>
+            <translation>证件号码</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Passport</source>
+            <translation>护照</translation>
+        </message>
+        <message>
+            <source>Driver's License</source>
+            <translation>驾驶证</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>其他</translation>
+        </message>
+        <message>
+            <source>Please enter a name.</source>
+            <translation>请输入姓名。</translation>
+        </message>
+        <message>
+            <source>Please enter an ID number.</source>
+            <translation>请输入证件号码。</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceLibMemberViewEx</name>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceLibMemeberModel</name>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>性别</translation>
+        </message>
+        <message>
+            <source>Date of Birth</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Native Place</source>
+            <translation>籍贯</translation>
+        </message>
+        <message>
+            <source>ID No.</source>
+            <translation>证件号码</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>操作</translation>
+        </message>
+    </context>
+    <context>
         <name>FaceLiveRecordDetail</name>
         <message>
             <source>Details</source>

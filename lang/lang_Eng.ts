@@ -4756,6 +4756,115 @@
     </message>
 </context>
 <context>
+    <name>FaceLibMemberDlg</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemberViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemeberModel</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceLiveRecordDetail</name>
     <message>
         <source>Details</source>
