@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "face_import_dlg.h"
 #include "face_pictures.h"
 #include "file_chooser.h"
@@ -168,6 +170,18 @@ void TstFaceImportDlg::noFileAndUnreadableFile()
     QCOMPARE(refresh.count(), 2);
     QCOMPARE(refresh.at(0), QVariantList({true, true}));
     QCOMPARE(refresh.at(1), QVariantList({false, true}));
+
+    // Neither a folder nor a pipe is read: a pipe without writer would block the worker,
+    // and closing the dialog would wait for it.
+    const QString fifo = m_dir->filePath(QStringLiteral("pipe.csv"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {m_dir->path(), fifo}) {
+        Start(dlg, path);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+        QVERIFY(TestSite::Logged(4, QStringLiteral("Open file [%1] failed").arg(path)));
+    }
+    notices.Settle(3);
+    QCOMPARE(notices.texts.mid(1), QStringList({"Please select a valid file.", "Please select a valid file."}));
 }
 
 void TstFaceImportDlg::headerOnly()

@@ -157,7 +157,9 @@ void ImportBackground::FailRow(const CFaceInfo& member, const QString& reason)
 void ImportBackground::OnImportFile(int libId, const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Only a regular file: a pipe or a device could block this thread, and the dialog
+    // waits for it when it closes.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         emit set_progress(100);
         emit show_error_msg(tr("Please select a valid file."));
         if (CServiceManager* svc = CServiceManager::GetInstance())
