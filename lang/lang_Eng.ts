@@ -4462,6 +4462,128 @@
     </message>
 </context>
 <context>
+    <name>FaceConfigDlg</name>
+    <message>
+        <source>Monitoring Task</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Threshold(%) </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Monitoring Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Note: Each camera can be used in one monitoring task only, and the camera will restart.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm reports when similarity exceeds the threshold</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm reports when similarity is below the threshold</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceCustomProperty</name>
     <message>
         <source>Edit</source>
@@ -4496,6 +4618,89 @@
     </message>
     <message>
         <source>Please enter a name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Note: Make sure each photo is less than 512K, and the file to import complies with the template.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Closing the page will stop face data import. Continue?</source>
         <translation></translation>
     </message>
 </context>
@@ -4629,6 +4834,115 @@
     </message>
 </context>
 <context>
+    <name>FaceLibMemberDlg</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemberViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemeberModel</name>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceLiveRecordDetail</name>
     <message>
         <source>Details</source>
@@ -4738,6 +5052,91 @@
     </message>
     <message>
         <source>Show Details</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassing</name>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassingDetial</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceShowPictrueWdt</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
         <translation></translation>
     </message>
 </context>
@@ -5080,6 +5479,25 @@
     </message>
     <message>
         <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to parse image.</source>
         <translation></translation>
     </message>
 </context>
@@ -10981,6 +11399,140 @@
     </message>
     <message>
         <source>mph</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveAlarmDetail</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Original Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveSnapDetail</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Original Snapshot</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation></translation>
     </message>
 </context>

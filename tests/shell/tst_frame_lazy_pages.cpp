@@ -30,7 +30,8 @@ private slots:
 namespace {
 
 const int kLazyPages[] = {TAB_LIVE_1, TAB_LIVE_2, TAB_LIVE_3, TAB_LIVE_4, TAB_PLAYBACK, TAB_ALARM_CONFIG,
-    TAB_PASSENGER, TAB_DEVICE, TAB_EMAP, TAB_ALARM_RECORD, TAB_WALL, TAB_AUDIO};
+    TAB_PASSENGER, TAB_DEVICE, TAB_EMAP, TAB_ALARM_RECORD, TAB_WALL, TAB_AUDIO, TAB_VIEW, TAB_SEQUENCE, TAB_USER,
+    TAB_OPERATION_LOG};
 
 // The window's page of that number as any top level sees it, without building it: pages
 // are made without parent and join a page stack when opened.
@@ -67,10 +68,11 @@ void TstFrameLazyPages::pagesWaitUntilOpened()
         QVERIFY(!page->IsBuilt());
         QCOMPARE(page->findChildren<QWidget*>().size(), 0);
     }
-    // The status bar's download window, the alarm view and its panes wait as well.
+    // The status bar's download and task windows, the alarm view and its panes wait as well.
     QCOMPARE(AlarmViews(), 0);
     FrameStatue* bar = frame.findChild<FrameStatue*>();
     QVERIFY(bar && !bar->HasMultiDownloadWindow());
+    QVERIFY(!bar->HasTaskWindow());
     QCOMPARE(Panes(frame.AlarmView()), 0);
     bar->MultiDownloadButton()->click();
     QVERIFY(bar->HasMultiDownloadWindow());
@@ -104,8 +106,10 @@ void TstFrameLazyPages::pageOpenedAfterLoginIsSetUpForTheUser()
     Frame& frame = *f.frame;
     QCOMPARE(AlarmViews(), 0);
     frame.RestoreState();
-    // The login makes the alarm view: linked alarms may show it from now on.
+    // The login makes the alarm view and the task window: linked alarms and the session's
+    // tasks may show them from now on.
     QCOMPARE(AlarmViews(), 1);
+    QVERIFY(frame.findChild<FrameStatue*>()->HasTaskWindow());
     LoginDlg::GetInstance()->CheckCollectRoot();
     ORG_ID root = -1;
     QCOMPARE(CServiceManager::GetInstance()->GetCollectRoot(root), 0);
@@ -121,6 +125,12 @@ void TstFrameLazyPages::pageOpenedAfterLoginIsSetUpForTheUser()
     auto* tree = live2->findChild<QWidget*>("oGroup")->findChild<QAbstractItemView*>();
     QVERIFY(tree && tree->model());
     QTRY_VERIFY(tree->model()->rowCount() > 0);
+
+    // The operation log opened after the login lists the entries this user may see.
+    PageForm* log = frame.Page(TAB_OPERATION_LOG);
+    auto* entries = log->findChild<QAbstractItemView*>("logTableView");
+    QVERIFY(entries && entries->model());
+    QTRY_VERIFY(entries->model()->rowCount() > 0);
 
     // So does the status bar's download window, made after the login.
     FrameStatue* bar = frame.findChild<FrameStatue*>();

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -20,6 +19,7 @@
 #include "alarm_sub_type.h"
 #include "client_codes.h"
 #include "csv_text.h"
+#include "file_chooser.h"
 #include "custom_check.h"
 #include "pop_info.h"
 #include "fit_width.h"
@@ -38,12 +38,6 @@ const int kDefaultTypeGroup = 5000;
 const int kFirstGroupCode = 1203;
 const int kExportIntervalMs = 10;
 const char* const kExportFolderPurpose = "alarm-export";
-
-AlarmRecordHistory::FileChooser& HistoryFileChooser()
-{
-    static AlarmRecordHistory::FileChooser chooser;
-    return chooser;
-}
 
 void HistoryNotice(int type, const QString& text)
 {
@@ -181,7 +175,7 @@ AlarmRecordHistory::~AlarmRecordHistory()
 
 void AlarmRecordHistory::SetFileChooser(const FileChooser& chooser)
 {
-    HistoryFileChooser() = chooser;
+    ::FileChooser::SetSaveHook(chooser);
 }
 
 AlarmRecordHistoryViewEx* AlarmRecordHistory::View() const
@@ -581,8 +575,7 @@ void AlarmRecordHistory::exportFileBtn_slot()
     const QString caption = tr("Export Alarm");
     const QString proposed = QDir(RecentFolder::Start(kExportFolderPurpose)).filePath(QStringLiteral("Alarm File"));
     const QString filter = QStringLiteral("Alarm(*.csv)");
-    QString path = HistoryFileChooser() ? HistoryFileChooser()(this, caption, proposed, filter)
-                                        : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    QString path = ::FileChooser::SaveFileName(this, caption, proposed, filter);
     if (path.isEmpty())
         return;
     RecentFolder::Remember(kExportFolderPurpose, path);

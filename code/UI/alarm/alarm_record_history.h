@@ -46,7 +46,8 @@ public:
     void BuildQueryCond(int count, CAlarmQueryCond& cond);
 
     // The export's save dialog: (parent, caption, proposed name, filter) -> path, ""
-    // when cancelled. Tests replace it; null restores QFileDialog.
+    // when cancelled. Tests replace it; null restores QFileDialog. Stored as the widget
+    // kit's save hook (FileChooser::SetSaveHook), shared by every save chooser.
     using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
     static void SetFileChooser(const FileChooser& chooser);
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "row_ticks.h"
 #include "svc_result_codes.h"
 #include "table_view_ex.h"
 #include "txt_err_code.h"
@@ -51,10 +52,7 @@ QString AddedText(int managedFlag)
 
 void SetTick(QList<long long>& ticks, long long id, bool checked)
 {
-    if (!checked)
-        ticks.removeOne(id);
-    else if (!ticks.contains(id)) // one tick per device
-        ticks.append(id);
+    RowTicks::Tick(ticks, id, checked);
 }
 
 void FilterStatus(TableViewEx* view, int rows, const std::function<QString(int)>& statusOf, const QString& keyword)

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QDate>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListView>
@@ -15,6 +14,7 @@
 
 #include "client_codes.h"
 #include "csv_text.h"
+#include "file_chooser.h"
 #include "passenger_model_ex.h"
 #include "passenger_progress.h"
 #include "pop_info.h"
@@ -45,12 +45,6 @@ const ReportTypeFormat kReportFormats[] = {
     {"yyyy/MM/dd", 1, 0},
     {"yyyy/MM", 3, 0},
 };
-
-PassengerReport::FileChooser& ReportFileChooser()
-{
-    static PassengerReport::FileChooser chooser;
-    return chooser;
-}
 
 QDate ReportToday()
 {
@@ -166,7 +160,7 @@ PassengerReport::~PassengerReport()
 
 void PassengerReport::SetFileChooser(const FileChooser& chooser)
 {
-    ReportFileChooser() = chooser;
+    ::FileChooser::SetSaveHook(chooser);
 }
 
 // ---- page hooks ----------------------------------------------------------------------
@@ -603,8 +597,7 @@ bool PassengerReport::ChooseExportFile(QString& path, QString& title)
     title = GetDefaultFileName(m_shown.type);
     const QString caption = tr("Export");
     const QString filter = QStringLiteral("csv Files(*.csv)");
-    path = ReportFileChooser() ? ReportFileChooser()(this, caption, title, filter)
-                               : QFileDialog::getSaveFileName(this, caption, title, filter);
+    path = ::FileChooser::SaveFileName(this, caption, title, filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     return true;

@@ -44,7 +44,8 @@ public:
     void CloseReport();
 
     // The export's save chooser (parent, caption, proposed name, filter) returns the
-    // chosen path, empty when cancelled; null restores the file dialog.
+    // chosen path, empty when cancelled; null restores the file dialog. Stored as the
+    // widget kit's save hook (FileChooser::SetSaveHook), shared by every save chooser.
     using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
     static void SetFileChooser(const FileChooser& chooser);
 

@@ -82,10 +82,8 @@ bool DecoderDevModelEx::setData(const QModelIndex& index, const QVariant& value,
     if (role != Qt::CheckStateRole || index.column() != ColCheck)
         return true;
     const long long id = m_devices->at(index.row()).lId;
-    if (value.toInt() == Qt::Unchecked)
-        m_checked.removeOne(id);
-    else if (value.toInt() == Qt::Checked && !m_checked.contains(id)) // one tick per device
-        m_checked.append(id);
+    if (value.toInt() == Qt::Unchecked || value.toInt() == Qt::Checked)
+        RowTicks::Tick(m_checked, id, value.toInt() == Qt::Checked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }

@@ -84,10 +84,7 @@ bool EncodeDevModelEx::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::CheckStateRole || index.column() != ColCheck)
         return true;
     const long long id = m_devices->at(index.row()).lId;
-    if (value.toInt() == Qt::Unchecked)
-        m_checked.removeOne(id);
-    else if (!m_checked.contains(id)) // one tick per device, however often it is set
-        m_checked.append(id);
+    RowTicks::Tick(m_checked, id, value.toInt() != Qt::Unchecked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }

@@ -17,5 +17,4 @@ list(APPEND UI_DEVICES_SOURCES
     group_show_dev.cpp
     group_show_dev.h
     group_show_dev.ui
-    row_ticks.h
 )

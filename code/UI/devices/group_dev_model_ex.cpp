@@ -60,12 +60,9 @@ bool GroupDevModelEx::setData(const QModelIndex& index, const QVariant& value, i
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::CheckStateRole || index.column() != ColCheck)
         return false;
     const DEV_ID id = m_rows->at(index.row()).deviceId;
-    if (value.toInt() == Qt::Unchecked)
-        m_checked.removeOne(id);
-    else if (value.toInt() == Qt::Checked)
-        m_checked.append(id);
-    else
+    if (value.toInt() != Qt::Unchecked && value.toInt() != Qt::Checked)
         return false;
+    RowTicks::Tick(m_checked, id, value.toInt() == Qt::Checked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }

@@ -23,6 +23,11 @@ const int kCustomViewType = 1;
 ViewConfigForm::ViewConfigForm(QWidget* parent) : PageForm(parent), ui(new Ui::ViewConfigForm)
 {
     qRegisterMetaType<CEventBean*>("CEventBean*");
+    BuildNowOrLater();
+}
+
+void ViewConfigForm::BuildPage()
+{
     ui->setupUi(this);
     ui->TablePanelFrame->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->btnAdd->SetIcons(QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"),
@@ -51,10 +56,12 @@ ViewConfigForm::ViewConfigForm(QWidget* parent) : PageForm(parent), ui(new Ui::V
 
 ViewConfigForm::~ViewConfigForm()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kViewEventGroup);
-    // The search box outlives this body; a focus change while it goes must not reach the model.
-    disconnect(ui->oSearchEdit, nullptr, this, nullptr);
-    ui->oTableView->setModel(nullptr);
+    if (IsBuilt()) {
+        CServiceManager::GetInstance()->DetachServiceEvent(this, kViewEventGroup);
+        // The search box outlives this body; a focus change while it goes must not reach the model.
+        disconnect(ui->oSearchEdit, nullptr, this, nullptr);
+        ui->oTableView->setModel(nullptr);
+    }
     delete ui;
     ui = nullptr;
     delete m_pModel;

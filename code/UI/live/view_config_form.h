@@ -54,6 +54,9 @@ public slots:
     // Reloads the list and frees the event copy.
     void OnReportEvent(CEventBean* event);
 
+protected:
+    void BuildPage() override;
+
 private:
     void ClearList();
 

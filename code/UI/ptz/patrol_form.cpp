@@ -29,6 +29,11 @@ std::list<CBatchTaskResult> BatchOf(const QList<COMMON_ID>& ids)
 PatrolForm::PatrolForm(QWidget* parent) : PageForm(parent), ui(new Ui::PatrolForm)
 {
     qRegisterMetaType<CEventBean*>("CEventBean*");
+    BuildNowOrLater();
+}
+
+void PatrolForm::BuildPage()
+{
     ui->setupUi(this);
     ui->TablePanelFrame->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->btnAdd->SetIcons(QStringLiteral(":/pic/button/add_normal.png"), QStringLiteral(":/pic/button/add_active.png"),
@@ -61,10 +66,12 @@ PatrolForm::PatrolForm(QWidget* parent) : PageForm(parent), ui(new Ui::PatrolFor
 
 PatrolForm::~PatrolForm()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kPatrolEventGroup);
-    // The search box outlives this body; a focus change while it goes must not reach the model.
-    disconnect(ui->oSearchEdit, nullptr, this, nullptr);
-    ui->oTableView->setModel(nullptr);
+    if (IsBuilt()) {
+        CServiceManager::GetInstance()->DetachServiceEvent(this, kPatrolEventGroup);
+        // The search box outlives this body; a focus change while it goes must not reach the model.
+        disconnect(ui->oSearchEdit, nullptr, this, nullptr);
+        ui->oTableView->setModel(nullptr);
+    }
     delete ui;
     ui = nullptr;
     delete m_pModel;

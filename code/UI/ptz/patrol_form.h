@@ -51,6 +51,9 @@ public slots:
     // Refreshes the list and frees the event copy.
     void OnReportEvent(CEventBean* event);
 
+protected:
+    void BuildPage() override;
+
 private:
     // Event copies posted to the GUI thread and not yet handled; freed here if this
     // object goes before they arrive.

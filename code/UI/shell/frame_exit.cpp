@@ -43,7 +43,7 @@ void Frame::ShowFrame(bool show)
 
 bool Frame::AskDownloads(const QString& question)
 {
-    TaskWindow* tasks = ui->status->GetTaskWindow();
+    TaskWindow* tasks = ui->status->HasTaskWindow() ? ui->status->GetTaskWindow() : nullptr;
     if (!tasks || !tasks->HasUnfinishedDownload())
         return true;
     return MyMessagBox::ShowMessage(1, question) == 1;
@@ -51,7 +51,7 @@ bool Frame::AskDownloads(const QString& question)
 
 bool Frame::AskQuit()
 {
-    TaskWindow* tasks = ui->status->GetTaskWindow();
+    TaskWindow* tasks = ui->status->HasTaskWindow() ? ui->status->GetTaskWindow() : nullptr;
     const QString question = (tasks && tasks->HasUnfinishedDownload())
         ? tr("All current recording download task(s) will stop. Continue?")
         : tr("Do you want to quit?");
@@ -120,7 +120,7 @@ void Frame::HideAllWindows()
 
 void Frame::CloseAllPages()
 {
-    if (TaskWindow* tasks = ui->status->GetTaskWindow())
+    if (TaskWindow* tasks = ui->status->HasTaskWindow() ? ui->status->GetTaskWindow() : nullptr)
         tasks->StopAllDownloads();
     CCustomTabWidget* tabs = MainTabBar();
     const QList<int> open = tabs->GetOpenPages();

@@ -214,6 +214,7 @@ void Frame::RestoreState()
     LoadScreens();
 
     ui->status->UpdateUser();
+    ui->status->GetTaskWindow(); // follows the session's tasks from its login on
     ui->title->BuildMenus();
     for (PageForm* page : m_pages)
         page->InitForUser();

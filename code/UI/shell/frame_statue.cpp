@@ -19,9 +19,6 @@ FrameStatue::FrameStatue(QWidget* parent)
     ui->multiDownBtn->setObjectName(QStringLiteral("MultiDown"));
     ui->InfoBtn->hide();
 
-    m_taskWindow = new TaskWindow(this);
-    m_taskWindow->hide();
-
     m_movie = new QMovie(QStringLiteral(":/pic/gif/downloading.gif"));
     ui->lblDownloading->setMovie(m_movie);
     m_movie->start();
@@ -31,7 +28,6 @@ FrameStatue::FrameStatue(QWidget* parent)
     connect(ui->downBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
     connect(ui->multiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
     connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
-    connect(m_taskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
     UpdateUser();
 }
 
@@ -48,6 +44,16 @@ QPushButton* FrameStatue::TaskButton() const { return ui->downBtn; }
 QPushButton* FrameStatue::MultiDownloadButton() const { return ui->multiDownBtn; }
 QLabel* FrameStatue::DownloadingLabel() const { return ui->lblDownloading; }
 QLabel* FrameStatue::UserLabel() const { return ui->user; }
+
+TaskWindow* FrameStatue::GetTaskWindow()
+{
+    if (!m_taskWindow) {
+        m_taskWindow = new TaskWindow(this);
+        m_taskWindow->hide();
+        connect(m_taskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
+    }
+    return m_taskWindow;
+}
 
 MultiDownloadWindow* FrameStatue::GetMultiDownloadWindow()
 {
@@ -85,10 +91,11 @@ void FrameStatue::BringUp(QWidget* window)
 
 void FrameStatue::showDownLoadWin_slot()
 {
-    if (m_taskWindow->isHidden())
-        BringUp(m_taskWindow);
+    TaskWindow* tasks = GetTaskWindow();
+    if (tasks->isHidden())
+        BringUp(tasks);
     else
-        m_taskWindow->hide();
+        tasks->hide();
 }
 
 void FrameStatue::showMultiDownLoadWin_slot()
@@ -102,13 +109,14 @@ void FrameStatue::showMultiDownLoadWin_slot()
 
 void FrameStatue::OnShowTask(int lTaskType)
 {
-    m_taskWindow->ShowTab(lTaskType);
-    BringUp(m_taskWindow);
+    TaskWindow* tasks = GetTaskWindow();
+    tasks->ShowTab(lTaskType);
+    BringUp(tasks);
 }
 
 void FrameStatue::OnUpdateDownloadStatus()
 {
-    const bool unfinished = m_taskWindow->HasUnfinishedDownload();
+    const bool unfinished = m_taskWindow && m_taskWindow->HasUnfinishedDownload();
     if (unfinished && !ui->downBtn->isHidden()) {
         ui->downBtn->hide();
         ui->lblDownloading->show();

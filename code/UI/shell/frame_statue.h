@@ -29,7 +29,9 @@ public:
     QPushButton* MultiDownloadButton() const;
     QLabel* DownloadingLabel() const;
     QLabel* UserLabel() const;
-    TaskWindow* GetTaskWindow() const { return m_taskWindow; }
+    // Made at the first login or first use; kept hidden until asked.
+    TaskWindow* GetTaskWindow();
+    bool HasTaskWindow() const { return m_taskWindow != nullptr; }
     // Made on first use (its channel tree is costly); kept hidden until asked.
     MultiDownloadWindow* GetMultiDownloadWindow();
     bool HasMultiDownloadWindow() const { return m_multiWindow != nullptr; }
@@ -52,7 +54,7 @@ private:
     void BringUp(QWidget* window);
 
     Ui::FrameStatue* ui;
-    TaskWindow* m_taskWindow;
+    TaskWindow* m_taskWindow = nullptr;
     MultiDownloadWindow* m_multiWindow = nullptr;
     QObject* m_login = nullptr;
     QMovie* m_movie;

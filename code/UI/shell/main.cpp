@@ -33,6 +33,10 @@ struct FdCloser {
 int main(int argc, char* argv[])
 {
     AppStartup::BlockSignals();
+    // The client draws with widgets alone: without this the X platform loads the OpenGL
+    // stack and its drivers with the first window.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     AppStartup::RegisterIdTypes();
     RegisterVideoTypes();

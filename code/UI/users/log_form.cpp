@@ -53,6 +53,11 @@ QString Quoted(const std::string& name)
 
 LogForm::LogForm(QWidget* parent) : PageForm(parent), ui(new Ui::LogForm)
 {
+    BuildNowOrLater();
+}
+
+void LogForm::BuildPage()
+{
     ui->setupUi(this);
     ui->startTimeEdit->setDisplayFormat(QStringLiteral("yyyy/MM/ dd hh:mm"));
     ui->endTimeEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm"));
@@ -103,7 +108,8 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent), ui(new Ui::LogForm)
 
 LogForm::~LogForm()
 {
-    Svc()->DetachServiceEvent(this, kLogGroup);
+    if (IsBuilt())
+        Svc()->DetachServiceEvent(this, kLogGroup);
     delete ui;
 }
 

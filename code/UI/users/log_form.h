@@ -48,6 +48,7 @@ signals:
     void log_event();
 
 protected:
+    void BuildPage() override;
     void showEvent(QShowEvent* event) override;
 
 private slots:

@@ -26,6 +26,11 @@ void PageNotice(const QString& text)
 
 UserForm::UserForm(QWidget* parent) : PageForm(parent), ui(new Ui::UserForm)
 {
+    BuildNowOrLater();
+}
+
+void UserForm::BuildPage()
+{
     ui->setupUi(this);
     ui->btnAdd->SetIcons(QStringLiteral(":/pic/button/add_normal.png"), QString(), QString());
     ui->btnEdit->SetIcons(QStringLiteral(":/pic/button/edit_normal.png"), QString(), QString());

@@ -35,6 +35,9 @@ private slots:
     void onFilter(QString text);
     void RefreshUserList();
 
+protected:
+    void BuildPage() override;
+
 private:
     Ui::UserForm* ui;
     QList<CUserBean> m_users;

@@ -117,7 +117,8 @@ public:
     QString GetErrText() const { return errText; }
 
     // Chooses the local recording to play: (parent, title, start folder, filter) to the
-    // chosen path, empty when none. A file dialog unless a test installs its own.
+    // chosen path, empty when none. A file dialog unless a test installs its own; stored
+    // as the widget kit's open hook (FileChooser::SetOpenHook).
     using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
     static void SetFileChooser(const FileChooser& chooser);
 

@@ -3,13 +3,13 @@
 // opens or steers video goes queued to the pane's worker or through the playback manager.
 #include <QDate>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTime>
 
 #include "log_util.h"
 #include "client_codes.h"
+#include "file_chooser.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -29,22 +29,11 @@ namespace {
 const int kInstantSpanSecs = 330;
 const int kSourceDevice = RECORD_SRC_DEVICE;
 
-QString DialogChooser(QWidget* parent, const QString& title, const QString& dir, const QString& filter)
-{
-    return QFileDialog::getOpenFileName(parent, title, dir, filter);
-}
-
-VideoPlay::FileChooser& FileChooserHook()
-{
-    static VideoPlay::FileChooser chooser = &DialogChooser;
-    return chooser;
-}
-
 } // namespace
 
 void VideoPlay::SetFileChooser(const FileChooser& chooser)
 {
-    FileChooserHook() = chooser ? chooser : FileChooser(&DialogChooser);
+    ::FileChooser::SetOpenHook(chooser);
 }
 
 void VideoPlay::PlayLive(CHN_ID lChnId, int nStream)
@@ -287,7 +276,7 @@ void VideoPlay::OnPlayLocalVideo()
     Svc()->GetSysConfig(SYS_CFG_RECORD, &settings);
     const QString start = QString::fromStdString(settings.strLocalRecPath);
     const QString file
-        = FileChooserHook()(this, tr("Select Recording"), start, QStringLiteral("video file(*.ts *.mp4)"));
+        = ::FileChooser::OpenFileName(this, tr("Select Recording"), start, QStringLiteral("video file(*.ts *.mp4)"));
     if (file.isEmpty())
         return;
     const QString suffix = QFileInfo(file).suffix().toLower();

@@ -1,5 +1,6 @@
 #pragma once
-// The tick and row order rules shared by the device table models over a QList of rows.
+// The tick and row order rules shared by the table models over a QList of rows: one tick
+// per id, the tick-all toggle over the rows the view shows, and the swap of ModelEx's sort.
 
 #include <QColor>
 #include <QList>
@@ -14,10 +15,19 @@ inline QColor StatusColour(bool online)
     return online ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x93, 0x9F, 0xB1);
 }
 
+// Ticks an id once, however often it is ticked, or unticks it.
+template <class Id> void Tick(QList<Id>& ticks, const Id& id, bool ticked)
+{
+    if (!ticked)
+        ticks.removeAll(id);
+    else if (!ticks.contains(id))
+        ticks.append(id);
+}
+
 // Empties the ticks; unless every row was ticked, then ticks the rows the view shows,
 // in row order (idOf gives a row's id).
-template <class Row, class IdOf>
-void Toggle(QList<long long>& ticks, const QList<Row>& rows, const TableViewEx* view, IdOf idOf)
+template <class Id, class Row, class IdOf>
+void Toggle(QList<Id>& ticks, const QList<Row>& rows, const TableViewEx* view, IdOf idOf)
 {
     const bool allTicked = ticks.size() == rows.size();
     ticks.clear();
