@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "face_pic_full_screen.h"
+#include "restyle.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "ui_vehicle_record_alarm_detail.h"
@@ -24,16 +25,17 @@ VehicleRecordAlarmDetail::VehicleRecordAlarmDetail(QWidget* parent) : QWidget(pa
 {
     ui->setupUi(this);
     ui->frameConPic->hide();
-    // Named after the setup connected the slots by name.
+    // Named after the setup connected the slots by name; the scroll area's own style
+    // sheet polished them under their old names already.
     for (QLabel* caption : {ui->lableTitle, ui->labelTime, ui->labelChnName, ui->labelConReason, ui->labelPlateNum,
              ui->labelPlateCor, ui->labelPlateType, ui->labelVehicleType, ui->labelVehicleCor, ui->labelSpeed})
-        caption->setObjectName(QStringLiteral("OptionLabel"));
+        Restyle(caption, "OptionLabel");
     for (QLabel* value : {ui->oConPic, ui->oTime, ui->oName, ui->oReason, ui->oNum, ui->oPlateCor, ui->oPlateType,
              ui->oVheicleType, ui->oVehicleCor, ui->oSpeed})
-        value->setObjectName(QStringLiteral("OptionValueLabel"));
-    ui->frameTitle->setObjectName(QStringLiteral("PanelBackground8_1"));
-    ui->btnShowOrgSnap->setObjectName(QStringLiteral("btnOk"));
-    ui->btnShowOrgVeh->setObjectName(QStringLiteral("btnOk"));
+        Restyle(value, "OptionValueLabel");
+    Restyle(ui->frameTitle, "PanelBackground8_1");
+    Restyle(ui->btnShowOrgSnap, "btnOk");
+    Restyle(ui->btnShowOrgVeh, "btnOk");
     for (QLabel* picture : {ui->labelPic, ui->label, ui->oConPic})
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->btnShowOrgSnap->hide();
