@@ -258,11 +258,11 @@ void FaceLiveForm::onSnapPicClicked(QListWidgetItem* item)
                                                kLiveFormLogSource, __LINE__, "pItem is null");
         return;
     }
-    const QMetaObject::Connection follow =
-        connect(ui->listWidget, &QListWidget::currentItemChanged, this, &FaceLiveForm::OnSnapItemChanged);
+    m_snapFollow = connect(ui->listWidget, &QListWidget::currentItemChanged, this, &FaceLiveForm::OnSnapItemChanged);
     m_snapDetail->SetSnapInfo(snapItem->SnapInfo());
     m_snapDetail->exec();
-    disconnect(follow);
+    disconnect(m_snapFollow);
+    m_snapFollow = QMetaObject::Connection();
 }
 
 void FaceLiveForm::OnSnapItemChanged(QListWidgetItem* current, QListWidgetItem* /*previous*/)
@@ -275,9 +275,9 @@ void FaceLiveForm::ShowSnapRow(int row)
 {
     QListWidgetItem* before = ui->listWidget->currentItem();
     ui->listWidget->setCurrentRow(row);
-    // The same item again: no change to follow, so it is shown here.
-    if (ui->listWidget->currentItem() == before)
-        OnSnapItemChanged(before, before);
+    // Shown here unless the open dialog followed the change already.
+    if (!m_snapFollow || ui->listWidget->currentItem() == before)
+        OnSnapItemChanged(ui->listWidget->currentItem(), before);
 }
 
 void FaceLiveForm::OnSnapPreDetailShow()

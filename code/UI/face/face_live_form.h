@@ -107,6 +107,7 @@ private:
     FaceBlackAlarmRecordModel* m_blackModel = nullptr;
     FaceWhiteAlarmRecordModel* m_whiteModel = nullptr;
     FaceLiveSnapDetail* m_snapDetail = nullptr;
+    QMetaObject::Connection m_snapFollow;  // while the dialog is open
     int m_nAlarmKind = FACE_LIB_BLACK;
     int m_nAlarmFilter = 0;
     QList<CHN_ID> m_subscribed;
