@@ -54,8 +54,8 @@ public:
         if (event->nType == 83 && event->w2)
             snap = *reinterpret_cast<CFaceSnapLogInfo*>(event->w2);
         if (event->nType == 84 && event->w2)
-            alarms[reinterpret_cast<CFaceAlarmLogInfo*>(event->w2)->nLibType ? 1 : 0] =
-                *reinterpret_cast<CFaceAlarmLogInfo*>(event->w2);
+            alarms[reinterpret_cast<CFaceAlarmLogInfo*>(event->w2)->nLibType ? 1 : 0]
+                = *reinterpret_cast<CFaceAlarmLogInfo*>(event->w2);
     }
     std::mutex mutex;
     CFaceSnapLogInfo snap;
@@ -77,8 +77,7 @@ qint64 Paced(int count, const std::function<void(int)>& job, std::atomic<int>& d
     return clock.elapsed();
 }
 
-template <typename Entry>
-bool HoldsNewest(const QList<Entry>& list, const std::vector<long long>& ids)
+template <typename Entry> bool HoldsNewest(const QList<Entry>& list, const std::vector<long long>& ids)
 {
     const size_t want = std::min<size_t>(FaceLiveForm::kMaxAlarms, ids.size());
     if (size_t(list.size()) != want)
@@ -142,33 +141,39 @@ int main(int argc, char** argv)
     const long long firstId = 1LL << 40;
     // Each capture a second later: the list's time texts differ.
     std::thread captures([&] {
-        captureMs = Paced(count, [&](int n) {
-            if (stored) {
-                SimControl::SetNow(kBaseTime + n);
-                captureIds[n] = SimControl::InjectFaceCapture(channels[n % 4]);
-                return;
-            }
-            snaps[n] = std::make_unique<CFaceSnapLogInfo>(first.snap);
-            snaps[n]->lId = captureIds[n] = firstId + n;
-            snaps[n]->nTime = kBaseTime + n;
-            SimControl::RaiseEvent(kLiveGroup, 83, 0, reinterpret_cast<long long>(snaps[n].get()));
-        }, captured);
+        captureMs = Paced(
+            count,
+            [&](int n) {
+                if (stored) {
+                    SimControl::SetNow(kBaseTime + n);
+                    captureIds[n] = SimControl::InjectFaceCapture(channels[n % 4]);
+                    return;
+                }
+                snaps[n] = std::make_unique<CFaceSnapLogInfo>(first.snap);
+                snaps[n]->lId = captureIds[n] = firstId + n;
+                snaps[n]->nTime = kBaseTime + n;
+                SimControl::RaiseEvent(kLiveGroup, 83, 0, reinterpret_cast<long long>(snaps[n].get()));
+            },
+            captured);
     });
     std::thread alarms([&] {
-        alarmMs = Paced(count, [&](int n) {
-            const int kind = n % 2;
-            long long id = 0;
-            if (stored) {
-                id = SimControl::InjectFaceAlarm(channels[n % 4], kind);
-            } else {
-                raisedAlarms[n] = std::make_unique<CFaceAlarmLogInfo>(first.alarms[kind]);
-                raisedAlarms[n]->lId = id = firstId + count + n;
-                raisedAlarms[n]->lChnId = channels[n % 4];
-                raisedAlarms[n]->nTime = kBaseTime + n;
-                SimControl::RaiseEvent(kLiveGroup, 84, 0, reinterpret_cast<long long>(raisedAlarms[n].get()));
-            }
-            (kind == 0 ? blackIds : whiteIds).push_back(id);
-        }, alarmed);
+        alarmMs = Paced(
+            count,
+            [&](int n) {
+                const int kind = n % 2;
+                long long id = 0;
+                if (stored) {
+                    id = SimControl::InjectFaceAlarm(channels[n % 4], kind);
+                } else {
+                    raisedAlarms[n] = std::make_unique<CFaceAlarmLogInfo>(first.alarms[kind]);
+                    raisedAlarms[n]->lId = id = firstId + count + n;
+                    raisedAlarms[n]->lChnId = channels[n % 4];
+                    raisedAlarms[n]->nTime = kBaseTime + n;
+                    SimControl::RaiseEvent(kLiveGroup, 84, 0, reinterpret_cast<long long>(raisedAlarms[n].get()));
+                }
+                (kind == 0 ? blackIds : whiteIds).push_back(id);
+            },
+            alarmed);
     });
     while (captured.load() < count || alarmed.load() < count)
         bench::Wait(100);
@@ -185,14 +190,16 @@ int main(int argc, char** argv)
         auto* item = dynamic_cast<CustomListWidgetItem*>(list->item(row));
         snapsNewest = item && item->SnapInfo().lId == captureIds[size_t(count - 1 - row)];
     }
-    const bool alarmsNewest = HoldsNewest(form.AllBlackAlarms(), blackIds) && HoldsNewest(form.ShownBlackAlarms(), blackIds)
-        && HoldsNewest(form.AllWhiteAlarms(), whiteIds) && HoldsNewest(form.ShownWhiteAlarms(), whiteIds);
+    const bool alarmsNewest = HoldsNewest(form.AllBlackAlarms(), blackIds)
+        && HoldsNewest(form.ShownBlackAlarms(), blackIds) && HoldsNewest(form.AllWhiteAlarms(), whiteIds)
+        && HoldsNewest(form.ShownWhiteAlarms(), whiteIds);
     std::printf("records %s\n", stored ? "stored and drawn by the stand-in one by one" : "raised through the notifier");
     std::printf("captures raised: %d in %.1f s (%.0f a second); alarms raised: %d in %.1f s (%.0f a second); "
                 "target %d a second each for %d s\n",
         captured.load(), captureMs / 1000.0, captured.load() * 1000.0 / qMax<qint64>(1, captureMs), alarmed.load(),
         alarmMs / 1000.0, alarmed.load() * 1000.0 / qMax<qint64>(1, alarmMs), kRatePerSecond, seconds);
-    std::printf("snapshot list holds the newest %d in order: %s; alarm lists hold the newest %d of each kind in order: %s\n",
+    std::printf(
+        "snapshot list holds the newest %d in order: %s; alarm lists hold the newest %d of each kind in order: %s\n",
         list->count(), snapsNewest ? "yes" : "no", int(form.AllBlackAlarms().size()), alarmsNewest ? "yes" : "no");
     std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, longest stall %.2f ms "
                 "(GUI thread CPU in it %.2f ms, most CPU between two samples %.2f ms)\n",

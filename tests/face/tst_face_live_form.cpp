@@ -35,7 +35,10 @@ const CHN_ID kFace1 = MakeChnId(11, 1);
 const CHN_ID kFace2 = MakeChnId(11, 2);
 const CHN_ID kLiveOnly = MakeChnId(12, 1);
 const int kNow = 1800000000;
-N_HWND Wnd(long long n) { return reinterpret_cast<N_HWND>(n); }
+N_HWND Wnd(long long n)
+{
+    return reinterpret_cast<N_HWND>(n);
+}
 
 // Calls of an operation whose arguments are exactly args.
 int CallsWith(const std::string& operation, const std::string& args)
@@ -66,7 +69,7 @@ void Deliver(FaceLiveForm& form, const CFaceSnapLogInfo& snap)
     auto record = std::make_unique<CFaceSnapLogInfo>(snap);
     CEventBean event(83, 0, reinterpret_cast<long long>(record.get()), 0);
     form.Update(&event);
-    *record = CFaceSnapLogInfo();  // a form still reading it would see nothing
+    *record = CFaceSnapLogInfo(); // a form still reading it would see nothing
 }
 
 void Deliver(FaceLiveForm& form, const CFaceAlarmLogInfo& alarm)
@@ -77,8 +80,8 @@ void Deliver(FaceLiveForm& form, const CFaceAlarmLogInfo& alarm)
     *record = CFaceAlarmLogInfo();
 }
 
-CFaceSnapLogInfo Snap(long long id, int time, QByteArray face = PngBytes(Filled(40, 50, Qt::yellow)),
-                      QByteArray scene = QByteArray())
+CFaceSnapLogInfo Snap(
+    long long id, int time, QByteArray face = PngBytes(Filled(40, 50, Qt::yellow)), QByteArray scene = QByteArray())
 {
     CFaceSnapLogInfo s;
     s.lId = id;
@@ -159,7 +162,7 @@ int PlayingPanes(LiveVideoManager* grid)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 class TstFaceLiveForm : public QObject
 {
@@ -252,20 +255,20 @@ void TstFaceLiveForm::panesSubscribeAndUnsubscribe()
 
 void TstFaceLiveForm::playReportsReadListOnlyOnChange_data()
 {
-    QTest::addColumn<QList<int>>("types");        // play types reported for window 1, kFace1
-    QTest::addColumn<QStringList>("calls");       // subscription calls made, in order
-    QTest::addColumn<int>("reads");               // SmartSubscribeGetList calls
+    QTest::addColumn<QList<int>>("types"); // play types reported for window 1, kFace1
+    QTest::addColumn<QStringList>("calls"); // subscription calls made, in order
+    QTest::addColumn<int>("reads"); // SmartSubscribeGetList calls
     QTest::addColumn<QList<qlonglong>>("subscribed");
 
     QTest::newRow("playing") << QList<int>{2} << QStringList{"SmartSubscribe"} << 1 << QList<qlonglong>{kFace1};
     QTest::newRow("playing reported again")
         << QList<int>{2, 2} << QStringList{"SmartSubscribe", "SmartSubscribe"} << 1 << QList<qlonglong>{kFace1};
-    QTest::newRow("requested, record and file types") << QList<int>{1, 3, 5} << QStringList{} << 0
-                                                      << QList<qlonglong>{};
-    QTest::newRow("stopped without subscription") << QList<int>{0} << QStringList{"SmartUnsubscribe"} << 0
-                                                  << QList<qlonglong>{};
-    QTest::newRow("playing then stopped") << QList<int>{2, 0} << QStringList{"SmartSubscribe", "SmartUnsubscribe"}
-                                          << 2 << QList<qlonglong>{};
+    QTest::newRow("requested, record and file types")
+        << QList<int>{1, 3, 5} << QStringList{} << 0 << QList<qlonglong>{};
+    QTest::newRow("stopped without subscription")
+        << QList<int>{0} << QStringList{"SmartUnsubscribe"} << 0 << QList<qlonglong>{};
+    QTest::newRow("playing then stopped")
+        << QList<int>{2, 0} << QStringList{"SmartSubscribe", "SmartUnsubscribe"} << 2 << QList<qlonglong>{};
 }
 
 void TstFaceLiveForm::playReportsReadListOnlyOnChange()
@@ -303,7 +306,7 @@ void TstFaceLiveForm::stopMonitorAndGridButtons()
     emit m_form->ui->oGroup->play_group(two);
     QTRY_COMPARE_WITH_TIMEOUT(PlayingPanes(grid), 2, kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_form->SubscribedChannels().size(), 2, kServiceWaitMs);
-    RunTimersDueWithin(600);  // the tree's reload for the playing marks
+    RunTimersDueWithin(600); // the tree's reload for the playing marks
     SimControl::ClearCalls();
     m_form->StopMonitor();
     QCOMPARE(int(SimControl::CallsOf("SmartSubscribeClear").size()), 1);
@@ -363,8 +366,8 @@ void TstFaceLiveForm::snapshotIcons_data()
 {
     QTest::addColumn<QByteArray>("face");
     QTest::addColumn<QByteArray>("scene");
-    QTest::addColumn<QRect>("rect");        // left, top, right, bottom in 1/10000
-    QTest::addColumn<QString>("expect");    // "face", "cut" or "failure"
+    QTest::addColumn<QRect>("rect"); // left, top, right, bottom in 1/10000
+    QTest::addColumn<QString>("expect"); // "face", "cut" or "failure"
 
     // Scene 400 x 200, green in x 100..199, y 50..149: the face rectangle 2500..4975 x 2500..7475.
     const QByteArray scene = PngBytes(Filled(400, 200, Qt::blue, QRect(100, 50, 100, 100)));
@@ -375,8 +378,8 @@ void TstFaceLiveForm::snapshotIcons_data()
     QTest::newRow("no face, cut from scene") << QByteArray() << scene << inside << "cut";
     // Values outside 0..10000 are clamped: a left edge of -4000 starts at the picture's edge.
     QTest::newRow("rectangle beyond the picture, clamped")
-        << QByteArray() << PngBytes(Filled(400, 200, Qt::blue, QRect(0, 0, 200, 200))) << QRect(-4000, -9000, 1000, 19001)
-        << "cut";
+        << QByteArray() << PngBytes(Filled(400, 200, Qt::blue, QRect(0, 0, 200, 200)))
+        << QRect(-4000, -9000, 1000, 19001) << "cut";
     QTest::newRow("neither decodes") << QByteArray("x") << QByteArray("y") << inside << "failure";
     QTest::newRow("no pictures") << QByteArray() << QByteArray() << inside << "failure";
 }
@@ -486,8 +489,8 @@ void TstFaceLiveForm::alarmListsCappedAndOtherKindsDropped()
     }
     Deliver(*m_form, Alarm(5000, 2, kFace1));
     Deliver(*m_form, Alarm(5001, -1, kFace1));
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->AllWhiteAlarms().size() == 100 && m_form->AllWhiteAlarms().first().lAlarmId == 1101,
-                             kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_form->AllWhiteAlarms().size() == 100 && m_form->AllWhiteAlarms().first().lAlarmId == 1101, kServiceWaitMs);
     RunTimersDueWithin(50);
     QCOMPARE(BlackIds(m_form->AllBlackAlarms()), Range(101, 2));
     QCOMPARE(BlackIds(m_form->ShownBlackAlarms()), Range(101, 2));
@@ -542,9 +545,9 @@ void TstFaceLiveForm::alarmNavigation_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
-    QTest::addColumn<int>("current");     // -1: none
+    QTest::addColumn<int>("current"); // -1: none
     QTest::addColumn<bool>("pre");
-    QTest::addColumn<int>("selected");    // -1: nothing selected
+    QTest::addColumn<int>("selected"); // -1: nothing selected
 
     QTest::newRow("black, none current, next") << 0 << 3 << -1 << false << 1;
     QTest::newRow("black, none current, previous") << 0 << 3 << -1 << true << 0;
@@ -565,14 +568,16 @@ void TstFaceLiveForm::alarmNavigation()
     for (int i = 0; i < count; ++i)
         SimControl::InjectFaceAlarm(kFace1, kind);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    const auto shown = [&] { return kind == 0 ? m_form->ShownBlackAlarms().size() : m_form->ShownWhiteAlarms().size(); };
+    const auto shown
+        = [&] { return kind == 0 ? m_form->ShownBlackAlarms().size() : m_form->ShownWhiteAlarms().size(); };
     QTRY_COMPARE_WITH_TIMEOUT(shown(), count, kServiceWaitMs);
     m_form->ShowAlarmList(kind);
     QCOMPARE(m_form->AlarmKind(), kind);
     QTableView* table = kind == 0 ? static_cast<QTableView*>(m_form->ui->tableViewBlack) : m_form->ui->tableViewWhite;
     QCOMPARE(table->isHidden(), false);
-    QCOMPARE((kind == 0 ? m_form->ui->tableViewWhite : static_cast<QTableView*>(m_form->ui->tableViewBlack))->isHidden(),
-             true);
+    QCOMPARE(
+        (kind == 0 ? m_form->ui->tableViewWhite : static_cast<QTableView*>(m_form->ui->tableViewBlack))->isHidden(),
+        true);
     if (current >= 0)
         table->selectRow(current);
     else

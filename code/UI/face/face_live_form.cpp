@@ -36,8 +36,7 @@ QImage DecodedPicture(const QByteArray& bytes)
     return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
 }
 
-template <typename Entry>
-void PushNewest(QList<Entry>& list, const Entry& entry)
+template <typename Entry> void PushNewest(QList<Entry>& list, const Entry& entry)
 {
     list.prepend(entry);
     while (list.size() > FaceLiveForm::kMaxAlarms)
@@ -96,8 +95,8 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent), ui(new Ui::FaceLi
     ui->cbxAlarmFilter->addItem(tr("All Cameras"), kFilterAll);
     ui->cbxAlarmFilter->addItem(tr("Current Camera(s)"), kFilterCurrent);
     ui->cbxAlarmFilter->setCurrentIndex(ui->cbxAlarmFilter->findData(kFilterAll));
-    connect(ui->cbxAlarmFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &FaceLiveForm::OnAlarmFilter);
+    connect(
+        ui->cbxAlarmFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FaceLiveForm::OnAlarmFilter);
 
     m_snapDetail = new FaceLiveSnapDetail(this);
     connect(m_snapDetail, &FaceLiveSnapDetail::show_pre, this, &FaceLiveForm::OnSnapPreDetailShow);
@@ -113,6 +112,8 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent), ui(new Ui::FaceLi
 FaceLiveForm::~FaceLiveForm()
 {
     CServiceManager::GetInstance()->DetachServiceEvent(this, kLiveFaceGroup);
+    // Panes stopping while the widgets go must not reach this half-destroyed form.
+    disconnect(ui->oVideoPlay, nullptr, this, nullptr);
     delete m_snapDetail;
     m_snapDetail = nullptr;
     delete ui;
@@ -233,14 +234,15 @@ void FaceLiveForm::AddSnapshot(const CFaceSnapLogInfo& snap)
         // The face cut from the scene, its rectangle clamped to the picture.
         const QImage scene = DecodedPicture(snap.baBigPic);
         if (!scene.isNull()) {
-            picture = FaceRect::CutOut(scene, FaceRect::InPixels(snap.nFaceLeft, snap.nFaceTop, snap.nFaceRight,
-                                                                 snap.nFaceBottom, scene.width(), scene.height()));
+            picture = FaceRect::CutOut(scene,
+                FaceRect::InPixels(
+                    snap.nFaceLeft, snap.nFaceTop, snap.nFaceRight, snap.nFaceBottom, scene.width(), scene.height()));
         }
     }
     if (picture.isNull())
         picture.load(QLatin1String(kFaceLoadFailPic));
-    item->setIcon(QIcon(QPixmap::fromImage(
-        picture.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation))));
+    item->setIcon(
+        QIcon(QPixmap::fromImage(picture.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation))));
     item->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(snap.nTime)));
     item->setTextAlignment(Qt::AlignLeft);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -255,7 +257,7 @@ void FaceLiveForm::onSnapPicClicked(QListWidgetItem* item)
     auto* snapItem = dynamic_cast<CustomListWidgetItem*>(item);
     if (!snapItem) {
         CServiceManager::GetInstance()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4,
-                                               kLiveFormLogSource, __LINE__, "pItem is null");
+            kLiveFormLogSource, __LINE__, "pItem is null");
         return;
     }
     m_snapFollow = connect(ui->listWidget, &QListWidget::currentItemChanged, this, &FaceLiveForm::OnSnapItemChanged);
@@ -426,8 +428,8 @@ void FaceLiveForm::OnWSelRowChanged(int row)
 void FaceLiveForm::OnGetAlarmDetial(uint ulAlarmId)
 {
     CFaceAlarmLogInfo alarm;
-    const int ret = CServiceManager::GetInstance()->FaceGetAlarmDetial(static_cast<long long>(ulAlarmId),
-                                                                       m_nAlarmKind, alarm);
+    const int ret
+        = CServiceManager::GetInstance()->FaceGetAlarmDetial(static_cast<long long>(ulAlarmId), m_nAlarmKind, alarm);
     if (ret != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(ret)));
         return;

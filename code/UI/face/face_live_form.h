@@ -107,10 +107,10 @@ private:
     FaceBlackAlarmRecordModel* m_blackModel = nullptr;
     FaceWhiteAlarmRecordModel* m_whiteModel = nullptr;
     FaceLiveSnapDetail* m_snapDetail = nullptr;
-    QMetaObject::Connection m_snapFollow;  // while the dialog is open
+    QMetaObject::Connection m_snapFollow; // while the dialog is open
     int m_nAlarmKind = FACE_LIB_BLACK;
     int m_nAlarmFilter = 0;
     QList<CHN_ID> m_subscribed;
     QMutex m_pendingMutex;
-    QSet<CEventBean*> m_pendingEvents;  // queued copies, freed here if never handled
+    QSet<CEventBean*> m_pendingEvents; // queued copies, freed here if never handled
 };
