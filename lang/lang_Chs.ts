@@ -13569,4 +13569,35 @@
             <translation>导出配置文件失败。</translation>
         </message>
     </context>
+<context>
+    <name>FaceLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>抓拍</translation>
+    </message>
+    <message>
+        <source>Blacklist Alarm</source>
+        <translation>黑名单报警</translation>
+    </message>
+    <message>
+        <source>Whitelist Alarm</source>
+        <translation>白名单报警</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>All Cameras</source>
+        <translation>所有摄像机</translation>
+    </message>
+    <message>
+        <source>Current Camera(s)</source>
+        <translation>当前摄像机</translation>
+    </message>
+</context>
 </TS>

@@ -13570,4 +13570,35 @@
         <translation></translation>
     </message>
 </context>
+<context>
+    <name>FaceLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Blacklist Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Whitelist Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All Cameras</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Current Camera(s)</source>
+        <translation></translation>
+    </message>
+</context>
 </TS>
