@@ -103,9 +103,9 @@ void SeedVehicleTasks(SimStore& store, int now)
     const QString insert = QStringLiteral("INSERT INTO vehicle_tasks (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                .arg(QLatin1String(kVehicleTaskColumns));
     store.Exec(insert, {1, 1, QStringLiteral("Stolen saloon"), now - 7 * day, now + 30 * day, 1,
-                           QStringLiteral("Grey saloon reported stolen"), QStringLiteral("1_photo.jpg"),
+                           QStringLiteral("Reported stolen"), QStringLiteral("1_photo.jpg"),
                            DrawVehiclePhoto(QStringLiteral("京A12345")), QStringLiteral("京A12345")});
-    store.Exec(insert, {2, 0, QStringLiteral("Red light offender"), now - 2 * day, now + 5 * day, 3, QString(),
+    store.Exec(insert, {2, 0, QStringLiteral("Red light"), now - 2 * day, now + 5 * day, 3, QString(),
                            QString(), QVariant(QVariant::ByteArray), QStringLiteral("粤B7C9D2")});
 }
 

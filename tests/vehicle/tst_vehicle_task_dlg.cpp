@@ -476,7 +476,7 @@ void TstVehicleTaskDlg::refusedSaveStaysOpen()
     QCOMPARE(m_notices->texts, ProvinceNotices() + QStringList{TxtErrCode::GetInstance()->GetErrorText(2026)});
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(f.name->text(), QStringLiteral("Renamed"));
-    QCOMPARE(StoredTask(2).strName, std::string("Red light offender"));
+    QCOMPARE(StoredTask(2).strName, std::string("Red light"));
     f.ok->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(StoredTask(2).strName, std::string("Renamed"));

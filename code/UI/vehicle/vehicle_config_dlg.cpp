@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFrame>
+#include <QLayout>
 #include <QFileDialog>
 #include <QImage>
 #include <QListView>
@@ -96,6 +98,10 @@ VehicleConfigDlg::VehicleConfigDlg(int taskId, QWidget* parent)
     m_pPhotoLabel->clear();
 
     ui->widget->SetText(tr("Image size up to 2M."));
+    // Narrow margins inside the fixed tile, so that its caption fits.
+    if (QFrame* frame = ui->widget->findChild<QFrame*>(QStringLiteral("framePic")))
+        if (frame->layout())
+            frame->layout()->setContentsMargins(2, 2, 2, 2);
     connect(ui->widget, &MapPicAdd::pressAddPic, this, &VehicleConfigDlg::on_picBrower_clicked);
     connect(m_pPhotoLabel, &ClickedLabel::Clicked, this, &VehicleConfigDlg::on_picBrower_clicked);
     ui->widget->show();

@@ -70,6 +70,7 @@ VehicleConfigForm::VehicleConfigForm(QWidget* parent) : QWidget(parent), ui(new 
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->setDefaultSectionSize(kTaskRowHeight);
+    table->verticalHeader()->hide();
 
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &VehicleConfigForm::checkAll);
     connect(this, &VehicleConfigForm::report_event, this, &VehicleConfigForm::OnReportEvent, Qt::QueuedConnection);
