@@ -29,6 +29,17 @@ QStringList ProvinceNotices()
     return ret == 0 ? QStringList() : QStringList{TxtErrCode::GetInstance()->GetErrorText(ret)};
 }
 
+// Counts the Show events of the object it filters.
+struct ShowCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QDateTime Local(int y, int mo, int d, int h, int mi, int s)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
@@ -446,21 +457,21 @@ void TstVehicleTaskDlg::emptyPlateKeepsPhotoAndState()
 
 void TstVehicleTaskDlg::failedReadOpensNoDialog()
 {
-    int opened = 0;
-    OnNextDialog([&opened](QDialog* dialog) {
-        ++opened;
-        dialog->reject();
-    }, 200);
     SimControl::ForceResult("VehicleGetTaskInfo", 8, 1);
     {
         VehicleConfigDlg dlg(1, nullptr);
+        ShowCounter shows;
+        dlg.installEventFilter(&shows);
+        // Were it to open, it closes again after a while instead of blocking the test.
+        QTimer::singleShot(300, &dlg, [&dlg] {
+            if (dlg.isVisible())
+                dlg.reject();
+        });
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        QCOMPARE(shows.count, 0);
     }
     m_notices->Settle(ProvinceNotices().size() + 1);
     QCOMPARE(m_notices->texts, ProvinceNotices() + QStringList{TxtErrCode::GetInstance()->GetErrorText(8)});
-    RunTimersDueWithin(300);  // past the waiter's limit: no dialog may have opened
-    QCOMPARE(opened, 0);
-    DisarmNextDialogs();
     QVERIFY(SimControl::CallsOf("VehicleModifyTaskInfo").empty());
     QCOMPARE(StoredTask(1).strName, std::string("Stolen saloon"));
 }
