@@ -87,6 +87,8 @@ bool AlarmConditionSql(const CAlarmQueryCond& cond, const SimCondColumns& column
         long long number = 0;
         switch (item.nOperator) {
         case 0:
+            if (field->second.all && item.strValue == field->second.all)
+                break;
             if (text) {
                 where << col + QStringLiteral(" = ?");
                 binds << value;

@@ -1,5 +1,6 @@
 // Live face and vehicle analysis of the stand-in: subscriptions per (kind, window) and
-// the capture generator of the subscribed face channels.
+// the generator that captures faces on the subscribed face channels and has the vehicle
+// channels analysed (ops_vehicle_live.cpp).
 #include <QSqlQuery>
 #include <QStringList>
 #include <chrono>
@@ -12,6 +13,7 @@
 
 #include "service_private.h"
 #include "sim_face.h"
+#include "sim_vehicle.h"
 #include "svc_manager.h"
 
 namespace {
@@ -134,9 +136,11 @@ struct Generator {
             lock.unlock();
             CServiceManagerPrivate* d = SimPrivate();
             unsigned n = first;
-            if (!d->closed)
+            if (!d->closed) {
                 for (long long chn : FaceChannels())
                     Generate(d, chn, kGeneratedSimilarity[n++ % (sizeof(kGeneratedSimilarity) / sizeof(unsigned))]);
+                n = SimVehicle::Analyse(d, SimSmartWindows(SMART_SUBSCRIBE_VEHICLE), n);
+            }
             lock.lock();
             turn = n;
         }
@@ -174,6 +178,16 @@ Generator& Gen()
 }
 
 } // namespace
+
+std::map<long long, std::vector<N_HWND>> SimSmartWindows(int kind)
+{
+    Subscriptions& s = Subs();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::map<long long, std::vector<N_HWND>> chns;
+    for (const auto& w : s.byKind[kind])
+        chns[w.second].push_back(w.first);
+    return chns;
+}
 
 int CServiceManager::SmartSubscribe(int kind, long long chn, N_HWND wnd)
 {

@@ -14,10 +14,12 @@
 
 class SimStore;
 
-// The column a condition field reads, and whether it holds text.
+// The column a condition field reads, whether it holds text, and the value that, asked
+// for as equal, matches every row (none: nullptr).
 struct SimCondColumn {
     const char* column;
     bool text;
+    const char* all = nullptr;
 };
 using SimCondColumns = std::map<int, SimCondColumn>;
 

@@ -4,6 +4,7 @@
 #include "sim_crypto.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_vehicle.h"
 #include "sim_walls.h"
 #include "svc_manager.h"
 
@@ -63,6 +64,7 @@ bool SimControl::ResetSite()
     SimClearWallLinkages();
     SimClearTraffic();
     SimClearFace();
+    SimClearVehicle();
     SimLog::ClearRecent();
     d->clock.Reset();
     return d->SeedSite();

@@ -162,14 +162,16 @@ const char* const kMigrations[] = {
     // 24: recording schedules per channel and the schedule templates (JSON of the records)
     "CREATE TABLE rec_plans (chn INTEGER PRIMARY KEY, plan TEXT NOT NULL);"
     "CREATE TABLE rec_templates (id INTEGER PRIMARY KEY, name TEXT NOT NULL, plan TEXT NOT NULL);",
-    // 25: vehicle records (kind bits 1 passing, 2 alarm; NULL picture: none) and vehicle
-    //     monitoring tasks (plate: province followed by the typed part)
+    // 25: vehicle records (kind bits 1 passing, 2 alarm; NULL picture: none, but a NULL
+    //     scene and, with plate_drawn 1, a NULL plate picture are drawn from the row when
+    //     read) and vehicle monitoring tasks (plate: province followed by the typed part)
     "CREATE TABLE vehicle_records (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, chn INTEGER NOT NULL,"
     "  secs INTEGER NOT NULL, camera TEXT NOT NULL, cause INTEGER NOT NULL, plate TEXT NOT NULL,"
     "  plate_color INTEGER NOT NULL, plate_type INTEGER NOT NULL, vehicle_type INTEGER NOT NULL,"
     "  vehicle_color INTEGER NOT NULL, speed INTEGER NOT NULL, speed_unit INTEGER NOT NULL,"
     "  plate_pic_name TEXT NOT NULL, plate_pic BLOB, scene_name TEXT NOT NULL, scene BLOB,"
-    "  photo_name TEXT NOT NULL, photo BLOB, task INTEGER NOT NULL DEFAULT 0);"
+    "  photo_name TEXT NOT NULL, photo BLOB, task INTEGER NOT NULL DEFAULT 0,"
+    "  plate_drawn INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX vehicle_records_kind ON vehicle_records (kind, secs);"
     "CREATE TABLE vehicle_tasks (id INTEGER PRIMARY KEY, enable INTEGER NOT NULL, name TEXT NOT NULL,"
     "  start INTEGER NOT NULL, end INTEGER NOT NULL, cause INTEGER NOT NULL, remarks TEXT NOT NULL,"

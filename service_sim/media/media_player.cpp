@@ -718,23 +718,28 @@ bool MediaPlayer::Recording(int kind) const
     return kind >= 0 && kind <= 1 && m_recorders[kind].IsOpen();
 }
 
+bool MediaPlayer::Picture(QImage& image) const
+{
+    std::lock_guard<std::mutex> lock(m_frameMutex);
+    if (!m_last || !m_last->width)
+        return false;
+    const AVFrame* f = m_last.get();
+    SwsPtr sws(sws_getContext(f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
+                              AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!sws)
+        return false;
+    image = QImage(f->width, f->height, QImage::Format_RGB32);
+    uint8_t* dst[1] = {image.bits()};
+    const int stride[1] = {int(image.bytesPerLine())};
+    sws_scale(sws.get(), f->data, f->linesize, 0, f->height, dst, stride);
+    return true;
+}
+
 int MediaPlayer::Snapshot(const QString& path, const char* format) const
 {
     QImage image;
-    {
-        std::lock_guard<std::mutex> lock(m_frameMutex);
-        if (!m_last || !m_last->width)
-            return 1;
-        const AVFrame* f = m_last.get();
-        SwsPtr sws(sws_getContext(f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
-                                  AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        if (!sws)
-            return 1;
-        image = QImage(f->width, f->height, QImage::Format_RGB32);
-        uint8_t* dst[1] = {image.bits()};
-        const int stride[1] = {int(image.bytesPerLine())};
-        sws_scale(sws.get(), f->data, f->linesize, 0, f->height, dst, stride);
-    }
+    if (!Picture(image))
+        return 1;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, 90)

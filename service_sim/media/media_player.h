@@ -123,6 +123,8 @@ public:
 
     // Writes the latest decoded picture at full size: 0, 1 none yet, 6 not written.
     int Snapshot(const QString& path, const char* format) const;
+    // The latest decoded picture at full size; false before the first.
+    bool Picture(QImage& image) const;
     // The latest decoded picture as planar YUV 4:2:0; false before the first.
     bool VideoData(QByteArray& yuv, int& width, int& height) const;
 
