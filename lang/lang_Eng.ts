@@ -11216,6 +11216,160 @@
     </message>
 </context>
 <context>
+    <name>VehicleConfigDlg</name>
+    <message>
+        <source>Task Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Image size up to 2M.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Choose Vehicle Photo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 2 M.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter the plate number.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a cause.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Monitoring Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Monitoring End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>VehicleForm</name>
     <message>
         <source>Black</source>

@@ -86,6 +86,8 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
         d->user.lstMenuRight.push_back(r.toInt());
     }
     d->resIds = SimParseResIds(resIds);
+    lock.unlock();
+    SimVehicleTasksLoadTrigger(d);
     return SVC_OK;
 }
 

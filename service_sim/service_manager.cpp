@@ -726,6 +726,8 @@ int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* observer, int gro
     if (!observer)
         return call.Done(SVC_ERR_INVALID_PARAM);
     d->notifier.Attach(observer, group);
+    if (group == 25)
+        SimVehicleTasksLoadTrigger(d);
     return call.Done(SVC_OK);
 }
 

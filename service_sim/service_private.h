@@ -375,6 +375,8 @@ void SeedSchedules(SimStore& store, const QJsonObject& site);
 void SeedVehicleRecords(SimStore& store, const QJsonObject& site, int now);
 // The demo's vehicle monitoring tasks (inside SeedSite's transaction).
 void SeedVehicleTasks(SimStore& store, int now);
+// Raises 25/86 while a session is logged in: after each login and each attach to group 25.
+void SimVehicleTasksLoadTrigger(CServiceManagerPrivate* d);
 void SimClearLogQuery();
 // Drops the entries older than the retention of settings 102 (sim clock) and raises 26/32
 // when any went, or always with raise (an imported configuration); false on a store failure.

@@ -1,0 +1,130 @@
+// The vehicle task list and the task dialog (add and edit with the demo's photo) on a
+// real X server with the shipped style sheet, in the program's font, kept as PNGs.
+#include <QDir>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app_startup.h"
+#include "clicked_label.h"
+#include "screen_shot.h"
+#include "shot_checks.h"
+#include "test_site.h"
+#include "vehicle_config_form.h"
+#include "vehicle_task_fixture.h"
+
+class TstVehicleTaskScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void taskList();
+    void editDialog();
+    void addDialog();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+namespace {
+
+QImage Shoot(QWidget* w, const char* name, const QStringList& texts)
+{
+    if (!WaitPainted(w))
+        return QImage();
+    const QImage shot = ShootScreen(w, QStringLiteral(HALVERN_SCREENSHOT_DIR), QLatin1String(name));
+    if (!HasContent(shot) || !MissingText(shot, w, texts).isEmpty() || !FirstBlankButton(w).isEmpty()) {
+        qWarning("%s: missing \"%s\", blank button \"%s\"", name, qPrintable(MissingText(shot, w, texts)),
+            qPrintable(FirstBlankButton(w)));
+        return QImage();
+    }
+    return shot;
+}
+
+QString Tr(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+} // namespace
+
+void TstVehicleTaskScreens::initTestCase()
+{
+    QVERIFY(ApplyShippedStyleSheet());
+    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
+    QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstVehicleTaskScreens::cleanupTestCase()
+{
+    SimControl::FlushEvents(kServiceWaitMs);
+    delete m_site;
+}
+
+void TstVehicleTaskScreens::taskList()
+{
+    VehicleConfigForm form;
+    form.resize(1400, 360);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* table = form.findChild<QTableWidget*>("tableWidget");
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 2, kServiceWaitMs);
+    qobject_cast<QWidget*>(table->cellWidget(0, 0))->setProperty("checked", true);
+    const QImage shot = Shoot(&form, "vehicle_task_list",
+        {Tr("VehicleConfigForm", "Task Name"), Tr("VehicleConfigForm", "Monitoring Start Time"),
+            Tr("VehicleConfigForm", "Add"), Tr("VehicleConfigForm", "Enable"), Tr("VehicleConfigForm", "Disable"),
+            table->item(0, 1)->text(), table->item(1, 2)->text()});
+    QVERIFY(!shot.isNull());
+    // The toggle of the enabled task shows the disable picture: not a single colour.
+    QWidget* operations = table->cellWidget(0, 8);
+    const QList<QPushButton*> buttons = operations->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 3);
+    for (QPushButton* button : buttons) {
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->size(), QSize(24, 24));
+        const QRect area(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(ShotColours(shot, &form, area) > 1, qPrintable(button->toolTip()));
+    }
+}
+
+void TstVehicleTaskScreens::editDialog()
+{
+    VehicleConfigDlg dlg(1, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    TaskDlgFields f(&dlg);
+    const QImage shot = Shoot(&dlg, "vehicle_task_dialog_edit",
+        {Tr("VehicleConfigDlg", "Task Name"), Tr("VehicleConfigDlg", "Start and End Time"),
+            Tr("VehicleConfigDlg", "Vehicle Photo"), Tr("VehicleConfigDlg", "Stolen Vehicle"), f.plate->text(),
+            f.name->text()});
+    QVERIFY(!shot.isNull());
+    // The demo's photo in the tile's place, 160 wide, in the picture.
+    ClickedLabel* photo = dlg.PhotoLabel();
+    QVERIFY(photo->isVisible());
+    QVERIFY(!f.tile->isVisible());
+    QCOMPARE(photo->pixmap(Qt::ReturnByValue).width(), 160);
+    QVERIFY(ShotShowsWidget(shot, &dlg, photo));
+    QCOMPARE(dlg.findChildren<QPushButton*>("Star").size(), 4);
+}
+
+void TstVehicleTaskScreens::addDialog()
+{
+    VehicleConfigDlg dlg(-1, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    TaskDlgFields f(&dlg);
+    const QImage shot = Shoot(&dlg, "vehicle_task_dialog_add",
+        {Tr("VehicleConfigDlg", "Image size up to 2M."), Tr("VehicleConfigDlg", "Remarks"),
+            Tr("VehicleConfigDlg", "OK"), Tr("VehicleConfigDlg", "Cancel"), Tr("VehicleConfigDlg", "Robbed Vehicle")});
+    QVERIFY(!shot.isNull());
+    QVERIFY(f.tile->isVisible());
+    QVERIFY(ShotShowsWidget(shot, &dlg, f.tile));
+}
+
+QTEST_MAIN(TstVehicleTaskScreens)
+#include "tst_vehicle_task_screens.moc"

@@ -1,0 +1,26 @@
+#pragma once
+// Counts the events of the vehicle task group (25) by type; attaching is itself a
+// load trigger of the stand-in.
+
+#include <atomic>
+
+#include "svc_manager.h"
+
+class VehicleTaskSink : public IObserver<CEventBean>
+{
+public:
+    VehicleTaskSink() { CServiceManager::GetInstance()->AttachServiceEvent(this, kGroup); }
+    ~VehicleTaskSink() override { CServiceManager::GetInstance()->DetachServiceEvent(this, kGroup); }
+
+    void Update(CEventBean* event) override
+    {
+        if (event->nType == 86)
+            ++changed;
+        else
+            ++others;
+    }
+
+    static const int kGroup = 25;
+    std::atomic<int> changed{0};
+    std::atomic<int> others{0};
+};
