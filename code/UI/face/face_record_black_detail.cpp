@@ -42,8 +42,10 @@ QPixmap FaceRecordBlackDetail::FramedSnapshot(const CFaceAlarmLogInfo& alarm)
                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&shown);
     painter.setPen(QPen(QColor(0xff, 0, 0), 2));
-    painter.drawRect(FaceRect::InPixels(alarm.nFaceLeft, alarm.nFaceTop, alarm.nFaceRight, alarm.nFaceBottom,
-                                        kDetailPicWidth, kDetailPicHeight));
+    const QRect face = FaceRect::InPixels(alarm.nFaceLeft, alarm.nFaceTop, alarm.nFaceRight, alarm.nFaceBottom,
+                                          kDetailPicWidth, kDetailPicHeight);
+    // Corner to corner: the right and bottom lines run on the far corner itself.
+    painter.drawRect(QRectF(face.topLeft(), face.bottomRight()));
     painter.end();
     return QPixmap::fromImage(shown);
 }
