@@ -1,5 +1,6 @@
 #include "face_record_white.h"
 
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QListView>
 
@@ -38,6 +39,7 @@ FaceRecordWhite::FaceRecordWhite(QWidget* parent)
     for (QPushButton* quick : {ui->btnToday, ui->btnLast7Days, ui->btnLast1Month})
         Restyle(quick, "QuickSearchBtn");
     Restyle(ui->downframe_2, "PanelBackgroud");
+    ui->tableWidget->verticalHeader()->hide();
     ui->exportBtn->SetIcons(QStringLiteral(":/pic/button/export.png"), QString(), QString());
 
     const QDate today = FaceAlarmPics::Today();
