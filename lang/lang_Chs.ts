@@ -4773,6 +4773,91 @@
         </message>
     </context>
     <context>
+        <name>FaceRecordPassing</name>
+        <message>
+            <source>Start Time</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>End Time</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今天</translation>
+        </message>
+        <message>
+            <source>Last 7 days</source>
+            <translation>最近7天</translation>
+        </message>
+        <message>
+            <source>Last 30 days</source>
+            <translation>最近30天</translation>
+        </message>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Per Page</source>
+            <translation>每页</translation>
+        </message>
+        <message>
+            <source>Total 0</source>
+            <translation>共 0 条</translation>
+        </message>
+        <message>
+            <source>The start time should be earlier than the end time.</source>
+            <translation>开始时间应早于结束时间。</translation>
+        </message>
+        <message>
+            <source>%1 - %2 Total %3</source>
+            <translation>%1 - %2 共 %3 条</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceRecordPassingDetial</name>
+        <message>
+            <source>Details</source>
+            <translation>详情</translation>
+        </message>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>Show Original Snapshot</source>
+            <translation>查看原图</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceShowPictrueWdt</name>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+    </context>
+    <context>
         <name>FaceWhiteAlarmRecordModel</name>
         <message>
             <source>Alarm Time</source>

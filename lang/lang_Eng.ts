@@ -4773,6 +4773,91 @@
     </message>
 </context>
 <context>
+    <name>FaceRecordPassing</name>
+    <message>
+        <source>Start Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassingDetial</name>
+    <message>
+        <source>Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceShowPictrueWdt</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceWhiteAlarmRecordModel</name>
     <message>
         <source>Alarm Time</source>

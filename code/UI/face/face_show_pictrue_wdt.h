@@ -1,0 +1,56 @@
+#pragma once
+// One cell of a picture grid: a white framed box with pictures, text lines under them
+// and, for the pass-through records, the "Alarm Source" and "Time" rows. It carries the
+// page's id (a member id or a record id's low 32 bits) and, when made checkable, a check
+// box in its top-left corner. Its size is fixed at picture size + 2 pixels each way:
+//   auto* cell = new FaceShowPictrueWdt(id, false, grid);
+//   cell->SetPicSize(220, 270);               // before SetPicture
+//   cell->SetPicture({pixmap}, QStringList());
+
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+
+namespace Ui {
+class FaceShowPictrueWdt;
+}
+class QCheckBox;
+class QGridLayout;
+
+class FaceShowPictrueWdt : public QWidget
+{
+    Q_OBJECT
+public:
+    FaceShowPictrueWdt(int id, bool checkable, QWidget* parent = nullptr);
+    ~FaceShowPictrueWdt() override;
+
+    // Sets the picture labels' size and fixes the cell at width + 2 by height + 2.
+    void SetPicSize(int width, int height);
+    // Appends one label per pixmap to the picture row and one per non-empty text to the
+    // text column.
+    void SetPicture(const QList<QPixmap>& pictures, const QStringList& texts);
+    void SetAlarmSource(const QString& source);
+    void SetAlarmTime(const QString& time);
+    // The frame turns orange while selected, grey otherwise.
+    void SetSelected(bool selected);
+
+    int GetId() const { return m_id; }
+    // Null for a cell made without check box. Setting it by program emits nothing.
+    QCheckBox* GetCheckBox() const { return m_checkBox; }
+    QSize GetPicSize() const { return m_picSize; }
+
+signals:
+    // The operator clicked the check box.
+    void checkStateChanged();
+
+private:
+    void SetCaptionRow(int row, const QString& caption, const QString& value);
+
+    Ui::FaceShowPictrueWdt* ui = nullptr;
+    QCheckBox* m_checkBox = nullptr;
+    QGridLayout* m_captions = nullptr;
+    bool m_captionsPlaced = false;
+    int m_id = 0;
+    QSize m_picSize;
+};
