@@ -4384,6 +4384,128 @@
     </message>
 </context>
 <context>
+    <name>FaceConfigDlg</name>
+    <message>
+        <source>Monitoring Task</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Threshold(%) </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Monitoring Device</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Note: Each camera can be used in one monitoring task only, and the camera will restart.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm reports when similarity exceeds the threshold</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm reports when similarity is below the threshold</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select a library.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceCustomProperty</name>
     <message>
         <source>Edit</source>
@@ -4418,6 +4540,89 @@
     </message>
     <message>
         <source>Please enter a name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Note: Make sure each photo is less than 512K, and the file to import complies with the template.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Closing the page will stop face data import. Continue?</source>
         <translation></translation>
     </message>
 </context>
@@ -5196,6 +5401,25 @@
     </message>
     <message>
         <source>Close</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackground</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Failed to parse image.</source>
         <translation></translation>
     </message>
 </context>

@@ -1,15 +1,21 @@
 #include "import_background.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
+#include <QThread>
 #include <list>
 
 #include "face_lib_form.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
+#include "txt_err_code.h"
 
 namespace {
+
+const char* const kImportWorkerLogSource = "code/UI/face_importdlg";
 
 const int kErrEmptyIdNo = 2103;
 const int kErrPicTooLarge = 2097;
@@ -107,4 +113,114 @@ int ImportBackground::ParseRow(const QStringList& header, const QStringList& cel
         member.mapProperty.emplace(prop.lId, Utf8(cells.at(pos)));
     }
     return 0;
+}
+
+ImportBackground::ImportBackground(QObject* parent) : QObject(parent) {}
+
+ImportBackground::~ImportBackground()
+{
+    QMutexLocker lock(&m_sentMutex);
+    qDeleteAll(m_sent);
+    m_sent.clear();
+}
+
+void ImportBackground::TakeFailedRow(CFaceInfo* member)
+{
+    QMutexLocker lock(&m_sentMutex);
+    m_sent.remove(member);
+}
+
+int ImportBackground::Percent(qint64 read, qint64 size)
+{
+    if (size <= 0)
+        return 0;
+    // Line ends are not counted, so this stays below 100; a file that changed under the
+    // reader must not turn the dialog idle before the end either.
+    return int(qBound<qint64>(0, read * 100 / size, 99));
+}
+
+void ImportBackground::OnStopImport()
+{
+    m_bStop = true;
+}
+
+void ImportBackground::FailRow(const CFaceInfo& member, const QString& reason)
+{
+    auto* copy = new CFaceInfo(member);
+    {
+        QMutexLocker lock(&m_sentMutex);
+        m_sent.insert(copy);
+    }
+    emit show_error_msg(copy, reason);
+}
+
+void ImportBackground::OnImportFile(int libId, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        emit set_progress(100);
+        emit show_error_msg(tr("Please select a valid file."));
+        if (CServiceManager* svc = CServiceManager::GetInstance())
+            svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, kImportWorkerLogSource, __LINE__,
+                QStringLiteral("Open file [%1] failed").arg(path));
+        return;
+    }
+    if (m_bStop) {
+        file.close();
+        return;
+    }
+    QTextStream stream(&file);
+    qint64 read = 0;
+    QStringList header;
+    if (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        read = line.length();
+        header = line.split(QLatin1Char(','));
+    }
+    if (stream.atEnd() || header.isEmpty()) {
+        emit set_progress(100);
+        emit show_error_msg(tr("Empty file."));
+        file.close();
+        return;
+    }
+    const qint64 size = file.size();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (;;) {
+        if (stream.atEnd()) {
+            file.close();
+            emit set_progress(100);
+            emit show_error_msg(tr("Import finished."));
+            return;
+        }
+        if (m_bStop) {
+            file.close();
+            return;
+        }
+        const QString line = stream.readLine();
+        const QStringList cells = line.split(QLatin1Char(','));
+        read += line.length();
+        emit set_progress(Percent(read, size));
+
+        CFaceInfo member;
+        int ret = ParseRow(header, cells, member);
+        if (ret != 0) {
+            FailRow(member, TxtErrCode::GetInstance()->GetErrorText(ret));
+            continue;
+        }
+        if (m_bStop) {
+            file.close();
+            return;
+        }
+        if (svc->FaceProcessPic(member) != 0) {
+            FailRow(member, tr("Failed to parse image."));
+            continue;
+        }
+        if (m_bStop) {
+            file.close();
+            return;
+        }
+        ret = svc->FaceImport(libId, member);
+        if (ret != 0)
+            FailRow(member, TxtErrCode::GetInstance()->GetErrorText(ret));
+    }
 }

@@ -1,22 +1,66 @@
 #pragma once
-// Reading of the member import file, one row at a time:
+// The member import worker: lives in a thread of its own and reads the import file row
+// by row, handing each member to the service.
+//   auto* worker = new ImportBackground(nullptr);
+//   worker->moveToThread(thread);
+//   connect(dlg, &Dlg::import_file, worker, &ImportBackground::OnImportFile);   // queued
+//   connect(dlg, &Dlg::stop_import, worker, &ImportBackground::OnStopImport, Qt::DirectConnection);
+// Reading one row alone:
 //   CFaceInfo member;
 //   const int ret = ImportBackground::ParseRow(header, line.split(QLatin1Char(',')), member);
 // 0: the row gave a member; otherwise the result code of the first column that failed.
 
+#include <QMutex>
+#include <QObject>
+#include <QSet>
 #include <QStringList>
+#include <atomic>
 
 #include "svc_face.h"
 
-class ImportBackground
+class ImportBackground : public QObject
 {
+    Q_OBJECT
 public:
     // Largest photo accepted, in bytes.
     static const qint64 kMaxPicBytes = 524288;
+
+    explicit ImportBackground(QObject* parent = nullptr);
+    // Frees the failed-row copies that were sent but never taken.
+    ~ImportBackground() override;
 
     // Fills the member from the row's cells found through the header cells: the fixed
     // columns in order, then the enabled attributes' columns.
     static int ParseRow(const QStringList& header, const QStringList& cells, CFaceInfo& member);
     // Reads one fixed column (0 to 8) into the member.
     static int ParseCell(int col, const QString& text, CFaceInfo& member);
+
+    // Clears the stop flag; called by the thread that sends import_file, before it does,
+    // so that a stop asked for before the import starts is not lost.
+    void ArmImport() { m_bStop = false; }
+    // The receiver of show_error_msg(CFaceInfo*,QString) takes the copy it was sent; a
+    // copy never taken is freed with the worker.
+    void TakeFailedRow(CFaceInfo* member);
+    // Percentage of bytes read: 64-bit arithmetic, below 100 while rows remain.
+    static int Percent(qint64 read, qint64 size);
+
+signals:
+    // A message about the whole import.
+    void show_error_msg(const QString& text);
+    // A failed row: a heap copy of its member and the reason.
+    void show_error_msg(CFaceInfo* member, const QString& reason);
+    void set_progress(int percent);
+
+public slots:
+    // The whole import of a file into a library, on the worker's thread.
+    void OnImportFile(int libId, const QString& path);
+    // Any thread: the import under way stops at its next test.
+    void OnStopImport();
+
+private:
+    void FailRow(const CFaceInfo& member, const QString& reason);
+
+    std::atomic<bool> m_bStop{false};
+    QMutex m_sentMutex;
+    QSet<CFaceInfo*> m_sent;  // failed-row copies sent and not yet taken
 };

@@ -1,0 +1,51 @@
+#pragma once
+// The member import dialog of a face library: picks the import file, runs the import in
+// a worker thread of its own, shows its progress and the rows that failed.
+//   FaceImportDlg dlg(libId, this);
+//   connect(&dlg, &FaceImportDlg::download_template, this, &FaceLibForm::on_btnDownload_clicked);
+//   connect(&dlg, &FaceImportDlg::RefreshLater, this, &FaceLibForm::OnRefreshLater);
+//   dlg.exec();
+// Destroying the dialog stops an import under way after the service call in progress.
+
+#include "dialog_ex.h"
+
+class CFaceInfo;
+class ImportBackground;
+class QThread;
+
+namespace Ui {
+class FaceImportDlg;
+}
+
+class FaceImportDlg : public DialogEx
+{
+    Q_OBJECT
+public:
+    FaceImportDlg(int libId, QWidget* parent);
+    ~FaceImportDlg() override;
+
+    bool IsIdle() const { return m_bIdle; }
+
+signals:
+    void download_template();
+    // importing: an import runs; bRefresh: the library page reloads the shown members.
+    void RefreshLater(bool importing, bool bRefresh = true);
+    void SigStopImport();
+    void import_file(int libId, const QString& path);
+
+public slots:
+    void on_btnBrowse_clicked();
+    void on_btnUpload_clicked();
+    void on_btnClose_clicked();
+    void OnShowImportMsg(const QString& text);
+    void OnShowImportMsg(CFaceInfo* member, const QString& reason);
+    void OnSetProgress(int percent);
+    void OnCloseWindow() override;
+
+private:
+    Ui::FaceImportDlg* ui;
+    int m_nLibId;
+    bool m_bIdle = true;
+    QThread* m_pThread = nullptr;
+    ImportBackground* m_pWorker = nullptr;
+};

@@ -1,0 +1,365 @@
+// The member import dialog: the file chooser, the import of good and refused rows in file
+// order, its messages and progress, closing and destroying it while an import runs.
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "face_import_dlg.h"
+#include "face_pictures.h"
+#include "file_chooser.h"
+#include "my_messag_box.h"
+#include "notices.h"
+#include "test_site.h"
+#include "txt_err_code.h"
+
+namespace {
+
+const QString kHeader = QStringLiteral(
+    "Name,Gender (0-Male 1-Female),Date of Birth (yyyy/M/d),Country,Province,City,"
+    "ID Type (0-ID 1-Passport 2-Driver's License),ID No.,Image Path");
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString BoxText()
+{
+    return MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
+}
+
+long long FirstLib()
+{
+    std::list<CFaceLibInfo> libs;
+    Svc()->FaceGetLib(0, libs);
+    return libs.empty() ? -1 : libs.front().lId;
+}
+
+// The table's rows, cells joined by "|".
+QStringList TableRows(QTableWidget* table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < table->columnCount(); ++col)
+            cells << (table->item(row, col) ? table->item(row, col)->text() : QStringLiteral("<none>"));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Names of the members the calls of an operation carried ("lib,name" arguments).
+QStringList CalledNames(const std::string& operation)
+{
+    QStringList names;
+    for (const SimControl::Call& call : SimControl::CallsOf(operation))
+        names << QString::fromStdString(call.args).section(QLatin1Char(','), 1);
+    return names;
+}
+
+} // namespace
+
+class TstFaceImportDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void browse();
+    void noFileAndUnreadableFile();
+    void headerOnly();
+    void goodAndRefusedRows();
+    void closeAsksWhileImporting();
+    void escapeStopsThroughDestructor();
+    void destroyDuringLastRowReturns();
+
+private:
+    QString Write(const QString& name, const QStringList& rows);
+    QString Photo(const QString& name);
+    void Start(FaceImportDlg& dlg, const QString& path);
+    TestSite* m_site = nullptr;
+    QTemporaryDir* m_dir = nullptr;
+};
+
+void TstFaceImportDlg::init()
+{
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+}
+
+void TstFaceImportDlg::cleanup()
+{
+    MyMessagBox::ClearTestAnswers();
+    FileChooser::SetOpenHook(nullptr);
+    SimControl::SetLatency("FaceImport", 0);
+    delete m_dir;
+    delete m_site;
+}
+
+QString TstFaceImportDlg::Write(const QString& name, const QStringList& rows)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write((rows.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit());
+    return path;
+}
+
+QString TstFaceImportDlg::Photo(const QString& name)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(PngBytes(Filled(64, 80, Qt::darkCyan)));
+    return path;
+}
+
+void TstFaceImportDlg::Start(FaceImportDlg& dlg, const QString& path)
+{
+    dlg.findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(path);
+    dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->click();
+}
+
+void TstFaceImportDlg::browse()
+{
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("Edit"));
+    QStringList asked;
+    QString answer = m_dir->path() + QStringLiteral("//sub/../members.csv");
+    FileChooser::SetOpenHook([&](QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
+        asked << QString::number(parent == &dlg) << caption << dir << filter;
+        return answer;
+    });
+    dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
+    QCOMPARE(asked, QStringList({"1", "Select File", "", "Import File(*.csv)"}));
+    QCOMPARE(edit->text(), m_dir->filePath(QStringLiteral("members.csv")));
+    answer.clear();  // cancelled: the path stays
+    dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
+    QCOMPARE(edit->text(), m_dir->filePath(QStringLiteral("members.csv")));
+}
+
+void TstFaceImportDlg::noFileAndUnreadableFile()
+{
+    Notices notices;
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    QSignalSpy refresh(&dlg, &FaceImportDlg::RefreshLater);
+    MyMessagBox::QueueTestAnswer(1);
+    dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->click();
+    QCOMPARE(BoxText(), QStringLiteral("Please select the file to import."));
+    QCOMPARE(refresh.count(), 0);
+    QVERIFY(dlg.IsIdle());
+
+    const QString missing = m_dir->filePath(QStringLiteral("gone.csv"));
+    Start(dlg, missing);
+    QVERIFY(!dlg.IsIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList({"Please select a valid file."}));
+    QCOMPARE(notices.types, QList<int>({0}));
+    QVERIFY(TestSite::Logged(4, QStringLiteral("Open file [%1] failed").arg(missing)));
+    QCOMPARE(refresh.count(), 2);
+    QCOMPARE(refresh.at(0), QVariantList({true, true}));
+    QCOMPARE(refresh.at(1), QVariantList({false, true}));
+}
+
+void TstFaceImportDlg::headerOnly()
+{
+    Notices notices;
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    SimControl::ClearCalls();
+    Start(dlg, Write(QStringLiteral("header.csv"), {kHeader}));
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList({"Empty file."}));
+    QVERIFY(SimControl::CallsOf("FaceProcessPic").empty());
+    QVERIFY(dlg.findChild<QFrame*>(QStringLiteral("oProgress"))->isHidden());
+}
+
+void TstFaceImportDlg::goodAndRefusedRows()
+{
+    const long long lib = FirstLib();
+    const QString photo = Photo(QStringLiteral("a.png"));
+    const QString junk = m_dir->filePath(QStringLiteral("junk.png"));
+    {
+        QFile file(junk);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    const QString big = m_dir->filePath(QStringLiteral("big.png"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(524289, 'x'));
+    }
+    // Rows: good, no ID number, good, undecodable photo, too large a photo, an ID number
+    // the library holds (the first row's), good.
+    const QStringList rows = {kHeader,
+        QStringLiteral("Ann,1,1990/1/2,CN,GD,SZ,0,A100,%1").arg(photo),
+        QStringLiteral("Bob,0,1980/3/4,CN,ZJ,HZ,1,,%1").arg(photo),
+        QStringLiteral("Cid,0,1970/5/6,US,CA,LA,2,C300,%1").arg(photo),
+        QStringLiteral("Dee,1,2000/7/8,FR,IDF,Paris,0,D400,%1").arg(junk),
+        QStringLiteral("Eve,1,2001/1/1,DE,BE,Berlin,1,E500,%1").arg(big),
+        QStringLiteral("Fay,1,2002/2/2,JP,KT,Tokyo,2,A100,%1").arg(photo),
+        QStringLiteral("Gus,0,1999/9/9,UK,EN,York,0,G700,%1").arg(photo)};
+    const QString path = Write(QStringLiteral("members.csv"), rows);
+
+    Notices notices;
+    FaceImportDlg dlg(int(lib), nullptr);
+    auto* bar = dlg.findChild<QProgressBar*>(QStringLiteral("UploadProcessBar"));
+    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QList<int> progress;
+    QList<bool> idleAtProgress;
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+        progress << value;
+        idleAtProgress << dlg.IsIdle();
+    });
+    QSignalSpy refresh(&dlg, &FaceImportDlg::RefreshLater);
+    SimControl::ClearCalls();
+    Start(dlg, path);
+    QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->isEnabled());
+    QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList({"Import finished."}));
+    QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->isEnabled());
+
+    // Refused rows never reach the service; the others go through both calls in file order.
+    QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann", "Cid", "Fay", "Gus"}));
+    QCOMPARE(int(SimControl::CallsOf("FaceProcessPic").size()), 5);  // Dee's photo fails here
+    TxtErrCode* codes = TxtErrCode::GetInstance();
+    QCOMPARE(TableRows(table),
+        QStringList({QStringLiteral("Bob|Male|1980/3/4|CN ZJ HZ|Passport||%1").arg(codes->GetErrorText(2103)),
+            QStringLiteral("Dee|Female|2000/7/8|FR IDF Paris|ID|D400|Failed to parse image."),
+            QStringLiteral("Eve|Female|2001/1/1|DE BE Berlin|Passport|E500|%1").arg(codes->GetErrorText(2097)),
+            QStringLiteral("Fay|Female|2002/2/2|JP KT Tokyo|Driver's License|A100|%1").arg(codes->GetErrorText(2104))}));
+    QCOMPARE(table->columnCount(), 7);
+    QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("Error Info"));
+
+    // Progress climbs below 100 while importing; 100 comes last, and turns the dialog idle.
+    QVERIFY(progress.size() >= 2);
+    QCOMPARE(progress.last(), 100);
+    for (int i = 0; i + 1 < progress.size(); ++i) {
+        QVERIFY2(progress[i] < 100 && !idleAtProgress[i], qPrintable(QString::number(progress[i])));
+        if (i > 0)
+            QVERIFY(progress[i] > progress[i - 1]);
+    }
+    QCOMPARE(refresh.count(), 2);
+    QCOMPARE(refresh.at(0), QVariantList({true, true}));
+    QCOMPARE(refresh.at(1), QVariantList({false, true}));
+
+    // A second import starts with an empty table.
+    const QString second = Write(QStringLiteral("second.csv"),
+        {kHeader, QStringLiteral("Hal,0,1990/1/1,CN,GD,SZ,0,,%1").arg(photo)});
+    Start(dlg, second);
+    QCOMPARE(table->rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(2);
+    QCOMPARE(TableRows(table).size(), 1);
+    QVERIFY(TableRows(table).first().startsWith(QStringLiteral("Hal|")));
+    // A null row is logged and not listed.
+    dlg.OnShowImportMsg(nullptr, QStringLiteral("x"));
+    QCOMPARE(TableRows(table).size(), 1);
+    QVERIFY(TestSite::Logged(4, QStringLiteral("pFaceInfo is null")));
+}
+
+void TstFaceImportDlg::closeAsksWhileImporting()
+{
+    const QString photo = Photo(QStringLiteral("a.png"));
+    QStringList rows = {kHeader};
+    for (int i = 0; i < 6; ++i)
+        rows << QStringLiteral("M%1,0,1990/1/1,CN,GD,SZ,0,N%1,%2").arg(i).arg(photo);
+    const QString path = Write(QStringLiteral("slow.csv"), rows);
+    Notices notices;
+    QList<QVariantList> refresh;
+    int importsAtYes = 0;
+    {
+        FaceImportDlg dlg(int(FirstLib()), nullptr);
+        connect(&dlg, &FaceImportDlg::RefreshLater, this, [&](bool a, bool b) { refresh << QVariantList({a, b}); });
+        SimControl::SetLatency("FaceImport", 300);
+        SimControl::ClearCalls();
+        Start(dlg, path);
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::CallsOf("FaceImport").size() >= 1, kServiceWaitMs);
+
+        MyMessagBox::QueueTestAnswer(0);  // No: goes on
+        dlg.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        QCOMPARE(BoxText(), QStringLiteral("Closing the page will stop face data import. Continue?"));
+        QVERIFY(!dlg.IsIdle());
+        const int before = int(SimControl::CallsOf("FaceImport").size());
+        QTRY_VERIFY_WITH_TIMEOUT(int(SimControl::CallsOf("FaceImport").size()) > before, kServiceWaitMs);
+
+        MyMessagBox::QueueTestAnswer(1);  // Yes: stops after the row under way
+        dlg.OnCloseWindow();  // the title bar's close
+        importsAtYes = int(SimControl::CallsOf("FaceImport").size());
+        QCOMPARE(refresh.size(), 2);
+        QCOMPARE(refresh.last(), QVariantList({false, true}));
+    }
+    // The destructor repeats the stop without a reload and waited for the worker.
+    QCOMPARE(refresh.size(), 3);
+    QCOMPARE(refresh.last(), QVariantList({false, false}));
+    QCOMPARE(int(SimControl::CallsOf("FaceImport").size()), importsAtYes);
+    QVERIFY(importsAtYes < 6);
+    RunTimersDueWithin(10);
+    QCOMPARE(notices.types.size(), 0);  // a stopped import sends no end message
+
+    // Idle close: no question asked (none queued), the dialog rejects.
+    FaceImportDlg idle(int(FirstLib()), nullptr);
+    idle.setResult(QDialog::Accepted);
+    idle.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    QCOMPARE(idle.result(), int(QDialog::Rejected));
+}
+
+void TstFaceImportDlg::escapeStopsThroughDestructor()
+{
+    const QString photo = Photo(QStringLiteral("a.png"));
+    QStringList rows = {kHeader};
+    for (int i = 0; i < 6; ++i)
+        rows << QStringLiteral("M%1,0,1990/1/1,CN,GD,SZ,0,N%1,%2").arg(i).arg(photo);
+    const QString path = Write(QStringLiteral("slow.csv"), rows);
+    SimControl::SetLatency("FaceImport", 300);
+    SimControl::ClearCalls();
+    QList<QVariantList> refresh;
+    int imports = 0;
+    {
+        FaceImportDlg dlg(int(FirstLib()), nullptr);
+        connect(&dlg, &FaceImportDlg::RefreshLater, this, [&](bool a, bool b) { refresh << QVariantList({a, b}); });
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        Start(dlg, path);
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::CallsOf("FaceImport").size() >= 1, kServiceWaitMs);
+        QTest::keyClick(&dlg, Qt::Key_Escape);  // rejects without the question
+        QVERIFY(dlg.isHidden());
+        imports = int(SimControl::CallsOf("FaceImport").size());
+    }
+    QCOMPARE(refresh, QList<QVariantList>({{true, true}, {false, false}}));
+    QCOMPARE(int(SimControl::CallsOf("FaceImport").size()), imports);
+    QVERIFY(imports < 6);
+}
+
+void TstFaceImportDlg::destroyDuringLastRowReturns()
+{
+    // The last row's service call is under way when the dialog goes: the worker then
+    // reports the refused row and the end while the dialog waits for it.
+    const QString photo = Photo(QStringLiteral("a.png"));
+    const QString path = Write(QStringLiteral("two.csv"),
+        {kHeader, QStringLiteral("Ann,0,1990/1/1,CN,GD,SZ,0,S1,%1").arg(photo),
+            QStringLiteral("Twin,0,1990/1/1,CN,GD,SZ,0,S1,%1").arg(photo)});
+    SimControl::SetLatency("FaceImport", 500);
+    SimControl::ClearCalls();
+    auto* dlg = new FaceImportDlg(int(FirstLib()), nullptr);
+    Start(*dlg, path);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::CallsOf("FaceImport").size() == 2, kServiceWaitMs);
+    delete dlg;  // hangs for ever where the worker's progress waits for this thread
+    QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann", "Twin"}));
+    RunTimersDueWithin(10);  // the refused row's copy, never shown, is freed with the worker
+}
+
+QTEST_MAIN(TstFaceImportDlg)
+#include "tst_face_import_dlg.moc"

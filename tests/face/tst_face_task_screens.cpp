@@ -1,0 +1,169 @@
+// The member import dialog with failed rows, the monitoring task editor and the task
+// list over the demo site on a real X server with the shipped style sheet, kept as PNGs.
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "face_config_chn_panel.h"
+#include "face_config_dlg.h"
+#include "face_config_form.h"
+#include "face_import_dlg.h"
+#include "face_lib_form.h"
+#include "face_pictures.h"
+#include "notices.h"
+#include "screen_shot.h"
+#include "test_site.h"
+#include "tree_item.h"
+#include "tree_model.h"
+#include "tree_view_ex.h"
+
+namespace {
+
+// The template's header in the language the test runs in.
+QString Header()
+{
+    QStringList cols;
+    for (int col = 0; col < 9; ++col)
+        cols << FaceLibForm::GetTemplateColName(col);
+    return cols.join(QLatin1Char(','));
+}
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+} // namespace
+
+class TstFaceTaskScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete m_site; }
+    void importDialog();
+    void taskEditor();
+    void taskList();
+
+private:
+    TestSite* m_site = nullptr;
+};
+
+void TstFaceTaskScreens::initTestCase()
+{
+    QVERIFY(ApplyShippedStyleSheet());
+    QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
+    m_site = new TestSite;
+    QVERIFY(m_site->IsValid());
+    QCOMPARE(m_site->Login(), 0);
+}
+
+void TstFaceTaskScreens::importDialog()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString photo = dir.filePath(QStringLiteral("a.png"));
+    {
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PngBytes(Filled(64, 80, Qt::darkCyan)));
+    }
+    const QString path = dir.filePath(QStringLiteral("members.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QStringList rows = {Header(),
+            QStringLiteral("Ann Lee,1,1990/1/2,CN,Guangdong,Shenzhen,0,A100,%1").arg(photo),
+            QStringLiteral("Bob Ray,0,1980/3/4,CN,Zhejiang,Hangzhou,1,,%1").arg(photo),
+            QStringLiteral("Dee Fox,1,2000/7/8,FR,IDF,Paris,0,D400,%1").arg(dir.filePath("missing.png")),
+            QStringLiteral("Fay Kim,1,2002/2/2,JP,Kanto,Tokyo,2,A100,%1").arg(photo)};
+        file.write((rows.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit());
+    }
+    std::list<CFaceLibInfo> libs;
+    Svc()->FaceGetLib(0, libs);
+    Notices notices;
+    FaceImportDlg dlg(int(libs.front().lId), nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(path);
+    dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QCOMPARE(table->rowCount(), 3);
+    const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_import_dialog"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(FirstBlankButton(&dlg), QString());
+    QCOMPARE(dlg.size(), QSize(839, 635));
+    // The failed rows sit inside the table's visible part, each with its reason.
+    for (int row = 0; row < 3; ++row) {
+        QVERIFY(!table->item(row, 6)->text().isEmpty());
+        QVERIFY(table->visualItemRect(table->item(row, 6)).bottom() < table->viewport()->height());
+    }
+    QVERIFY(dlg.findChild<QFrame*>(QStringLiteral("oProgress"))->isHidden());
+}
+
+void TstFaceTaskScreens::taskEditor()
+{
+    std::list<CFaceTaskInfo> tasks;
+    Svc()->FaceGetTaskList(0, tasks);
+    QVERIFY(!tasks.empty());
+    FaceConfigDlg dlg(int(tasks.front().lId), 0, nullptr);
+    QVERIFY(dlg.IsReady());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* tree = dlg.findChild<TreeViewEx*>();
+    tree->expandAll();
+    // The task's channels, checked and marked as used.
+    auto* model = qobject_cast<TreeModel*>(tree->model());
+    const QModelIndex used = model->FindIndex(QVariant(qlonglong(tasks.front().lstChnId.front())), TREE_NODE_CHN_VIDEO);
+    QVERIFY(used.isValid());
+    QVERIFY(static_cast<TreeItem*>(used.internalPointer())->marks.contains(QStringLiteral(":/pic/status/monitor_sign.png")));
+    QCOMPARE(used.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    tree->scrollTo(used, QAbstractItemView::PositionAtTop);
+    const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_task_editor"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(FirstBlankButton(&dlg), QString());
+    QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Percentage"))->text(),
+        QStringLiteral("%1%").arg(tasks.front().nThreshold));
+    // The three marks sit left of the first three labels.
+    const QList<QPushButton*> stars = dlg.findChildren<QPushButton*>(QStringLiteral("Star"));
+    QCOMPARE(stars.size(), 3);
+    for (QPushButton* star : stars) {
+        QVERIFY(star->isVisible());
+        QCOMPARE(star->size(), QSize(16, 16));
+    }
+}
+
+void TstFaceTaskScreens::taskList()
+{
+    FaceConfigForm form;
+    form.resize(1400, 420);  // the table's columns take 1080 pixels
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.OnCurrentChanged(0);
+    auto* table = form.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QVERIFY(table->rowCount() > 0);
+    const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_task_list"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(FirstBlankButton(&form), QString());
+    // Each row's three buttons are 24 pixels square and lie inside the operation cell.
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QWidget* cell = table->cellWidget(row, 6);
+        QVERIFY(table->viewport()->rect().contains(cell->geometry()));
+        const QList<QPushButton*> buttons = cell->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 3);
+        for (QPushButton* button : buttons) {
+            QVERIFY2(button->size() == QSize(24, 24), qPrintable(button->objectName()));
+            QVERIFY(cell->rect().contains(button->geometry()));
+        }
+    }
+}
+
+QTEST_MAIN(TstFaceTaskScreens)
+#include "tst_face_task_screens.moc"
