@@ -366,8 +366,9 @@ void FaceLibForm::FillPicTable()
             picture.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
         picture = picture.scaled(kLibFormPicWidth, kLibFormPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         cell->SetPicSize(kLibFormPicWidth, kLibFormPicHeight);
-        cell->SetPicture({picture},
-            {QString::fromUtf8(member->strName.c_str()), QString::fromUtf8(member->strIdNo.c_str())});
+        // The cell has room for one line: the name, or the ID number without one.
+        const QString name = QString::fromUtf8(member->strName.c_str());
+        cell->SetPicture({picture}, {name.isEmpty() ? QString::fromUtf8(member->strIdNo.c_str()) : name});
         connect(cell, &FaceShowPictrueWdt::checkStateChanged, this, &FaceLibForm::OnPicCheckStateChanged);
         grid->setCellWidget(row, column, cell);
     }
