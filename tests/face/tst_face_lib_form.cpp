@@ -11,12 +11,15 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include "face_import_dlg.h"
 #include "face_lib_form.h"
 #include "face_lib_member_view_ex.h"
 #include "face_lib_memeber_model.h"
 #include "face_pictures.h"
 #include "face_show_pictrue_wdt.h"
+#include "file_chooser.h"
 #include "my_messag_box.h"
+#include "next_dialog.h"
 #include "notices.h"
 #include "pic_table_widget.h"
 #include "test_site.h"
@@ -140,6 +143,7 @@ private slots:
     void deleteWaitsForMemberEvent();
     void deleteOneRow();
     void memberEventsDuringImport();
+    void importDialogWired();
     void attributeColumns();
     void pictureGrid();
 
@@ -157,7 +161,9 @@ void TstFaceLibForm::init()
 void TstFaceLibForm::cleanup()
 {
     MyMessagBox::ClearTestAnswers();
+    FileChooser::SetSaveHook(nullptr);
     SimControl::ClearForced();
+    QVERIFY(DisarmNextDialogs());
     delete m_site;
 }
 
@@ -459,6 +465,35 @@ void TstFaceLibForm::memberEventsDuringImport()
     QCOMPARE(form.Members().size(), 8);
     RunTimersDueWithin(50);
     QCOMPARE(SimControl::CallsOf("FaceQueryLib").size(), size_t(1));
+}
+
+void TstFaceLibForm::importDialogWired()
+{
+    FaceLibForm form;
+    form.OnQueryLib(kLibFree);
+    QStringList seen;
+    FileChooser::SetSaveHook([&](QWidget*, const QString& caption, const QString&, const QString&) {
+        seen << caption;
+        return QString();
+    });
+    OnNextDialog([&](QDialog* dialog) {
+        auto* dlg = qobject_cast<FaceImportDlg*>(dialog);
+        if (!dlg) {
+            dialog->reject();
+            return;
+        }
+        seen << QString::number(dlg->parentWidget() == &form);
+        emit dlg->RefreshLater(true, true);
+        seen << QString::number(form.RefreshDeferred());
+        SimControl::ClearCalls();
+        emit dlg->RefreshLater(false, true);
+        seen << QString::number(SimControl::CallsOf("FaceQueryLib").size());
+        emit dlg->download_template();
+        dlg->reject();
+    });
+    form.on_btnImport_clicked();
+    QCOMPARE(seen, QStringList({"1", "1", "1", "Download Template"}));
+    QVERIFY(!form.RefreshDeferred());
 }
 
 void TstFaceLibForm::attributeColumns()
