@@ -134,6 +134,7 @@ private slots:
     void init();
     void cleanup();
     void initialState();
+    void kindTitleAndHeader();
     void paging_data();
     void paging();
     void pageBox();
@@ -196,6 +197,48 @@ void TstFaceLibForm::initialState()
             order << w;
     QCOMPARE(order, expected);
     QVERIFY(!Child<QPushButton>(&form, "btnDel")->isDefault());
+}
+
+void TstFaceLibForm::kindTitleAndHeader()
+{
+    FaceLibForm form;
+    form.OnQueryLib(kLibFree);
+    auto* combo = Child<QComboBox>(&form, "perPageNumberCombo");
+    combo->setCurrentIndex(1);
+    // The header of column 0 checks every shown member, then unchecks them; others do nothing.
+    auto* header = Child<FaceLibMemberViewEx>(&form, "tableView")->horizontalHeader();
+    emit header->sectionPressed(1);
+    QVERIFY(form.Model()->CheckedIds().isEmpty());
+    emit header->sectionPressed(0);
+    QCOMPARE(form.Model()->CheckedIds().size(), 10);
+    emit header->sectionPressed(0);
+    QVERIFY(form.Model()->CheckedIds().isEmpty());
+
+    // The attribute panel follows its title button.
+    auto* title = Child<QPushButton>(&form, "CustomAttributes");
+    title->click();
+    QVERIFY(Child<QWidget>(&form, "oProperty")->isHidden());
+    title->click();
+    QVERIFY(!Child<QWidget>(&form, "oProperty")->isHidden());
+
+    // Switching the kind leaves no library shown; the shown kind again does nothing.
+    const QList<QPushButton*> kinds = form.findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2"));
+    SimControl::ClearCalls();
+    kinds[1]->click();
+    QCOMPARE(form.LibType(), 1);
+    QCOMPARE(form.LibId(), -1);
+    QVERIFY(form.Members().isEmpty());
+    QCOMPARE(form.Model()->rowCount(), 0);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(PagingState(form), QStringLiteral("/1 0 0 0 0"));
+    QCOMPARE(SimControl::CallsOf("FaceGetLib").size(), size_t(1));
+    kinds[1]->click();
+    QCOMPARE(SimControl::CallsOf("FaceGetLib").size(), size_t(1));
+    form.OnQueryLib(kLibOther);
+    form.ResetForm();
+    QCOMPARE(form.LibType(), 0);
+    QVERIFY(kinds[0]->isChecked());
+    QCOMPARE(form.LibId(), -1);
 }
 
 void TstFaceLibForm::paging_data()
