@@ -11,4 +11,4 @@ set_target_properties(tst_vehicle_live_screens PROPERTIES AUTOUIC OFF)
 target_include_directories(tst_vehicle_live_screens PRIVATE ${CMAKE_BINARY_DIR}/code/UI/vehicle/ui_vehicle_autogen/include)
 target_compile_definitions(tst_vehicle_live_screens PRIVATE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
-add_dependencies(tst_vehicle_live_screens halvern_runtime_files)
+add_dependencies(tst_vehicle_live_screens halvern_runtime_files halvern_translations)
