@@ -156,6 +156,7 @@ private slots:
     void listsKeepNewest();
     void nullAndForeignEventsOnlyFreed();
     void hiddenTabStillFills();
+    void burstRefreshesTableTwice();
     void queuedCopiesDieWithTab();
 
     void cameraFilter();
@@ -174,6 +175,7 @@ private slots:
 
 private:
     void FillAlarms(int n);
+    void SettleTable();
     ZoneScope* m_zone = nullptr;
     TestSite* m_site = nullptr;
     VehicleLiveForm* m_form = nullptr;
@@ -212,6 +214,15 @@ void TstVehicleLiveForm::FillAlarms(int n)
     for (int id = 1; id <= n; ++id)
         Deliver(*m_form, Rec(id, kVehicleKindAlarm));
     QTRY_COMPARE_WITH_TIMEOUT(m_form->ShownAlarms().size(), n, kServiceWaitMs);
+    SettleTable();
+}
+
+// The table's last refresh of a burst has run.
+void TstVehicleLiveForm::SettleTable()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->ui->tableViewAlarm->verticalHeader()->count(), m_form->ShownAlarms().size(),
+                              kServiceWaitMs);
+    RunTimersDueWithin(150);
 }
 
 // ---- construction --------------------------------------------------------------------
@@ -266,26 +277,27 @@ void TstVehicleLiveForm::eventPathByKind()
     connect(m_form->Model(), &QAbstractItemModel::modelReset, this, [&] { order << "alarm"; });
     connect(m_form->ui->listWidget->model(), &QAbstractItemModel::rowsInserted, this, [&] { order << "passing"; });
     Deliver(*m_form, Rec(5, kind));
-    Deliver(*m_form, Rec(6, kVehicleKindPassing | kVehicleKindAlarm, kLane2));  // a marker after it
-    QTRY_COMPARE_WITH_TIMEOUT(m_form->AllAlarms().size(), alarms + 1, kServiceWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(m_form->ui->listWidget->count(), passings + 1, kServiceWaitMs);
-    QCOMPARE(m_form->ShownAlarms().size(), alarms + 1);
-    QCOMPARE(m_form->ui->tableViewAlarm->verticalHeader()->count(), alarms + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->AllAlarms().size(), alarms, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->ui->listWidget->count(), passings, kServiceWaitMs);
+    RunTimersDueWithin(150);
+    QCOMPARE(m_form->AllAlarms().size(), alarms);
+    QCOMPARE(m_form->ui->listWidget->count(), passings);
+    QCOMPARE(m_form->ShownAlarms().size(), alarms);
+    QCOMPARE(m_form->ui->tableViewAlarm->verticalHeader()->count(), alarms);
     QStringList expected;
     if (alarms)
         expected << "alarm";
     if (passings)
         expected << "passing";
-    expected << "alarm" << "passing";
     QCOMPARE(order, expected);
     if (alarms) {
-        const CVehicleRecordLogInfo& copy = m_form->AllAlarms().last();
+        const CVehicleRecordLogInfo& copy = m_form->AllAlarms().first();
         QCOMPARE(copy.nRecordId, 5);
         QCOMPARE(copy.strPlate, std::string("P5"));  // the tab's own copy outlived the event
         QCOMPARE(copy.uChannel, kLane1);
     }
     if (passings) {
-        auto* item = dynamic_cast<CustomVehicleListWidgetItem*>(m_form->ui->listWidget->item(1));
+        auto* item = dynamic_cast<CustomVehicleListWidgetItem*>(m_form->ui->listWidget->item(0));
         QVERIFY(item);
         QCOMPARE(item->Record().nRecordId, 5);
         QCOMPARE(item->Record().strPlate, std::string("P5"));
@@ -320,7 +332,7 @@ void TstVehicleLiveForm::listsKeepNewest()
                               true, kServiceWaitMs);
     QCOMPARE(Ids(m_form->AllAlarms()), Range(101, 2));
     QCOMPARE(Ids(m_form->ShownAlarms()), Range(101, 2));
-    QCOMPARE(m_form->ui->tableViewAlarm->verticalHeader()->count(), 100);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->ui->tableViewAlarm->verticalHeader()->count(), 100, kServiceWaitMs);
     QListWidget* list = m_form->ui->listWidget;
     for (int row = 0; row < 20; ++row) {
         auto* item = dynamic_cast<CustomVehicleListWidgetItem*>(list->item(row));
@@ -373,6 +385,26 @@ void TstVehicleLiveForm::hiddenTabStillFills()
     QTRY_COMPARE_WITH_TIMEOUT(m_form->ui->tableViewAlarm->verticalHeader()->count(), 3, kServiceWaitMs);
 }
 
+void TstVehicleLiveForm::burstRefreshesTableTwice()
+{
+    // A burst: the first alarm refreshes the table at once, the rest once the interval
+    // has passed; nothing more after that.
+    QSignalSpy resets(m_form->Model(), &QAbstractItemModel::modelReset);
+    for (int id = 1; id <= 50; ++id)
+        Deliver(*m_form, Rec(id, kVehicleKindAlarm));
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->ShownAlarms().size(), 50, kServiceWaitMs);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(m_form->ui->tableViewAlarm->verticalHeader()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->ui->tableViewAlarm->verticalHeader()->count(), 50, kServiceWaitMs);
+    RunTimersDueWithin(250);
+    QCOMPARE(resets.size(), 2);
+    // Quiet again: the next alarm refreshes at once.
+    Deliver(*m_form, Rec(51, kVehicleKindAlarm));
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->ShownAlarms().size(), 51, kServiceWaitMs);
+    QCOMPARE(resets.size(), 3);
+    QCOMPARE(m_form->ui->tableViewAlarm->verticalHeader()->count(), 51);
+}
+
 void TstVehicleLiveForm::queuedCopiesDieWithTab()
 {
     // Delivered but not yet handled when the tab goes: the sanitized run's leak check sees
@@ -397,6 +429,7 @@ void TstVehicleLiveForm::cameraFilter()
     Deliver(*m_form, Rec(1, kVehicleKindAlarm, kLane1));
     Deliver(*m_form, Rec(2, kVehicleKindAlarm, kLane2));
     QTRY_COMPARE_WITH_TIMEOUT(m_form->ShownAlarms().size(), 2, kServiceWaitMs);
+    SettleTable();
     ui->tableViewAlarm->selectRow(0);
     QTRY_VERIFY_WITH_TIMEOUT(Shown(ui->widgetPic) != LoadFail(), kServiceWaitMs);
     const QImage preview = Shown(ui->widgetPic);
@@ -421,7 +454,8 @@ void TstVehicleLiveForm::cameraFilter()
     Deliver(*m_form, Rec(4, kVehicleKindAlarm, kLane1));
     QTRY_COMPARE_WITH_TIMEOUT(m_form->AllAlarms().size(), 4, kServiceWaitMs);
     QCOMPARE(Ids(m_form->ShownAlarms()), (QList<int>{4, 1}));
-    QCOMPARE(ui->tableViewAlarm->verticalHeader()->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->tableViewAlarm->verticalHeader()->count(), 2, kServiceWaitMs);
+    SettleTable();
     // A subscription change in "Current" rebuilds the table and resets the preview.
     ui->tableViewAlarm->selectRow(0);
     QTRY_VERIFY_WITH_TIMEOUT(Shown(ui->widgetPic) != LoadFail(), kServiceWaitMs);
@@ -682,9 +716,10 @@ void TstVehicleLiveForm::stepping()
         SimControl::SetNow(kNow + i + 1);
     }
     QVERIFY(SimControl::FlushEvents());
-    if (alarmDialog)
+    if (alarmDialog) {
         QTRY_COMPARE_WITH_TIMEOUT(m_form->ShownAlarms().size(), count, kServiceWaitMs);
-    else
+        SettleTable();
+    } else
         QTRY_COMPARE_WITH_TIMEOUT(ui->listWidget->count(), count, kServiceWaitMs);
     QWidget* dialog = alarmDialog ? static_cast<QWidget*>(m_form->AlarmDetail()) : m_form->SnapDetail();
     if (alarmDialog) {

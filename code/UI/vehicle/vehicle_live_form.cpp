@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPen>
+#include <QTimer>
 #include <list>
 
 #include "custom_vehicle_list_widget_item.h"
@@ -25,6 +26,8 @@ const int kVehicleRecordEvent = 85;
 const int kVehicleScreen = 11;
 const int kVehicleMaxPanes = 4;
 const int kColumnWidth = 150;
+// A burst of alarms refreshes the table at once and then at most this often.
+const int kAlarmRefreshMs = 100;
 const int kFilterAll = 0;
 const int kFilterCurrent = 1;
 const char* const kLoadFailPic = ":/pic/status/load_pic_fail_2.png";
@@ -82,6 +85,14 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent), ui(new Ui::
     m_alarmDetail = new VehicleLiveAlarmDetail(this);
     connect(m_alarmDetail, &VehicleLiveAlarmDetail::show_pre, this, &VehicleLiveForm::OnAlarmPreDetailShow);
     connect(m_alarmDetail, &VehicleLiveAlarmDetail::show_next, this, &VehicleLiveForm::OnAlarmNextDetailShow);
+
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(kAlarmRefreshMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
+        if (m_refreshPending)
+            RefreshAlarmTable();
+    });
 
     ui->tableViewAlarm->show();
     m_model->RefreshModel();
@@ -280,7 +291,21 @@ void VehicleLiveForm::AddAlarmRecord(const CVehicleRecordLogInfo& record)
         return;
     PushNewest(m_shownAlarms, record);
     if (ui->tableViewAlarm->isVisible())
-        m_model->RefreshModel();
+        RefreshAlarmTable();
+}
+
+void VehicleLiveForm::RefreshAlarmTable()
+{
+    // Within the interval after a refresh only the last alarm's refresh runs, at its end.
+    if (m_refreshTimer->isActive()) {
+        m_refreshPending = true;
+        return;
+    }
+    m_refreshPending = false;
+    if (!ui->tableViewAlarm->isVisible())
+        return;
+    m_model->RefreshModel();
+    m_refreshTimer->start();
 }
 
 void VehicleLiveForm::OnAlarmFilter()

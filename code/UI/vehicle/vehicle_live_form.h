@@ -18,6 +18,7 @@
 #include "svc_vehicle.h"
 
 class QListWidgetItem;
+class QTimer;
 class QModelIndex;
 class VehicleAlarmRecordDelegate;
 class VehicleAlarmRecordModel;
@@ -93,6 +94,9 @@ private:
     void InitStyle();
     void InitConnections();
     void ShowLoadFailPicture();
+    // Refreshes the model of the shown table now, or once the interval after the last
+    // refresh has passed.
+    void RefreshAlarmTable();
     void StepPassing(bool older);
     void StepAlarm(bool older);
     // Frees an event copy with the record it carries.
@@ -104,6 +108,8 @@ private:
     VehicleAlarmRecordDelegate* m_delegate = nullptr;
     VehicleLiveSnapDetail* m_snapDetail = nullptr;
     VehicleLiveAlarmDetail* m_alarmDetail = nullptr;
+    QTimer* m_refreshTimer = nullptr;
+    bool m_refreshPending = false;
     int m_nAlarmFilter = 0;
     QList<qint64> m_subscribed;
     QMutex m_pendingMutex;
