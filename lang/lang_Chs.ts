@@ -11627,6 +11627,41 @@
         </message>
     </context>
     <context>
+        <name>VehicleLiveForm</name>
+        <message>
+            <source>Video Channel</source>
+            <translation>视频通道</translation>
+        </message>
+        <message>
+            <source>Snapshots</source>
+            <translation>抓拍</translation>
+        </message>
+        <message>
+            <source>Alarm Details</source>
+            <translation>报警详情</translation>
+        </message>
+        <message>
+            <source>View Details</source>
+            <translation>查看详情</translation>
+        </message>
+        <message>
+            <source>Alarm Records</source>
+            <translation>报警记录</translation>
+        </message>
+        <message>
+            <source>Select Camera</source>
+            <translation>选择摄像机</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Current</source>
+            <translation>当前</translation>
+        </message>
+    </context>
+    <context>
         <name>VehicleLiveSnapDetail</name>
         <message>
             <source>Details</source>

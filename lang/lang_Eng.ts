@@ -11628,6 +11628,41 @@
     </message>
 </context>
 <context>
+    <name>VehicleLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>VehicleLiveSnapDetail</name>
     <message>
         <source>Details</source>
