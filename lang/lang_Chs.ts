@@ -11554,6 +11554,22 @@
             <source>mph</source>
             <translation>mph</translation>
         </message>
+        <message>
+            <source>Realtime Monitoring</source>
+            <translation>实时监控</translation>
+        </message>
+        <message>
+            <source>Pass-Thru Records</source>
+            <translation>过车记录</translation>
+        </message>
+        <message>
+            <source>Vehicle Monitoring</source>
+            <translation>车辆布控</translation>
+        </message>
+        <message>
+            <source>Alarm Records</source>
+            <translation>报警记录</translation>
+        </message>
     </context>
     <context>
         <name>VehicleLiveAlarmDetail</name>

@@ -11555,6 +11555,22 @@
         <source>mph</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Monitoring</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>VehicleLiveAlarmDetail</name>
