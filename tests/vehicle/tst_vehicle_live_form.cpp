@@ -605,15 +605,25 @@ void TstVehicleLiveForm::selectedRowPreviews()
     m_form->OnGetAlarmDetials(int(id) + 1000);
     QCOMPARE(Shown(ui->widgetPic), LoadFail());
     QCOMPARE(Text(dialog, "labelPlateNum"), QString());
+    // Two records under one id: the last of them in list order (the older) fills both.
+    CVehicleRecordLogInfo twin = Rec(77, kVehicleKindAlarm);
+    twin.strPlate = "older";
+    Deliver(*m_form, twin);
+    twin.strPlate = "newer";
+    Deliver(*m_form, twin);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->AllAlarms().size(), 3, kServiceWaitMs);
+    SettleTable();
+    m_form->OnGetAlarmDetials(77);
+    QCOMPARE(Text(dialog, "labelPlateNum"), QStringLiteral("older"));
     // A scene that cannot be fetched: the failure picture, unscaled.
-    m_form->OnSelRowChanged(0);
+    m_form->OnSelRowChanged(2);
     QVERIFY(Shown(ui->widgetPic) != LoadFail());
     SimControl::ForceResult("VehicleGetRecordPicSingle", 5, 1);
-    m_form->OnSelRowChanged(0);
+    m_form->OnSelRowChanged(2);
     QCOMPARE(Shown(ui->widgetPic), LoadFail());
     // Rows outside the list are ignored.
     SimControl::ClearCalls();
-    m_form->OnSelRowChanged(1);
+    m_form->OnSelRowChanged(3);
     m_form->OnSelRowChanged(-1);
     QCOMPARE(Calls("VehicleGetRecordPicSingle"), 0);
 }
@@ -817,6 +827,13 @@ void TstVehicleLiveForm::snapAllAndHideDown()
     QVERIFY(!ui->btnHideDown->isChecked());
     ui->btnHideDown->click();
     QVERIFY(ui->frame_3->isVisible());
+    QVERIFY(ui->btnHideDown->isChecked());
+    // The slot sets the check itself, whatever the button's own toggle did.
+    m_form->on_btnHideDown_clicked();
+    QVERIFY(ui->frame_3->isHidden());
+    QVERIFY(!ui->btnHideDown->isChecked());
+    m_form->on_btnHideDown_clicked();
+    QVERIFY(!ui->frame_3->isHidden());
     QVERIFY(ui->btnHideDown->isChecked());
 }
 
