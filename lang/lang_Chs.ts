@@ -11789,6 +11789,22 @@
             <source>mph</source>
             <translation>mph</translation>
         </message>
+        <message>
+            <source>Realtime Monitoring</source>
+            <translation>实时监控</translation>
+        </message>
+        <message>
+            <source>Pass-Thru Records</source>
+            <translation>过车记录</translation>
+        </message>
+        <message>
+            <source>Vehicle Monitoring</source>
+            <translation>车辆布控</translation>
+        </message>
+        <message>
+            <source>Alarm Records</source>
+            <translation>报警记录</translation>
+        </message>
     </context>
     <context>
         <name>VehicleLiveAlarmDetail</name>
@@ -11859,6 +11875,41 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>VehicleLiveForm</name>
+        <message>
+            <source>Video Channel</source>
+            <translation>视频通道</translation>
+        </message>
+        <message>
+            <source>Snapshots</source>
+            <translation>抓拍</translation>
+        </message>
+        <message>
+            <source>Alarm Details</source>
+            <translation>报警详情</translation>
+        </message>
+        <message>
+            <source>View Details</source>
+            <translation>查看详情</translation>
+        </message>
+        <message>
+            <source>Alarm Records</source>
+            <translation>报警记录</translation>
+        </message>
+        <message>
+            <source>Select Camera</source>
+            <translation>选择摄像机</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Current</source>
+            <translation>当前</translation>
         </message>
     </context>
     <context>

@@ -11790,6 +11790,22 @@
         <source>mph</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Vehicle Monitoring</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>VehicleLiveAlarmDetail</name>
@@ -11859,6 +11875,41 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Current</source>
         <translation></translation>
     </message>
 </context>

@@ -1,5 +1,82 @@
 #include "vehicle_form.h"
 
+#include "svc_manager.h"
+#include "ui_vehicle_form.h"
+#include "vehicle_config_form.h"
+#include "vehicle_live_form.h"
+#include "vehicle_record_alarm.h"
+#include "vehicle_record_passing.h"
+
+namespace {
+const int kRightLive = 24;
+const int kRightPassing = 25;
+const int kRightTasks = 26;
+const int kRightAlarms = 27;
+}
+
+VehicleForm::VehicleForm(QWidget* parent) : PageForm(parent), ui(new Ui::VehicleForm)
+{
+    ui->setupUi(this);
+    m_liveForm = new VehicleLiveForm(ui->tabWidget);
+    m_passingForm = new VehicleRecordPassing(ui->tabWidget);
+    m_configForm = new VehicleConfigForm(ui->tabWidget);
+    m_alarmForm = new VehicleRecordAlarm(ui->tabWidget);
+}
+
+VehicleForm::~VehicleForm()
+{
+    delete m_liveForm;
+    delete m_passingForm;
+    delete m_configForm;
+    delete m_alarmForm;
+    delete ui;
+}
+
+void VehicleForm::InitPage()
+{
+    ui->tabWidget->clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    // Every right first: a tab's initialisation may take a while.
+    const bool live = svc->SessionQueryUserPermission(kRightLive) != 0;
+    const bool passing = svc->SessionQueryUserPermission(kRightPassing) != 0;
+    const bool tasks = svc->SessionQueryUserPermission(kRightTasks) != 0;
+    const bool alarms = svc->SessionQueryUserPermission(kRightAlarms) != 0;
+    if (live) {
+        m_liveForm->show();
+        m_liveForm->ResetData();
+        ui->tabWidget->addTab(m_liveForm, tr("Realtime Monitoring"));
+    } else {
+        m_liveForm->hide();
+    }
+    if (passing) {
+        m_passingForm->show();
+        m_passingForm->ResetData();
+        ui->tabWidget->addTab(m_passingForm, tr("Pass-Thru Records"));
+    } else {
+        m_passingForm->hide();
+    }
+    if (tasks) {
+        m_configForm->show();
+        m_configForm->InitForm();
+        ui->tabWidget->addTab(m_configForm, tr("Vehicle Monitoring"));
+    } else {
+        m_configForm->hide();
+    }
+    if (alarms) {
+        m_alarmForm->show();
+        m_alarmForm->ResetData();
+        ui->tabWidget->addTab(m_alarmForm, tr("Alarm Records"));
+    } else {
+        m_alarmForm->hide();
+    }
+    ui->tabWidget->setCurrentIndex(0);
+}
+
+void VehicleForm::OnPageClose()
+{
+    m_liveForm->StopMonitor();
+}
+
 QString VehicleForm::GetPlateColorText(int code)
 {
     switch (code) {
