@@ -667,18 +667,23 @@ void TstVehicleLiveForm::detailsOpenFilled()
     QCOMPARE(plate, QStringLiteral("P1"));
     // A click on a snapshot opens its dialog with the item's own record; the fetched
     // pictures stay in the item.
-    Deliver(*m_form, Rec(50, kVehicleKindPassing));
-    Deliver(*m_form, Rec(51, kVehicleKindPassing));
+    const long long older = SimControl::InjectVehicle(kLane1, true, false);
+    SimControl::SetNow(kNow + 60);
+    SimControl::InjectVehicle(kLane2, true, false);
+    QVERIFY(SimControl::FlushEvents());
     QTRY_COMPARE_WITH_TIMEOUT(ui->listWidget->count(), 2, kServiceWaitMs);
     auto* item = dynamic_cast<CustomVehicleListWidgetItem*>(ui->listWidget->item(1));
-    QCOMPARE(item->Record().nRecordId, 50);
+    QCOMPARE(item->Record().nRecordId, int(older));
+    QVERIFY(item->Record().baScenePic.isEmpty());
     QString snapPlate;
     OnNextDialog([&](QDialog* d) {
         snapPlate = Text(m_form->SnapDetail(), "labelPlateNum");
         d->reject();
     });
     emit ui->listWidget->itemClicked(item);
-    QCOMPARE(snapPlate, QStringLiteral("P50"));
+    QCOMPARE(snapPlate, QString::fromStdString(item->Record().strPlate));
+    QVERIFY(!snapPlate.isEmpty());
+    QVERIFY(!QImage::fromData(item->Record().baScenePic).isNull());
     // Anything else is ignored.
     auto* plain = new QListWidgetItem(QStringLiteral("plain"));
     opened = false;

@@ -2,6 +2,7 @@
 // the table and the selected alarm's scene, on a real X server with the shipped style
 // sheet, kept as a PNG for people to look at.
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QtTest>
@@ -84,6 +85,9 @@ void TstVehicleLiveScreens::fourPanesPassingsAndAlarms()
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(form.ui->listWidget->count(), 8, kServiceWaitMs);
     QCOMPARE(form.ShownAlarms().size(), 4);
+    // The burst's last table refresh has run: four rows show.
+    QTRY_COMPARE_WITH_TIMEOUT(form.ui->tableViewAlarm->verticalHeader()->count(), 4, kServiceWaitMs);
+    RunTimersDueWithin(150);
     form.ui->tableViewAlarm->selectRow(0);
     QVERIFY(WaitPainted(&form));
     const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("vehicle_live_form"));
