@@ -4813,6 +4813,58 @@
             <source>Template downloaded successfully.</source>
             <translation>模板下载成功。</translation>
         </message>
+        <message>
+            <source>Custom Attribute</source>
+            <translation>自定义属性</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>导入</translation>
+        </message>
+        <message>
+            <source>Per Page</source>
+            <translation>每页</translation>
+        </message>
+        <message>
+            <source>This face library is in use and cannot be edited.</source>
+            <translation>该人脸库正在使用中，无法编辑。</translation>
+        </message>
+        <message>
+            <source>Please select at least one image.</source>
+            <translation>请至少选择一张图片。</translation>
+        </message>
+        <message>
+            <source>Do you want to delete it?</source>
+            <translation>确定要删除吗？</translation>
+        </message>
+        <message>
+            <source>Please select a library.</source>
+            <translation>请选择人脸库。</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>性别</translation>
+        </message>
+        <message>
+            <source>Date of Birth</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Native Place</source>
+            <translation>籍贯</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>操作</translation>
+        </message>
     </context>
     <context>
         <name>FaceLibList</name>

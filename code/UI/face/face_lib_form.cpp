@@ -1,19 +1,43 @@
 #include "face_lib_form.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QListView>
+#include <QPixmap>
 #include <QSaveFile>
 #include <QThread>
+#include <algorithm>
 #include <list>
 
+#include "face_custom_property.h"
+#include "face_import_dlg.h"
+#include "face_lib_list.h"
+#include "face_lib_member_delegate.h"
+#include "face_lib_member_dlg.h"
+#include "face_lib_member_view_ex.h"
+#include "face_lib_memeber_model.h"
+#include "face_show_pictrue_wdt.h"
 #include "file_chooser.h"
+#include "my_messag_box.h"
+#include "pic_table_widget.h"
 #include "pop_info.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 #include "txt_err_code.h"
+#include "ui_face_lib_form.h"
 
 namespace {
 
 const char* const kLogSource = "code/UI/face_libform";
+const int kLibFormGroup = 19;
+const int kLibFormEventProps = 80;
+const int kLibFormEventMembers = 81;
+const int kLibFormGridColumns = 8;
+const int kLibFormPicWidth = 154;
+const int kLibFormPicHeight = 186;
+const int kLibFormColumnWidths[] = {20, 100, 80, 120, 150, 150, 100, 100, 100, 100, 100, 150};
 
 void LogInvalid(int line, const QString& text)
 {
@@ -21,7 +45,520 @@ void LogInvalid(int line, const QString& text)
         svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 3, kLogSource, line, text);
 }
 
+void LibFormFailure(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+void LibFormErrorCode(int code)
+{
+    LibFormFailure(TxtErrCode::GetInstance()->GetErrorText(code));
+}
+
 } // namespace
+
+FaceLibForm::FaceLibForm(QWidget* parent) : QWidget(parent), ui(new Ui::FaceLibForm)
+{
+    // 1. Form, icons and the style sheet's names.
+    ui->setupUi(this);
+    ui->btnDel->SetIcons(QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"),
+        QString());
+    ui->btnDownload->SetIcons(QStringLiteral(":/pic/button/download.png"), QString(), QString());
+    ui->oLeftPanel->setObjectName(QStringLiteral("PanelBackgroud2_1"));
+    ui->oBlackBtn->setObjectName(QStringLiteral("CustomTabBtn2"));
+    ui->oWhiteBtn->setObjectName(QStringLiteral("CustomTabBtn2"));
+    ui->oTitle->setObjectName(QStringLiteral("CustomAttributes"));
+    ui->btnImport->setObjectName(QStringLiteral("btnIcon"));
+    ui->frameRightB->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    ui->homeBtn->setObjectName(QStringLiteral("FirstPage"));
+    ui->prevBtn->setObjectName(QStringLiteral("PrevPage"));
+    ui->nextBtn->setObjectName(QStringLiteral("NextPage"));
+    ui->lastBtn->setObjectName(QStringLiteral("LastPage"));
+
+    // 2. The attribute toggle and the kind buttons.
+    ui->oTitle->setCheckable(true);
+    ui->oTitle->setChecked(true);
+    ui->oBlackBtn->setCheckable(true);
+    ui->oWhiteBtn->setCheckable(true);
+    m_pTypeGroup = new QButtonGroup(this);
+    m_pTypeGroup->setExclusive(true);
+    m_pTypeGroup->addButton(ui->oBlackBtn);
+    m_pTypeGroup->addButton(ui->oWhiteBtn);
+    ui->oBlackBtn->setChecked(true);
+
+    // 3. Paging fields.
+    ui->perPageNumberCombo->setView(new QListView(ui->perPageNumberCombo));
+    ui->perPageNumberCombo->addItems({QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("32")});
+    ui->perPageNumberCombo->setCurrentIndex(0);
+    ui->pageEdit->setValidator(new QIntValidator(ui->pageEdit));
+    ui->pageEdit->setMinimumWidth(40);
+
+    // 4. The member table.
+    m_pModel = new FaceLibMemeberModel(ui->tableView, &m_members);
+    ui->tableView->setModel(m_pModel);
+    ui->tableView->horizontalHeader()->setStretchLastSection(true);
+    ui->tableView->setItemDelegate(new FaceLibMemberDelegate(this, ui->tableView));
+    for (int col = 0; col < int(sizeof(kLibFormColumnWidths) / sizeof(kLibFormColumnWidths[0])); ++col)
+        ui->tableView->setColumnWidth(col, kLibFormColumnWidths[col]);
+
+    // 5. Attribute columns and the blacklist kind.
+    RefreshCustomColumns();
+    m_bRefreshLater = false;
+    SetLibType(0);
+
+    // 6. The table view first.
+    ui->btnTable->setCheckable(true);
+    ui->btnPic->setCheckable(true);
+    ui->btnTable->setChecked(true);
+    ui->btnPic->setChecked(false);
+    ui->tableWidget->hide();
+    ui->AllChk->hide();
+
+    // 7. Connections.
+    connect(ui->tableView, &QAbstractItemView::entered, this, &FaceLibForm::mouseEnterEncView);
+    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionPressed, this, &FaceLibForm::OnCheckAll);
+    connect(ui->tableView, &FaceLibMemberViewEx::signalEdit, this, &FaceLibForm::OnEditMember);
+    connect(ui->tableView, &FaceLibMemberViewEx::signalDel, this, &FaceLibForm::OnDelMember);
+    connect(ui->oLibList, &FaceLibList::query_lib, this, &FaceLibForm::OnQueryLib);
+    connect(ui->oTitle, &QPushButton::toggled, this, &FaceLibForm::OnoTitleclicked);
+    connect(ui->AllChk, &QCheckBox::clicked, this, &FaceLibForm::OnAllChkChanged);
+    connect(ui->pageEdit, &QLineEdit::editingFinished, this, &FaceLibForm::OnCurrentPageChanged);
+    connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
+
+    // 8. Library events.
+    CServiceManager::GetInstance()->AttachServiceEvent(this, kLibFormGroup);
+}
+
+FaceLibForm::~FaceLibForm()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, kLibFormGroup);
+    // The views go before the list and the model they read.
+    delete ui->tableWidget;
+    delete ui->tableView;
+    delete ui;
+    delete m_pModel;
+    ClearMembers();
+    QMutexLocker lock(&m_pendingMutex);
+    for (CEventBean* event : qAsConst(m_pendingEvents))
+        FreeEvent(event);
+    m_pendingEvents.clear();
+}
+
+void FaceLibForm::FreeEvent(CEventBean* event)
+{
+    if (!event)
+        return;
+    if (event->nType == kLibFormEventMembers)
+        delete reinterpret_cast<std::list<long long>*>(event->w1);
+    delete event;
+}
+
+void FaceLibForm::Update(CEventBean* event)
+{
+    if (!event)
+        return;
+    CEventBean* copy = nullptr;
+    if (event->nType == kLibFormEventProps) {
+        copy = new CEventBean(*event);
+    } else if (event->nType == kLibFormEventMembers) {
+        const auto* ids = reinterpret_cast<const std::list<long long>*>(event->w1);
+        if (!ids)
+            return;
+        copy = new CEventBean(*event);
+        copy->w1 = reinterpret_cast<long long>(new std::list<long long>(*ids));
+    } else {
+        return;
+    }
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        m_pendingEvents.insert(copy);
+    }
+    emit report_event(copy);
+}
+
+void FaceLibForm::OnReportEvent(CEventBean* event)
+{
+    if (!event)
+        return;
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        if (!m_pendingEvents.remove(event))
+            return;  // not a copy of this page's
+    }
+    if (event->nType == kLibFormEventProps) {
+        RefreshCustomColumns();
+    } else if (event->nType == kLibFormEventMembers) {
+        const auto* ids = reinterpret_cast<const std::list<long long>*>(event->w1);
+        const long long shown = m_nLibId;
+        if (ids && !m_bRefreshLater && std::find(ids->begin(), ids->end(), shown) != ids->end())
+            OnQueryLib(m_nLibId);
+    }
+    FreeEvent(event);
+}
+
+void FaceLibForm::ClearMembers()
+{
+    qDeleteAll(m_members);
+    m_members.clear();
+}
+
+int FaceLibForm::PerPage() const
+{
+    return ui->perPageNumberCombo->currentText().toInt();
+}
+
+int FaceLibForm::PageBoxNumber() const
+{
+    return ui->pageEdit->text().toInt();
+}
+
+void FaceLibForm::SetPageBox(int page)
+{
+    ui->pageEdit->setText(QString::number(page));
+}
+
+void FaceLibForm::SetLibType(int type)
+{
+    m_nLibType = type;
+    ClearMembers();
+    m_nTotal = 0;
+    m_nPageCount = 1;
+    m_nCurPage = 1;
+    m_nLibId = -1;
+    ui->oLibList->SetLibType(type);
+    ui->AllChk->setChecked(false);
+    ui->perPageNumberCombo->setCurrentIndex(0);
+    SetPageBox(1);
+    ui->totalNumberLable->setText(QStringLiteral("/1"));
+    UpdatePageState();
+    ShowMembers();
+}
+
+void FaceLibForm::ResetForm()
+{
+    ui->oBlackBtn->setChecked(true);
+    SetLibType(0);
+    ui->oProperty->Refresh();
+    RefreshCustomColumns();
+}
+
+void FaceLibForm::ShowMembers()
+{
+    if (ui->btnPic->isChecked()) {
+        FillPicTable();
+        return;
+    }
+    m_pModel->ClearChecked();
+    m_pModel->RefreshModel();
+}
+
+void FaceLibForm::OnQueryLib(int libId)
+{
+    SetPageBox(1);
+    ui->totalNumberLable->setText(QStringLiteral("/1"));
+    m_nLibId = libId;
+    m_nTotal = 0;
+    if (libId == -1) {
+        ClearMembers();
+        UpdatePageState();
+        ShowMembers();
+        return;
+    }
+    FetchPage(0);
+}
+
+void FaceLibForm::QueryPage()
+{
+    // No library shown: nothing to fetch.
+    if (m_nLibId == -1)
+        return;
+    FetchPage(PerPage() * (PageBoxNumber() - 1));
+}
+
+void FaceLibForm::FetchPage(int start)
+{
+    CFaceMemberQueryCond cond;
+    cond.nPageSize = PerPage();
+    cond.nStartIndex = start;
+    int total = 0;
+    std::list<CFaceInfo> found;
+    const int rc = CServiceManager::GetInstance()->FaceQueryLib(m_nLibId, cond, total, found);
+    if (rc != 0) {
+        LibFormErrorCode(rc);
+        return;
+    }
+    ClearMembers();
+    for (const CFaceInfo& member : found)
+        m_members.append(new CFaceInfo(member));
+    m_nTotal = total;
+    UpdatePageState();
+    ShowMembers();
+}
+
+void FaceLibForm::UpdatePageState()
+{
+    const int perPage = PerPage();
+    m_nPageCount = perPage > 0 ? (perPage + m_nTotal - 1) / perPage : 1;
+    if (m_nPageCount <= 0)
+        m_nPageCount = 1;
+    ui->totalNumberLable->setText(QStringLiteral("/%1").arg(m_nPageCount));
+    m_nCurPage = PageBoxNumber();
+    const bool first = m_nCurPage == 1;
+    ui->homeBtn->setEnabled(!first);
+    ui->prevBtn->setEnabled(!first);
+    const bool last = m_nCurPage == m_nPageCount;
+    ui->nextBtn->setEnabled(!last);
+    ui->lastBtn->setEnabled(!last);
+}
+
+void FaceLibForm::on_oBlackBtn_clicked()
+{
+    if (m_nLibType != 0)
+        SetLibType(0);
+}
+
+void FaceLibForm::on_oWhiteBtn_clicked()
+{
+    if (m_nLibType != 1)
+        SetLibType(1);
+}
+
+void FaceLibForm::on_btnPic_clicked()
+{
+    ui->btnPic->setChecked(true);
+    ui->btnTable->setChecked(false);
+    ui->tableWidget->show();
+    ui->tableView->hide();
+    ui->AllChk->show();
+    FillPicTable();
+}
+
+void FaceLibForm::on_btnTable_clicked()
+{
+    ui->btnTable->setChecked(true);
+    ui->btnPic->setChecked(false);
+    ui->tableView->show();
+    ui->tableWidget->hide();
+    ui->AllChk->hide();
+    m_pModel->ClearChecked();
+    m_pModel->RefreshModel();
+}
+
+void FaceLibForm::FillPicTable()
+{
+    PicTableWidget* grid = ui->tableWidget;
+    grid->clear();
+    ui->AllChk->setChecked(false);
+    grid->setRowCount(0);
+    grid->setColumnCount(kLibFormGridColumns);
+    int rows = 0;
+    for (int i = 0; i < m_members.size(); ++i) {
+        const CFaceInfo* member = m_members.at(i);
+        const int row = i / kLibFormGridColumns;
+        const int column = i % kLibFormGridColumns;
+        if (column == 0) {
+            grid->insertRow(row);
+            rows = row + 1;
+        }
+        auto* cell = new FaceShowPictrueWdt(int(member->lId), true);
+        QPixmap picture;
+        if (!picture.loadFromData(member->baPic))
+            picture.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+        picture = picture.scaled(kLibFormPicWidth, kLibFormPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        cell->SetPicSize(kLibFormPicWidth, kLibFormPicHeight);
+        // The cell has room for one line: the name, or the ID number without one.
+        const QString name = QString::fromUtf8(member->strName.c_str());
+        cell->SetPicture({picture}, {name.isEmpty() ? QString::fromUtf8(member->strIdNo.c_str()) : name});
+        connect(cell, &FaceShowPictrueWdt::checkStateChanged, this, &FaceLibForm::OnPicCheckStateChanged);
+        grid->setCellWidget(row, column, cell);
+    }
+    grid->setRowCount(rows);
+    grid->resizeRowsToContents();
+    grid->resizeColumnsToContents();
+}
+
+void FaceLibForm::on_perPageNumberCombo_activated(int)
+{
+    SetPageBox(1);
+    QueryPage();
+}
+
+void FaceLibForm::on_homeBtn_clicked()
+{
+    SetPageBox(1);
+    QueryPage();
+}
+
+void FaceLibForm::on_prevBtn_clicked()
+{
+    const int page = PageBoxNumber();
+    if (page < 2)
+        return;
+    SetPageBox(page - 1);
+    QueryPage();
+}
+
+void FaceLibForm::on_nextBtn_clicked()
+{
+    const int page = PageBoxNumber();
+    if (page >= m_nPageCount)
+        return;
+    SetPageBox(page + 1);
+    QueryPage();
+}
+
+void FaceLibForm::on_lastBtn_clicked()
+{
+    SetPageBox(m_nPageCount);
+    QueryPage();
+}
+
+void FaceLibForm::OnCurrentPageChanged()
+{
+    bool ok = false;
+    int page = ui->pageEdit->text().toInt(&ok);
+    if (!ok || page <= 0)
+        page = 1;
+    else if (page > m_nPageCount)
+        page = m_nPageCount;
+    SetPageBox(page);
+    if (page != m_nCurPage && m_nLibId != -1)
+        QueryPage();
+}
+
+bool FaceLibForm::LibInUse()
+{
+    if (CServiceManager::GetInstance()->isFaceLibMonitor(m_nLibId) == 0)
+        return false;
+    MyMessagBox::ShowMessage(2, tr("This face library is in use and cannot be edited."));
+    return true;
+}
+
+void FaceLibForm::on_btnDel_clicked()
+{
+    if (LibInUse())
+        return;
+    QList<int> ids;
+    if (ui->btnPic->isChecked())
+        ui->tableWidget->GetCheckedIds(ids);
+    else
+        ids = m_pModel->CheckedIds();
+    std::list<CBatchTaskResult> results;
+    for (int id : qAsConst(ids))
+        results.emplace_back(static_cast<long long>(id), 0);
+    if (results.empty()) {
+        LibFormFailure(tr("Please select at least one image."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+        return;
+    const int rc = CServiceManager::GetInstance()->FaceDelete(m_nLibId, results);
+    if (rc != 0) {
+        LibFormErrorCode(rc);
+        return;
+    }
+    PopInfo::GetInstance()->ShowBatchResult(results, false);
+}
+
+void FaceLibForm::OnDelMember(int row)
+{
+    if (row < 0 || row >= m_members.size())
+        return;
+    if (LibInUse())
+        return;
+    // Read before the question: its event loop may bring a new member list.
+    const long long memberId = m_members.at(row)->lId;
+    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+        return;
+    std::list<CBatchTaskResult> results{CBatchTaskResult(memberId, 0)};
+    const int rc = CServiceManager::GetInstance()->FaceDelete(m_nLibId, results);
+    if (rc != 0) {
+        LibFormErrorCode(rc);
+        return;
+    }
+    // A member the service kept is reported; success shows nothing.
+    PopInfo::GetInstance()->ShowBatchResult(results, false);
+}
+
+void FaceLibForm::OnEditMember(int row)
+{
+    if (row < 0 || row >= m_members.size())
+        return;
+    if (LibInUse())
+        return;
+    FaceLibMemberDlg dlg(m_nLibId, *m_members.at(row), this);
+    dlg.exec();
+}
+
+void FaceLibForm::on_btnImport_clicked()
+{
+    if (m_nLibId == -1) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a library.")));
+        return;
+    }
+    if (LibInUse())
+        return;
+    FaceImportDlg dlg(m_nLibId, this);
+    connect(&dlg, &FaceImportDlg::download_template, this, &FaceLibForm::on_btnDownload_clicked);
+    connect(&dlg, &FaceImportDlg::RefreshLater, this, &FaceLibForm::OnRefreshLater);
+    dlg.exec();
+}
+
+void FaceLibForm::OnRefreshLater(bool later, bool refresh)
+{
+    m_bRefreshLater = later;
+    if (!later && refresh)
+        OnQueryLib(m_nLibId);
+}
+
+void FaceLibForm::RefreshCustomColumns()
+{
+    std::list<CCustomProperty> props;
+    CServiceManager::GetInstance()->GetAllCustomProperty(props);
+    if (props.size() != 5)
+        return;
+    QStringList headers;
+    headers << QStringLiteral("√") << tr("Name") << tr("Gender") << tr("Date of Birth") << tr("Native Place")
+            << tr("ID No.");
+    for (const CCustomProperty& prop : props) {
+        headers << QString::fromUtf8(prop.strName.c_str());
+        const long long column = prop.lId + 5;
+        if (column < FaceLibMemeberModel::ColProperty1 || column > FaceLibMemeberModel::ColProperty5) {
+            LogInvalid(__LINE__, QStringLiteral("Invalid face custom attribute [%1]").arg(prop.lId));
+            continue;
+        }
+        ui->tableView->setColumnHidden(int(column), prop.nEnable == 0);
+    }
+    headers << tr("Operation");
+    m_pModel->SetHeaderLabels(headers);
+    m_pModel->RefreshModel();
+}
+
+void FaceLibForm::OnoTitleclicked(bool checked)
+{
+    ui->oProperty->setVisible(checked);
+}
+
+void FaceLibForm::OnAllChkChanged()
+{
+    ui->tableWidget->SetAllChecked(ui->AllChk->isChecked());
+}
+
+void FaceLibForm::OnPicCheckStateChanged()
+{
+    ui->AllChk->setChecked(ui->tableWidget->IsAllChecked());
+}
+
+void FaceLibForm::OnCheckAll(int column)
+{
+    if (column == FaceLibMemeberModel::ColCheck)
+        m_pModel->CheckAll();
+}
+
+void FaceLibForm::mouseEnterEncView(const QModelIndex& index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
 
 QString FaceLibForm::GetGenderText(bool male)
 {
