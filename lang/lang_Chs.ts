@@ -5108,6 +5108,127 @@
         </message>
     </context>
     <context>
+        <name>FaceRecordBlack</name>
+        <message>
+            <source>Start Time</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>End Time</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今天</translation>
+        </message>
+        <message>
+            <source>Last 7 days</source>
+            <translation>最近7天</translation>
+        </message>
+        <message>
+            <source>Last 30 days</source>
+            <translation>最近30天</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Date of Birth</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>性别</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>男</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>女</translation>
+        </message>
+        <message>
+            <source>ID No.</source>
+            <translation>证件号码</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Per Page</source>
+            <translation>每页</translation>
+        </message>
+        <message>
+            <source>The start time should be earlier than the end time.</source>
+            <translation>开始时间应早于结束时间。</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceRecordBlackDetail</name>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>性别</translation>
+        </message>
+        <message>
+            <source>Date of Birth</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Native Place</source>
+            <translation>籍贯</translation>
+        </message>
+        <message>
+            <source>ID No.</source>
+            <translation>证件号码</translation>
+        </message>
+        <message>
+            <source>Snapshot Details</source>
+            <translation>抓拍详情</translation>
+        </message>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>Similarity</source>
+            <translation>相似度</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceRecordForm</name>
+        <message>
+            <source>Blacklist</source>
+            <translation>黑名单</translation>
+        </message>
+        <message>
+            <source>Whitelist</source>
+            <translation>白名单</translation>
+        </message>
+    </context>
+    <context>
         <name>FaceRecordPassing</name>
         <message>
             <source>Start Time</source>
@@ -5179,6 +5300,68 @@
         <message>
             <source>Show Original Snapshot</source>
             <translation>查看原图</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceRecordWhite</name>
+        <message>
+            <source>Start Time</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>End Time</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今天</translation>
+        </message>
+        <message>
+            <source>Last 7 days</source>
+            <translation>最近7天</translation>
+        </message>
+        <message>
+            <source>Last 30 days</source>
+            <translation>最近30天</translation>
+        </message>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Per Page</source>
+            <translation>每页</translation>
+        </message>
+        <message>
+            <source>The start time should be earlier than the end time.</source>
+            <translation>开始时间应早于结束时间。</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceRecordWhiteDetail</name>
+        <message>
+            <source>Snapshot Details</source>
+            <translation>抓拍详情</translation>
+        </message>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
         </message>
     </context>
     <context>

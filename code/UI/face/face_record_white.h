@@ -1,0 +1,69 @@
+#pragma once
+// "Whitelist" alarm records: face alarms against whitelists (type 911) narrowed by time
+// and source, counted once and fetched a page at a time into a grid of captured faces.
+// A click on a cell shows the record in the detail panel at the right. Queries and
+// fetches run on the GUI thread.
+
+#include <list>
+
+#include "face_record_pager.h"
+#include "svc_alarm.h"
+#include "svc_face.h"
+#include "waitingdlg.h"
+
+namespace Ui {
+class FaceRecordWhite;
+}
+
+class FaceRecordWhite : public WaitTaskWidget
+{
+    Q_OBJECT
+public:
+    explicit FaceRecordWhite(QWidget* parent = nullptr);
+    ~FaceRecordWhite() override;
+
+    // Filters back, no records, grid empty, detail hidden; no library call.
+    void ResetData();
+    void ResetFilter();
+    void BuildQueryCond(CAlarmQueryCond& cond);
+
+    Ui::FaceRecordWhite* Form() const { return ui; }
+    int Total() const { return m_total; }
+    int PageCount() const { return m_pager.PageCount(); }
+    int ShownPage() const { return m_pager.ShownPage(); }
+    const std::list<CFaceAlarmLogInfo*>& Records() const { return m_records; }
+
+public slots:
+    void OnCellClicked(int id);
+    void setTimeEnabled_slot();
+    void setDevNameEnabled_slot();
+    void on_btnToday_clicked();
+    void on_btnLast7Days_clicked();
+    void on_btnLast1Month_clicked();
+    void setCurrentPage();
+    void OnPerPageChanged(int index);
+    void on_homeBtn_clicked();
+    void on_prevBtn_clicked();
+    void on_nextBtn_clicked();
+    void on_lastBtn_clicked();
+    void on_queryBtn_clicked();
+    void on_resetBtn_clicked();
+    void on_exportBtn_clicked();
+
+protected:
+    void OnTaskFinished(int nResult, TaskThread* pThread) override;
+
+private:
+    void InitConnect();
+    void QueryRecord();
+    void QueryPage();
+    void UpdatePageInfo();
+    void ShowRecordPics();
+    void SetDaysBack(int days);
+    void FreeRecords();
+
+    Ui::FaceRecordWhite* ui = nullptr;
+    FaceRecordPager m_pager;
+    int m_total = 0;
+    std::list<CFaceAlarmLogInfo*> m_records;
+};
