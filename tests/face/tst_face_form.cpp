@@ -2,6 +2,7 @@
 // stay hidden, the default attributes sent at every initialisation, and the page close.
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
@@ -30,7 +31,8 @@ const int kNow = 1800000000;
 QStringList TabTexts(QTabWidget* tabs)
 {
     QStringList texts;
-    for (int i = 0; i < tabs->count(); ++i)
+    // The bar's own count: a tab added twice shows there.
+    for (int i = 0; i < tabs->tabBar()->count(); ++i)
         texts << tabs->tabText(i);
     return texts;
 }
@@ -171,8 +173,13 @@ void TstFaceForm::initTwiceResetsForms()
     QCOMPARE(m_page->PassingForm()->Form()->oAlarmSrcEdit->text(), QString());
     QCOMPARE(InitPropertyCalls(), 3);
     m_page->InitPage();
-    QCOMPARE(m_page->Form()->tabWidget->count(), 2);
+    QCOMPARE(m_page->Form()->tabWidget->tabBar()->count(), 2);
     QCOMPARE(InitPropertyCalls(), 4);
+    // Rebuilt from scratch for the user's rights of now.
+    SimControl::Grant(21, false);
+    m_page->InitPage();
+    QCOMPARE(TabTexts(m_page->Form()->tabWidget), QStringList{"Pass-Thru Records"});
+    QVERIFY(m_page->LiveForm()->isHidden());
 }
 
 void TstFaceForm::pageCloseStopsMonitor_data()
