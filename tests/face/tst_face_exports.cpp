@@ -135,6 +135,8 @@ private slots:
     void writeFailureKeepsOldFile();
     void pagingAfterExport_data();
     void pagingAfterExport();
+    void refusedCountAndCancel_data();
+    void refusedCountAndCancel();
 
 private:
     void MakeTab(Kind kind);
@@ -644,6 +646,32 @@ void TstFaceExports::pagingAfterExport()
     QCOMPARE(shown.size(), 5);
     for (long long id : shown)
         QVERIFY(ids.contains(id));
+}
+
+void TstFaceExports::refusedCountAndCancel_data()
+{
+    pagingAfterExport_data();
+}
+
+void TstFaceExports::refusedCountAndCancel()
+{
+    QFETCH(int, kind);
+    Inject(Kind(kind), 2);
+    MakeTab(Kind(kind));
+    SimControl::ForceResult("FaceAlarmQueryElement", 5023, 1);
+    QVERIFY(QMetaObject::invokeMethod(m_tab.get(), "on_exportBtn_clicked"));
+    QVERIFY(!m_tab->IsTaskRunning());
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(5023)});
+    QCOMPARE(m_notices->types, QList<int>{0});
+    QCOMPARE(FilesBelow(m_dir->path()), QStringList());
+    // Cancelled: no count, nothing written.
+    m_chosen.clear();
+    SimControl::ClearCalls();
+    QVERIFY(QMetaObject::invokeMethod(m_tab.get(), "on_exportBtn_clicked"));
+    QVERIFY(!m_tab->IsTaskRunning());
+    QCOMPARE(SimControl::CallsOf("FaceAlarmQueryElement").size(), size_t(0));
+    QCOMPARE(FilesBelow(m_dir->path()), QStringList());
 }
 
 QTEST_MAIN(TstFaceExports)
