@@ -11,12 +11,15 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include "face_import_dlg.h"
 #include "face_lib_form.h"
 #include "face_lib_member_view_ex.h"
 #include "face_lib_memeber_model.h"
 #include "face_pictures.h"
 #include "face_show_pictrue_wdt.h"
+#include "file_chooser.h"
 #include "my_messag_box.h"
+#include "next_dialog.h"
 #include "notices.h"
 #include "pic_table_widget.h"
 #include "test_site.h"
@@ -131,6 +134,7 @@ private slots:
     void init();
     void cleanup();
     void initialState();
+    void kindTitleAndHeader();
     void paging_data();
     void paging();
     void pageBox();
@@ -140,6 +144,7 @@ private slots:
     void deleteWaitsForMemberEvent();
     void deleteOneRow();
     void memberEventsDuringImport();
+    void importDialogWired();
     void attributeColumns();
     void pictureGrid();
 
@@ -157,7 +162,9 @@ void TstFaceLibForm::init()
 void TstFaceLibForm::cleanup()
 {
     MyMessagBox::ClearTestAnswers();
+    FileChooser::SetSaveHook(nullptr);
     SimControl::ClearForced();
+    QVERIFY(DisarmNextDialogs());
     delete m_site;
 }
 
@@ -190,6 +197,48 @@ void TstFaceLibForm::initialState()
             order << w;
     QCOMPARE(order, expected);
     QVERIFY(!Child<QPushButton>(&form, "btnDel")->isDefault());
+}
+
+void TstFaceLibForm::kindTitleAndHeader()
+{
+    FaceLibForm form;
+    form.OnQueryLib(kLibFree);
+    auto* combo = Child<QComboBox>(&form, "perPageNumberCombo");
+    combo->setCurrentIndex(1);
+    // The header of column 0 checks every shown member, then unchecks them; others do nothing.
+    auto* header = Child<FaceLibMemberViewEx>(&form, "tableView")->horizontalHeader();
+    emit header->sectionPressed(1);
+    QVERIFY(form.Model()->CheckedIds().isEmpty());
+    emit header->sectionPressed(0);
+    QCOMPARE(form.Model()->CheckedIds().size(), 10);
+    emit header->sectionPressed(0);
+    QVERIFY(form.Model()->CheckedIds().isEmpty());
+
+    // The attribute panel follows its title button.
+    auto* title = Child<QPushButton>(&form, "CustomAttributes");
+    title->click();
+    QVERIFY(Child<QWidget>(&form, "oProperty")->isHidden());
+    title->click();
+    QVERIFY(!Child<QWidget>(&form, "oProperty")->isHidden());
+
+    // Switching the kind leaves no library shown; the shown kind again does nothing.
+    const QList<QPushButton*> kinds = form.findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2"));
+    SimControl::ClearCalls();
+    kinds[1]->click();
+    QCOMPARE(form.LibType(), 1);
+    QCOMPARE(form.LibId(), -1);
+    QVERIFY(form.Members().isEmpty());
+    QCOMPARE(form.Model()->rowCount(), 0);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(PagingState(form), QStringLiteral("/1 0 0 0 0"));
+    QCOMPARE(SimControl::CallsOf("FaceGetLib").size(), size_t(1));
+    kinds[1]->click();
+    QCOMPARE(SimControl::CallsOf("FaceGetLib").size(), size_t(1));
+    form.OnQueryLib(kLibOther);
+    form.ResetForm();
+    QCOMPARE(form.LibType(), 0);
+    QVERIFY(kinds[0]->isChecked());
+    QCOMPARE(form.LibId(), -1);
 }
 
 void TstFaceLibForm::paging_data()
@@ -459,6 +508,35 @@ void TstFaceLibForm::memberEventsDuringImport()
     QCOMPARE(form.Members().size(), 8);
     RunTimersDueWithin(50);
     QCOMPARE(SimControl::CallsOf("FaceQueryLib").size(), size_t(1));
+}
+
+void TstFaceLibForm::importDialogWired()
+{
+    FaceLibForm form;
+    form.OnQueryLib(kLibFree);
+    QStringList seen;
+    FileChooser::SetSaveHook([&](QWidget*, const QString& caption, const QString&, const QString&) {
+        seen << caption;
+        return QString();
+    });
+    OnNextDialog([&](QDialog* dialog) {
+        auto* dlg = qobject_cast<FaceImportDlg*>(dialog);
+        if (!dlg) {
+            dialog->reject();
+            return;
+        }
+        seen << QString::number(dlg->parentWidget() == &form);
+        emit dlg->RefreshLater(true, true);
+        seen << QString::number(form.RefreshDeferred());
+        SimControl::ClearCalls();
+        emit dlg->RefreshLater(false, true);
+        seen << QString::number(SimControl::CallsOf("FaceQueryLib").size());
+        emit dlg->download_template();
+        dlg->reject();
+    });
+    form.on_btnImport_clicked();
+    QCOMPARE(seen, QStringList({"1", "1", "1", "Download Template"}));
+    QVERIFY(!form.RefreshDeferred());
 }
 
 void TstFaceLibForm::attributeColumns()
