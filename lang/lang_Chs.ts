@@ -4400,6 +4400,57 @@
         </message>
     </context>
     <context>
+        <name>ExportBRecordThread</name>
+        <message>
+            <source>Alarm Time</source>
+            <translation>报警时间</translation>
+        </message>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>性别</translation>
+        </message>
+        <message>
+            <source>Date of Birth</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>ID No.</source>
+            <translation>证件号码</translation>
+        </message>
+        <message>
+            <source>Country</source>
+            <translation>国家</translation>
+        </message>
+        <message>
+            <source>Province</source>
+            <translation>省份</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>城市</translation>
+        </message>
+        <message>
+            <source>Snapshot Image</source>
+            <translation>抓拍图片</translation>
+        </message>
+        <message>
+            <source>Face Image</source>
+            <translation>人脸图片</translation>
+        </message>
+        <message>
+            <source>Library Photo</source>
+            <translation>底库照片</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportPassingRecordThread</name>
         <message>
             <source>Plate Image</source>
@@ -4436,6 +4487,44 @@
         <message>
             <source>Speed</source>
             <translation>车速</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportRecordPassingThread</name>
+        <message>
+            <source>Alarm Time</source>
+            <translation>报警时间</translation>
+        </message>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Snapshot Image</source>
+            <translation>抓拍图片</translation>
+        </message>
+        <message>
+            <source>Face Image</source>
+            <translation>人脸图片</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportWRecordThread</name>
+        <message>
+            <source>Alarm Time</source>
+            <translation>报警时间</translation>
+        </message>
+        <message>
+            <source>Alarm Source</source>
+            <translation>报警源</translation>
+        </message>
+        <message>
+            <source>Snapshot Image</source>
+            <translation>抓拍图片</translation>
+        </message>
+        <message>
+            <source>Face Image</source>
+            <translation>人脸图片</translation>
         </message>
     </context>
     <context>
@@ -4619,6 +4708,37 @@
         <message>
             <source>Please enter a name.</source>
             <translation>请输入名称。</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceForm</name>
+        <message>
+            <source>Attribute1</source>
+            <translation>属性1</translation>
+        </message>
+        <message>
+            <source>Attribute2</source>
+            <translation>属性2</translation>
+        </message>
+        <message>
+            <source>Attribute3</source>
+            <translation>属性3</translation>
+        </message>
+        <message>
+            <source>Attribute4</source>
+            <translation>属性4</translation>
+        </message>
+        <message>
+            <source>Attribute5</source>
+            <translation>属性5</translation>
+        </message>
+        <message>
+            <source>Realtime Monitoring</source>
+            <translation>实时监控</translation>
+        </message>
+        <message>
+            <source>Pass-Thru Records</source>
+            <translation>通行记录</translation>
         </message>
     </context>
     <context>
@@ -5177,6 +5297,22 @@
             <source>The start time should be earlier than the end time.</source>
             <translation>开始时间应早于结束时间。</translation>
         </message>
+        <message>
+            <source>Export Alarm Records</source>
+            <translation>导出报警记录</translation>
+        </message>
+        <message>
+            <source>Alarm Records(Blacklist)</source>
+            <translation>报警记录(黑名单)</translation>
+        </message>
+        <message>
+            <source>Alarm Records(*.csv)</source>
+            <translation>报警记录(*.csv)</translation>
+        </message>
+        <message>
+            <source>Export finished.</source>
+            <translation>导出完成。</translation>
+        </message>
     </context>
     <context>
         <name>FaceRecordBlackDetail</name>
@@ -5215,6 +5351,13 @@
         <message>
             <source>Similarity</source>
             <translation>相似度</translation>
+        </message>
+    </context>
+    <context>
+        <name>FaceRecordExportThread</name>
+        <message>
+            <source>Failed to open file.</source>
+            <translation>打开文件失败。</translation>
         </message>
     </context>
     <context>
@@ -5282,6 +5425,22 @@
             <source>%1 - %2 Total %3</source>
             <translation>%1 - %2 共 %3 条</translation>
         </message>
+        <message>
+            <source>Export Pass-Thru Records</source>
+            <translation>导出通行记录</translation>
+        </message>
+        <message>
+            <source>Pass-Thru Records</source>
+            <translation>通行记录</translation>
+        </message>
+        <message>
+            <source>Pass-Thru Records(*.csv)</source>
+            <translation>通行记录(*.csv)</translation>
+        </message>
+        <message>
+            <source>Export finished.</source>
+            <translation>导出完成。</translation>
+        </message>
     </context>
     <context>
         <name>FaceRecordPassingDetial</name>
@@ -5347,6 +5506,22 @@
         <message>
             <source>The start time should be earlier than the end time.</source>
             <translation>开始时间应早于结束时间。</translation>
+        </message>
+        <message>
+            <source>Export Alarm Records</source>
+            <translation>导出报警记录</translation>
+        </message>
+        <message>
+            <source>Alarm Records(Whitelist)</source>
+            <translation>报警记录(白名单)</translation>
+        </message>
+        <message>
+            <source>Alarm Records(*.csv)</source>
+            <translation>报警记录(*.csv)</translation>
+        </message>
+        <message>
+            <source>Export finished.</source>
+            <translation>导出完成。</translation>
         </message>
     </context>
     <context>

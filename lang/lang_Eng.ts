@@ -4400,6 +4400,57 @@
     </message>
 </context>
 <context>
+    <name>ExportBRecordThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ExportPassingRecordThread</name>
     <message>
         <source>Plate Image</source>
@@ -4435,6 +4486,44 @@
     </message>
     <message>
         <source>Speed</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ExportRecordPassingThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ExportWRecordThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshot Image</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Face Image</source>
         <translation></translation>
     </message>
 </context>
@@ -4618,6 +4707,37 @@
     </message>
     <message>
         <source>Please enter a name.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceForm</name>
+    <message>
+        <source>Attribute1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Attribute2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Attribute3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Attribute4</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Attribute5</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
         <translation></translation>
     </message>
 </context>
@@ -4995,6 +5115,37 @@
     </message>
 </context>
 <context>
+    <name>FaceLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Blacklist Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Whitelist Alarm</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>All Cameras</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Current Camera(s)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>FaceLiveRecordDetail</name>
     <message>
         <source>Details</source>
@@ -5177,6 +5328,22 @@
         <source>The start time should be earlier than the end time.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records(Blacklist)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>FaceRecordBlackDetail</name>
@@ -5214,6 +5381,13 @@
     </message>
     <message>
         <source>Similarity</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordExportThread</name>
+    <message>
+        <source>Failed to open file.</source>
         <translation></translation>
     </message>
 </context>
@@ -5282,6 +5456,22 @@
         <source>%1 - %2 Total %3</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Export Pass-Thru Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records(*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>FaceRecordPassingDetial</name>
@@ -5346,6 +5536,22 @@
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records(Whitelist)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
         <translation></translation>
     </message>
 </context>
@@ -14007,37 +14213,6 @@
     </message>
     <message>
         <source>Failed to export configuration files.</source>
-        <translation></translation>
-    </message>
-</context>
-<context>
-    <name>FaceLiveForm</name>
-    <message>
-        <source>Video Channel</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Snapshots</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Blacklist Alarm</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Whitelist Alarm</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Alarm Records</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>All Cameras</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Current Camera(s)</source>
         <translation></translation>
     </message>
 </context>

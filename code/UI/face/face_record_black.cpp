@@ -4,10 +4,12 @@
 #include <QIntValidator>
 #include <QListView>
 
+#include "export_b_record_thread.h"
 #include "face_alarm_pics.h"
 #include "face_record_black_detail.h"
 #include "face_record_passing.h"
 #include "face_show_pictrue_wdt.h"
+#include "file_chooser.h"
 #include "restyle.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -194,6 +196,9 @@ void FaceRecordBlack::QueryRecord()
         FaceAlarmPics::Notice(TxtErrCode::GetInstance()->GetErrorText(rc));
         return;
     }
+    m_lastCond = cond;
+    m_searched = true;
+    m_recount = false;
     QueryPage();
 }
 
@@ -201,6 +206,14 @@ void FaceRecordBlack::QueryPage()
 {
     const int perPage = m_pager.PerPage();
     const int page = m_pager.PageNumber();
+    if (m_recount && m_searched) {
+        const int rc = CServiceManager::GetInstance()->FaceAlarmQueryElement(m_lastCond, FACE_RECORD_ALARM, m_total);
+        if (rc != 0) {
+            FaceAlarmPics::Notice(TxtErrCode::GetInstance()->GetErrorText(rc));
+            return;
+        }
+        m_recount = false;
+    }
     std::list<CFaceAlarmLogInfo> list;
     const int rc =
         CServiceManager::GetInstance()->FaceAlarmGetElement(perPage * (page - 1), perPage, FACE_RECORD_ALARM, list);
@@ -343,9 +356,26 @@ void FaceRecordBlack::ResetData()
 
 void FaceRecordBlack::on_exportBtn_clicked()
 {
-    // The export comes with the face page.
+    const QString path = FileChooser::SaveFileName(
+        this, tr("Export Alarm Records"), tr("Alarm Records(Blacklist)"), tr("Alarm Records(*.csv)"));
+    if (path.isEmpty())
+        return;
+    CAlarmQueryCond cond;
+    BuildQueryCond(cond);
+    cond.nPageSize = 1;
+    cond.nOffset = 0;
+    int count = 0;
+    const int rc = CServiceManager::GetInstance()->FaceAlarmQueryElement(cond, FACE_RECORD_ALARM, count);
+    if (rc != 0) {
+        FaceAlarmPics::Notice(TxtErrCode::GetInstance()->GetErrorText(rc));
+        return;
+    }
+    m_recount = true;
+    StartTask(new ExportBRecordThread(path, count));
 }
 
-void FaceRecordBlack::OnTaskFinished(int, TaskThread*)
+void FaceRecordBlack::OnTaskFinished(int nResult, TaskThread* pThread)
 {
+    if (auto* thread = qobject_cast<ExportBRecordThread*>(pThread))
+        ReportFaceExportEnd(nResult, *thread, tr("Export finished."));
 }

@@ -9,9 +9,11 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "export_record_passing_thread.h"
 #include "face_record_passing_detial.h"
 #include "face_rect.h"
 #include "face_show_pictrue_wdt.h"
+#include "file_chooser.h"
 #include "pop_info.h"
 #include "restyle.h"
 #include "svc_common_util.h"
@@ -238,6 +240,9 @@ void FaceRecordPassing::QueryRecord()
         return;
     }
     m_total = total;
+    m_lastCond = cond;
+    m_searched = true;
+    m_recount = false;
     QueryPage();
 }
 
@@ -246,6 +251,16 @@ void FaceRecordPassing::QueryPage()
     const int perPage = PerPage();
     const int page = PageFieldNumber();
     const int start = perPage * (page - 1);
+    if (m_recount && m_searched) {
+        int total = 0;
+        const int rc = CServiceManager::GetInstance()->FaceAlarmQueryElement(m_lastCond, FACE_RECORD_PASSING, total);
+        if (rc != 0) {
+            PassingNotice(TxtErrCode::GetInstance()->GetErrorText(rc));
+            return;
+        }
+        m_recount = false;
+        m_total = total;
+    }
     std::list<CFaceAlarmLogInfo> list;
     const int rc = CServiceManager::GetInstance()->FaceAlarmGetElement(start, perPage, FACE_RECORD_PASSING, list);
     if (rc != 0) {
@@ -419,9 +434,26 @@ void FaceRecordPassing::ResetData()
 
 void FaceRecordPassing::on_exportBtn_clicked()
 {
-    // The export comes with the face page.
+    const QString path = FileChooser::SaveFileName(
+        this, tr("Export Pass-Thru Records"), tr("Pass-Thru Records"), tr("Pass-Thru Records(*.csv)"));
+    if (path.isEmpty())
+        return;
+    CAlarmQueryCond cond;
+    BuildQueryCond(cond);
+    cond.nPageSize = 1;
+    cond.nOffset = 0;
+    int count = 0;
+    const int rc = CServiceManager::GetInstance()->FaceAlarmQueryElement(cond, FACE_RECORD_PASSING, count);
+    if (rc != 0) {
+        PassingNotice(TxtErrCode::GetInstance()->GetErrorText(rc));
+        return;
+    }
+    m_recount = true;
+    StartTask(new ExportRecordPassingThread(path, count));
 }
 
-void FaceRecordPassing::OnTaskFinished(int, TaskThread*)
+void FaceRecordPassing::OnTaskFinished(int nResult, TaskThread* pThread)
 {
+    if (auto* thread = qobject_cast<ExportRecordPassingThread*>(pThread))
+        ReportFaceExportEnd(nResult, *thread, tr("Export finished."));
 }

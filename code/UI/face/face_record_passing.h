@@ -78,4 +78,9 @@ private:
     int m_currentPage = 1;
     int m_selectedId = -1;
     std::list<CFaceAlarmLogInfo> m_records;
+    // The condition of the last Search; counted again before the page move that follows
+    // an export, whose count query replaced the library's result.
+    CAlarmQueryCond m_lastCond;
+    bool m_searched = false;
+    bool m_recount = false;
 };

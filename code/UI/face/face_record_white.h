@@ -66,4 +66,9 @@ private:
     FaceRecordPager m_pager;
     int m_total = 0;
     std::list<CFaceAlarmLogInfo*> m_records;
+    // The condition of the last Search; counted again before the page move that follows
+    // an export, whose count query replaced the library's result.
+    CAlarmQueryCond m_lastCond;
+    bool m_searched = false;
+    bool m_recount = false;
 };

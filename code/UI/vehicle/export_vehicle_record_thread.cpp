@@ -39,24 +39,10 @@ ExportVehicleRecordThread::ExportVehicleRecordThread(const QString& path, int co
 
 QString ExportVehicleRecordThread::PictureFileName(const std::string& name, int recordId, QSet<QString>& taken)
 {
-    QString file = QString::fromLocal8Bit(name.c_str(), static_cast<int>(name.size()));
-    file = file.mid(qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
-    for (QChar& c : file) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f
-            || INVALID_FILENAME_CHARS.find(static_cast<char>(c.unicode())) != std::string::npos)
-            c = QLatin1Char('_');
-    }
-    // "." and ".." name folders, not files.
-    if (file.isEmpty() || file.count(QLatin1Char('.')) == file.size())
+    QString file = SafeFileName(QString::fromLocal8Bit(name.c_str(), static_cast<int>(name.size())));
+    if (file.isEmpty())
         file = QStringLiteral("%1.jpg").arg(recordId);
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot > 0 ? file.left(dot) : file;
-    const QString suffix = dot > 0 ? file.mid(dot) : QString();
-    QString candidate = file;
-    for (int n = 2; taken.contains(candidate.toLower()); ++n)
-        candidate = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(suffix);
-    taken.insert(candidate.toLower());
-    return candidate;
+    return DistinctFileName(file, taken);
 }
 
 void ExportVehicleRecordThread::Log(int line, const QString& text) const
