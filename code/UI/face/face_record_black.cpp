@@ -29,8 +29,13 @@ FaceRecordBlack::FaceRecordBlack(QWidget* parent)
     : WaitTaskWidget(parent, true, false), ui(new Ui::FaceRecordBlack)
 {
     ui->setupUi(this);
-    m_pager = FaceRecordPager(ui->perPageNumberCombo, ui->pageEdit, ui->totalNumberLable, ui->homeBtn, ui->prevBtn,
-                              ui->nextBtn, ui->lastBtn);
+    m_pages.SetPager(FaceRecordPager(ui->perPageNumberCombo, ui->pageEdit, ui->totalNumberLable, ui->homeBtn,
+                                     ui->prevBtn, ui->nextBtn, ui->lastBtn));
+    m_pages.SetPageShown([this] {
+        ui->frameDetail->hide();
+        UpdatePageInfo();
+        ShowRecordPics();
+    });
     ui->frameDetail->hide();
     Restyle(ui->queryBtn, "btnFirst");
     Restyle(ui->resetBtn, "btnFour");
@@ -69,7 +74,6 @@ FaceRecordBlack::FaceRecordBlack(QWidget* parent)
 
 FaceRecordBlack::~FaceRecordBlack()
 {
-    FreeRecords();
     delete ui;
 }
 
@@ -85,13 +89,6 @@ void FaceRecordBlack::InitConnect()
     connect(ui->pageEdit, &QLineEdit::editingFinished, this, &FaceRecordBlack::setCurrentPage);
     connect(ui->perPageNumberCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FaceRecordBlack::OnPerPageChanged);
-}
-
-void FaceRecordBlack::FreeRecords()
-{
-    for (CFaceAlarmLogInfo* record : m_records)
-        delete record;
-    m_records.clear();
 }
 
 void FaceRecordBlack::setTimeEnabled_slot()
@@ -173,7 +170,7 @@ void FaceRecordBlack::BuildQueryCond(CAlarmQueryCond& cond)
         cond.lstCondItem.push_back(Pics::CondItem(12, 5, ui->oIdEdit->text().toUtf8().toStdString()));
     cond.lstCondItem.push_back(Pics::CondItem(2, 0, kBlackAlarmType));
     cond.lstCondItem.push_back(Pics::CondItem(1, 7, std::string()));
-    cond.nPageSize = m_pager.PerPage();
+    cond.nPageSize = m_pages.Pager().PerPage();
     cond.nOffset = 0;
 }
 
@@ -188,97 +185,44 @@ void FaceRecordBlack::QueryRecord()
         FaceAlarmPics::Notice(tr("The start time should be earlier than the end time."));
         return;
     }
-    m_pager.SetPage(1);
     CAlarmQueryCond cond;
     BuildQueryCond(cond);
-    const int rc = CServiceManager::GetInstance()->FaceAlarmQueryElement(cond, FACE_RECORD_ALARM, m_total);
-    if (rc != 0) {
-        FaceAlarmPics::Notice(TxtErrCode::GetInstance()->GetErrorText(rc));
-        return;
-    }
-    m_lastCond = cond;
-    m_searched = true;
-    m_recount = false;
-    QueryPage();
-}
-
-void FaceRecordBlack::QueryPage()
-{
-    const int perPage = m_pager.PerPage();
-    const int page = m_pager.PageNumber();
-    if (m_recount && m_searched) {
-        const int rc = CServiceManager::GetInstance()->FaceAlarmQueryElement(m_lastCond, FACE_RECORD_ALARM, m_total);
-        if (rc != 0) {
-            FaceAlarmPics::Notice(TxtErrCode::GetInstance()->GetErrorText(rc));
-            return;
-        }
-        m_recount = false;
-    }
-    std::list<CFaceAlarmLogInfo> list;
-    const int rc =
-        CServiceManager::GetInstance()->FaceAlarmGetElement(perPage * (page - 1), perPage, FACE_RECORD_ALARM, list);
-    if (rc != 0) {
-        FaceAlarmPics::Notice(TxtErrCode::GetInstance()->GetErrorText(rc));
-        return;
-    }
-    FreeRecords();
-    for (const CFaceAlarmLogInfo& record : list)
-        m_records.push_back(new CFaceAlarmLogInfo(record));
-    ui->frameDetail->hide();
-    UpdatePageInfo();
-    ShowRecordPics();
+    m_pages.Search(cond);
 }
 
 void FaceRecordBlack::UpdatePageInfo()
 {
-    m_pager.Update(m_total);
+    m_pages.Pager().Update(m_pages.Total());
 }
 
 void FaceRecordBlack::setCurrentPage()
 {
-    const int number = m_pager.PageNumber();
-    if (number <= 0)
-        m_pager.SetPage(1);
-    else if (number > m_pager.PageCount())
-        m_pager.SetPage(m_pager.PageCount());
-    if (m_pager.PageNumber() != m_pager.ShownPage())
-        QueryPage();
+    m_pages.GoToEditedPage();
 }
 
 void FaceRecordBlack::OnPerPageChanged(int)
 {
-    m_pager.SetPage(1);
-    QueryPage();
+    m_pages.FirstPage();
 }
 
 void FaceRecordBlack::on_homeBtn_clicked()
 {
-    m_pager.SetPage(1);
-    QueryPage();
+    m_pages.FirstPage();
 }
 
 void FaceRecordBlack::on_prevBtn_clicked()
 {
-    const int number = m_pager.PageNumber();
-    if (number < 2)
-        return;
-    m_pager.SetPage(number - 1);
-    QueryPage();
+    m_pages.PrevPage();
 }
 
 void FaceRecordBlack::on_nextBtn_clicked()
 {
-    const int number = m_pager.PageNumber();
-    if (number >= m_pager.PageCount())
-        return;
-    m_pager.SetPage(number + 1);
-    QueryPage();
+    m_pages.NextPage();
 }
 
 void FaceRecordBlack::on_lastBtn_clicked()
 {
-    m_pager.SetPage(m_pager.PageCount());
-    QueryPage();
+    m_pages.LastPage();
 }
 
 void FaceRecordBlack::ShowRecordPics()
@@ -288,7 +232,7 @@ void FaceRecordBlack::ShowRecordPics()
     grid->setRowCount(0);
     grid->setColumnCount(kBlackColumns);
     int index = 0;
-    for (const CFaceAlarmLogInfo* record : m_records) {
+    for (const CFaceAlarmLogInfo* record : m_pages.Records()) {
         const int row = index / kBlackColumns;
         const int column = index % kBlackColumns;
         if (column == 0)
@@ -312,7 +256,7 @@ void FaceRecordBlack::ShowRecordPics()
 void FaceRecordBlack::OnCellClicked(int id)
 {
     ui->frameDetail->hide();
-    for (const CFaceAlarmLogInfo* record : m_records) {
+    for (const CFaceAlarmLogInfo* record : m_pages.Records()) {
         if (record->lId == static_cast<long long>(id)) {
             ui->oDetailForm->SetAlarmInfo(*record);
             ui->frameDetail->show();
@@ -332,7 +276,7 @@ void FaceRecordBlack::ResetFilter()
     ui->oNameEdit->clear();
     ui->oAlarmSrcEdit->clear();
     ui->oIdEdit->clear();
-    m_pager.SetPage(1);
+    m_pages.Pager().SetPage(1);
     ui->totalNumberLable->setText(QStringLiteral("/1"));
 }
 
@@ -345,13 +289,11 @@ void FaceRecordBlack::on_resetBtn_clicked()
 void FaceRecordBlack::ResetData()
 {
     ResetFilter();
-    FreeRecords();
     ui->tableWidget->clear();
     ui->tableWidget->setRowCount(0);
     ui->frameDetail->hide();
     // The old result's pages are gone with its records.
-    m_total = 0;
-    UpdatePageInfo();
+    m_pages.Clear();
 }
 
 void FaceRecordBlack::on_exportBtn_clicked()
@@ -370,7 +312,7 @@ void FaceRecordBlack::on_exportBtn_clicked()
         FaceAlarmPics::Notice(TxtErrCode::GetInstance()->GetErrorText(rc));
         return;
     }
-    m_recount = true;
+    m_pages.RecountBeforeNextPage();
     StartTask(new ExportBRecordThread(path, count));
 }
 

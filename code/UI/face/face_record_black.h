@@ -7,7 +7,7 @@
 
 #include <list>
 
-#include "face_record_pager.h"
+#include "face_alarm_record_pages.h"
 #include "svc_alarm.h"
 #include "svc_face.h"
 #include "waitingdlg.h"
@@ -29,10 +29,10 @@ public:
     void BuildQueryCond(CAlarmQueryCond& cond);
 
     Ui::FaceRecordBlack* Form() const { return ui; }
-    int Total() const { return m_total; }
-    int PageCount() const { return m_pager.PageCount(); }
-    int ShownPage() const { return m_pager.ShownPage(); }
-    const std::list<CFaceAlarmLogInfo*>& Records() const { return m_records; }
+    int Total() const { return m_pages.Total(); }
+    int PageCount() const { return m_pages.Pager().PageCount(); }
+    int ShownPage() const { return m_pages.Pager().ShownPage(); }
+    const std::list<CFaceAlarmLogInfo*>& Records() const { return m_pages.Records(); }
 
 public slots:
     void OnCellClicked(int id);
@@ -61,19 +61,10 @@ protected:
 private:
     void InitConnect();
     void QueryRecord();
-    void QueryPage();
     void UpdatePageInfo();
     void ShowRecordPics();
     void SetDaysBack(int days);
-    void FreeRecords();
 
     Ui::FaceRecordBlack* ui = nullptr;
-    FaceRecordPager m_pager;
-    int m_total = 0;
-    std::list<CFaceAlarmLogInfo*> m_records;
-    // The condition of the last Search; counted again before the page move that follows
-    // an export, whose count query replaced the library's result.
-    CAlarmQueryCond m_lastCond;
-    bool m_searched = false;
-    bool m_recount = false;
+    FaceAlarmRecordPages m_pages;
 };

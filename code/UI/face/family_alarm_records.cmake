@@ -3,6 +3,8 @@
 list(APPEND UI_FACE_SOURCES
     face_alarm_pics.cpp
     face_alarm_pics.h
+    face_alarm_record_pages.cpp
+    face_alarm_record_pages.h
     face_record_pager.cpp
     face_record_pager.h
     face_record_black_detail.cpp
