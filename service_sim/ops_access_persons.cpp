@@ -225,21 +225,14 @@ int CServiceManager::BatchDeleteACSPerson(std::list<CBatchTaskResult>& persons)
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
             return call.Done(kStoreFailed);
-        for (CBatchTaskResult& item : persons) {
-            int code = 0;
-            if (SimItemFails("BatchDeleteACSPerson", item.lId, &code)) {
-                item.nResult = code;
-                continue;
-            }
-            if (!d->store.Value(QStringLiteral("SELECT 1 FROM acs_persons WHERE id = ?"), {item.lId}).isValid()) {
-                item.nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            d->store.Exec(QStringLiteral("DELETE FROM acs_cards WHERE person = ?"), {item.lId});
-            d->store.Exec(QStringLiteral("DELETE FROM acs_persons WHERE id = ?"), {item.lId});
-            item.nResult = SVC_OK;
-            deleted.push_back(item.lId);
-        }
+        deleted = SimRunBatch("BatchDeleteACSPerson", persons,
+            [this](long long id) {
+                return d->store.Value(QStringLiteral("SELECT 1 FROM acs_persons WHERE id = ?"), {id}).isValid();
+            },
+            [this](long long id) {
+                d->store.Exec(QStringLiteral("DELETE FROM acs_cards WHERE person = ?"), {id});
+                d->store.Exec(QStringLiteral("DELETE FROM acs_persons WHERE id = ?"), {id});
+            });
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

@@ -449,22 +449,13 @@ int CServiceManager::FaceDelete(long long libId, std::list<CBatchTaskResult>& re
             return call.Done(kStoreFailed);
         if (!LibExists(d->store, libId))
             return call.Done(SVC_ERR_NOT_FOUND);
-        for (CBatchTaskResult& item : results) {
-            int code = 0;
-            if (SimItemFails("FaceDelete", item.lId, &code)) {
-                item.nResult = code;
-                continue;
-            }
-            const bool there = d->store.Value(QStringLiteral("SELECT COUNT(*) FROM face_members WHERE id = ? AND lib = ?"),
-                {item.lId, libId}).toInt() > 0;
-            if (!there) {
-                item.nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            d->store.Exec(QStringLiteral("DELETE FROM face_members WHERE id = ?"), {item.lId});
-            item.nResult = SVC_OK;
-            deleted = true;
-        }
+        deleted = !SimRunBatch("FaceDelete", results,
+            [this, libId](long long id) {
+                return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM face_members WHERE id = ? AND lib = ?"),
+                    {id, libId}).toInt() > 0;
+            },
+            [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM face_members WHERE id = ?"), {id}); })
+                       .empty();
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -709,20 +700,12 @@ int CServiceManager::FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& results
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
             return call.Done(kStoreFailed);
-        for (CBatchTaskResult& item : results) {
-            int code = 0;
-            if (SimItemFails("FaceDeleteTaskInfoList", item.lId, &code)) {
-                item.nResult = code;
-                continue;
-            }
-            if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM face_tasks WHERE id = ?"), {item.lId}).toInt() == 0) {
-                item.nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            d->store.Exec(QStringLiteral("DELETE FROM face_tasks WHERE id = ?"), {item.lId});
-            item.nResult = SVC_OK;
-            deleted = true;
-        }
+        deleted = !SimRunBatch("FaceDeleteTaskInfoList", results,
+            [this](long long id) {
+                return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM face_tasks WHERE id = ?"), {id}).toInt() > 0;
+            },
+            [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM face_tasks WHERE id = ?"), {id}); })
+                       .empty();
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

@@ -49,3 +49,24 @@ void SimControl::FailItems(const std::string& operation, const std::list<long lo
     for (long long id : ids)
         f.codes[operation][id] = code;
 }
+
+std::list<long long> SimRunBatch(const std::string& operation, std::list<CBatchTaskResult>& items,
+    const std::function<bool(long long)>& exists, const std::function<void(long long)>& apply)
+{
+    std::list<long long> applied;
+    for (CBatchTaskResult& item : items) {
+        int code = 0;
+        if (SimItemFails(operation, item.lId, &code)) {
+            item.nResult = code;
+            continue;
+        }
+        if (!exists(item.lId)) {
+            item.nResult = SVC_ERR_NOT_FOUND;
+            continue;
+        }
+        apply(item.lId);
+        item.nResult = SVC_OK;
+        applied.push_back(item.lId);
+    }
+    return applied;
+}

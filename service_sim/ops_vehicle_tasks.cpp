@@ -231,20 +231,12 @@ int CServiceManager::VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& resu
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
             return call.Done(kStoreFailed);
-        for (CBatchTaskResult& item : results) {
-            int code = 0;
-            if (SimItemFails("VehicleDeleteTaskInfoList", item.lId, &code)) {
-                item.nResult = code;
-                continue;
-            }
-            if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM vehicle_tasks WHERE id = ?"), {item.lId}).toInt() == 0) {
-                item.nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            d->store.Exec(QStringLiteral("DELETE FROM vehicle_tasks WHERE id = ?"), {item.lId});
-            item.nResult = SVC_OK;
-            deleted = true;
-        }
+        deleted = !SimRunBatch("VehicleDeleteTaskInfoList", results,
+            [this](long long id) {
+                return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM vehicle_tasks WHERE id = ?"), {id}).toInt() > 0;
+            },
+            [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM vehicle_tasks WHERE id = ?"), {id}); })
+                       .empty();
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -387,6 +388,11 @@ void SeedAccessControl(SimStore& store, int now);
 // Item failures SimControl::FailItems set, by operation: the code for an id (or a start
 // position), false when the id runs; forgotten by ClearForced.
 bool SimItemFails(const std::string& operation, long long id, int* code);
+// One batch operation's items, inside the caller's open transaction: an item FailItems
+// names gets its code, one `exists` denies gets 8, the others go through `apply` and get 0.
+// The ids applied, in item order.
+std::list<long long> SimRunBatch(const std::string& operation, std::list<CBatchTaskResult>& items,
+    const std::function<bool(long long)>& exists, const std::function<void(long long)>& apply);
 void SimClearItemFailures();
 // The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
 // files drawn into the picture folder (inside SeedSite's transaction); false when a
