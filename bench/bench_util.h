@@ -3,9 +3,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QVector>
 #include <algorithm>
 #include <ctime>
@@ -18,6 +20,34 @@ inline void Settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+// Runs the event loop for ms. Unlike QTest::qWait, which sleeps 10 ms between its turns,
+// it adds no turn of its own to a measured event loop.
+inline void RunFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until done() holds, looking every millisecond, at most timeoutMs;
+// whether it held.
+inline bool RunUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    poll.start(1);
+    loop.exec();
+    return done();
 }
 
 // CPU time of this thread in ms: on a busy machine the wall time also counts waiting.

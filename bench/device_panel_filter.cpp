@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         return qMax(0.0, worst / 1e6 - 1);
     };
     auto longestTurn = [&longestTurnUntil](const std::function<void()>& change) {
-        return longestTurnUntil(change, [] { QTest::qWait(900); }); // the panel refreshes 500 ms after a burst
+        return longestTurnUntil(change, [] { RunFor(900); }); // the panel refreshes 500 ms after a burst
     };
     QVector<double> statusTurns, addTurns, removeTurns;
     for (int i = 0; i < 10; ++i) {
@@ -163,12 +163,12 @@ int main(int argc, char** argv)
             double cpu = 0;
             turns.append(longestTurnUntil([&panel, &t] { t.start(); panel.RefreshTreeLater(); },
                 [&panel, &t, shownAfter] {
-                    QTest::qWait(550); // the refresh delay
-                    if (!QTest::qWaitFor([&panel] { return !panel.IsRebuilding(); }, 60000))
+                    RunFor(550); // the refresh delay
+                    if (!RunUntil([&panel] { return !panel.IsRebuilding(); }, 60000))
                         std::fprintf(stderr, "a rebuild did not finish\n");
                     if (shownAfter)
                         shownAfter->append(t.nsecsElapsed() / 1e6 - 500);
-                    QTest::qWait(100); // its layout and painting
+                    RunFor(100); // its layout and painting
                 },
                 &cpu));
             cpus.append(cpu);

@@ -1,6 +1,7 @@
 #include "txt_rc.h"
 
 #include <QWidget>
+#include <vector>
 
 #include "svc_common_util.h"
 #include "svc_devices.h"
@@ -63,41 +64,77 @@ QString TxtRc::GetRecordSourceText(int source)
     }
 }
 
+namespace {
+
+// The channel icons by kind; each path is made once and shared, since trees compare the
+// icons of ten thousand nodes when they merge.
+enum ChannelIconKind {
+    kIconVideoCloudPtz,
+    kIconVideoCloud,
+    kIconVideoPtz,
+    kIconVideo,
+    kIconDecoder,
+    kIconSwitch,
+    kIconAudioCam,
+    kIconAudioNvr,
+    kIconAlarmPoint,
+    kIconDoor,
+    kIconRing,
+    kIconKinds
+};
+
+const QString& ChannelIconPath(ChannelIconKind kind, bool offline)
+{
+    static const std::vector<QString> paths = [] {
+        const char* const names[kIconKinds] = {"chn_video_cloudptz", "chn_video_cloud", "chn_video_ptz",
+            "chn_video", "chn_dc", "chn_switch", "chn_audio_cam", "chn_audio_nvr", "chn_da_point", "chn_da_door",
+            "chn_ring"};
+        std::vector<QString> all;
+        for (const char* name : names) {
+            const QString path = QLatin1String(kTreeIconPath) + QLatin1String(name);
+            all.push_back(path + QLatin1String(".png"));
+            all.push_back(path + QLatin1String("_offline.png"));
+        }
+        return all;
+    }();
+    return paths[kind * 2 + (offline ? 1 : 0)];
+}
+
+} // namespace
+
 QString TxtRc::GetChannelIcon(const CChannelBean& channel, bool cloud)
 {
-    QString name;
+    ChannelIconKind kind = kIconKinds;
     switch (channel.nKind) {
     case CHN_TYPE_VIDEO:
         if (cloud)
-            name = channel.nPtz ? QStringLiteral("chn_video_cloudptz") : QStringLiteral("chn_video_cloud");
+            kind = channel.nPtz ? kIconVideoCloudPtz : kIconVideoCloud;
         else
-            name = channel.nPtz ? QStringLiteral("chn_video_ptz") : QStringLiteral("chn_video");
+            kind = channel.nPtz ? kIconVideoPtz : kIconVideo;
         break;
     case CHN_TYPE_DECODER_OUT:
-        name = QStringLiteral("chn_dc");
+        kind = kIconDecoder;
         break;
     case CHN_TYPE_ALARM_IN:
     case CHN_TYPE_ALARM_OUT:
-        name = QStringLiteral("chn_switch");
+        kind = kIconSwitch;
         break;
     case CHN_TYPE_AUDIO:
-        name = channel.nAudioSrc ? QStringLiteral("chn_audio_cam") : QStringLiteral("chn_audio_nvr");
+        kind = channel.nAudioSrc ? kIconAudioCam : kIconAudioNvr;
         break;
     case CHN_TYPE_ALARM_POINT:
-        name = QStringLiteral("chn_da_point");
+        kind = kIconAlarmPoint;
         break;
     case CHN_TYPE_DOOR:
-        name = QStringLiteral("chn_da_door");
+        kind = kIconDoor;
         break;
     case CHN_TYPE_RING:
-        name = QStringLiteral("chn_ring");
+        kind = kIconRing;
         break;
     default:
         return QString();
     }
-    if (!SvcStatusOnline(channel.nStatus))
-        name += QLatin1String("_offline");
-    return QLatin1String(kTreeIconPath) + name + QLatin1String(".png");
+    return ChannelIconPath(kind, !SvcStatusOnline(channel.nStatus));
 }
 
 void TxtRc::SetEnabledByRight(QWidget* widget, bool granted)

@@ -51,6 +51,16 @@ public:
     qlonglong IdValue() const { return IdValue(id); }
     static qlonglong IdValue(const QVariant& value)
     {
+        // The usual kinds without the conversion machinery: trees compare ids by the
+        // ten thousand when they merge.
+        switch (value.userType()) {
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong*>(value.constData());
+        case QMetaType::Int:
+            return *static_cast<const int*>(value.constData());
+        default:
+            break;
+        }
         bool ok = false;
         const qlonglong v = value.toLongLong(&ok);
         return ok ? v : 0;

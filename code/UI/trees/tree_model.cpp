@@ -252,11 +252,45 @@ MergeKey KeyOf(const TreeItem* node)
     return qMakePair(node->bean.nodeType, node->bean.IdValue());
 }
 
+// Ten thousand nodes of two trees are read per merge: the nodes a few rows on are asked
+// for while these are compared, rather than one at a time.
+constexpr int kPrefetchRows = 8;
+
+inline void PrefetchRow(const TreeItem* node, int row)
+{
+#if defined(__GNUC__)
+    if (row < node->ChildCount()) {
+        // A node spans three cache lines; the merge reads all of them.
+        const char* at = reinterpret_cast<const char*>(node->children.at(row));
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+        __builtin_prefetch(at + 128);
+    }
+#else
+    Q_UNUSED(node);
+    Q_UNUSED(row);
+#endif
+}
+
+// The name's text of the node a few rows on, which the merge compares next.
+inline void PrefetchName(const TreeItem* node, int row)
+{
+#if defined(__GNUC__)
+    if (row < node->ChildCount())
+        __builtin_prefetch(const_cast<QString&>(node->children.at(row)->bean.name).data_ptr());
+#else
+    Q_UNUSED(node);
+    Q_UNUSED(row);
+#endif
+}
+
 bool SameChildKeys(const TreeItem* a, const TreeItem* b)
 {
     if (a->ChildCount() != b->ChildCount())
         return false;
     for (int row = 0; row < a->ChildCount(); ++row) {
+        PrefetchRow(a, row + kPrefetchRows);
+        PrefetchRow(b, row + kPrefetchRows);
         if (KeyOf(a->children.at(row)) != KeyOf(b->children.at(row)))
             return false;
     }
@@ -306,20 +340,25 @@ bool TreeModel::CanMerge(const TreeItem* node, const TreeItem* fresh)
 
 void TreeModel::MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result)
 {
-    if (!SameChildKeys(node, fresh)) {
+    const bool sameKeys = SameChildKeys(node, fresh);
+    if (!sameKeys) {
         QSet<MergeKey> freshKeys;
         for (const TreeItem* child : qAsConst(fresh->children))
             freshKeys.insert(KeyOf(child));
         for (int row = node->ChildCount() - 1; row >= 0; --row) {
-            if (!freshKeys.contains(KeyOf(node->children.at(row))))
+            if (!freshKeys.contains(KeyOf(node->children.at(row)))) {
                 RemoveNode(node->children.at(row));
+                result.removed = true;
+            }
         }
     }
     // What is left of node's children comes in fresh's order.
     int row = 0;
     for (int i = 0; i < fresh->ChildCount(); ++i) {
         TreeItem* from = fresh->children.at(i);
-        if (row < node->ChildCount() && KeyOf(node->children.at(row)) == KeyOf(from)) {
+        PrefetchName(fresh, i + kPrefetchRows / 2);
+        PrefetchName(node, row + kPrefetchRows / 2);
+        if (sameKeys || (row < node->ChildCount() && KeyOf(node->children.at(row)) == KeyOf(from))) {
             TreeItem* to = node->children.at(row);
             if (ContentDiffers(to, from)) {
                 result.namesChanged = result.namesChanged || to->bean.name != from->bean.name;
@@ -333,6 +372,10 @@ void TreeModel::MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result)
                 to->hoveredButton = -1;
                 const QModelIndex at = createIndex(row, 0, to);
                 emit dataChanged(at, at);
+            }
+            if (result.takeMarks) {
+                to->wasFilterHidden = to->filterHidden;
+                to->filterHidden = from->filterHidden;
             }
             if (result.follow && result.follow->remove(from))
                 result.follow->insert(to);
@@ -354,6 +397,13 @@ void TreeModel::KeepFilterMarks(TreeItem* node)
     node->wasFilterHidden = node->filterHidden;
     for (TreeItem* child : qAsConst(node->children))
         KeepFilterMarks(child);
+}
+
+void TreeModel::MarkAllShownBefore(TreeItem* node)
+{
+    node->wasFilterHidden = false;
+    for (TreeItem* child : qAsConst(node->children))
+        MarkAllShownBefore(child);
 }
 
 void TreeModel::RefilterChanged(const QString& foldedText)
@@ -394,15 +444,27 @@ bool TreeModel::AdoptTree(TreeItem* holder, FoldedNames folded, const NodeIndex&
         // fresh contents, new ones are inserted and gone ones removed, row by row.
         MergeResult result;
         result.follow = follow;
+        // The worker's marks are those of the merged tree: its nodes, names and order.
+        result.takeMarks = !filter.isEmpty() && filteredBy == filter && filter == m_filterText;
         MergeTree(m_root, holder, result);
         for (TreeItem* node : qAsConst(result.inserted)) {
-            ClearFilterMarks(node); // the view hides none of their rows
+            // The view hides none of their rows.
+            if (result.takeMarks)
+                MarkAllShownBefore(node);
+            else
+                ClearFilterMarks(node);
             if (m_checkable && node->Parent() != m_root && IsChecked(node->Parent()))
                 SetCheckState(FindIndexOfItem(node), Qt::Checked);
         }
+        const bool changed = result.namesChanged || !result.inserted.isEmpty();
         if (filter != m_filterText && !(filter.isEmpty() && m_filterText.isEmpty())) {
             SetFilter(filter);
-        } else if ((result.namesChanged || !result.inserted.isEmpty()) && !filter.isEmpty()) {
+        } else if (result.takeMarks) {
+            if (changed || result.removed)
+                SyncRows(QModelIndex(), filter.toCaseFolded());
+            if (changed)
+                ExpandParents(QModelIndex());
+        } else if (changed && !filter.isEmpty()) {
             RefilterChanged(filter.toCaseFolded());
             ExpandParents(QModelIndex());
         }

@@ -179,13 +179,19 @@ private:
     static bool NameMatchesIn(FoldedNames& folded, const TreeItem* node, const QString& foldedText);
     static void ClearFilterMarks(TreeItem* node);
     static void KeepFilterMarks(TreeItem* node);
+    // The view shows every row of node's subtree; its filter marks stay.
+    static void MarkAllShownBefore(TreeItem* node);
     // Whether fresh's subtree can be merged into node's: the nodes both have come in the
     // same order, and no key comes twice among one node's children.
     static bool CanMerge(const TreeItem* node, const TreeItem* fresh);
     struct MergeResult {
         bool namesChanged = false;
+        bool removed = false;
         QList<TreeItem*> inserted;
         QSet<TreeItem*>* follow = nullptr;
+        // The fresh tree was filtered with the shown filter: merged nodes take its marks
+        // and keep the view's in wasFilterHidden.
+        bool takeMarks = false;
     };
     void MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result);
     // Filters again after names changed: the view hears of the rows whose mark changed.
