@@ -213,7 +213,6 @@ QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, 
             *error = QStringLiteral("bad clip size");
         return QString();
     }
-    MediaQuietLog();
     SimFiles::MakePrivateDir(folder);
     const QString path = QDir(folder).filePath(FileName(format));
     auto lock = ClipLock(path);
@@ -239,6 +238,8 @@ QString MediaClip::Ensure(const QString& folder, const MediaClipFormat& format, 
         QFile::setPermissions(path + QStringLiteral(".lock"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFile::exists(path))
         return path;
+    // FFmpeg is opened only to encode: a clip already made needs none of it.
+    MediaQuietLog();
     const QString part = QStringLiteral("%1.%2.part").arg(path).arg(QCoreApplication::applicationPid());
     const QString failure
         = SimFiles::EnsurePrivateFile(part) ? Encode(part, format, stop) : QStringLiteral("cannot write %1").arg(part);

@@ -6,8 +6,11 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
+#include <libavutil/time.h>
 #include <libswscale/swscale.h>
 }
+
+#include "media_ffmpeg_api.h"
 
 #include <QString>
 #include <memory>
