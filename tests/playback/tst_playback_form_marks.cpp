@@ -1,5 +1,6 @@
 // The playback page's tags, locked ranges, clips, downloads and recording-day calendars
 // against the demo site and the media engine.
+#include <algorithm>
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -202,10 +203,14 @@ void TstPlaybackFormMarks::tagsNeedCentreSource()
 
 void TstPlaybackFormMarks::syncQuickTagOnPlayingPanes()
 {
+    static const int kPanes[] = {0, 1, 2, 3};
     PageFixture& fx = *m_fx;
     for (int i = 0; i < 4; ++i)
         fx.mgr(i)->SearchRecord(Nvr(i + 1), RECORD_SRC_CENTER, 18, Yesterday());
-    QTRY_VERIFY_WITH_TIMEOUT(fx.mgr(3)->GetChnId() == Nvr(4) && fx.mgr(0)->GetChnId() == Nvr(1), kServiceWaitMs);
+    // The searches end in any order: every pane's channel is waited for.
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(std::begin(kPanes), std::end(kPanes),
+                                 [&fx](int i) { return fx.mgr(i)->GetChnId() == Nvr(i + 1); }),
+        kServiceWaitMs);
     const int marker = int(At(Yesterday(), 9, 30));
     fx.ui()->oSearchResult->Ruler()->SetPlayTime(marker);
     fx.page->OnSyncPlay(true);
