@@ -210,6 +210,8 @@ void TstFaceCustomProperty::renameDialog()
         kept = edit->text();
         dialog->reject();
     });
+    // The save's event reloaded the list: the row is asked for again, as a click gives it.
+    second = list.Model()->index(1, 0);
     list.on_pushTreeItemButton(0, second);
     QVERIFY(open);
     QCOMPARE(kept, QStringLiteral("Height"));
