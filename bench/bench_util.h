@@ -22,17 +22,9 @@ inline void Settle()
     QCoreApplication::processEvents();
 }
 
-// Runs the event loop for ms. Unlike QTest::qWait, which sleeps 10 ms between its turns,
-// it adds no turn of its own to a measured event loop.
-inline void RunFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Runs the event loop until done() holds, looking every millisecond, at most timeoutMs;
-// whether it held.
+// whether it held. Unlike QTest::qWaitFor, which sleeps 10 ms between its turns, it adds
+// no turn of its own to a measured event loop (bench::Wait is its timed twin).
 inline bool RunUntil(const std::function<bool()>& done, int timeoutMs)
 {
     if (done())

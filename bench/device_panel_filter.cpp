@@ -20,6 +20,7 @@
 
 #include "bench_util.h"
 #include "device_panel.h"
+#include "loop_latency.h"
 #include "search_edit.h"
 #include "sim_control.h"
 #include "tree_view_ex.h"
@@ -138,7 +139,7 @@ int main(int argc, char** argv)
         return qMax(0.0, worst / 1e6 - 1);
     };
     auto longestTurn = [&longestTurnUntil](const std::function<void()>& change) {
-        return longestTurnUntil(change, [] { RunFor(900); }); // the panel refreshes 500 ms after a burst
+        return longestTurnUntil(change, [] { Wait(900); }); // the panel refreshes 500 ms after a burst
     };
     QVector<double> statusTurns, addTurns, removeTurns;
     for (int i = 0; i < 10; ++i) {
@@ -163,12 +164,12 @@ int main(int argc, char** argv)
             double cpu = 0;
             turns.append(longestTurnUntil([&panel, &t] { t.start(); panel.RefreshTreeLater(); },
                 [&panel, &t, shownAfter] {
-                    RunFor(550); // the refresh delay
+                    Wait(550); // the refresh delay
                     if (!RunUntil([&panel] { return !panel.IsRebuilding(); }, 60000))
                         std::fprintf(stderr, "a rebuild did not finish\n");
                     if (shownAfter)
                         shownAfter->append(t.nsecsElapsed() / 1e6 - 500);
-                    RunFor(100); // its layout and painting
+                    Wait(100); // its layout and painting
                 },
                 &cpu));
             cpus.append(cpu);
