@@ -1,13 +1,15 @@
 // Start-up of the client beside a bare Qt dialog of the login dialog's size, taking turns
-// on the same X server (the dialog shown by this program, which loads the stand-in and its
-// media libraries, and by bench_bare_dialog, which loads Qt alone): from the start of the process until the first top-level window of
-// that size is mapped (as another program sees it), and, with automatic login, until the
-// main window is mapped. Each client path given is measured in the same turns, so a build
-// can be set beside a reference build.
+// on the same X server (the dialog shown by this program, which loads the stand-in, and by
+// bench_bare_dialog, which loads Qt alone): from the start of the process until the first
+// top-level window of that size is mapped (as another program sees it), and, with automatic
+// login, until the main window is mapped. Each site is started once untimed first, which
+// makes its clips. Each client path given is measured in the same turns, so a build can be
+// set beside a reference build.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_startup [rounds] [client...]
 // The client defaults to the HalvernClient of this build folder.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -101,6 +103,34 @@ void Stop(QProcess& process)
     process.waitForFinished(10000);
 }
 
+// The site's first start encodes its synthetic clips on a thread of the client; a start on
+// a site that has them does not. Three encodings, each in three sizes.
+const int kClipCount = 9;
+
+bool ClipsReady(const QString& svcHome)
+{
+    const QDir media(svcHome + QStringLiteral("/media"));
+    return media.entryList({QStringLiteral("*.mkv")}, QDir::Files).size() >= kClipCount
+           && media.entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty();
+}
+
+// Starts the client once, untimed, and lets it finish the clips.
+bool WarmUp(const QString& program, const QProcessEnvironment& environment)
+{
+    const QString svcHome = environment.value(QStringLiteral("SVCSIM_HOME"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, QStringList());
+    QElapsedTimer clock;
+    clock.start();
+    while (!ClipsReady(svcHome) && clock.elapsed() < kWaitMs && process.state() != QProcess::NotRunning)
+        process.waitForFinished(200);
+    Stop(process);
+    return ClipsReady(svcHome);
+}
+
 }  // namespace
 
 using namespace bench;
@@ -134,6 +164,13 @@ int main(int argc, char** argv)
         return 1;
     }
     CServiceManager::DelInstance();
+    // Measured as an operator starts it every day: on a site whose clips exist.
+    for (const QProcessEnvironment& site : {env, autoEnv}) {
+        if (!WarmUp(clients.first(), site)) {
+            std::fprintf(stderr, "the client did not make the site's clips\n");
+            return 1;
+        }
+    }
 
     const auto loginSized = [](int w, int h) { return w == kLoginWidth && h == kLoginHeight; };
     const int screenWidth = watch.ScreenWidth();

@@ -13,6 +13,7 @@
 #include "alarm_view_widget.h"
 #include "auxiliary_monitor_form.h"
 #include "auxiliary_title_form.h"
+#include "custom_form.h"
 #include "custom_tab_widget.h"
 #include "frame_fixture.h"
 #include "frame_pop.h"
@@ -119,6 +120,8 @@ private slots:
 
     void construction();
     void titleWhenCustomisationFails();
+    void madeForLoginIsWholeOnFirstUse_data();
+    void madeForLoginIsWholeOnFirstUse();
     void fullScreenConnectedOnce_data();
     void fullScreenConnectedOnce();
     void deletionReleasesEverything();
@@ -213,6 +216,45 @@ void TstFrameWindow::titleWhenCustomisationFails()
     m_fx->frame.reset(new Frame);
     SimControl::ClearForced();
     QCOMPARE(m_fx->frame->windowTitle(), QString(12, ' '));
+}
+
+void TstFrameWindow::madeForLoginIsWholeOnFirstUse_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("shown") << "show";
+    QTest::newRow("state restored") << "restore";
+    QTest::newRow("state saved") << "save";
+}
+
+// Made for the login, the window leaves its home page, tabs and pop-up for later; whatever
+// first needs them makes them, and the window is then the whole one.
+void TstFrameWindow::madeForLoginIsWholeOnFirstUse()
+{
+    QFETCH(QString, use);
+    m_fx->frame.reset();
+    m_fx->frame.reset(new Frame(nullptr, Frame::Build::ForLogin));
+    m_fx->CollectNotices();
+    Frame& frame = *m_fx->frame;
+    QVERIFY(!frame.IsBuilt());
+    QVERIFY(!frame.PopWindow());
+    QVERIFY(frame.MainTabBar()->GetOpenPages().isEmpty());
+    QCOMPARE(SimControl::AttachedCount(5), 1);
+
+    if (use == "show")
+        frame.show();
+    else if (use == "restore")
+        frame.RestoreState();
+    else
+        frame.SaveState();
+    QVERIFY(frame.IsBuilt());
+    QCOMPARE(frame.MainTabBar()->GetOpenPages(), QList<int>{TAB_HOME});
+    QCOMPARE(frame.PopWindow()->parentWidget(), &frame);
+    QCOMPARE(int(frame.Page(TAB_HOME)->PageNumber()), int(TAB_HOME));
+    // The home page's buttons reach the window.
+    frame.findChild<CustomForm*>()->ModuleGroup()->button(BTN_PLAYBACK)->click();
+    QCOMPARE(frame.MainTabBar()->CurrentPage(), int(TAB_PLAYBACK));
+    frame.FinishBuilding();
+    QCOMPARE(frame.findChildren<CustomForm*>().size(), 1);
 }
 
 void TstFrameWindow::fullScreenConnectedOnce_data()

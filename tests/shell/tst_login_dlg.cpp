@@ -90,6 +90,7 @@ private slots:
     void pressWhileLoggingInDoesNothing();
     void autoLogin();
     void cancelAtStartup();
+    void mainWindowFinishedWhileLoginWaits();
     void languageList_data();
     void languageList();
     void choosingChineseSwitchesTexts();
@@ -373,6 +374,23 @@ void TstLoginDlg::cancelAtStartup()
     QCOMPARE(AppStartup::LoginAtStartup(frame, nullptr, "Eng"), 0);
     QVERIFY(!frame);
     QCOMPARE(int(SimControl::CallsOf("CleanupService").size()), 1);
+}
+
+// The main window's parts that the login does not use are made once the dialog has painted,
+// while it waits for the operator.
+void TstLoginDlg::mainWindowFinishedWhileLoginWaits()
+{
+    Frame* frame = nullptr;
+    bool finishedWhileOpen = false;
+    QTimer::singleShot(0, [&frame, &finishedWhileOpen] {
+        LoginDlg* login = LoginDlg::GetInstance();
+        finishedWhileOpen = QTest::qWaitFor([&frame] { return frame && frame->IsBuilt(); }, kServiceWaitMs)
+                            && login->isVisible();
+        login->findChild<QPushButton*>("FrameClose")->click();
+    });
+    QCOMPARE(AppStartup::LoginAtStartup(frame, nullptr, "Eng"), 0);
+    QVERIFY(finishedWhileOpen);
+    QVERIFY(!frame);
 }
 
 void TstLoginDlg::languageList_data()

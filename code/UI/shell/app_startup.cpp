@@ -6,9 +6,13 @@
 #include <QPalette>
 #include <QDebug>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QMetaType>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
+#include <functional>
 #include <csignal>
 #include <pthread.h>
 #include <string>
@@ -21,6 +25,37 @@
 #include "my_messag_box.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
+
+namespace {
+
+// Runs its action on the event loop once the watched window has painted for the first time.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget* watched, QObject* context, std::function<void()> action)
+        : QObject(watched), m_context(context), m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_action) {
+            if (m_context)
+                QTimer::singleShot(0, m_context, std::move(m_action));
+            m_action = nullptr;
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QObject> m_context;
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 namespace AppStartup {
 
@@ -135,12 +170,16 @@ QString ReadProductName()
 
 int LoginAtStartup(Frame*& frame, QWidget* splash, const QString& configuredLanguage)
 {
-    frame = new Frame;
+    // What the login does not use is made while its dialog is up.
+    frame = new Frame(nullptr, Frame::Build::ForLogin);
     frame->hide();
     LoginDlg* login = LoginDlg::GetInstance();
-    if (LoginDlg::AutoLogin())
+    if (LoginDlg::AutoLogin()) {
+        frame->FinishBuilding();
         return -1;
+    }
 
+    new AfterFirstPaint(login, frame, [frame] { frame->FinishBuilding(); });
     if (splash)
         splash->hide();
     if (login->exec() != QDialog::Accepted) {
@@ -164,6 +203,7 @@ int LoginAtStartup(Frame*& frame, QWidget* splash, const QString& configuredLang
         frame = new Frame;
         frame->hide();
     }
+    frame->FinishBuilding();
     return -1;
 }
 

@@ -60,7 +60,7 @@ const int kEventGroups[] = {5, 22, 3};
 
 } // namespace
 
-Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::Frame)
+Frame::Frame(QWidget* parent, Build build) : WaitTaskWidget(parent, true, false), ui(new Ui::Frame)
 {
     // The status bar builds the download window, and with it its channel tree, in setupUi.
     // Before the children exist: changing the flags later polishes the whole tree again.
@@ -77,9 +77,6 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     {
         // Pages make their contents when first opened: the window stays light before the login.
         const PageForm::DeferBuilding lazyPages;
-        // Made in the page stack's widget: moving a built page there later polishes it again.
-        m_homePage = new CustomForm(ui->body->PageStack()->parentWidget());
-        m_pages[TAB_HOME] = m_homePage;
         m_pages[TAB_LIVE_1] = new LiveForm(0);
         m_pages[TAB_LIVE_2] = new LiveForm(2);
         m_pages[TAB_LIVE_3] = new LiveForm(3);
@@ -98,7 +95,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
         m_pages[TAB_RECORD_SCHEDULE] = new RecPlanForm;
         m_pages[TAB_OPERATION_LOG] = new LogForm;
     }
-    for (int id = 0; id < TAB_PAGE_COUNT; ++id)
+    for (int id = TAB_LIVE_1; id < TAB_PAGE_COUNT; ++id)
         m_pages[id]->SetPageNumber(static_cast<TAB_PAGE_E>(id));
     RecordCut::InstallPaneOpener();
     WallSelectDlg::InstallPaneOpener();
@@ -116,29 +113,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     CCustomTabWidget* tabs = MainTabBar();
     tabs->SetPageStack(ui->body->PageStack());
     tabs->SetMainWindow(this);
-    tabs->InitTabs(m_pages, true);
-    tabs->InitMenuActions();
-    tabs->AddToStack(TAB_HOME, m_pages[TAB_HOME]);
-    tabs->ShowPage(TAB_HOME, false, true);
     m_bMax = false;
-
-    m_framePop = new FramePop;
-    m_framePop->hide();
-    m_framePop->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint
-                                    | Qt::WindowStaysOnTopHint);
-    m_framePop->SetMainFrame(this);
-
-    m_celebrate = new Celebrate;
-    m_celebrate->SetCoverWidget(this);
-    m_celebrate->hide();
-
-    PlacePopWindow();
-
-    connect(m_homePage->ModuleGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
-    connect(m_homePage->IconGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
-    connect(m_framePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
-    connect(ui->status->AlarmButton(), &QPushButton::clicked, m_framePop, &FramePop::showAlarmWin_slot);
-
 
     CCustomizedInfo info;
     CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
@@ -156,7 +131,6 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     connect(ui->body, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
     connect(ui->status, &FrameStatue::hide_frame_pop, this, &Frame::OnHideFramePop);
-    connect(m_framePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
     connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
     connect(this, &Frame::sendSoundText, m_soundHandle, &PlaySoundHandle::OnPlayAlarmSound, Qt::QueuedConnection);
     connect(m_soundHandle, &PlaySoundHandle::sound_failed, this, &Frame::OnSoundFailed, Qt::QueuedConnection);
@@ -171,8 +145,53 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::
     m_soundHandle->moveToThread(m_soundThread);
     m_soundThread->start(QThread::InheritPriority);
 
+    if (build == Build::Whole)
+        FinishBuilding();
     for (int group : kEventGroups)
         CServiceManager::GetInstance()->AttachServiceEvent(this, group);
+}
+
+void Frame::FinishBuilding()
+{
+    if (m_homePage)
+        return;
+    {
+        const PageForm::DeferBuilding lazyPages;
+        // Made in the page stack's widget: moving a built page there later polishes it again.
+        m_homePage = new CustomForm(ui->body->PageStack()->parentWidget());
+    }
+    m_pages[TAB_HOME] = m_homePage;
+    m_homePage->SetPageNumber(TAB_HOME);
+    CCustomTabWidget* tabs = MainTabBar();
+    tabs->InitTabs(m_pages, true);
+    tabs->InitMenuActions();
+    tabs->AddToStack(TAB_HOME, m_pages[TAB_HOME]);
+    tabs->ShowPage(TAB_HOME, false, true);
+
+    m_framePop = new FramePop;
+    m_framePop->hide();
+    m_framePop->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint
+                                    | Qt::WindowStaysOnTopHint);
+    m_framePop->SetMainFrame(this);
+
+    m_celebrate = new Celebrate;
+    m_celebrate->SetCoverWidget(this);
+    m_celebrate->hide();
+
+    PlacePopWindow();
+
+    connect(m_homePage->ModuleGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
+    connect(m_homePage->IconGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
+    connect(m_framePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
+    connect(ui->status->AlarmButton(), &QPushButton::clicked, m_framePop, &FramePop::showAlarmWin_slot);
+    connect(m_framePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
+}
+
+void Frame::setVisible(bool visible)
+{
+    if (visible)
+        FinishBuilding();
+    WaitTaskWidget::setVisible(visible);
 }
 
 Frame::~Frame()
@@ -410,7 +429,7 @@ void Frame::resetAlarmRecordTab()
 
 void Frame::showAlarmViewSlot()
 {
-    if (!m_framePop->IsLinkViewOn() || !isVisible() || m_loginDlg->isVisible())
+    if (!m_framePop || !m_framePop->IsLinkViewOn() || !isVisible() || m_loginDlg->isVisible())
         return;
     AlarmViewWidget* view = AlarmView();
     view->show();

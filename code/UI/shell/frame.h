@@ -43,8 +43,15 @@ class Frame : public WaitTaskWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
-    explicit Frame(QWidget* parent = nullptr);
+    // ForLogin leaves what the login does not use (the home page and the tab bar's pages, the
+    // alarm pop-up, the overlay) to FinishBuilding(), which also runs before the first show.
+    enum class Build { Whole, ForLogin };
+    explicit Frame(QWidget* parent = nullptr, Build build = Build::Whole);
     ~Frame() override;
+
+    void FinishBuilding();
+    bool IsBuilt() const { return m_homePage != nullptr; }
+    void setVisible(bool visible) override;
 
     // After the first login: maximised, the user's state restored.
     void InitAfterLogin();

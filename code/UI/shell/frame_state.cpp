@@ -113,6 +113,7 @@ QString Frame::ScreensFilePath(const QString& userName)
 
 void Frame::SaveState()
 {
+    FinishBuilding();
     m_homePage->SaveBtnConfig();
 
     QStringList openParts;
@@ -151,6 +152,7 @@ void Frame::SaveState()
 
 void Frame::RestoreState()
 {
+    FinishBuilding();
     PageState state;
     {
         QSettings ini(StateFilePath(), QSettings::IniFormat);
