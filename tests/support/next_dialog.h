@@ -1,5 +1,6 @@
 #pragma once
-// Runs a job on the next modal dialog that opens, from a timer of the calling thread.
+// Runs a job on the next modal dialog that opens, from a timer of the calling thread; a
+// notice that shows meanwhile (PopInfo, which closes by itself) is not that dialog.
 // A waiter gives up after limitMs; DisarmNextDialogs() (called from cleanup()) stops the
 // ones still waiting and tells whether every job ran.
 
@@ -35,7 +36,8 @@ inline void OnNextDialog(std::function<void(QDialog*)> job, int limitMs = kServi
     QElapsedTimer clock;
     clock.start();
     QObject::connect(timer, &QTimer::timeout, [timer, job, clock, limitMs] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && !dialog->inherits("PopInfo")) {
             timer->stop();
             timer->deleteLater();
             job(dialog);
