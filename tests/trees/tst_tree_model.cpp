@@ -2,6 +2,7 @@
 // across rebuilds, sorting and queries. The hidden state lives in a real TreeViewEx.
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 
 #include "test_site.h"
 #include "tree_fixture.h"
@@ -54,6 +55,8 @@ private slots:
     void sameIdUnderTwoParents();
     void rebuildKeepsExpansionAndScroll();
     void rebuildWithRemovedItem();
+    void adoptAfterMergeCheck_data();
+    void adoptAfterMergeCheck();
     void sortByType();
     void sortByNumberThenReading();
     void sortChineseByReading();
@@ -465,6 +468,55 @@ void TstTreeModel::rebuildWithRemovedItem()
     m.EndResetTree(false, true);
     QCOMPARE(m.rowCount(), 0);
     QVERIFY(m.CheckedIndexes().isEmpty());
+}
+
+void TstTreeModel::adoptAfterMergeCheck_data()
+{
+    QTest::addColumn<bool>("reorderBetween");
+    QTest::newRow("tree unchanged since the check: merged") << false;
+    QTest::newRow("rows reordered since the check: checked again") << true;
+}
+
+void TstTreeModel::adoptAfterMergeCheck()
+{
+    QFETCH(bool, reorderBetween);
+    Tree tree(false);
+    TreeModel& m = *tree.model;
+    Build(m, SiteSpec());
+    const QModelIndex shownGate2 = At(m, kGate2);
+
+    // A fresh tree as a rebuild's worker makes it, with one channel renamed.
+    QList<NodeSpec> next = SiteSpec();
+    next[7].path.last() = "Gate 2 North";
+    TreeItem holder(nullptr);
+    QHash<QString, TreeItem*> made;
+    for (const NodeSpec& spec : next) {
+        TreeItem item(nullptr);
+        item.bean.id = spec.id;
+        item.bean.name = spec.path.last();
+        item.bean.nodeType = spec.nodeType;
+        item.bean.number = spec.number;
+        const QString parentPath = QStringList(spec.path.mid(0, spec.path.size() - 1)).join('/');
+        made.insert(spec.path.join('/'), TreeModel::NewNode(item, made.value(parentPath, &holder)));
+    }
+    TreeModel::FoldedNames folded;
+    TreeModel::NodeIndex keys;
+    TreeModel::IndexTree(&holder, folded, keys);
+
+    m.CheckMerge(&holder);
+    if (reorderBetween) {
+        QList<NodeSpec> reordered = SiteSpec();
+        std::rotate(reordered.begin(), reordered.begin() + 8, reordered.end()); // Branch first
+        Build(m, reordered);
+        QCOMPARE(Names(m), (QStringList{"Branch", "Headquarters"}));
+    }
+    const bool merged = m.AdoptTree(&holder, std::move(folded), keys, QString(), QString());
+    QCOMPARE(merged, !reorderBetween);
+    QCOMPARE(Names(m), (QStringList{"Headquarters", "Branch"}));
+    QCOMPARE(Names(m, At(m, kNvrB)), (QStringList{"Parking", "Gate 2 North"}));
+    QCOMPARE(Names(m, At(m, {"Branch", "DVR-C"})), QStringList{"Yard"});
+    if (!reorderBetween)
+        QCOMPARE(At(m, {"Headquarters", "NVR-B", "Gate 2 North"}), shownGate2); // the same row, renamed
 }
 
 void TstTreeModel::sortByType()

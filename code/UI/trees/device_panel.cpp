@@ -107,6 +107,10 @@ DevicePanel::DevicePanel(QWidget* parent) : QWidget(parent), ui(new Ui::DevicePa
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &DevicePanel::on_Filter);
 
     m_pModel = new TreeModel(ui->treeView, false, false, true, false, 0, nullptr);
+    // A timer, not a queued call: the loop polls for input before it fires.
+    m_adoptTimer.setSingleShot(true);
+    m_adoptTimer.setInterval(0);
+    connect(&m_adoptTimer, &QTimer::timeout, this, &DevicePanel::AdoptRebuilt);
     ui->treeView->setModel(m_pModel);
 
     LoadTree(true);
@@ -590,6 +594,10 @@ void DevicePanel::StartRebuild()
             return;
         }
     }
+    if (m_adopting && !m_adopting->cancel) {
+        m_rebuildAgain = true;
+        return;
+    }
     m_rebuildAgain = false;
     PinyinManager::GetInstance(); // made here, not first on the worker
     auto job = std::make_shared<RebuildJob>();
@@ -627,6 +635,8 @@ void DevicePanel::CancelRebuilds()
     m_rebuildAgain = false;
     for (auto& job : m_jobs)
         job.second->cancel = true;
+    m_adoptTimer.stop();
+    m_adopting.reset();
 }
 
 void DevicePanel::StopRebuilds()
@@ -651,11 +661,32 @@ void DevicePanel::OnRebuildFinished(QThread* thread)
     thread->wait();
     delete thread;
     if (job->generation == m_generation && !job->cancel) {
+        // Whether the tree can be merged is read in this turn and the tree shown in the
+        // next, so neither holds the GUI thread for both.
+        m_pModel->CheckMerge(&job->root);
+        m_adopting = std::move(job);
+        m_adoptTimer.start();
+        return;
+    }
+    EndRebuild(std::move(job));
+}
+
+void DevicePanel::AdoptRebuilt()
+{
+    std::shared_ptr<RebuildJob> job = std::move(m_adopting);
+    if (!job)
+        return; // cancelled in between
+    if (job->generation == m_generation && !job->cancel) {
         // Merged in, the organisation nodes are those shown in place of the fresh ones.
         m_pModel->AdoptTree(
             &job->root, std::move(job->folded), job->keys, m_strFilter, job->filter, &job->orgNodes);
         m_orgNodes.swap(job->orgNodes);
     }
+    EndRebuild(std::move(job));
+}
+
+void DevicePanel::EndRebuild(std::shared_ptr<RebuildJob> job)
+{
     // Its index and whatever it still holds go on a pool thread.
     TreeModel::DropLater([job = std::move(job)]() mutable { job.reset(); });
     if (m_rebuildAgain) {

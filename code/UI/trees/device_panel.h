@@ -23,6 +23,7 @@
 #include <QPoint>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <atomic>
@@ -56,7 +57,7 @@ public:
     // One rebuild 500 ms from now (or from the pending one), keeping the view state.
     void RefreshTreeLater();
     // A rebuild runs on its worker thread; the tree shown is the one before it.
-    bool IsRebuilding() const { return !m_jobs.empty(); }
+    bool IsRebuilding() const { return !m_jobs.empty() || m_adopting; }
 
     // Checked channels grouped by node type (video first); tip shows a notice when none.
     bool GetSelectChannels(QList<CHN_ID>& ids, bool tip);
@@ -180,6 +181,8 @@ protected:
     void StartRebuild();
     void CancelRebuilds();
     void OnRebuildFinished(QThread* thread);
+    void AdoptRebuilt();
+    void EndRebuild(std::shared_ptr<RebuildJob> job);
 
     Ui::DevicePanel* ui;
     QString m_strFilter;
@@ -189,6 +192,8 @@ protected:
     std::atomic<bool> m_bShown{false};  // written on the GUI thread, read in Update
     QSet<TreeItem*> m_orgNodes; // organisation nodes of the organisation tree
     std::vector<std::pair<QThread*, std::shared_ptr<RebuildJob>>> m_jobs; // rebuilds under way
+    std::shared_ptr<RebuildJob> m_adopting; // built and checked, shown on the next turn
+    QTimer m_adoptTimer;
     quint64 m_generation = 0; // of the newest build; older results are dropped
     bool m_rebuildAgain = false; // asked for while a build runs: started when it ends
 

@@ -58,5 +58,6 @@ public:
     bool highlight = false;
     bool filterHidden = false; // hidden by the model's filter
     bool wasFilterHidden = false; // the same before the filter was applied again
+    bool sameChildKeys = false; // on a fresh tree's node: its children's keys are the shown node's, in order
     int hoveredButton = -1; // index in buttons under the mouse, -1 for none
 };

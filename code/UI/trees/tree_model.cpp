@@ -36,6 +36,14 @@ TreeModel::TreeModel(QTreeView* view, bool checkable, bool hScroll, bool showLin
         m_delegate = new TreeItemDelegate(checkable, hScroll, showLines, buttonsAlways, nullptr);
     else if (g_delegateFactory)
         m_delegate = g_delegateFactory(delegateKind, checkable, hScroll);
+    // Whatever the view hears of makes an earlier merge check stale.
+    const auto changed = [this] { ++m_changes; };
+    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(this, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(this, &QAbstractItemModel::modelReset, this, changed);
+    connect(this, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(this, &QAbstractItemModel::dataChanged, this, changed);
     if (m_view) {
         if (m_delegate)
             m_view->setItemDelegate(m_delegate);
@@ -306,9 +314,10 @@ bool ContentDiffers(const TreeItem* a, const TreeItem* b)
 
 } // namespace
 
-bool TreeModel::CanMerge(const TreeItem* node, const TreeItem* fresh)
+bool TreeModel::CanMerge(const TreeItem* node, TreeItem* fresh)
 {
-    if (SameChildKeys(node, fresh)) {
+    fresh->sameChildKeys = SameChildKeys(node, fresh);
+    if (fresh->sameChildKeys) {
         for (int row = 0; row < node->ChildCount(); ++row) {
             if (!CanMerge(node->children.at(row), fresh->children.at(row)))
                 return false;
@@ -340,7 +349,8 @@ bool TreeModel::CanMerge(const TreeItem* node, const TreeItem* fresh)
 
 void TreeModel::MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result)
 {
-    const bool sameKeys = SameChildKeys(node, fresh);
+    // Nodes the merge check did not reach, or found unlike, are compared row by row.
+    const bool sameKeys = fresh->sameChildKeys;
     if (!sameKeys) {
         QSet<MergeKey> freshKeys;
         for (const TreeItem* child : qAsConst(fresh->children))
@@ -377,7 +387,7 @@ void TreeModel::MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result)
                 to->wasFilterHidden = to->filterHidden;
                 to->filterHidden = from->filterHidden;
             }
-            if (result.follow && result.follow->remove(from))
+            if (result.follow && !result.follow->isEmpty() && result.follow->remove(from))
                 result.follow->insert(to);
             MergeTree(to, from, result);
         } else {
@@ -436,10 +446,19 @@ void TreeModel::SyncRows(const QModelIndex& parent, const QString& foldedText)
     }
 }
 
+void TreeModel::CheckMerge(TreeItem* holder)
+{
+    m_checkedHolder = holder;
+    m_checkedAt = m_changes;
+    m_checkedMerge = m_root->HasChildren() && CanMerge(m_root, holder);
+}
+
 bool TreeModel::AdoptTree(TreeItem* holder, FoldedNames folded, const NodeIndex& keys, const QString& filter,
     const QString& filteredBy, QSet<TreeItem*>* follow)
 {
-    if (m_root->HasChildren() && CanMerge(m_root, holder)) {
+    const bool checked = m_checkedHolder == holder && m_checkedAt == m_changes;
+    m_checkedHolder = nullptr;
+    if (m_root->HasChildren() && (checked ? m_checkedMerge : CanMerge(m_root, holder))) {
         // The view keeps its rows, marks, checks and expansion; nodes that differ take the
         // fresh contents, new ones are inserted and gone ones removed, row by row.
         MergeResult result;

@@ -104,6 +104,9 @@ public:
     // BeginResetTree(true), EndResetTree(false, true) and SetFilter.
     bool AdoptTree(TreeItem* holder, FoldedNames folded, const NodeIndex& keys, const QString& filter,
         const QString& filteredBy, QSet<TreeItem*>* follow = nullptr);
+    // Whether holder's tree can be merged into the one shown, read ahead of AdoptTree (in
+    // an earlier turn, say); AdoptTree takes the answer while the shown tree is unchanged.
+    void CheckMerge(TreeItem* holder);
     // While on, AddItem builds nodes under a holder node (not in the model) for
     // MergeNodes, without matching them against the state saved by the last rebuild.
     void SetDetachedBuild(bool on) { m_detached = on; }
@@ -182,8 +185,9 @@ private:
     // The view shows every row of node's subtree; its filter marks stay.
     static void MarkAllShownBefore(TreeItem* node);
     // Whether fresh's subtree can be merged into node's: the nodes both have come in the
-    // same order, and no key comes twice among one node's children.
-    static bool CanMerge(const TreeItem* node, const TreeItem* fresh);
+    // same order, and no key comes twice among one node's children. Marks fresh's nodes
+    // whose children have the keys of the shown node's, in order.
+    static bool CanMerge(const TreeItem* node, TreeItem* fresh);
     struct MergeResult {
         bool namesChanged = false;
         bool removed = false;
@@ -246,4 +250,8 @@ private:
     QSet<NodeKey> m_expandedKeySet;
     QSet<NodeKey> m_checkedKeySet;
     FoldedNames m_foldedNames;
+    quint64 m_changes = 0; // rows or contents changed, counted for CheckMerge
+    const TreeItem* m_checkedHolder = nullptr;
+    quint64 m_checkedAt = 0;
+    bool m_checkedMerge = false;
 };
