@@ -307,14 +307,21 @@ void TstPlaybackFormMarks::lockMarkedBackwardsOpensOrdered()
     QVERIFY(earlier > 0);
     const N_TIME_T later = earlier + 600;
     N_HWND wnd = fx.page->Pane(0)->GetPlayWnd();
-    // Moves the pane's clock and waits until the pane reports a time on the asked side.
+    // Moves the pane's clock and waits until the pane reports a time on the asked side;
+    // on a failure, what the pane answered last is printed.
     auto playAt = [&](N_TIME_T t, std::function<bool(N_TIME_T)> reached) {
-        if (Svc()->AvSetPlayTime(wnd, t) != 0)
-            return false;
-        return WaitFor([&] {
-            N_TIME_T now = -1;
-            return Svc()->AvGetPlayTime(wnd, now) == 0 && reached(now);
+        const int set = Svc()->AvSetPlayTime(wnd, t);
+        int got = -1;
+        N_TIME_T now = -1;
+        const bool ok = set == 0 && WaitFor([&] {
+            now = -1;
+            got = Svc()->AvGetPlayTime(wnd, now);
+            return got == 0 && reached(now);
         });
+        if (!ok)
+            qWarning("seek to %lld: answer %d; then play time %lld (answer %d), play type %d", qlonglong(t), set,
+                qlonglong(now), got, fx.page->Pane(0)->GetPlayState().nPlayType);
+        return ok;
     };
     CPlaybackLockInfo shown;
     ModalWatcher watcher([&](QDialog* d) {
