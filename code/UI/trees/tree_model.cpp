@@ -366,6 +366,8 @@ void TreeModel::MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result)
     int row = 0;
     for (int i = 0; i < fresh->ChildCount(); ++i) {
         TreeItem* from = fresh->children.at(i);
+        PrefetchRow(fresh, i + kPrefetchRows);
+        PrefetchRow(node, row + kPrefetchRows);
         PrefetchName(fresh, i + kPrefetchRows / 2);
         PrefetchName(node, row + kPrefetchRows / 2);
         if (sameKeys || (row < node->ChildCount() && KeyOf(node->children.at(row)) == KeyOf(from))) {
