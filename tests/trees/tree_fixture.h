@@ -49,10 +49,11 @@ inline QList<NodeSpec> SiteSpec()
     };
 }
 
-// Builds the tree from specs, parents before children, between BeginResetTree and EndResetTree.
-inline void Build(TreeModel& model, const QList<NodeSpec>& specs, bool keepState = true, bool sort = false)
+// Adds the nodes of specs, parents before children, through add(item, parent); top-level
+// nodes get top as their parent.
+template <typename Add>
+void AddSpecs(const QList<NodeSpec>& specs, TreeItem* top, Add add)
 {
-    model.BeginResetTree(keepState);
     QHash<QString, TreeItem*> added;
     for (const NodeSpec& spec : specs) {
         TreeItem item(nullptr);
@@ -62,8 +63,15 @@ inline void Build(TreeModel& model, const QList<NodeSpec>& specs, bool keepState
         item.bean.number = spec.number;
         item.bean.status = spec.status;
         const QString parentPath = QStringList(spec.path.mid(0, spec.path.size() - 1)).join('/');
-        added.insert(spec.path.join('/'), model.AddItem(&item, added.value(parentPath, nullptr)));
+        added.insert(spec.path.join('/'), add(item, added.value(parentPath, top)));
     }
+}
+
+// Builds the tree from specs between BeginResetTree and EndResetTree.
+inline void Build(TreeModel& model, const QList<NodeSpec>& specs, bool keepState = true, bool sort = false)
+{
+    model.BeginResetTree(keepState);
+    AddSpecs(specs, nullptr, [&model](TreeItem& item, TreeItem* parent) { return model.AddItem(&item, parent); });
     model.EndResetTree(sort, keepState);
 }
 

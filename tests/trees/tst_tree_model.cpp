@@ -489,16 +489,7 @@ void TstTreeModel::adoptAfterMergeCheck()
     QList<NodeSpec> next = SiteSpec();
     next[7].path.last() = "Gate 2 North";
     TreeItem holder(nullptr);
-    QHash<QString, TreeItem*> made;
-    for (const NodeSpec& spec : next) {
-        TreeItem item(nullptr);
-        item.bean.id = spec.id;
-        item.bean.name = spec.path.last();
-        item.bean.nodeType = spec.nodeType;
-        item.bean.number = spec.number;
-        const QString parentPath = QStringList(spec.path.mid(0, spec.path.size() - 1)).join('/');
-        made.insert(spec.path.join('/'), TreeModel::NewNode(item, made.value(parentPath, &holder)));
-    }
+    AddSpecs(next, &holder, [](TreeItem& item, TreeItem* parent) { return TreeModel::NewNode(item, parent); });
     TreeModel::FoldedNames folded;
     TreeModel::NodeIndex keys;
     TreeModel::IndexTree(&holder, folded, keys);
