@@ -594,7 +594,7 @@ void DevicePanel::StartRebuild()
             return;
         }
     }
-    if (m_adopting && !m_adopting->cancel) {
+    if (m_adopting) {
         m_rebuildAgain = true;
         return;
     }

@@ -389,7 +389,7 @@ void TreeModel::MergeTree(TreeItem* node, TreeItem* fresh, MergeResult& result)
                 to->wasFilterHidden = to->filterHidden;
                 to->filterHidden = from->filterHidden;
             }
-            if (result.follow && !result.follow->isEmpty() && result.follow->remove(from))
+            if (result.follow && result.follow->remove(from))
                 result.follow->insert(to);
             MergeTree(to, from, result);
         } else {
