@@ -7084,21 +7084,6 @@
     </message>
 </context>
 <context>
-    <name>MapPicReader</name>
-    <message>
-        <source>The file is not a picture the client can read.</source>
-        <translation>该文件不是客户端可以读取的图片。</translation>
-    </message>
-    <message>
-        <source>The picture file cannot be found.</source>
-        <translation>找不到图片文件。</translation>
-    </message>
-    <message>
-        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels.</source>
-        <translation>图片过大（%1 x %2 像素），最大为 %3 x %3 像素。</translation>
-    </message>
-</context>
-<context>
     <name>MapPlaybackDlg</name>
     <message>
         <source>Playback</source>
@@ -7650,6 +7635,25 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>OutsidePicture</name>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels.</source>
+        <translation>图片过大（%1 x %2 像素），最大为 %3 x %3 像素。</translation>
+    </message>
+    <message>
+        <source>The file is not a whole picture the client can read.</source>
+        <translation>该文件不是客户端可读取的完整图片。</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be found or is not a regular file.</source>
+        <translation>找不到图片文件，或该文件不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>图片文件过大。</translation>
     </message>
 </context>
 <context>

@@ -7085,21 +7085,6 @@
     </message>
 </context>
 <context>
-    <name>MapPicReader</name>
-    <message>
-        <source>The file is not a picture the client can read.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The picture file cannot be found.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels.</source>
-        <translation></translation>
-    </message>
-</context>
-<context>
     <name>MapPlaybackDlg</name>
     <message>
         <source>Playback</source>
@@ -7650,6 +7635,25 @@
     </message>
     <message>
         <source>No</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>OutsidePicture</name>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The file is not a whole picture the client can read.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be found or is not a regular file.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
         <translation></translation>
     </message>
 </context>

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <string>
 
+class QImage;
+class QSize;
+
 class CCommonUtil
 {
 public:
@@ -89,4 +92,18 @@ public:
     // Resolves the automatic stream 255 by layout: main (0) for up to 4 panes, else sub (1).
     static void SwitchStreamId(int layout, int& stream);
     static void SwitchWallStreamId(int layout, int& stream);
+
+    // Files read on an operator's word: only a regular file (a link to one is followed) of
+    // at most maxBytes bytes is opened, and it is read whole. A pipe, a device or a folder
+    // gives FileNotRegular without being opened; a larger file FileTooLarge; a missing or
+    // unreadable one FileUnreadable.
+    enum FileCheck { FileOk = 0, FileNotRegular = 1, FileTooLarge = 2, FileUnreadable = 3 };
+    static int ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes);
+    // Pictures the program did not draw itself (files, imports, records). The size is read
+    // from the header first: a side above kMaxPictureSide pixels is refused before anything
+    // is decoded (size gets the header's size), and so is a picture that does not decode
+    // whole (a cut-off JPEG or PNG). image is left null on a refusal.
+    enum PictureCheck { PictureOk = 0, PictureUnreadable = 1, PictureTooLarge = 2 };
+    static const int kMaxPictureSide = 8000;
+    static int DecodePicture(const QByteArray& bytes, QImage& image, QSize* size = nullptr);
 };

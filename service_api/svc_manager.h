@@ -740,8 +740,9 @@ public:
     int EmapDelHotZones(std::list<CBatchTaskResult>& results);
     int EmapDelHotPoints(std::list<CBatchTaskResult>& results);
     // Map pictures. Add copies the file at strPath into GetPicTempDir() under a file name
-    // of its own and fills id, file name and path; 2068 past 16 pictures. Delete takes
-    // the maps that use a picture along.
+    // of its own and fills id, file name and path; 2068 past 16 pictures; 2 for a path that
+    // is not a regular file of at most 20 MiB holding a whole picture (see
+    // CCommonUtil::DecodePicture). Delete takes the maps that use a picture along.
     int PicQueryElement(std::list<CEmapPic>& pictures);
     int PicAddElement(CEmapPic& picture);
     int PicDelElements(std::list<CBatchTaskResult>& results);
@@ -845,7 +846,7 @@ public:
     // keep their values.
     int FaceEditInfo(long long libId, const CFaceInfo& member);
     int FaceDelete(long long libId, std::list<CBatchTaskResult>& results);
-    // 2 for an empty or undecodable photo, 2097 above 524288 bytes.
+    // 2 for an empty photo or one CCommonUtil::DecodePicture refuses, 2097 above 524288 bytes.
     int FaceProcessPic(CFaceInfo& member);
     // Adds a member: 2103 without ID number, 2104 for one the library holds.
     int FaceImport(long long libId, CFaceInfo& member);

@@ -3,8 +3,15 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QUrl>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "service_private.h"
 #include "sim_crypto.h"
@@ -205,4 +212,95 @@ std::string CCommonUtil::GetLocalTimeString2(int secs)
 std::string CCommonUtil::GetLocalTimeString4(int secs)
 {
     return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("HH:mm:ss")).toStdString();
+}
+
+int CCommonUtil::ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes)
+{
+    bytes.clear();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (path.isEmpty() || ::stat(name.constData(), &info) != 0)
+        return FileUnreadable;
+    if (!S_ISREG(info.st_mode))
+        return FileNotRegular;
+    if (info.st_size > maxBytes)
+        return FileTooLarge;
+    // Non-blocking, so that a pipe put in the file's place meanwhile cannot hold the read.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FileUnreadable;
+    int result = FileOk;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        result = FileNotRegular;
+    else if (info.st_size > maxBytes)
+        result = FileTooLarge;
+    QByteArray read;
+    if (result == FileOk) {
+        read.resize(int(info.st_size) + 1);
+        qint64 done = 0;
+        while (done < read.size()) {
+            const ssize_t n = ::read(fd, read.data() + done, size_t(read.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result = FileUnreadable;
+                break;
+            }
+            if (n == 0)
+                break;
+            done += n;
+        }
+        if (done > maxBytes)
+            result = FileTooLarge; // grew while read
+        read.truncate(int(done));
+    }
+    ::close(fd);
+    if (result == FileOk)
+        bytes = read;
+    return result;
+}
+
+namespace {
+
+// Whether a JPEG or PNG runs to its end marker; the decoders fill a cut-off picture in
+// with grey instead of failing. Other formats fail on their own.
+bool EndsWhole(const QByteArray& bytes)
+{
+    int end = bytes.size();
+    while (end > 0 && bytes.at(end - 1) == '\0')
+        --end; // padding some writers add
+    if (bytes.startsWith("\xff\xd8"))
+        return end >= 4 && bytes.at(end - 2) == '\xff' && bytes.at(end - 1) == '\xd9';
+    if (bytes.startsWith("\x89PNG")) {
+        const int iend = bytes.lastIndexOf("IEND", end - 1);
+        return iend >= 0 && iend >= end - 64;
+    }
+    return true;
+}
+
+} // namespace
+
+int CCommonUtil::DecodePicture(const QByteArray& bytes, QImage& image, QSize* size)
+{
+    image = QImage();
+    if (size)
+        *size = QSize();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize found = reader.canRead() ? reader.size() : QSize();
+    if (size)
+        *size = found;
+    if (!found.isValid() || found.isEmpty())
+        return PictureUnreadable;
+    if (found.width() > kMaxPictureSide || found.height() > kMaxPictureSide)
+        return PictureTooLarge;
+    if (!EndsWhole(bytes))
+        return PictureUnreadable;
+    QImage decoded = reader.read();
+    if (decoded.isNull())
+        return PictureUnreadable;
+    image = decoded;
+    return PictureOk;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSqlQuery>
 #include <functional>
 #include <set>
@@ -10,6 +11,7 @@
 #include "service_private.h"
 #include "sim_files.h"
 #include "sim_log.h"
+#include "svc_common_util.h"
 #include "svc_manager.h"
 
 namespace {
@@ -17,6 +19,8 @@ namespace {
 const int kEmapWriteGroup = 9;
 const int kEmapWriteChanged = 53;
 const int kEmapPicLimit = 16;
+// The largest picture file taken (20 MiB, as the client allows).
+const qint64 kEmapPicFileBytes = 20971520;
 const int kEmapRootExists = 2069;
 const int kEmapPicsFull = 2068;
 const int kEmapVideoKind = 0;
@@ -210,10 +214,11 @@ int CServiceManager::PicAddElement(CEmapPic& picture)
     if (call.Forced())
         return call.Result();
     const QString source = QString::fromStdString(picture.strPath);
-    QFile in(source);
-    if (picture.strName.empty() || !in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QImage image;
+    if (picture.strName.empty() || CCommonUtil::ReadRegularFile(source, kEmapPicFileBytes, bytes) != CCommonUtil::FileOk
+        || CCommonUtil::DecodePicture(bytes, image) != CCommonUtil::PictureOk)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    const QByteArray bytes = in.readAll();
     const QString folder = SimPictureFolder(d->Root());
     QString suffix = QFileInfo(source).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))

@@ -10,6 +10,7 @@
 
 #include "service_private.h"
 #include "sim_face.h"
+#include "svc_common_util.h"
 #include "svc_manager.h"
 
 namespace {
@@ -71,7 +72,7 @@ int CheckPhoto(const QByteArray& photo)
     if (photo.size() > kMaxFacePhotoBytes)
         return kFacePhotoTooLarge;
     QImage image;
-    if (!image.loadFromData(photo))
+    if (CCommonUtil::DecodePicture(photo, image) != CCommonUtil::PictureOk)
         return SVC_ERR_INVALID_PARAM;
     return SVC_OK;
 }

@@ -25,6 +25,7 @@
 #include "sim_log.h"
 #include "sim_settings.h"
 #include "sim_walls.h"
+#include "svc_common_util.h"
 #include "svc_manager.h"
 
 namespace {
@@ -703,13 +704,14 @@ int CServiceManager::ImportSysConfig(const char* pathUtf8)
         return call.Done(kNoSettingsRight);
     if (path.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
-    QFile file(QString::fromUtf8(pathUtf8));
-    if (!file.open(QIODevice::ReadOnly))
+    // A configuration file is a small regular file; a pipe, a device or anything far
+    // larger is not one of ours.
+    QByteArray zip;
+    const int read = CCommonUtil::ReadRegularFile(QString::fromUtf8(pathUtf8), 16 * 1024 * 1024, zip);
+    if (read == CCommonUtil::FileUnreadable)
         return call.Done(SVC_ERR_IO);
-    // A configuration file is small; anything far larger is not one of ours.
-    const QByteArray zip = file.read(16 * 1024 * 1024 + 1);
     std::map<std::pair<QString, int>, QByteArray> rows;
-    if (zip.size() > 16 * 1024 * 1024 || !SimSettings::ParseExport(zip, rows))
+    if (read != CCommonUtil::FileOk || !SimSettings::ParseExport(zip, rows))
         return call.Done(kInvalidConfigFile);
     const QString staged = d->Root() + QLatin1String(kStagedConfig);
     if (!SimFiles::MakePrivateDir(QFileInfo(staged).absolutePath())

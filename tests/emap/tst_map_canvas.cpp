@@ -127,7 +127,7 @@ void TstMapCanvas::pictureFailures()
     QCOMPARE(current, QList<long long>({1}));
     notices.Settle(1);
     QCOMPARE(notices.types, QList<int>({0}));
-    QCOMPARE(notices.texts, QStringList({"The file is not a picture the client can read."}));
+    QCOMPARE(notices.texts, QStringList({"The file is not a whole picture the client can read."}));
     QCOMPARE(canvas.Picture().size(), QSize(300, 200));
     QCOMPARE(canvas.CurrentMap().lId, 1LL);
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 #include "emap_fixture.h"
 #include "map_pic_add.h"
@@ -177,7 +178,7 @@ void TstMapPictures::import_data()
     QTest::addColumn<QList<int>>("types");
     QTest::addColumn<QStringList>("listed");
     const QString oversize = "Oversize file. Please use image under 20 M.";
-    const QString noImage = "The file is not a picture the client can read.";
+    const QString noImage = "The file is not a whole picture the client can read.";
     const QString tooLarge = "The picture is too large (%1 x %2 pixels); at most 8000 x 8000 pixels.";
     QTest::newRow("names keep inner dots, no folder part")
         << 0 << QStringList({"plan.v2.final.png", "dir.x/site.jpg"}) << QStringList() << QList<int>()
@@ -203,6 +204,14 @@ void TstMapPictures::import_data()
     QTest::newRow("other side too long") << 0 << QStringList({"tall.png#10x8001", "third.png"})
                                          << QStringList({tooLarge.arg(10).arg(8001)}) << QList<int>({0})
                                          << QStringList({"Add Picture tile"});
+    QTest::newRow("cut-off picture") << 0 << QStringList({"cut.jpg%", "third.png"}) << QStringList({noImage})
+                                     << QList<int>({0}) << QStringList({"Add Picture tile"});
+    // Never opened: neither blocks nor reads without end.
+    QTest::newRow("pipe named map.jpg stops silently")
+        << 0 << QStringList({"first.png", "map.jpg|", "third.png"}) << QStringList() << QList<int>()
+        << QStringList({"first", "Add Picture tile"});
+    QTest::newRow("device stops silently") << 0 << QStringList({"first.png", "/dev/zero", "third.png"})
+                                           << QStringList() << QList<int>() << QStringList({"first", "Add Picture tile"});
     QTest::newRow("missing file stops silently")
         << 0 << QStringList({"first.png", "gone.png?", "third.png"}) << QStringList() << QList<int>()
         << QStringList({"first", "Add Picture tile"});
@@ -223,10 +232,28 @@ void TstMapPictures::import()
     QFETCH(QStringList, listed);
     QVERIFY(LoadEmapSite(*m_site, PictureSite(stored), ""));
     // "name@size" pads a PNG, "name!" is text, "name~" random bytes, "name#WxH" the header
-    // of a W x H PNG, "name?" does not exist.
+    // of a W x H PNG, "name?" does not exist, "name%" is the first half of a JPEG, "name|" a
+    // pipe; a path from "/" is taken as it stands.
     QStringList paths;
     for (QString name : files) {
-        if (name.endsWith('~')) {
+        if (name.startsWith('/')) {
+            paths << name;
+        } else if (name.endsWith('|')) {
+            name.chop(1);
+            paths << m_files.path() + "/" + name;
+            QCOMPARE(::mkfifo(QFile::encodeName(paths.last()).constData(), 0600), 0);
+        } else if (name.endsWith('%')) {
+            name.chop(1);
+            QImage image(64, 48, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "JPG");
+            paths << WriteFile(m_files.path(), name, jpeg.left(jpeg.size() / 2));
+        } else if (name.endsWith('~')) {
             name.chop(1);
             QByteArray noise(4096, 0);
             for (int i = 0; i < noise.size(); ++i)

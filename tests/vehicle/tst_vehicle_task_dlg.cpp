@@ -4,6 +4,7 @@
 #include <QRegularExpressionValidator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "clicked_label.h"
 #include "next_dialog.h"
@@ -257,6 +258,30 @@ void TstVehicleTaskDlg::photoFiles()
     QVERIFY(photo->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(photo->isVisible());
     QVERIFY(!f.tile->isVisible());
+
+    m_notices->Settle(ProvinceNotices().size() + 2);
+    QCOMPARE(m_notices->texts.last(), QStringLiteral("The file is not a whole picture the client can read."));
+
+    // Larger than a picture is shown (read from the header) or cut short: refused the same way.
+    const QString wide = m_files.filePath("wide.png");
+    QVERIFY(WriteFile(wide, PngBytes(8001, 2)));
+    Choose(wide);
+    QTest::mouseClick(photo, Qt::LeftButton);
+    m_notices->Settle(ProvinceNotices().size() + 3);
+    QCOMPARE(m_notices->texts.last(),
+        QStringLiteral("The picture is too large (8001 x 2 pixels); at most 8000 x 8000 pixels."));
+    QVERIFY(dlg.PhotoBytes().isEmpty());
+
+    // A pipe or a device is never opened: the dialog goes on at once, unchanged.
+    const QString pipe = m_files.filePath("pipe.jpg");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        Choose(path);
+        QTest::mouseClick(photo, Qt::LeftButton);
+        QVERIFY(dlg.PhotoBytes().isEmpty());
+    }
+    QCOMPARE(m_chooserCalls, 7);
+    QCOMPARE(m_notices->texts.size(), ProvinceNotices().size() + 3);
 
     // Saved without a photo.
     f.name->setText("Photo case");

@@ -16,8 +16,6 @@ list(APPEND UI_EMAP_SOURCES
     map_pic_dlg.cpp
     map_pic_dlg.h
     map_pic_dlg.ui
-    map_pic_reader.cpp
-    map_pic_reader.h
     map_picmanage.cpp
     map_picmanage.h
     map_picmanage.ui

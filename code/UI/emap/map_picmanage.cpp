@@ -7,7 +7,7 @@
 #include <QThread>
 
 #include "map_pic_add.h"
-#include "map_pic_reader.h"
+#include "outside_picture.h"
 #include "pop_info.h"
 #include "recent_folder.h"
 #include "svc_common_util.h"
@@ -20,8 +20,6 @@ const char* const kPicManageLogSource = "code/UI/map_picmanage";
 const char* const kPicLoadFailIcon = ":/pic/status/load_pic_fail_2.png";
 const QSize kPicThumbSize(174, 120);
 const QSize kPicTileSize(174, 144);
-// A file must be smaller than this: exactly 20 MiB is still accepted.
-const qint64 kPicFileLimit = 20971521;
 const char* const kPicFolderPurpose = "emap-pictures";
 
 MapPicManage::FilesChooser& PicFilesChooser()
@@ -84,7 +82,7 @@ void MapPicManage::LoadPictures(long long currentId)
     for (const CEmapPic& pic : pictures) {
         auto* item = new PicListItem(pic.lId);
         const QString thumb = GetThumbnailPath(QString::fromStdString(pic.strFileName), m_thumbnails);
-        const QImage image = MapPicReader::Read(thumb.isEmpty() ? QString::fromStdString(pic.strPath) : thumb, nullptr);
+        const QImage image = OutsidePicture::Read(thumb.isEmpty() ? QString::fromStdString(pic.strPath) : thumb, kMapFileBytes, nullptr);
         const QIcon icon
             = image.isNull() ? QIcon(QLatin1String(kPicLoadFailIcon)) : QIcon(QPixmap::fromImage(PicThumbnail(image)));
         SetPicItem(item, QString::fromUtf8(pic.strName.c_str()), icon);
@@ -166,15 +164,6 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
         RecentFolder::Remember(kPicFolderPurpose, files.first());
     CServiceManager* svc = CServiceManager::GetInstance();
     for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const qint64 size = file.size();
-        file.close();
-        if (size >= kPicFileLimit) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Oversize file. Please use image under 20 M.")));
-            return;
-        }
         const QString base = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
         const int dot = base.lastIndexOf(QLatin1Char('.'));
         CEmapPic pic;
@@ -183,7 +172,12 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
         CCommonUtil::ConvertFolderPath(path, converted);
         pic.strPath = converted.toUtf8().toStdString();
         QString problem;
-        const QImage image = MapPicReader::Read(converted, &problem);
+        OutsidePicture::Check why = OutsidePicture::Readable;
+        const QImage image = OutsidePicture::Read(converted, kMapFileBytes, &problem, &why);
+        if (why == OutsidePicture::Missing)
+            return; // gone, or a pipe or device put in its place: nothing is read
+        if (why == OutsidePicture::FileTooLarge)
+            problem = tr("Oversize file. Please use image under 20 M.");
         if (image.isNull()) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));
             return;

@@ -31,6 +31,8 @@ public:
     // Chooser of the files to import: parent, title, folder, filter.
     using FilesChooser = std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)>;
     static void SetFilesChooser(const FilesChooser& chooser);
+    // The largest map picture file (20 MiB).
+    static const qint64 kMapFileBytes = 20971520;
 
     explicit MapPicManage(QWidget* parent = nullptr);
     ~MapPicManage() override;

@@ -20,7 +20,7 @@
 
 #include "map_alarm_dlg.h"
 #include "map_graphics_item.h"
-#include "map_pic_reader.h"
+#include "map_picmanage.h"
 #include "map_playback_dlg.h"
 #include "map_point_edit.h"
 #include "map_prev_wdt.h"
@@ -29,6 +29,7 @@
 #include "map_sel_list.h"
 #include "map_zone_edit.h"
 #include "my_messag_box.h"
+#include "outside_picture.h"
 #include "pop_info.h"
 #include "private_files.h"
 #include "svc_common_util.h"
@@ -224,7 +225,7 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
             return false;
         }
         QString problem;
-        const QImage image = MapPicReader::Read(path, &problem);
+        const QImage image = OutsidePicture::Read(path, MapPicManage::kMapFileBytes, &problem);
         if (image.isNull()) {
             emit current_map(m_curMap);
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QListView>
 
-#include "map_pic_reader.h"
 #include "map_picmanage.h"
 #include "map_point_edit.h"
+#include "outside_picture.h"
 #include "pop_info.h"
 #include "svc_manager.h"
 #include "ui_map_zone_edit.h"
@@ -69,9 +69,9 @@ void MapZoneEdit::on_okBtn_clicked()
     if (svc->PicGetElement(picId, pic) != 0)
         return;
     QSize size;
-    const MapPicReader::Check check = MapPicReader::Inspect(QString::fromStdString(pic.strPath), &size);
-    if (check != MapPicReader::Readable) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, MapPicReader::ProblemText(check, size)));
+    const OutsidePicture::Check check = OutsidePicture::Inspect(QString::fromStdString(pic.strPath), &size);
+    if (check != OutsidePicture::Readable) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, OutsidePicture::ProblemText(check, size)));
         return;
     }
     const int rc = m_add ? svc->EmapAddElement(m_point) : svc->EmapModifyElement(m_point);

@@ -4,6 +4,7 @@
 
 #include "face_lib_form.h"
 #include "face_rect.h"
+#include "outside_picture.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
 
@@ -19,9 +20,9 @@ QPixmap CellPicture(const QImage& image)
 
 QPixmap FaceAlarmPics::FacePicture(const CFaceAlarmLogInfo& record)
 {
-    QImage face = QImage::fromData(record.baFacePic);
+    QImage face = OutsidePicture::Decode(record.baFacePic);
     if (face.isNull() && !record.baBigPic.isNull()) {
-        const QImage snapshot = QImage::fromData(record.baBigPic);
+        const QImage snapshot = OutsidePicture::Decode(record.baBigPic);
         // Device values are clamped, so a bad rectangle cannot reach past the snapshot.
         face = FaceRect::CutOut(snapshot, FaceRect::InPixels(record.nFaceLeft, record.nFaceTop, record.nFaceRight,
                                                              record.nFaceBottom, snapshot.width(), snapshot.height()));
@@ -41,7 +42,7 @@ QString FaceAlarmPics::LibraryCaption(const CFaceAlarmLogInfo& record)
 
 QPixmap FaceAlarmPics::LibraryPhoto(const CFaceAlarmLogInfo& record)
 {
-    QImage photo = QImage::fromData(record.stFaceInfo.baPic);
+    QImage photo = OutsidePicture::Decode(record.stFaceInfo.baPic);
     if (photo.isNull())
         photo.load(QLatin1String(kFaceLoadFailPic));
     QPixmap shown = CellPicture(photo);

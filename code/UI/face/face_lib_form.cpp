@@ -21,6 +21,7 @@
 #include "face_show_pictrue_wdt.h"
 #include "file_chooser.h"
 #include "my_messag_box.h"
+#include "outside_picture.h"
 #include "pic_table_widget.h"
 #include "pop_info.h"
 #include "svc_manager.h"
@@ -361,8 +362,8 @@ void FaceLibForm::FillPicTable()
             rows = row + 1;
         }
         auto* cell = new FaceShowPictrueWdt(int(member->lId), true);
-        QPixmap picture;
-        if (!picture.loadFromData(member->baPic))
+        QPixmap picture = QPixmap::fromImage(OutsidePicture::Decode(member->baPic));
+        if (picture.isNull())
             picture.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
         picture = picture.scaled(kLibFormPicWidth, kLibFormPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         cell->SetPicSize(kLibFormPicWidth, kLibFormPicHeight);

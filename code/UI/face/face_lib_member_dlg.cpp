@@ -7,6 +7,7 @@
 #include <QThread>
 #include <list>
 
+#include "outside_picture.h"
 #include "pop_info.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
@@ -65,9 +66,9 @@ void FaceLibMemberDlg::InitIdTypeBox()
 
 void FaceLibMemberDlg::SetMemberInfo(const CFaceInfo& member)
 {
-    QPixmap photo;
-    if (photo.loadFromData(member.baPic))
-        ui->labelPic->setPixmap(photo.scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QImage photo = OutsidePicture::Decode(member.baPic);
+    if (!photo.isNull())
+        ui->labelPic->setPixmap(QPixmap::fromImage(photo).scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     ui->oName->setText(MemberDlgText(member.strName));
     if (member.nGender != 0)
         ui->radioMale->setChecked(true);

@@ -14,6 +14,7 @@
 #include "face_live_snap_detail.h"
 #include "face_rect.h"
 #include "face_white_alarm_record_model.h"
+#include "outside_picture.h"
 #include "pop_info.h"
 #include "restyle.h"
 #include "svc_common_util.h"
@@ -33,7 +34,7 @@ const int kFilterCurrent = 1;
 
 QImage DecodedPicture(const QByteArray& bytes)
 {
-    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+    return bytes.isEmpty() ? QImage() : OutsidePicture::Decode(bytes);
 }
 
 template <typename Entry> void PushNewest(QList<Entry>& list, const Entry& entry)

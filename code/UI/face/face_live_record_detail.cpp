@@ -7,6 +7,7 @@
 #include "face_lib_form.h"
 #include "face_pic_full_screen.h"
 #include "face_rect.h"
+#include "outside_picture.h"
 #include "restyle.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -56,8 +57,8 @@ FaceLiveRecordDetail::~FaceLiveRecordDetail()
 
 void FaceLiveRecordDetail::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
 {
-    QImage face = QImage::fromData(alarm.baFacePic);
-    const QImage snapshot = QImage::fromData(alarm.baBigPic);
+    QImage face = OutsidePicture::Decode(alarm.baFacePic);
+    const QImage snapshot = OutsidePicture::Decode(alarm.baBigPic);
     m_framedSnapshot = QPixmap();
     ui->btnShowOrgPic->hide();
     if (!snapshot.isNull()) {
@@ -77,7 +78,7 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
         face.load(QLatin1String(kFaceLoadFailPic));
     ui->snapLabel->setPixmap(Scaled(face));
 
-    QImage photo = QImage::fromData(alarm.stFaceInfo.baPic);
+    QImage photo = OutsidePicture::Decode(alarm.stFaceInfo.baPic);
     if (photo.isNull())
         photo.load(QLatin1String(kFaceLoadFailPic));
     ui->libLabel->setPixmap(Scaled(photo));

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "face_rect.h"
+#include "outside_picture.h"
 #include "restyle.h"
 #include "svc_common_util.h"
 #include "ui_face_live_snap_detail.h"
@@ -14,7 +15,7 @@ const int kFaceWidth = 154;
 
 QImage Decoded(const QByteArray& bytes)
 {
-    return QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return OutsidePicture::Decode(bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage FailurePicture()

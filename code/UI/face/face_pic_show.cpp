@@ -3,6 +3,7 @@
 #include "face_live_record_detail.h"
 #include "face_live_snap_detail.h"
 #include "face_rect.h"
+#include "outside_picture.h"
 #include "restyle.h"
 #include "ui_face_pic_show.h"
 
@@ -60,8 +61,8 @@ void FacePicShow::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
     m_alarm = alarm;
     emit refreshDetail();
 
-    QImage face = QImage::fromData(m_alarm.baFacePic);
-    const QImage snapshot = QImage::fromData(m_alarm.baBigPic);
+    QImage face = OutsidePicture::Decode(m_alarm.baFacePic);
+    const QImage snapshot = OutsidePicture::Decode(m_alarm.baBigPic);
     if (face.isNull() && !snapshot.isNull()) {
         face = FaceRect::CutOut(snapshot, FaceRect::InPixels(m_alarm.nFaceLeft, m_alarm.nFaceTop, m_alarm.nFaceRight,
                                                              m_alarm.nFaceBottom, snapshot.width(), snapshot.height()));
@@ -70,7 +71,7 @@ void FacePicShow::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
 
     switch (m_alarm.nLibType) {
     case FACE_LIB_BLACK:
-        ui->labelStandarPic->setPixmap(ShownScaled(OrFailure(QImage::fromData(m_alarm.stFaceInfo.baPic)), 154, 186));
+        ui->labelStandarPic->setPixmap(ShownScaled(OrFailure(OutsidePicture::Decode(m_alarm.stFaceInfo.baPic)), 154, 186));
         UpdateSimilarLabel();
         break;
     case FACE_LIB_WHITE:

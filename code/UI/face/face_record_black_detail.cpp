@@ -6,6 +6,7 @@
 
 #include "face_lib_form.h"
 #include "face_rect.h"
+#include "outside_picture.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "ui_face_record_black_detail.h"
@@ -35,7 +36,7 @@ FaceRecordBlackDetail::~FaceRecordBlackDetail()
 
 QPixmap FaceRecordBlackDetail::FramedSnapshot(const CFaceAlarmLogInfo& alarm)
 {
-    const QImage snapshot = QImage::fromData(alarm.baBigPic);
+    const QImage snapshot = OutsidePicture::Decode(alarm.baBigPic);
     if (snapshot.isNull())
         return QPixmap(QLatin1String(kFaceLoadFailPic));
     QImage shown = snapshot.scaled(kDetailPicWidth, kDetailPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)

@@ -14,6 +14,7 @@
 #include "face_rect.h"
 #include "face_show_pictrue_wdt.h"
 #include "file_chooser.h"
+#include "outside_picture.h"
 #include "pop_info.h"
 #include "restyle.h"
 #include "svc_common_util.h"
@@ -56,7 +57,7 @@ CAlarmQueryCondItem PassingCondItem(int field, int op, const std::string& value)
 // The face picture scaled to the cell's width with a light grey frame.
 QPixmap PassingThumb(const CFaceAlarmLogInfo& record)
 {
-    QImage image = QImage::fromData(record.baFacePic);
+    QImage image = OutsidePicture::Decode(record.baFacePic);
     if (image.isNull())
         image.load(QLatin1String(kFaceLoadFailPic));
     if (image.isNull() || image.width() <= 0)

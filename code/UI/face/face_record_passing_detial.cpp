@@ -6,6 +6,7 @@
 
 #include "face_pic_full_screen.h"
 #include "face_rect.h"
+#include "outside_picture.h"
 #include "restyle.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -44,7 +45,7 @@ void FaceRecordPassingDetial::SetAlarmInfo(CFaceAlarmLogInfo& record)
                     __LINE__, "Get face bigpic failed");
 
     ui->btnShowOrgPic->hide();
-    const QImage snapshot = QImage::fromData(record.baBigPic);
+    const QImage snapshot = OutsidePicture::Decode(record.baBigPic);
     m_framedSnapshot = QPixmap();
     QImage shown;
     if (snapshot.isNull()) {

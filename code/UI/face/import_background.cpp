@@ -28,21 +28,10 @@ std::string Utf8(const QString& text)
 // Reads a photo file; only a regular file is read, and never more than the limit allows.
 int ReadPic(const QString& path, QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        return SVC_ERR_IO;
-    if (info.size() > ImportBackground::kMaxPicBytes)
+    const int read = CCommonUtil::ReadRegularFile(path, ImportBackground::kMaxPicBytes, bytes);
+    if (read == CCommonUtil::FileTooLarge)
         return kErrPicTooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return SVC_ERR_IO;
-    const QByteArray read = file.read(ImportBackground::kMaxPicBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return SVC_ERR_IO;
-    if (read.size() > ImportBackground::kMaxPicBytes)
-        return kErrPicTooLarge;
-    bytes = read;
-    return 0;
+    return read == CCommonUtil::FileOk ? 0 : SVC_ERR_IO;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "vehicle_alarm_record_delegate.h"
+#include "outside_picture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -28,9 +29,9 @@ void VehicleAlarmRecordDelegate::paint(QPainter* painter, const QStyleOptionView
     NoFocusDelegate::paint(painter, option, index);
     if (index.column() != 0)
         return;
-    QImage image;
     const QByteArray bytes = index.data(Qt::DisplayRole).toByteArray();
-    if (bytes.isNull() || !image.loadFromData(bytes) || image.width() <= 0)
+    QImage image = OutsidePicture::Decode(bytes);
+    if (image.isNull() || image.width() <= 0)
         image.load(QLatin1String(kUnidentified));
     if (image.isNull() || image.width() <= 0)
         return;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "clicked_label.h"
+#include "outside_picture.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -161,7 +162,7 @@ void VehicleConfigDlg::LoadTask(const CVehicleTaskInfo& task)
     // The photo and the enable state whatever the plate: saving must keep both.
     if (!task.baPhoto.isEmpty()) {
         m_baPhoto = task.baPhoto;
-        ShowPhoto(QImage::fromData(m_baPhoto));
+        ShowPhoto(OutsidePicture::Decode(m_baPhoto));
     } else {
         m_pPhotoLabel->clear();
         ui->widget->show();
@@ -206,17 +207,23 @@ void VehicleConfigDlg::on_picBrower_clicked()
     const QString filter = QStringLiteral("config picture file(*.jpg *.png *.bmp)");
     const QString path = TaskPhotoChooser() ? TaskPhotoChooser()(this, title, QString(), filter)
                                         : QFileDialog::getOpenFileName(this, title, QString(), filter);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return;
-    if (file.size() > kMaxTaskPhotoBytes) {
+    QByteArray bytes;
+    const int read = CCommonUtil::ReadRegularFile(path, kMaxTaskPhotoBytes, bytes);
+    if (read == CCommonUtil::FileTooLarge) {
         ShowNotice(tr("Oversize file. Please use image under 2 M."));
-        file.close();
         return;
     }
-    m_baPhoto = file.readAll();
-    file.close();
-    ShowPhoto(QImage(path));
+    if (read != CCommonUtil::FileOk)
+        return; // gone, or a pipe or device: nothing is read
+    // A file that is no whole picture clears the photo, with the reason.
+    QString problem;
+    const QImage photo = OutsidePicture::Decode(bytes, &problem);
+    if (photo.isNull())
+        ShowNotice(problem);
+    m_baPhoto = photo.isNull() ? QByteArray() : bytes;
+    ShowPhoto(photo);
 }
 
 void VehicleConfigDlg::on_btnOK_clicked()

@@ -1,4 +1,5 @@
 #include "vehicle_detail_picture.h"
+#include "outside_picture.h"
 
 #include <QPainter>
 
@@ -8,7 +9,7 @@ QImage Decode(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return QImage();
-    return QImage::fromData(bytes);
+    return OutsidePicture::Decode(bytes);
 }
 
 QImage ScaledToWidth(const QImage& image, int width)

@@ -9,6 +9,7 @@
 #include <list>
 
 #include "custom_vehicle_list_widget_item.h"
+#include "outside_picture.h"
 #include "restyle.h"
 #include "svc_common_util.h"
 #include "svc_face.h"
@@ -35,7 +36,7 @@ const char* const kUnidentifiedSnapPic = ":/pic/status/vehicle_unidentified_snap
 
 QImage Decoded(const QByteArray& bytes)
 {
-    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+    return bytes.isEmpty() ? QImage() : OutsidePicture::Decode(bytes);
 }
 
 void PushNewest(QList<CVehicleRecordLogInfo>& list, const CVehicleRecordLogInfo& record)
