@@ -121,7 +121,11 @@ void TstAccessCtrlForm::showingAgainRebuilds()
     QVERIFY(doors > 0);
 
     tabWidget->setCurrentWidget(page.RcdForm());
-    page.RcdForm()->Form()->lineEditCardNo->setText("C7");
+    // The seeded records span the 30 days before the site's start: today alone holds none
+    // of them in the first hour or so after midnight.
+    Ui::AccessCtrlRcdForm* rcd = page.RcdForm()->Form();
+    rcd->dateTimeEditStart->setDateTime(rcd->dateTimeEditEnd->dateTime().addDays(-31));
+    rcd->lineEditCardNo->setText("C7");
     page.RcdForm()->on_btnQuery_clicked();
     tabWidget->setCurrentWidget(page.PersonForm());
     QTRY_COMPARE_WITH_TIMEOUT(page.PersonForm()->Model()->rowCount(), 12, kServiceWaitMs);

@@ -208,8 +208,10 @@ void TstAccessDoors::treeReloadLeavesTable()
     SimControl::ClearCalls();
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 1), 2005));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    RunTimersDueWithin(1000);
-    QVERIFY(!SimControl::Calls().empty()); // the tree asked the library again
+    // The tree asks the library again once the event's refresh timer fired.
+    QTRY_VERIFY_WITH_TIMEOUT(!SimControl::Calls().empty(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->findChild<DevicePanel*>()->IsRebuilding(), kServiceWaitMs);
+    RunTimersDueWithin(0);
     QCOMPARE(picks.count(), 0);
     QCOMPARE(StateButton(Table(m_form), 0, 3)->text(), QStringLiteral("Online"));
     QCOMPARE(m_form->findChild<DevicePanel*>()->GetCurrentId(TREE_NODE_DEVICE), 1);

@@ -189,7 +189,7 @@ void TstAlarmConfirmDlg::closedWithoutAcknowledging()
     QFETCH(QString, button);
     int result = -1;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<AlarmRecordConfirmDlg*>(QApplication::activeModalWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<AlarmRecordConfirmDlg*>(QApplication::activeModalWidget()), kServiceWaitMs);
         auto* dlg = qobject_cast<AlarmRecordConfirmDlg*>(QApplication::activeModalWidget());
         dlg->findChild<MulitLineEdit*>("descriptionEdit")->setPlainText("Never sent");
         QTest::mouseClick(dlg->findChild<QPushButton*>(button), Qt::LeftButton);

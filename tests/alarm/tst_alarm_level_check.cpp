@@ -113,7 +113,7 @@ void TstAlarmLevelCheck::comboSelectAll()
     combo.show();
     combo.showPopup();
     AlarmLevelCheck* level2 = combo.LevelCheck(2);
-    QTRY_VERIFY(level2->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(level2->isVisible(), kServiceWaitMs);
     QVERIFY(combo.SelectAllCheck()->IsChecked());
     Click(level2);
     QVERIFY(!combo.SelectAllCheck()->IsChecked());

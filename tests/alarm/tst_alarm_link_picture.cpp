@@ -263,7 +263,7 @@ void TstAlarmLinkPicture::fullScreenBrowse()
     QTest::mouseClick(Bar(*cell)->btnFullscreen, Qt::LeftButton);
     QVERIFY(cell->IsFullScreen());
     QVERIFY(cell->isWindow());
-    QTRY_VERIFY(cell->isFullScreen());
+    QTRY_VERIFY_WITH_TIMEOUT(cell->isFullScreen(), kServiceWaitMs);
     QCOMPARE(cell->Zoom(), 1.0);
     QVERIFY(cell->findChild<QPushButton*>("btnPrevPicture")->isVisible());
     QVERIFY(cell->findChild<QPushButton*>("btnNextPicture")->isVisible());

@@ -441,7 +441,7 @@ void TstAlarmRecordLatest::earlierAlarmsNotTwice()
     tab.Update(queued); // copied and queued, not delivered yet
     tab.AddEarlier({Alarm(kBase + 3), Alarm(kBase + 2), Alarm(kBase + 1)});
     QCOMPARE(Ids(tab.PendingAlarms()), QList<long long>({kBase + 2, kBase + 1}));
-    QTRY_COMPARE(tab.PendingAlarms().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(tab.PendingAlarms().size(), 3, kServiceWaitMs);
     QCOMPARE(Ids(tab.PendingAlarms()), QList<long long>({kBase + 3, kBase + 2, kBase + 1}));
 }
 
@@ -458,15 +458,15 @@ void TstAlarmRecordLatest::pageNotOpenedYetKeepsAlarms()
     for (int i = 0; i < 3; ++i)
         SimControl::RaiseAlarm(Alarm(kBase + 100 + i));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QTRY_COMPARE(page->EarlyAlarms().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(page->EarlyAlarms().size(), 3, kServiceWaitMs);
     // A login starts afresh, as the list's reset does.
     page->InitForUser();
     QVERIFY(page->EarlyAlarms().isEmpty());
     for (int i = 0; i <= AlarmRecordLatest::kMaxAlarms; ++i)
         SimControl::RaiseAlarm(Alarm(kBase + i));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QTRY_VERIFY(!page->EarlyAlarms().isEmpty()
-        && page->EarlyAlarms().first().lAlarmId == kBase + AlarmRecordLatest::kMaxAlarms);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->EarlyAlarms().isEmpty()
+        && page->EarlyAlarms().first().lAlarmId == kBase + AlarmRecordLatest::kMaxAlarms, kServiceWaitMs);
     QCOMPARE(page->EarlyAlarms().size(), AlarmRecordLatest::kMaxAlarms);
 
     AlarmRecordLatest* tab = page->Latest();
@@ -475,11 +475,11 @@ void TstAlarmRecordLatest::pageNotOpenedYetKeepsAlarms()
     QCOMPARE(tab->PendingAlarms().first().lAlarmId, kBase + AlarmRecordLatest::kMaxAlarms);
     QCOMPARE(tab->PendingAlarms().last().lAlarmId, kBase + 1);
     page->show();
-    QTRY_COMPARE(tab->ShownAlarms().size(), AlarmRecordLatest::kMaxAlarms);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->ShownAlarms().size(), AlarmRecordLatest::kMaxAlarms, kServiceWaitMs);
 
     SimControl::RaiseAlarm(Alarm(kBase + 1000));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QTRY_VERIFY(tab->PendingAlarms().first().lAlarmId == kBase + 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->PendingAlarms().first().lAlarmId == kBase + 1000, kServiceWaitMs);
     QCoreApplication::processEvents();
     QCOMPARE(tab->PendingAlarms().size(), AlarmRecordLatest::kMaxAlarms);
     QCOMPARE(tab->PendingAlarms().at(1).lAlarmId, kBase + AlarmRecordLatest::kMaxAlarms);

@@ -824,8 +824,9 @@ void TstAlarmLinkage::page()
     SimControl::ClearCalls();
     RunTimersDueWithin(0);
     QVERIFY(SimControl::CallsOf("OrgGetOrgList").empty());
+    // Each tree rebuilds on its worker once its timer fired.
     RunTimersDueWithin(500);
-    QVERIFY(SimControl::CallsOf("OrgGetOrgList").size() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::CallsOf("OrgGetOrgList").size() >= 2, kServiceWaitMs);
 }
 
 void TstAlarmLinkage::eventsFreedWithEditor()

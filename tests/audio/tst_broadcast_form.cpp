@@ -503,6 +503,8 @@ void TstBroadcastForm::refreshPerBurst()
     SimControl::RaiseEvent(1, 38);
     SimControl::RaiseEvent(0, 39);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    // The refresh timer starts when the posted event is handled, after this thread's own.
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("AvRefreshBroadcastStatus"), 3, kServiceWaitMs);
     RunTimersDueWithin(600);
     QCOMPARE(Calls("AvRefreshBroadcastStatus"), 3);
 }

@@ -423,7 +423,7 @@ void TstCloudPages::moreThan64Rows()
     QCOMPARE(Title(&mine), QStringLiteral("My Cloud Device(65)"));
     auto* view = mine.findChild<DecodeManagerViewEx*>(QStringLiteral("oTableView"));
     const QModelIndex last = view->model()->index(64, 7);
-    QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0); // the rows laid out
+    QTRY_VERIFY_WITH_TIMEOUT(view->verticalScrollBar()->maximum() > 0, kServiceWaitMs); // the rows laid out
     view->scrollTo(last);
     view->viewport()->repaint();
     QVERIFY(view->viewport()->rect().contains(view->visualRect(last)));

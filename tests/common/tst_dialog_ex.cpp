@@ -8,6 +8,7 @@
 
 #include "dialog_ex.h"
 #include "dialog_title.h"
+#include "test_site.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void TstDialogEx::cursorFollowsZone()
     TestDialog d;
     d.setGeometry(100, 100, 400, 300);
     d.show();
-    QTRY_COMPARE(d.geometry(), QRect(100, 100, 400, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(100, 100, 400, 300), kServiceWaitMs);
     d.Move(QPoint(104, 104));
     QCOMPARE(d.cursor().shape(), Qt::SizeFDiagCursor);
     d.Move(QPoint(105, 250));
@@ -163,9 +164,9 @@ void TstDialogEx::leftEdgeStopsAtMinimumWidth()
     d.setMinimumSize(200, 100);
     d.setGeometry(100, 100, 400, 300);
     d.show();
-    QTRY_COMPARE(d.geometry(), QRect(100, 100, 400, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(100, 100, 400, 300), kServiceWaitMs);
     d.Drag(QPoint(101, 250), QPoint(200, 250));
-    QTRY_COMPARE(d.geometry(), QRect(199, 100, 301, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(199, 100, 301, 300), kServiceWaitMs);
     // Further right the width would fall to the minimum: the left edge stays and
     // the right edge does not move.
     d.Drag(QPoint(200, 250), QPoint(400, 250));
@@ -178,11 +179,11 @@ void TstDialogEx::cornerDragResizes()
     TestDialog d;
     d.setGeometry(100, 100, 400, 300);
     d.show();
-    QTRY_COMPARE(d.geometry(), QRect(100, 100, 400, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(100, 100, 400, 300), kServiceWaitMs);
     d.Drag(QPoint(498, 398), QPoint(549, 449));
-    QTRY_COMPARE(d.geometry(), QRect(100, 100, 451, 351));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(100, 100, 451, 351), kServiceWaitMs);
     d.Drag(QPoint(101, 101), QPoint(81, 71));
-    QTRY_COMPARE(d.geometry(), QRect(80, 70, 471, 381));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(80, 70, 471, 381), kServiceWaitMs);
     // A drag on the body (zone none) changes nothing.
     d.Drag(QPoint(300, 250), QPoint(320, 270));
     QCoreApplication::processEvents(); // the window system's answers, if any
@@ -206,7 +207,7 @@ void TstDialogEx::fixedDialogNeverResizes()
         d.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     d.setGeometry(100, 100, 400, 300);
     d.show();
-    QTRY_COMPARE(d.geometry(), QRect(100, 100, 400, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(100, 100, 400, 300), kServiceWaitMs);
     QVERIFY(!MaxButton(d)->isVisible());
 
     d.Move(QPoint(100, 100));
@@ -229,11 +230,11 @@ void TstDialogEx::titleGeometryNormalAndMaximised()
     d.show();
     QCOMPARE(d.Title()->GetTitle(), QString("Device List"));
     QVERIFY(MaxButton(d)->isVisible());
-    QTRY_COMPARE(d.Title()->geometry(), QRect(1, 1, 398, 30));
+    QTRY_COMPARE_WITH_TIMEOUT(d.Title()->geometry(), QRect(1, 1, 398, 30), kServiceWaitMs);
 
     MaxButton(d)->click();
-    QTRY_VERIFY(d.isMaximized());
-    QTRY_COMPARE(d.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    QTRY_VERIFY_WITH_TIMEOUT(d.isMaximized(), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QGuiApplication::primaryScreen()->availableGeometry(), kServiceWaitMs);
     QCOMPARE(d.Title()->geometry(), QRect(0, 0, d.width(), 30));
     QCOMPARE(d.contentsMargins(), QMargins(0, 0, 0, 0));
     QVERIFY(MaxButton(d)->isChecked());
@@ -244,7 +245,7 @@ void TstDialogEx::titleGeometryNormalAndMaximised()
     QCOMPARE(d.cursor().shape(), Qt::IBeamCursor);
 
     MaxButton(d)->click();
-    QTRY_COMPARE(d.geometry(), QRect(50, 60, 400, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(50, 60, 400, 300), kServiceWaitMs);
     QCOMPARE(d.Title()->geometry(), QRect(1, 1, 398, 30));
     QCOMPARE(d.contentsMargins(), QMargins(1, 1, 1, 1));
     QVERIFY(!MaxButton(d)->isChecked());
@@ -257,13 +258,13 @@ void TstDialogEx::doubleClickNearButtonsDoesNothing()
     d.setGeometry(50, 60, 400, 300);
     d.show();
     DialogTitle* title = d.Title();
-    QTRY_COMPARE(title->width(), 398);
+    QTRY_COMPARE_WITH_TIMEOUT(title->width(), 398, kServiceWaitMs);
     QSignalSpy maxSig(title, &DialogTitle::maxWdtSig);
     QTest::mouseDClick(title, Qt::LeftButton, Qt::NoModifier, QPoint(398 - 70, 10));
     QCOMPARE(maxSig.count(), 0);
     QTest::mouseDClick(title, Qt::LeftButton, Qt::NoModifier, QPoint(398 - 71, 10));
     QCOMPARE(maxSig.count(), 1);
-    QTRY_VERIFY(d.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(d.isMaximized(), kServiceWaitMs);
 }
 
 void TstDialogEx::titleDragMovesWindowUnlessMaximised()
@@ -272,11 +273,11 @@ void TstDialogEx::titleDragMovesWindowUnlessMaximised()
     d.setGeometry(50, 60, 400, 300);
     d.show();
     DialogTitle* title = d.Title();
-    QTRY_COMPARE(d.pos(), QPoint(50, 60));
+    QTRY_COMPARE_WITH_TIMEOUT(d.pos(), QPoint(50, 60), kServiceWaitMs);
 
     QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     SendTitleMove(title, QPoint(45, 40), Qt::LeftButton);
-    QTRY_COMPARE(d.pos(), QPoint(75, 90));
+    QTRY_COMPARE_WITH_TIMEOUT(d.pos(), QPoint(75, 90), kServiceWaitMs);
     QTest::mouseRelease(title, Qt::LeftButton, Qt::NoModifier, QPoint(45, 40));
     // After the release a move does nothing.
     SendTitleMove(title, QPoint(60, 60), Qt::LeftButton);
@@ -290,7 +291,7 @@ void TstDialogEx::titleDragMovesWindowUnlessMaximised()
     QTest::mouseRelease(title, Qt::LeftButton);
 
     d.OnMaxWindow();
-    QTRY_COMPARE(d.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QGuiApplication::primaryScreen()->availableGeometry(), kServiceWaitMs);
     const QPoint maxPos = d.pos();
     QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     SendTitleMove(title, QPoint(60, 50), Qt::LeftButton);
@@ -303,9 +304,9 @@ void TstDialogEx::closeMaximisedRestoresThenRejects()
     TestDialog d;
     d.setGeometry(50, 60, 400, 300);
     d.show();
-    QTRY_COMPARE(d.geometry(), QRect(50, 60, 400, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(50, 60, 400, 300), kServiceWaitMs);
     d.OnMaxWindow();
-    QTRY_VERIFY(d.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(d.isMaximized(), kServiceWaitMs);
 
     QRect geometryAtReject;
     connect(&d, &QDialog::rejected, [&] { geometryAtReject = d.geometry(); });
@@ -317,7 +318,7 @@ void TstDialogEx::closeMaximisedRestoresThenRejects()
     QCOMPARE(d.result(), int(QDialog::Rejected));
 
     d.show();
-    QTRY_COMPARE(d.geometry(), QRect(50, 60, 400, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(d.geometry(), QRect(50, 60, 400, 300), kServiceWaitMs);
     QVERIFY(!d.isMaximized());
     QCOMPARE(d.contentsMargins(), QMargins(1, 1, 1, 1));
     QCOMPARE(d.Title()->geometry(), QRect(1, 1, 398, 30));
@@ -332,9 +333,9 @@ void TstDialogEx::maximiseForbidden()
     // The button is hidden whatever the argument; maximising stays allowed.
     QVERIFY(!MaxButton(d)->isVisible());
     d.OnMaxWindow();
-    QTRY_VERIFY(d.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(d.isMaximized(), kServiceWaitMs);
     d.OnMaxWindow();
-    QTRY_VERIFY(!d.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isMaximized(), kServiceWaitMs);
 
     d.SetMaxEnable(false);
     d.OnMaxWindow();

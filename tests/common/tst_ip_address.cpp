@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "ip_address.h"
+#include "test_site.h"
 
 namespace {
 
@@ -235,33 +236,33 @@ void TstIpAddress::periodAndBackspaceMoveBetweenParts()
     const QList<IpPartLineEdit*> next = Parts(*second);
 
     parts.at(1)->setFocus();
-    QTRY_VERIFY(parts.at(1)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(parts.at(1)->hasFocus(), kServiceWaitMs);
     QTest::keyClick(parts.at(1), Qt::Key_Period);
-    QTRY_VERIFY(parts.at(2)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(parts.at(2)->hasFocus(), kServiceWaitMs);
     QCOMPARE(parts.at(2)->selectedText(), QString("30"));
     QCOMPARE(parts.at(1)->text(), QString("20"));
 
     parts.at(2)->clear();
     QTest::keyClick(parts.at(2), Qt::Key_Backspace);
-    QTRY_VERIFY(parts.at(1)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(parts.at(1)->hasFocus(), kServiceWaitMs);
     QCOMPARE(parts.at(1)->text(), QString("20"));
     QVERIFY(!parts.at(1)->hasSelectedText());
     QCOMPARE(parts.at(1)->cursorPosition(), 2);
 
     // Across editors in the tab order.
     parts.at(3)->setFocus();
-    QTRY_VERIFY(parts.at(3)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(parts.at(3)->hasFocus(), kServiceWaitMs);
     QTest::keyClick(parts.at(3), Qt::Key_Period);
-    QTRY_VERIFY(next.at(0)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(next.at(0)->hasFocus(), kServiceWaitMs);
     QCOMPARE(next.at(0)->selectedText(), QString("10"));
     next.at(0)->clear();
     QTest::keyClick(next.at(0), Qt::Key_Backspace);
-    QTRY_VERIFY(parts.at(3)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(parts.at(3)->hasFocus(), kServiceWaitMs);
     QCOMPARE(parts.at(3)->text(), QString("40"));
 
     // The button after the last part is no part: the focus stays.
     next.at(3)->setFocus();
-    QTRY_VERIFY(next.at(3)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(next.at(3)->hasFocus(), kServiceWaitMs);
     QTest::keyClick(next.at(3), Qt::Key_Period);
     QVERIFY(next.at(3)->hasFocus());
     QCOMPARE(next.at(3)->text(), QString("50"));

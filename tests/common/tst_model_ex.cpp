@@ -521,7 +521,7 @@ void TstModelEx::columnsFitTheirTexts()
     model.SetRows({{"", "Gate", "Motion"}, {"", name, "Motion"}});
     const int nameWidth = view.fontMetrics().horizontalAdvance(name);
     // The rows in view widen their column to their texts.
-    QTRY_VERIFY(view.columnWidth(1) > nameWidth);
+    QTRY_VERIFY_WITH_TIMEOUT(view.columnWidth(1) > nameWidth, kServiceWaitMs);
     QVERIFY(view.horizontalHeader()->stretchLastSection());
     // Never narrowed by shorter texts.
     const int widened = view.columnWidth(1);
@@ -531,10 +531,10 @@ void TstModelEx::columnsFitTheirTexts()
     // A stretched last column whose text needs more than the room left stops stretching
     // (the view scrolls sideways) and fits the text; with room again, it stretches.
     model.SetRows({{"", "Gate", type}});
-    QTRY_VERIFY(!view.horizontalHeader()->stretchLastSection());
+    QTRY_VERIFY_WITH_TIMEOUT(!view.horizontalHeader()->stretchLastSection(), kServiceWaitMs);
     QVERIFY(view.columnWidth(2) > view.fontMetrics().horizontalAdvance(type));
     view.resize(1200, 200);
-    QTRY_VERIFY(view.horizontalHeader()->stretchLastSection());
+    QTRY_VERIFY_WITH_TIMEOUT(view.horizontalHeader()->stretchLastSection(), kServiceWaitMs);
     QCOMPARE(view.horizontalHeader()->length(), view.viewport()->width());
 }
 

@@ -10,6 +10,7 @@
 
 #include "dialog_title.h"
 #include "my_messag_box.h"
+#include "test_site.h"
 
 namespace {
 
@@ -241,12 +242,12 @@ void TstMyMessagBox::dragByBody()
     box->SetMessage(2, "Drag me.");
     box->show();
     box->move(100, 100);
-    QTRY_COMPARE(box->pos(), QPoint(100, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(box->pos(), QPoint(100, 100), kServiceWaitMs);
     QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 80));
     QMouseEvent move(QEvent::MouseMove, QPoint(60, 95), box->mapToGlobal(QPoint(60, 95)), Qt::NoButton, Qt::LeftButton,
         Qt::NoModifier);
     QApplication::sendEvent(box, &move);
-    QTRY_COMPARE(box->pos(), QPoint(110, 115));
+    QTRY_COMPARE_WITH_TIMEOUT(box->pos(), QPoint(110, 115), kServiceWaitMs);
     QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(60, 95));
     box->hide();
 }

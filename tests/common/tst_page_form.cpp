@@ -4,6 +4,7 @@
 
 #include "page_form.h"
 #include "task_thread.h"
+#include "test_site.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void TstPageForm::taskCoversOtherWaitingWindows()
     QCloseEvent close;
     QApplication::sendEvent(&monitor, &close);
     QVERIFY(!close.isAccepted());  // covered while the task runs
-    QTRY_COMPARE(page.results, QList<int>{7});
+    QTRY_COMPARE_WITH_TIMEOUT(page.results, QList<int>{7}, kServiceWaitMs);
     QCloseEvent after;
     QApplication::sendEvent(&monitor, &after);
     QVERIFY(after.isAccepted());

@@ -164,12 +164,12 @@ void TstPopInfo::noticesShowInTurn()
     QCOMPARE(MessageLabel()->text(), QString("one"));
     QVERIFY(Button("btnStep")->isEnabled());
 
-    QTRY_COMPARE(m_shown.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_shown.size(), 2, kServiceWaitMs);
     QCOMPARE(MessageLabel()->text(), QString("two"));
     QVERIFY(Button("btnStep")->isEnabled());
-    QTRY_COMPARE(m_shown.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(m_shown.size(), 3, kServiceWaitMs);
     QVERIFY(!Button("btnStep")->isEnabled());
-    QTRY_VERIFY(pop->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isHidden(), kServiceWaitMs);
     const qint64 hiddenAt = m_clock.elapsed();
 
     // One interval each, counted from the first showing (the timer repeats; its
@@ -196,7 +196,7 @@ void TstPopInfo::nextShowsTheFollowingNoticeAtOnce()
     QCOMPARE(m_shown.size(), 2);
     QCOMPARE(MessageLabel()->text(), QString("second"));
     QVERIFY(!Button("btnStep")->isEnabled());
-    QTRY_VERIFY(pop->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isHidden(), kServiceWaitMs);
     QVERIFY(m_clock.elapsed() - m_shown[1].at >= kInterval - kInterval / 10);
 
     QSignalSpy history(pop, &PopInfo::show_history);
@@ -346,7 +346,7 @@ void TstPopInfo::placedAtMainWindowScreenCorner()
     PopInfo* pop = PopInfo::GetInstance();
     const QRect avail = QApplication::desktop()->availableGeometry(m_mainWindow);
     pop->ShowMsg(PopMsg(1, "Corner."));
-    QTRY_COMPARE(pop->pos(), PopInfo::PlaceOnScreen(avail, avail.width(), QCursor::pos(), pop->size()));
+    QTRY_COMPARE_WITH_TIMEOUT(pop->pos(), PopInfo::PlaceOnScreen(avail, avail.width(), QCursor::pos(), pop->size()), kServiceWaitMs);
     QCOMPARE(pop->size(), QSize(324, 171));
 }
 
@@ -386,7 +386,7 @@ void TstPopInfo::linkNoticeStaysUntilUsed()
     // Used: it goes as plain notices go.
     Button("CommandLinkBtn")->click();
     QVERIFY(!pop->HoldsLink());
-    QTRY_VERIFY(pop->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isHidden(), kServiceWaitMs);
     // Closed: a link notice goes at once.
     pop->ShowMsg(PopMsg(2, "Saved.", "/data", -1, "/data/a.jpg"));
     RunTimersDueWithin(2 * kInterval);
@@ -404,14 +404,14 @@ void TstPopInfo::linkNoticeStaysUntilUsed()
     QVERIFY(Button("btnStep")->isEnabled());
     QCOMPARE(MessageLabel()->text(), QString("Downloading."));
     QVERIFY(!pop->HoldsLink());
-    QTRY_COMPARE(MessageLabel()->text(), QString("Failed to save."));
+    QTRY_COMPARE_WITH_TIMEOUT(MessageLabel()->text(), QString("Failed to save."), kServiceWaitMs);
     QCOMPARE(pop->QueuedCount(), 0);
-    QTRY_VERIFY(pop->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isHidden(), kServiceWaitMs);
     // Link notices in a row: each in its time, the last one stays.
     pop->ShowMsg(PopMsg(3, "First.", "", 1, ""));
     pop->ShowMsg(PopMsg(3, "Second.", "", 1, ""));
     pop->ShowMsg(PopMsg(3, "Third.", "", 1, ""));
-    QTRY_COMPARE(MessageLabel()->text(), QString("Third."));
+    QTRY_COMPARE_WITH_TIMEOUT(MessageLabel()->text(), QString("Third."), kServiceWaitMs);
     RunTimersDueWithin(3 * kInterval);
     QVERIFY(pop->HoldsLink());
     QCOMPARE(MessageLabel()->text(), QString("Third."));

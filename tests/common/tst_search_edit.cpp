@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "search_edit.h"
+#include "test_site.h"
 
 class TstSearchEdit : public QObject
 {
@@ -37,7 +38,7 @@ void TstSearchEdit::init()
     m_window->show();
     QApplication::setActiveWindow(m_window);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTRY_VERIFY(m_other->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(m_other->hasFocus(), kServiceWaitMs);
     m_edit = m_search->findChild<SearchEditBox*>("lineEdit");
     QVERIFY(m_edit);
 }
@@ -51,7 +52,7 @@ void TstSearchEdit::cleanup()
 void TstSearchEdit::Focus(QWidget* widget)
 {
     widget->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(widget->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(widget->hasFocus(), kServiceWaitMs);
 }
 
 void TstSearchEdit::startsWithPlaceholder()

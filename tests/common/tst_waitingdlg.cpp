@@ -168,7 +168,7 @@ void TstWaitingDlg::secondStartWhileBusyIsDropped()
     QVERIFY(second.isNull());
     QCOMPARE(SimControl::LogLines(), QStringList());
     m_gate.release();
-    QTRY_COMPARE(widget.results, QList<int>{7});
+    QTRY_COMPARE_WITH_TIMEOUT(widget.results, QList<int>{7}, kServiceWaitMs);
     QVERIFY(first.isNull());
     QVERIFY(!Overlay(&widget)->isVisible());
     QCOMPARE(g_runs.load(), 1);
@@ -185,7 +185,7 @@ void TstWaitingDlg::secondStartWhileBusyIsDropped()
     QVERIFY(second.isNull());
     QCOMPARE(SimControl::LogLines(), QStringList());
     m_gate.release();
-    QTRY_COMPARE(dialog.results, QList<int>{3});
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.results, QList<int>{3}, kServiceWaitMs);
     QVERIFY(first.isNull());
     QVERIFY(!Overlay(&dialog)->isVisible());
     QCOMPARE(g_runs.load(), 2);
@@ -201,14 +201,14 @@ void TstWaitingDlg::startFromTaskFinishedIsDropped()
         widget.StartTask(followUp);
     };
     widget.StartTask(new GateTask(1));
-    QTRY_COMPARE(widget.results, QList<int>{1});
+    QTRY_COMPARE_WITH_TIMEOUT(widget.results, QList<int>{1}, kServiceWaitMs);
     QVERIFY(followUp.isNull());
     QCOMPARE(g_runs.load(), 1);
 
     // After the operation has returned a new task runs.
     widget.onFinished = nullptr;
     widget.StartTask(new GateTask(5));
-    QTRY_COMPARE(widget.results, (QList<int>{1, 5}));
+    QTRY_COMPARE_WITH_TIMEOUT(widget.results, (QList<int>{1, 5}), kServiceWaitMs);
 }
 
 void TstWaitingDlg::ownOverlayFollowsResizeWhileShown_data()
@@ -244,7 +244,7 @@ void TstWaitingDlg::ownOverlayFollowsResizeWhileShown()
     QCOMPARE(label->pos(), QPoint(200 - offset, 150 - offset));
 
     m_gate.release();
-    QTRY_VERIFY(!overlay->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), kServiceWaitMs);
     widget->resize(250, 150);
     QCOMPARE(overlay->geometry(), QRect(0, 0, 401, 301));
 }
@@ -275,7 +275,7 @@ void TstWaitingDlg::allWindowsCoversShownOwnerWindowsOnly()
     QCOMPARE(Overlay(&aux)->findChild<QLabel*>()->size(), QSize(100, 100));
 
     m_gate.release();
-    QTRY_COMPARE(page->results, QList<int>{11});
+    QTRY_COMPARE_WITH_TIMEOUT(page->results, QList<int>{11}, kServiceWaitMs);
     QVERIFY(!Overlay(&mainWindow)->isVisible());
     QVERIFY(!Overlay(&aux)->isVisible());
     QVERIFY(mainWindow.results.isEmpty());
@@ -292,7 +292,7 @@ void TstWaitingDlg::coveredWindowCannotBeClosed()
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     m_gate.release();
-    QTRY_COMPARE(window.results.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(window.results.size(), 1, kServiceWaitMs);
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
 }
@@ -309,7 +309,7 @@ void TstWaitingDlg::destroyedCoveredWindowIsNotTouched()
     QVERIFY(Covered(aux));
     delete aux;
     m_gate.release();
-    QTRY_COMPARE(window.results, QList<int>{4});
+    QTRY_COMPARE_WITH_TIMEOUT(window.results, QList<int>{4}, kServiceWaitMs);
     QVERIFY(!Overlay(&window)->isVisible());
 }
 
@@ -319,11 +319,11 @@ void TstWaitingDlg::destroyedDialogDetachesRunningTask()
     dialog->show();
     QPointer<TaskThread> thread = new GateTask(1, &m_gate);
     dialog->StartTask(thread);
-    QTRY_COMPARE(g_runs.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(g_runs.load(), 1, kServiceWaitMs);
     delete dialog;
     QVERIFY(thread && thread->isRunning());
     m_gate.release();
-    QTRY_VERIFY(thread.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), kServiceWaitMs);
     QCOMPARE(g_finishedCalls, 0);
 
     // A task that finished but whose finish was not delivered yet.
@@ -344,7 +344,7 @@ void TstWaitingDlg::destroyedWidgetWaitsForTask()
     // Nobody opens the gate: the task ends by itself after 300 ms.
     QPointer<TaskThread> thread = new GateTask(1, &m_gate, 300);
     widget->StartTask(thread);
-    QTRY_COMPARE(g_runs.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(g_runs.load(), 1, kServiceWaitMs);
     QElapsedTimer clock;
     clock.start();
     delete widget;
@@ -382,7 +382,7 @@ void TstWaitingDlg::celebrateHidesOnPressAndRestarts()
     celebrate->show();
     QCOMPARE(label->pos(), QPoint(0, 0));
     QCOMPARE(label->movie()->state(), QMovie::Running);
-    QTRY_VERIFY(label->movie()->currentFrameNumber() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(label->movie()->currentFrameNumber() > 0, kServiceWaitMs);
     QTest::mouseClick(celebrate, Qt::LeftButton);
     QVERIFY(celebrate->isHidden());
     celebrate->show();

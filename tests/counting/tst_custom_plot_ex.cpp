@@ -7,6 +7,7 @@
 
 #include "chart_host.h"
 #include "zone_scope.h"
+#include "test_site.h"
 
 using namespace chart_test;
 
@@ -629,7 +630,7 @@ void TstCustomPlotEx::notePushedInside()
     host.chart.FormatPointTime(TRAFFIC_BY_MINUTE, under, time, false);
     QVERIFY(time != host.NoteLines().first());
     QTest::mouseMove(host.chart.windowHandle(), over);
-    QTRY_COMPARE(host.NoteLines().first(), time);
+    QTRY_COMPARE_WITH_TIMEOUT(host.NoteLines().first(), time, kServiceWaitMs);
 }
 
 void TstCustomPlotEx::leavingAndSwitchingMode()

@@ -153,7 +153,7 @@ void TstPassengerReal::registerChanges()
     QFETCH(QList<int>, rebuilds);
     QFETCH(QList<qlonglong>, playing);
     RealTab t;
-    RunTimersDueWithin(600);
+    PanelFixture::SettleRefresh(t.Tree());
     QList<int> seen;
     for (const QString& op : ops) {
         const QStringList parts = op.split(' ');
@@ -162,7 +162,8 @@ void TstPassengerReal::registerChanges()
             PassengerReal::AddPlayingWnd(parts.at(1).toLongLong(), Wnd(parts.at(2).toLongLong()));
         else
             PassengerReal::RemovePlayingWnd(Wnd(parts.at(1).toLongLong()));
-        RunTimersDueWithin(600);
+        // The coalesced refresh 500 ms later, then its rebuild on the tree's worker.
+        PanelFixture::SettleRefresh(t.Tree());
         seen << TreeRebuilds() - before;
     }
     QCOMPARE(seen, rebuilds);

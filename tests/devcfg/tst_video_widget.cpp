@@ -196,7 +196,7 @@ void TstVideoWidget::resizeKeepsDevicePositions()
         GiveExtent(w, i, 20, 10);
     }
     w.resize(732, 300);
-    QTRY_COMPARE(w.width(), 732);
+    QTRY_COMPARE_WITH_TIMEOUT(w.width(), 732, kServiceWaitMs);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(w.DevicePosition(i), positions[i]);
         const QPoint at = CVideoWidget::PixelsFromDevice(QSize(732, 300), positions[i]);

@@ -77,12 +77,12 @@ void TstDevStatusScreens::statusWindow()
     const QRect cell = view->visualRect(view->model()->index(0, 5));
     const QPoint at = view->viewport()->mapToGlobal(cell.center());
     QCursor::setPos(at);
-    QTRY_COMPARE(QCursor::pos(), at);
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), at, kServiceWaitMs);
     // A tip can hide again before it settles on a loaded machine: it is asked for again.
     QPointer<QWidget> tip;
     for (int attempt = 0; attempt < 5 && !tip; ++attempt) {
         window.mouseEnterDevView(view->model()->index(0, 5));
-        QTRY_VERIFY(ToolTipLabel());
+        QTRY_VERIFY_WITH_TIMEOUT(ToolTipLabel(), kServiceWaitMs);
         if (QWidget* shown = ToolTipLabel())
             WaitPainted(shown);
         tip = ToolTipLabel();

@@ -380,11 +380,11 @@ void TstDevStatusWindow::diskToolTip()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* view = window.findChild<DevStatusTableView*>(QStringLiteral("tableView"));
     window.mouseEnterDevView(view->model()->index(0, 5));
-    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), kServiceWaitMs);
     QCOMPARE(QToolTip::text(), CStatusWindow::DiskToolTip(window.ShownRows().at(0)));
     QCOMPARE(QToolTip::text().count(QStringLiteral("<br>")), 2);
     window.mouseEnterDevView(view->model()->index(0, 4));
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), kServiceWaitMs);
     QCOMPARE(QToolTip::palette(), palette);
 }
 

@@ -11,6 +11,7 @@
 #include "face_black_alarm_record_model.h"
 #include "face_white_alarm_record_ex.h"
 #include "face_white_alarm_record_model.h"
+#include "test_site.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void TstFaceAlarmTables::headerClickKeepsOrder()
     QVERIFY(before != QStringList({"7%", "47%", "87%"}));
     const QPoint at(header->sectionViewportPosition(3) + header->sectionSize(3) / 2, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-    QTRY_VERIFY(header->isSortIndicatorShown());
+    QTRY_VERIFY_WITH_TIMEOUT(header->isSortIndicatorShown(), kServiceWaitMs);
     QCOMPARE(header->sortIndicatorSection(), 3);
     QCOMPARE(Column(model, 3), before);
     QCOMPARE(model.index(0, 0).data(Qt::UserRole).toLongLong(), kBigId);

@@ -132,8 +132,9 @@ void TstFaceChnPanel::mapRules()
             FaceLiveChnPanel::AddPlayingWnd(chns[parts[0].toInt()], Wnd(parts[1].toLongLong()));
         else
             FaceLiveChnPanel::RemovePlayingWnd(Wnd(parts[0].toLongLong()));
-        // A request shows as a reload 500 ms later; bursts are one reload, so wait each out.
-        RunTimersDueWithin(600);
+        // A request shows as a reload 500 ms later, built on the panel's worker; bursts are
+        // one reload, so wait each out.
+        PanelFixture::SettleRefresh(m_panel);
         asked += Reloads() > 0 ? 1 : 0;
     }
     QCOMPARE(asked, requests);

@@ -64,12 +64,15 @@ QCheckBox* Box(FaceConfigForm& form, int row)
 QPushButton* RowButton(FaceConfigForm& form, int row, int which)
 {
     QTableWidget* table = Table(form);
-    QWidget* cell = table->cellWidget(row, 6);
-    if (form.isVisible()
-        && !QTest::qWaitFor([&] { return cell->geometry().top() == table->visualRect(table->model()->index(row, 6)).top(); },
-            kServiceWaitMs))
+    // A task event while waiting rebuilds the rows and their cell widgets: each look takes
+    // the cell afresh.
+    auto placed = [&] {
+        QWidget* cell = table->cellWidget(row, 6);
+        return cell && cell->geometry().top() == table->visualRect(table->model()->index(row, 6)).top();
+    };
+    if (form.isVisible() && !QTest::qWaitFor(placed, kServiceWaitMs))
         return nullptr;
-    return cell->findChildren<QPushButton*>().at(which);
+    return table->cellWidget(row, 6)->findChildren<QPushButton*>().at(which);
 }
 
 QList<bool> Checks(FaceConfigForm& form)
@@ -106,6 +109,7 @@ private slots:
     void layoutAndRows();
     void deleteChecked();
     void singleDeleteAndEdit();
+    void rowsRebuiltWhileDeleteAsks();
     void headerTogglesAll();
     void enableToggle();
     void eventRebuildsWhileHidden();
@@ -284,6 +288,38 @@ void TstFaceConfigForm::singleDeleteAndEdit()
     QVERIFY(QString::fromStdString(calls.front().args).contains(QString::number(a)));
     QVERIFY(SimControl::FlushEvents());
     QTRY_COMPARE_WITH_TIMEOUT(RowOf(form, a), -1, kServiceWaitMs);
+}
+
+void TstFaceConfigForm::rowsRebuiltWhileDeleteAsks()
+{
+    const long long a = AddTask("Solo");
+    FaceConfigForm form;
+    form.resize(1200, 400);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(SimControl::FlushEvents());
+    form.OnCurrentChanged(0);
+    const int row = RowOf(form, a);
+    QVERIFY(row >= 0);
+    QPushButton* del = RowButton(form, row, 1);
+    QVERIFY(del);
+    SimControl::ClearCalls();
+    // Another task arrives while the operator reads the question: the rows are built anew.
+    long long b = -1;
+    OnNextDialog([&](QDialog* question) {
+        b = AddTask("Other");
+        QVERIFY(SimControl::FlushEvents());
+        QTRY_VERIFY_WITH_TIMEOUT(RowOf(form, b) >= 0, kServiceWaitMs);
+        question->accept();
+    });
+    del->click();
+    QVERIFY(b > 0);
+    const auto calls = SimControl::CallsOf("FaceDeleteTaskInfoList");
+    QCOMPARE(int(calls.size()), 1);
+    QVERIFY(QString::fromStdString(calls.front().args).contains(QString::number(a)));
+    QVERIFY(SimControl::FlushEvents());
+    QTRY_COMPARE_WITH_TIMEOUT(RowOf(form, a), -1, kServiceWaitMs);
+    QVERIFY(RowOf(form, b) >= 0);
 }
 
 void TstFaceConfigForm::headerTogglesAll()

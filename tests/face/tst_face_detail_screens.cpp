@@ -95,7 +95,7 @@ void TstFaceDetailScreens::alarmDetailAndViewer()
     QTest::mouseClick(original, Qt::LeftButton);
     auto* viewer = dialog.findChild<FacePicFullScreen*>();
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
-    QTRY_COMPARE(viewer->geometry(), viewer->screen()->geometry());
+    QTRY_COMPARE_WITH_TIMEOUT(viewer->geometry(), viewer->screen()->geometry(), kServiceWaitMs);
     const QImage full = ShootScreen(viewer, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_picture_viewer"));
     QCOMPARE(full.size() / full.devicePixelRatio(), viewer->screen()->geometry().size());
     QVERIFY(HasContent(full));

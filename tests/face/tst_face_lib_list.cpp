@@ -222,7 +222,7 @@ void TstFaceLibList::deleteAsksAndShowsRefusal()
     MyMessagBox::QueueTestAnswer(1);  // Yes on a library a task uses
     list.findChild<QPushButton*>("ScenebtnDel")->click();
     QCOMPARE(int(SimControl::CallsOf("FaceDeleteLib").size()), 1);
-    notices.Settle(1);
+    notices.Settle();  // shown by the click itself: none later
     QCOMPARE(notices.types, QList<int>({0}));
     QCOMPARE(notices.texts, QStringList({"The face library is in use by a monitoring task."}));
     QVERIFY(SimControl::FlushEvents());

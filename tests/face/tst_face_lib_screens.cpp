@@ -109,7 +109,7 @@ void TstFaceLibScreens::attributes()
     list.resize(260, 200);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QTRY_COMPARE(list.Model()->rowCount(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(list.Model()->rowCount(), 5, kServiceWaitMs);
     const QImage shot = ShootScreen(&list, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_attribute_list"));
     QVERIFY(HasContent(shot));
     // Both buttons of every row are painted without hovering.

@@ -11,6 +11,7 @@
 #include "face_lib_member_delegate.h"
 #include "face_lib_member_view_ex.h"
 #include "face_lib_memeber_model.h"
+#include "test_site.h"
 
 namespace {
 
@@ -277,15 +278,15 @@ void TstFaceMemberTable::hoverAndPress()
     QCOMPARE(table.view.HoverRow(), 1);
     QCOMPARE(table.view.ButtonState(1), int(FaceLibMemberViewEx::BtnEdit));
     QCOMPARE(table.view.cursor().shape(), Qt::PointingHandCursor);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Edit"));
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("Edit"), kServiceWaitMs);
     table.Move(del);
     QCOMPARE(table.view.ButtonState(1), int(FaceLibMemberViewEx::BtnDel));
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Delete"));
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("Delete"), kServiceWaitMs);
     // Between the icons: nothing lit, arrow, no tip.
     table.Move(QPoint(cell.center().x(), cell.center().y()));
     QCOMPARE(table.view.ButtonState(1), int(FaceLibMemberViewEx::BtnNone));
     QCOMPARE(table.view.cursor().shape(), Qt::ArrowCursor);
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), kServiceWaitMs);
     // Another row clears the last one's state.
     table.Move(FaceLibMemberViewEx::EditIconRect(table.Cell(2)).center());
     QCOMPARE(table.view.ButtonState(2), int(FaceLibMemberViewEx::BtnEdit));

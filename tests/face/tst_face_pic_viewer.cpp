@@ -6,6 +6,7 @@
 
 #include "face_pic_full_screen.h"
 #include "face_pic_view.h"
+#include "test_site.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void TstFacePicViewer::blocksParentWhileShown()
     QCOMPARE(clicked.count(), 0);
     QTest::keyRelease(viewer, Qt::Key_Escape);
     QVERIFY(!viewer->isVisible());
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kServiceWaitMs);
     QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(clicked.count(), 1);
 }

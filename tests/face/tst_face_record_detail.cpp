@@ -156,10 +156,10 @@ void TstFaceRecordDetail::cutOutAndFramedSnapshot()
     QTest::mouseClick(show, Qt::LeftButton);
     auto* viewer = dialog.findChild<FacePicFullScreen*>();
     QVERIFY(viewer);
-    QTRY_VERIFY(viewer->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->isVisible(), kServiceWaitMs);
     QVERIFY(viewer->isFullScreen());
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
-    QTRY_COMPARE(viewer->geometry(), viewer->screen()->geometry());
+    QTRY_COMPARE_WITH_TIMEOUT(viewer->geometry(), viewer->screen()->geometry(), kServiceWaitMs);
     QCOMPARE(viewer->screen()->geometry().size(), QSize(1920, 1080));
     const QList<QGraphicsItem*> items = viewer->View()->scene()->items();
     QCOMPARE(items.size(), 1);
@@ -267,7 +267,7 @@ void TstFaceRecordDetail::similarityLabel()
     const QSize frameBefore = frame->size();
     frame->setMinimumSize(frameBefore + QSize(60, 40));
     dialog.resize(dialog.width() + 200, dialog.height() + 100);
-    QTRY_VERIFY(frame->size() != frameBefore);
+    QTRY_VERIFY_WITH_TIMEOUT(frame->size() != frameBefore, kServiceWaitMs);
     QCOMPARE(label->geometry(), before);
     CFaceAlarmLogInfo next = Alarm(true, true, true);
     next.nSimilarity = 4000000000u;
@@ -278,7 +278,7 @@ void TstFaceRecordDetail::similarityLabel()
     frame->setMinimumSize(frameBefore);
     dialog.resize(dialog.minimumSizeHint());
     dialog.show();
-    QTRY_COMPARE(label->geometry(), placed());
+    QTRY_COMPARE_WITH_TIMEOUT(label->geometry(), placed(), kServiceWaitMs);
 }
 
 void TstFaceRecordDetail::buttons()

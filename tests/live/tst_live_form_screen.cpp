@@ -114,7 +114,7 @@ void TstLiveFormScreen::fullScreen()
 
     BarButton(page, "btnFullScreen")->click();
     QTRY_VERIFY_WITH_TIMEOUT(page->isFullScreen(), kServiceWaitMs);
-    QTRY_VERIFY(!frame->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), kServiceWaitMs);
     QVERIFY(page->IsFullScreen() && page->isWindow());
     QCOMPARE(BarButton(page, "btnFullScreen")->toolTip(), QCoreApplication::translate("LivePlayCtrl", "Exit Full Screen"));
     const QRect screen = QApplication::desktop()->screenGeometry(page);
@@ -132,7 +132,7 @@ void TstLiveFormScreen::fullScreen()
     QVERIFY(bar->isVisible());
     BarButton(page, "btnLayout")->click();
     QWidget* chooser = bar->findChild<PlayCtrlLayout*>();
-    QTRY_VERIFY(chooser->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), kServiceWaitMs);
     Leave(bar);
     QVERIFY(bar->isVisible());
     chooser->hide();
@@ -145,7 +145,7 @@ void TstLiveFormScreen::fullScreen()
 
     // Esc leaves full screen.
     QTest::keyRelease(page, Qt::Key_Escape);
-    QTRY_VERIFY(Normal(frame, page));
+    QTRY_VERIFY_WITH_TIMEOUT(Normal(frame, page), kServiceWaitMs);
     QCOMPARE(BarButton(page, "btnFullScreen")->toolTip(), QCoreApplication::translate("LivePlayCtrl", "Full Screen"));
 }
 
@@ -179,7 +179,7 @@ void TstLiveFormScreen::cameraGroupShot()
     QVERIFY(page);
     // The view panel opens below the channel tree.
     Child<QPushButton>(page, "btnView")->click();
-    QTRY_VERIFY(Child(page, "oView")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Child(page, "oView")->isVisible(), kServiceWaitMs);
     QVERIFY(Child(page, "oGroup")->isVisible());
 
     CGroupBean gate;

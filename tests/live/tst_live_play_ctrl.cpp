@@ -7,6 +7,7 @@
 
 #include "live_play_ctrl.h"
 #include "play_ctrl_layout.h"
+#include "test_site.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void TstLivePlayCtrl::isMouseOver()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint origin = bar->mapToGlobal(QPoint(0, 0));
     QCursor::setPos(origin + offset);
-    QTRY_COMPARE(QCursor::pos(), origin + offset);
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), origin + offset, kServiceWaitMs);
     QCOMPARE(bar->IsMouseOver(), over);
 }
 

@@ -6,6 +6,7 @@
 
 #include "screen_shot.h"
 #include "view_panel_fixture.h"
+#include "test_site.h"
 
 using namespace ViewPanelFixture;
 
@@ -51,7 +52,7 @@ void TstViewPanelScreen::liveTree()
     const QRect row = tree->visualRect(IndexOf(panel, 3));
     QVERIFY(row.isValid());
     QTest::mouseMove(tree->viewport(), row.center());
-    QTRY_VERIFY(Node(panel, 3)->buttonsLeft != TreeItem::kNoButtonsLeft);
+    QTRY_VERIFY_WITH_TIMEOUT(Node(panel, 3)->buttonsLeft != TreeItem::kNoButtonsLeft, kServiceWaitMs);
     QTest::qWait(300);
     const QImage shot = ShootScreen(&panel, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("view_panel_live"));
     QVERIFY(HasContent(shot));

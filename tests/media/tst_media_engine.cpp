@@ -235,7 +235,7 @@ void TstMediaEngine::workGateBoundsAndQueues()
             }
             gate.Leave();
         });
-        QTRY_COMPARE(gate.Waiting(), t + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(gate.Waiting(), t + 1, kServiceWaitMs);
     }
     gate.Leave();
     for (auto& w : line)

@@ -13,6 +13,7 @@
 #include "file_tree_view_ex.h"
 #include "lists_fixture.h"
 #include "svc_common_util.h"
+#include "test_site.h"
 
 using namespace lists;
 
@@ -431,13 +432,13 @@ void TstFileTree::downloadTooltip()
     auto item = [](const QModelIndex& index) { return static_cast<FileTreeItem*>(index.internalPointer()); };
     // Over column 3 of a downloadable row.
     moveTo(m_model->index(0, 3, day));
-    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), kServiceWaitMs);
     QCOMPARE(QToolTip::text(), QString("Download"));
     QCOMPARE(item(m_model->index(0, 0, day))->hoveredButton, 0);
     // Another column of it: the tooltip goes with the cell.
     moveTo(m_model->index(0, 2, day));
     QCOMPARE(item(m_model->index(0, 0, day))->hoveredButton, -1);
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), kServiceWaitMs);
     // The hidden tip is deleted first: its late deletion would hide a new one from isVisible().
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Column 3 of a row that is not downloadable, and of a group row.

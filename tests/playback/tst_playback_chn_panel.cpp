@@ -13,6 +13,7 @@
 #include "rcd_type_combo_box.h"
 #include "txt_err_code.h"
 #include "video_play.h"
+#include "test_site.h"
 
 using namespace PanelFixture;
 using namespace ControlsFixture;
@@ -368,12 +369,12 @@ void TstPlaybackChnPanel::recordTypeChooser()
     QVERIFY(QTest::qWaitForWindowExposed(&combo));
     QSignalSpy activated(&combo, QOverload<int>::of(&QComboBox::activated));
     combo.showPopup();
-    QTRY_VERIFY(tree->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(tree->isVisible(), kServiceWaitMs);
     QTreeWidgetItem* alarmInput = tree->topLevelItem(2)->child(1);
     tree->scrollToItem(alarmInput);
     const QPoint at = tree->visualItemRect(alarmInput).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_COMPARE(activated.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 1, kServiceWaitMs);
     QCOMPARE(combo.currentData().toInt(), 1002);
     QCOMPARE(combo.currentText(), QStringLiteral("Alarm Input"));
 }

@@ -11,6 +11,7 @@
 #include "playback_lock_detail.h"
 #include "playback_lock_file.h"
 #include "tree_view_ex.h"
+#include "test_site.h"
 
 using namespace lists;
 
@@ -257,7 +258,7 @@ void TstPlaybackLocks::details()
     QString closeText;
     bool okShown = true;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget()), kServiceWaitMs);
         auto* dialog = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget());
         closeText = dialog->findChild<QPushButton*>("btnCancel")->text();
         okShown = dialog->findChild<QPushButton*>("btnOk")->isVisible();

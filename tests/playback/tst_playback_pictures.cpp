@@ -9,6 +9,7 @@
 
 #include "pictures_fixture.h"
 #include "tree_view_ex.h"
+#include "test_site.h"
 
 using namespace pictures;
 using lists::Node;
@@ -466,7 +467,7 @@ void TstPlaybackPictures::resizeUndoesZoom()
     Drag(QPoint(200, 150), QPoint(150, 100));
     QVERIFY(m_viewer->Offset() != QPoint(0, 0));
     m_viewer->resize(600, 400);
-    QTRY_COMPARE(m_viewer->DisplaySize(), QSize(600, 400));
+    QTRY_COMPARE_WITH_TIMEOUT(m_viewer->DisplaySize(), QSize(600, 400), kServiceWaitMs);
     QCOMPARE(m_viewer->Zoom(), 1.0);
     QCOMPARE(m_viewer->Offset(), QPoint(0, 0));
 }

@@ -639,7 +639,7 @@ void TstPlaybackPlayctrl::layoutPopup()
     QCOMPARE(offered, expected);
 
     QTest::mouseClick(m_bar->ui->btnLayout, Qt::LeftButton);
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), kServiceWaitMs);
     const QPoint button = m_bar->ui->btnLayout->mapToGlobal(QPoint(0, 0));
     QCOMPARE(popup->pos(), QPoint(button.x(), button.y() - popup->height() - 5));
     QTest::mouseClick(m_bar->ui->btnLayout, Qt::LeftButton);
@@ -672,7 +672,7 @@ void TstPlaybackPlayctrl::mouseOver()
     };
     for (const auto& c : cases) {
         QCursor::setPos(c.first);
-        QTRY_COMPARE(QCursor::pos(), c.first);
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), c.first, kServiceWaitMs);
         QVERIFY2(m_bar->IsMouseOver() == c.second, qPrintable(QStringLiteral("%1,%2").arg(c.first.x()).arg(c.first.y())));
     }
     m_bar->setParent(nullptr);

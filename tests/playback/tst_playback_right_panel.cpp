@@ -19,6 +19,7 @@
 #include "playback_right_panel.h"
 #include "playback_tag_view.h"
 #include "tree_view_ex.h"
+#include "test_site.h"
 
 using namespace lists;
 
@@ -300,7 +301,7 @@ void TstPlaybackRightPanel::renameTag()
     bool answered = false;
     // The dialog is modal: answer it once it runs.
     QTimer::singleShot(0, this, [&]() {
-        QTRY_VERIFY(qobject_cast<PlaybackCustomTag*>(QApplication::activeModalWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<PlaybackCustomTag*>(QApplication::activeModalWidget()), kServiceWaitMs);
         auto* dialog = qobject_cast<PlaybackCustomTag*>(QApplication::activeModalWidget());
         auto* name = dialog->findChild<QLineEdit*>("lineEdit_tagName");
         shownName = name->text();

@@ -14,6 +14,7 @@
 #include "table_row_data.h"
 #include "widget_title.h"
 #include "txt_err_code.h"
+#include "test_site.h"
 
 using namespace ptz_test;
 
@@ -301,7 +302,7 @@ void TstLivePatrolRoute::deleteRows()
     QCOMPARE(dlg.RowCount(), 2);
     QCOMPARE(Table(dlg)->rowCount(), 2);
     // The removed row's widgets are gone once events run; nothing is deleted twice.
-    QTRY_VERIFY(!removedBox);
+    QTRY_VERIFY_WITH_TIMEOUT(!removedBox, kServiceWaitMs);
     QCOMPARE(Table(dlg)->cellWidget(1, 1), dlg.Rows().at(1)->PresetBox());
 }
 

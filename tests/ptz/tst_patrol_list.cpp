@@ -12,6 +12,7 @@
 #include "patrol_fixture.h"
 #include "patrol_list.h"
 #include "preset_combo_box.h"
+#include "test_site.h"
 
 using namespace PatrolFixture;
 
@@ -367,7 +368,7 @@ void TstPatrolList::collectStopsAtRowWithoutStream()
     std::vector<CPatrolRes> collected = {Item(Chn(kIpc, 1), 0)};
     QVERIFY(!list.CollectItems(collected));
     QCOMPARE(Describe(collected), QString("%1/1/0").arg(Chn(kNvr, 2)));
-    QTRY_VERIFY(table->viewport()->rect().intersects(table->visualItemRect(bad)));
+    QTRY_VERIFY_WITH_TIMEOUT(table->viewport()->rect().intersects(table->visualItemRect(bad)), kServiceWaitMs);
     m_notices->Settle();
     QCOMPARE(m_notices->texts, QStringList{"Please select a stream type."});
     QCOMPARE(m_notices->types, QList<int>{0});

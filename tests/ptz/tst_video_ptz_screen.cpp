@@ -63,7 +63,7 @@ void TstVideoPtzScreen::headTurnsOnThePicture()
     g.grid->OnShowPtz(0);
     auto* ptz = qobject_cast<VideoPtz*>(g.grid->GetPtzPanel());
     QVERIFY(ptz);
-    QTRY_VERIFY(ptz->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(ptz->isVisible(), kServiceWaitMs);
     QCOMPARE(ptz->GetChnId(), kPtzCamera);
 
     // Start from preset 1, an eighth of the way round.

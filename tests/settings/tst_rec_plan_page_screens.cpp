@@ -100,7 +100,7 @@ void TstRecPlanPageScreens::page()
     QPushButton* select = SelectButton(editor);
     QVERIFY(WaitPainted(&form));
     select->menu()->popup(select->mapToGlobal(QPoint(0, select->height())));
-    QTRY_VERIFY(select->menu()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(select->menu()->isVisible(), kServiceWaitMs);
     QVERIFY(WaitPainted(&form));
     const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("rec_plan_page"));
     QCOMPARE(MissingText(shot, &form, {"Camera", "Cloud-Cam-CH01", "Enable", "Storage Capacity", "Save", "Copy To", "Template"}), QString());

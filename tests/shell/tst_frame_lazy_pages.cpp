@@ -16,6 +16,7 @@
 #include "sim_control.h"
 #include "svc_manager.h"
 #include "video_play.h"
+#include "test_site.h"
 
 class TstFrameLazyPages : public QObject
 {
@@ -124,13 +125,13 @@ void TstFrameLazyPages::pageOpenedAfterLoginIsSetUpForTheUser()
     // InitPage ran: the channel tree holds the site's channels.
     auto* tree = live2->findChild<QWidget*>("oGroup")->findChild<QAbstractItemView*>();
     QVERIFY(tree && tree->model());
-    QTRY_VERIFY(tree->model()->rowCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(tree->model()->rowCount() > 0, kServiceWaitMs);
 
     // The operation log opened after the login lists the entries this user may see.
     PageForm* log = frame.Page(TAB_OPERATION_LOG);
     auto* entries = log->findChild<QAbstractItemView*>("logTableView");
     QVERIFY(entries && entries->model());
-    QTRY_VERIFY(entries->model()->rowCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(entries->model()->rowCount() > 0, kServiceWaitMs);
 
     // So does the status bar's download window, made after the login.
     FrameStatue* bar = frame.findChild<FrameStatue*>();

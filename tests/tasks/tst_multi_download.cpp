@@ -304,7 +304,7 @@ void TstMultiDownload::firstClickOnTickBoxTicks()
         QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(50);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTRY_VERIFY(Ticked(Tree()).contains(A(n)));
+        QTRY_VERIFY_WITH_TIMEOUT(Ticked(Tree()).contains(A(n)), kServiceWaitMs);
     }
     QCOMPARE(Ticked(Tree()), (QList<CHN_ID>{A(1), A(2)}));
     const QRect first = view->visualRect(ModelOf(Tree())->FindIndex(QVariant(A(1)), TREE_NODE_CHN_VIDEO));

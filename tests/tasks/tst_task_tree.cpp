@@ -259,11 +259,11 @@ void TstTaskTree::buttonAreaOfATaskRow()
     QCOMPARE(device.height(), 30);
     const QPoint button(view->width() - 20, task.center().y());
     QTest::mouseMove(view->viewport(), QPoint(view->width() / 2, task.center().y()));
-    QTRY_COMPARE(view->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(view->cursor().shape(), Qt::ArrowCursor, kServiceWaitMs);
     QTest::mouseMove(view->viewport(), button);
-    QTRY_COMPARE(view->cursor().shape(), Qt::PointingHandCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(view->cursor().shape(), Qt::PointingHandCursor, kServiceWaitMs);
     QTest::mouseMove(view->viewport(), QPoint(view->width() - 20, device.center().y()));
-    QTRY_COMPARE(view->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(view->cursor().shape(), Qt::ArrowCursor, kServiceWaitMs);
 
     SimControl::ClearCalls();
     QTest::ignoreMessage(QtDebugMsg, "Click");

@@ -23,6 +23,15 @@
 
 namespace PanelFixture {
 
+// Runs the timers due within ms (a panel's coalesced refresh among them), then waits until
+// the rebuild they started on the panel's worker is shown: what it asked of the library
+// is in the call log.
+inline void SettleRefresh(DevicePanel* panel, int ms = 600)
+{
+    RunTimersDueWithin(ms);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->IsRebuilding(), kServiceWaitMs);
+}
+
 // Loads the site described by json (an object shaped like the demo fixture).
 inline bool LoadSite(const QTemporaryDir& dir, const QByteArray& json)
 {

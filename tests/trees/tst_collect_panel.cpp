@@ -215,7 +215,7 @@ void TstCollectPanel::newFolderOpensEditorAndHoldsEvents()
     QCOMPARE(current->bean.name, QStringLiteral("My Favorites1"));
     QCOMPARE(current->bean.nodeType, int(TREE_NODE_FOLDER));
     QCOMPARE(StoredName(current->bean.IdValue()), QStringLiteral("My Favorites1"));
-    QTRY_VERIFY(Editor(&panel));
+    QTRY_VERIFY_WITH_TIMEOUT(Editor(&panel), kServiceWaitMs);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.at(0).at(0).value<CHN_ID>(), CHN_ID(-1));
     // The relayed index names the new folder, not a node of the old tree.
@@ -223,7 +223,7 @@ void TstCollectPanel::newFolderOpensEditorAndHoldsEvents()
 
     // Library events leave the tree alone under the editor.
     SimControl::FlushEvents();
-    QTest::qWait(50);
+    RunTimersDueWithin(600);  // a refresh the events so far asked for has run
     SimControl::ClearCalls();
     SimControl::RaiseEvent(0, 36);
     SimControl::FlushEvents();
@@ -233,7 +233,7 @@ void TstCollectPanel::newFolderOpensEditorAndHoldsEvents()
 
     // Abandoning the edit lets the next event rebuild again.
     QTest::keyClick(Editor(&panel), Qt::Key_Escape);
-    QTRY_VERIFY(!Editor(&panel));
+    QTRY_VERIFY_WITH_TIMEOUT(!Editor(&panel), kServiceWaitMs);
     QCOMPARE(CallCount("ModifyOrgInfo"), 0);
     SimControl::RaiseEvent(0, 36);
     SimControl::FlushEvents();
@@ -480,7 +480,8 @@ void TstCollectPanel::rebuildsOnEvents()
 {
     CollectPanel panel;
     Prepare(panel, false, 0);
-    QTest::qWait(50);
+    SimControl::FlushEvents();
+    RunTimersDueWithin(600);  // a refresh the site's start asked for has run
 
     // Types 35 and 36 in a burst: one rebuild, 500 ms after the first.
     SimControl::ClearCalls();
@@ -670,9 +671,9 @@ void TstCollectPanel::buttonTips()
     CollectPanel panel;
     Prepare(panel, false, 0);
     panel.OnMouseOverTreeButton(0);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("New Folder"));
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("New Folder"), kServiceWaitMs);
     panel.OnMouseOverTreeButton(1);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Rename"));
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("Rename"), kServiceWaitMs);
     QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("AddChannel"))->toolTip(), QStringLiteral("Add Channel"));
     QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->toolTip(), QStringLiteral("Delete"));
 }

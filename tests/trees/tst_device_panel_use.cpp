@@ -167,7 +167,7 @@ void TstDevicePanelUse::eventBurstRebuildsOnceAfter500ms()
 {
     DevicePanel panel;
     panel.show();
-    QTRY_COMPARE(Rebuilds(), 2);  // construction, then the show
+    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 2, kServiceWaitMs);  // construction, then the show
     QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     SimControl::ClearCalls();
     QElapsedTimer clock;
@@ -186,7 +186,7 @@ void TstDevicePanelUse::hiddenPanelIgnoresEventsAndShowRebuilds()
 {
     DevicePanel panel;
     panel.show();
-    QTRY_COMPARE(Rebuilds(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 2, kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     panel.hide();
     SimControl::ClearCalls();
@@ -226,7 +226,7 @@ void TstDevicePanelUse::deviceEventUpdatesItsRowsOnly()
     QVERIFY(LoadSite(*m_dir, kEventSite));
     DevicePanel panel;
     panel.show();
-    QTRY_COMPARE(Rebuilds(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 2, kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     TreeViewEx* view = View(&panel);
     view->expand(IndexOf(&panel, 1, TREE_NODE_DEVICE));
@@ -285,7 +285,7 @@ void TstDevicePanelUse::eventRebuildKeepsChecksAndFilter()
     DevicePanel panel;
     panel.InitTree(true, false, false, false);
     panel.show();
-    QTRY_COMPARE(Rebuilds(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 3, kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     Check(&panel, MakeChnId(1, 2), TREE_NODE_CHN_VIDEO);
     TypeFilter(&panel, "ch02");
@@ -469,7 +469,7 @@ void TstDevicePanelUse::laterRebuildKeepsCurrentAndExpansion()
 {
     DevicePanel panel;
     panel.show();
-    QTRY_COMPARE(Rebuilds(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 2, kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
     TreeViewEx* view = View(&panel);
     view->expand(IndexOf(&panel, 100, TREE_NODE_ORG));
@@ -649,7 +649,7 @@ void TstDevicePanelUse::buttonToolTips()
     DevicePanel panel;
     panel.show();
     QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), kServiceWaitMs);
     emit View(&panel)->mouse_over_button(button);
     QCOMPARE(QToolTip::text(), tip);
     QToolTip::hideText();

@@ -18,7 +18,7 @@ template <class T>
 void OnModal(const std::function<void(T*)>& check)
 {
     QTimer::singleShot(0, [check] {
-        QTRY_VERIFY(qobject_cast<T*>(QApplication::activeModalWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T*>(QApplication::activeModalWidget()), kServiceWaitMs);
         check(qobject_cast<T*>(QApplication::activeModalWidget()));
     });
 }

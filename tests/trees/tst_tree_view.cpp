@@ -372,7 +372,7 @@ void TstTreeView::fitWidth()
     tree.view->show();
     QVERIFY(QTest::qWaitForWindowExposed(tree.view.data()));
     tree.view->expandAll();
-    QTRY_VERIFY(tree.view->horizontalScrollBar()->maximum() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(tree.view->horizontalScrollBar()->maximum() > 0, kServiceWaitMs);
 }
 
 void TstTreeView::colours()

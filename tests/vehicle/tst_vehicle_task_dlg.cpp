@@ -237,7 +237,7 @@ void TstVehicleTaskDlg::photoFiles()
     Choose(atLimit);
     QTest::mousePress(f.tile, Qt::LeftButton);
     QCOMPARE(dlg.PhotoBytes().size(), 2097152);
-    QTRY_VERIFY(photo->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(photo->isVisible(), kServiceWaitMs);
     QVERIFY(!f.tile->isVisible());
     QCOMPARE(photo->pixmap(Qt::ReturnByValue).size(), QSize(160, 120));
 

@@ -13,6 +13,7 @@
 #include "ui_video_camera_info.h"
 #include "video_camera_info.h"
 #include "widget_title.h"
+#include "test_site.h"
 
 using namespace grid_test;
 
@@ -313,7 +314,7 @@ void TstCameraInfo::gridOpensCentred()
     g.host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g.host));
     g.host.resize(803, 599);
-    QTRY_COMPARE(g.grid->size(), QSize(803, 599));
+    QTRY_COMPARE_WITH_TIMEOUT(g.grid->size(), QSize(803, 599), kServiceWaitMs);
     VideoCameraInfo& info = *g.grid->GetCameraInfoPanel();
     emit g.Pane(1)->view_CameraInfo(1);
     QVERIFY(info.isVisible());

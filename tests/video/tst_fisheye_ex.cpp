@@ -12,6 +12,7 @@
 
 #include "fisheye_ex.h"
 #include "screen_shot.h"
+#include "test_site.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ void TstFisheyeEx::dragsOnlyByHeadStrip()
     SendMouse(&panel, QEvent::MouseButtonPress, press, Qt::LeftButton);
     SendMouse(&panel, QEvent::MouseMove, press + QPoint(40, 25), Qt::LeftButton);
     if (moves) {
-        QTRY_COMPARE(panel.pos(), start + QPoint(40, 25));
+        QTRY_COMPARE_WITH_TIMEOUT(panel.pos(), start + QPoint(40, 25), kServiceWaitMs);
     } else {
         // The window system's answer to a move would be in by now.
         QGuiApplication::sync();
@@ -285,9 +286,9 @@ void TstFisheyeEx::narrowsOnWallMount()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     const int ceiling = panel.width();
     Button(panel, "btnWall")->click();
-    QTRY_VERIFY(panel.width() < ceiling);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.width() < ceiling, kServiceWaitMs);
     Button(panel, "btnCeil")->click();
-    QTRY_COMPARE(panel.width(), ceiling);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.width(), ceiling, kServiceWaitMs);
 }
 
 void TstFisheyeEx::screenshot()

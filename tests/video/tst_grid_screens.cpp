@@ -16,6 +16,7 @@
 #include "wall_scene.h"
 #include "wall_screen.h"
 #include "wall_select_dlg.h"
+#include "test_site.h"
 
 using namespace grid_test;
 
@@ -72,12 +73,12 @@ void TstGridScreens::gridWithPanels()
 
     g.grid->OnShowPtz(0);
     PtzPanelBase* ptz = g.grid->GetPtzPanel();
-    QTRY_VERIFY(ptz->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(ptz->isVisible(), kServiceWaitMs);
     QVERIFY(HasContent(ShootScreen(ptz, HALVERN_SCREENSHOT_DIR, QStringLiteral("ptz_panel"))));
 
     g.grid->OnViewCameraInfo(1);
     VideoCameraInfo* info = g.grid->GetCameraInfoPanel();
-    QTRY_VERIFY(info->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(info->isVisible(), kServiceWaitMs);
     QVERIFY(HasContent(ShootScreen(info, HALVERN_SCREENSHOT_DIR, QStringLiteral("camera_information"))));
 }
 

@@ -122,7 +122,7 @@ void TstWidgetForm::paneFillsDialog()
     QCOMPARE(pane->geometry(), QRect(QPoint(0, 0), dlg->size()));
     QCOMPARE(dlg->width(), 498);
     form.resize(640, 480);
-    QTRY_COMPARE(pane->geometry(), QRect(QPoint(0, 0), dlg->size()));
+    QTRY_COMPARE_WITH_TIMEOUT(pane->geometry(), QRect(QPoint(0, 0), dlg->size()), kServiceWaitMs);
     QCOMPARE(dlg->width(), 638);
 }
 
@@ -244,7 +244,7 @@ void TstWidgetForm::alarmMark()
     QCOMPARE(mark->movie()->state(), QMovie::Running);
     QVERIFY(mark->movie()->frameCount() >= 2);
     QCOMPARE(mark->movie()->currentPixmap().size(), QSize(24, 24));
-    QTRY_VERIFY(mark->geometry().right() < text->geometry().left());
+    QTRY_VERIFY_WITH_TIMEOUT(mark->geometry().right() < text->geometry().left(), kServiceWaitMs);
 
     title->SetAlarmVisible(false);
     QVERIFY(!mark->isVisible());

@@ -8,6 +8,7 @@
 #include "wall_custom_screen.h"
 #include "wall_grid.h"
 #include "wall_pane_status.h"
+#include "test_site.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void TstWallOverlays::statusBarButtons()
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     if (shown) {
         // What shows sits in the bar's width, right to left in the order close, state, alarm.
-        QTRY_COMPARE(Part(bar, "frame")->width(), width);
+        QTRY_COMPARE_WITH_TIMEOUT(Part(bar, "frame")->width(), width, kServiceWaitMs);
         if (close)
             QCOMPARE(Close(bar)->geometry().right(), width - 1);
     }

@@ -233,10 +233,12 @@ void FaceConfigForm::OnClickDelete()
     QTableWidgetItem* item = row < 0 ? nullptr : ui->tableWidget->item(row, TaskColName);
     if (!item)
         return;
+    // A task event while the question is open rebuilds the rows, and the item with them.
+    const int id = item->data(Qt::UserRole).toInt();
     if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
         return;
     std::list<CBatchTaskResult> results;
-    results.emplace_back(item->data(Qt::UserRole).toInt(), -1);
+    results.emplace_back(id, -1);
     CServiceManager::GetInstance()->FaceDeleteTaskInfoList(results);
 }
 
