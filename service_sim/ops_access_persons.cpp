@@ -363,7 +363,7 @@ int CServiceManager::FindACSLogs(CAcsLogQueryInfo& query, std::list<CAcsLog>& lo
     pageBinds << query.nCount << query.nStart;
     if (!d->store.Read(QStringLiteral("SELECT code, time, door, door_no, card, person, phone, department, company, period,"
                                       " locks FROM acs_logs")
-                + filter + QStringLiteral(" ORDER BY time DESC, id DESC LIMIT ? OFFSET ?"),
+                + filter + QStringLiteral(" ORDER BY time ASC, id ASC LIMIT ? OFFSET ?"),
             pageBinds, [&](QSqlQuery& q) {
                 while (q.next()) {
                     CAcsLog log;

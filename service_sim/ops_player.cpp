@@ -415,10 +415,14 @@ int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& file)
     QString folder = QString::fromUtf8(param.strPicPath.c_str());
     if (folder.isEmpty())
         folder = d->Root() + QStringLiteral("/snapshot/");
+    const QString name = SimFileSafe(QString::fromStdString(pane.name));
+    // A manual capture waits for the operator in "<channel>/manual" under the folder, so
+    // the folder two levels above the picture names its channel.
+    if (manual)
+        folder = QDir(folder).filePath(name.isEmpty() ? QStringLiteral("snapshot") : name) + QStringLiteral("/manual/");
     if (!SimFiles::MakePrivateDir(folder))
         return call.Done(SVC_ERR_IO);
     const bool bmp = param.nPicFormat == 0;
-    const QString name = SimFileSafe(QString::fromStdString(pane.name));
     const QString path = QDir(folder).filePath(
         QStringLiteral("%1_%2.%3").arg(name, Stamp(d), bmp ? QStringLiteral("bmp") : QStringLiteral("jpg")));
     const int rc = player->Snapshot(path, bmp ? "BMP" : "JPG");

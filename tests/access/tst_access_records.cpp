@@ -490,11 +490,20 @@ void TstAccessRecords::standInQueries()
     };
     std::list<CAcsLog> logs;
     int total = -1;
-    // At most count from start, newest first, with the total of all matches.
+    // At most count from start, oldest first (the order the tab shows a page in, so pages
+    // and their rows run the same way), with the total of all matches.
     QCOMPARE(find({}, 5, 10, logs, total), 0);
     QCOMPARE(total, 7);
     QCOMPARE(int(logs.size()), 2);
-    QCOMPARE(logs.front().strDoorName, std::string("Gate 5"));
+    QCOMPARE(logs.front().strDoorName, std::string("Gate 1"));
+    std::vector<int> times;
+    for (int start = 0; start < 7; start += 3) {
+        QCOMPARE(find({}, start, 3, logs, total), 0);
+        for (const CAcsLog& log : logs)
+            times.push_back(log.nTime);
+    }
+    QCOMPARE(int(times.size()), 7);
+    QVERIFY(std::is_sorted(times.begin(), times.end()));
     QCOMPARE(find({}, 9, 10, logs, total), 0);
     QVERIFY(logs.empty());
     QCOMPARE(find({cond(2, 3, std::to_string(kNow - 62))}, 0, 10, logs, total), 0);

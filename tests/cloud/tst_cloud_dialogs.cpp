@@ -362,6 +362,10 @@ void TstCloudDialogs::shareChecks()
     QCOMPARE(shares.size(), 1);
     QCOMPARE(shares[0].result, 0);
     QVERIFY(QString::fromStdString(shares[0].args).startsWith(QStringLiteral("7,Cloud-Cam,,  ,PTZ Control,")));
+    // The share is reported as done.
+    m_notices->Settle(5);
+    QCOMPARE(m_notices->texts.value(4), QStringLiteral("The device is shared."));
+    QCOMPARE(m_notices->types.value(4), 1);
 }
 
 // A long name is shown and sent cut to 32, a description cut to 30; the expiry goes in
@@ -475,8 +479,9 @@ void TstCloudDialogs::shareListCancel()
 
     SimControl::ForceResult("MyCloudUnShareDevice", 8, 1);
     click(2, 5);
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(8)});
+    m_notices->Settle(2);
+    QCOMPARE(m_notices->texts,
+        (QStringList{QStringLiteral("The device is shared."), TxtErrCode::GetInstance()->GetErrorText(8)}));
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->item(2, 1)->text(), QStringLiteral("erin@cloud"));
 
@@ -490,7 +495,7 @@ void TstCloudDialogs::shareListCancel()
     QCOMPARE(Svc()->MyCloudUnShareDevice(shares.back()), 0);
     click(0, 5);
     QCOMPARE(table->rowCount(), 0);
-    QCOMPARE(int(m_notices->texts.size()), 1);
+    QCOMPARE(int(m_notices->texts.size()), 2);
 }
 
 QTEST_MAIN(TstCloudDialogs)

@@ -182,8 +182,11 @@ void TstCloudModels::managementColumns()
         status << ownModel.index(r, 6).data().toString();
     }
     QCOMPARE(added, (QStringList{"Yes", "Yes", "No", "No", "No", "No"}));
-    // 33 is online by status but offline on the cloud: the cloud's flag decides.
-    QCOMPARE(status, (QStringList{"Online", "Online", "Offline", "Online", "Online", "Offline"}));
+    QCOMPARE(status, (QStringList{"Online", "Online", "Offline", "Online", "Online", "Online"}));
+    // The cloud's flag decides, whatever the status: 33 offline on the cloud.
+    own[5]->onlineFlag = 0;
+    ownModel.RefreshModel();
+    QCOMPARE(ownModel.index(5, 6).data().toString(), QStringLiteral("Offline"));
     QCOMPARE(ownModel.index(5, 2).data(Qt::ForegroundRole).value<QColor>(), kGrey);
 
     TableViewEx sharedView;
@@ -193,7 +196,9 @@ void TstCloudModels::managementColumns()
     sharedView.setModel(&sharedModel);
     QCOMPARE(Headers(&sharedModel),
         (QStringList{"√", "Added", "Device Name", "Model", "IP Address", "Owner", "Valid Until", "Status"}));
-    // 34 has status 4 and is online on the cloud: white "Online" here.
+    // 34 has status 4 and, set online on the cloud here, reads white "Online".
+    shared[0]->device.onlineFlag = 1;
+    sharedModel.RefreshModel();
     QCOMPARE(sharedModel.index(0, 1).data().toString(), QStringLiteral("Yes"));
     QCOMPARE(sharedModel.index(0, 7).data().toString(), QStringLiteral("Online"));
     QCOMPARE(sharedModel.index(0, 2).data(Qt::ForegroundRole).value<QColor>(), kWhite);

@@ -251,13 +251,14 @@ void TstCloudPages::statusFilterSurvivesReloads()
         return names;
     };
     box->setCurrentIndex(2);
-    QCOMPARE(shown(), QStringList{"Shared-Garage"});
+    const QStringList offline{"Shared-Warehouse", "Shared-Garage"};
+    QCOMPARE(shown(), offline);
     page.RefreshList();
-    QCOMPARE(shown(), QStringList{"Shared-Garage"});
+    QCOMPARE(shown(), offline);
     page.UpdateList(CloudList(DEV_CLOUD_SHARE_ALL), 3, false);
-    QCOMPARE(shown(), QStringList{"Shared-Garage"});
+    QCOMPARE(shown(), offline);
     box->setCurrentIndex(1);
-    QCOMPARE(shown(), (QStringList{"Shared-Warehouse", "Shared-Kiosk"}));
+    QCOMPARE(shown(), QStringList{"Shared-Kiosk"});
     box->setCurrentIndex(0);
     QCOMPARE(shown().size(), 3);
 }

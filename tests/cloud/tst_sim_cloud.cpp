@@ -171,10 +171,17 @@ void TstSimCloud::loginAndLists()
     std::list<CDeviceBean> none;
     QCOMPARE(Svc()->DevGetCloudDeviceList(4, none), int(SVC_ERR_INVALID_PARAM));
 
-    // The cloud's online flag is its own: 34 is online on the cloud with status 4.
+    // The demo's cloud flags agree with the statuses, so a device reads the same on
+    // the cloud page and in its details.
+    for (int list = DEV_CLOUD_MINE_ALL; list <= DEV_CLOUD_SHARE_MANAGED; ++list) {
+        for (long long id : CloudIds(list)) {
+            const CDeviceBean dev = CloudDevice(id);
+            QVERIFY2((dev.onlineFlag != 0) == SvcStatusOnline(dev.statusCode), qPrintable(QString::number(id)));
+        }
+    }
     const CDeviceBean warehouse = CloudDevice(34);
     QCOMPARE(warehouse.statusCode, 4);
-    QCOMPARE(warehouse.onlineFlag, 1);
+    QCOMPARE(warehouse.onlineFlag, 0);
     QCOMPARE(warehouse.managedFlag, 1);
     QCOMPARE(warehouse.ownerAccount, std::string("alice@cloud"));
     QCOMPARE(warehouse.shareRights, std::string("Live View;Playback;;PTZ Control"));
@@ -182,7 +189,7 @@ void TstSimCloud::loginAndLists()
     QVERIFY(CloudDevice(35).shareExpiry < kNow);
     QCOMPARE(CloudDevice(35).shareRights, std::string());
     QCOMPARE(CloudDevice(33).statusCode, 0);
-    QCOMPARE(CloudDevice(33).onlineFlag, 0);
+    QCOMPARE(CloudDevice(33).onlineFlag, 1);
     QCOMPARE(CloudDevice(7).strAddress, std::string("10.8.0.7"));
     QCOMPARE(CloudDevice(7).strRegisterCode, std::string("RC7-GATE"));
     QCOMPARE(Svc()->MyCloudGetAlias(7), std::string("Gate Camera"));

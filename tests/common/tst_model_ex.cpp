@@ -523,11 +523,18 @@ void TstModelEx::columnsFitTheirTexts()
     // The rows in view widen their column to their texts.
     QTRY_VERIFY_WITH_TIMEOUT(view.columnWidth(1) > nameWidth, kServiceWaitMs);
     QVERIFY(view.horizontalHeader()->stretchLastSection());
-    // Never narrowed by shorter texts.
+    // Narrowed back once the long text is gone, never below the width the page gave;
+    // a width the page sets afterwards is the column's own.
     const int widened = view.columnWidth(1);
     model.SetRows({{"", "Gate", "Motion"}});
+    QTRY_VERIFY(view.columnWidth(1) < widened);
+    QCOMPARE(view.columnWidth(1), qMax(60, view.horizontalHeader()->sectionSizeHint(1)));
+    model.SetRows({{"", "Gate", "Motion"}, {"", name, "Motion"}});
+    QTRY_COMPARE(view.columnWidth(1), widened);
+    view.setColumnWidth(1, widened + 30);
+    model.SetRows({{"", "Gate", "Motion"}});
     QCoreApplication::processEvents();
-    QCOMPARE(view.columnWidth(1), widened);
+    QCOMPARE(view.columnWidth(1), widened + 30);
     // A stretched last column whose text needs more than the room left stops stretching
     // (the view scrolls sideways) and fits the text; with room again, it stretches.
     model.SetRows({{"", "Gate", type}});

@@ -278,6 +278,10 @@ private slots:
     void save_data();
     void save();
     void savedRecords();
+    void emptyField_data();
+    void emptyField();
+    void switchAsksForEdits_data();
+    void switchAsksForEdits();
     void standInDemo();
     void standInRefusals_data();
     void standInRefusals();
@@ -576,6 +580,7 @@ void TstEncodeTab::nextChannelStartsClean()
     QVERIFY(!third->isEnabled());
     Select(Combo(&dlg, kFormat[0]), "MJPEG");
     QVERIFY(!Child<QWidget>(&dlg, kBitRate[0])->isEnabled());
+    MyMessagBox::QueueTestAnswer(1);
     Combo(&dlg, "oNvrChanlistcombo")->setCurrentIndex(1);
     Tabs(&dlg)->setCurrentIndex(1);
     QCOMPARE(Combo(&dlg, kFormat[0])->currentText(), QStringLiteral("H.264"));
@@ -811,6 +816,107 @@ void TstEncodeTab::save()
     }
     QCOMPARE(after.streams[0].bitRate, 5000u);
     QCOMPARE(after.streams[0].imageQuality, 8u);
+}
+
+void TstEncodeTab::emptyField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("main bit rate") << kBitRate[0]
+                                   << "Main Stream: Bit Rate(Kbps) is empty. Enter a number from 128 to 16384.";
+    QTest::newRow("main interval") << kIFrame[0]
+                                   << "Main Stream: I Frame Interval is empty. Enter a number from 5 to 250.";
+    QTest::newRow("sub bit rate") << kBitRate[1]
+                                  << "Sub Stream: Bit Rate(Kbps) is empty. Enter a number from 128 to 16384.";
+    QTest::newRow("third bit rate") << kBitRate[2]
+                                    << "Third Stream: Bit Rate(Kbps) is empty. Enter a number from 128 to 16384.";
+    // Hidden by an active U-Code: the operator cannot fill it; written as it stands.
+    QTest::newRow("hidden interval") << "ucode" << "";
+}
+
+// An emptied number field is named and nothing is written; one the operator cannot
+// reach does not hold Save back.
+void TstEncodeTab::emptyField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, notice);
+    CDevEncodeCfg dlg;
+    OpenEncoding(dlg, kIpcGate);
+    if (field == QLatin1String("ucode")) {
+        Child<QLineEdit>(&dlg, kIFrame[0])->clear();
+        Select(Combo(&dlg, kUcode[0]), "Basic Mode");
+        QVERIFY(Child<QWidget>(&dlg, kIFrame[0])->isHidden());
+    } else {
+        Child<QLineEdit>(&dlg, field)->clear();
+    }
+    Child<QPushButton>(&dlg, "oEncodeCfgBtn")->click();
+    m_notices->Settle(1);
+    QCOMPARE(ArgsOf("DevSetEncodeInfo").size(), notice.isEmpty() ? 1 : 0);
+    QCOMPARE(m_notices->texts, QStringList{notice.isEmpty() ? QString(kSucceeded) : notice});
+    QCOMPARE(m_notices->types, QList<int>{notice.isEmpty() ? 1 : 0});
+}
+
+void TstEncodeTab::switchAsksForEdits_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("nothing edited") << "" << 0 << false;
+    QTest::newRow("edited, saved") << "save" << 0 << false;
+    QTest::newRow("bit rate, No") << "bitrate" << 0 << true;
+    QTest::newRow("bit rate, Yes") << "bitrate" << 1 << true;
+    QTest::newRow("frame rate, No") << "rate" << 0 << true;
+    QTest::newRow("slider, No") << "slider" << 0 << true;
+}
+
+// A channel switch over unsaved Encoding edits asks first; No keeps the channel, the
+// page and the edits.
+void TstEncodeTab::switchAsksForEdits()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    CDevEncodeCfg dlg;
+    OpenEncoding(dlg, kNvrA);
+    QLineEdit* bitRate = Child<QLineEdit>(&dlg, kBitRate[0]);
+    if (edit == QLatin1String("bitrate") || edit == QLatin1String("save"))
+        bitRate->setText(QStringLiteral("3000"));
+    else if (edit == QLatin1String("rate"))
+        Select(Combo(&dlg, kRate[0]), "15");
+    else if (edit == QLatin1String("slider"))
+        Child<QSlider>(&dlg, kSmoothing[0])->setValue(Child<QSlider>(&dlg, kSmoothing[0])->value() % 9 + 1);
+    if (edit == QLatin1String("save"))
+        Child<QPushButton>(&dlg, "oEncodeCfgBtn")->click();
+    const QString shownRate = bitRate->text();
+    MessageLabel()->clear();
+    MyMessagBox::QueueTestAnswer(answer);
+    SimControl::ClearCalls();
+    QComboBox* channels = Combo(&dlg, "oNvrChanlistcombo");
+    channels->setCurrentIndex(1);
+    QCOMPARE(MessageText(),
+        asked ? QStringLiteral(
+            "The Encoding settings of this channel have not been saved. Discard them and switch the channel?")
+              : QString());
+    const bool stayed = asked && answer != 1;
+    QCOMPARE(channels->currentIndex(), stayed ? 0 : 1);
+    QCOMPARE(Tabs(&dlg)->currentIndex(), stayed ? 1 : 0);
+    QCOMPARE(ArgsOf("DevGetImageInfo").size(), stayed ? 0 : 1);
+    if (stayed) {
+        QCOMPARE(bitRate->text(), shownRate);
+        // Asked again at the next try.
+        MyMessagBox::QueueTestAnswer(1);
+        MessageLabel()->clear();
+        channels->setCurrentIndex(2);
+        QVERIFY(!MessageText().isEmpty());
+        QCOMPARE(channels->currentIndex(), 2);
+    }
+    // The new channel's page starts unedited.
+    Tabs(&dlg)->setCurrentIndex(1);
+    MessageLabel()->clear();
+    MyMessagBox::QueueTestAnswer(0);
+    channels->setCurrentIndex(0);
+    QCOMPARE(MessageText(), QString());
+    QCOMPARE(channels->currentIndex(), 0);
 }
 
 // What Save writes into each kind of record, read back also after a restart.

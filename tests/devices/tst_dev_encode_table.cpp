@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include "decode_delegate.h"
 #include "decode_manager_view_ex.h"
 #include "encode_dev_model_ex.h"
 #include "txt_err_code.h"
+#include "txt_rc.h"
 
 namespace {
 
@@ -83,6 +85,7 @@ private slots:
     void leftPressTicksRowAlone();
     void rightPressTicksOnRelease();
     void disabledIcons();
+    void iconTips();
     void longTable();
 };
 
@@ -316,6 +319,32 @@ void TstDevEncodeTable::disabledIcons()
     QTest::mousePress(t.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + 40, cell.center().y()));
     QCOMPARE(restart.count(), 0);
     QCOMPARE(cfg.count(), 1);
+}
+
+// Each icon names its operation in a tool tip; a disabled one tells it is not allowed;
+// beside the icons no tip.
+void TstDevEncodeTable::iconTips()
+{
+    Table t(Rows(1));
+    t.view.SetOperationEnabled(DecodeManagerViewEx::BtnRemote, false);
+    const QRect cell = t.Cell(0);
+    const struct {
+        int dx;
+        QString tip;
+    } cases[] = {{12, "Edit"}, {44, "Configuration"}, {76, TxtRc::NoRightsText()}, {108, "Restart"}, {28, QString()},
+        {140, QString()}};
+    for (const auto& c : cases) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint pos(cell.left() + c.dx, cell.center().y());
+        QHelpEvent help(QEvent::ToolTip, pos, t.view.viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(t.view.viewport(), &help);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip);
+    }
+    QCOMPARE(DecodeManagerViewEx::OperationName(1), QStringLiteral("Configuration"));
+    QCOMPARE(DecodeManagerViewEx::OperationName(3), QStringLiteral("Restart"));
+    QCOMPARE(DecodeManagerViewEx::OperationName(2), QStringLiteral("Remote Configuration"));
+    QCOMPARE(DecodeManagerViewEx::OperationName(4), QString());
 }
 
 void TstDevEncodeTable::longTable()

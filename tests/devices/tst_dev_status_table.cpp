@@ -113,7 +113,14 @@ void TstDevStatusTable::cells_data()
     QTest::newRow("nvr type b") << Device(36869, 0) << 1 << QVariant(QStringLiteral("NVR"));
     QTest::newRow("ipc type") << Device(2, 0) << 1 << QVariant(QStringLiteral("IPC"));
     QTest::newRow("ipc type b") << Device(36868, 0) << 1 << QVariant(QStringLiteral("IPC"));
-    QTest::newRow("other type") << Device(36865, 0) << 1 << QVariant(QStringLiteral("Unknown"));
+    QTest::newRow("dome type") << Device(36865, 0) << 1 << QVariant(QStringLiteral("Dome Camera"));
+    QTest::newRow("encoder type") << Device(36866, 0) << 1 << QVariant(QStringLiteral("Encoder"));
+    QTest::newRow("cloud nvr type") << Device(36870, 0) << 1 << QVariant(QStringLiteral("Cloud NVR"));
+    QTest::newRow("cloud camera type") << Device(36871, 0) << 1 << QVariant(QStringLiteral("Cloud Camera"));
+    CDevStatusBean modelled = Device(16, 0);
+    modelled.devInfo.strModel = "HX-900";
+    QTest::newRow("other type, model") << modelled << 1 << QVariant(QStringLiteral("HX-900"));
+    QTest::newRow("other type") << Device(16, 0) << 1 << QVariant(QStringLiteral("Unknown"));
     QTest::newRow("address") << Device(2, 0) << 2 << QVariant(QStringLiteral("10.0.0.7"));
     QTest::newRow("second address") << second << 2 << QVariant(QStringLiteral("cam.example"));
     QTest::newRow("camera address") << Camera(1) << 2 << QVariant(QString());

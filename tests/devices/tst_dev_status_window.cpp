@@ -138,6 +138,9 @@ void TstDevStatusWindow::rowsAndExpansion()
     const QList<long long> devices{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 34};
     QCOMPARE(DeviceIds(window.ShownRows()), devices);
     QCOMPARE(view->model()->rowCount(), 14);
+    // Each reads a type of its own.
+    for (int row = 0; row < 14; ++row)
+        QVERIFY2(view->model()->index(row, 1).data().toString() != QLatin1String("Unknown"), qPrintable(QString::number(row)));
 
     QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
     window.OnExpandRow(1); // NVR-B, four cameras

@@ -75,6 +75,13 @@ QList<QLabel*> PicLabels(FaceShowPictrueWdt* cell)
 }
 
 // Clicks a cell once the view has placed it.
+// Where a paging button sits in its window, once pending layouts have run.
+int HomeAt(QWidget* button)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return button->mapTo(button->window(), QPoint()).x();
+}
+
 bool ClickCell(PicTableWidget* grid, int row, int column)
 {
     FaceShowPictrueWdt* cell = grid->PicAt(row, column);
@@ -547,8 +554,11 @@ void TstFaceAlarmRecords::blackCellClick()
     const CFaceAlarmLogInfo* record = *std::next(m_black->Records().begin(), 2);
     QCOMPARE(cell->GetId(), int(record->lId));
     SimControl::ClearCalls();
+    const int home = HomeAt(ui->homeBtn);
     QVERIFY(ClickCell(grid, 0, 2));
     QVERIFY(!ui->frameDetail->isHidden());
+    // The paging buttons keep their place.
+    QCOMPARE(HomeAt(ui->homeBtn), home);
     auto* detail = ui->oDetailForm;
     QCOMPARE(detail->findChild<QLabel*>(QStringLiteral("oId"))->text(),
              QString::fromUtf8(record->stFaceInfo.strIdNo.c_str()));
@@ -680,8 +690,10 @@ void TstFaceAlarmRecords::whiteClickAndReset()
     FaceShowPictrueWdt* cell = w->tableWidget->PicAt(0, 1);
     const CFaceAlarmLogInfo* record = *std::next(white.Records().begin(), 1);
     QCOMPARE(cell->GetId(), int(record->lId));
+    const int home = HomeAt(w->homeBtn);
     QVERIFY(ClickCell(w->tableWidget, 0, 1));
     QVERIFY(!w->frameDetail->isHidden());
+    QCOMPARE(HomeAt(w->homeBtn), home);
     QCOMPARE(w->oDetailForm->findChild<QLabel*>(QStringLiteral("oAlarmSrc"))->text(),
              QString::fromUtf8(record->strAlarmSrc.c_str()));
     white.OnCellClicked(-3);

@@ -357,10 +357,18 @@ void TstFacePassing::columns()
         int formWidth;
         bool detail;
     };
+    // The paging buttons keep their place when the detail panel opens.
+    QMap<int, int> homeAt;
     for (const Case& c : {Case{1400, false}, Case{1006, false}, Case{1400, true}, Case{1006, true}}) {
         if (c.detail != !ui->frameDetail->isHidden())
             m_form->OnCellClicked(c.detail ? int(m_form->Records().front().lId) : -1);
         m_form->resize(c.formWidth, 800);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int home = ui->homeBtn->mapTo(m_form, QPoint()).x();
+        if (c.detail)
+            QCOMPARE(home, homeAt.value(c.formWidth));
+        else
+            homeAt.insert(c.formWidth, home);
         const int expected = std::max(1, grid->width() / 246);
         QCOMPARE(grid->columnCount(), expected);
         QCOMPARE(grid->rowCount(), (16 + expected - 1) / expected);

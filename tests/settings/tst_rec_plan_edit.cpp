@@ -117,10 +117,12 @@ void TstRecPlanEdit::templateMenu()
     t.strName = "Night";
     QCOMPARE(Svc()->TempModifyElement(t), 0);
     RecPlanEdit editor;
-    QStringList expected{"All Day", "Work Day", "Template 3", "Template 2", "Template 3", "Night"};
+    QStringList expected{"All Day", "Work Day", "Weekend Daytime", "Template 2", "Template 3", "Night"};
     for (int id = 7; id <= 19; ++id)
         expected << QStringLiteral("Template %1").arg(id - 2);
     QCOMPARE(MenuTexts(&editor), expected);
+    // The demo's names and the numbered ones never read alike.
+    QCOMPARE(expected.removeDuplicates(), 0);
     QVERIFY(editor.TemplateAction(19));
     QVERIFY(TestSite::Logged(3, QStringLiteral("Invalid template id: 20")));
     QCOMPARE(SimControl::LogLines().filter(QStringLiteral("Invalid template id")).size(), 1);
@@ -236,7 +238,7 @@ void TstRecPlanEdit::templateSaveAndRename()
     TemplateDlg dlg;
     RecPlanEdit* editor = dlg.Editor();
     editor->TemplateAction(3)->trigger();
-    QCOMPARE(SelectButton(editor)->text(), QStringLiteral("Template 3"));
+    QCOMPARE(SelectButton(editor)->text(), QStringLiteral("Weekend Daytime"));
     editor->WorkingTemplate().stPlan = Periods(4, "10:00:00", "11:00:00");
     Button(editor, QStringLiteral("Save"))->click();
     notices.Settle(1);

@@ -190,7 +190,7 @@ void TstSimSchedules::templates()
     QCOMPARE(t.strName, std::string("All Day"));
     QCOMPARE(t.stPlan.aDay[7].stDay.aPeriod[0].strEnd, std::string("24:00:00"));
     QCOMPARE(Svc()->TempGetElement(3, t), 0);
-    QCOMPARE(t.strName, std::string("Template 3"));
+    QCOMPARE(t.strName, std::string("Weekend Daytime"));
     QCOMPARE(Svc()->TempGetElement(4, t), 0);
     QCOMPARE(t.strName, std::string());
     QCOMPARE(Svc()->TempGetElement(20, t), 8);

@@ -20,11 +20,11 @@ namespace {
 const long long kFirst = MakeChnId(1, 1);
 const long long kSecond = MakeChnId(2, 3);
 
-QString DeviceName(long long id)
+QString ChannelName(long long id)
 {
-    CDeviceBean dev;
-    CServiceManager::GetInstance()->DevGetElement(ChnToDevId(id), dev);
-    return QString::fromStdString(dev.strModel) + QString::fromStdString(dev.strAddress);
+    CChannelBean chn;
+    CServiceManager::GetInstance()->GetChnInfo(id, chn);
+    return QString::fromStdString(chn.strName);
 }
 
 TaskTreeItem Device(int taskId, long long id, const QString& name, int state = 1, int progress = 0)
@@ -127,8 +127,10 @@ void TstTaskTree::batchAddsATaskWithWaitingDevices()
     QCOMPARE(task->m_taskId, 7);
     QCOMPARE(task->m_kind, 2);
     QCOMPARE(task->ChildCount(), 2);
-    const QStringList names{DeviceName(kFirst), DeviceName(kSecond)};
+    // Each row names its channel.
+    const QStringList names{ChannelName(kFirst), ChannelName(kSecond)};
     QVERIFY(!names.at(0).isEmpty());
+    QVERIFY(names.at(0) != names.at(1));
     for (int i = 0; i < 2; ++i) {
         const TaskTreeItem* device = task->Child(i);
         QCOMPARE(device->m_name, names.at(i));

@@ -18,6 +18,8 @@
 #include <memory>
 
 #include "manual_snap.h"
+#include "manual_snap_item.h"
+#include "ui_manual_snap_item.h"
 #include "my_messag_box.h"
 #include "notices.h"
 #include "pane_worker.h"
@@ -325,6 +327,8 @@ void TstPaneActions::manualModeKeepsFormatZeroWhileOpen()
     int formatWhileOpen = -1;
     int tiles = -1;
     QStringList captures;
+    QString captureFolder;
+    QString tileLabel;
     QTimer::singleShot(0, this, [&]() {
         auto* dlg = qobject_cast<ManualSnap*>(QApplication::activeModalWidget());
         if (!dlg)
@@ -334,6 +338,8 @@ void TstPaneActions::manualModeKeepsFormatZeroWhileOpen()
             QMetaObject::invokeMethod(&live.pane, "ClickConSnap");
         tiles = dlg->Items().size();
         captures = QDir(dlg->CaptureFolder()).entryList(QDir::Files);
+        captureFolder = dlg->CaptureFolder();
+        tileLabel = dlg->Items().isEmpty() ? QString() : dlg->Items()[0]->GetForm()->label->text();
         dlg->reject();
     });
     if (continuous)
@@ -348,9 +354,12 @@ void TstPaneActions::manualModeKeepsFormatZeroWhileOpen()
     for (const SimControl::Call& call : SimControl::CallsOf("AvSnapshot"))
         QVERIFY(call.args.find("manual=1") != std::string::npos);
     // The captures and their copies went with the dialog.
-    const QString folder = QString::fromStdString(SnapshotSettings().strPicPath);
     for (const QString& name : captures)
-        QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+        QVERIFY2(!QFileInfo::exists(QDir(captureFolder).filePath(name)), qPrintable(name));
+    // Each tile is captioned with its channel.
+    CChannelBean channel;
+    QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(kCamera, channel), 0);
+    QCOMPARE(tileLabel, QString::fromStdString(channel.strName));
     // The next snapshot outside the dialog is taken as a normal one again.
     SetSnapshotSettings(0, 1);
     live.pane.Snap();

@@ -81,6 +81,7 @@ void DevCloudShareInfo::on_btnOk_clicked()
     share.description = ui->oDesc->toPlainText().toUtf8().toStdString();
     const int ret = CServiceManager::GetInstance()->MyCloudShareDevice(m_deviceId, share);
     if (ret == 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The device is shared."), std::string(), -1, std::string()));
         accept();
         return;
     }

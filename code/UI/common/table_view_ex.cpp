@@ -144,10 +144,26 @@ void TableViewEx::FitColumns()
         if (isColumnHidden(c) || header->sectionResizeMode(c) != QHeaderView::Interactive || (c == last && stretching)
             || m_sizedByOperator.contains(c))
             continue;
+        const int width = columnWidth(c);
+        // A width set since the last fit (by the page) is the column's own from now on.
+        if (m_fitWidths.contains(c) && m_fitWidths.value(c) != width) {
+            m_fitWidths.remove(c);
+            m_ownWidths.remove(c);
+        }
         const int fit = measure(c);
-        if (fit > columnWidth(c))
-            setColumnWidth(c, fit);
+        int target = width;
+        if (fit > width)
+            target = fit;
+        else if (m_narrowNext && m_ownWidths.contains(c))
+            target = qMax(m_ownWidths.value(c), fit);
+        if (target == width)
+            continue;
+        if (!m_ownWidths.contains(c))
+            m_ownWidths.insert(c, width);
+        setColumnWidth(c, target);
+        m_fitWidths.insert(c, target);
     }
+    m_narrowNext = false;
     // The stretched last column takes the room the others leave; where its texts need
     // more, it stops stretching (the view scrolls sideways) until the room is back.
     if (stretching && !isColumnHidden(last)) {
@@ -188,7 +204,13 @@ void TableViewEx::setModel(QAbstractItemModel* itemModel)
             disconnect(connection);
         m_modelConnections.clear();
         if (itemModel) {
-            m_modelConnections << connect(itemModel, &QAbstractItemModel::modelReset, this, &TableViewEx::QueueFit);
+            // New or fewer rows may need less room: the next fit may narrow what fits widened.
+            const auto narrow = [this] {
+                m_narrowNext = true;
+                QueueFit();
+            };
+            m_modelConnections << connect(itemModel, &QAbstractItemModel::modelReset, this, narrow);
+            m_modelConnections << connect(itemModel, &QAbstractItemModel::rowsRemoved, this, narrow);
             m_modelConnections << connect(itemModel, &QAbstractItemModel::rowsInserted, this, &TableViewEx::QueueFit);
             m_modelConnections << connect(itemModel, &QAbstractItemModel::layoutChanged, this, &TableViewEx::QueueFit);
             m_modelConnections << connect(itemModel, &QAbstractItemModel::dataChanged, this, &TableViewEx::QueueFit);

@@ -3,6 +3,7 @@
 // rows, whole-row extended selection, sorting by header click, and check boxes in
 // column 0 that follow the selection. The model (a ModelEx) configures the view.
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QTableView>
@@ -18,7 +19,9 @@ public:
     void SetCheckColumn(bool checkColumn);
     // Widens every column the operator sizes (not the stretched last one) to show its
     // header and the cells of the rows in view whole, as the item painter measures them;
-    // never narrows one, and leaves a column the operator sized alone. Run by the model
+    // after the model's rows were reset or removed it narrows a column it widened back
+    // to what the rows in view need, never below the width the page gave it; it leaves a
+    // column the operator sized alone. Run by the model
     // after each refresh while the view shows, when it is shown, resized or scrolled, and
     // (once the events queued before have run) after its model's rows change.
     void FitColumns();
@@ -49,6 +52,11 @@ private:
     // Columns the operator resized; FitColumns keeps their width.
     QSet<int> m_sizedByOperator;
     bool m_fitting = false;
+    // Columns FitColumns widened: the width they had before, and the width it set.
+    QHash<int, int> m_ownWidths;
+    QHash<int, int> m_fitWidths;
+    // The rows were reset or removed since the last fit.
+    bool m_narrowNext = false;
     bool m_fitQueued = false;
     // The last column stopped stretching to show its texts whole.
     bool m_lastUnstretched = false;

@@ -2,8 +2,10 @@
 
 #include <QIntValidator>
 #include <QListView>
+#include <QSignalBlocker>
 
 #include "client_codes.h"
+#include "my_messag_box.h"
 #include "pop_info.h"
 #include "svc_settings.h"
 #include "ui_dev_encode_cfg.h"
@@ -18,10 +20,6 @@ const int kMainStream = 0;
 const int kImageTab = 0;
 const int kEncodeTab = 1;
 const int kOsdTab = 2;
-const int kBitRateMax = 16384;
-const int kBitRateMin = 128;
-const int kIFrameGapMax = 250;
-const int kIFrameGapMin = 5;
 const int kOsdPositionMax = 9999;
 const int kRotationCount = 6;
 const char* const kSmartEncoding = "Smart Encoding";
@@ -147,6 +145,16 @@ void CDevEncodeCfg::OnChannelChanged(int)
         position = 0;
     if (position < 0 || position >= int(m_lstOfferedChannels.size()))
         return;
+    if (EncodeEdited()
+        && MyMessagBox::ShowMessage(
+               1, tr("The Encoding settings of this channel have not been saved. Discard them and switch the channel?"))
+            != 1) {
+        // Stay on the channel, edits kept.
+        const QSignalBlocker blocker(ui->oNvrChanlistcombo);
+        ui->oNvrChanlistcombo->setCurrentIndex(ui->oNvrChanlistcombo->findData(m_nChannelPos));
+        return;
+    }
+    m_nChannelPos = position;
     m_lChannel = std::next(m_lstOfferedChannels.begin(), position)->lId;
     DisconnectTabSignals();
     m_nImageLoaded = 0;

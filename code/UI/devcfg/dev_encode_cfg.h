@@ -149,6 +149,16 @@ private:
     // Save: collects the controls into the stream records and writes them.
     void ApplyEncodeInfo();
     void CollectEncodeInfo();
+    // The notice naming the first empty number field the operator can fill; "" for none.
+    QString EmptyEncodeField() const;
+    // Whether the controls hold values other than those loaded or last saved.
+    bool EncodeEdited();
+
+    // Limits of the Encoding page's number fields.
+    static constexpr int kBitRateMax = 16384;
+    static constexpr int kBitRateMin = 128;
+    static constexpr int kIFrameGapMax = 250;
+    static constexpr int kIFrameGapMin = 5;
 
     Ui::CDevEncodeCfg* ui;
     // The channel on show; the whole 64-bit id (the number sits in the high half).
@@ -156,6 +166,8 @@ private:
     CImageBean m_oImageInfo;
     tagVideoCapabilityInfo m_oEncodeCap = {};
     tagVideoStreamInfoList m_oStreamList = {};
+    // What the controls held after the load or the last save, as Save collects it.
+    tagVideoStreamInfoList m_oEncodeShown = {};
     // OSD page: the three records as read (and as last sent), the row objects (owned),
     // the remembered positions of the first eight areas and the area on show (-1 none).
     tagOsdCapabilities m_oOsdCaps{};
@@ -169,6 +181,8 @@ private:
     std::list<CChannelBean> m_lstAllChannels;
     // Channels offered in the channel combo, in combo order (item data: the position).
     std::list<CChannelBean> m_lstOfferedChannels;
+    // Position of the channel on show in the offered list.
+    int m_nChannelPos = 0;
     // Frame-rate limits of the main, sub and third stream, for H.264/H.265 and for MJPEG;
     // they live as long as the dialog (a capability without a limit keeps the last one).
     int m_nMainMaxFrameRate = 30;

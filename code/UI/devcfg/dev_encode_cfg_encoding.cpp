@@ -143,6 +143,10 @@ int CDevEncodeCfg::LoadEncodeInfo()
     m_nEncodeLoaded = 1;
     FillEncodePage();
     ConnectEncodeSignals();
+    const tagVideoStreamInfoList loaded = m_oStreamList;
+    CollectEncodeInfo();
+    m_oEncodeShown = m_oStreamList;
+    m_oStreamList = loaded;
     return 0;
 }
 
@@ -470,10 +474,55 @@ void CDevEncodeCfg::on_oEncodeCfgBtn_clicked()
 
 void CDevEncodeCfg::ApplyEncodeInfo()
 {
+    // An emptied field would go out as 0: the operator is told which one to fill.
+    const QString empty = EmptyEncodeField();
+    if (!empty.isEmpty()) {
+        Notify(empty);
+        return;
+    }
     CollectEncodeInfo();
     const int rc = Svc()->DevSetEncodeInfo(m_lChannel, m_oStreamList);
+    if (rc == 0)
+        m_oEncodeShown = m_oStreamList;
     PopInfo::GetInstance()->ShowMsg(rc == 0 ? PopMsg(1, tr("Configuration succeeded"), std::string(), -1, std::string())
                                             : PopMsg(0, tr("Configuration Failed."), std::string(), -1, std::string()));
+}
+
+QString CDevEncodeCfg::EmptyEncodeField() const
+{
+    const QString names[kEncColumns] = {tr("Main Stream"), tr("Sub Stream"), tr("Third Stream")};
+    const int count = int(qMin<uint32_t>(m_oStreamList.streamCount, kMaxVideoStreams));
+    for (int c = 0; c < kEncColumns; ++c) {
+        bool shown = false;
+        for (int i = 0; i < count; ++i)
+            shown = shown || ColumnOfRecord(m_oStreamList.streams[i]) == c;
+        if (!shown)
+            continue;
+        const EncodeColumn col = Column(c);
+        const struct {
+            CustomEdit* edit;
+            QString name;
+            int min;
+            int max;
+        } fields[] = {{col.bitRate, tr("Bit Rate(Kbps)"), kBitRateMin, kBitRateMax},
+            {col.iFrame, tr("I Frame Interval"), kIFrameGapMin, kIFrameGapMax}};
+        for (const auto& f : fields) {
+            if (f.edit->isEnabled() && !f.edit->isHidden() && f.edit->text().trimmed().isEmpty())
+                return tr("%1: %2 is empty. Enter a number from %3 to %4.").arg(names[c], f.name).arg(f.min).arg(f.max);
+        }
+    }
+    return QString();
+}
+
+bool CDevEncodeCfg::EncodeEdited()
+{
+    if (!m_nEncodeLoaded)
+        return false;
+    const tagVideoStreamInfoList kept = m_oStreamList;
+    CollectEncodeInfo();
+    const bool edited = std::memcmp(&m_oStreamList, &m_oEncodeShown, sizeof(m_oStreamList)) != 0;
+    m_oStreamList = kept;
+    return edited;
 }
 
 void CDevEncodeCfg::CollectEncodeInfo()

@@ -60,6 +60,22 @@ void DecodeManagerViewEx::SetHoverCode(int row, int code)
         viewport()->update(m_opRects[row]);
 }
 
+QString DecodeManagerViewEx::OperationName(int button)
+{
+    switch (button) {
+    case BtnEdit:
+        return tr("Edit");
+    case BtnConfig:
+        return tr("Configuration");
+    case BtnRemote:
+        return tr("Remote Configuration");
+    case BtnRestart:
+        return tr("Restart");
+    default:
+        return QString();
+    }
+}
+
 QString DecodeManagerViewEx::GetOperationIcon(int row, int button) const
 {
     if (button < 0 || button >= BtnCount)
@@ -194,8 +210,9 @@ bool DecodeManagerViewEx::viewportEvent(QEvent* event)
         const QModelIndex hit = indexAt(help->pos());
         const int button
             = hit.isValid() && IsOperationColumn(hit.column()) ? OperationAt(hit.row(), help->pos().x()) : -1;
-        if (button >= 0 && !m_enabled[button]) {
-            QToolTip::showText(help->globalPos(), TxtRc::NoRightsText(), viewport());
+        if (button >= 0) {
+            QToolTip::showText(
+                help->globalPos(), m_enabled[button] ? OperationName(button) : TxtRc::NoRightsText(), viewport());
             return true;
         }
     }

@@ -23,6 +23,8 @@ public:
     // The active icon when the row's hover code names the button, else the normal one;
     // "" for a button number outside 0 to 3.
     QString GetOperationIcon(int row, int button) const;
+    // The icon's name, its tool tip; "" for a button number outside 0 to 3.
+    static QString OperationName(int button);
     // A disabled icon is drawn faded, never lit, emits nothing and tells "No Rights".
     void SetOperationEnabled(int button, bool enabled);
     bool IsOperationEnabled(int button) const;

@@ -8,6 +8,10 @@ namespace {
 
 const int kStatusColumns = 6;
 const double kMbPerGb = 1024.0;
+const int kDomeType = 36865;
+const int kEncoderType = 36866;
+const int kCloudNvrType = 36870;
+const int kCloudCameraType = 36871;
 
 } // namespace
 
@@ -52,6 +56,30 @@ QString EncodeDevStatusModelEx::DiskText(const CDiskListInfo& disks) const
     }
 }
 
+QString EncodeDevStatusModelEx::TypeText(const CDeviceBean& device)
+{
+    const int type = device.nType;
+    if (DevStatus::IsNvrType(type))
+        return tr("NVR");
+    if (DevStatus::IsIpcType(type))
+        return tr("IPC");
+    // The other encoding devices the window lists.
+    switch (type) {
+    case kDomeType:
+        return tr("Dome Camera");
+    case kEncoderType:
+        return tr("Encoder");
+    case kCloudNvrType:
+        return tr("Cloud NVR");
+    case kCloudCameraType:
+        return tr("Cloud Camera");
+    default:
+        break;
+    }
+    // A type without a name: the model text, as the device list shows it.
+    return device.strModel.empty() ? tr("Unknown") : QString::fromStdString(device.strModel);
+}
+
 QVariant EncodeDevStatusModelEx::Display(const CDevStatusBean& row, int column) const
 {
     const bool camera = row.nKind == DevStatus::kKindCamera;
@@ -64,9 +92,7 @@ QVariant EncodeDevStatusModelEx::Display(const CDevStatusBean& row, int column) 
     case 1:
         if (camera)
             return tr("Camera");
-        if (DevStatus::IsNvrType(type))
-            return tr("NVR");
-        return DevStatus::IsIpcType(type) ? tr("IPC") : tr("Unknown");
+        return TypeText(row.devInfo);
     case 2:
         if (camera)
             return QString();

@@ -22,6 +22,8 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The "Device Type" text of a device row.
+    static QString TypeText(const CDeviceBean& device);
 
 private:
     QVariant Display(const CDevStatusBean& row, int column) const;

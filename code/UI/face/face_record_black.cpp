@@ -29,6 +29,7 @@ FaceRecordBlack::FaceRecordBlack(QWidget* parent)
     : WaitTaskWidget(parent, true, false), ui(new Ui::FaceRecordBlack)
 {
     ui->setupUi(this);
+    FaceRecordPager::HoldInPlace(ui->downframe);
     m_pages.SetPager(FaceRecordPager(ui->perPageNumberCombo, ui->pageEdit, ui->totalNumberLable, ui->homeBtn,
                                      ui->prevBtn, ui->nextBtn, ui->lastBtn));
     m_pages.SetPageShown([this] {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -11,6 +12,16 @@ FaceRecordPager::FaceRecordPager(QComboBox* perPage, QLineEdit* pageEdit, QLabel
     : m_perPage(perPage), m_pageEdit(pageEdit), m_pageCountLabel(pageCount), m_home(home), m_prev(prev), m_next(next),
       m_last(last)
 {
+}
+
+void FaceRecordPager::HoldInPlace(QWidget* bar)
+{
+    QLayout* layout = bar ? bar->layout() : nullptr;
+    QLayoutItem* first = layout && layout->count() > 0 ? layout->itemAt(0) : nullptr;
+    if (QSpacerItem* spacer = first ? first->spacerItem() : nullptr) {
+        spacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        layout->invalidate();
+    }
 }
 
 int FaceRecordPager::PerPage() const

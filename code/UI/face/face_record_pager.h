@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 class FaceRecordPager
 {
@@ -24,6 +25,10 @@ public:
     // Page count from the total (at least 1), "/N" label, the shown page read back from the
     // edit and the buttons enabled around it.
     void Update(int total);
+
+    // Starts the paging bar at its left edge instead of centring it, so the buttons keep
+    // their place when the detail panel beside the grid opens or closes.
+    static void HoldInPlace(QWidget* bar);
 
     int PageCount() const { return m_pageCount; }
     int ShownPage() const { return m_shownPage; }

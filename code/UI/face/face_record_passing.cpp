@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "export_record_passing_thread.h"
+#include "face_record_pager.h"
 #include "face_record_passing_detial.h"
 #include "face_rect.h"
 #include "face_show_pictrue_wdt.h"
@@ -77,6 +78,7 @@ QPixmap PassingThumb(const CFaceAlarmLogInfo& record)
 FaceRecordPassing::FaceRecordPassing(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::FaceRecordPassing)
 {
     ui->setupUi(this);
+    FaceRecordPager::HoldInPlace(ui->downframe);
     Restyle(ui->queryBtn, "btnFirst");
     Restyle(ui->resetBtn, "btnFour");
     Restyle(ui->homeBtn, "FirstPage");

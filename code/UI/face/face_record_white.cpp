@@ -29,6 +29,7 @@ FaceRecordWhite::FaceRecordWhite(QWidget* parent)
     : WaitTaskWidget(parent, true, false), ui(new Ui::FaceRecordWhite)
 {
     ui->setupUi(this);
+    FaceRecordPager::HoldInPlace(ui->downframe_2);
     m_pages.SetPager(FaceRecordPager(ui->perPageNumberCombo, ui->pageEdit, ui->totalNumberLable, ui->homeBtn,
                                      ui->prevBtn, ui->nextBtn, ui->lastBtn));
     m_pages.SetPageShown([this] {

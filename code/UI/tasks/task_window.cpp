@@ -223,7 +223,12 @@ void TaskWindow::AddBatchTask(int taskId, const std::list<long long>& ids)
         item.m_taskId = taskId;
         item.m_devType = QString::fromStdString(device.strModel);
         item.m_address = QString::fromStdString(device.strAddress2.empty() ? device.strAddress : device.strAddress2);
-        item.m_name = item.m_devType + item.m_address;
+        // Each row names its channel: the items of one device would read alike.
+        CChannelBean channel;
+        if (Svc()->GetChnInfo(id, channel) == 0 && !channel.strName.empty())
+            item.m_name = QString::fromStdString(channel.strName);
+        else
+            item.m_name = item.m_devType + item.m_address;
         item.m_progress = 0;
         item.m_status = tr("Waiting");
         item.m_state = 1;
