@@ -2531,6 +2531,14 @@
         <source>Overlay Area%1</source>
         <translation>叠加区域%1</translation>
     </message>
+    <message>
+        <source>The Encoding settings of this channel have not been saved. Discard them and switch the channel?</source>
+        <translation>此通道的编码设置尚未保存。放弃这些修改并切换通道吗？</translation>
+    </message>
+    <message>
+        <source>%1: %2 is empty. Enter a number from %3 to %4.</source>
+        <translation>%1：%2为空，请输入 %3 到 %4 之间的数字。</translation>
+    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
@@ -3213,6 +3221,25 @@
     </message>
 </context>
 <context>
+    <name>DecodeManagerViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Remote Configuration</source>
+        <translation>远程配置</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+</context>
+<context>
     <name>DecoderChnConfig</name>
     <message>
         <source>Video Wall Resolution</source>
@@ -3568,6 +3595,10 @@
     <message>
         <source>The time when the sharing expires cannot be earlier than the current time.</source>
         <translation>分享到期时间不能早于当前时间。</translation>
+    </message>
+    <message>
+        <source>The device is shared.</source>
+        <translation>设备已分享。</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +4378,22 @@
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>Dome Camera</source>
+        <translation>球机</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Cloud NVR</source>
+        <translation>云NVR</translation>
+    </message>
+    <message>
+        <source>Cloud Camera</source>
+        <translation>云摄像机</translation>
     </message>
 </context>
 <context>

@@ -2531,6 +2531,14 @@
         <source>Overlay Area%1</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The Encoding settings of this channel have not been saved. Discard them and switch the channel?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2 is empty. Enter a number from %3 to %4.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
@@ -3213,6 +3221,25 @@
     </message>
 </context>
 <context>
+    <name>DecodeManagerViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Remote Configuration</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DecoderChnConfig</name>
     <message>
         <source>Video Wall Resolution</source>
@@ -3567,6 +3594,10 @@
     </message>
     <message>
         <source>The time when the sharing expires cannot be earlier than the current time.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The device is shared.</source>
         <translation></translation>
     </message>
 </context>
@@ -4346,6 +4377,22 @@
     </message>
     <message>
         <source>Unknown</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Dome Camera</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cloud NVR</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Cloud Camera</source>
         <translation></translation>
     </message>
 </context>
