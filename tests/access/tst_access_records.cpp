@@ -438,6 +438,8 @@ void TstAccessRecords::unnamedCodeAndSortedMarks()
     m_form->Form()->dateTimeEditEnd->setDateTime(QDateTime(QDate(2036, 12, 31), QTime(0, 0)));
     m_form->Form()->comboBoxRecordNoPerPage->setCurrentIndex(2);
     Search();
+    // Oldest first: the newest records are on the last page.
+    m_form->on_btnLast_clicked();
     RcdModelEx* model = m_form->Model();
     int unnamed = -1;
     for (int row = 0; row < model->rowCount(); ++row)
@@ -565,13 +567,13 @@ void TstAccessRecords::exportBlocksAndQuoting()
     QCOMPARE(rows.size(), 451);
     QCOMPARE(rows[0], (QStringList{"Door Name", "Door No.", "Person Name", "Alarm Type", "Event Time", "Card Number",
                           "Telephone", "Company", "Department", "Authorization"}));
-    // Newest first: the odd record leads.
-    QCOMPARE(rows[1].size(), 10);
-    QCOMPARE(rows[1][0], QString("North, \"Main\"\nDoor"));
-    QCOMPARE(rows[1][3], QString("Door Access Control"));
-    QCOMPARE(rows[1][4], QString("2026-05-31 11:59:30"));
-    QCOMPARE(rows[1][9], QString("--"));
-    QCOMPARE(rows[2], (QStringList{"Gate 0", "1", "Person 0", "Door forced", "2026-05-31 11:59:00", "K1000", "", "", "",
+    // Oldest first: the odd record, the newest, comes last.
+    QCOMPARE(rows[450].size(), 10);
+    QCOMPARE(rows[450][0], QString("North, \"Main\"\nDoor"));
+    QCOMPARE(rows[450][3], QString("Door Access Control"));
+    QCOMPARE(rows[450][4], QString("2026-05-31 11:59:30"));
+    QCOMPARE(rows[450][9], QString("--"));
+    QCOMPARE(rows[449], (QStringList{"Gate 0", "1", "Person 0", "Door forced", "2026-05-31 11:59:00", "K1000", "", "", "",
                           "Period:P  Locks:L"}));
     for (const QStringList& row : rows)
         QCOMPARE(row.size(), 10);

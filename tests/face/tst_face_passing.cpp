@@ -364,7 +364,7 @@ void TstFacePassing::columns()
             m_form->OnCellClicked(c.detail ? int(m_form->Records().front().lId) : -1);
         m_form->resize(c.formWidth, 800);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const int home = ui->homeBtn->mapTo(m_form, QPoint()).x();
+        const int home = ui->homeBtn->mapTo(m_form.get(), QPoint()).x();
         if (c.detail)
             QCOMPARE(home, homeAt.value(c.formWidth));
         else

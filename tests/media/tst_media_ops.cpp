@@ -186,15 +186,19 @@ void TstMediaOps::localRecordingSnapshotAndFilePlay()
     // Snapshots: the picture format of settings 2, full size, named after the channel.
     CSnapshotParam snap;
     QCOMPARE(Svc()->GetSysConfig(2, &snap), 0);
-    for (int format : {1, 0}) {
-        snap.nPicFormat = format;
+    // A manual capture waits in "<channel>/manual" under the snapshot folder, a plain one
+    // lands in the folder itself.
+    const QString folder = QDir(QString::fromStdString(snap.strPicPath)).absolutePath() + "/";
+    for (int format : {1, 0, 2}) {
+        const bool manual = format != 2;
+        snap.nPicFormat = manual ? format : 1;
         QCOMPARE(Svc()->SetSysConfig(2, &snap), 0);
         std::string file;
-        QCOMPARE(Svc()->AvSnapshot(pane.Handle(), true, file), 0);
+        QCOMPARE(Svc()->AvSnapshot(pane.Handle(), manual, file), 0);
         const QFileInfo info(QString::fromStdString(file));
-        QCOMPARE(info.absolutePath() + "/", QDir(QString::fromStdString(snap.strPicPath)).absolutePath() + "/");
+        QCOMPARE(info.absolutePath() + "/", manual ? folder + "NVR-A-CH01/manual/" : folder);
         QVERIFY(info.fileName().contains(QRegularExpression("_\\d{14}\\.(jpg|bmp)$")));
-        QCOMPARE(info.suffix(), format ? QString("jpg") : QString("bmp"));
+        QCOMPARE(info.suffix(), snap.nPicFormat ? QString("jpg") : QString("bmp"));
         int w = 0, h = 0;
         QCOMPARE(Svc()->AvVideoGetPictureSize(pane.Handle(), w, h), 0);
         QCOMPARE(QImageReader(info.filePath()).size(), QSize(w, h));
