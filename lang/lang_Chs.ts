@@ -11664,6 +11664,13 @@
     </message>
 </context>
 <context>
+    <name>UserRights</name>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+</context>
+<context>
     <name>VehicleAlarmRecordModel</name>
     <message>
         <source>Plate Image</source>

@@ -11665,6 +11665,13 @@
     </message>
 </context>
 <context>
+    <name>UserRights</name>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>VehicleAlarmRecordModel</name>
     <message>
         <source>Plate Image</source>

@@ -86,6 +86,12 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
         d->user.lstMenuRight.push_back(r.toInt());
     }
     d->resIds = SimParseResIds(resIds);
+    // The record hands the client the same lists, so pages can ask before they act.
+    for (const auto& entry : d->resIds) {
+        CUserPermissionParam& param = d->user.mapResRight[entry.first];
+        param.nRight = entry.first;
+        param.lstIds.assign(entry.second.begin(), entry.second.end());
+    }
     lock.unlock();
     SimVehicleTasksLoadTrigger(d);
     return SVC_OK;

@@ -107,6 +107,7 @@ private slots:
     void copyBatch();
     void copyRefused();
     void demoSiteLogsNothing();
+    void savesNeedTheChannelsRight();
 
 private:
     TestSite* m_site = nullptr;
@@ -447,6 +448,50 @@ void TstRecPlanForm::copyRefused()
     notices.Settle(1);
     QCOMPARE(notices.texts, QStringList{"Request timed out."});
     QCOMPARE(notices.types, QList<int>{0});
+}
+
+// An account holding the schedule right for one channel: saving another channel's
+// schedule, on Save or on switching, and copying to it show the notice and call nothing.
+void TstRecPlanForm::savesNeedTheChannelsRight()
+{
+    const CHN_ID held = MakeChnId(1, 4);
+    const CHN_ID other = MakeChnId(1, 1);
+    Svc()->SessionLogout();
+    QCOMPARE(m_site->LoginAsOperator("one-schedule", {{49, {held}}}), 0);
+    const CPlanBean before = Stored(other).stPlan;
+    const QString refused = QStringLiteral("You do not have permission for this operation.");
+    Notices notices;
+    Page page;
+    QTRY_VERIFY_WITH_TIMEOUT(page.TreeReady(), kServiceWaitMs);
+    SimControl::ClearCalls();
+
+    page.Click(other);
+    page.editor->WorkingTemplate().stPlan = Periods(2, "06:00:00", "07:15:00");
+    page.save->click();
+    MyMessagBox::QueueTestAnswer(1);
+    page.Click(held);
+    OnNextDialog([&](QDialog* d) {
+        auto* dlg = qobject_cast<RecPlanCopyTo*>(d);
+        QTRY_VERIFY_WITH_TIMEOUT(NodeIds(dlg->Panel(), TREE_NODE_CHN_VIDEO).contains(other), kServiceWaitMs);
+        ModelOf(dlg->Panel())->setData(ModelOf(dlg->Panel())->FindIndex(QVariant(other), TREE_NODE_CHN_VIDEO),
+                                       Qt::Checked, Qt::CheckStateRole);
+        Button(dlg, QStringLiteral("OK"))->click();
+    });
+    page.copy->click();
+    notices.Settle(3);
+    QCOMPARE(notices.texts, (QStringList{refused, refused, refused}));
+    QVERIFY(SimControl::CallsOf("CameraSetLocalRecordPlan").empty());
+    QVERIFY(SimControl::CallsOf("CopyRecplan").empty());
+    QVERIFY(Stored(other).stPlan == before);
+
+    // The channel held saves.
+    const CPlanBean changed = Periods(3, "01:00:00", "02:00:00");
+    page.editor->WorkingTemplate().stPlan = changed;
+    notices.texts.clear();
+    page.save->click();
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{"Configuration succeeded"});
+    QVERIFY(Stored(held).stPlan == changed);
 }
 
 void TstRecPlanForm::demoSiteLogsNothing()

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "svc_common_util.h"
+#include "svc_session.h"
+
 TestSite::TestSite()
 {
     SimControl::SetCallLogging(true);
@@ -24,6 +27,26 @@ TestSite::~TestSite()
 int TestSite::Login(const std::string& user, const std::string& password)
 {
     return CServiceManager::GetInstance()->SessionLogin(kSiteAddress, kSitePort, user, password);
+}
+
+int TestSite::LoginAsOperator(const std::string& name, const std::map<int, std::list<long long>>& rights)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int ret = Login();
+    if (ret != 0)
+        return ret;
+    CUserBean user;
+    user.strName = name;
+    user.nLevel = 2;
+    CCommonUtil::Encrypt(kDemoPassword, user.strPassword);
+    for (const auto& entry : rights) {
+        CUserPermissionParam& param = user.mapResRight[entry.first];
+        param.nRight = entry.first;
+        param.lstIds = entry.second;
+    }
+    ret = svc->UserAddElement(user);
+    svc->SessionLogout();
+    return ret != 0 ? ret : Login(name, kDemoPassword);
 }
 
 bool TestSite::Logged(int level, const QString& text)

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <functional>
+#include <list>
+#include <map>
 #include <string>
 
 #include "sim_control.h"
@@ -42,6 +44,10 @@ public:
     QString Path() const { return m_dir.path(); }
     // Logs in to the demo site; returns the library's result.
     int Login(const std::string& user = "admin", const std::string& password = kAdminPassword);
+    // Adds an operator (level 2, password kDemoPassword) holding the given stored right
+    // numbers, each narrowed to the listed channel or device ids, and logs in as him;
+    // returns the login's result (the add's when it failed).
+    int LoginAsOperator(const std::string& name, const std::map<int, std::list<long long>>& rights);
     // Whether a SysLog line "L<level> <text>" was written since the site was fresh.
     static bool Logged(int level, const QString& text);
 

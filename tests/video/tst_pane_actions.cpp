@@ -125,6 +125,8 @@ private slots:
     void talkConflicts();
     void talkAndSoundResults();
     void manualAlarmAndVcaRule();
+    void actionsNeedTheChannelsRight_data();
+    void actionsNeedTheChannelsRight();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -622,3 +624,52 @@ void TstPaneActions::manualAlarmAndVcaRule()
 
 QTEST_MAIN(TstPaneActions)
 #include "tst_pane_actions.moc"
+
+void TstPaneActions::actionsNeedTheChannelsRight_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("snapshot") << "snapshot" << "AvSnapshot";
+    QTest::newRow("continuous snapshots") << "continuous" << "AvSnapshot";
+    QTest::newRow("local recording") << "record" << "AvStartRecord";
+}
+
+// An operator with live view of two channels, snapshots and local recording of the
+// fisheye only: on the other camera each action shows the notice and asks nothing.
+void TstPaneActions::actionsNeedTheChannelsRight()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, call);
+    Svc()->SessionLogout();
+    const std::list<long long> both{kCamera, kFisheye};
+    const std::list<long long> fisheye{kFisheye};
+    QCOMPARE(m_site->LoginAsOperator("two-channels", {{0, both}, {35, fisheye}, {36, fisheye}}), 0);
+    SetSnapshotSettings(0, 1, 2, 1);
+    SimControl::SetCpu(10);
+
+    for (CHN_ID chn : {kCamera, kFisheye}) {
+        const bool held = chn == kFisheye;
+        LivePane live(chn);
+        SimControl::ClearCalls();
+        m_notices->texts.clear();
+        QPushButton* rec = live.pane.GetCtrl()->ui->btnRec;
+        rec->show();
+        if (action == "snapshot") {
+            live.pane.onClickSnap();
+        } else if (action == "continuous") {
+            live.pane.onClickContinuousSnap();
+        } else {
+            QTest::mouseClick(rec, Qt::LeftButton);
+        }
+        m_notices->Settle(held ? 0 : 1);
+        const QStringList refused{"You do not have permission for this operation."};
+        QCOMPARE(m_notices->texts.contains(refused[0]), !held);
+        QCOMPARE(Calls(call.toStdString()) > 0, held);
+        if (action == "record") {
+            QCOMPARE(rec->isChecked(), held);
+            QCOMPARE(live.pane.GetStatusBean()->status.nLocalRec, held ? 1 : 0);
+            if (held)
+                live.pane.OnRec();
+        }
+    }
+}

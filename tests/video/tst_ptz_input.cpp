@@ -73,6 +73,7 @@ private slots:
     void wheelStop_data();
     void wheelStop();
     void wheelFailureNotice();
+    void mousePtzNeedsTheChannelsRight();
     void leavingSendsOwedStop();
     void rectangleZoom_data();
     void rectangleZoom();
@@ -412,6 +413,26 @@ void TstPtzInput::wheelFailureNotice()
     SimControl::ClearCalls();
     m_mgr->OnWheel(QPoint(1, 1), 120);
     QVERIFY(Commands().isEmpty());
+}
+
+// An operator with live view but no PTZ control of the camera: a press and a wheel turn
+// each show the notice; the drag and the release send nothing.
+void TstPtzInput::mousePtzNeedsTheChannelsRight()
+{
+    Svc()->SessionLogout();
+    QCOMPARE(m_site->LoginAsOperator("no-ptz", {{0, {kPtzCamera}}}), 0);
+    ArmMousePtz();
+    m_mgr->OnMousePress(QPoint(10, 300));
+    QVERIFY(m_mgr->OnMouseMove(QPoint(100, 300)));
+    m_mgr->OnMouseRelease(QPoint(100, 300));
+    m_mgr->OnWheel(QPoint(400, 300), 120);
+    m_notices->Settle(2);
+    const QString refused = QStringLiteral("You do not have permission for this operation.");
+    QCOMPARE(m_notices->texts, (QStringList{refused, refused}));
+    QCOMPARE(m_notices->types, (QList<int>{1, 1}));
+    QVERIFY(Commands().isEmpty());
+    QVERIFY(SimControl::CallsOf("PtzGetCruiseStatus").empty());
+    QVERIFY(!m_mgr->IsZoomStopOwed());
 }
 
 void TstPtzInput::leavingSendsOwedStop()

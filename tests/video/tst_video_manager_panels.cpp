@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "fisheye_ex.h"
+#include "notices.h"
 #include "manual_snap.h"
 #include "pane_page_hooks.h"
 #include "svc_ptz.h"
@@ -67,6 +68,7 @@ private slots:
     void snapAllManual();
     void snapAllAuto();
     void snapAllUnreadableSettings();
+    void actionsNeedTheChannelsRight();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -489,6 +491,57 @@ void TstVideoManagerPanels::snapAllUnreadableSettings()
     QVERIFY(!dialogShown);
     QCOMPARE(SnapshotSettings().nPicFormat, 1);
     QVERIFY(TestSite::Logged(3, "Get snapshot config failed [5]"));
+}
+
+// An operator with live view of both PTZ cameras, and snapshots and PTZ control of the
+// gate camera only: Snapshot All takes the gate's picture alone, and the PTZ panel
+// steers the gate but answers the other camera with the notice and no command.
+void TstVideoManagerPanels::actionsNeedTheChannelsRight()
+{
+    CServiceManager::GetInstance()->SessionLogout();
+    const std::list<long long> gate{kGate};
+    QCOMPARE(m_site->LoginAsOperator("gate-only", {{0, {kPtzCamera, kGate}}, {34, gate}, {35, gate}}), 0);
+    Notices notices;
+    Grid g;
+    g.host.show();
+    QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera));
+    QVERIFY(PlayAndWait(g.Pane(3), kGate));
+    SetSnapshotSettings(1, 0);
+    SimControl::ClearCalls();
+    g.grid->OnClickSnapAll();
+    QCOMPARE(CallCount("AvSnapshot"), size_t(1));
+    QCOMPARE(CallCount("AvSnapshot", g.Pane(3)->GetPlayWnd()), size_t(1));
+    // The gate's own success notice, and one refusal for the other pane.
+    notices.Settle(2);
+    const QString refused = QStringLiteral("You do not have permission for this operation.");
+    QCOMPARE(notices.texts.count(refused), 1);
+
+    emit g.Pane(0)->show_ptz(0);
+    VideoPtz* ptz = Ptz(g);
+    QCOMPARE(ptz->GetChnId(), kPtzCamera);
+    const char* actions[] = {"on_btnN_pressed", "on_btnZoomPlus_pressed", "on_btnRec_clicked"};
+    for (const char* action : actions) {
+        notices.texts.clear();
+        SimControl::ClearCalls();
+        QVERIFY(QMetaObject::invokeMethod(ptz, action));
+        ptz->OnBtnReleased();
+        ptz->OnGotoPreset(1, true);
+        ptz->OnSetSpeed(5);
+        notices.Settle(3);
+        QCOMPARE(notices.texts, (QStringList{refused, refused, refused}));
+        QVERIFY(CallCount("PtzSetCommand") + CallCount("PtzGotoPreset") + CallCount("PtzSetSpeed")
+                    + CallCount("PtzRecordCruiseTrackRec") == 0);
+    }
+
+    g.grid->SetSelPane(3);
+    QCOMPARE(ptz->GetChnId(), kGate);
+    notices.texts.clear();
+    SimControl::ClearCalls();
+    QVERIFY(QMetaObject::invokeMethod(ptz, "on_btnN_pressed"));
+    ptz->OnBtnReleased();
+    QCOMPARE(CallCount("PtzSetCommand"), size_t(2));
+    notices.Settle();
+    QVERIFY(!notices.texts.contains(refused));
 }
 
 QTEST_MAIN(TstVideoManagerPanels)

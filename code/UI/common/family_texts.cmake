@@ -16,6 +16,8 @@ list(APPEND UI_COMMON_SOURCES
     txt_log_str.h
     txt_rc.cpp
     txt_rc.h
+    user_rights.cpp
+    user_rights.h
     widget_title.cpp
     widget_title.h
     widget_title.ui

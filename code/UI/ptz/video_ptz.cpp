@@ -19,6 +19,7 @@
 #include "svc_settings.h"
 #include "txt_err_code.h"
 #include "ui_video_ptz.h"
+#include "user_rights.h"
 #include "video_area_hooks.h"
 
 namespace {
@@ -250,8 +251,15 @@ void VideoPtz::ShowInfo(const QString& text)
 
 // ---- Commands, speed and switches ----
 
+bool VideoPtz::MayControl() const
+{
+    return UserRights::CheckHolds(UserRights::kPtzControl, m_lChnId);
+}
+
 void VideoPtz::SendPtzCmd(int code)
 {
+    if (!MayControl())
+        return;
     const int rc = Svc()->PtzSetCommand(m_lChnId, code);
     if (rc != 0)
         ShowFailure(rc);
@@ -292,6 +300,12 @@ void VideoPtz::on_btnFocusSub_pressed()
 
 void VideoPtz::OnBtnReleased()
 {
+    // The press was refused with its notice; the release says nothing more.
+    if (!UserRights::Holds(UserRights::kPtzControl, m_lChnId)) {
+        m_nFocusFlag = 0;
+        m_nZoomFlag = 0;
+        return;
+    }
     if (m_nFocusFlag) {
         SendPtzCmd(PTZ_CMD_FOCUS_STOP);
         m_nFocusFlag = 0;
@@ -307,7 +321,7 @@ void VideoPtz::on_btnStop_clicked() { SendPtzCmd(PTZ_CMD_STOP); }
 
 void VideoPtz::OnSetSpeed(int speed)
 {
-    if (m_lChnId == -1)
+    if (m_lChnId == -1 || !MayControl())
         return;
     const int rc = Svc()->PtzSetSpeed(m_lChnId, speed);
     if (rc != 0)
@@ -531,6 +545,8 @@ void VideoPtz::OnGotoPreset(int lResId, bool bIndexVal)
         ShowInfo(tr("Please select a preset."));
         return;
     }
+    if (!MayControl())
+        return;
     const int rc = Svc()->PtzGotoPreset(m_lChnId, lResId);
     if (rc != 0)
         ShowFailure(rc);
@@ -543,6 +559,8 @@ void VideoPtz::on_btnAddPreset_clicked()
 
 void VideoPtz::OnNewPreset(QWidget* parent)
 {
+    if (!MayControl())
+        return;
     CResourceBean preset;
     {
         LiveAddPreset dlg(parent);
@@ -570,6 +588,8 @@ void VideoPtz::on_btnDelPreset_clicked()
         ShowInfo(tr("Please select a preset."));
         return;
     }
+    if (!MayControl())
+        return;
     const int rc = Svc()->PtzDelPreset(m_lChnId, ui->cbxPreset->itemData(index).toInt());
     if (rc != 0) {
         ShowFailure(rc);
@@ -643,6 +663,8 @@ void VideoPtz::on_btnStartPatrol_clicked()
 
 N_BOOL VideoPtz::OnStartPatrol(int lCurrentCruiseId)
 {
+    if (!MayControl())
+        return 0;
     const int rc = lCurrentCruiseId != 0 ? Svc()->PtzStartCruise(m_lChnId, lCurrentCruiseId)
                                          : Svc()->PtzRecordCruiseTrackStart(m_lChnId, m_oTrackCruise);
     if (rc != 0) {
@@ -656,6 +678,8 @@ N_BOOL VideoPtz::OnStartPatrol(int lCurrentCruiseId)
 
 void VideoPtz::on_stopBtn_clicked()
 {
+    if (!MayControl())
+        return;
     if (m_lCurrentCruiseId != 0) {
         OnStopPatrol(m_lRunningCruiseId, false);
         return;
@@ -668,6 +692,8 @@ void VideoPtz::on_stopBtn_clicked()
 
 void VideoPtz::OnStopPatrol(int lCurrentCruiseId, bool bPreview)
 {
+    if (!MayControl())
+        return;
     const int rc = Svc()->PtzStopCruise(m_lChnId, lCurrentCruiseId);
     if (rc != 0) {
         ShowFailure(rc);
@@ -695,6 +721,8 @@ void VideoPtz::on_btnDelPatrol_clicked()
 
 void VideoPtz::OnDelPatrol(int lCurrentCruiseId)
 {
+    if (!MayControl())
+        return;
     const int rc = lCurrentCruiseId != 0 ? Svc()->PtzDelCruise(m_lChnId, lCurrentCruiseId)
                                          : Svc()->PtzRecordCruiseTrackDel(m_lChnId, m_oTrackCruise);
     if (rc != 0) {
@@ -713,6 +741,8 @@ void VideoPtz::SelectRecordedPatrol()
 
 void VideoPtz::on_btnRec_clicked()
 {
+    if (!MayControl())
+        return;
     m_lCurrentCruiseId = 0;
     m_strCurrentCruiseName = QString::fromLatin1(kRecordedPatrol);
     ui->cbxPatrol->addItem(QStringLiteral("0[") + tr("Recorded Patrol") + QStringLiteral("]"), 0);
@@ -727,6 +757,8 @@ void VideoPtz::on_btnRec_clicked()
 
 void VideoPtz::on_stopRecordBtn_clicked()
 {
+    if (!MayControl())
+        return;
     const int rc = Svc()->PtzRecordCruiseTrackRecStop(m_lChnId, m_oTrackCruise);
     if (rc != 0) {
         ShowFailure(rc);
@@ -739,6 +771,8 @@ void VideoPtz::on_stopRecordBtn_clicked()
 
 void VideoPtz::on_btnAddPatrol_clicked()
 {
+    if (!MayControl())
+        return;
     if (m_pPatrolRoute) {
         OpenPatrolRoute(QString());
         return;
@@ -760,6 +794,8 @@ void VideoPtz::on_btnAddPatrol_clicked()
 
 void VideoPtz::on_btnPatrolEdit_clicked()
 {
+    if (!MayControl())
+        return;
     if (m_pPatrolRoute) {
         OpenPatrolRoute(QString());
         return;
@@ -913,6 +949,8 @@ void VideoPtz::updateCruiseStatus()
 
 void VideoPtz::on_btnWatch_clicked()
 {
+    if (!MayControl())
+        return;
     LiveWatchDlg dlg(m_lChnId, this);
     dlg.LoadGuard();
     dlg.exec();

@@ -124,6 +124,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Shows the no-permission notice when the channel does not allow PTZ control.
+    bool MayControl() const;
     void SendPtzCmd(int code);
     // Sends an auxiliary code and shows the other button of its pair.
     void SwitchAux(int code, QWidget* clicked, QWidget* partner);

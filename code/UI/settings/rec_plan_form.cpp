@@ -1,5 +1,6 @@
 #include "rec_plan_form.h"
 
+#include <algorithm>
 #include <list>
 
 #include "my_messag_box.h"
@@ -10,6 +11,7 @@
 #include "svc_manager.h"
 #include "tree_item.h"
 #include "txt_err_code.h"
+#include "user_rights.h"
 #include "ui_rec_plan_form.h"
 
 namespace {
@@ -139,6 +141,8 @@ void RecPlanForm::SaveIfChanged()
         return;
     if (!MyMessagBox::ShowMessage(1, tr("The recording schedule has been changed. Save the settings?")))
         return;
+    if (!UserRights::CheckHolds(UserRights::kRecordingSchedule, m_lChnId))
+        return;
     const int ret = CServiceManager::GetInstance()->CameraSetLocalRecordPlan(m_lChnId, m_working);
     if (ret != 0)
         ShowPlanFailure(ret);
@@ -178,6 +182,8 @@ void RecPlanForm::on_localStorageBtn_clicked()
 
 void RecPlanForm::on_oLocalSaveBtn_clicked()
 {
+    if (!UserRights::CheckHolds(UserRights::kRecordingSchedule, m_lChnId))
+        return;
     ui->oLocalPlan->GetPlan(m_working.stPlan);
     const int ret = CServiceManager::GetInstance()->CameraSetLocalRecordPlan(m_lChnId, m_working);
     if (ret != 0) {
@@ -197,6 +203,14 @@ void RecPlanForm::on_oLocalCopyBtn_clicked()
         QList<CHN_ID> checked;
         dlg->GetSelectChannels(checked);
         std::list<CHN_ID> channels(checked.begin(), checked.end());
+        const bool held = std::all_of(channels.begin(), channels.end(), [](CHN_ID chn) {
+            return UserRights::Holds(UserRights::kRecordingSchedule, chn);
+        });
+        if (!held) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, UserRights::NoPermissionText()));
+            delete dlg;
+            return;
+        }
         ui->oLocalPlan->GetPlan(m_working.stPlan);
         // A refused copy starts no task: say so instead of looking as if it had started.
         const int ret = CServiceManager::GetInstance()->CopyRecplan(channels, m_working, 0);

@@ -28,7 +28,7 @@ const ModuleGate kModuleGates[BTN_COUNT] = {
     {11, 13, -1}, // people counting
     {4, 28, -1},  // device management
     {5, 29, -1},  // user management
-    {15, -1, -1}, // recording schedule
+    {15, 49, -1}, // recording schedule
     {16, -1, -1}, // operation log
 };
 
@@ -94,7 +94,7 @@ bool Frame::IsPageAllowed(TAB_PAGE_E page)
     case TAB_ALARM_RECORD:
         return CapabilityOnly(8);
     case TAB_RECORD_SCHEDULE:
-        return CapabilityOnly(15);
+        return IsModuleAllowed(BTN_RECORD_SCHEDULE);
     case TAB_OPERATION_LOG:
         return CapabilityOnly(16);
     default:

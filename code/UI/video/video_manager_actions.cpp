@@ -4,11 +4,13 @@
 #include "client_codes.h"
 #include "log_util.h"
 #include "manual_snap.h"
+#include "pop_info.h"
 #include "ptz_panel_base.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 #include "svc_view.h"
+#include "user_rights.h"
 #include "video_manager.h"
 #include "video_play.h"
 #include "video_play_status_bean.h"
@@ -170,7 +172,15 @@ void VideoManager::OnClickSnapAll()
 
 void VideoManager::SnapAll()
 {
-    for (VideoPlay* pane : m_pVideoPlay)
-        if (pane && pane->GetPlayState().nPlaying)
+    bool refused = false;
+    for (VideoPlay* pane : m_pVideoPlay) {
+        if (!pane || !pane->GetPlayState().nPlaying)
+            continue;
+        if (UserRights::Holds(UserRights::kSnapshot, pane->GetPlayState().lChnId))
             pane->Snap();
+        else
+            refused = true;
+    }
+    if (refused)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, UserRights::NoPermissionText()));
 }

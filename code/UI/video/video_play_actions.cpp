@@ -22,6 +22,7 @@
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
+#include "user_rights.h"
 #include "ui_video_play_ctrl.h"
 #include "video_play.h"
 #include "video_play_ctrl.h"
@@ -46,6 +47,8 @@ void ShowInfo(const QString& text)
 
 void VideoPlay::onClickSnap()
 {
+    if (!UserRights::CheckHolds(UserRights::kSnapshot, statusBean->status.lChnId))
+        return;
     CSnapshotParam param;
     Svc()->GetSysConfig(SYS_CFG_SNAPSHOT, &param);
     if (param.nSnapMode != 1) {
@@ -57,6 +60,8 @@ void VideoPlay::onClickSnap()
 
 void VideoPlay::onClickContinuousSnap()
 {
+    if (!UserRights::CheckHolds(UserRights::kSnapshot, statusBean->status.lChnId))
+        return;
     CSnapshotParam param;
     Svc()->GetSysConfig(SYS_CFG_SNAPSHOT, &param);
     if (param.nSnapMode != 1) {
@@ -211,6 +216,11 @@ bool VideoPlay::ComposeZoomSnapshot(const QString& file, const QRect& videoRect,
 void VideoPlay::onClickRec(bool checked)
 {
     if (checked) {
+        if (!UserRights::CheckHolds(UserRights::kLocalRecording, statusBean->status.lChnId)) {
+            // The click checked the button: it must not claim a recording.
+            statusBean->SetLocalRecord(false);
+            return;
+        }
         int load = 0;
         Svc()->QueryCpuUtilization(load);
         if (load >= kCpuLimit) {

@@ -13,6 +13,7 @@
 #include "svc_ptz.h"
 #include "svc_settings.h"
 #include "txt_err_code.h"
+#include "user_rights.h"
 #include "video_play_status_bean.h"
 
 namespace {
@@ -208,10 +209,14 @@ void VideoPtzManager::OnMousePress(const QPoint& pos)
         m_fullView = true;
         return;
     }
-    if (FisheyeInput())
+    if (FisheyeInput()) {
         SendFisheyeEvent(pos, 0, kFishPress);
-    else if (m_mousePtz)
-        SendPtzCmdByPos(pos);
+    } else if (m_mousePtz) {
+        // The press decides for the whole drag: one notice, no command without the right.
+        m_ptzHeld = UserRights::CheckHolds(UserRights::kPtzControl, Channel());
+        if (m_ptzHeld)
+            SendPtzCmdByPos(pos);
+    }
     m_ptLast = pos;
 }
 
@@ -225,7 +230,7 @@ bool VideoPtzManager::OnMouseMove(const QPoint& pos)
         if (DigitalOn() && !m_fullView)
             PanBy(pos);
     } else if (m_mousePtz) {
-        handled = SendPtzCmdByPos(pos);
+        handled = !m_ptzHeld || SendPtzCmdByPos(pos);
     } else if (FisheyeInput()) {
         SendFisheyeEvent(pos, 0, kFishMove);
         handled = true;
@@ -242,7 +247,7 @@ void VideoPtzManager::OnMouseRelease(const QPoint& pos)
             ZoomToRectangle(pos);
     }
     m_ptRelease = pos;
-    if (m_mousePtz) {
+    if (m_mousePtz && m_ptzHeld) {
         // A patrol route running on the channel keeps the camera moving.
         CIpcCruiseStatus cruise;
         Svc()->PtzGetCruiseStatus(Channel(), cruise);
@@ -277,7 +282,7 @@ void VideoPtzManager::OnWheel(const QPoint& pos, int delta)
         WheelZoom(pos, delta);
         return;
     }
-    if (!m_mousePtz)
+    if (!m_mousePtz || !UserRights::CheckHolds(UserRights::kPtzControl, Channel()))
         return;
     m_zoomStopOwed = true;
     m_lastWheelMs = m_clock();

@@ -132,6 +132,7 @@ private:
     int m_paneIndex;
     bool m_ptzOpened = false;
     bool m_mousePtz = false;
+    bool m_ptzHeld = false;  // the last press's channel allows PTZ control
     bool m_doubleClick = false;
     bool m_fullView = false;
     bool m_zoomStopOwed = false;
