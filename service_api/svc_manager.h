@@ -98,9 +98,9 @@ public:
     // The level-0 account and oneself cannot be deleted (5107); an empty list gives 0.
     int UserDelElements(std::list<long long>& ids);
     int SessionQueryUserPermission(int right) const;   // 1 granted, 0 not
-    // Runs an operation-log condition (the TxtRc grammar; 2 for anything else, nothing
-    // kept) narrowed to the entries the logged-in user may see, keeps it for LogGetElement
-    // and writes the number of entries.
+    // Runs an operation-log condition (the TxtRc grammar, at most 32 pieces and 1000
+    // listed names; 2 for anything else, nothing kept) narrowed to the entries the
+    // logged-in user may see, keeps it for LogGetElement and writes the number of entries.
     int LogQueryElement(const char* conditionUtf8, unsigned int* total);
     // Entries start ... start+count-1 of the kept query (count 0: all from start), newest
     // first; the list is emptied first.
@@ -350,13 +350,17 @@ public:
     int CameraGetLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBean& plan);
     // The channel's default schedule (all day Monday to Sunday), enabled.
     int CameraGetDefaultLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBean& plan);
-    // Stores the schedule; 4 read-only, 2 for more than 16 holidays or a date twice.
+    // Stores the schedule; 4 read-only; 2 for a period not "hh:mm:ss" from 00:00:00 to
+    // 24:00:00, one that ends before it starts, periods of a day that overlap or repeat, more
+    // than 16 holidays, a date twice or a holiday date that is not a real "yyyy-MM-dd".
     int CameraSetLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBean& plan);
     // Writes the schedule to every listed channel as one batch task, reported as event
     // 15/69 (sub-kind 2 with the ids, then sub-kind 3 per id); 2 for an empty list or an
-    // unknown channel, with no report. kind is 0.
+    // unknown channel or more than 4096 channels, with no report; the schedule is checked
+    // per channel as the one above. kind is 0.
     int CopyRecplan(std::list<CHN_ID>& channels, CLocalRecordPlanBean& plan, int kind);
-    // Schedule templates: 1 "All Day" and 2 "Work Day" (not writable, 4), 3 to 19 free.
+    // Schedule templates: 1 "All Day" and 2 "Work Day" (not writable, 4), 3 to 19 free;
+    // modify answers 2 for another id, a schedule as above or a name not UTF-8.
     int TempQueryElement(std::list<long long>& ids);
     int TempGetElement(long long id, CPlanTemplateBean& temp);
     int TempModifyElement(CPlanTemplateBean& temp);
@@ -809,7 +813,8 @@ public:
     int AddACSPersonCardInfo(long long person, CAcsPersonCard& card);
     int DeleteACSPersonCardInfo(long long card);
     // At most nCount matching records from position nStart, newest first, and the number
-    // of all matches in *total; 2 for a malformed condition.
+    // of all matches in *total; 2 for a malformed condition, more than 32 conditions, a
+    // value above 1024 bytes or not UTF-8, or nCount above 1000.
     int FindACSLogs(CAcsLogQueryInfo& query, std::list<CAcsLog>& logs, int* total);
 
     int NetKBGetCamera(std::list<CNetKBCameraInfo>& entries);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "svc_manager.h"
 
 namespace {
@@ -15,6 +16,11 @@ const int kAcsCardEvent = 78;
 const int kRightAcsRecords = 16;
 const int kRightAcsPersons = 18;
 const int kCardExists = 2086;
+// Limits of a log query, as the alarm query's: conditions, bytes of a value, rows a page.
+const size_t kMaxAcsConds = 32;
+const size_t kMaxAcsCondBytes = 1024;
+const int kMaxAcsPage = 1000;
+const size_t kMaxAcsLoggedArgs = 4096;
 
 bool AcsAllowed(CServiceManagerPrivate* d, int right)
 {
@@ -168,6 +174,10 @@ int CServiceManager::ACSPersonCtrl(int type, CAcsPerson& person)
         person = read;
         return call.Done(SVC_OK);
     }
+    if ((type == ACS_PERSON_ADD || type == ACS_PERSON_MODIFY)
+        && !SimValidUtf8({&person.strName, &person.strIdNo, &person.strPhone, &person.strCompany,
+            &person.strDepartment, &person.strRemarks}))
+        return call.Done(SVC_ERR_INVALID_PARAM);
     if (type == ACS_PERSON_ADD) {
         long long id = 0;
         {
@@ -319,15 +329,25 @@ int CServiceManager::DeleteACSPersonCardInfo(long long card)
 int CServiceManager::FindACSLogs(CAcsLogQueryInfo& query, std::list<CAcsLog>& logs, int* total)
 {
     std::string args = std::to_string(query.nStart) + "," + std::to_string(query.nCount);
-    for (const CAcsLogQueryCond& cond : query.lstCond)
-        args += ";" + std::to_string(cond.nField) + "," + std::to_string(cond.nOperator) + "," + cond.strValue;
-    SimCallScope call(d, "FindACSLogs", args);
+    for (const CAcsLogQueryCond& cond : query.lstCond) {
+        if (args.size() > kMaxAcsLoggedArgs)
+            break;
+        args += ";" + std::to_string(cond.nField) + "," + std::to_string(cond.nOperator) + ","
+            + cond.strValue.substr(0, kMaxAcsCondBytes);
+    }
+    SimCallScope call(d, "FindACSLogs", args.substr(0, kMaxAcsLoggedArgs));
     if (call.Forced())
         return call.Result();
     if (!AcsAllowed(d, kRightAcsRecords))
         return call.Done(kNoPermission);
     if (!total || query.nStart < 0 || query.nCount < 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
+    // Bounded as the alarm query is: more is refused before the store is touched.
+    if (query.lstCond.size() > kMaxAcsConds || query.nCount > kMaxAcsPage)
+        return call.Done(SVC_ERR_INVALID_PARAM);
+    for (const CAcsLogQueryCond& cond : query.lstCond)
+        if (cond.strValue.size() > kMaxAcsCondBytes || !SimValidUtf8(cond.strValue))
+            return call.Done(SVC_ERR_INVALID_PARAM);
     int code = 0;
     if (SimItemFails("FindACSLogs", query.nStart, &code))
         return call.Done(code);

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "svc_manager.h"
 
 namespace {
@@ -121,6 +122,10 @@ QString PlanRulesText(const std::list<CAlarmLinkRule>& rules)
 // plan id; numbers its new rules and writes the ids back when stored.
 int StorePlan(SimStore& store, CAlarmPlanBean& plan, bool add, long long id)
 {
+    // A name of 1 to 64 characters; texts are UTF-8 as they stand.
+    const int chars = SimValidUtf8(plan.strName) ? QString::fromStdString(plan.strName).toUcs4().size() : 0;
+    if (chars < 1 || chars > 64 || !SimValidUtf8(plan.strSoundText) || !SimValidUtf8(plan.strRemarks))
+        return SVC_ERR_INVALID_PARAM;
     CAlarmPlanBean stored = plan;
     QMutexLocker lock(&store.Mutex());
     SimTransaction tx(store);

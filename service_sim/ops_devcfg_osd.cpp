@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "sim_control.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
@@ -20,46 +21,13 @@ const int kOsdDefaultAreas = 8;
 const int kOsdNameKind = 12;
 const int kOsdDateTimeKind = 2;
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool OsdValidUtf8(const unsigned char* s, int n)
-{
-    int i = 0;
-    while (i < n) {
-        const unsigned char c = s[i];
-        int follow = 0;
-        unsigned int cp = 0;
-        unsigned int min = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            follow = 1, cp = c & 0x1F, min = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            follow = 2, cp = c & 0x0F, min = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            follow = 3, cp = c & 0x07, min = 0x10000;
-        } else {
-            return false;
-        }
-        for (int k = 1; k <= follow; ++k) {
-            if (i + k >= n || (s[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += follow + 1;
-    }
-    return true;
-}
-
 // A line text ends in a zero within its bytes and is UTF-8 before it.
 bool OsdValidText(const char (&text)[kOsdTextBytes])
 {
     const void* end = std::memchr(text, 0, kOsdTextBytes);
     if (!end)
         return false;
-    return OsdValidUtf8(reinterpret_cast<const unsigned char*>(text), int(static_cast<const char*>(end) - text));
+    return SimValidUtf8(text, int(static_cast<const char*>(end) - text));
 }
 
 // The longest start of a UTF-8 text that fits in max bytes without splitting a character.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "sim_face.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -77,6 +78,17 @@ int CheckPhoto(const QByteArray& photo)
     return SVC_OK;
 }
 
+bool MemberTextsValid(const CFaceInfo& m)
+{
+    if (!SimValidUtf8({&m.strName, &m.strBirth, &m.strCountry, &m.strProvince, &m.strCity, &m.strIdNo,
+            &m.strPicName, &m.strReserve}))
+        return false;
+    for (const auto& p : m.mapProperty)
+        if (!SimValidUtf8(p.second))
+            return false;
+    return true;
+}
+
 // A new id of a table: one above the largest, in 1 ... 2^31-1.
 long long NextFaceId(SimStore& store, const char* table)
 {
@@ -131,7 +143,8 @@ const char* const kTaskColumns = "id, enable, lib, libtype, name, remark, thresh
 int CheckTask(SimStore& store, const CFaceTaskInfo& t)
 {
     int type = -1;
-    if (t.strName.empty() || t.lstChnId.empty() || t.nStartTime >= t.nEndTime || !ValidLibType(t.nLibType)
+    if (t.strName.empty() || !SimValidUtf8({&t.strName, &t.strRemark}) || t.lstChnId.empty()
+        || t.nStartTime >= t.nEndTime || !ValidLibType(t.nLibType)
         || t.nThreshold < 1 || t.nThreshold > 100 || !LibExists(store, t.lLibId, &type) || type != t.nLibType)
         return SVC_ERR_INVALID_PARAM;
     return SVC_OK;
@@ -288,7 +301,7 @@ int CServiceManager::FaceAddLib(CFaceLibInfo& lib)
     SimCallScope call(d, "FaceAddLib", std::to_string(lib.nType) + "," + lib.strName);
     if (call.Forced())
         return call.Result();
-    if (lib.lId > 0 || !ValidLibType(lib.nType) || lib.strName.empty())
+    if (lib.lId > 0 || !ValidLibType(lib.nType) || lib.strName.empty() || !SimValidUtf8(lib.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     long long id = 0;
     {
@@ -315,7 +328,7 @@ int CServiceManager::FaceEditLib(CFaceLibInfo& lib)
     SimCallScope call(d, "FaceEditLib", std::to_string(lib.lId) + "," + lib.strName);
     if (call.Forced())
         return call.Result();
-    if (lib.strName.empty())
+    if (lib.strName.empty() || !SimValidUtf8(lib.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     {
         SimTransaction tx(d->store);
@@ -406,6 +419,8 @@ int CServiceManager::FaceEditInfo(long long libId, const CFaceInfo& member)
     SimCallScope call(d, "FaceEditInfo", Args({libId, member.lId}));
     if (call.Forced())
         return call.Result();
+    if (!MemberTextsValid(member))
+        return call.Done(SVC_ERR_INVALID_PARAM);
     if (!member.baPic.isEmpty()) {
         const int photo = CheckPhoto(member.baPic);
         if (photo != SVC_OK)
@@ -481,6 +496,8 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
     const int photo = CheckPhoto(member.baPic);
     if (photo != SVC_OK)
         return call.Done(photo);
+    if (!MemberTextsValid(member))
+        return call.Done(SVC_ERR_INVALID_PARAM);
     if (member.strIdNo.empty())
         return call.Done(kFaceEmptyIdNo);
     long long id = 0;

@@ -29,6 +29,9 @@ KeptLogQuery& KeptQuery()
 }
 
 const int kMaxConditionBytes = 64 * 1024;
+// Pieces ANDed and names listed in one condition; more is the caller's fault (2).
+const int kMaxConditionPieces = 32;
+const int kMaxListedNames = 1000;
 
 struct Token {
     enum Kind { Word, Number, Text, Symbol } kind;
@@ -102,7 +105,7 @@ public:
         if (m_t.empty())
             return true;
         for (;;) {
-            if (!Piece(where, binds))
+            if (!Piece(where, binds) || where.size() > kMaxConditionPieces)
                 return false;
             if (m_i == m_t.size())
                 return true;
@@ -184,7 +187,7 @@ private:
                     return false;
                 QStringList marks;
                 do {
-                    if (!Take(Token::Text, text))
+                    if (!Take(Token::Text, text) || marks.size() >= kMaxListedNames)
                         return false;
                     marks << QStringLiteral("?");
                     binds << text;

@@ -1,14 +1,18 @@
 // Local recording schedules of the channels and the schedule templates, stored as JSON
 // of the records; the copy of a schedule to several channels runs as a batch task.
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "service_private.h"
 #include "sim_control.h"
+#include "sim_text.h"
 #include "svc_manager.h"
 
 namespace {
@@ -17,6 +21,8 @@ const int kPlanCapability = 0x1000;
 const int kMaxHolidays = 16;
 const long long kAllDayTemplate = 1;
 const long long kWorkDayTemplate = 2;
+// Channels one copy writes to; more is the caller's fault (2).
+const size_t kMaxCopyChannels = 4096;
 
 QJsonArray DayToJson(const CDayPlan& day)
 {
@@ -130,15 +136,58 @@ bool Listed(const QJsonArray& pairs, long long chn)
 
 long long PairId(const QJsonArray& p) { return MakeChnId(p[0].toInt(), p[1].toInt()); }
 
-// At most 16 holidays, each date once.
-bool HolidaysValid(const CPlanBean& plan)
+// "hh:mm:ss" from "00:00:00" to "24:00:00" as seconds, else -1.
+int PeriodSecs(const std::string& text)
 {
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
+        return -1;
+    int parts[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const char hi = text[size_t(i * 3)];
+        const char lo = text[size_t(i * 3 + 1)];
+        if (hi < '0' || hi > '9' || lo < '0' || lo > '9')
+            return -1;
+        parts[i] = (hi - '0') * 10 + (lo - '0');
+    }
+    if (parts[1] > 59 || parts[2] > 59)
+        return -1;
+    const int secs = parts[0] * 3600 + parts[1] * 60 + parts[2];
+    return secs <= 86400 ? secs : -1;
+}
+
+// Each period well-formed and not inverted; the periods that record (start before end)
+// neither overlap nor repeat one another. One that starts where it ends records nothing.
+bool DayValid(const CDayPlan& day)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (const CPeriod& p : day.aPeriod) {
+        const int start = PeriodSecs(p.strStart);
+        const int end = PeriodSecs(p.strEnd);
+        if (start < 0 || end < 0 || start > end)
+            return false;
+        if (start < end)
+            spans.emplace_back(start, end);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first < spans[i - 1].second)
+            return false;
+    return true;
+}
+
+// Every day's periods valid; at most 16 holidays, each a real date once.
+bool PlanValid(const CPlanBean& plan)
+{
+    for (const CPlanDay& day : plan.aDay)
+        if (!DayValid(day.stDay))
+            return false;
     if (plan.lstHoliday.size() > static_cast<size_t>(kMaxHolidays))
         return false;
     QSet<QString> dates;
     for (const CExPlanBean& h : plan.lstHoliday) {
         const QString date = QString::fromStdString(h.strDate);
-        if (dates.contains(date))
+        if (dates.contains(date) || !QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid()
+            || !DayValid(h.stDay))
             return false;
         dates.insert(date);
     }
@@ -162,7 +211,7 @@ int WritePlan(CServiceManagerPrivate* d, long long chn, const CLocalRecordPlanBe
         return SVC_ERR_NOT_FOUND;
     if (IsReadOnly(d, chn))
         return SVC_ERR_NOT_SUPPORTED;
-    if (!HolidaysValid(plan.stPlan))
+    if (!PlanValid(plan.stPlan))
         return SVC_ERR_INVALID_PARAM;
     CLocalRecordPlanBean stored = plan;
     int no = 0;
@@ -289,17 +338,19 @@ int CServiceManager::CopyRecplan(std::list<CHN_ID>& channels, CLocalRecordPlanBe
     SimCallScope call(d, "CopyRecplan", Ids(channels) + " " + std::to_string(kind));
     if (call.Forced())
         return call.Result();
+    if (channels.empty() || channels.size() > kMaxCopyChannels)
+        return call.Done(SVC_ERR_INVALID_PARAM);
     std::list<long long> ids(channels.begin(), channels.end());
-    std::vector<int> results;
-    {
+    for (long long id : ids) {
         QMutexLocker lock(&d->store.Mutex());
-        if (ids.empty())
+        if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id = ?"), {id}).toInt() == 0)
             return call.Done(SVC_ERR_INVALID_PARAM);
-        for (long long id : ids)
-            if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id = ?"), {id}).toInt() == 0)
-                return call.Done(SVC_ERR_INVALID_PARAM);
-        for (long long id : ids)
-            results.push_back(WritePlan(d, id, plan));
+    }
+    // One channel's write at a time: other callers get the store between them.
+    std::vector<int> results;
+    for (long long id : ids) {
+        QMutexLocker lock(&d->store.Mutex());
+        results.push_back(WritePlan(d, id, plan));
     }
     const int task = g_nextPlanBatch++;
     SimControl::RaiseBatchStart(task, ids);
@@ -351,9 +402,12 @@ int CServiceManager::TempModifyElement(CPlanTemplateBean& temp)
         return call.Result();
     if (temp.lId == kAllDayTemplate || temp.lId == kWorkDayTemplate)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
-    if (temp.lId < 1 || !HolidaysValid(temp.stPlan))
+    if (temp.lId < 1 || !PlanValid(temp.stPlan) || !SimValidUtf8(temp.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     QMutexLocker lock(&d->store.Mutex());
+    // Only the site's templates (3 to 19) are written.
+    if (!d->store.Value(QStringLiteral("SELECT 1 FROM rec_templates WHERE id = ?"), {temp.lId}).isValid())
+        return call.Done(SVC_ERR_INVALID_PARAM);
     return call.Done(d->store.Exec(QStringLiteral("INSERT OR REPLACE INTO rec_templates (id, name, plan) VALUES (?, ?, ?)"),
                                    {temp.lId, QString::fromStdString(temp.strName), PlanText(temp.stPlan)})
                          ? SVC_OK

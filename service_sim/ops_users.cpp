@@ -14,6 +14,7 @@
 #include <set>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "sim_crypto.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -342,7 +343,7 @@ int CServiceManager::UserAddElement(CUserBean& user)
     SimCallScope call(d, "UserAddElement", UserArgs(user));
     if (call.Forced())
         return call.Result();
-    if (user.strName.empty() || !ValidLevel(user.nLevel))
+    if (user.strName.empty() || !SimValidUtf8(user.strName) || !ValidLevel(user.nLevel))
         return call.Done(SVC_ERR_INVALID_PARAM);
     const Caller caller = SessionCaller(d);
     if (!caller.mayManage || user.nLevel <= caller.level)
@@ -372,7 +373,7 @@ int CServiceManager::UserModifyElement(CUserBean& user)
     SimCallScope call(d, "UserModifyElement", UserArgs(user));
     if (call.Forced())
         return call.Result();
-    if (user.strName.empty() || !ValidLevel(user.nLevel))
+    if (user.strName.empty() || !SimValidUtf8(user.strName) || !ValidLevel(user.nLevel))
         return call.Done(SVC_ERR_INVALID_PARAM);
     const Caller caller = SessionCaller(d);
     if (!caller.loggedIn)

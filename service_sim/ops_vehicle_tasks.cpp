@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "sim_face.h"
 #include "svc_manager.h"
 #include "svc_vehicle.h"
@@ -84,7 +85,8 @@ QVariantList VehicleTaskValues(const CVehicleTaskInfo& t)
 // 0 for a task the library stores, else the code.
 int CheckVehicleTask(const CVehicleTaskInfo& t)
 {
-    if (t.strName.empty() || t.baPhoto.size() > kMaxVehiclePhotoBytes)
+    if (t.strName.empty() || t.baPhoto.size() > kMaxVehiclePhotoBytes
+        || !SimValidUtf8({&t.strName, &t.strRemarks, &t.strPhotoName, &t.strPlate}))
         return SVC_ERR_INVALID_PARAM;
     return SVC_OK;
 }

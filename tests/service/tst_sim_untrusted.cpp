@@ -94,6 +94,8 @@ private slots:
     void pictures();
     void notRegularFiles_data();
     void notRegularFiles();
+    void boundedQueries();
+    void namesMustBeUtf8();
 };
 
 void TstSimUntrusted::pictures_data()
@@ -179,6 +181,105 @@ void TstSimUntrusted::notRegularFiles()
     map.strPath = path.toStdString();
     QCOMPARE(Svc()->PicAddElement(map), 2);
     QCOMPARE(Svc()->ImportSysConfig(path.toUtf8().constData()), 5034);
+}
+
+// Lists, counts and texts past the limits are refused with 2 before the store is asked.
+void TstSimUntrusted::boundedQueries()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    const auto acs = [](int conds, size_t valueBytes, int count) {
+        CAcsLogQueryInfo query;
+        query.nCount = count;
+        for (int i = 0; i < conds; ++i) {
+            CAcsLogQueryCond cond;
+            cond.nField = 0;
+            cond.nOperator = 5;
+            cond.strValue = std::string(valueBytes, 'a');
+            query.lstCond.push_back(cond);
+        }
+        std::list<CAcsLog> logs;
+        int total = 0;
+        return Svc()->FindACSLogs(query, logs, &total);
+    };
+    QCOMPARE(acs(32, 1024, 1000), 0);
+    QCOMPARE(acs(33, 1, 20), 2);
+    QCOMPARE(acs(40000, 1, 20), 2);
+    QCOMPARE(acs(1, 1025, 20), 2);
+    QCOMPARE(acs(1, 100 * 1024 * 1024, 20), 2);
+    QCOMPARE(acs(1, 1, 1001), 2);
+
+    unsigned int total = 0;
+    const auto pieces = [](int n) {
+        QStringList parts;
+        for (int i = 0; i < n; ++i)
+            parts << QStringLiteral("fl_log_type= 0 ");
+        return parts.join(QStringLiteral(" AND ")).toUtf8();
+    };
+    QCOMPARE(Svc()->LogQueryElement(pieces(32).constData(), &total), 0);
+    QCOMPARE(Svc()->LogQueryElement(pieces(33).constData(), &total), 2);
+    QCOMPARE(Svc()->LogQueryElement(pieces(3000).constData(), &total), 2);
+    const auto names = [](int n) {
+        QStringList listed;
+        for (int i = 0; i < n; ++i)
+            listed << QStringLiteral("'u%1'").arg(i);
+        return (QStringLiteral("fl_log_user IN (") + listed.join(',') + ')').toUtf8();
+    };
+    QCOMPARE(Svc()->LogQueryElement(names(1000).constData(), &total), 0);
+    QCOMPARE(Svc()->LogQueryElement(names(1001).constData(), &total), 2);
+
+    CLocalRecordPlanBean plan;
+    QCOMPARE(Svc()->CameraGetLocalRecordPlan(MakeChnId(1, 1), plan), 0);
+    std::list<CHN_ID> channels(4097, MakeChnId(1, 1));
+    SimControl::ClearCalls();
+    QCOMPARE(Svc()->CopyRecplan(channels, plan, 0), 2);
+}
+
+// A name that is not UTF-8 is refused with 2, never stored with replacement characters.
+void TstSimUntrusted::namesMustBeUtf8()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    const std::string bad("Li \xff\xfe Wei");
+    CFaceLibInfo lib;
+    lib.strName = bad;
+    QCOMPARE(Svc()->FaceAddLib(lib), 2);
+    lib.lId = 1;
+    QCOMPARE(Svc()->FaceEditLib(lib), 2);
+    QImage photo(40, 40, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    CFaceInfo member;
+    member.strName = bad;
+    member.strIdNo = "ID-utf8";
+    member.baPic = Encoded(photo, "JPG");
+    QCOMPARE(Svc()->FaceImport(1, member), 2);
+    member.lId = 1;
+    QCOMPARE(Svc()->FaceEditInfo(1, member), 2);
+    CVehicleTaskInfo task;
+    task.strName = bad;
+    task.strPlate = "京A00001";
+    QCOMPARE(Svc()->VehicleAddTaskInfo(task), 2);
+    CAcsPerson person;
+    person.strName = bad;
+    QCOMPARE(Svc()->ACSPersonCtrl(ACS_PERSON_ADD, person), 2);
+    CUserBean user;
+    user.strName = bad;
+    user.strPassword = "Pass#2026word";
+    user.nLevel = 2;
+    QCOMPARE(Svc()->UserAddElement(user), 2);
+    CAlarmPlanBean plan;
+    plan.strName = bad;
+    plan.lTemplateId = 2;
+    QCOMPARE(Svc()->AlarmAddPlan(plan), 2);
+    // An alarm plan's name is 1 to 64 characters.
+    plan.strName = "";
+    QCOMPARE(Svc()->AlarmAddPlan(plan), 2);
+    plan.strName = QString(65, QChar(0x591c)).toStdString();
+    QCOMPARE(Svc()->AlarmAddPlan(plan), 2);
+    plan.strName = QString(64, QChar(0x591c)).toStdString();
+    QCOMPARE(Svc()->AlarmAddPlan(plan), 0);
 }
 
 QTEST_GUILESS_MAIN(TstSimUntrusted)

@@ -1,6 +1,8 @@
 // The holiday dialog, the schedule editor (template menu, holidays, clearing) and the
 // template dialogs against the stand-in.
 #include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "custom_edit.h"
@@ -109,10 +111,17 @@ void TstRecPlanEdit::holidayDialog()
 
 void TstRecPlanEdit::templateMenu()
 {
+    // A server listing a template past 19 (the stand-in writes only its own).
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("past"));
+        db.setDatabaseName(SimControl::StorePath());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO rec_templates (id, name, plan) VALUES (20, 'Past', '{}')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("past"));
     CPlanTemplateBean t;
-    t.lId = 20;
-    t.strName = "Past";
-    QCOMPARE(Svc()->TempModifyElement(t), 0);
     t.lId = 6;
     t.strName = "Night";
     QCOMPARE(Svc()->TempModifyElement(t), 0);

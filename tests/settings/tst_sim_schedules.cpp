@@ -84,6 +84,8 @@ private slots:
     void demoSchedules();
     void writesAndRefusals_data();
     void writesAndRefusals();
+    void periodValues_data();
+    void periodValues();
     void templates();
     void survivesRestartAndReset();
     void copyReports();
@@ -178,6 +180,75 @@ void TstSimSchedules::writesAndRefusals()
     }
 }
 
+void TstSimSchedules::periodValues_data()
+{
+    // Periods "start-end" of one day (or of a holiday with a date), and the answer.
+    QTest::addColumn<QStringList>("periods");
+    QTest::addColumn<QString>("holiday");
+    QTest::addColumn<int>("result");
+    const QString none;
+    QTest::newRow("whole day") << QStringList{"00:00:00-24:00:00"} << none << 0;
+    QTest::newRow("touching") << QStringList{"08:00:00-12:00:00", "12:00:00-18:00:00"} << none << 0;
+    QTest::newRow("out of order, apart") << QStringList{"20:00:00-22:00:00", "01:00:00-02:00:00"} << none << 0;
+    QTest::newRow("empty period") << QStringList{"05:00:00-05:00:00", "05:00:00-05:00:00"} << none << 0;
+    QTest::newRow("inverted") << QStringList{"22:00:00-06:00:00"} << none << 2;
+    QTest::newRow("overlapping") << QStringList{"08:00:00-12:00:00", "11:59:59-13:00:00"} << none << 2;
+    QTest::newRow("duplicate") << QStringList{"08:00:00-12:00:00", "08:00:00-12:00:00"} << none << 2;
+    QTest::newRow("past the day") << QStringList{"23:00:00-25:00:00"} << none << 2;
+    QTest::newRow("24:00:01") << QStringList{"00:00:00-24:00:01"} << none << 2;
+    QTest::newRow("minutes 60") << QStringList{"10:60:00-11:00:00"} << none << 2;
+    QTest::newRow("letters") << QStringList{"ab:cd:ef-11:00:00"} << none << 2;
+    QTest::newRow("negative") << QStringList{"-01:00:00-11:00:00"} << none << 2;
+    QTest::newRow("short") << QStringList{"1:00:00-11:00:00"} << none << 2;
+    QTest::newRow("10000 characters") << QStringList{QString(10000, '1') + "-11:00:00"} << none << 2;
+    QTest::newRow("holiday") << QStringList{"00:00:00-12:00:00"} << "2027-02-28" << 0;
+    QTest::newRow("holiday inverted") << QStringList{"12:00:00-06:00:00"} << "2027-02-28" << 2;
+    QTest::newRow("holiday 30 February") << QStringList() << "2027-02-30" << 2;
+    QTest::newRow("holiday not a date") << QStringList() << "not a date" << 2;
+    QTest::newRow("holiday empty date") << QStringList() << "" << 2;
+    QTest::newRow("holiday other form") << QStringList() << "2027/02/28" << 2;
+}
+
+void TstSimSchedules::periodValues()
+{
+    QFETCH(QStringList, periods);
+    QFETCH(QString, holiday);
+    QFETCH(int, result);
+    const long long channel = MakeChnId(1, 1);
+    CLocalRecordPlanBean before;
+    QCOMPARE(Svc()->CameraGetLocalRecordPlan(channel, before), 0);
+    CLocalRecordPlanBean r = before;
+    r.stPlan = CPlanBean();
+    CDayPlan* day = &r.stPlan.aDay[2].stDay;
+    if (!holiday.isNull()) {
+        r.stPlan.lstHoliday.push_back(Holiday(holiday.toStdString()));
+        day = &r.stPlan.lstHoliday.back().stDay;
+    }
+    for (int i = 0; i < periods.size(); ++i) {
+        const int dash = periods[i].lastIndexOf('-');
+        day->aPeriod[i].strStart = periods[i].left(dash).toStdString();
+        day->aPeriod[i].strEnd = periods[i].mid(dash + 1).toStdString();
+    }
+    QCOMPARE(Svc()->CameraSetLocalRecordPlan(channel, r), result);
+    CLocalRecordPlanBean after;
+    QCOMPARE(Svc()->CameraGetLocalRecordPlan(channel, after), 0);
+    if (result != 0)
+        QVERIFY(after == before);
+    else
+        QVERIFY(after.stPlan.aDay[2].stDay == r.stPlan.aDay[2].stDay);
+    // A copy checks the schedule per channel the same way.
+    BatchWatch events;
+    std::list<CHN_ID> ids{channel};
+    QCOMPARE(Svc()->CopyRecplan(ids, r, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(events.Reports().size() == 2, kServiceWaitMs);
+    QCOMPARE(events.Reports().back().result, result);
+    // A template takes the same periods.
+    CPlanTemplateBean t;
+    t.lId = 6;
+    t.stPlan = r.stPlan;
+    QCOMPARE(Svc()->TempModifyElement(t), result);
+}
+
 void TstSimSchedules::templates()
 {
     std::list<long long> ids;
@@ -213,11 +284,16 @@ void TstSimSchedules::templates()
     CPlanTemplateBean back;
     QCOMPARE(Svc()->TempGetElement(5, back), 0);
     QVERIFY(back == w);
-    // An id past 19 is stored; the client leaves it out of its menu.
-    w.lId = 20;
-    QCOMPARE(Svc()->TempModifyElement(w), 0);
+    // Only the site's templates are written; a name must be UTF-8.
+    for (long long other : {0LL, 20LL, 1000LL, 2147483647LL, -3LL}) {
+        w.lId = other;
+        QCOMPARE(Svc()->TempModifyElement(w), 2);
+    }
     QCOMPARE(Svc()->TempQueryElement(ids), 0);
-    QCOMPARE(ids.back(), 20LL);
+    QCOMPARE(ids.back(), 19LL);
+    w.lId = 5;
+    w.strName = "bad \xff\xfe";
+    QCOMPARE(Svc()->TempModifyElement(w), 2);
 }
 
 void TstSimSchedules::survivesRestartAndReset()
