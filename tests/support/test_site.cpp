@@ -65,7 +65,8 @@ void RunTimersDueWithin(int ms)
 
 void WaitForNotices(const std::function<int()>& seen, const std::function<bool()>& idle, int count)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(seen() >= count && idle(), kServiceWaitMs);
+    const bool settled = QTest::qWaitFor([&] { return seen() >= count && idle(); }, kServiceWaitMs);
+    QVERIFY2(settled, qPrintable(QStringLiteral("%1 notice(s) seen, %2 awaited").arg(seen()).arg(count)));
 }
 
 QProcessEnvironment ProgramEnvironment(const QString& home, const QString& platform)

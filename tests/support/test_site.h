@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QtTest/qtestcase.h>
 #include <functional>
 #include <list>
 #include <map>
@@ -22,6 +23,12 @@ inline const int kSitePort = 8000;
 // Generous: a loaded two-core machine running the sanitized build is many times
 // slower than a desktop, and a wait costs only when it fails.
 inline const int kServiceWaitMs = 120000;
+
+// A QTRY_* wait that runs out fails then. Qt's own macros wait twice the timeout again
+// first, to tell whether a longer one would have done: a wait of kServiceWaitMs then
+// outlasts CTest's limit, and the program is killed without a word of what failed.
+#undef QTRY_TIMEOUT_DEBUG_IMPL
+#define QTRY_TIMEOUT_DEBUG_IMPL(expr, timeoutValue, step)
 
 // Runs this thread's events until a timer of ms, started now, has fired. Timers fire
 // in the order they fall due, so every timer of this thread due within ms has fired
