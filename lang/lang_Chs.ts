@@ -2134,6 +2134,12 @@
         <source>The imported configuration was not applied: %1. It will be tried again at the next start.</source>
         <translation>导入的配置未能生效：%1。下次启动时将再次尝试。</translation>
     </message>
+    <message>
+        <source>The client cannot start: %1
+Data folder: %2</source>
+        <translation>客户端无法启动：%1
+数据文件夹：%2</translation>
+    </message>
 </context>
 <context>
     <name>AudioForm</name>

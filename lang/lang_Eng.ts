@@ -2134,6 +2134,11 @@
         <source>The imported configuration was not applied: %1. It will be tried again at the next start.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The client cannot start: %1
+Data folder: %2</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>AudioForm</name>

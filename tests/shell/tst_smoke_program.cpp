@@ -12,6 +12,7 @@ class TstSmokeProgram : public QObject
 private slots:
     void showsLoginDialog();
     void autoLoginShowsMainWindow();
+    void corruptStoreSaysWhy();
 };
 
 static void Stop(QProcess& program)
@@ -46,6 +47,30 @@ void TstSmokeProgram::autoLoginShowsMainWindow()
     program.setProgram(QStringLiteral(HALVERN_CLIENT_PATH));
     QByteArray output;
     QVERIFY2(StartUntilWindow(program, "\"Demo VMS            \"", &output), output.constData());
+    QCOMPARE(program.state(), QProcess::Running);
+    Stop(program);
+}
+
+// A store that is not a database: the program says why and where its data folder is in
+// a box, and waits for it, instead of ending without a word.
+void TstSmokeProgram::corruptStoreSaysWhy()
+{
+    QTemporaryDir home;
+    const QProcessEnvironment env = ProgramEnvironment(home.path(), "xcb");
+    const QString svcHome = env.value("SVCSIM_HOME");
+    QVERIFY(QDir().mkpath(svcHome));
+    QFile store(svcHome + "/store.sqlite");
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.write(QByteArray(64 * 1024, '\x5a'));
+    store.close();
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProgram(QStringLiteral(HALVERN_CLIENT_PATH));
+    QByteArray output;
+    // The message box; never the login dialog.
+    QVERIFY2(StartUntilWindow(program, "\"Message\": (\"HalvernClient\" \"HalvernClient\")", &output),
+        output.constData());
+    QVERIFY(!XWindowTree().contains("\"HalvernClient\")  550x"));
     QCOMPARE(program.state(), QProcess::Running);
     Stop(program);
 }

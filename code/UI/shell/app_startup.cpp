@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QDebug>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QMetaType>
@@ -23,6 +24,7 @@
 #include "log_util.h"
 #include "login_dlg.h"
 #include "my_messag_box.h"
+#include "svc_common_util.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
 
@@ -152,6 +154,15 @@ void ReportImportFailure(int code)
         QCoreApplication::translate(
             "AppStartup", "The imported configuration was not applied: %1. It will be tried again at the next start.")
             .arg(why));
+}
+
+void ReportStartFailure(int code)
+{
+    const QString why = TxtErrCode::GetInstance()->GetErrorText(code);
+    const QString folder = QDir::toNativeSeparators(QString::fromStdString(CCommonUtil::GetDefaultDataPath()));
+    UI_LOG(5, QString("Start-up failed: %1 (%2); data folder %3").arg(why).arg(code).arg(folder));
+    MyMessagBox::ShowMessage(2,
+        QCoreApplication::translate("AppStartup", "The client cannot start: %1\nData folder: %2").arg(why, folder));
 }
 
 QString ReadLanguageCode()

@@ -34,6 +34,9 @@ void ApplyStyleSheet(const QString& styleSheet);
 // Tells the operator, and the log, that a staged configuration import was not applied
 // (the result-code text; it is tried again at the next start). Runs a message box.
 void ReportImportFailure(int code);
+// Tells why the site could not be started (the result's text) and where its data
+// folder is, in a box the operator closes before the program ends.
+void ReportStartFailure(int code);
 // The configured language code (settings 901).
 QString ReadLanguageCode();
 // The product name of this build (settings 900).

@@ -96,7 +96,8 @@ int main(int argc, char* argv[])
     const int started = svc->StartupService();
     if (started != 0) {
         UI_LOG(5, "service starup failed");
-        UI_LOG(5, QString("service start-up: %1").arg(TxtErrCode::GetInstance()->GetErrorText(started)));
+        splash.reset();
+        AppStartup::ReportStartFailure(started);
         return started;
     }
 
