@@ -141,7 +141,10 @@ void DoubleClick(MapWidget& canvas, QPoint at)
 
 // Right-clicks at the point; inside runs while the menu that opened is up, before it is
 // closed. Returns the menu's entries, a submenu as "title: a, b"; empty when none opened.
-QStringList RightClick(MapWidget& canvas, QPoint at, const std::function<void(QMenu*)>& inside = {})
+// Without released the canvas never sees the button go up, as when the menu took the
+// release on screen.
+QStringList RightClick(
+    MapWidget& canvas, QPoint at, const std::function<void(QMenu*)>& inside = {}, bool released = true)
 {
     QStringList entries;
     bool looked = false;
@@ -165,7 +168,8 @@ QStringList RightClick(MapWidget& canvas, QPoint at, const std::function<void(QM
         menu->close();
     });
     Mouse(canvas, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-    Mouse(canvas, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    if (released)
+        Mouse(canvas, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
     if (!QTest::qWaitFor([&] { return looked; }, kServiceWaitMs))
         entries << "(never looked)";
     return entries;
@@ -201,6 +205,7 @@ private slots:
     void editMenu();
     void reviewMenus_data();
     void reviewMenus();
+    void reviewMenusInTurn();
     void dragClamp_data();
     void dragClamp();
     void releaseSaves();
@@ -404,6 +409,37 @@ void TstMapItems::reviewMenus()
     QVERIFY(item->isVisible() || id == kLost);
     item->setVisible(true);
     QCOMPARE(RightClick(*m_canvas, At(*m_canvas, item)), entries);
+}
+
+// Right-clicks on one spot after another, each menu used and its release taken by the
+// menu: every menu is the one of the spot under the pointer, and acts on that spot.
+void TstMapItems::reviewMenusInTurn()
+{
+    QVERIFY(Open(true));
+    MapWidget& canvas = *m_canvas;
+    for (long long id : {kCam1, kCam4, kAlarmIn, kCam5, kCam2, kCam1}) {
+        MapGraphicsItem* spot = ItemOf(canvas, id);
+        QSignalSpy clear(spot, &MapGraphicsItem::clearAlarmSig);
+        const bool video = id != kAlarmIn;
+        QMenu* shown = nullptr;
+        RightClick(
+            canvas, At(canvas, spot),
+            [&](QMenu* menu) {
+                shown = menu;
+                for (QAction* action : menu->actions())
+                    if (action->text() == (video ? "Live View" : "Clear Alarm"))
+                        action->trigger();
+            },
+            false);
+        QVERIFY2(shown == spot->ReviewMenu(), qPrintable(spot->Element().strName.c_str()));
+        if (video) {
+            QVERIFY(spot->LiveWindow());
+        } else {
+            QCOMPARE(clear.count(), 1);
+            QCOMPARE(clear.at(0).at(0).value<MapGraphicsItem*>(), spot);
+        }
+    }
+    QCOMPARE(canvas.GetLiveWdtCount(), 4);
 }
 
 // The cursor rules of a drag of "Cam 1" (16 x 16 at (-60, -40)) on a 400 x 300 map,

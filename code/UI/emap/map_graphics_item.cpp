@@ -299,6 +299,10 @@ void MapGraphicsItem::RunMenu(QMenu* menu, QGraphicsSceneMouseEvent* event)
     update();
     menu->exec(QCursor::pos());
     QGraphicsItem::mousePressEvent(event);
+    // The menu took the button's release: the scene would keep sending this item the
+    // presses meant for other items.
+    if (scene() && scene()->mouseGrabberItem() == this)
+        ungrabMouse();
     update();
 }
 
