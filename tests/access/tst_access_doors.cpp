@@ -7,6 +7,7 @@
 
 #include "access_ctrl_chn_form.h"
 #include "access_fixture.h"
+#include "access_point_rows.h"
 #include "custom_icon_btn.h"
 #include "txt_err_code.h"
 
@@ -235,11 +236,11 @@ void TstAccessDoors::topButtonsSendCheckedDoors()
     QCOMPARE(CallArgs("DoorSetCommand"), QStringList{Command(1, ids)});
     m_notices->Settle();
     QVERIFY(m_notices->texts.isEmpty());
-    // Not reloaded: the table still shows the state of the last pick.
-    QCOMPARE(StateButton(table, 0, 4)->text(), QStringLiteral("Open"));
-    Pick(m_form, kDoorCtrl);
+    // Read again at once: the doors show their new state and stay checked.
     for (int row = 0; row < 3; ++row)
         QCOMPARE(StateButton(table, row, 4)->text(), QStringLiteral("Closed"));
+    QCOMPARE(AccessPointRows::CheckedIds(table), ids);
+    Pick(m_form, kDoorCtrl);
 
     // Open with every door checked, the offline one among them.
     table->horizontalHeader()->sectionClicked(0);
@@ -274,6 +275,12 @@ void TstAccessDoors::rowButtonsSendTheirDoor()
         QStringList({Command(0, {MakeChnId(kDoorCtrl, 2)}), Command(1, {MakeChnId(kDoorCtrl, 1)})}));
     QCOMPARE(StoredState(kDoorCtrl, CHN_TYPE_DOOR, MakeChnId(kDoorCtrl, 2)), 0);
     QCOMPARE(StoredState(kDoorCtrl, CHN_TYPE_DOOR, MakeChnId(kDoorCtrl, 1)), 1);
+    // Each row shows its door's new state and only the button that undoes it.
+    QCOMPARE(StateButton(table, 0, 4)->text(), QStringLiteral("Closed"));
+    QCOMPARE(StateButton(table, 1, 4)->text(), QStringLiteral("Open"));
+    QVERIFY(RowButton(table, 0, "Action_Close")->isHidden() && !RowButton(table, 0, "Action_Open")->isHidden());
+    QVERIFY(RowButton(table, 1, "Action_Open")->isHidden() && !RowButton(table, 1, "Action_Close")->isHidden());
+    QCOMPARE(AccessPointRows::CheckedIds(table), QList<CHN_ID>{MakeChnId(kDoorCtrl, 1)});
     m_notices->Settle();
     QVERIFY(m_notices->texts.isEmpty());
 }

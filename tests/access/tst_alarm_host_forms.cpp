@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "access_fixture.h"
+#include "access_point_rows.h"
 #include "alarm_host_chn_form.h"
 #include "alarm_host_form.h"
 #include "alarm_host_group_form.h"
@@ -199,10 +200,16 @@ void TstAlarmHostForms::commands_data()
     QTest::addColumn<QList<int>>("rowPoints"); // Alarm-Host channels of rows 0 and 1
     QTest::addColumn<QString>("rowButton"); // clicked on row 0 afterwards
     QTest::addColumn<int>("rowAction");
-    QTest::newRow("bypass") << true << "btnBypass" << 2 << QList<int>{1, 2} << "Action_CancelBypass" << 3;
-    QTest::newRow("unbypass") << true << "btnCancelBypass" << 3 << QList<int>{1, 2} << "Action_CancelBypass" << 3;
-    QTest::newRow("arm") << false << "btnArm" << 0 << QList<int>{5, 6} << "Action_Disarm" << 1;
-    QTest::newRow("disarm") << false << "btnDisarm" << 1 << QList<int>{5, 6} << "Action_Disarm" << 1;
+    QTest::addColumn<QString>("topState"); // rows 0 and 1 right after the top command
+    QTest::addColumn<QString>("rowState"); // row 0 right after its own command
+    QTest::newRow("bypass") << true << "btnBypass" << 2 << QList<int>{1, 2} << "Action_CancelBypass" << 3
+                            << "Bypassed" << "Unbypassed";
+    QTest::newRow("unbypass") << true << "btnCancelBypass" << 3 << QList<int>{1, 2} << "Action_Bypass" << 2
+                              << "Unbypassed" << "Bypassed";
+    QTest::newRow("arm") << false << "btnArm" << 0 << QList<int>{5, 6} << "Action_Disarm" << 1 << "Armed"
+                         << "Disarmed";
+    QTest::newRow("disarm") << false << "btnDisarm" << 1 << QList<int>{5, 6} << "Action_Arm" << 0
+                            << "Disarmed" << "Armed";
 }
 
 void TstAlarmHostForms::commands()
@@ -213,6 +220,8 @@ void TstAlarmHostForms::commands()
     QFETCH(QList<int>, rowPoints);
     QFETCH(QString, rowButton);
     QFETCH(int, rowAction);
+    QFETCH(QString, topState);
+    QFETCH(QString, rowState);
     std::unique_ptr<QWidget> form(zoneForm ? static_cast<QWidget*>(new AlarmHostChnForm)
                                            : static_cast<QWidget*>(new AlarmHostGroupForm));
     Pick(ShowForm(form.get()), kAlarmHost);
@@ -224,9 +233,16 @@ void TstAlarmHostForms::commands()
     ClickCheck(table, 1);
     ClickCheck(table, 0);
     QTest::mouseClick(form->findChild<CustomIconBtn*>(top), Qt::LeftButton);
+    // The rows show the states the command left, still checked.
+    for (int row : {0, 1})
+        QCOMPARE(StateButton(table, row, 4)->text(), topState);
+    QCOMPARE(AccessPointRows::CheckedIds(table), QList<CHN_ID>({first, second}));
     QPushButton* button = RowButton(table, 0, qPrintable(rowButton));
     QVERIFY(!button->isHidden());
     QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(StateButton(table, 0, 4)->text(), rowState);
+    QVERIFY(RowButton(table, 0, qPrintable(rowButton))->isHidden());
+    QCOMPARE(StateButton(table, 1, 4)->text(), topState);
     QCOMPARE(CallArgs("AlarmPointSetCommand"),
         QStringList({Command(topAction, {first, second}), Command(rowAction, {first})}));
     m_notices->Settle();

@@ -39,15 +39,20 @@ AccessCtrlChnForm::~AccessCtrlChnForm()
 
 void AccessCtrlChnForm::OnSelChanged()
 {
-    const qlonglong device = ui->oDevicePanel->GetCurrentId(TREE_NODE_DEVICE);
+    m_device = ui->oDevicePanel->GetCurrentId(TREE_NODE_DEVICE);
+    const int doors = FillRows();
+    ui->btnOpen->setEnabled(doors > 0);
+    ui->btnClose->setEnabled(doors > 0);
+}
+
+int AccessCtrlChnForm::FillRows()
+{
     CDeviceBean record;
     std::list<CChannelBean> doors;
-    if (device > 0) {
-        Svc()->DevGetElement(device, record);
-        Svc()->DevGetChannelList(device, CHN_TYPE_DOOR, kDoorMask, doors);
+    if (m_device > 0) {
+        Svc()->DevGetElement(m_device, record);
+        Svc()->DevGetChannelList(m_device, CHN_TYPE_DOOR, kDoorMask, doors);
     }
-    ui->btnOpen->setEnabled(!doors.empty());
-    ui->btnClose->setEnabled(!doors.empty());
     QTableWidget* table = ui->tableWidget;
     table->clearContents();
     table->setRowCount(0);
@@ -56,6 +61,7 @@ void AccessCtrlChnForm::OnSelChanged()
         table->setRowCount(row + 1);
         InsertRow(row, record, door);
     }
+    return int(doors.size());
 }
 
 void AccessCtrlChnForm::InsertRow(int row, const CDeviceBean& device, const CChannelBean& door)
@@ -106,7 +112,8 @@ void AccessCtrlChnForm::OnClickRow(tagDoorAction action)
         Log(kDoorLogSource, 4, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
-    ExecuteCommand(action, {item->data(Qt::UserRole).toLongLong()});
+    if (ExecuteCommand(action, {item->data(Qt::UserRole).toLongLong()}))
+        Refill(ui->tableWidget, [this] { FillRows(); });
 }
 
 void AccessCtrlChnForm::on_btnOpen_clicked()
@@ -123,16 +130,18 @@ void AccessCtrlChnForm::CommandChecked(tagDoorAction action)
 {
     if (ui->tableWidget->rowCount() == 0)
         return;
-    ExecuteCommand(action, CheckedIds(ui->tableWidget));
+    if (ExecuteCommand(action, CheckedIds(ui->tableWidget)))
+        Refill(ui->tableWidget, [this] { FillRows(); });
 }
 
-void AccessCtrlChnForm::ExecuteCommand(tagDoorAction action, const QList<CHN_ID>& ids)
+bool AccessCtrlChnForm::ExecuteCommand(tagDoorAction action, const QList<CHN_ID>& ids)
 {
     if (ids.isEmpty()) {
         ShowFailure(tr("Please select at least one item."));
-        return;
+        return false;
     }
     std::list<CBatchTaskResult> items = Batch(ids);
     const int result = Svc()->DoorSetCommand(action, items);
     ReportCommand(result, items);
+    return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Door control: the devices that carry doors in a tree, the picked device's doors in a
 // table with their online and door states, and commands that open or close one door
-// from its row or every checked door from the buttons above the table. The table changes
-// only when the tree's selection does.
+// from its row or every checked door from the buttons above the table. The table follows
+// the tree's selection and is read again after each command sent.
 
 #include <QList>
 #include <QWidget>
@@ -22,8 +22,9 @@ public:
 
     // Fills one row with a door of the device.
     void InsertRow(int row, const CDeviceBean& device, const CChannelBean& door);
-    // Sends one door command with the doors' whole channel ids and reports its outcome.
-    static void ExecuteCommand(tagDoorAction action, const QList<CHN_ID>& ids);
+    // Sends one door command with the doors' whole channel ids and reports its outcome;
+    // false when no id was given and nothing was sent.
+    static bool ExecuteCommand(tagDoorAction action, const QList<CHN_ID>& ids);
 
 public slots:
     void OnSelChanged();
@@ -35,6 +36,9 @@ public slots:
 private:
     void OnClickRow(tagDoorAction action);
     void CommandChecked(tagDoorAction action);
+    // The rows of the shown device's doors; the number of doors.
+    int FillRows();
 
     Ui::AccessCtrlChnForm* ui;
+    qlonglong m_device = 0;
 };

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QThread>
@@ -110,6 +111,20 @@ QList<CHN_ID> CheckedIds(const QTableWidget* table)
             ids << item->data(Qt::UserRole).toLongLong();
     }
     return ids;
+}
+
+void Refill(QTableWidget* table, const std::function<void()>& refill)
+{
+    const QList<CHN_ID> checked = CheckedIds(table);
+    const int scrolled = table->verticalScrollBar()->value();
+    refill();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        auto* check = qobject_cast<CustomCenterCheck*>(table->cellWidget(row, kColCheck));
+        const QTableWidgetItem* item = table->item(row, kColName);
+        if (check && item && checked.contains(item->data(Qt::UserRole).toLongLong()))
+            check->SetChecked(true);
+    }
+    table->verticalScrollBar()->setValue(scrolled);
 }
 
 std::list<CBatchTaskResult> Batch(const QList<CHN_ID>& ids)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <list>
 
 #include "svc_manager.h"
@@ -36,6 +37,9 @@ void AddActionCell(QTableWidget* table, int row, const QString& firstName, const
 int ButtonRow(QTableWidget* table, QPushButton* button);
 // The ids of the checked rows, in table order.
 QList<CHN_ID> CheckedIds(const QTableWidget* table);
+// Fills the table anew through refill, keeping the checks of the rows whose ids stay and
+// the scroll place.
+void Refill(QTableWidget* table, const std::function<void()>& refill);
 // One batch item per id, in order.
 std::list<CBatchTaskResult> Batch(const QList<CHN_ID>& ids);
 // A failure notice with the text.

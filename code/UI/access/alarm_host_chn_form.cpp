@@ -40,16 +40,22 @@ AlarmHostChnForm::~AlarmHostChnForm()
 
 void AlarmHostChnForm::OnSelChanged()
 {
-    const qlonglong device = ui->oDevicePanel->GetCurrentId(TREE_NODE_DEVICE);
+    m_device = ui->oDevicePanel->GetCurrentId(TREE_NODE_DEVICE);
+    const int points = FillRows();
+    ui->btnBypass->setEnabled(points > 0);
+    ui->btnCancelBypass->setEnabled(points > 0);
+}
+
+int AlarmHostChnForm::FillRows()
+{
     CDeviceBean record;
     std::list<CChannelBean> points;
-    if (device > 0) {
-        Svc()->DevGetElement(device, record);
-        Svc()->DevGetChannelList(device, CHN_TYPE_ALARM_POINT, kAlarmPointMask, points);
+    if (m_device > 0) {
+        Svc()->DevGetElement(m_device, record);
+        Svc()->DevGetChannelList(m_device, CHN_TYPE_ALARM_POINT, kAlarmPointMask, points);
     }
-    ui->btnBypass->setEnabled(!points.empty());
-    ui->btnCancelBypass->setEnabled(!points.empty());
     FillTable(record, points);
+    return int(points.size());
 }
 
 void AlarmHostChnForm::FillTable(const CDeviceBean& device, const std::list<CChannelBean>& points)
@@ -114,7 +120,8 @@ void AlarmHostChnForm::OnClickRow(tagAlarmPointAction action)
         Log(kZoneLogSource, 4, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
-    ExecuteCommand(action, {item->data(Qt::UserRole).toLongLong()});
+    if (ExecuteCommand(action, {item->data(Qt::UserRole).toLongLong()}))
+        Refill(ui->tableWidget, [this] { FillRows(); });
 }
 
 void AlarmHostChnForm::on_btnBypass_clicked()
@@ -131,16 +138,18 @@ void AlarmHostChnForm::CommandChecked(tagAlarmPointAction action)
 {
     if (ui->tableWidget->rowCount() == 0)
         return;
-    ExecuteCommand(action, CheckedIds(ui->tableWidget));
+    if (ExecuteCommand(action, CheckedIds(ui->tableWidget)))
+        Refill(ui->tableWidget, [this] { FillRows(); });
 }
 
-void AlarmHostChnForm::ExecuteCommand(tagAlarmPointAction action, const QList<CHN_ID>& ids)
+bool AlarmHostChnForm::ExecuteCommand(tagAlarmPointAction action, const QList<CHN_ID>& ids)
 {
     if (ids.isEmpty()) {
         ShowFailure(tr("Please select at least one item."));
-        return;
+        return false;
     }
     std::list<CBatchTaskResult> items = Batch(ids);
     const int result = Svc()->AlarmPointSetCommand(action, items);
     ReportCommand(result, items);
+    return true;
 }

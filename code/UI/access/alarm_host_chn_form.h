@@ -2,7 +2,7 @@
 // The zones of an alarm host: the devices that carry alarm points in a tree, the picked
 // device's zones in a table with their online and bypass states, and commands that
 // bypass a zone or cancel its bypass from its row, or every checked zone from the
-// buttons above the table. The table changes only when the tree's selection does.
+// buttons above the table. The table follows the tree's selection and is read again after each command sent.
 
 #include <QList>
 #include <QWidget>
@@ -25,8 +25,9 @@ public:
     void FillTable(const CDeviceBean& device, const std::list<CChannelBean>& points);
     // Fills one row with a zone of the device.
     void InsertRow(int row, const CDeviceBean& device, const CChannelBean& zone);
-    // Sends one command with the zones' whole channel ids and reports its outcome.
-    static void ExecuteCommand(tagAlarmPointAction action, const QList<CHN_ID>& ids);
+    // Sends one command with the zones' whole channel ids and reports its outcome;
+    // false when no id was given and nothing was sent.
+    static bool ExecuteCommand(tagAlarmPointAction action, const QList<CHN_ID>& ids);
 
 public slots:
     void OnSelChanged();
@@ -38,6 +39,9 @@ public slots:
 private:
     void OnClickRow(tagAlarmPointAction action);
     void CommandChecked(tagAlarmPointAction action);
+    // The table filled with the shown device's points; the number of points of either kind.
+    int FillRows();
 
     Ui::AlarmHostChnForm* ui;
+    qlonglong m_device = 0;
 };

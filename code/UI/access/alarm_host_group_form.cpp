@@ -45,16 +45,22 @@ AlarmHostGroupForm::~AlarmHostGroupForm()
 
 void AlarmHostGroupForm::OnSelChanged()
 {
-    const qlonglong device = ui->oDevicePanel->GetCurrentId(TREE_NODE_DEVICE);
+    m_device = ui->oDevicePanel->GetCurrentId(TREE_NODE_DEVICE);
+    const int points = FillRows();
+    ui->btnArm->setEnabled(points > 0);
+    ui->btnDisarm->setEnabled(points > 0);
+}
+
+int AlarmHostGroupForm::FillRows()
+{
     CDeviceBean record;
     std::list<CChannelBean> points;
-    if (device > 0) {
-        Svc()->DevGetElement(device, record);
-        Svc()->DevGetChannelList(device, CHN_TYPE_ALARM_POINT, kPartitionListMask, points);
+    if (m_device > 0) {
+        Svc()->DevGetElement(m_device, record);
+        Svc()->DevGetChannelList(m_device, CHN_TYPE_ALARM_POINT, kPartitionListMask, points);
     }
-    ui->btnArm->setEnabled(!points.empty());
-    ui->btnDisarm->setEnabled(!points.empty());
     FillTable(record, points);
+    return int(points.size());
 }
 
 void AlarmHostGroupForm::FillTable(const CDeviceBean& device, const std::list<CChannelBean>& points)
@@ -119,7 +125,8 @@ void AlarmHostGroupForm::OnClickRow(tagAlarmPointAction action)
         Log(kPartitionLogSource, 4, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
-    ExecuteCommand(action, {item->data(Qt::UserRole).toLongLong()});
+    if (ExecuteCommand(action, {item->data(Qt::UserRole).toLongLong()}))
+        Refill(ui->tableWidget, [this] { FillRows(); });
 }
 
 void AlarmHostGroupForm::on_btnArm_clicked()
@@ -156,16 +163,18 @@ void AlarmHostGroupForm::CommandChecked(tagAlarmPointAction action)
 {
     if (ui->tableWidget->rowCount() == 0)
         return;
-    ExecuteCommand(action, CheckedIds(ui->tableWidget));
+    if (ExecuteCommand(action, CheckedIds(ui->tableWidget)))
+        Refill(ui->tableWidget, [this] { FillRows(); });
 }
 
-void AlarmHostGroupForm::ExecuteCommand(tagAlarmPointAction action, const QList<CHN_ID>& ids)
+bool AlarmHostGroupForm::ExecuteCommand(tagAlarmPointAction action, const QList<CHN_ID>& ids)
 {
     if (ids.isEmpty()) {
         ShowFailure(tr("Please select at least one item."));
-        return;
+        return false;
     }
     std::list<CBatchTaskResult> items = Batch(ids);
     const int result = Svc()->AlarmPointSetCommand(action, items);
     ReportCommand(result, items);
+    return true;
 }

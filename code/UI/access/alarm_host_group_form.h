@@ -2,7 +2,7 @@
 // The partitions of an alarm host: the devices that carry alarm points in a tree, the
 // picked device's partitions in a table with their online and arming states, and
 // commands that arm or disarm a partition from its row, or every checked partition from
-// the buttons above the table. The table changes only when the tree's selection does.
+// the buttons above the table. The table follows the tree's selection and is read again after each command sent.
 
 #include <QList>
 #include <QWidget>
@@ -25,8 +25,9 @@ public:
     void FillTable(const CDeviceBean& device, const std::list<CChannelBean>& points);
     // Fills one row with a partition of the device.
     void InsertRow(int row, const CDeviceBean& device, const CChannelBean& partition);
-    // Sends one command with the partitions' whole channel ids and reports its outcome.
-    static void ExecuteCommand(tagAlarmPointAction action, const QList<CHN_ID>& ids);
+    // Sends one command with the partitions' whole channel ids and reports its outcome;
+    // false when no id was given and nothing was sent.
+    static bool ExecuteCommand(tagAlarmPointAction action, const QList<CHN_ID>& ids);
     // Whether every row is checked (also with no row).
     bool IsAllChecked() const;
 
@@ -42,6 +43,9 @@ public slots:
 private:
     void OnClickRow(tagAlarmPointAction action);
     void CommandChecked(tagAlarmPointAction action);
+    // The table filled with the shown device's points; the number of points of either kind.
+    int FillRows();
 
     Ui::AlarmHostGroupForm* ui;
+    qlonglong m_device = 0;
 };
