@@ -6093,6 +6093,10 @@ Data folder: %2</source>
         <source>The keyboard number already exists. Please try again.</source>
         <translation>键盘编号已存在，请重新输入。</translation>
     </message>
+    <message>
+        <source>The keyboard number must be from %1 to %2.</source>
+        <translation>键盘编号须在 %1 到 %2 之间。</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCameraCfg</name>
@@ -6185,6 +6189,10 @@ Data folder: %2</source>
     <message>
         <source>The keyboard number already exists. Please try again.</source>
         <translation>键盘编号已存在，请重新输入。</translation>
+    </message>
+    <message>
+        <source>The keyboard number must be from %1 to %2.</source>
+        <translation>键盘编号须在 %1 到 %2 之间。</translation>
     </message>
 </context>
 <context>

@@ -6093,6 +6093,10 @@ Data folder: %2</source>
         <source>The keyboard number already exists. Please try again.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The keyboard number must be from %1 to %2.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>KeyboardCameraCfg</name>
@@ -6184,6 +6188,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>The keyboard number already exists. Please try again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The keyboard number must be from %1 to %2.</source>
         <translation></translation>
     </message>
 </context>

@@ -188,6 +188,11 @@ void TstKeyboardPage::cameraTable()
     QCOMPARE(Column(model, 2), QStringLiteral("IPC-Gate|IPC-Hall|IPC-Yard"));
     QCOMPARE(Column(model, 1), QStringLiteral("1|10|2"));
     QCOMPARE(Column(model, 3), QStringLiteral("Main Stream|Main Stream|Sub Stream"));
+    // By number, the numbers sort as numbers.
+    model->sort(1, Qt::AscendingOrder);
+    QCOMPARE(Column(model, 1), QStringLiteral("1|2|10"));
+    model->sort(1, Qt::DescendingOrder);
+    QCOMPARE(Column(model, 1), QStringLiteral("10|2|1"));
 }
 
 void TstKeyboardPage::failedLoad()
@@ -314,9 +319,11 @@ void TstKeyboardPage::editCamera()
         code->clear();
         QTest::keyClicks(code, QStringLiteral("123456789"));
         QCOMPARE(code->text(), QStringLiteral("12345678"));
+        // 0 stays as typed and is refused, not taken for another number.
         code->setText(QStringLiteral("0"));
         emit code->editingFinished();
-        QCOMPARE(code->text(), QStringLiteral("1"));
+        QCOMPARE(code->text(), QStringLiteral("0"));
+        dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
         code->clear();
         dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
         code->setText(QStringLiteral("10"));  // another camera's
@@ -328,10 +335,11 @@ void TstKeyboardPage::editCamera()
     });
     Click(&page, "oModifyCameraInfo");
     QVERIFY(stayed);
-    notices.Settle(2);
-    QCOMPARE(notices.types, QList<int>({1, 1}));
+    notices.Settle(3);
+    QCOMPARE(notices.types, QList<int>({1, 1, 1}));
     QCOMPARE(notices.texts,
-             QStringList({"Please enter a keyboard number.", "The keyboard number already exists. Please try again."}));
+             QStringList({"The keyboard number must be from 1 to 99999999.", "Please enter a keyboard number.",
+                          "The keyboard number already exists. Please try again."}));
     QCOMPARE(Column(model, 1), QStringLiteral("7|10|2"));
     QCOMPARE(Column(model, 3), QStringLiteral("Third Stream|Main Stream|Sub Stream"));
     QCOMPARE(Stored(), QStringLiteral("2:4:1 7:3:2 10:5:0"));
@@ -342,7 +350,7 @@ void TstKeyboardPage::editCamera()
     OnNextDialog([](QDialog* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click(); });
     Click(&page, "oModifyCameraInfo");
     QCOMPARE(Stored(), QStringLiteral("2:4:1 7:3:2 10:5:0"));
-    QCOMPARE(notices.types.size(), 2);
+    QCOMPARE(notices.types.size(), 3);
 }
 
 void TstKeyboardPage::editStreams_data()
@@ -412,7 +420,8 @@ void TstKeyboardPage::cameraPicker()
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Add Item"));
         auto* tree = dlg.findChild<TreeViewEx*>(QStringLiteral("cameraTree"));
         // Group 1: IPC-Gate numbered, IPC-Yard offline; Cloud-Cam a cloud device; group 3 empty.
-        QCOMPARE(Tree(tree->model()), QStringLiteral("Gate[IPC-Gate,IPC-Hall]"));
+        // IPC-Gate, numbered under group 1, is not offered under "Gate" either.
+        QCOMPARE(Tree(tree->model()), QStringLiteral("Gate[IPC-Hall]"));
         QVERIFY(tree->isExpanded(tree->model()->index(0, 0)));
         // With a filter, a group checks only its visible cameras.
         auto* model = static_cast<TreeModel*>(tree->model());
@@ -431,6 +440,12 @@ void TstKeyboardPage::cameraPicker()
         dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
         stayed = dlg->isVisible();
         auto* model = static_cast<TreeModel*>(dlg->findChild<TreeViewEx*>(QStringLiteral("cameraTree"))->model());
+        // A group ticked while the filter hides its cameras adds nothing.
+        model->SetFilter(QStringLiteral("nothing"));
+        model->setData(Node(model, "Gate"), Qt::Checked, Qt::CheckStateRole);
+        dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+        stayed = stayed && dlg->isVisible() && SimControl::CallsOf("NetKBSetCamera").empty();
+        model->SetFilter(QString());
         model->setData(Node(model, "Gate"), Qt::Checked, Qt::CheckStateRole);
         dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
         QVERIFY(model->CheckedIndexes().isEmpty());
@@ -438,31 +453,31 @@ void TstKeyboardPage::cameraPicker()
     SimControl::ClearCalls();
     Click(&page, "oAddCameraInfo");
     QVERIFY(stayed);
-    notices.Settle(1);
-    QCOMPARE(notices.types, QList<int>({1}));
-    QCOMPARE(notices.texts, QStringList({"Select a camera."}));
-    // Reverse of the checking order: the group's last camera first.
+    notices.Settle(2);
+    QCOMPARE(notices.types, QList<int>({1, 1}));
+    QCOMPARE(notices.texts, QStringList({"Select a camera.", "Select a camera."}));
     QCOMPARE(QString::fromStdString(SimControl::CallsOf("NetKBSetCamera").front().args),
-             QStringLiteral("%1,%2").arg(Key(2, 5)).arg(Key(2, 3)));
-    QCOMPARE(Column(table, 2), QStringLiteral("IPC-Gate|IPC-Gate|IPC-Hall|IPC-Yard"));
-    QCOMPARE(Column(table, 1), QStringLiteral("1|4|3|2"));
+             QStringLiteral("%1").arg(Key(2, 5)));
+    QCOMPARE(Column(table, 2), QStringLiteral("IPC-Gate|IPC-Hall|IPC-Yard"));
+    QCOMPARE(Column(table, 1), QStringLiteral("1|3|2"));
     QCOMPARE(Checked(table), QStringLiteral("2"));
 
     CServiceManager::DelInstance();
     QCOMPARE(Svc()->StartupService(), 0);
     QCOMPARE(m_site->Login(), 0);
-    QCOMPARE(Stored(), QStringLiteral("1:3:0 2:4:1 3:5:0 4:3:0"));
+    QCOMPARE(Stored(), QStringLiteral("1:3:0 2:4:1 3:5:0"));
 }
 
 void TstKeyboardPage::cameraPickerFailure()
 {
+    QCOMPARE(Svc()->NetKBRemoveCamera(10), 0);  // IPC-Hall offered again
     Notices notices;
     KeyboardWidget page;
     SimControl::ForceResult("NetKBSetCamera", 2, 1);
     bool stayed = false;
     OnNextDialog([&stayed](QDialog* dlg) {
         auto* model = static_cast<TreeModel*>(dlg->findChild<TreeViewEx*>(QStringLiteral("cameraTree"))->model());
-        model->setData(Node(model, "IPC-Gate"), Qt::Checked, Qt::CheckStateRole);
+        model->setData(Node(model, "IPC-Hall"), Qt::Checked, Qt::CheckStateRole);
         dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
         stayed = dlg->isVisible() && model->CheckedIndexes().isEmpty();
         dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
@@ -472,7 +487,7 @@ void TstKeyboardPage::cameraPickerFailure()
     notices.Settle(1);
     QCOMPARE(notices.types, QList<int>({0}));
     QCOMPARE(notices.texts, QStringList({ErrText(2)}));
-    QCOMPARE(Stored(), QStringLiteral("1:3:0 2:4:1 10:5:0"));
+    QCOMPARE(Stored(), QStringLiteral("1:3:0 2:4:1"));
 }
 
 void TstKeyboardPage::wallTable()
@@ -513,7 +528,8 @@ void TstKeyboardPage::editWall()
         QCOMPARE(code->text(), QStringLiteral("123"));
         code->setText(QStringLiteral("300"));
         emit code->editingFinished();
-        QCOMPARE(code->text(), QStringLiteral("254"));
+        QCOMPARE(code->text(), QStringLiteral("300"));
+        dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
         code->clear();
         dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
         code->setText(QStringLiteral("2"));  // the other wall's
@@ -522,10 +538,11 @@ void TstKeyboardPage::editWall()
         dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
     });
     Click(&page, "btn_ModifyJQWallInfo");
-    notices.Settle(2);
-    QCOMPARE(notices.types, QList<int>({1, 1}));
+    notices.Settle(3);
+    QCOMPARE(notices.types, QList<int>({1, 1, 1}));
     QCOMPARE(notices.texts,
-             QStringList({"Please input a keyboard number.", "The keyboard number already exists. Please try again."}));
+             QStringList({"The keyboard number must be from 1 to 254.", "Please input a keyboard number.",
+                          "The keyboard number already exists. Please try again."}));
     QCOMPARE(Column(model, 1), QStringLiteral("2|10"));
     QCOMPARE(Checked(model), QString());
 
@@ -540,7 +557,7 @@ void TstKeyboardPage::editWall()
         dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
     });
     Click(&page, "btn_ModifyJQWallInfo");
-    notices.Settle(3);
+    notices.Settle(4);
     QCOMPARE(notices.texts.last(), ErrText(2055));
     QCOMPARE(Column(model, 1), QStringLiteral("20|10"));
 }
@@ -573,18 +590,25 @@ void TstKeyboardPage::wallPicker()
     QCOMPARE(QString::fromStdString(SimControl::CallsOf("NetKBSetJQWall").front().args), QStringLiteral("2"));
     QCOMPARE(Column(table, 2), QStringLiteral("KVJ-1-PZ Wall"));
 
-    // The wall now has a number; the offline decoder alone passes an empty list. After
-    // the picker closes, by OK or Cancel, no row stays checked.
+    // The wall now has a number: a decoder ticked alone adds nothing, says so and the
+    // picker stays. After the picker closes, by OK or Cancel, no row stays checked.
     Check(table, 1);
-    OnNextDialog([](QDialog* dlg) {
+    bool stayed = false;
+    OnNextDialog([&stayed](QDialog* dlg) {
         auto* model = static_cast<TreeModel*>(dlg->findChild<TreeViewEx*>(QStringLiteral("JQWallTree"))->model());
         QCOMPARE(Tree(model), QStringLiteral("DC-1,DC-2,Decoding-Card,KVJ-1,TMQ-1,Decoder-2Out"));
-        model->setData(Node(model, "DC-2"), Qt::Checked, Qt::CheckStateRole);
+        model->setData(Node(model, "KVJ-1"), Qt::Checked, Qt::CheckStateRole);
         dlg->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+        stayed = dlg->isVisible();
+        dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
     SimControl::ClearCalls();
     Click(&page, "btn_AddJQWallInfo");
-    QCOMPARE(QString::fromStdString(SimControl::CallsOf("NetKBSetJQWall").front().args), QString());
+    QVERIFY(stayed);
+    notices.Settle(2);
+    QCOMPARE(notices.texts.last(), QStringLiteral("Please select a PZ video wall."));
+    QVERIFY(SimControl::CallsOf("NetKBSetJQWall").empty());
+    QCOMPARE(Column(table, 2), QStringLiteral("KVJ-1-PZ Wall"));
     QCOMPARE(Checked(table), QString());
     Check(table, 1);
     OnNextDialog([](QDialog* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });

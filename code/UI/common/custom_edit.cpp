@@ -99,9 +99,16 @@ void CustomEdit::SetNumberRange(quint64 max, quint64 min, QLabel* rangeLabel)
         rangeLabel->setText(QString("[%1-%2]").arg(min).arg(max));
 }
 
+bool CustomEdit::NumberInRange() const
+{
+    bool ok = false;
+    const quint64 value = text().toULongLong(&ok);
+    return ok && value >= m_minValue && value <= m_maxValue;
+}
+
 void CustomEdit::OnEditEnd()
 {
-    if (text().isEmpty() || m_type != CUSTOM_EDIT_NUMBER)
+    if (text().isEmpty() || m_type != CUSTOM_EDIT_NUMBER || m_keepOutOfRange)
         return;
     bool ok = false;
     quint64 value = text().toULongLong(&ok);

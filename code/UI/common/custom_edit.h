@@ -33,6 +33,10 @@ public:
     void SetEditType(int type, int maxLength, int minLength);
     // Rule 0 for numbers from min to max; the label, when given, shows "[min-max]".
     void SetNumberRange(quint64 max, quint64 min, QLabel* rangeLabel = nullptr);
+    // A number outside the range stays as typed when editing ends, for the owner to refuse.
+    void KeepOutOfRange() { m_keepOutOfRange = true; }
+    // Whether the text is a number within the range.
+    bool NumberInRange() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -47,6 +51,7 @@ private:
     quint64 m_maxValue = 0;
     quint64 m_minValue = 0;
     bool m_inputMethodOff = false;
+    bool m_keepOutOfRange = false;
 };
 
 // Device address: any text of 1 to 128 characters.

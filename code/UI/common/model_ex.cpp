@@ -35,6 +35,11 @@ void ModelEx::SetIpColumn(int column)
     m_ipColumn = column;
 }
 
+void ModelEx::SetNumberColumn(int column)
+{
+    m_numberColumn = column;
+}
+
 void ModelEx::RefreshModel()
 {
     beginResetModel();
@@ -86,6 +91,11 @@ int ModelEx::CompareCells(const QModelIndex& a, const QModelIndex& b) const
         const quint32 ipA = static_cast<quint32>(CCommonUtil::ToULongIp(textA.toUtf8().constData()));
         const quint32 ipB = static_cast<quint32>(CCommonUtil::ToULongIp(textB.toUtf8().constData()));
         return ipA < ipB ? -1 : (ipA > ipB ? 1 : 0);
+    }
+    if (a.column() == m_numberColumn) {
+        const qlonglong numberA = textA.toLongLong();
+        const qlonglong numberB = textB.toLongLong();
+        return numberA < numberB ? -1 : (numberA > numberB ? 1 : 0);
     }
     return PinyinManager::GetInstance()->Compare(textA, textB);
 }

@@ -26,6 +26,8 @@ public:
     void SetHoverRow(int row);
     // The column compared as IPv4 addresses when sorting; -1 none.
     void SetIpColumn(int column);
+    // The column compared as whole numbers when sorting; -1 none.
+    void SetNumberColumn(int column);
     // Resets the model, then applies the last filter keyword and the last sort.
     void RefreshModel();
 
@@ -53,6 +55,7 @@ protected:
     int m_sortColumn = -1;
     int m_sortOrder = Qt::AscendingOrder;
     int m_ipColumn = -1;
+    int m_numberColumn = -1;
 
 private:
     // Negative when a sorts before b, 0 when equal, positive after.

@@ -8,10 +8,17 @@
 #include "svc_manager.h"
 #include "ui_keyboard_cam_modify_dlg.h"
 
+namespace {
+
+const int kMaxCameraNumber = 99999999;
+
+} // namespace
+
 KeyboardCamModifyDlg::KeyboardCamModifyDlg(QWidget* parent) : DialogEx(parent), ui(new Ui::KeyboardCamModifyDlg)
 {
     ui->setupUi(this);
-    ui->keyboardCode->SetNumberRange(99999999, 1);
+    ui->keyboardCode->SetNumberRange(kMaxCameraNumber, 1);
+    ui->keyboardCode->KeepOutOfRange();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Edit Item"));
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -50,6 +57,7 @@ void KeyboardCamModifyDlg::SetCameraInfo(const CNetKBCameraInfo& info, const QLi
 void KeyboardCamModifyDlg::on_btnOK_clicked()
 {
     const int number = Keyboard::TypedNumber(ui->keyboardCode, tr("Please enter a keyboard number."),
+        tr("The keyboard number must be from %1 to %2.").arg(1).arg(kMaxCameraNumber),
         tr("The keyboard number already exists. Please try again."), m_initialNumber, m_numbers);
     if (number < 0)
         return;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "client_codes.h"
+#include "custom_edit.h"
 #include "model_ex.h"
 #include "pop_info.h"
 #include "svc_manager.h"
@@ -46,6 +47,7 @@ QString WallText(long long wallId)
 void SetupTable(TableViewEx* view, ModelEx* model, const QList<int>& widths)
 {
     view->setModel(model);
+    model->SetNumberColumn(1);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The check column is narrower than the style's least section.
     for (int width : widths)
@@ -63,11 +65,15 @@ void SetupTable(TableViewEx* view, ModelEx* model, const QList<int>& widths)
     view->setMouseTracking(true);
 }
 
-int TypedNumber(const QLineEdit* box, const QString& emptyText, const QString& takenText, int initial,
-    const QList<int>& numbers)
+int TypedNumber(const CustomEdit* box, const QString& emptyText, const QString& rangeText, const QString& takenText,
+    int initial, const QList<int>& numbers)
 {
     if (box->text().isEmpty()) {
         Notice(1, emptyText);
+        return -1;
+    }
+    if (!box->NumberInRange()) {
+        Notice(1, rangeText);
         return -1;
     }
     const int number = box->text().toInt();

@@ -9,7 +9,7 @@
 #include <list>
 
 class ModelEx;
-class QLineEdit;
+class CustomEdit;
 class TableViewEx;
 class TreeModel;
 
@@ -25,11 +25,13 @@ long long DevicePart(long long cameraKey);
 // "<decoder>-<wall>"; a name that cannot be read is left empty.
 QString WallText(long long wallId);
 // Sets the model on the view with the page's column widths and table settings.
+// Also sorts the keyboard numbers (column 1) as numbers.
 void SetupTable(TableViewEx* view, ModelEx* model, const QList<int>& widths);
-// The number in an edit dialog's box; -1 after a notice when it is empty (emptyText) or
-// another entry's number (takenText; the initial one is the entry's own).
-int TypedNumber(const QLineEdit* box, const QString& emptyText, const QString& takenText, int initial,
-    const QList<int>& numbers);
+// The number in an edit dialog's box; -1 after a notice when it is empty (emptyText),
+// outside the box's range (rangeText) or another entry's number (takenText; the initial
+// one is the entry's own).
+int TypedNumber(const CustomEdit* box, const QString& emptyText, const QString& rangeText, const QString& takenText,
+    int initial, const QList<int>& numbers);
 // The ids of the checked nodes of nodeType, in the order they were checked or its
 // reverse; every checked node is unchecked.
 std::list<long long> TakeCheckedIds(TreeModel* model, int nodeType, bool checkingOrder);

@@ -54,8 +54,10 @@ void Keyboard_Device_Dlg::BuildCameraTree()
             builder.icon = QStringLiteral(":/pic/widget/folder_expand.png");
             TreeItem* groupNode = m_model->AddItem(&builder);
             for (const CCameraBean& camera : group.lstCamera) {
-                const bool numbered = std::any_of(entries.begin(), entries.end(),
-                    [&camera](const CNetKBCameraInfo& e) { return e.lCameraId == camera.lId; });
+                // A camera in several groups has its number under any one of them.
+                const bool numbered = std::any_of(entries.begin(), entries.end(), [&camera](const CNetKBCameraInfo& e) {
+                    return Keyboard::DevicePart(e.lCameraId) == Keyboard::DevicePart(camera.lId);
+                });
                 if (numbered)
                     continue;
                 CDeviceBean device;
@@ -85,12 +87,12 @@ void Keyboard_Device_Dlg::BuildCameraTree()
 
 void Keyboard_Device_Dlg::on_btnOK_clicked()
 {
-    if (m_model->CheckedIndexes().isEmpty()) {
+    // The reverse of the checking order; a group ticked without a camera adds nothing.
+    std::list<long long> ids = Keyboard::TakeCheckedIds(m_model, kCameraNode, false);
+    if (ids.empty()) {
         Keyboard::Notice(1, tr("Select a camera."));
         return;
     }
-    // The reverse of the checking order.
-    std::list<long long> ids = Keyboard::TakeCheckedIds(m_model, kCameraNode, false);
     const int rc = Svc()->NetKBSetCamera(ids);
     if (rc != 0) {
         Keyboard::FailureNotice(rc);

@@ -80,12 +80,13 @@ void Keyboard_JQWall_Dlg::BuildWallTree()
 
 void Keyboard_JQWall_Dlg::on_btnOK_clicked()
 {
-    if (m_model->CheckedIndexes().isEmpty()) {
+    // The checking order: a decoder's walls in row order after it; a decoder ticked
+    // without a wall adds nothing.
+    std::list<long long> ids = Keyboard::TakeCheckedIds(m_model, kWallNode, true);
+    if (ids.empty()) {
         Keyboard::Notice(1, tr("Please select a PZ video wall."));
         return;
     }
-    // The checking order: a decoder's walls in row order after it.
-    std::list<long long> ids = Keyboard::TakeCheckedIds(m_model, kWallNode, true);
     const int rc = Svc()->NetKBSetJQWall(ids);
     if (rc != 0) {
         Keyboard::FailureNotice(rc);

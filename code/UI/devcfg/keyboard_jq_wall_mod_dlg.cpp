@@ -3,10 +3,17 @@
 #include "keyboard_common.h"
 #include "ui_keyboard_jq_wall_mod_dlg.h"
 
+namespace {
+
+const int kMaxWallNumber = 254;
+
+} // namespace
+
 KeyboardJQWallModDlg::KeyboardJQWallModDlg(QWidget* parent) : DialogEx(parent), ui(new Ui::KeyboardJQWallModDlg)
 {
     ui->setupUi(this);
-    ui->keyboardCode->SetNumberRange(254, 1);
+    ui->keyboardCode->SetNumberRange(kMaxWallNumber, 1);
+    ui->keyboardCode->KeepOutOfRange();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Edit Item"));
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -31,6 +38,7 @@ void KeyboardJQWallModDlg::SetWallInfo(const CNetKBJQWallInfo& info, const QList
 void KeyboardJQWallModDlg::on_btnOK_clicked()
 {
     const int number = Keyboard::TypedNumber(ui->keyboardCode, tr("Please input a keyboard number."),
+        tr("The keyboard number must be from %1 to %2.").arg(1).arg(kMaxWallNumber),
         tr("The keyboard number already exists. Please try again."), m_initialNumber, m_numbers);
     if (number < 0)
         return;
