@@ -20,7 +20,7 @@ target_include_directories(tst_face_exports PRIVATE ${CMAKE_SOURCE_DIR}/tests/co
 # The face page with a playing channel, captures and a selected pass-through record, and
 # the host program, under Xvfb with the shipped style sheet, kept as PNGs.
 halvern_test(tst_face_form_screens SOURCES tst_face_form_screens.cpp
-    LIBS ui_face HalvernSvcControl halvern_testsupport_screen XVFB)
+    LIBS ui_face ui_shell HalvernSvcControl halvern_testsupport_screen XVFB)
 set_target_properties(tst_face_form_screens PROPERTIES AUTOUIC OFF)
 target_include_directories(tst_face_form_screens PRIVATE ${CMAKE_SOURCE_DIR}/tests/counting
     ${CMAKE_BINARY_DIR}/code/UI/face/ui_face_autogen/include)

@@ -1,6 +1,7 @@
 // The face page as its host builds it, on a real X server with the shipped style sheet:
 // the live tab with a demo channel playing and captured snapshots, the pass-through tab
-// with a selected record, and the host program itself; the pictures are kept.
+// with a selected record, a notice over the host's window, the captures the host has the
+// site generate, and the host program itself; the pictures are kept.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "face_record_passing_detial.h"
 #include "face_show_pictrue_wdt.h"
 #include "live_video_manager.h"
+#include "page_host.h"
 #include "pic_table_widget.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
@@ -52,10 +54,13 @@ private slots:
     void cleanupTestCase();
     void liveTab();
     void passingTab();
+    void hostNotice();
+    void hostCaptures();
     void hostProgram();
 
 private:
-    // As the host does: the page, its InitPage, shown.
+        // As the host does: the page, its InitPage, shown as the host shows it (no captures
+    // generated until a case asks for them).
     void MakePage();
 
     std::unique_ptr<TestSite> m_site;
@@ -78,6 +83,7 @@ void TstFaceFormScreens::cleanupTestCase()
 {
     if (m_page)
         m_page->OnPageClose();
+    LeaveHost();
     m_page.reset();
     m_site.reset();
 }
@@ -89,7 +95,7 @@ void TstFaceFormScreens::MakePage()
     m_page.reset(new FaceForm);
     m_page->resize(1400, 850);
     m_page->InitPage();
-    m_page->show();
+    ShowInHost(m_page.get(), 0);
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
 }
 
@@ -148,6 +154,45 @@ void TstFaceFormScreens::passingTab()
     QVERIFY(ShotShowsWidget(shot, m_page.get(), ui->oDetailForm->findChild<QLabel*>(QStringLiteral("labelPic"))));
     QCOMPARE(MissingText(shot, m_page.get(), {FaceText("Pass-Thru Records")}), QString());
     QCOMPARE(FirstBlankButton(m_page.get()), QString());
+}
+
+// Without the main window, a refusal shows over the host's window.
+void TstFaceFormScreens::hostNotice()
+{
+    MakePage();
+    FaceRecordPassing* passing = m_page->PassingForm();
+    m_page->Form()->tabWidget->setCurrentWidget(passing);
+    Ui::FaceRecordPassing* ui = passing->Form();
+    ui->oEndTimeEdit->setDateTime(ui->oStartTimeEdit->dateTime().addSecs(-3600));
+    PopInfo* pop = PopInfo::GetInstance();
+    QTest::mouseClick(ui->queryBtn, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible(), kServiceWaitMs);
+    QStringList shown;
+    for (const QLabel* label : pop->findChildren<QLabel*>())
+        shown << label->text();
+    QVERIFY2(shown.contains(QCoreApplication::translate(
+                 "FaceRecordPassing", "The start time should be earlier than the end time.")),
+        qPrintable(shown.join('|')));
+    QVERIFY(WaitPainted(pop));
+    const QString suffix = ShotLanguage().isEmpty() ? QString() : QLatin1Char('_') + ShotLanguage().toLower();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QVERIFY(HasContent(screen));
+    QVERIFY(screen.save(kShotDir + QStringLiteral("/face_page_host_notice%1.png").arg(suffix)));
+    pop->on_btnClose_clicked();
+}
+
+// The host has the site capture on the channels the live tab watches.
+void TstFaceFormScreens::hostCaptures()
+{
+    MakePage();
+    FaceLiveForm* live = m_page->LiveForm();
+    m_page->Form()->tabWidget->setCurrentWidget(live);
+    QTRY_COMPARE_WITH_TIMEOUT(live->SubscribedChannels(), QList<CHN_ID>{kFace1}, kServiceWaitMs);
+    SimControl::Freeze(false);
+    const int before = live->ui->listWidget->count();
+    ShowInHost(m_page.get(), 50);
+    QTRY_VERIFY_WITH_TIMEOUT(live->ui->listWidget->count() > before, kServiceWaitMs);
+    SimControl::SetCaptureInterval(0);
 }
 
 void TstFaceFormScreens::hostProgram()
