@@ -176,6 +176,8 @@ const char* const kMigrations[] = {
     "CREATE TABLE vehicle_tasks (id INTEGER PRIMARY KEY, enable INTEGER NOT NULL, name TEXT NOT NULL,"
     "  start INTEGER NOT NULL, end INTEGER NOT NULL, cause INTEGER NOT NULL, remarks TEXT NOT NULL,"
     "  photo_name TEXT NOT NULL, photo BLOB, plate TEXT NOT NULL);",
+    // 26: what an import's duplicate check looks up
+    "CREATE INDEX face_members_idno ON face_members (lib, idno);",
 };
 
 // A statement prepared once on a connection and run again with new values.

@@ -116,8 +116,10 @@ void TstFaceImportFile::parseRow_data()
     QTest::newRow("gender blank 0") << kHeader << "B, 0,,,,,0,A,$D/ok.jpg" << 0 << "B|0|||||0|A|ok.jpg|100|";
     QTest::newRow("ID type abc") << kHeader << "B,0,,,,,abc,A,$D/ok.jpg" << 0 << "B|1|||||0|A|ok.jpg|100|";
     QTest::newRow("ID type 7 kept") << kHeader << "B,0,,,,,7,A,$D/ok.jpg" << 0 << "B|1|||||7|A|ok.jpg|100|";
-    QTest::newRow("birth as typed, quotes kept")
-        << kHeader << "\"B\",0,not a date,,,,0,A,$D/ok.jpg" << 0 << "\"B\"|1|not a date||||0|A|ok.jpg|100|";
+    QTest::newRow("birth as typed, quotes read")
+        << kHeader << "\"B\",0,not a date,,,,0,A,$D/ok.jpg" << 0 << "B|1|not a date||||0|A|ok.jpg|100|";
+    QTest::newRow("quoted comma and quote") << kHeader << "\"Li, \"\"Wei\"\"\",0,,,,,0,A,$D/ok.jpg" << 0
+                                            << "Li, \"Wei\"|1|||||0|A|ok.jpg|100|";
     QTest::newRow("empty ID No. ends the row, photo unread")
         << kHeader << "B,0,,,,,0,,$D/ok.jpg" << 2103 << "B|1|||||0|||0|";
     QTest::newRow("comma splits the name") << kHeader << "Li,Na,0,,,,,0,A,$D/ok.jpg" << 6
@@ -135,7 +137,9 @@ void TstFaceImportFile::parseRow_data()
     QTest::newRow("FIFO photo") << kHeader << "B,0,,,,,0,A,$D/pipe" << 6 << "B|1|||||0|A|pipe|0|";
     QTest::newRow("device photo") << kHeader << "B,0,,,,,0,A,/dev/zero" << 6 << "B|1|||||0|A|zero|0|";
     QTest::newRow("folder photo") << kHeader << "B,0,,,,,0,A,$D" << 6 << "B|1|||||0|A|*|0|";
-    QTest::newRow("relative photo, working folder") << kHeader << "B,0,,,,,0,A,ok.jpg" << 0
+    QTest::newRow("relative photo, the import file's folder") << kHeader << "B,0,,,,,0,A,ok.jpg" << 0
+                                                              << "B|1|||||0|A|ok.jpg|100|";
+    QTest::newRow("relative photo in a sub-folder") << kHeader << "B,0,,,,,0,A,sub/ok.jpg" << 0
                                                     << "B|1|||||0|A|ok.jpg|100|";
     QTest::newRow("enabled attributes read, disabled and repeated ignored")
         << kHeader + ",Attr1,Attr2,Attr1,Attr4" << "B,0,,,,,0,A,$D/ok.jpg,v1,v2,w1,v4" << 0
@@ -158,11 +162,17 @@ void TstFaceImportFile::parseRow()
     WriteFile(dir + "/exact.jpg", 524288);
     WriteFile(dir + "/big.jpg", 524289);
     QCOMPARE(mkfifo(QFile::encodeName(dir + "/pipe").constData(), 0600), 0);
-    QVERIFY(QDir::setCurrent(dir));
+    QVERIFY(QDir(dir).mkpath("sub"));
+    WriteFile(dir + "/sub/ok.jpg", 100);
+    // The working folder is another: a relative path is found from the import file's.
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
 
     row.replace(QLatin1String("$D"), dir);
     CFaceInfo info;
-    QCOMPARE(ImportBackground::ParseRow(header.split(QLatin1Char(',')), row.split(QLatin1Char(',')), info), ret);
+    QStringList headerCells, cells;
+    QVERIFY(ImportBackground::SplitCsv(header, headerCells));
+    QVERIFY(ImportBackground::SplitCsv(row, cells));
+    QCOMPARE(ImportBackground::ParseRow(headerCells, cells, info, dir), ret);
     // The folder's own name is the picture name of the folder case.
     member.replace(QLatin1String("*"), QFileInfo(dir).fileName());
     QCOMPARE(Describe(info), member);

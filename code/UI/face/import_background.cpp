@@ -1,6 +1,7 @@
 #include "import_background.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -19,6 +20,8 @@ const char* const kImportWorkerLogSource = "code/UI/face_importdlg";
 
 const int kErrEmptyIdNo = 2103;
 const int kErrPicTooLarge = 2097;
+// A record whose quoted field stays open is not read past this many characters.
+const int kMaxRecordChars = 64 * 1024;
 
 std::string Utf8(const QString& text)
 {
@@ -36,7 +39,34 @@ int ReadPic(const QString& path, QByteArray& bytes)
 
 } // namespace
 
-int ImportBackground::ParseCell(int col, const QString& text, CFaceInfo& member)
+bool ImportBackground::SplitCsv(const QString& record, QStringList& fields)
+{
+    fields.clear();
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < record.size(); ++i) {
+        const QChar c = record.at(i);
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                field += c;
+            else if (i + 1 < record.size() && record.at(i + 1) == QLatin1Char('"'))
+                field += record.at(++i);
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return !quoted;
+}
+
+int ImportBackground::ParseCell(int col, const QString& text, CFaceInfo& member, const QString& folder)
 {
     switch (col) {
     case 0:
@@ -68,7 +98,8 @@ int ImportBackground::ParseCell(int col, const QString& text, CFaceInfo& member)
     case 8: {
         member.strPicName = CCommonUtil::GetFileName(text.toLocal8Bit().toStdString());
         QByteArray bytes;
-        const int ret = ReadPic(text, bytes);
+        const int ret
+            = ReadPic(folder.isEmpty() || QDir::isAbsolutePath(text) ? text : QDir(folder).filePath(text), bytes);
         if (ret != 0)
             return ret;
         member.baPic = bytes;
@@ -80,13 +111,14 @@ int ImportBackground::ParseCell(int col, const QString& text, CFaceInfo& member)
     return 0;
 }
 
-int ImportBackground::ParseRow(const QStringList& header, const QStringList& cells, CFaceInfo& member)
+int ImportBackground::ParseRow(
+    const QStringList& header, const QStringList& cells, CFaceInfo& member, const QString& folder)
 {
     for (int col = 0; col < 9; ++col) {
         const int pos = header.indexOf(FaceLibForm::GetTemplateColName(col));
         if (pos < 0 || pos >= cells.size())
             continue;
-        const int ret = ParseCell(col, cells.at(pos), member);
+        const int ret = ParseCell(col, cells.at(pos), member, folder);
         if (ret != 0)
             return ret;
     }
@@ -166,7 +198,7 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
     if (!stream.atEnd()) {
         const QString line = stream.readLine();
         read = line.length();
-        header = line.split(QLatin1Char(','));
+        SplitCsv(line, header);
     }
     if (stream.atEnd() || header.isEmpty()) {
         emit set_progress(100);
@@ -175,6 +207,7 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
         return;
     }
     const qint64 size = file.size();
+    const QString folder = QFileInfo(path).absolutePath();
     CServiceManager* svc = CServiceManager::GetInstance();
     for (;;) {
         if (stream.atEnd()) {
@@ -187,13 +220,16 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
             file.close();
             return;
         }
-        const QString line = stream.readLine();
-        const QStringList cells = line.split(QLatin1Char(','));
+        // A quoted field may run over several lines.
+        QString line = stream.readLine();
+        QStringList cells;
+        while (!SplitCsv(line, cells) && !stream.atEnd() && line.size() < kMaxRecordChars)
+            line += QLatin1Char('\n') + stream.readLine();
         read += line.length();
         emit set_progress(Percent(read, size));
 
         CFaceInfo member;
-        int ret = ParseRow(header, cells, member);
+        int ret = ParseRow(header, cells, member, folder);
         if (ret != 0) {
             FailRow(member, TxtErrCode::GetInstance()->GetErrorText(ret));
             continue;

@@ -7,7 +7,9 @@
 //   connect(dlg, &Dlg::stop_import, worker, &ImportBackground::OnStopImport, Qt::DirectConnection);
 // Reading one row alone:
 //   CFaceInfo member;
-//   const int ret = ImportBackground::ParseRow(header, line.split(QLatin1Char(',')), member);
+//   QStringList cells;
+//   ImportBackground::SplitCsv(line, cells);
+//   const int ret = ImportBackground::ParseRow(header, cells, member, csvFolder);
 // 0: the row gave a member; otherwise the result code of the first column that failed.
 
 #include <QMutex>
@@ -31,9 +33,15 @@ public:
 
     // Fills the member from the row's cells found through the header cells: the fixed
     // columns in order, then the enabled attributes' columns.
-    static int ParseRow(const QStringList& header, const QStringList& cells, CFaceInfo& member);
+    // A relative picture path is found from folder (the import file's).
+    static int ParseRow(
+        const QStringList& header, const QStringList& cells, CFaceInfo& member, const QString& folder = QString());
     // Reads one fixed column (0 to 8) into the member.
-    static int ParseCell(int col, const QString& text, CFaceInfo& member);
+    static int ParseCell(int col, const QString& text, CFaceInfo& member, const QString& folder = QString());
+    // The fields of one CSV record: a quoted field may hold commas, doubled quotes and
+    // line breaks. False while a quoted field is still open at the end (the record goes
+    // on in the next line).
+    static bool SplitCsv(const QString& record, QStringList& fields);
 
     // Clears the stop flag; called by the thread that sends import_file, before it does,
     // so that a stop asked for before the import starts is not lost.
