@@ -23,7 +23,9 @@ const int kFaceSeedPassing = 300;
 const int kFaceSeedAlarms = 60;
 const long long kFaceTopId = 2147483647LL;
 
-std::atomic<bool> g_bigPicInQuery{false};
+// Scenes in pass-through fetches: -1 in fetches of one record (as the export makes them,
+// not in pages), 0 never, 1 always.
+std::atomic<int> g_bigPicInQuery{-1};
 
 KeptAlarmQuery& KeptFaceQuery(int kind)
 {
@@ -377,7 +379,7 @@ long long Alarm(CServiceManagerPrivate* d, long long chn, int secs, int libType,
 
 void ClearRecords()
 {
-    g_bigPicInQuery = false;
+    g_bigPicInQuery = -1;
     KeptFaceQuery(0).Forget();
     KeptFaceQuery(1).Forget();
 }
@@ -422,7 +424,8 @@ int CServiceManager::FaceAlarmGetElement(int start, int count, const tagFaceReco
     std::vector<long long> ids;
     if (!KeptFaceQuery(kind).Copy(ids) || start < 0 || count < 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    const bool withScene = kind == FACE_RECORD_ALARM || g_bigPicInQuery;
+    const int scenes = g_bigPicInQuery;
+    const bool withScene = kind == FACE_RECORD_ALARM || scenes == 1 || (scenes < 0 && count == 1);
     std::list<CFaceAlarmLogInfo> found;
     for (size_t i = size_t(start); i < ids.size() && i < size_t(start) + size_t(count); ++i) {
         FaceRow r;
@@ -484,7 +487,7 @@ long long SimControl::InjectFaceAlarm(long long channel, int libType)
 
 void SimControl::SetFaceBigPicInQuery(bool on)
 {
-    g_bigPicInQuery = on;
+    g_bigPicInQuery = on ? 1 : 0;
 }
 
 bool SimControl::SetFacePicNames(long long recordId, const std::string& scene, const std::string& face,

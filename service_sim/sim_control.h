@@ -357,9 +357,11 @@ public:
     // Face analysis. A capture (20/83) or a face alarm (20/84; a blacklist alarm matches the
     // first blacklist member) on any channel, stored first, now on the sim clock; the
     // record's id, -1 on failure. Subscribed face channels capture every ms (0: off, at
-    // first and after ResetSite), with alarms from the enabled tasks valid then. With
-    // on, pass-through fetches carry the scene picture (off at first). A stored record's
-    // picture names (local 8-bit; the library photo's name of its member in this record).
+    // first and after ResetSite), with alarms from the enabled tasks valid then.
+    // Pass-through fetches of one record carry the scene picture, pages of more come
+    // without; SetFaceBigPicInQuery makes every fetch carry it (on) or none (off), until
+    // ResetSite. A stored record's picture names (local 8-bit; the library photo's name
+    // of its member in this record).
     static long long InjectFaceCapture(long long channel);
     static long long InjectFaceAlarm(long long channel, int libType);
     static void SetCaptureInterval(int ms);

@@ -127,6 +127,7 @@ private slots:
 
     void exportNothing();
     void exportBlocksAndQuoting();
+    void exportFormulaCells();
     void exportFailuresKeepOldFile_data();
     void exportFailuresKeepOldFile();
     void exportUnopenable();
@@ -577,6 +578,33 @@ void TstAccessRecords::exportBlocksAndQuoting()
                           "Period:P  Locks:L"}));
     for (const QStringList& row : rows)
         QCOMPARE(row.size(), 10);
+}
+
+// Values a spreadsheet would run as formulas come out as text; the door number, the
+// time and the authorization text as the client writes them.
+void TstAccessRecords::exportFormulaCells()
+{
+    SimControl::ClearAcsLogs();
+    CAcsLog log = MakeLog(0);
+    log.strDoorName = "=cmd|' /C calc'!A0";
+    log.strDoorNo = "-12";
+    log.strPerson = "@SUM(1+1)*cmd|' /C calc'!A0";
+    log.strCardNo = "-2+3+cmd|' /C calc'!A0";
+    log.strPhone = "+86 10 5555 0100";
+    log.strCompany = "\tTab Co";
+    log.strDepartment = "\r=1+1";
+    log.strPeriod = "";
+    log.strLocks = "";
+    QVERIFY(SimControl::AddAcsLog(log));
+    Search();
+    m_form->on_btnExport_clicked();
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->texts, QStringList{"Entry/exit records exported successfully."});
+    const QList<QStringList> rows = ReadCsv(QString::fromLocal8Bit(ReadFile(m_chosen)));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1], (QStringList{"'=cmd|' /C calc'!A0", "-12", "'@SUM(1+1)*cmd|' /C calc'!A0", "Door forced",
+                          "2026-05-31 11:59:00", "'-2+3+cmd|' /C calc'!A0", "'+86 10 5555 0100", "'\tTab Co",
+                          "'\r=1+1", "--"}));
 }
 
 void TstAccessRecords::exportFailuresKeepOldFile_data()

@@ -566,7 +566,8 @@ QString TstAlarmHistory::RunExport(AlarmRecordHistory& page, const QString& name
 void TstAlarmHistory::exportCsv()
 {
     RaiseAlarms(203, 10);
-    SimControl::RaiseAlarm(MakeAlarm(1, 4, 1, "a, \"b\"\nc"));
+    // A remark a spreadsheet would run as a formula, with a comma, quotes and a line break.
+    SimControl::RaiseAlarm(MakeAlarm(1, 4, 1, "@a, \"b\"\nc"));
     SimControl::RaiseAlarm(MakeAlarm(2, 4, 0, "x\ry"));
     AlarmRecordHistory page;
     Ui::AlarmRecordHistory* ui = page.Form();
@@ -609,7 +610,7 @@ void TstAlarmHistory::exportCsv()
     QCOMPARE(records.at(1).at(4), QStringLiteral("Not Acknowledged"));
     QCOMPARE(records.last().at(1), QStringLiteral("Gate 1"));
     QCOMPARE(records.last().at(4), QStringLiteral("Acknowledged"));
-    QCOMPARE(records.last().at(7), QStringLiteral("a, \"b\"\nc"));
+    QCOMPARE(records.last().at(7), QStringLiteral("'@a, \"b\"\nc"));
     QCOMPARE(records.at(204).at(7), QStringLiteral("x\ry"));
     m_notices->Settle(1);
     QString shown;

@@ -140,6 +140,7 @@ private slots:
     void exportFixtures();
     void exportChoosing();
     void exportQuotesFields();
+    void exportFormulaNames();
     void exportFailures_data();
     void exportFailures();
 
@@ -984,6 +985,32 @@ void TstPassengerReport::exportQuotesFields()
     QCOMPARE(lines.size(), 4);
     QVERIFY2(lines.at(2).startsWith("\"Gate, \"\"North\"\"\",2026/06/10,"), lines.at(2).constData());
     QCOMPARE(lines.at(2).count(','), 5);
+}
+
+// A channel name a spreadsheet would run as a formula comes out as text; counts stay numbers.
+void TstPassengerReport::exportFormulaNames()
+{
+    CDeviceBean camera;
+    camera.strName = "=HYPERLINK(\"http://evil.example/\")";
+    QCOMPARE(Svc()->GroupSetCamera(kNvrCounter, camera), 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("named.csv");
+    PassengerReport::SetFileChooser([path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ReportTab t;
+    t.Tick(kNvrCounter);
+    ShowResults(t, TRAFFIC_BY_DAY, At(kToday), At(kToday));
+    t.ui()->btn_Export->click();
+    const QList<QByteArray> lines = ReadAll(path).split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(2).startsWith("\"'=HYPERLINK(\"\"http://evil.example/\"\")\",2026/06/10,"),
+        lines.at(2).constData());
+    const QList<QByteArray> fields = lines.at(2).split(',');
+    QCOMPARE(fields.size(), 5);
+    for (int i = 2; i < 4; ++i) {
+        bool number = false;
+        fields.at(i).toInt(&number);
+        QVERIFY2(number, fields.at(i).constData());
+    }
 }
 
 void TstPassengerReport::exportFailures_data()

@@ -194,6 +194,7 @@ void TstFacePassingDetail::fetchFails()
 void TstFacePassingDetail::fetchedIntoRecordEachTime()
 {
     // A stored pass-through record, as the tab's page holds it (without its snapshot).
+    SimControl::SetFaceBigPicInQuery(false);
     CServiceManager* svc = CServiceManager::GetInstance();
     CAlarmQueryCond cond;
     CAlarmQueryCondItem closing;

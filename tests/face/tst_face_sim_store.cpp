@@ -477,9 +477,16 @@ void TstFaceSimStore::fetchEmptiesListAndPictures()
     CFaceAlarmLogInfo one = list.front();
     QCOMPARE(Svc()->FaceGetBigPicSingle(one), 0);
     QVERIFY(Decodes(one.baBigPic));
-    SimControl::SetFaceBigPicInQuery(true);
+    // A fetch of one record carries its scene, drawn the same each time.
     QCOMPARE(Svc()->FaceAlarmGetElement(290, 1, FACE_RECORD_PASSING, list), 0);
-    QCOMPARE(list.front().baBigPic, one.baBigPic);  // drawn the same each time
+    QCOMPARE(list.front().baBigPic, one.baBigPic);
+    SimControl::SetFaceBigPicInQuery(false);
+    QCOMPARE(Svc()->FaceAlarmGetElement(290, 1, FACE_RECORD_PASSING, list), 0);
+    QVERIFY(list.front().baBigPic.isEmpty());
+    SimControl::SetFaceBigPicInQuery(true);
+    QCOMPARE(Svc()->FaceAlarmGetElement(290, 2, FACE_RECORD_PASSING, list), 0);
+    QCOMPARE(list.front().baBigPic, one.baBigPic);
+    QVERIFY(Decodes(list.back().baBigPic));
 
     // Alarm records carry every picture, blacklist ones their member with its photo.
     QCOMPARE(Count(Cond({Item(2, 0, "909")}), FACE_RECORD_ALARM), 40);

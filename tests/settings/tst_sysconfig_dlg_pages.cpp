@@ -11,6 +11,7 @@
 #include "custom_check.h"
 #include "custom_edit.h"
 #include "notices.h"
+#include "recent_folder.h"
 #include "svc_common_util.h"
 #include "sys_config_alarm.h"
 #include "sys_config_file_dialog.h"
@@ -574,15 +575,18 @@ void TstSysConfigDlgPages::maintenanceExportAndImport()
     auto* ui = page.Form();
     QCOMPARE(ui->btnImport->objectName(), QStringLiteral("btnPublic"));
     Store(SYS_CFG_LOG, CLogParam{1, 2});
+    RecentFolder::Clear();
     chooser.answers << dir.path() + "/backup";
     ui->btnExport->click();
     QCOMPARE(chooser.captions.last(), QStringLiteral("Save File"));
-    QCOMPARE(chooser.starts.last(), QStringLiteral("config_data"));
+    // In the home folder first, then in the folder last chosen.
+    QCOMPARE(chooser.starts.last(), QDir::home().filePath(QStringLiteral("config_data")));
     QCOMPARE(chooser.filters.last(), QStringLiteral("*.zip"));
     QVERIFY(QFile::exists(dir.path() + "/backup.zip"));
     // Upper case is no ".zip" to the export rule.
     chooser.answers << dir.path() + "/upper.ZIP";
     ui->btnExport->click();
+    QCOMPARE(chooser.starts.last(), QDir(dir.path()).filePath(QStringLiteral("config_data")));
     QVERIFY(QFile::exists(dir.path() + "/upper.ZIP.zip"));
     QVERIFY(QFile::rename(dir.path() + "/upper.ZIP.zip", dir.path() + "/UPPER.ZIP"));
     chooser.answers << dir.path() + "/missing/backup.zip";
@@ -592,6 +596,7 @@ void TstSysConfigDlgPages::maintenanceExportAndImport()
     chooser.answers << dir.path() + "/backup.zip";
     ui->btnImport->click();
     QCOMPARE(chooser.captions.last(), QStringLiteral("Select File"));
+    QCOMPARE(chooser.starts.last(), QDir::homePath());  // the last folder chosen is gone
     QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG), (CLogParam{3, 3}));
     RestartTakingImport();
     QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG), (CLogParam{1, 2}));

@@ -19,6 +19,7 @@
 #include "login_ver_dlg.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
+#include "recent_folder.h"
 #include "svc_common_util.h"
 #include "test_site.h"
 
@@ -233,6 +234,15 @@ void TstLoginVerDlg::browse()
     LoginVerDlg::QueueTestFolder("/srv/other/");
     browse->click();
     QCOMPARE(folder->text(), QString("/srv/other/"));
+    // The chooser starts in the home folder, later in the folder last chosen while it exists.
+    RecentFolder::Clear();
+    QTemporaryDir chosen;
+    LoginVerDlg::QueueTestFolder(chosen.path());
+    browse->click();
+    QCOMPARE(LoginVerDlg::LastBrowseStart(), QDir::homePath());
+    LoginVerDlg::QueueTestFolder(QString());
+    browse->click();
+    QCOMPARE(LoginVerDlg::LastBrowseStart(), chosen.path());
 }
 
 void TstLoginVerDlg::localFileName_data()

@@ -19,6 +19,7 @@
 #include "log_model.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "recent_folder.h"
 #include "sim_control.h"
 #include "table_view_ex.h"
 #include "test_site.h"
@@ -609,6 +610,11 @@ void TstLogForm::exportWritesTheQuery()
 {
     QCOMPARE(m_site->Login(), 0);
     QVERIFY(SimControl::AddLogEntry(Entry(2, 9, 0, 84, "Wall, \"north\"\nside", "", "admin", "2099-01-01 00:00:00")));
+    // A name a spreadsheet would run as a formula.
+    const QString formula = QStringLiteral("@SUM(1+1)*cmd|' /C calc'!A0");
+    const QByteArray formulaUser = formula.toUtf8();
+    QVERIFY(SimControl::AddLogEntry(Entry(2, 9, 0, 84, "W", "", formulaUser.constData(), "2098-12-31 00:00:00")));
+    RecentFolder::Clear();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out"));
     QString caption, proposed, filter;
@@ -629,7 +635,8 @@ void TstLogForm::exportWritesTheQuery()
     QCOMPARE(notices.texts, QStringList{"Logs exported successfully."});
     QCOMPARE(notices.types, QList<int>{1});
     QCOMPARE(caption, QStringLiteral("Export Log"));
-    QCOMPARE(proposed, QStringLiteral("Log File"));
+    // The dialog starts in the home folder, later in the folder last chosen.
+    QCOMPARE(proposed, QDir::home().filePath(QStringLiteral("Log File")));
     QCOMPARE(filter, QStringLiteral("log (*.csv)"));
 
     QFile file(path);  // the name as chosen, no extension added
@@ -641,11 +648,15 @@ void TstLogForm::exportWritesTheQuery()
     QCOMPARE(Svc()->LogGetElement(0, 0, all), 0);
     QCOMPARE(rows.size(), int(all.size()) + 1);
     int i = 1;
+    int formulas = 0;
     for (const CLogBean& log : all) {
-        QCOMPARE(rows[i], (QStringList{QString::fromStdString(log.strTime), QString::fromStdString(log.strUser),
+        const QString user = QString::fromStdString(log.strUser);
+        formulas += user == formula ? 1 : 0;
+        QCOMPARE(rows[i], (QStringList{QString::fromStdString(log.strTime), user == formula ? "'" + user : user,
                                        LogModel::ExportText(log)}));
         ++i;
     }
+    QCOMPARE(formulas, 1);
     QCOMPARE(rows[1][2], QStringLiteral("add video wall(Wall, \"north\"\nside)"));
     // A plain line stays as it is.
     QVERIFY(text.contains(QStringLiteral("\n%1,%2,%3\n").arg(rows[2][0], rows[2][1], rows[2][2])));
@@ -657,6 +668,7 @@ void TstLogForm::exportWritesTheQuery()
     page.Form()->exportBtn->click();
     notices.Settle(2);
     QCOMPARE(notices.texts.last(), QStringLiteral("Logs exported successfully."));
+    QCOMPARE(proposed, QDir(dir.path()).filePath(QStringLiteral("Log File")));
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Log Time,Username,Log Description\n"));

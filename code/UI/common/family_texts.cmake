@@ -1,6 +1,8 @@
-# Text tables, CSV fields, preset box, icon button, progress and exit dialogs, title bar of pop-up windows.
+# Text tables, CSV fields and export pictures, preset box, icon button, progress and exit dialogs, title bar of pop-up windows.
 list(APPEND UI_COMMON_SOURCES
     csv_text.h
+    export_pictures.cpp
+    export_pictures.h
     fit_width.h
     custom_icon_btn.cpp
     custom_icon_btn.h

@@ -1,13 +1,11 @@
 #include "face_record_export_thread.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <list>
 
 #include "csv_text.h"
+#include "export_pictures.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "txt_err_code.h"
@@ -48,29 +46,29 @@ void FaceRecordExportThread::Log(int line, const QString& text) const
         QCoreApplication::applicationPid(), QThread::currentThreadId(), 4, m_logSource, line, text);
 }
 
-QString FaceRecordExportThread::WritePicture(const QString& folder, const Picture& picture, QSet<QString>& taken) const
+bool FaceRecordExportThread::WritePicture(
+    ExportPictures& pictures, const Picture& picture, QSet<QString>& taken, QString& cell) const
 {
+    cell.clear();
     if (picture.bytes->isNull())
-        return QString();
+        return true;
     const std::string& name = *picture.name;
     const QString file =
         DistinctFileName(SafeFileName(QString::fromLocal8Bit(name.c_str(), static_cast<int>(name.size()))), taken);
     if (file.isEmpty())
-        return QString();
-    const QString path = folder + file;
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
+        return true;
+    switch (pictures.Write(file, *picture.bytes, cell)) {
+    case ExportPictures::OpenFailed:
         if (m_logPictureOpen)
-            Log(__LINE__, QStringLiteral("Open file [%1] failed").arg(path));
-        return QString();
+            Log(__LINE__, QStringLiteral("Open file [%1] failed").arg(pictures.Folder() + file));
+        return false;
+    case ExportPictures::WriteFailed:
+        Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(pictures.Folder() + file));
+        return false;
+    case ExportPictures::Written:
+        break;
     }
-    if (!WriteAll(out, *picture.bytes) || !out.flush()) {
-        out.close();
-        out.remove();
-        Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(path));
-        return QString();
-    }
-    return path;
+    return true;
 }
 
 int FaceRecordExportThread::RunTask()
@@ -81,8 +79,9 @@ int FaceRecordExportThread::RunTask()
         Log(__LINE__, QStringLiteral("Open file [%1] failed").arg(m_path));
         return kOpenFailed;
     }
-    const QString folder = QFileInfo(m_path).absolutePath() + QStringLiteral("/Image/");
-    QDir().mkpath(folder);
+    ExportPictures pictures(m_path);
+    if (!pictures.MakeFolder())
+        Log(__LINE__, QStringLiteral("Create folder [%1] failed").arg(pictures.Folder()));
 
     bool written = WriteAll(csv, CsvLine(m_headers));
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -93,25 +92,31 @@ int FaceRecordExportThread::RunTask()
             ++m_failed;
             continue;
         }
-        ++m_succeeded;
+        bool whole = true;
         for (const CFaceAlarmLogInfo& record : records) {
             QStringList fields = TextFields(record);
-            for (const Picture& picture : Pictures(record))
-                fields << WritePicture(folder, picture, taken);
+            for (const Picture& picture : Pictures(record)) {
+                QString cell;
+                whole = WritePicture(pictures, picture, taken, cell) && whole;
+                fields << cell;
+            }
             if (!WriteAll(csv, CsvLine(fields))) {
                 written = false;
                 break;
             }
         }
+        ++(whole ? m_succeeded : m_failed);
     }
     records.clear();
     // commit() ignores a failed last flush.
     if (!written || !csv.flush()) {
         csv.cancelWriting();
+        pictures.Discard();
         Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(m_path));
         return kWriteFailed;
     }
     if (!csv.commit()) {
+        pictures.Discard();
         Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(m_path));
         return kWriteFailed;
     }

@@ -2,7 +2,9 @@
 // The CSV export of a face record search, run behind the waiting overlay: one fetch per
 // position of the count the tab made, one line per record, and the record's pictures in
 // the folder "Image" beside the CSV file. The CSV file replaces an older one only when
-// every line was written. The three record tabs derive their exports from it.
+// every line was written; a failed export takes back the pictures it wrote. A record
+// whose fetch failed or one of whose pictures could not be written counts as failed.
+// The three record tabs derive their exports from it.
 
 #include <QList>
 #include <QSet>
@@ -13,6 +15,8 @@
 #include "svc_face.h"
 #include "task_thread.h"
 
+class ExportPictures;
+
 class FaceRecordExportThread : public TaskThread
 {
     Q_OBJECT
@@ -21,7 +25,8 @@ public:
     static const int kOpenFailed = 1;
     static const int kWriteFailed = 6;
 
-    // Positions fetched and positions whose fetch failed; read after the task ended.
+    // Records written whole, and positions whose fetch or pictures failed; read after the
+    // task ended.
     int Succeeded() const { return m_succeeded; }
     int Failed() const { return m_failed; }
 
@@ -44,8 +49,9 @@ protected:
 
 private:
     void Log(int line, const QString& text) const;
-    // The full path of the file written for the picture, or empty.
-    QString WritePicture(const QString& folder, const Picture& picture, QSet<QString>& taken) const;
+    // cell: the full path of the file written for the picture, or empty. False when the
+    // record has the picture but it could not be written.
+    bool WritePicture(ExportPictures& pictures, const Picture& picture, QSet<QString>& taken, QString& cell) const;
 
     const QString m_path;
     const int m_count;
@@ -60,5 +66,5 @@ private:
 class QWidget;
 
 // The end of an export on its tab: a notice for a CSV that could not be opened or
-// written and for positions that could not be fetched; finished otherwise.
+// written, the batch result when records failed; finished otherwise.
 void ReportFaceExportEnd(int result, const FaceRecordExportThread& thread, const QString& finished);

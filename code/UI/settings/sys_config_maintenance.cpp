@@ -1,5 +1,8 @@
 #include "sys_config_maintenance.h"
 
+#include <QDir>
+
+#include "recent_folder.h"
 #include "svc_manager.h"
 #include "sys_config_common.h"
 #include "sys_config_file_dialog.h"
@@ -8,6 +11,7 @@
 namespace {
 
 const QString kZipFilter = QStringLiteral("*.zip");
+const char* const kFolderPurpose = "config-file";
 
 } // namespace
 
@@ -26,9 +30,11 @@ sysConfig_Maintenance::~sysConfig_Maintenance()
 void sysConfig_Maintenance::on_btnImport_clicked()
 {
     // The chosen file is imported as it is named, "*.ZIP" included.
-    const QString path = SysConfigFileDialog::OpenFile(this, tr("Select File"), QString(), kZipFilter);
+    const QString path =
+        SysConfigFileDialog::OpenFile(this, tr("Select File"), RecentFolder::Start(kFolderPurpose), kZipFilter);
     if (path.isEmpty())
         return;
+    RecentFolder::Remember(kFolderPurpose, path);
     if (CServiceManager::GetInstance()->ImportSysConfig(path.toUtf8().constData()) == 0)
         SysConfigCommon::Notice(tr("Configuration files imported successfully. The new configuration will take "
                                    "effect after your next login."));
@@ -38,9 +44,11 @@ void sysConfig_Maintenance::on_btnImport_clicked()
 
 void sysConfig_Maintenance::on_btnExport_clicked()
 {
-    QString path = SysConfigFileDialog::SaveFile(this, tr("Save File"), QStringLiteral("config_data"), kZipFilter);
+    const QString start = QDir(RecentFolder::Start(kFolderPurpose)).filePath(QStringLiteral("config_data"));
+    QString path = SysConfigFileDialog::SaveFile(this, tr("Save File"), start, kZipFilter);
     if (path.isEmpty())
         return;
+    RecentFolder::Remember(kFolderPurpose, path);
     if (!path.endsWith(QLatin1String(".zip")))
         path += QLatin1String(".zip");
     if (CServiceManager::GetInstance()->ExportSysConfig(path.toUtf8().constData()) == 0)

@@ -7,10 +7,18 @@
 #include "common_constants.h"
 #include "log_util.h"
 #include "my_messag_box.h"
+#include "recent_folder.h"
 #include "svc_common_util.h"
 #include "ui_login_ver_dlg.h"
 
+namespace {
+
+const char* const kFolderPurpose = "upgrade-download";
+
+} // namespace
+
 QStringList LoginVerDlg::s_testFolders;
+QString LoginVerDlg::s_lastBrowseStart;
 
 LoginVerDlg::LoginVerDlg(QWidget* parent) : DialogEx(parent), ui(new Ui::LoginVerDlg)
 {
@@ -36,6 +44,11 @@ LoginVerDlg::~LoginVerDlg()
 void LoginVerDlg::QueueTestFolder(const QString& folder)
 {
     s_testFolders.append(folder);
+}
+
+QString LoginVerDlg::LastBrowseStart()
+{
+    return s_lastBrowseStart;
 }
 
 void LoginVerDlg::SetVersionInfo(const QString& version, const QString& url, bool show)
@@ -75,14 +88,16 @@ QString LoginVerDlg::TargetPath(const QString& folder, const QString& name)
 
 void LoginVerDlg::on_btnBrowse_clicked()
 {
+    // The chooser starts where the operator last chose a folder, else in the home folder.
+    s_lastBrowseStart = RecentFolder::Start(kFolderPurpose);
     QString folder;
     if (!s_testFolders.isEmpty())
         folder = s_testFolders.takeFirst();
     else
-        folder = QFileDialog::getExistingDirectory(
-            this, tr("Download Path"), ui->lineEdit->text(), QFileDialog::ShowDirsOnly);
+        folder = QFileDialog::getExistingDirectory(this, tr("Download Path"), s_lastBrowseStart, QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
+    RecentFolder::Remember(kFolderPurpose, folder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder.append(QLatin1Char('/'));
     ui->lineEdit->setText(folder);

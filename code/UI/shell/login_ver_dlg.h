@@ -34,6 +34,8 @@ public:
     // Test hook: while answers are queued, Browse takes the next one ("" = nothing
     // chosen) instead of opening the directory chooser.
     static void QueueTestFolder(const QString& folder);
+    // Test hook: the folder the last Browse started in.
+    static QString LastBrowseStart();
 
 public slots:
     // A running download is stopped and its partial file removed.
@@ -55,6 +57,7 @@ private:
     void DropDownload();
 
     static QStringList s_testFolders;
+    static QString s_lastBrowseStart;
 
     Ui::LoginVerDlg* ui;
     QString m_url;

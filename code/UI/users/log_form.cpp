@@ -1,6 +1,7 @@
 #include "log_form.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QIntValidator>
 #include <QListView>
@@ -11,6 +12,7 @@
 #include "log_detail_info_dlg.h"
 #include "log_model.h"
 #include "pop_info.h"
+#include "recent_folder.h"
 #include "txt_err_code.h"
 #include "txt_rc.h"
 #include "ui_log_form.h"
@@ -24,6 +26,7 @@ const int kLogChanged = 32;
 const int kWriteFailed = 6;
 const int kEditAnyText = 1;
 const int kMaxFilterLength = 32;
+const char* const kExportFolderPurpose = "log-export";
 
 void Notice(int type, const QString& text)
 {
@@ -410,12 +413,13 @@ void LogForm::mouseEnterLogView(const QModelIndex& index)
 void LogForm::on_exportBtn_clicked()
 {
     const QString caption = tr("Export Log");
-    const QString proposed = tr("Log File");
+    const QString proposed = QDir(RecentFolder::Start(kExportFolderPurpose)).filePath(tr("Log File"));
     const QString filter = tr("log (*.csv)");
     const QString path = LogFileChooser() ? LogFileChooser()(this, caption, proposed, filter)
                                           : QFileDialog::getSaveFileName(this, caption, proposed, filter);
     if (path.isEmpty())
         return;
+    RecentFolder::Remember(kExportFolderPurpose, path);
     std::list<CLogBean> logs;
     const int result = Svc()->LogGetElement(0, 0, logs);
     if (result != 0) {

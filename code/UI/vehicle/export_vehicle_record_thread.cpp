@@ -1,14 +1,12 @@
 #include "export_vehicle_record_thread.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <list>
 
 #include "common_constants.h"
 #include "csv_text.h"
+#include "export_pictures.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "vehicle_form.h"
@@ -59,8 +57,9 @@ int ExportVehicleRecordThread::RunTask()
         Log(__LINE__, QStringLiteral("Open file [%1] failed").arg(m_path));
         return kOpenFailed;
     }
-    const QString folder = QFileInfo(m_path).absolutePath() + QStringLiteral("/Image/");
-    QDir().mkpath(folder);
+    ExportPictures pictures(m_path);
+    if (!pictures.MakeFolder())
+        Log(__LINE__, QStringLiteral("Create folder [%1] failed").arg(pictures.Folder()));
 
     bool written = WriteAll(csv, CsvLine(m_headers));
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -71,20 +70,22 @@ int ExportVehicleRecordThread::RunTask()
             ++m_failed;
             continue;
         }
-        ++m_succeeded;
+        bool whole = true;
         for (const CVehicleRecordLogInfo& record : records) {
             QString picturePath;
             if (!record.baPlatePic.isNull()) {
-                const QString path = folder + PictureFileName(record.strPlatePicName, record.nRecordId, taken);
-                QFile picture(path);
-                if (!picture.open(QIODevice::WriteOnly)) {
-                    Log(__LINE__, QStringLiteral("Open file [%1] failed").arg(path));
-                } else if (!WriteAll(picture, record.baPlatePic) || !picture.flush()) {
-                    picture.close();
-                    picture.remove();
-                    Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(path));
-                } else {
-                    picturePath = path;
+                const QString file = PictureFileName(record.strPlatePicName, record.nRecordId, taken);
+                switch (pictures.Write(file, record.baPlatePic, picturePath)) {
+                case ExportPictures::OpenFailed:
+                    Log(__LINE__, QStringLiteral("Open file [%1] failed").arg(pictures.Folder() + file));
+                    whole = false;
+                    break;
+                case ExportPictures::WriteFailed:
+                    Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(pictures.Folder() + file));
+                    whole = false;
+                    break;
+                case ExportPictures::Written:
+                    break;
                 }
             }
             const QStringList fields{picturePath, RecordText(record.strPlate),
@@ -98,15 +99,18 @@ int ExportVehicleRecordThread::RunTask()
                 break;
             }
         }
+        ++(whole ? m_succeeded : m_failed);
     }
     records.clear();
     // commit() ignores a failed last flush.
     if (!written || !csv.flush()) {
         csv.cancelWriting();
+        pictures.Discard();
         Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(m_path));
         return kWriteFailed;
     }
     if (!csv.commit()) {
+        pictures.Discard();
         Log(__LINE__, QStringLiteral("Write file [%1] failed").arg(m_path));
         return kWriteFailed;
     }

@@ -2,7 +2,8 @@
 // The CSV export of a vehicle record search, run behind the waiting overlay: one fetch
 // per position of the count the page made, one line per record, and the plate pictures
 // in the folder "Image" beside the CSV file. The CSV file replaces an older one only
-// when every line was written.
+// when every line was written; a failed export takes back the pictures it wrote. A
+// record whose fetch failed or whose picture could not be written counts as failed.
 //   page->StartTask(new ExportAlarmRecordThread(path, count));
 
 #include <QSet>
@@ -26,7 +27,8 @@ public:
     // name already taken in this export (any case).
     static QString PictureFileName(const std::string& name, int recordId, QSet<QString>& taken);
 
-    // Positions fetched and positions whose fetch failed; read after the task ended.
+    // Records written whole, and positions whose fetch or picture failed; read after the
+    // task ended.
     int Succeeded() const { return m_succeeded; }
     int Failed() const { return m_failed; }
 
