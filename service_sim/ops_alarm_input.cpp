@@ -125,6 +125,7 @@ int CServiceManager::DevGetAlarmInputConfig(DEV_ID device, std::list<tagAlarmInp
 int CServiceManager::DevSetAlarmInputConfig(DEV_ID device, tagAlarmInputParam& param)
 {
     SimCallScope call(d, "DevSetAlarmInputConfig", AlarmInputArgs(device, param));
+    call.Log().device = device;
     if (call.Forced())
         return call.Result();
     SimTransaction tx(d->store);

@@ -144,10 +144,33 @@ int CServiceManager::AlarmGetLink(
     return call.Done(SVC_OK);
 }
 
+namespace {
+
+// The entry of a linkage: P1 the alarm's source, P2 the channels it shows.
+void LinkLogNames(CServiceManagerPrivate* d, SimLogSubject& log, long long key, const CAlarmLinkActCfg& cfg)
+{
+    log.p1 = SimLogLookup(d, "SELECT name FROM channels WHERE id = ?", key);
+    log.devname = SimLogLookup(d, "SELECT name FROM devices WHERE id = (SELECT dev FROM channels WHERE id = ?)", key);
+    if (log.p1.empty()) {
+        log.p1 = SimLogLookup(d, "SELECT name FROM devices WHERE id = ?", key);
+        log.devname = log.p1;
+    }
+    for (const auto& act : cfg.mapAct) {
+        const std::string name = SimLogLookup(d, "SELECT name FROM channels WHERE id = ?", act.first);
+        if (!name.empty())
+            log.p2 += (log.p2.empty() ? "" : ", ") + name;
+    }
+    if (log.p2.empty())
+        log.p2 = "-";
+}
+
+}  // namespace
+
 int CServiceManager::AlarmSetLink(
     long long key, std::string code, int alarmType, std::string inputName, CAlarmLinkActCfg& cfg)
 {
     SimCallScope call(d, "AlarmSetLink", LinkArgs(key, code, alarmType, inputName));
+    LinkLogNames(d, call.Log(), key, cfg);
     if (call.Forced())
         return call.Result();
     QMutexLocker lock(&d->store.Mutex());
@@ -162,6 +185,11 @@ int CServiceManager::CopyAlarmCfg(
         ids += (ids.empty() ? "" : ",") + std::to_string(t);
     SimCallScope call(
         d, "CopyAlarmCfg", "targets=" + ids + " type=" + std::to_string(alarmType) + " input=" + inputName);
+    for (long long target : targets) {
+        SimLogSubject one;
+        LinkLogNames(d, one, target, cfg);
+        call.Log().items.push_back({one.p1, one.p2, one.devname});
+    }
     if (call.Forced())
         return call.Result();
     SimTransaction tx(d->store);

@@ -232,6 +232,7 @@ void SimControl::SetCloudManageLimit(int limit) { sc::g_manageLimit.store(limit)
 int CServiceManager::MyCloudLogin(const std::string& user, const std::string& password)
 {
     SimCallScope call(d, "MyCloudLogin", "user=" + user);
+    call.Log().p1 = user;
     if (call.Forced())
         return call.Result();
     const int rc = SimCloudAccountLogin(d, user, password);
@@ -279,6 +280,7 @@ int CServiceManager::MyCloudRenameDevice(DEV_ID device, const char* nameUtf8, in
 {
     const std::string name = nameUtf8 ? nameUtf8 : "";
     SimCallScope call(d, "MyCloudRenameDevice", std::to_string(device) + "," + name + "," + std::to_string(syncToCloud));
+    call.Log().device = device;
     if (call.Forced())
         return call.Result();
     if (name.empty())
@@ -304,6 +306,8 @@ int CServiceManager::MyCloudRenameDevice(DEV_ID device, const char* nameUtf8, in
 int CServiceManager::MyCloudShareDevice(DEV_ID device, const CShareDevInfo& share)
 {
     SimCallScope call(d, "MyCloudShareDevice", std::to_string(device) + "," + sc::ShareArgs(share));
+    call.Log().device = device;
+    call.Log().p2 = share.shareUser;
     if (call.Forced())
         return call.Result();
     if (!sc::LoggedIn(d))
@@ -373,6 +377,8 @@ int CServiceManager::MyCloudGetShareList(std::list<CShareDevInfo>& shares)
 int CServiceManager::MyCloudUnShareDevice(const CShareDevInfo& share)
 {
     SimCallScope call(d, "MyCloudUnShareDevice", sc::ShareArgs(share));
+    call.Log().p1 = share.deviceName;
+    call.Log().p2 = share.shareUser;
     if (call.Forced())
         return call.Result();
     if (!sc::LoggedIn(d))
@@ -450,6 +456,8 @@ int CServiceManager::MyCloudUnShareDevice(DEV_ID device)
     SimCallScope call(d, "MyCloudUnShareDevice@dev", Args({device}));
     if (call.Forced())
         return call.Result();
+    call.Log().device = device;
+    SimLogResolve(d, call.Log());
     if (!sc::LoggedIn(d))
         return call.Done(SVC_ERR_NOT_FOUND);
     {
@@ -480,6 +488,7 @@ int CServiceManager::MyCloudLogout()
         QMutexLocker lock(&d->sessionMutex);
         if (d->cloudAccount.empty())
             return call.Done(SVC_ERR_NOT_FOUND);
+        call.Log().p1 = d->cloudAccount;
         d->cloudAccount.clear();
     }
     sc::Raise(d, 0, sc::kUpdateModified);
@@ -517,6 +526,8 @@ int CServiceManager::DevUpdateManageState(std::list<DEV_ID>& devices, int manage
     SimCallScope call(d, "DevUpdateManageState", args + std::to_string(manage));
     if (call.Forced())
         return call.Result();
+    call.Log().variant = manage != 0 ? "1" : "0";
+    SimLogDeviceItems(d, call.Log(), std::vector<long long>(devices.begin(), devices.end()));
     if (!sc::LoggedIn(d))
         return call.Done(SVC_ERR_NOT_FOUND);
     std::list<DEV_ID> changed;

@@ -89,6 +89,8 @@ int CServiceManager::DevRebootSystem(std::list<long long>& ids)
 int CServiceManager::DevSyncTime(DEV_ID device)
 {
     SimCallScope call(d, "DevSyncTime", std::to_string(device));
+    call.Log().device = device;
+    call.Log().p2 = SimLogTime(d->clock.Now());
     if (call.Forced())
         return call.Result();
     if ((SimDeviceRights(d, device) & kTimeSyncRight) == 0)

@@ -85,6 +85,7 @@ int CServiceManager::DevGetImageInfo(CHN_ID chn, CImageBean& info)
 int CServiceManager::DevSetImageInfo(CHN_ID chn, CImageBean& info)
 {
     SimCallScope call(d, "DevSetImageInfo", ImageArgs(chn, info));
+    call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
     CChannelBean channel;

@@ -297,6 +297,7 @@ int CServiceManager::DevGetEncodeInfo(CHN_ID chn, tagVideoStreamInfoList& info)
 int CServiceManager::DevSetEncodeInfo(CHN_ID chn, tagVideoStreamInfoList& info)
 {
     SimCallScope call(d, "DevSetEncodeInfo", EncodeArgs(chn, info));
+    call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
     CChannelBean channel;

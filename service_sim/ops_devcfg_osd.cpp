@@ -181,6 +181,7 @@ int CServiceManager::DevGetOsdContentInfo(CHN_ID chn, tagOsdContent& content)
 int CServiceManager::DevSetOsdContentInfo(CHN_ID chn, tagOsdContent& content)
 {
     SimCallScope call(d, "DevSetOsdContentInfo", OsdContentArgs(chn, content));
+    call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
@@ -218,6 +219,7 @@ int CServiceManager::DevGetOsdContentStyleInfo(CHN_ID chn, tagOsdContentStyle& s
 int CServiceManager::DevSetOsdContentStyleInfo(CHN_ID chn, tagOsdContentStyle& style)
 {
     SimCallScope call(d, "DevSetOsdContentStyleInfo", OsdStyleArgs(chn, style));
+    call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
     CChannelBean channel;

@@ -147,6 +147,9 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
 {
     SimCallScope call(d, "DevAddElement",
                       std::to_string(device.lId) + "," + dw::Describe(device) + "," + std::to_string(group));
+    call.Log().p1 = device.strName;
+    call.Log().p2 = device.strAddress;
+    call.Log().devname = device.strName;
     if (call.Forced())
         return call.Result();
     if (!SimMayManageDevices(d))
@@ -191,6 +194,9 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
 int CServiceManager::DevModifyElement(CDeviceBean& device)
 {
     SimCallScope call(d, "DevModifyElement", std::to_string(device.lId) + "," + dw::Describe(device));
+    call.Log().p1 = device.strName;
+    call.Log().p2 = device.strAddress;
+    call.Log().devname = device.strName;
     if (call.Forced())
         return call.Result();
     if (!SimMayManageDevices(d))
@@ -220,6 +226,7 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
     for (long long id : ids)
         args += (args.empty() ? "" : ",") + std::to_string(id);
     SimCallScope call(d, "DevDelElements", args);
+    SimLogDeviceItems(d, call.Log(), std::vector<long long>(ids.begin(), ids.end()));
     if (call.Forced())
         return call.Result();
     if (!SimMayManageDevices(d))
@@ -251,6 +258,7 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
 int CServiceManager::GroupAddElement(CGroupBean& group)
 {
     SimCallScope call(d, "GroupAddElement", group.strName);
+    call.Log().p1 = group.strName;
     if (call.Forced())
         return call.Result();
     if (!SimMayManageDevices(d))

@@ -280,6 +280,7 @@ int CServiceManager::AvRecordStartDownload(CHN_ID chn, int source, int type, N_T
     SimCallScope call(d, "AvRecordStartDownload",
         "chn=" + std::to_string(chn) + " source=" + std::to_string(source) + " type=" + std::to_string(type) + " "
             + std::to_string(begin) + "-" + std::to_string(end) + " speed=" + std::to_string(speed));
+    call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
     if (begin >= end)

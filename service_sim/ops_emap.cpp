@@ -294,6 +294,10 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& element)
 {
     SimCallScope call(d, "EmapModifyElement",
         Args({element.lId, element.nX, element.nY, element.nColor, element.lLinkId}) + "," + element.strName);
+    call.Log().p1 = element.strName;
+    call.Log().variant = SimLogMapKind(
+        QString::fromStdString(SimLogLookup(d, "SELECT kind FROM emap_elems WHERE id = ?", element.lId)).toInt(),
+        QString::fromStdString(SimLogLookup(d, "SELECT parent FROM emap_elems WHERE id = ?", element.lId)).toLongLong());
     if (call.Forced())
         return call.Result();
     if (element.strName.empty())
@@ -372,6 +376,7 @@ void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm)
 int CServiceManager::EmapClearAlarm(long long element)
 {
     SimCallScope call(d, "EmapClearAlarm", std::to_string(element));
+    call.Log().p1 = SimLogLookup(d, "SELECT name FROM emap_elems WHERE id = ?", element);
     if (call.Forced())
         return call.Result();
     int cleared = 0;

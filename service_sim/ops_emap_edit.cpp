@@ -107,6 +107,8 @@ int CServiceManager::EmapAddElement(CEmapPointBean& element)
             + element.strName);
     if (call.Forced())
         return call.Result();
+    call.Log().p1 = element.strName;
+    call.Log().variant = SimLogMapKind(element.nKind, element.lParentId);
     if (element.strName.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     const bool spot = element.nKind == 0;
@@ -160,6 +162,7 @@ int CServiceManager::EmapDelHotZones(std::list<CBatchTaskResult>& results)
     SimCallScope call(d, "EmapDelHotZones");
     if (call.Forced())
         return call.Result();
+    SimLogNamedItems(d, call.Log(), "SELECT name FROM emap_elems WHERE id = ? AND kind <> 0", BatchIds(results));
     return call.Done(EmapDeleteEach(d, results, [this](long long id, std::set<long long>& parents) {
         if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM emap_elems WHERE id = ? AND kind <> 0"), {id}).toInt()
             == 0)
@@ -173,6 +176,7 @@ int CServiceManager::EmapDelHotPoints(std::list<CBatchTaskResult>& results)
     SimCallScope call(d, "EmapDelHotPoints");
     if (call.Forced())
         return call.Result();
+    SimLogNamedItems(d, call.Log(), "SELECT name FROM emap_elems WHERE id = ? AND kind = 0", BatchIds(results));
     return call.Done(EmapDeleteEach(d, results, [this](long long id, std::set<long long>& parents) {
         const QVariant parent
             = d->store.Value(QStringLiteral("SELECT parent FROM emap_elems WHERE id = ? AND kind = 0"), {id});
@@ -256,6 +260,7 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& results)
     SimCallScope call(d, "PicDelElements");
     if (call.Forced())
         return call.Result();
+    SimLogNamedItems(d, call.Log(), "SELECT name FROM emap_pics WHERE id = ?", BatchIds(results));
     const QString folder = SimPictureFolder(d->Root());
     QStringList files;
     bool mapsGone = false;

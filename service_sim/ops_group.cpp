@@ -155,6 +155,7 @@ int CServiceManager::GroupGetElement(long long id, CGroupBean& group)
 int CServiceManager::GroupModifyElement(CGroupBean& group)
 {
     SimCallScope call(d, "GroupModifyElement", std::to_string(group.lId) + "," + group.strName);
+    call.Log().p1 = group.strName;
     if (call.Forced())
         return call.Result();
     if (!SimMayManageDevices(d))
@@ -182,6 +183,7 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
 int CServiceManager::GroupSetCamera(long long id, CDeviceBean& camera)
 {
     SimCallScope call(d, "GroupSetCamera", std::to_string(id) + "," + camera.strName);
+    call.Log().p1 = SimLogLookup(d, "SELECT name FROM cam_groups WHERE id = ?", id);
     if (call.Forced())
         return call.Result();
     if (!SimMayManageDevices(d))

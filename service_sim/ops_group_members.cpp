@@ -64,6 +64,7 @@ namespace gm = SimGroupMembers;
 int CServiceManager::GroupDelElement(long long id)
 {
     SimCallScope call(d, "GroupDelElement", std::to_string(id));
+    call.Log().p1 = SimLogLookup(d, "SELECT name FROM cam_groups WHERE id = ?", id);
     if (call.Forced())
         return call.Result();
     if (!SimMayManageDevices(d))
@@ -91,6 +92,7 @@ int CServiceManager::GroupImportCamera(long long group, std::list<CCameraInfo>& 
     for (const CCameraInfo& camera : cameras)
         args += "," + camera.strId;
     SimCallScope call(d, "GroupImportCamera", args);
+    call.Log().p1 = SimLogLookup(d, "SELECT name FROM cam_groups WHERE id = ?", group);
     if (call.Forced())
         return call.Result();
     if (!SimMayManageDevices(d))

@@ -125,6 +125,9 @@ int CServiceManager::NetKBSetCamera(std::list<long long>& cameraKeys)
     SimCallScope call(d, "NetKBSetCamera", Joined(cameraKeys));
     if (call.Forced())
         return call.Result();
+    for (long long key : cameraKeys)
+        call.Log().items.push_back({SimLogLookup(d, "SELECT name FROM devices WHERE id = ?", key & 0xFFFFFFFFLL),
+                                    std::string("-"), std::string()});
     SimTransaction tx(d->store);
     if (!tx.IsOpen())
         return call.Done(SVC_ERR_FAILED);
@@ -136,12 +139,20 @@ int CServiceManager::NetKBSetCamera(std::list<long long>& cameraKeys)
     for (size_t i = 0; i < fresh.size(); ++i)
         d->store.Exec(QStringLiteral("INSERT INTO netkb_cameras (keyno, stream, camera) VALUES (?, 0, ?)"),
                       {numbers[i], fresh[i]});
+    // The entries name the numbers given; cameras already on the keyboard keep theirs.
+    if (!fresh.empty())
+        call.Log().items.clear();
+    for (size_t i = 0; i < fresh.size(); ++i)
+        call.Log().items.push_back({SimLogLookup(d, "SELECT name FROM devices WHERE id = ?", fresh[i] & 0xFFFFFFFFLL),
+                                    std::to_string(numbers[i]), std::string()});
     return call.Done(tx.Commit() ? SVC_OK : SVC_ERR_FAILED);
 }
 
 int CServiceManager::NetKBModifyCamera(CNetKBCameraInfo& entry)
 {
     SimCallScope call(d, "NetKBModifyCamera", Args({entry.nKeyNo, entry.nStreamType, entry.lCameraId}));
+    call.Log().p1 = SimLogLookup(d, "SELECT name FROM devices WHERE id = ?", entry.lCameraId & 0xFFFFFFFFLL);
+    call.Log().p2 = std::to_string(entry.nKeyNo);
     if (call.Forced())
         return call.Result();
     if (entry.nKeyNo < 1 || entry.nKeyNo > kMaxCameraNo || entry.nStreamType < 0 || entry.nStreamType > 2)
@@ -161,6 +172,9 @@ int CServiceManager::NetKBModifyCamera(CNetKBCameraInfo& entry)
 int CServiceManager::NetKBRemoveCamera(int keyNo)
 {
     SimCallScope call(d, "NetKBRemoveCamera", std::to_string(keyNo));
+    call.Log().p1 = SimLogLookup(d, "SELECT d.name FROM netkb_cameras k JOIN devices d ON d.id = (k.camera & 4294967295)"
+                                    " WHERE k.keyno = ?", keyNo);
+    call.Log().p2 = std::to_string(keyNo);
     if (call.Forced())
         return call.Result();
     QMutexLocker lock(&d->store.Mutex());
@@ -195,6 +209,8 @@ int CServiceManager::NetKBSetJQWall(std::list<long long>& wallIds)
     SimCallScope call(d, "NetKBSetJQWall", Joined(wallIds));
     if (call.Forced())
         return call.Result();
+    for (long long wall : wallIds)
+        call.Log().items.push_back({SimLogWallName(d, wall), std::string("-"), std::string()});
     SimTransaction tx(d->store);
     if (!tx.IsOpen())
         return call.Done(SVC_ERR_FAILED);
@@ -205,12 +221,18 @@ int CServiceManager::NetKBSetJQWall(std::list<long long>& wallIds)
         return call.Done(kWallNumberTaken);
     for (size_t i = 0; i < fresh.size(); ++i)
         d->store.Exec(QStringLiteral("INSERT INTO netkb_walls (keyno, wall) VALUES (?, ?)"), {numbers[i], fresh[i]});
+    if (!fresh.empty())
+        call.Log().items.clear();
+    for (size_t i = 0; i < fresh.size(); ++i)
+        call.Log().items.push_back({SimLogWallName(d, fresh[i]), std::to_string(numbers[i]), std::string()});
     return call.Done(tx.Commit() ? SVC_OK : SVC_ERR_FAILED);
 }
 
 int CServiceManager::NetKBModifyJQWall(CNetKBJQWallInfo& entry)
 {
     SimCallScope call(d, "NetKBModifyJQWall", Args({entry.nKeyNo, entry.lWallId}));
+    call.Log().p1 = SimLogWallName(d, entry.lWallId);
+    call.Log().p2 = std::to_string(entry.nKeyNo);
     if (call.Forced())
         return call.Result();
     if (entry.nKeyNo < 1 || entry.nKeyNo > kMaxWallNo)
@@ -229,6 +251,9 @@ int CServiceManager::NetKBModifyJQWall(CNetKBJQWallInfo& entry)
 int CServiceManager::NetKBRemoveJQWall(int keyNo)
 {
     SimCallScope call(d, "NetKBRemoveJQWall", std::to_string(keyNo));
+    const QString wall = QString::fromStdString(SimLogLookup(d, "SELECT wall FROM netkb_walls WHERE keyno = ?", keyNo));
+    call.Log().p1 = SimLogWallName(d, wall.isEmpty() ? -1 : wall.toLongLong());
+    call.Log().p2 = std::to_string(keyNo);
     if (call.Forced())
         return call.Result();
     QMutexLocker lock(&d->store.Mutex());

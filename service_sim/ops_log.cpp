@@ -311,7 +311,7 @@ void SeedOpLog(SimStore& store, const QJsonObject& site, int now)
     }
 }
 
-bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise)
+bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise, bool raiseOnPurge)
 {
     // Retention 0, 1, 2: 10, 30, 60 days; 3 (or anything else) keeps every entry.
     static const int kKeepDays[] = {10, 30, 60};
@@ -330,7 +330,7 @@ bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise)
             return false;
         purged = q.numRowsAffected();
     }
-    if (purged > 0 || raise)
+    if ((purged > 0 && raiseOnPurge) || raise)
         d->notifier.PostEvent(26, CEventBean(32, 0, 0, 0));
     return true;
 }
@@ -376,6 +376,8 @@ int CServiceManager::LogQueryElement(const char* conditionUtf8, unsigned int* to
         *total = 0;
         return call.Done(SVC_OK);
     }
+    // A new day of the clock purges first; the page asking is told nothing (it would ask again).
+    SimLogRetentionDue(d, false);
     const QString own = QString::fromStdString(user.strName);
     if (user.nLevel == 2) {
         where << QStringLiteral("user = ?");

@@ -292,6 +292,7 @@ int CServiceManager::AvStartIntercom(N_HWND wnd)
     if (call.Forced())
         return call.Result();
     const CHN_ID chn = PlayingChannel(this, wnd);
+    call.Log().channel = chn;
     CChannelBean channel;
     if (chn < 0 || GetChnInfo(chn, channel) != SVC_OK)
         return call.Done(SVC_ERR_NOT_FOUND);
@@ -310,6 +311,7 @@ int CServiceManager::AvStartIntercom(N_HWND wnd)
 int CServiceManager::AvStartIntercom(CHN_ID chn)
 {
     SimCallScope call(d, "AvStartIntercom", "chn=" + std::to_string(chn));
+    call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
@@ -338,6 +340,8 @@ int CServiceManager::AvStopIntercom()
         if (g_state.talk > 0) {
             SetPending(kVoiceClosing, g_state.talk);
             changed = true;
+            call.Log().channel = g_state.talk;
+            call.Log().variant = "active";
         }
         g_state.talk = -1;
     }
@@ -349,6 +353,7 @@ int CServiceManager::AvStopIntercom()
 int CServiceManager::AvStartBroadcast(std::list<long long>& chns)
 {
     SimCallScope call(d, "AvStartBroadcast", ChnArgs(chns));
+    call.Log().p1 = SimLogChannelNames(d, std::vector<long long>(chns.begin(), chns.end()));
     if (call.Forced())
         return call.Result();
     if (chns.empty())
@@ -411,7 +416,14 @@ int CServiceManager::AvStopBroadcast()
     {
         std::lock_guard<std::mutex> lock(g_actionsMutex);
         changed = !g_state.broadcast.empty();
+        std::vector<long long> ids;
+        for (const CBroadcastChn& c : g_state.broadcast)
+            ids.push_back(c.lChnId);
         g_state.broadcast.clear();
+        if (changed) {
+            call.Log().variant = "active";
+            call.Log().p1 = SimLogChannelNames(d, ids);
+        }
     }
     if (changed)
         NotifyBroadcastChanged();
@@ -437,6 +449,7 @@ int CServiceManager::QueryVoiceStatus(CVoiceOpenState& state)
 int CServiceManager::AlarmTriggerEmergency(CHN_ID chn)
 {
     SimCallScope call(d, "AlarmTriggerEmergency", "chn=" + std::to_string(chn));
+    call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
     CChannelBean channel;

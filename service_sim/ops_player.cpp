@@ -248,6 +248,34 @@ int StartRecording(CServiceManagerPrivate* d, CServiceManager* m, N_HWND wnd, in
     return player->StartRecord(kind, path);
 }
 
+// Names a pane's channel in its call's log entry; with stopping, also what stops there
+// (live view or playback; a pane playing a file or nothing logs nothing).
+void LogPane(SimCallScope& call, N_HWND wnd, bool stopping)
+{
+    PaneState pane;
+    if (!Pane(wnd, &pane))
+        return;
+    call.Log().channel = pane.chn;
+    if (!stopping)
+        return;
+    switch (pane.playType) {
+    case VIDEO_PLAY_LIVE_REQUESTED:
+    case VIDEO_PLAY_LIVE:
+        call.Log().variant = "live";
+        break;
+    case VIDEO_PLAY_RECORD:
+    case VIDEO_PLAY_RECORD_INSTANT:
+        call.Log().variant = "playback";
+        break;
+    case VIDEO_PLAY_SPEED_OR_FILE:
+        if (pane.chn >= 0)
+            call.Log().variant = "playback";
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 QString SimFileSafe(const QString& text)
@@ -265,6 +293,7 @@ QString SimFileSafe(const QString& text)
 int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
 {
     SimCallScope call(d, "AvPlayLive", Chn(chn) + " " + Wnd(wnd) + " stream=" + std::to_string(stream));
+    call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
     if (!wnd || (stream != 255 && (stream < 0 || stream > 2)))
@@ -317,6 +346,7 @@ int CServiceManager::AvStopPlay(N_HWND wnd)
     SimCallScope call(d, "AvStopPlay", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    LogPane(call, wnd, true);
     SimForgetOsdAreas(wnd);
     if (!Pane(wnd)) {
         Engine().Stop(wnd);
@@ -406,6 +436,7 @@ int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& file)
     SimCallScope call(d, "AvSnapshot", Wnd(wnd) + " manual=" + std::to_string(manual));
     if (call.Forced())
         return call.Result();
+    LogPane(call, wnd, false);
     PaneState pane;
     auto player = Engine().Player(wnd);
     if (!Pane(wnd, &pane) || !player)
@@ -436,6 +467,7 @@ int CServiceManager::AvStartRecord(N_HWND wnd)
     SimCallScope call(d, "AvStartRecord", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    LogPane(call, wnd, false);
     return call.Done(StartRecording(d, this, wnd, 0));
 }
 
@@ -444,6 +476,7 @@ int CServiceManager::AvStopRecord(N_HWND wnd)
     SimCallScope call(d, "AvStopRecord", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    LogPane(call, wnd, false);
     return call.Done(FinishRecording(d, wnd, 0));
 }
 
@@ -452,6 +485,7 @@ int CServiceManager::AvStartManualRec(N_HWND wnd)
     SimCallScope call(d, "AvStartManualRec", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    LogPane(call, wnd, false);
     return call.Done(StartRecording(d, this, wnd, 1));
 }
 
@@ -460,12 +494,14 @@ int CServiceManager::AvStopManualRec(N_HWND wnd)
     SimCallScope call(d, "AvStopManualRec", Wnd(wnd));
     if (call.Forced())
         return call.Result();
+    LogPane(call, wnd, false);
     return call.Done(FinishRecording(d, wnd, 1));
 }
 
 int CServiceManager::AvFilePlay(N_HWND wnd, const char* localPath)
 {
     SimCallScope call(d, "AvFilePlay", Wnd(wnd) + " " + (localPath ? localPath : ""));
+    call.Log().p1 = localPath ? QFileInfo(QFile::decodeName(localPath)).fileName().toStdString() : std::string();
     if (call.Forced())
         return call.Result();
     if (!wnd || !localPath || !*localPath)
@@ -611,6 +647,9 @@ int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
                                              + std::to_string(param.nSmart));
     if (call.Forced())
         return call.Result();
+    call.Log().channel = param.lChnId;
+    call.Log().begin = param.nPlayTime >= 0 ? param.nPlayTime : param.nDayBegin;
+    call.Log().end = param.nDayEnd;
     if (!wnd)
         return call.Done(SVC_ERR_INVALID_PARAM);
     CChannelBean ch;

@@ -85,6 +85,8 @@ int CServiceManager::PtzSetPreset(CHN_ID chn, CResourceBean& preset)
 {
     SimCallScope call(d, "PtzSetPreset",
                       std::to_string(chn) + " number=" + std::to_string(preset.lNumber) + " name=" + preset.strName);
+    call.Log().channel = chn;
+    call.Log().p2 = preset.strName.empty() ? std::to_string(preset.lNumber) : preset.strName;
     if (call.Forced())
         return call.Result();
     if (preset.lNumber < PTZ_PRESET_MIN || preset.lNumber > PTZ_PRESET_MAX)
@@ -105,6 +107,8 @@ int CServiceManager::PtzSetPreset(CHN_ID chn, CResourceBean& preset)
 int CServiceManager::PtzGotoPreset(CHN_ID chn, int preset)
 {
     SimCallScope call(d, "PtzGotoPreset", std::to_string(chn) + " number=" + std::to_string(preset));
+    call.Log().channel = chn;
+    call.Log().p2 = std::to_string(preset);
     if (call.Forced())
         return call.Result();
     if (preset < PTZ_PRESET_MIN || preset > PTZ_PRESET_MAX)

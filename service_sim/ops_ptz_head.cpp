@@ -498,6 +498,8 @@ int CServiceManager::PtzSetSpeed(CHN_ID chn, int speed)
 int CServiceManager::PtzDelPreset(CHN_ID chn, int preset)
 {
     SimCallScope call(d, "PtzDelPreset", ChnArg(chn) + " number=" + std::to_string(preset));
+    call.Log().channel = chn;
+    call.Log().p2 = std::to_string(preset);
     if (call.Forced())
         return call.Result();
     if (const int refused = SimPtzTarget(d, chn))
@@ -537,6 +539,8 @@ int CServiceManager::PtzGetCruiseList(CHN_ID chn, std::list<CCruiseBean>& routes
 int CServiceManager::PtzDelCruise(CHN_ID chn, int route)
 {
     SimCallScope call(d, "PtzDelCruise", ChnArg(chn) + " route=" + std::to_string(route));
+    call.Log().channel = chn;
+    call.Log().p2 = std::to_string(route);
     return WithHead(d, call, chn, [&](Head& h, int& event) {
         if (route == PTZ_ROUTE_RECORDED || !h.routes.count(route))
             return int(SVC_ERR_NOT_FOUND);
@@ -550,6 +554,8 @@ int CServiceManager::PtzDelCruise(CHN_ID chn, int route)
 int CServiceManager::PtzStartCruise(CHN_ID chn, int route)
 {
     SimCallScope call(d, "PtzStartCruise", ChnArg(chn) + " route=" + std::to_string(route));
+    call.Log().channel = chn;
+    call.Log().p2 = std::to_string(route);
     return WithHead(d, call, chn, [&](Head& h, int& event) {
         if (route == PTZ_ROUTE_RECORDED || !h.routes.count(route))
             return int(SVC_ERR_NOT_FOUND);
@@ -564,6 +570,8 @@ int CServiceManager::PtzStartCruise(CHN_ID chn, int route)
 int CServiceManager::PtzStopCruise(CHN_ID chn, int route)
 {
     SimCallScope call(d, "PtzStopCruise", ChnArg(chn) + " route=" + std::to_string(route));
+    call.Log().channel = chn;
+    call.Log().p2 = std::to_string(route);
     return WithHead(d, call, chn, [&](Head& h, int& event) {
         // Stopping a route that does not run changes nothing.
         if (h.running == route)
@@ -629,6 +637,8 @@ int WithRecordingHead(CServiceManagerPrivate* d, SimCallScope& call, CHN_ID chn,
 int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID chn, CTrackCruiseBean& track)
 {
     SimCallScope call(d, "PtzRecordCruiseTrackRec", TrackArgs(chn, track));
+    call.Log().channel = chn;
+    call.Log().p2 = track.strName.empty() ? std::to_string(PTZ_ROUTE_RECORDED) : track.strName;
     return WithRecordingHead(d, call, chn, [&](Head& h, int& event) {
         if (h.recording)
             return int(SVC_ERR_FAILED);
@@ -643,6 +653,8 @@ int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID chn, CTrackCruiseBean& track
 int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID chn, CTrackCruiseBean& track)
 {
     SimCallScope call(d, "PtzRecordCruiseTrackRecStop", TrackArgs(chn, track));
+    call.Log().channel = chn;
+    call.Log().p2 = track.strName.empty() ? std::to_string(PTZ_ROUTE_RECORDED) : track.strName;
     return WithRecordingHead(d, call, chn, [&](Head& h, int& event) {
         if (!h.recording)
             return int(SVC_ERR_FAILED);
@@ -657,6 +669,8 @@ int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID chn, CTrackCruiseBean& t
 int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID chn, CTrackCruiseBean& track)
 {
     SimCallScope call(d, "PtzRecordCruiseTrackStart", TrackArgs(chn, track));
+    call.Log().channel = chn;
+    call.Log().p2 = track.strName.empty() ? std::to_string(PTZ_ROUTE_RECORDED) : track.strName;
     return WithRecordingHead(d, call, chn, [&](Head& h, int& event) {
         if (!h.routes.count(PTZ_ROUTE_RECORDED))
             return int(SVC_ERR_NOT_FOUND);
@@ -671,6 +685,8 @@ int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID chn, CTrackCruiseBean& tra
 int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID chn, CTrackCruiseBean& track)
 {
     SimCallScope call(d, "PtzRecordCruiseTrackStop", TrackArgs(chn, track));
+    call.Log().channel = chn;
+    call.Log().p2 = track.strName.empty() ? std::to_string(PTZ_ROUTE_RECORDED) : track.strName;
     return WithRecordingHead(d, call, chn, [&](Head& h, int& event) {
         if (h.running == PTZ_ROUTE_RECORDED)
             StopRunning(h, event);
@@ -681,6 +697,8 @@ int CServiceManager::PtzRecordCruiseTrackStop(CHN_ID chn, CTrackCruiseBean& trac
 int CServiceManager::PtzRecordCruiseTrackDel(CHN_ID chn, CTrackCruiseBean& track)
 {
     SimCallScope call(d, "PtzRecordCruiseTrackDel", TrackArgs(chn, track));
+    call.Log().channel = chn;
+    call.Log().p2 = track.strName.empty() ? std::to_string(PTZ_ROUTE_RECORDED) : track.strName;
     return WithRecordingHead(d, call, chn, [&](Head& h, int& event) {
         if (!h.routes.count(PTZ_ROUTE_RECORDED))
             return int(SVC_ERR_NOT_FOUND);

@@ -119,6 +119,8 @@ int CServiceManager::PtzGetCruise(CHN_ID chn, CCruiseBean& route)
 int CServiceManager::PtzAddCruise(CHN_ID chn, CCruiseBean& route)
 {
     SimCallScope call(d, "PtzAddCruise", RouteArgs(chn, route));
+    call.Log().channel = chn;
+    call.Log().p2 = route.strName.empty() ? std::to_string(route.nNumber) : route.strName;
     if (call.Forced())
         return call.Result();
     if (const int refused = SimPtzTarget(d, chn))
@@ -139,6 +141,8 @@ int CServiceManager::PtzAddCruise(CHN_ID chn, CCruiseBean& route)
 int CServiceManager::PtzModifyCruise(CHN_ID chn, CCruiseBean& route)
 {
     SimCallScope call(d, "PtzModifyCruise", RouteArgs(chn, route));
+    call.Log().channel = chn;
+    call.Log().p2 = route.strName.empty() ? std::to_string(route.nNumber) : route.strName;
     if (call.Forced())
         return call.Result();
     if (const int refused = SimPtzTarget(d, chn))
@@ -173,6 +177,9 @@ int CServiceManager::PtzSetGuard(CHN_ID chn, CWatchBean& guard)
     SimCallScope call(d, "PtzSetGuard",
         std::to_string(chn) + " enable=" + std::to_string(guard.nEnable) + " mode=" + std::to_string(guard.nMode)
             + " number=" + std::to_string(guard.nNumber) + " idle=" + std::to_string(guard.nIdle));
+    call.Log().channel = chn;
+    call.Log().p2 = std::to_string(guard.nNumber);
+    call.Log().variant = guard.nEnable ? "on" : "off";
     if (call.Forced())
         return call.Result();
     if (const int refused = SimPtzTarget(d, chn))

@@ -327,6 +327,7 @@ int CServiceManager::CameraSetLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBe
 {
     SimCallScope call(d, "CameraSetLocalRecordPlan",
                       Args({channel, plan.nEnable, static_cast<long long>(plan.stPlan.lstHoliday.size())}));
+    call.Log().channel = channel;
     if (call.Forced())
         return call.Result();
     QMutexLocker lock(&d->store.Mutex());
@@ -336,6 +337,9 @@ int CServiceManager::CameraSetLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBe
 int CServiceManager::CopyRecplan(std::list<CHN_ID>& channels, CLocalRecordPlanBean& plan, int kind)
 {
     SimCallScope call(d, "CopyRecplan", Ids(channels) + " " + std::to_string(kind));
+    SimLogChannelItems(d, call.Log(), std::vector<long long>(channels.begin(), channels.end()));
+    for (SimLogItem& item : call.Log().items)
+        item.p2 = item.p1;
     if (call.Forced())
         return call.Result();
     if (channels.empty() || channels.size() > kMaxCopyChannels)
@@ -398,6 +402,7 @@ int CServiceManager::TempGetElement(long long id, CPlanTemplateBean& temp)
 int CServiceManager::TempModifyElement(CPlanTemplateBean& temp)
 {
     SimCallScope call(d, "TempModifyElement", std::to_string(temp.lId));
+    call.Log().p1 = temp.strName.empty() ? std::to_string(temp.lId) : temp.strName;
     if (call.Forced())
         return call.Result();
     if (temp.lId == kAllDayTemplate || temp.lId == kWorkDayTemplate)

@@ -126,6 +126,7 @@ void CloseSession(CServiceManagerPrivate* d)
 int CServiceManager::SessionLogin(const std::string& user, const std::string& password, int reserved)
 {
     SimCallScope call(d, "SessionLogin", "user=" + user + " reserved=" + std::to_string(reserved));
+    call.Log().p1 = user;
     if (call.Forced())
         return call.Result();
     // The short form logs in to this site itself.
@@ -136,6 +137,7 @@ int CServiceManager::SessionLogin(const std::string& address, int port, const st
                                   const std::string& password)
 {
     SimCallScope call(d, "SessionLogin", "address=" + address + " port=" + std::to_string(port) + " user=" + user);
+    call.Log().p1 = user;
     if (call.Forced())
         return call.Result();
     return call.Done(AddressLogin(d, address, port, user, password));
@@ -144,6 +146,7 @@ int CServiceManager::SessionLogin(const std::string& address, int port, const st
 int CServiceManager::SessionLoginCloud(int serviceArea, const std::string& user, const std::string& password)
 {
     SimCallScope call(d, "SessionLoginCloud", "area=" + std::to_string(serviceArea) + " user=" + user);
+    call.Log().p1 = user;
     if (call.Forced())
         return call.Result();
     const QJsonObject cloud = SiteJson(d->store, "cloud").toObject();
@@ -195,6 +198,7 @@ int CServiceManager::SessionLoginCloudDev(const CCloudDevBean& device)
         return call.Result();
     {
         QMutexLocker lock(&d->sessionMutex);
+        call.Log().p1 = d->cloudAccount;
         if (d->cloudAccount.empty())
             return call.Done(SVC_ERR_NOT_FOUND);
     }

@@ -341,6 +341,8 @@ int CServiceManager::UserGetElement(long long id, CUserBean& user)
 int CServiceManager::UserAddElement(CUserBean& user)
 {
     SimCallScope call(d, "UserAddElement", UserArgs(user));
+    call.Log().p1 = user.strName;
+    call.Log().p2 = std::to_string(user.nLevel);
     if (call.Forced())
         return call.Result();
     if (user.strName.empty() || !SimValidUtf8(user.strName) || !ValidLevel(user.nLevel))
@@ -371,6 +373,8 @@ int CServiceManager::UserAddElement(CUserBean& user)
 int CServiceManager::UserModifyElement(CUserBean& user)
 {
     SimCallScope call(d, "UserModifyElement", UserArgs(user));
+    call.Log().p1 = user.strName;
+    call.Log().p2 = std::to_string(user.nLevel);
     if (call.Forced())
         return call.Result();
     if (user.strName.empty() || !SimValidUtf8(user.strName) || !ValidLevel(user.nLevel))
@@ -436,6 +440,9 @@ int CServiceManager::UserDelElements(std::list<long long>& ids)
     for (long long id : ids)
         args += (args.empty() ? "" : ",") + std::to_string(id);
     SimCallScope call(d, "UserDelElements", args);
+    for (long long id : ids)
+        call.Log().items.push_back({SimLogLookup(d, "SELECT name FROM users WHERE id = ?", id),
+                                    SimLogLookup(d, "SELECT level FROM users WHERE id = ?", id), std::string()});
     if (call.Forced())
         return call.Result();
     if (ids.empty())

@@ -386,6 +386,7 @@ int CServiceManager::VideoWallGetListOfDev(DEV_ID device, std::list<CVideoWallIn
 int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
 {
     SimCallScope call(d, "VideoWallAddWall", info.strName);
+    call.Log().p1 = info.strName;
     if (call.Forced())
         return call.Result();
     if (info.nCols < 1 || info.nRows < 1 || info.nWallType < VIDEO_WALL_DC || info.nWallType > VIDEO_WALL_CARD)
@@ -423,6 +424,7 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
 int CServiceManager::VideoWallEditWall(CVideoWallInfo& info)
 {
     SimCallScope call(d, "VideoWallEditWall", Args({info.lWallId}) + "," + info.strName);
+    call.Log().p1 = info.strName;
     if (call.Forced())
         return call.Result();
     return call.Done(WallEditInfo(d, info));
@@ -441,6 +443,8 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
     SimCallScope call(d, "VideoWallDelWall");
     if (call.Forced())
         return call.Result();
+    for (const CBatchTaskResult& item : walls)
+        call.Log().items.push_back({SimLogWallName(d, item.lId), std::string(), std::string()});
     std::list<WALL_ID> gone;
     {
         QMutexLocker wallLock(&SimWallLock());
@@ -612,6 +616,7 @@ int CServiceManager::VideoWallGetSceneList(WALL_ID wall, std::list<CVideoWallSce
 int CServiceManager::VideoWallAddScene(WALL_ID wall, CVideoWallSceneInfo& info)
 {
     SimCallScope call(d, "VideoWallAddScene", Args({wall}) + "," + info.strName);
+    call.Log().p1 = SimLogWallName(d, wall);
     if (call.Forced())
         return call.Result();
     return call.Done(WallAddScene(d, wall, info));
@@ -620,6 +625,7 @@ int CServiceManager::VideoWallAddScene(WALL_ID wall, CVideoWallSceneInfo& info)
 int CServiceManager::VideoWallSaveScene(WALL_ID wall, COMMON_ID scene)
 {
     SimCallScope call(d, "VideoWallSaveScene", Args({wall, scene}));
+    call.Log().p1 = SimLogWallName(d, wall);
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
@@ -645,6 +651,7 @@ int CServiceManager::VideoWallEditSceneName(WALL_ID wall, CVideoWallSceneInfo& i
 int CServiceManager::VideoWallDelScene(WALL_ID wall, std::list<CBatchTaskResult>& scenes)
 {
     SimCallScope call(d, "VideoWallDelScene", Args({wall}));
+    call.Log().p1 = SimLogWallName(d, wall);
     if (call.Forced())
         return call.Result();
     return call.Done(WallDelScenes(d, wall, scenes));
@@ -653,6 +660,7 @@ int CServiceManager::VideoWallDelScene(WALL_ID wall, std::list<CBatchTaskResult>
 int CServiceManager::VideoWallEnableScene(WALL_ID wall, COMMON_ID scene)
 {
     SimCallScope call(d, "VideoWallEnableScene", Args({wall, scene}));
+    call.Log().p1 = SimLogWallName(d, wall);
     if (call.Forced())
         return call.Result();
     return call.Done(SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
@@ -754,6 +762,7 @@ int CServiceManager::VideoWallSetLayer(WALL_ID wall, int wnd, int layer)
 int CServiceManager::VideoWallSetLayout(WALL_ID wall, int wnd, int layout)
 {
     SimCallScope call(d, "VideoWallSetLayout", Args({wall, wnd, layout}));
+    call.Log().p1 = SimLogWallName(d, wall);
     if (call.Forced())
         return call.Result();
     return call.Done(WallSetLayout(d, wall, wnd, layout));

@@ -312,6 +312,7 @@ int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
     SimCallScope call(d, "VideoWallRealPlay",
         Args({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
+    call.Log().channel = param.lChnId;
     if (call.Forced())
         return call.Result();
     return call.Done(StartOnSub(d, this, param, WALL_SUBWND_LIVE));
@@ -321,6 +322,7 @@ int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 {
     SimCallScope call(d, "VideoWallStartLive",
         Args({param.lWallId, param.nWndId, param.nSubId, param.lChnId, param.nStream, param.nPlayKind}));
+    call.Log().channel = param.lChnId;
     if (call.Forced())
         return call.Result();
     return call.Done(StartOnSub(d, this, param, WALL_SUBWND_ALARM_LIVE));
@@ -329,6 +331,7 @@ int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 int CServiceManager::VideoWallStopPlay(WALL_ID wall, int wnd, int sub)
 {
     SimCallScope call(d, "VideoWallStopPlay", Args({wall, wnd, sub}));
+    call.Log().p1 = SimLogWallName(d, wall);
     if (call.Forced())
         return call.Result();
     return call.Done(StopOnSub(d, wall, wnd, sub));
@@ -386,6 +389,8 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
 int CServiceManager::VideoWallSubWndBindChn(WALL_ID wall, int wnd, int sub, CHN_ID chn, int stream, int flag)
 {
     SimCallScope call(d, "VideoWallSubWndBindChn", Args({wall, wnd, sub, chn, stream, flag}));
+    call.Log().p1 = SimLogWallName(d, wall);
+    call.Log().variant = flag ? "bind" : "unbind";
     if (call.Forced())
         return call.Result();
     if (flag && (stream == kStreamAutomatic || stream < 0 || stream > 2))

@@ -530,6 +530,9 @@ int CServiceManager::StartupService()
         SimLog::Internal(5, QStringLiteral("Settings of store [%1] cannot be read").arg(d->store.Path()));
         return call.Done(kStoreFailed);
     }
+    // Entries past their retention go at every start, then once a day.
+    SimLogRetentionForget();
+    SimLogRetentionDue(d, true);
     return call.Done(SVC_OK);
 }
 
@@ -617,6 +620,7 @@ bool SimMayChangeSettings(CServiceManagerPrivate* d)
 int CServiceManager::SetSysConfig(int number, void* record)
 {
     SimCallScope call(d, "SetSysConfig", std::to_string(number));
+    call.Log().variant = std::to_string(number);
     if (call.Forced())
         return call.Result();
     if (!record)
@@ -644,6 +648,7 @@ int CServiceManager::SetSysConfig(int number, void* record)
 int CServiceManager::ResetSysConfig(int number)
 {
     SimCallScope call(d, "ResetSysConfig", std::to_string(number));
+    call.Log().variant = std::to_string(number);
     if (call.Forced())
         return call.Result();
     if (!SimMayChangeSettings(d))

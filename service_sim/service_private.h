@@ -19,6 +19,7 @@
 #include "sim_clock.h"
 #include "sim_control.h"
 #include "sim_notifier.h"
+#include "sim_oplog.h"
 #include "sim_store.h"
 #include "svc_devices.h"
 #include "svc_player.h"
@@ -239,17 +240,49 @@ public:
             ++Depth();
             return;
         }
-        if (Depth()++ == 0)
+        if (Depth()++ == 0) {
             m_index = d->Enter(name, args, &m_forced, &m_isForced);
+            if (SimLogWrites(name)) {
+                m_logName = name;
+                QMutexLocker lock(&d->sessionMutex);
+                if (d->loggedIn)
+                    m_userAtStart = d->user.strName;
+            }
+        }
     }
-    ~SimCallScope() { --Depth(); }
+    // The entry is written last, once the operation's own transactions and locks are gone:
+    // a refusal inside a transaction that rolls back stays in the log.
+    ~SimCallScope()
+    {
+        --Depth();
+        if (m_logged)
+            WriteLog();
+    }
     SimCallScope(const SimCallScope&) = delete;
     SimCallScope& operator=(const SimCallScope&) = delete;
     bool Forced() const { return m_isForced; }
     int Result() { return m_d->Leave(m_index, m_forced); }
-    int Done(int rc) { return m_d->Leave(m_index, rc); }
+    // Ends the call with its result; an operation of the log's table writes its entry.
+    int Done(int rc)
+    {
+        if (!m_logName.empty()) {
+            m_logged = true;
+            m_rc = rc;
+        }
+        return m_d->Leave(m_index, rc);
+    }
+    // What the operation's log entry names (its channel, device or names); set before
+    // the first refusal an entry should name it in.
+    SimLogSubject& Log() { return m_log; }
 
 private:
+    void WriteLog()
+    {
+        const std::string name = m_log.variant.empty() ? m_logName : m_logName + "@" + m_log.variant;
+        if (const SimLogRow* row = SimLogRowOf(name))
+            SimWriteLogEntry(m_d, *row, m_log, m_userAtStart, m_rc);
+    }
+
     static int& Depth()
     {
         static thread_local int depth = 0;
@@ -260,6 +293,11 @@ private:
     quint64 m_index = 0;
     int m_forced = 0;
     bool m_isForced = false;
+    std::string m_logName;      // set while the call is one the log records
+    bool m_logged = false;      // Done came: the entry is written at the end
+    int m_rc = 0;
+    std::string m_userAtStart;
+    SimLogSubject m_log;
 };
 
 // Checks the fixture's cloud account (5013 when wrong) and makes it the logged-in one.
@@ -380,8 +418,9 @@ void SeedVehicleTasks(SimStore& store, int now);
 void SimVehicleTasksLoadTrigger(CServiceManagerPrivate* d);
 void SimClearLogQuery();
 // Drops the entries older than the retention of settings 102 (sim clock) and raises 26/32
-// when any went, or always with raise (an imported configuration); false on a store failure.
-bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise);
+// when any went (unless raiseOnPurge is false), or always with raise (an imported
+// configuration); false on a store failure.
+bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise, bool raiseOnPurge = true);
 // Access control (ops_access_persons.cpp): the demo's persons, cards and entry/exit records
 // over the 30 days before now (inside SeedSite's transaction).
 void SeedAccessControl(SimStore& store, int now);

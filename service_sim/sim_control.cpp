@@ -54,6 +54,7 @@ bool SimControl::ResetSite()
     SimClearPaneView();
     SimClearPtzHeads();
     SimClearHistory();
+    SimLogRetentionForget();
     SimResetAlarmGroups();
     SimResetAlarmCapabilities();
     SimClearRefreshes();

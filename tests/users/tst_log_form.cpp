@@ -232,7 +232,7 @@ void TstLogForm::loginQueriesAgain()
     QCOMPARE(m_site->Login(), 0);
     ui->subjectCheckBox->setChecked(true);
     page.InitPage();
-    QCOMPARE(page.Total(), 250u);
+    QCOMPARE(page.Total(), 251u);  // the demo's 250 and this login
     QVERIFY(!ui->subjectCheckBox->isChecked());
     QCOMPARE(page.Model()->rowCount(), 20);
 
@@ -397,7 +397,7 @@ void TstLogForm::resetAndEvent()
     ui->resetBtn->click();
     QVERIFY(unticked());
     QCOMPARE(LastCondition(), QString());
-    QCOMPARE(page.Total(), 250u);
+    QCOMPARE(page.Total(), 251u);  // the demo's 250 and the login
     QCOMPARE(ui->editUser->text(), QStringLiteral("op"));
     QCOMPARE(ui->cbxOper->currentIndex(), 3);
     QVERIFY(!ui->editUser->isEnabled());
@@ -492,7 +492,7 @@ void TstLogForm::demoEntryTextsFilled()
     QCOMPARE(Svc()->LogQueryElement("", &total), 0);
     std::list<CLogBean> logs;
     QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
-    QCOMPARE(logs.size(), size_t(250));
+    QCOMPARE(logs.size(), size_t(251));  // the demo's 250 and this login
     static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
     QStringList left;
     for (const CLogBean& log : logs) {

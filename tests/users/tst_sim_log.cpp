@@ -54,6 +54,9 @@ int SetRetention(int keep)
     return Svc()->SetSysConfig(SYS_CFG_LOG, &param);
 }
 
+// The demo's 250 entries and the entry of the login that looks at them.
+const unsigned int kAfterLogin = 251;
+
 unsigned int Total()
 {
     unsigned int total = 0;
@@ -100,9 +103,9 @@ void TstSimLog::demoEntries()
     QCOMPARE(m_site->Login(), 0);
     unsigned int total = 0;
     QCOMPARE(Svc()->LogQueryElement("", &total), 0);
-    QCOMPARE(total, 250u);
+    QCOMPARE(total, kAfterLogin);
     const std::list<CLogBean> logs = All();
-    QCOMPARE(logs.size(), size_t(250));
+    QCOMPARE(logs.size(), size_t(kAfterLogin));
     std::set<int> types, modules, codes;
     int failed = 0;
     const QDateTime now = QDateTime::currentDateTime();
@@ -132,7 +135,7 @@ void TstSimLog::demoEntries()
     SimControl::ResetSite();
     QCOMPARE(m_site->Login(), 0);
     QCOMPARE(Svc()->LogQueryElement("", &total), 0);
-    QCOMPARE(total, 250u);
+    QCOMPARE(total, kAfterLogin);
 }
 
 void TstSimLog::conditions_data()
@@ -211,7 +214,7 @@ void TstSimLog::refusedKeepsThePreviousQuery()
     QCOMPARE(All().size(), size_t(kept));
     unsigned int all = 0;
     QCOMPARE(Svc()->LogQueryElement("", &all), 0);
-    QCOMPARE(all, 250u);
+    QCOMPARE(all, kAfterLogin);
 }
 
 void TstSimLog::scopeFromTheSession()
@@ -307,14 +310,15 @@ void TstSimLog::wholesaleChangesRaiseTheLogEvent()
     const QByteArray saved = dir.filePath(QStringLiteral("config.zip")).toUtf8();
     {
         LogEvents events;
-        QCOMPARE(Total(), 250u);
+        QCOMPARE(Total(), kAfterLogin);
         std::list<CLogBean> logs;
         QCOMPARE(Svc()->LogGetElement(0, 10, logs), 0);
         QCOMPARE(events.Settled(), 0);
 
+        // The setting's change is logged; nothing goes.
         QCOMPARE(SetRetention(3), 0);
         QCOMPARE(events.Settled(), 0);
-        QCOMPARE(Total(), 250u);
+        QCOMPARE(Total(), kAfterLogin + 1);
         // Ten days: the older entries go, once.
         QCOMPARE(SetRetention(0), 0);
         QCOMPARE(events.Settled(), 1);

@@ -1,0 +1,109 @@
+#pragma once
+// The operation log the stand-in writes: one entry per logged operation, when its result
+// is known, refusals included. Which operations write, and with which log type, module
+// and text code, is one table (sim_oplog.cpp); the operation names only its subject
+// (a channel, a device, a name) through its call scope.
+
+#include <string>
+#include <vector>
+
+class CServiceManagerPrivate;
+
+// How a row's parameters are formed from the subject the operation named.
+enum class SimLogForm {
+    None,       // no parameter
+    Login,      // P1 the user name typed; a refused login: code 1, P2 the result code
+    Logout,     // P1 the session's user
+    Channel,    // P1 the channel's name (or the names given); the device name kept
+    ChannelValue, // P1 the channel's name, P2 the value given (preset, route, number)
+    ChannelTwice, // P1 and P2 the channel's name (a channel's schedule)
+    ChannelDevice, // P1 the channel's name, P2 its device's address
+    Device,     // P1 the device's name, P2 its address; the device name kept
+    DeviceValue, // P1 the device's name, P2 the value given (time, share user)
+    User,       // P1 the account's name, P2 its level as a number
+    Name,       // P1 the name given (wall, map, group, template, file)
+    Names,      // P1 and P2 the texts given
+    Playback,   // P1 "<channel name>/S<begin>/E<end>" (seconds since 1970)
+};
+
+struct SimLogRow {
+    const char* operation;  // the call's name; "Name@variant" where the operation says which
+    int type;               // 0 login/logout, 1 configuration, 2 operation
+    int module;             // 0 to 10, as the log page names them
+    int code;               // text code, 0 to 121
+    SimLogForm form;
+};
+
+// One entry of a batch operation: its parameters and device name as given.
+struct SimLogItem {
+    std::string p1;
+    std::string p2;
+    std::string devname;
+};
+
+// What an operation names for its entry; unset fields stay empty. Given texts win
+// over the names looked up for the channel or device.
+struct SimLogSubject {
+    long long channel = -1;
+    long long device = -1;
+    std::string p1;
+    std::string p2;
+    std::string devname;
+    // Names of the channel or device, read by SimLogResolve (before a delete); read at
+    // the end of the call otherwise.
+    bool resolved = false;
+    std::string channelName;
+    std::string deviceName;
+    std::string address;
+    long long begin = -1;
+    long long end = -1;
+    std::string variant;   // picks the row "Name@variant"
+    // A batch operation: one entry per item, in place of the one above.
+    std::vector<SimLogItem> items;
+};
+
+// Reads the names of the subject's channel or device now (an operation that deletes it).
+void SimLogResolve(CServiceManagerPrivate* d, SimLogSubject& subject);
+// One item per device or channel id: P1 its name, P2 its device's address (read now).
+void SimLogDeviceItems(CServiceManagerPrivate* d, SimLogSubject& subject, const std::vector<long long>& devices);
+void SimLogChannelItems(CServiceManagerPrivate* d, SimLogSubject& subject, const std::vector<long long>& channels);
+
+// The first column of the first row of a query on one id, as text (a name before a delete).
+std::string SimLogLookup(CServiceManagerPrivate* d, const char* sql, long long id);
+
+// A video wall's name; empty when there is none.
+std::string SimLogWallName(CServiceManagerPrivate* d, long long wall);
+// One item per id of a batch, P1 the name the query gives for it (read now).
+void SimLogNamedItems(CServiceManagerPrivate* d, SimLogSubject& subject, const char* sql,
+                      const std::vector<long long>& ids);
+// The names of channels, joined by ", " (read now).
+std::string SimLogChannelNames(CServiceManagerPrivate* d, const std::vector<long long>& channels);
+// The ids of a batch's items.
+#include <list>
+class CBatchTaskResult;
+std::vector<long long> BatchIds(const std::list<CBatchTaskResult>& items);
+// The e-map variant of an element: "map", "zone" or "spot".
+std::string SimLogMapKind(int kind, long long parent);
+
+// Every row of the table, in table order.
+const std::vector<SimLogRow>& SimLogRows();
+// Whether an operation writes entries (under its own name or a variant).
+bool SimLogWrites(const std::string& operation);
+// The row of an operation (or of "operation@variant"); null when it writes no entry.
+const SimLogRow* SimLogRowOf(const std::string& operation);
+
+// Writes the entry of one finished call: user is the session's user when the call ended,
+// or, when it has none, when the call began (a logout). A call with no user at all (no
+// session, a login aside) writes nothing. False on a store failure.
+bool SimWriteLogEntry(CServiceManagerPrivate* d, const SimLogRow& row, const SimLogSubject& subject,
+                      const std::string& userAtStart, int result);
+
+// The stand-in's time in the stored form of an entry ("yyyy-MM-dd hh:mm:ss", local).
+std::string SimLogTime(int secs);
+
+// Purges by the retention setting once per day of the stand-in's clock: at start, then
+// before the first entry of each new day is written, and before a query that day. With
+// raise, 26/32 follows a purge that removed entries.
+void SimLogRetentionDue(CServiceManagerPrivate* d, bool raise);
+// The next check purges again (ResetSite, a start).
+void SimLogRetentionForget();
