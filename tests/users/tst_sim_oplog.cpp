@@ -413,7 +413,7 @@ std::vector<Case> Cases()
              Svc()->TempGetElement(3, temp);
              return Svc()->TempModifyElement(temp);
          },
-         "Template 3", ""});
+         "Weekend Daytime", ""});
 
     // Alarms.
     add({"AlarmCheck",
