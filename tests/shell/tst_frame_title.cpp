@@ -166,8 +166,7 @@ void TstFrameTitle::systemMenu_data()
     QTest::newRow("allowed nothing") << "admin" << false << head + QStringList{"Control Panel", "-", "-"} + tail;
     // Capabilities without rights: only the capability-only modules.
     QTest::newRow("no rights") << "op-none" << true
-                               << head + QStringList{"Control Panel", "Alarm Records", "-", "Recording Schedule",
-                                      "Operation Log", "-"}
+                               << head + QStringList{"Control Panel", "Alarm Records", "-", "Operation Log", "-"}
             + tail;
 }
 
