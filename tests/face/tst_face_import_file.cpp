@@ -73,6 +73,7 @@ private slots:
     void templateHeader_data();
     void templateHeader();
     void templateFailures();
+    void templateFormulaAttribute();
 
 private:
     TestSite* m_site = nullptr;
@@ -210,6 +211,37 @@ void TstFaceImportFile::templateHeader()
     notices.Settle(1);
     QCOMPARE(notices.types, QList<int>({1}));
     QCOMPARE(notices.texts, QStringList({"Template downloaded successfully."}));
+}
+
+// An attribute name a spreadsheet would run as a formula goes into the template as text;
+// the import finds its column as written and as a spreadsheet saves it back.
+void TstFaceImportFile::templateFormulaAttribute()
+{
+    SetAttributes({1});
+    CCustomProperty prop;
+    prop.lId = 1;
+    prop.nEnable = 1;
+    prop.strName = "=cmd|' /C calc'!A0";
+    QCOMPARE(CServiceManager::GetInstance()->FaceEditProperty(prop), 0);
+    Notices notices;
+    const QString path = m_dir->path() + "/chosen";
+    FileChooser::SetSaveHook([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    FaceLibForm form;
+    form.on_btnDownload_clicked();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString expected = kHeader;
+    expected.insert(expected.lastIndexOf(QLatin1Char(',')) + 1, QStringLiteral("'=cmd|' /C calc'!A0,"));
+    QCOMPARE(file.readAll(), (expected + "\n").toLocal8Bit());
+    WriteFile(m_dir->path() + "/ok.jpg", 100);
+    const QString row = "Ann,0,1990/1/2,CN,GD,SZ,0,A1,x," + m_dir->path() + "/ok.jpg";
+    const QString saved = QString(expected).replace(QStringLiteral(",'=cmd"), QStringLiteral(",=cmd"));
+    for (const QString& header : {expected, saved}) {
+        CFaceInfo info;
+        QCOMPARE(ImportBackground::ParseRow(header.split(QLatin1Char(',')), row.split(QLatin1Char(',')), info), 0);
+        QCOMPARE(info.mapProperty.size(), size_t(1));
+        QCOMPARE(info.mapProperty.at(1), std::string("x"));
+    }
 }
 
 void TstFaceImportFile::templateFailures()

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <list>
 
+#include "csv_text.h"
 #include "face_custom_property.h"
 #include "face_import_dlg.h"
 #include "face_lib_list.h"
@@ -639,7 +640,7 @@ void FaceLibForm::on_btnDownload_clicked()
         line += GetTemplateColName(col) + QLatin1Char(',');
     for (const CCustomProperty& prop : props) {
         if (prop.nEnable != 0)
-            line += QString::fromUtf8(prop.strName.c_str()) + QLatin1Char(',');
+            line += CsvField(QString::fromUtf8(prop.strName.c_str())) + QLatin1Char(',');
     }
     line += GetTemplateColName(8) + QLatin1Char('\n');
     const QByteArray bytes = line.toLocal8Bit();

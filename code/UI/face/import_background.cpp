@@ -8,6 +8,7 @@
 #include <QThread>
 #include <list>
 
+#include "csv_text.h"
 #include "face_lib_form.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -128,7 +129,12 @@ int ImportBackground::ParseRow(
     for (const CCustomProperty& prop : props) {
         if (prop.nEnable != 1)
             continue;
-        const int pos = header.indexOf(QString::fromUtf8(prop.strName.c_str()));
+        const QString name = QString::fromUtf8(prop.strName.c_str());
+        // The template writes a name a spreadsheet would take for a formula behind an
+        // apostrophe; a spreadsheet may keep it or drop it.
+        int pos = header.indexOf(name);
+        if (pos < 0 && CsvLooksLikeFormula(name))
+            pos = header.indexOf(QLatin1Char('\'') + name);
         if (pos < 0 || pos >= cells.size())
             continue;
         member.mapProperty.emplace(prop.lId, Utf8(cells.at(pos)));
