@@ -11,6 +11,7 @@
 #include "log_model.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "svc_common_util.h"
 #include "table_view_ex.h"
 #include "test_site.h"
 
@@ -58,8 +59,28 @@ void TstLogScreens::cleanupTestCase()
     delete m_site;
 }
 
+// What an operator did today is on the page's first rows: a refused login, a schedule
+// saved, an account added and deleted, a refused settings reset.
 void TstLogScreens::page()
 {
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(m_site->Login("op-none", "Wrong#1"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(m_site->Login(), 0);
+    const CHN_ID channel = MakeChnId(1, 2);
+    CLocalRecordPlanBean plan;
+    QCOMPARE(svc->CameraGetLocalRecordPlan(channel, plan), 0);
+    QCOMPARE(svc->CameraSetLocalRecordPlan(channel, plan), 0);
+    CUserBean user;
+    user.strName = "op-new";
+    user.nLevel = 2;
+    CCommonUtil::Encrypt("New#Pass1", user.strPassword);
+    QCOMPARE(svc->UserAddElement(user), 0);
+    std::list<long long> ids{user.lId};
+    QCOMPARE(svc->UserDelElements(ids), 0);
+    QCOMPARE(m_site->Login("op-live", kDemoPassword), 0);
+    QVERIFY(svc->ResetSysConfig(SYS_CFG_EMAIL) != 0);
+    QCOMPARE(m_site->Login(), 0);
+
     LogForm page;
     page.resize(1280, 760);
     page.show();
@@ -69,6 +90,14 @@ void TstLogScreens::page()
         {QCoreApplication::translate("LogModel", "Log Time"), QCoreApplication::translate("LogModel", "Log Description"),
             QCoreApplication::translate("LogForm", "Query"), QCoreApplication::translate("LogForm", "Export"),
             page.Model()->index(0, 1).data().toString(), "/13"});
+    // Newest first: admin's login, op-live's refused reset, op-live's login, the user
+    // deleted and added, the schedule, admin's login, op-none's refused login.
+    const auto text = [&page](int row) { return page.Model()->index(row, 2).data().toString(); };
+    QCOMPARE(page.Model()->index(1, 1).data().toString(), QStringLiteral("op-live"));
+    QVERIFY2(text(1).contains(QStringLiteral("(5070)")), qPrintable(text(1)));
+    QVERIFY2(text(3).contains(QStringLiteral("op-new")), qPrintable(text(3)));
+    QVERIFY2(text(5).contains(QStringLiteral("NVR-A-CH02")), qPrintable(text(5)));
+    QCOMPARE(page.Model()->index(7, 1).data().toString(), QStringLiteral("op-none"));
 }
 
 void TstLogScreens::details()
