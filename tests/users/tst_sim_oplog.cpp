@@ -633,25 +633,24 @@ std::vector<Case> Cases()
          ""});
     add({"VideoWallSubWndBindChn@unbind", [] { return Svc()->VideoWallSubWndBindChn(1, 3, 2, kCh1, 0, 0); },
          "DC Wall", ""});
+    // Channel 1.1 live in a sub-window of the wall's window 3.
+    const auto wallLive = [](int sub) {
+        CVideoWallLiveParam param;
+        param.lWallId = 1;
+        param.nWndId = 3;
+        param.nSubId = sub;
+        param.lChnId = kCh1;
+        return param;
+    };
     add({"VideoWallRealPlay",
-         [] {
-             CVideoWallLiveParam param;
-             param.lWallId = 1;
-             param.nWndId = 3;
-             param.nSubId = 2;
-             param.lChnId = kCh1;
-             param.nStream = 0;
+         [wallLive] {
+             CVideoWallLiveParam param = wallLive(2);
              return Svc()->VideoWallRealPlay(param);
          },
          kCh1Name, ""});
     add({"VideoWallStartLive",
-         [] {
-             CVideoWallLiveParam param;
-             param.lWallId = 1;
-             param.nWndId = 3;
-             param.nSubId = 3;
-             param.lChnId = kCh1;
-             param.nStream = 0;
+         [wallLive] {
+             CVideoWallLiveParam param = wallLive(3);
              return Svc()->VideoWallStartLive(param);
          },
          kCh1Name, ""});
