@@ -454,10 +454,10 @@ int CServiceManager::DevGetCloudDeviceList(int type, std::list<CDeviceBean>& dev
 int CServiceManager::MyCloudUnShareDevice(DEV_ID device)
 {
     SimCallScope call(d, "MyCloudUnShareDevice@dev", Args({device}));
-    if (call.Forced())
-        return call.Result();
     call.Log().device = device;
     SimLogResolve(d, call.Log());
+    if (call.Forced())
+        return call.Result();
     if (!sc::LoggedIn(d))
         return call.Done(SVC_ERR_NOT_FOUND);
     {
@@ -524,10 +524,10 @@ int CServiceManager::DevUpdateManageState(std::list<DEV_ID>& devices, int manage
     for (DEV_ID id : devices)
         args += std::to_string(id) + ",";
     SimCallScope call(d, "DevUpdateManageState", args + std::to_string(manage));
-    if (call.Forced())
-        return call.Result();
     call.Log().variant = manage != 0 ? "1" : "0";
     SimLogDeviceItems(d, call.Log(), std::vector<long long>(devices.begin(), devices.end()));
+    if (call.Forced())
+        return call.Result();
     if (!sc::LoggedIn(d))
         return call.Done(SVC_ERR_NOT_FOUND);
     std::list<DEV_ID> changed;

@@ -105,10 +105,10 @@ int CServiceManager::EmapAddElement(CEmapPointBean& element)
     SimCallScope call(d, "EmapAddElement",
         Args({element.lParentId, element.nKind, element.lLinkId, element.nX, element.nY, element.nColor}) + ","
             + element.strName);
-    if (call.Forced())
-        return call.Result();
     call.Log().p1 = element.strName;
     call.Log().variant = SimLogMapKind(element.nKind, element.lParentId);
+    if (call.Forced())
+        return call.Result();
     if (element.strName.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     const bool spot = element.nKind == 0;
@@ -160,9 +160,9 @@ int CServiceManager::EmapAddElement(CEmapPointBean& element)
 int CServiceManager::EmapDelHotZones(std::list<CBatchTaskResult>& results)
 {
     SimCallScope call(d, "EmapDelHotZones");
+    SimLogNamedItems(d, call.Log(), "SELECT name FROM emap_elems WHERE id = ? AND kind <> 0", BatchIds(results));
     if (call.Forced())
         return call.Result();
-    SimLogNamedItems(d, call.Log(), "SELECT name FROM emap_elems WHERE id = ? AND kind <> 0", BatchIds(results));
     return call.Done(EmapDeleteEach(d, results, [this](long long id, std::set<long long>& parents) {
         if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM emap_elems WHERE id = ? AND kind <> 0"), {id}).toInt()
             == 0)
@@ -174,9 +174,9 @@ int CServiceManager::EmapDelHotZones(std::list<CBatchTaskResult>& results)
 int CServiceManager::EmapDelHotPoints(std::list<CBatchTaskResult>& results)
 {
     SimCallScope call(d, "EmapDelHotPoints");
+    SimLogNamedItems(d, call.Log(), "SELECT name FROM emap_elems WHERE id = ? AND kind = 0", BatchIds(results));
     if (call.Forced())
         return call.Result();
-    SimLogNamedItems(d, call.Log(), "SELECT name FROM emap_elems WHERE id = ? AND kind = 0", BatchIds(results));
     return call.Done(EmapDeleteEach(d, results, [this](long long id, std::set<long long>& parents) {
         const QVariant parent
             = d->store.Value(QStringLiteral("SELECT parent FROM emap_elems WHERE id = ? AND kind = 0"), {id});
@@ -258,9 +258,9 @@ int CServiceManager::PicAddElement(CEmapPic& picture)
 int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& results)
 {
     SimCallScope call(d, "PicDelElements");
+    SimLogNamedItems(d, call.Log(), "SELECT name FROM emap_pics WHERE id = ?", BatchIds(results));
     if (call.Forced())
         return call.Result();
-    SimLogNamedItems(d, call.Log(), "SELECT name FROM emap_pics WHERE id = ?", BatchIds(results));
     const QString folder = SimPictureFolder(d->Root());
     QStringList files;
     bool mapsGone = false;

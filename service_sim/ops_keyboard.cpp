@@ -123,11 +123,11 @@ int CServiceManager::NetKBGetCamera(std::list<CNetKBCameraInfo>& entries)
 int CServiceManager::NetKBSetCamera(std::list<long long>& cameraKeys)
 {
     SimCallScope call(d, "NetKBSetCamera", Joined(cameraKeys));
-    if (call.Forced())
-        return call.Result();
     for (long long key : cameraKeys)
         call.Log().items.push_back({SimLogLookup(d, "SELECT name FROM devices WHERE id = ?", key & 0xFFFFFFFFLL),
                                     std::string("-"), std::string()});
+    if (call.Forced())
+        return call.Result();
     SimTransaction tx(d->store);
     if (!tx.IsOpen())
         return call.Done(SVC_ERR_FAILED);
@@ -207,10 +207,10 @@ int CServiceManager::NetKBGetJQWall(std::list<CNetKBJQWallInfo>& entries)
 int CServiceManager::NetKBSetJQWall(std::list<long long>& wallIds)
 {
     SimCallScope call(d, "NetKBSetJQWall", Joined(wallIds));
-    if (call.Forced())
-        return call.Result();
     for (long long wall : wallIds)
         call.Log().items.push_back({SimLogWallName(d, wall), std::string("-"), std::string()});
+    if (call.Forced())
+        return call.Result();
     SimTransaction tx(d->store);
     if (!tx.IsOpen())
         return call.Done(SVC_ERR_FAILED);

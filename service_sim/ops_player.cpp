@@ -344,9 +344,9 @@ int CServiceManager::AvRealPlayChangeStream(N_HWND wnd, int stream)
 int CServiceManager::AvStopPlay(N_HWND wnd)
 {
     SimCallScope call(d, "AvStopPlay", Wnd(wnd));
+    LogPane(call, wnd, true);
     if (call.Forced())
         return call.Result();
-    LogPane(call, wnd, true);
     SimForgetOsdAreas(wnd);
     if (!Pane(wnd)) {
         Engine().Stop(wnd);
@@ -434,9 +434,9 @@ int CServiceManager::AvSetRenderScale(N_HWND wnd, int mode)
 int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& file)
 {
     SimCallScope call(d, "AvSnapshot", Wnd(wnd) + " manual=" + std::to_string(manual));
+    LogPane(call, wnd, false);
     if (call.Forced())
         return call.Result();
-    LogPane(call, wnd, false);
     PaneState pane;
     auto player = Engine().Player(wnd);
     if (!Pane(wnd, &pane) || !player)
@@ -465,36 +465,36 @@ int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& file)
 int CServiceManager::AvStartRecord(N_HWND wnd)
 {
     SimCallScope call(d, "AvStartRecord", Wnd(wnd));
+    LogPane(call, wnd, false);
     if (call.Forced())
         return call.Result();
-    LogPane(call, wnd, false);
     return call.Done(StartRecording(d, this, wnd, 0));
 }
 
 int CServiceManager::AvStopRecord(N_HWND wnd)
 {
     SimCallScope call(d, "AvStopRecord", Wnd(wnd));
+    LogPane(call, wnd, false);
     if (call.Forced())
         return call.Result();
-    LogPane(call, wnd, false);
     return call.Done(FinishRecording(d, wnd, 0));
 }
 
 int CServiceManager::AvStartManualRec(N_HWND wnd)
 {
     SimCallScope call(d, "AvStartManualRec", Wnd(wnd));
+    LogPane(call, wnd, false);
     if (call.Forced())
         return call.Result();
-    LogPane(call, wnd, false);
     return call.Done(StartRecording(d, this, wnd, 1));
 }
 
 int CServiceManager::AvStopManualRec(N_HWND wnd)
 {
     SimCallScope call(d, "AvStopManualRec", Wnd(wnd));
+    LogPane(call, wnd, false);
     if (call.Forced())
         return call.Result();
-    LogPane(call, wnd, false);
     return call.Done(FinishRecording(d, wnd, 1));
 }
 
@@ -645,11 +645,11 @@ int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
                                              + " source=" + std::to_string(param.nSource) + " records="
                                              + std::to_string(param.lstRecord.size()) + " smart="
                                              + std::to_string(param.nSmart));
-    if (call.Forced())
-        return call.Result();
     call.Log().channel = param.lChnId;
     call.Log().begin = param.nPlayTime >= 0 ? param.nPlayTime : param.nDayBegin;
     call.Log().end = param.nDayEnd;
+    if (call.Forced())
+        return call.Result();
     if (!wnd)
         return call.Done(SVC_ERR_INVALID_PARAM);
     CChannelBean ch;

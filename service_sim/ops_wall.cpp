@@ -441,10 +441,10 @@ int CServiceManager::VideoWallCheckWallExist(CVideoWallInfo& info)
 int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
 {
     SimCallScope call(d, "VideoWallDelWall");
-    if (call.Forced())
-        return call.Result();
     for (const CBatchTaskResult& item : walls)
         call.Log().items.push_back({SimLogWallName(d, item.lId), std::string(), std::string()});
+    if (call.Forced())
+        return call.Result();
     std::list<WALL_ID> gone;
     {
         QMutexLocker wallLock(&SimWallLock());
