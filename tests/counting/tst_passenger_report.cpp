@@ -139,8 +139,8 @@ private slots:
     void exportFixtures_data();
     void exportFixtures();
     void exportChoosing();
-    void exportQuotesFields();
-    void exportFormulaNames();
+    void exportChannelNames_data();
+    void exportChannelNames();
     void exportFailures_data();
     void exportFailures();
 
@@ -969,29 +969,23 @@ void TstPassengerReport::exportChoosing()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"mine.csv"});
 }
 
-void TstPassengerReport::exportQuotesFields()
+void TstPassengerReport::exportChannelNames_data()
 {
-    CDeviceBean camera;
-    camera.strName = "Gate, \"North\"";
-    QCOMPARE(Svc()->GroupSetCamera(kNvrCounter, camera), 0);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("named.csv");
-    PassengerReport::SetFileChooser([path](QWidget*, const QString&, const QString&, const QString&) { return path; });
-    ReportTab t;
-    t.Tick(kNvrCounter);
-    ShowResults(t, TRAFFIC_BY_DAY, At(kToday), At(kToday));
-    t.ui()->btn_Export->click();
-    const QList<QByteArray> lines = ReadAll(path).split('\n');
-    QCOMPARE(lines.size(), 4);
-    QVERIFY2(lines.at(2).startsWith("\"Gate, \"\"North\"\"\",2026/06/10,"), lines.at(2).constData());
-    QCOMPARE(lines.at(2).count(','), 5);
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::newRow("comma and quotes") << QByteArray("Gate, \"North\"") << QByteArray("\"Gate, \"\"North\"\"\"");
+    // A name a spreadsheet would run as a formula comes out as text.
+    QTest::newRow("formula") << QByteArray("=HYPERLINK(\"http://evil.example/\")")
+                             << QByteArray("\"'=HYPERLINK(\"\"http://evil.example/\"\")\"");
 }
 
-// A channel name a spreadsheet would run as a formula comes out as text; counts stay numbers.
-void TstPassengerReport::exportFormulaNames()
+// The channel name's cell as a spreadsheet reads it; the counts stay plain numbers.
+void TstPassengerReport::exportChannelNames()
 {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, cell);
     CDeviceBean camera;
-    camera.strName = "=HYPERLINK(\"http://evil.example/\")";
+    camera.strName = name.toStdString();
     QCOMPARE(Svc()->GroupSetCamera(kNvrCounter, camera), 0);
     QTemporaryDir dir;
     const QString path = dir.filePath("named.csv");
@@ -1002,11 +996,10 @@ void TstPassengerReport::exportFormulaNames()
     t.ui()->btn_Export->click();
     const QList<QByteArray> lines = ReadAll(path).split('\n');
     QCOMPARE(lines.size(), 4);
-    QVERIFY2(lines.at(2).startsWith("\"'=HYPERLINK(\"\"http://evil.example/\"\")\",2026/06/10,"),
-        lines.at(2).constData());
-    const QList<QByteArray> fields = lines.at(2).split(',');
-    QCOMPARE(fields.size(), 5);
-    for (int i = 2; i < 4; ++i) {
+    QVERIFY2(lines.at(2).startsWith(cell + ",2026/06/10,"), lines.at(2).constData());
+    const QList<QByteArray> fields = lines.at(2).mid(cell.size() + 1).split(',');
+    QCOMPARE(fields.size(), 4);
+    for (int i = 1; i < 3; ++i) {
         bool number = false;
         fields.at(i).toInt(&number);
         QVERIFY2(number, fields.at(i).constData());
