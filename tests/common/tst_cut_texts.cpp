@@ -1,6 +1,7 @@
 // The screenshots' check of cut texts on item views: cells measured as the view paints
 // them, a delegate's own drawing included, and elided cells whole only with their text in
-// a tool tip and a column the user can widen.
+// a tool tip and a column the user can widen (or, in a view without a header, one as
+// wide as the view).
 #include <QHeaderView>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -79,16 +80,21 @@ void TstCutTexts::elidedCell_data()
 {
     QTest::addColumn<bool>("tip");
     QTest::addColumn<bool>("widens");
+    QTest::addColumn<bool>("header");
     QTest::addColumn<bool>("cut");
-    QTest::newRow("no tool tip") << false << true << true;
-    QTest::newRow("tool tip, column fixed") << true << false << true;
-    QTest::newRow("tool tip, column the user widens") << true << true << false;
+    QTest::newRow("no tool tip") << false << true << true << true;
+    QTest::newRow("tool tip, column fixed") << true << false << true << true;
+    QTest::newRow("tool tip, column the user widens") << true << true << true << false;
+    // A channel tree's one column is as wide as its panel.
+    QTest::newRow("no header, no tool tip") << false << false << false << true;
+    QTest::newRow("no header, tool tip") << true << false << false << false;
 }
 
 void TstCutTexts::elidedCell()
 {
     QFETCH(bool, tip);
     QFETCH(bool, widens);
+    QFETCH(bool, header);
     QFETCH(bool, cut);
     QStandardItemModel model(1, 2);
     auto* item = new QStandardItem(kLong);
@@ -103,6 +109,8 @@ void TstCutTexts::elidedCell()
     view.setColumnWidth(0, 80);
     if (!widens)
         view.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    if (!header)
+        view.horizontalHeader()->hide();
     view.resize(700, 200);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

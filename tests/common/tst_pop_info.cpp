@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
+#include "app_startup.h"
 #include "pop_info.h"
+#include "screen_shot.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 
@@ -73,6 +76,7 @@ private slots:
     void linkNoticeStaysUntilUsed();
     void noticeTextAndTime();
     void historyIsNeverSorted();
+    void longestTextsShowWhole();
 
 private:
     void Collect();
@@ -464,6 +468,67 @@ void TstPopInfo::historyIsNeverSorted()
     const QModelIndexList selected = view->selectionModel()->selectedRows();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().row(), 2);
+}
+
+void TstPopInfo::longestTextsShowWhole()
+{
+    // In each language and its font: the result codes' texts and notices built from them,
+    // the longest first, and one text past any notice's height.
+    QStringList cuts;
+    for (const QString& language : {QString(), QStringLiteral("Chs")}) {
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral("lang_%1.qm").arg(language),
+                QCoreApplication::applicationDirPath() + QStringLiteral("/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QApplication::setFont(AppStartup::ChooseFont(language));
+        QVERIFY(ApplyShippedStyleSheet());
+        TxtErrCode::ReleaseInstance();
+        init();
+        const QFontMetrics fm(QApplication::font());
+        QStringList texts;
+        for (int code = 0; code < 20000; ++code) {
+            const QString text = TxtErrCode::GetInstance()->GetErrorText(code);
+            if (text != TxtErrCode::tr("Unknown error(%1).").arg(code))
+                texts << text;
+        }
+        std::sort(texts.begin(), texts.end(),
+            [&](const QString& a, const QString& b) { return fm.horizontalAdvance(a) > fm.horizontalAdvance(b); });
+        texts = texts.mid(0, 12);
+        const QString longest = texts.value(0);
+        texts << QCoreApplication::translate("UserForm", "Skip deleting user(%1), cause: users cannot delete themselves.")
+                     .arg(QStringLiteral("admin"))
+              << QCoreApplication::translate("SysConfigMail", "Failed to send mail to [%1].(%2)")
+                     .arg(QStringLiteral("ops-no-at-sign"), longest)
+              << QStringLiteral("%1 %1 %1 %1 %1 %1").arg(longest);
+        PopInfoList history(nullptr);
+        history.resize(900, 400);
+        history.show();
+        PopInfo* pop = PopInfo::GetInstance();
+        for (const QString& text : texts) {
+            pop->ShowMsg(PopMsg(0, text));
+            QLabel* label = MessageLabel();
+            QVERIFY(label->isVisible());
+            const QString shown = label->text();
+            if (shown != text && label->toolTip() != text)
+                cuts << QStringLiteral("\"%1\" shown as \"%2\" without the whole in its tip").arg(text, shown);
+            if (shown != text && pop->height() < 250)
+                cuts << QStringLiteral("\"%1\" cut in a notice that did not grow").arg(text);
+            for (const QString& cut : CutTexts(pop))
+                cuts << language + QLatin1Char(' ') + cut;
+            pop->on_btnClose_clicked();
+        }
+        for (const QString& cut : CutTexts(&history))
+            cuts << language + QLatin1Char(' ') + cut;
+        QAbstractItemModel* model = history.findChild<QTableView*>("tableView")->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            QCOMPARE(model->index(row, 2).data(Qt::ToolTipRole).toString(), texts.at(texts.size() - 1 - row));
+        if (!language.isEmpty())
+            QCoreApplication::removeTranslator(&translator);
+    }
+    TxtErrCode::ReleaseInstance();
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstPopInfo)

@@ -6,12 +6,14 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QScreen>
 #include <QtTest>
 
 #include "auxiliary_monitor_form.h"
 #include "custom_form.h"
 #include "custom_tab_widget.h"
+#include "main_tab_button.h"
 #include "frame_fixture.h"
 #include "screen_shot.h"
 
@@ -30,6 +32,7 @@ class TstFrameScreens : public QObject
 private slots:
     void initTestCase();
     void homePageAndTabs();
+    void tabBarAfterPageSwitches();
 };
 
 void TstFrameScreens::initTestCase()
@@ -89,6 +92,36 @@ void TstFrameScreens::homePageAndTabs()
 
     for (const QString& line : SimControl::LogLines())
         QVERIFY2(!line.startsWith("L4") && !line.startsWith("L5"), qPrintable(line));
+}
+
+void TstFrameScreens::tabBarAfterPageSwitches()
+{
+    FrameFixture fx;
+    QVERIFY(fx.IsValid());
+    Frame& frame = *fx.frame;
+    frame.InitAfterLogin();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const TAB_PAGE_E pages[] = {TAB_PLAYBACK, TAB_EMAP, TAB_DEVICE, TAB_OPERATION_LOG, TAB_LIVE_1};
+    for (TAB_PAGE_E page : pages)
+        frame.OpenPage(page);
+    CCustomTabWidget* tabs = frame.MainTabBar();
+    // Five switches by the tabs themselves, as the operator clicks them.
+    for (TAB_PAGE_E page : {TAB_EMAP, TAB_PLAYBACK, TAB_OPERATION_LOG, TAB_DEVICE, TAB_EMAP}) {
+        MainTabButton* tab = tabs->TabButton(page);
+        QVERIFY(tab && tab->isVisible());
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, QPoint(tab->width() / 2, tab->height() / 2));
+        QCOMPARE(tabs->CurrentPage(), static_cast<int>(page));
+    }
+    QTest::mouseMove(&frame, QPoint(frame.width() / 2, frame.height() - 5));
+    QVERIFY(HasContent(ShootScreen(tabs, HALVERN_ARTIFACTS_DIR, "frame_tab_bar_switched")));
+    // Every tab as tall as it asks to be, its label inside it.
+    for (MainTabButton* tab : tabs->VisibleTabs()) {
+        auto* label = tab->findChild<QLabel*>(QStringLiteral("label"));
+        QVERIFY(label);
+        const QRect inTab(label->mapTo(tab, QPoint(0, 0)), label->size());
+        QVERIFY2(tab->rect().contains(inTab), qPrintable(label->text()));
+        QCOMPARE(tab->height(), tab->sizeHint().height());
+    }
 }
 
 QTEST_MAIN(TstFrameScreens)

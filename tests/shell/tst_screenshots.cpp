@@ -221,6 +221,13 @@ const QList<Case>& Cases()
         {"notice_info", [] { return Notice(PopMsg(1, QStringLiteral("Operation succeeded."))); }},
         {"notice_folder", [] { return Notice(PopMsg(2, QStringLiteral("Snapshot saved."), "/tmp", -1, "/tmp/a.jpg")); }},
         {"notice_task", [] { return Notice(PopMsg(3, QStringLiteral("Download started."), std::string(), 1)); }},
+        {"notice_long",
+            [] {
+                return Notice(PopMsg(0,
+                    QStringLiteral("Failed to send mail to [ops-no-at-sign].(Failed to send the email. Please check "
+                                   "the recipient's address.) Skip deleting user(admin), cause: users cannot delete "
+                                   "themselves.")));
+            }},
         {"notice_history",
             [] {
                 auto* list = new PopInfoList(nullptr);
@@ -228,6 +235,9 @@ const QList<Case>& Cases()
                     PopMsg msg(i, QStringLiteral("Notice number %1").arg(i));
                     list->OnShowMsg(msg);
                 }
+                PopMsg cut(0, QStringLiteral("Failed to send mail to [ops-no-at-sign].(Failed to send the email. "
+                                             "Please check the recipient's address.) ").repeated(3));
+                list->OnShowMsg(cut);
                 list->resize(720, 240);
                 return Owned(list);
             }},

@@ -262,6 +262,21 @@ bool EndsElided(const QString& text)
     return kept.endsWith(QChar(0x2026)) || kept.endsWith(QLatin1String("..."));
 }
 
+// Whether a tool tip holds the whole of a text, which may itself end elided.
+bool TipHolds(const QString& tip, const QString& text)
+{
+    if (tip.contains(text))
+        return true;
+    QString kept = text.trimmed();
+    if (kept.endsWith(QChar(0x2026)))
+        kept.chop(1);
+    else if (kept.endsWith(QLatin1String("...")))
+        kept.chop(3);
+    else
+        return false;
+    return !kept.isEmpty() && tip.contains(kept);
+}
+
 struct Checker
 {
     QStringList cuts;
@@ -529,9 +544,9 @@ struct Checker
                     if (lack <= kSlack)
                         continue;
                     // Elided on purpose: the whole text in the tool tip, a column the user widens.
-                    const bool widens = header && header->isVisible()
-                        && header->sectionResizeMode(column) == QHeaderView::Interactive;
-                    if (widens && index.data(Qt::ToolTipRole).toString().contains(text))
+                    const bool widens = !header || !header->isVisible()
+                        || header->sectionResizeMode(column) == QHeaderView::Interactive;
+                    if (widens && TipHolds(index.data(Qt::ToolTipRole).toString(), text))
                         continue;
                     Report(view, text, lack);
                     reported.insert(index);
@@ -569,8 +584,11 @@ struct Checker
             const QRect space = scrolls ? cell : cell & port->rect();
             const QString whole = index.data(Qt::DisplayRole).toString();
             const QString tip = index.data(Qt::ToolTipRole).toString();
-            const bool widens = header && header->isVisible() && header->orientation() == Qt::Horizontal
-                && header->sectionResizeMode(index.column()) == QHeaderView::Interactive;
+            // A view without a visible header (a tree as wide as its panel) shows its one
+            // column at the view's width: the tool tip alone holds the rest.
+            const bool widens = !header || !header->isVisible()
+                || (header->orientation() == Qt::Horizontal
+                    && header->sectionResizeMode(index.column()) == QHeaderView::Interactive);
             const int lack = qMax(0, space.left() - qFloor(run.box.left())) + qMax(0, qCeil(run.box.right()) - 1 - space.right());
             const bool elided = EndsElided(run.text) && !EndsElided(whole);
             if (lack > kSlack) {

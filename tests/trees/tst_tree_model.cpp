@@ -90,7 +90,7 @@ void TstTreeModel::itemModelDuties()
     QCOMPARE(m.data(At(m, kGate1), Qt::DisplayRole), QVariant(QString("Gate 1")));
     QCOMPARE(m.data(At(m, kGate1), Qt::EditRole), QVariant(QString("Gate 1")));
     QCOMPARE(m.data(At(m, kGate1), Qt::CheckStateRole), QVariant(int(Qt::Unchecked)));
-    QVERIFY(!m.data(At(m, kGate1), Qt::ToolTipRole).isValid());
+    QCOMPARE(m.data(At(m, kGate1), Qt::ToolTipRole), QVariant(QString("Gate 1")));
     QVERIFY(!m.data(QModelIndex(), Qt::DisplayRole).isValid());
 
     // Rows come only from rebuilding; removing rows removes the nodes.

@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QDesktopWidget>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
 #include <QTime>
 #include <QTimer>
 
@@ -30,6 +32,32 @@ QRect UsedControl(const QWidget* notice)
     return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
 }
 const int kTextWidth = 720;
+// The notice's own height, and the most a long text may make it.
+const int kNoticeHeight = 171;
+const int kNoticeMaxHeight = 330;
+
+int WrappedHeight(const QFontMetrics& fm, int width, const QString& text)
+{
+    return fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+}
+
+// The longest start of the text that, ended with an ellipsis, wraps within height.
+QString ElideLines(const QFontMetrics& fm, int width, int height, const QString& text)
+{
+    int fits = 0;
+    int over = text.size();
+    while (over - fits > 1) {
+        const int mid = (fits + over) / 2;
+        if (WrappedHeight(fm, width, text.left(mid) + QChar(0x2026)) <= height)
+            fits = mid;
+        else
+            over = mid;
+    }
+    QString head = text.left(fits);
+    while (!head.isEmpty() && head.back().isSpace())
+        head.chop(1);
+    return head + QChar(0x2026);
+}
 
 } // namespace
 
@@ -39,6 +67,7 @@ const int kTextWidth = 720;
 PopMsg::PopMsg(int type, const QString& text, const std::string& folder, int taskType, const std::string& file)
     : nType(type),
       strText(QApplication::fontMetrics().elidedText(text, Qt::ElideRight, kTextWidth)),
+      strWholeText(text),
       strTime(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))),
       strFolder(folder),
       nTaskType(taskType),
@@ -177,7 +206,7 @@ void PopInfo::OnTimeout()
         return;
     }
     PopMsg msg = m_lstMsg.takeFirst();
-    ui->Infolabel->setText(msg.strText);
+    SetMessageText(msg.strWholeText);
     ui->time->setText(msg.strTime);
     ui->btnNext->setEnabled(!m_lstMsg.isEmpty());
     if (msg.nType != 0)
@@ -200,6 +229,40 @@ void PopInfo::OnTimeout()
         ui->btnOpen->hide();
     }
     emit already_show_msg(msg);
+}
+
+void PopInfo::SetMessageText(const QString& text)
+{
+    QLabel* label = ui->Infolabel;
+    label->setText(text);
+    label->setToolTip(QString());
+    label->setMinimumHeight(0);
+    label->ensurePolished();
+    const QFontMetrics fm(label->font());
+    const int bottom = geometry().bottom();
+    auto fitHeight = [&](int height) {
+        ui->InfoBody->setFixedHeight(height);
+        resize(width(), height);
+        layout()->activate();
+    };
+    fitHeight(kNoticeHeight);
+    const int width = label->contentsRect().width();
+    const int need = WrappedHeight(fm, width, text);
+    const int frame = label->height() - label->contentsRect().height();
+    // The label's room: its own height and what the spacers around its column hold.
+    const int room = label->contentsRect().height() + ui->verticalSpacer->geometry().height()
+        + ui->verticalSpacer_2->geometry().height();
+    const int noticeHeight = qMin(kNoticeHeight + qMax(0, need - room), kNoticeMaxHeight);
+    const int shown = qMin(need, room + noticeHeight - kNoticeHeight);
+    label->setMinimumHeight(shown + frame);
+    fitHeight(noticeHeight);
+    if (shown < need) {
+        label->setText(ElideLines(fm, width, shown, text));
+        label->setToolTip(text);
+    }
+    // Grown or shrunk upwards: the bottom edge stays where it was placed.
+    if (isVisible())
+        move(x(), bottom - height() + 1);
 }
 
 void PopInfo::on_btnHistory_clicked()
@@ -257,6 +320,10 @@ int MsgModel::columnCount(const QModelIndex& parent) const
 
 QVariant MsgModel::data(const QModelIndex& index, int role) const
 {
+    // The whole text, for a notice elided in the list.
+    if (role == Qt::ToolTipRole && index.column() == 2 && index.row() >= 0 && m_pList
+        && index.row() < m_pList->size())
+        return m_pList->at(index.row()).strWholeText;
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     if (!index.isValid() || !m_pList || index.row() < 0 || index.row() >= m_pList->size())

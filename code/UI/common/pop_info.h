@@ -31,12 +31,14 @@ class PopInfoList;
 class PopMsg
 {
 public:
-    // The text is elided to 720 pixels; the time of construction is stamped.
+    // The text is elided to 720 pixels (the whole text is kept beside it); the time of
+    // construction is stamped.
     PopMsg(int type, const QString& text, const std::string& folder = std::string(), int taskType = -1,
         const std::string& file = std::string());
 
     int nType;
     QString strText;
+    QString strWholeText; // as given, for the notice and the history's tool tip
     QString strTime; // "hh:mm:ss"
     std::string strFolder; // UTF-8; non-empty: the link opens the file's folder
     int nTaskType; // task window page of the link: 1 downloads, 2 batch configuration, -1 none
@@ -92,6 +94,10 @@ public slots:
 private:
     explicit PopInfo(QWidget* parent);
     ~PopInfo() override;
+
+    // Shows the text whole, the notice growing upwards up to a limit; past it the text
+    // ends in an ellipsis and the whole is in the tool tip.
+    void SetMessageText(const QString& text);
 
     static PopInfo* s_pInstance;
 

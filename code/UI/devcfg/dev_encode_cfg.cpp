@@ -1,5 +1,6 @@
 #include "dev_encode_cfg.h"
 
+#include <QGroupBox>
 #include <QIntValidator>
 #include <QListView>
 #include <QSignalBlocker>
@@ -73,6 +74,7 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new Ui::CDev
     ui->tabWidget->removeTab(kOsdTab);
 
     InitImageRotationItems();
+    FitEncodeColumns();
 
     connect(ui->widget, &WidgetTitle::closeWdtSig, this, &CDevEncodeCfg::closeWdtSlot);
     connect(ui->oLivePlayWidget, &CVideoWidget::sigAreaPosChanged, this, &CDevEncodeCfg::OnAreaPosChanged);
@@ -187,6 +189,28 @@ void CDevEncodeCfg::closeWdtSlot()
 }
 
 // ------------------------------------------------------------------ Image page
+
+void CDevEncodeCfg::FitEncodeColumns()
+{
+    ensurePolished();
+    QWidget* const columns[] = {ui->encodeColumn1, ui->encodeColumn2, ui->encodeColumn3};
+    const int gap = columns[1]->x() - columns[0]->geometry().right() - 1;
+    const int right = columns[2]->geometry().right();
+    int x = columns[0]->x();
+    for (QWidget* column : columns) {
+        for (QGroupBox* group : column->findChildren<QGroupBox*>())
+            group->setMaximumWidth(QWIDGETSIZE_MAX);
+        const int width = qMax(column->width(), column->layout()->sizeHint().width());
+        column->setGeometry(x, column->y(), width, column->height());
+        x += width + gap;
+    }
+    const int grow = columns[2]->geometry().right() - right;
+    if (grow > 0) {
+        setMinimumWidth(minimumWidth() + grow);
+        setMaximumWidth(maximumWidth() + grow);
+        resize(width() + grow, height());
+    }
+}
 
 void CDevEncodeCfg::InitImageRotationItems()
 {

@@ -132,6 +132,8 @@ private:
     // Encoding page. A column's widgets (0 main, 1 sub, 2 third).
     struct EncodeColumn;
     EncodeColumn Column(int index) const;
+    // Widens the three columns (and the dialog) to what their texts need in the font.
+    void FitEncodeColumns();
     // The column a stream record belongs to, -1 for none.
     static int ColumnOfRecord(const tagVideoStreamInfo& record);
     void FillEncodePage();

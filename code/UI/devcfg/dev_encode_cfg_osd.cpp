@@ -212,8 +212,9 @@ int CDevEncodeCfg::FillOsdPage()
 
     table->setColumnCount(3);
     table->setHorizontalHeaderLabels({tr("No."), tr("Position"), tr("Overlay OSD Content")});
-    table->setColumnWidth(0, kOsdNumberWidth);
-    table->setColumnWidth(1, kOsdPositionWidth);
+    // Never narrower than their headers in the font.
+    table->setColumnWidth(0, qMax(kOsdNumberWidth, table->horizontalHeader()->sectionSizeHint(0)));
+    table->setColumnWidth(1, qMax(kOsdPositionWidth, table->horizontalHeader()->sectionSizeHint(1)));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -92,6 +92,9 @@ FaceLibForm::FaceLibForm(QWidget* parent) : QWidget(parent), ui(new Ui::FaceLibF
     ui->perPageNumberCombo->setView(new QListView(ui->perPageNumberCombo));
     ui->perPageNumberCombo->addItems({QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("32")});
     ui->perPageNumberCombo->setCurrentIndex(0);
+    // Room for the numbers and the arrow in the font.
+    ui->perPageNumberCombo->ensurePolished();
+    ui->perPageNumberCombo->setMaximumWidth(qMax(50, ui->perPageNumberCombo->sizeHint().width()));
     ui->pageEdit->setValidator(new QIntValidator(ui->pageEdit));
     ui->pageEdit->setMinimumWidth(40);
 

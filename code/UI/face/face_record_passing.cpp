@@ -119,6 +119,9 @@ FaceRecordPassing::FaceRecordPassing(QWidget* parent) : WaitTaskWidget(parent, t
     ui->perPageNumberCombo->clear();
     ui->perPageNumberCombo->addItems({QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("32")});
     ui->perPageNumberCombo->setCurrentIndex(0);
+    // Room for the numbers and the arrow in the font.
+    ui->perPageNumberCombo->ensurePolished();
+    ui->perPageNumberCombo->setMaximumWidth(qMax(50, ui->perPageNumberCombo->sizeHint().width()));
 
     ui->pageEdit->setText(QStringLiteral("1"));
     ui->pageEdit->setValidator(new QIntValidator(this));

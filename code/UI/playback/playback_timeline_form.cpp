@@ -18,6 +18,8 @@
 #include "ui_playback_timeline_form.h"
 
 namespace {
+
+const int kDateButtonWidth = 125;
 const char* kDateFormat = "yyyy/MM/dd";
 const char* kLabelOn = "QLabel{color:#ffffff;}";
 const char* kLabelOff = "QLabel{color:#999999;}";
@@ -154,6 +156,9 @@ void PlayBackTimelineForm::Reset()
     Ruler()->SetPlayTime(-1);
     const QDate today = QDate::currentDate();
     ui->btndateEdit->setText(today.toString(QLatin1String(kDateFormat)));
+    // As wide as the date and its calendar icon need in the font.
+    ui->btndateEdit->ensurePolished();
+    ui->btndateEdit->setFixedWidth(qMax(kDateButtonWidth, ui->btndateEdit->sizeHint().width()));
     Ruler()->SetCenterTime(static_cast<int>(QDateTime(today, QTime(12, 0, 0)).toSecsSinceEpoch()));
     m_records.clear();
 }

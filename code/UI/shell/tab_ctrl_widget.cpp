@@ -3,14 +3,24 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLayout>
 #include <QMimeData>
-
-namespace {
-}
 
 TabCtrlWidget::TabCtrlWidget(QWidget* parent) : QLabel(parent)
 {
     setAcceptDrops(true);
+}
+
+QSize TabCtrlWidget::sizeHint() const
+{
+    const QSize own = QLabel::sizeHint();
+    return layout() ? QSize(own.width(), qMax(own.height(), layout()->totalSizeHint().height())) : own;
+}
+
+QSize TabCtrlWidget::minimumSizeHint() const
+{
+    const QSize own = QLabel::minimumSizeHint();
+    return layout() ? QSize(own.width(), qMax(own.height(), layout()->totalMinimumSize().height())) : own;
 }
 
 bool TabCtrlWidget::IsTabDrag(const QMimeData* data)

@@ -19,6 +19,11 @@ public:
     // Emits drop_enter for a tab of a known page; returns whether it did.
     bool HandleDrop(const QMimeData* data);
 
+    // As tall as its tabs: a label measures only its text, and a title bar would squeeze
+    // the row to a line of text, cutting the tabs until each is resized again.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void drop_enter(TAB_PAGE_E);
 

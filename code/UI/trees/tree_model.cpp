@@ -121,7 +121,8 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
     TreeItem* node = ItemOf(index);
     if (!node)
         return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    // The tool tip holds the whole name where the tree's width cuts it.
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole)
         return node->Data(index.column());
     if (role == Qt::CheckStateRole && index.column() == 0)
         return CheckState(index);

@@ -1,6 +1,7 @@
 #include "vehicle_record_page.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QFrame>
@@ -62,6 +63,7 @@ QTableWidgetItem* CentredItem(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignCenter);
+    item->setToolTip(text);
     return item;
 }
 
@@ -405,6 +407,12 @@ void VehicleRecordPage::FillTable()
         SetTableRow(row, record);
         ++row;
     }
+    // Text columns widen to their texts and headers; the last one stretches.
+    QHeaderView* header = m_table->horizontalHeader();
+    const QAbstractItemView* view = m_table;
+    for (int column = 1; column + 1 < m_table->columnCount(); ++column)
+        m_table->setColumnWidth(
+            column, std::max({150, view->sizeHintForColumn(column), header->sectionSizeHint(column)}));
 }
 
 void VehicleRecordPage::SetTableRow(int row, const CVehicleRecordLogInfo& record)
