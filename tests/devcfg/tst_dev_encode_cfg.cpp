@@ -133,7 +133,10 @@ void TstDevEncodeCfg::opening()
     dlg.SetDeviceInfo(Device(device));
     QCOMPARE(dlg.DeviceInfo().lId, device);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Configuration"));
-    QCOMPARE(dlg.size(), QSize(965, 606));
+    // 965 wide, wider only where the encoding columns' texts need it in the font.
+    QCOMPARE(dlg.height(), 606);
+    QVERIFY(dlg.width() >= 965);
+    QVERIFY(dlg.findChild<QWidget*>("encodeColumn3")->geometry().right() < dlg.width());
     QCOMPARE(TabTexts(&dlg), QStringList({"Image", "Encoding"}));
     QCOMPARE(Child<QTabWidget>(&dlg, "tabWidget")->currentIndex(), 0);
     QCOMPARE(!Child<QComboBox>(&dlg, "oNvrChanlistcombo")->isHidden(), combo);

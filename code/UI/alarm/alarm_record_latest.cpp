@@ -52,10 +52,8 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent), ui(new 
         ui->latestTableView->setColumnWidth(c, kColumnWidths[c]);
     ui->latestTableView->setColumnHidden(ALarmRecordModelEx::ColRemarks, true);
     QHeaderView* header = ui->latestTableView->horizontalHeader();
-    for (int c : {1, 4, 6})
+    for (int c : {1, 3, 4, 6})
         header->setSectionResizeMode(c, QHeaderView::Stretch);
-    // The type as long as its longest text; the stretched columns share the rest.
-    header->setSectionResizeMode(ALarmRecordModelEx::ColType, QHeaderView::ResizeToContents);
     ui->latestTableView->verticalHeader()->setDefaultSectionSize(kRowHeight);
 
     // 4. Refresh timer.

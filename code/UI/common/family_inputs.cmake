@@ -18,4 +18,6 @@ list(APPEND UI_COMMON_SOURCES
     search_edit.ui
     sub_tab_widget.cpp
     sub_tab_widget.h
+    text_fit.cpp
+    text_fit.h
 )

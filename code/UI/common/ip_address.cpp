@@ -5,6 +5,7 @@
 #include <QRegExpValidator>
 
 #include "svc_common_util.h"
+#include "text_fit.h"
 #include "ui_ip_address.h"
 
 namespace {
@@ -85,6 +86,7 @@ IpAddress::IpAddress(QWidget* parent) : QWidget(parent), ui(new Ui::IpAddress)
     for (IpPartLineEdit* part : {ui->oPartA, ui->oPartB, ui->oPartC, ui->oPartD}) {
         part->setObjectName("CustomEdit");
         part->setPlaceholderText("0");
+        part->setMinimumWidth(qMax(part->minimumWidth(), LineEditWidthFor(part, QStringLiteral("255"))));
         connect(part, &QLineEdit::textChanged, this, &IpAddress::OnTextChanged);
         connect(part, &QLineEdit::textEdited, this, &IpAddress::OnTextEdited);
     }

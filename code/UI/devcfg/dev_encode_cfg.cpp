@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QIntValidator>
+#include <QLabel>
 #include <QListView>
 #include <QSignalBlocker>
 
@@ -200,7 +201,10 @@ void CDevEncodeCfg::FitEncodeColumns()
     for (QWidget* column : columns) {
         for (QGroupBox* group : column->findChildren<QGroupBox*>())
             group->setMaximumWidth(QWIDGETSIZE_MAX);
-        const int width = qMax(column->width(), column->layout()->sizeHint().width());
+        // A label keeps its width unless its text needs more.
+        for (QLabel* label : column->findChildren<QLabel*>())
+            label->setMinimumWidth(qMax(label->minimumWidth(), label->sizeHint().width()));
+        const int width = qMax(column->width(), column->layout()->totalMinimumSize().width());
         column->setGeometry(x, column->y(), width, column->height());
         x += width + gap;
     }

@@ -60,6 +60,14 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
              static_cast<QWidget*>(ui->btnGetDeviceOffWav), static_cast<QWidget*>(ui->btnGetOtherAlarmWav),
              static_cast<QWidget*>(ui->btnDefault)})
         button->setObjectName(QStringLiteral("btnPublic"));
+    // The browse buttons as wide as their text needs in the font.
+    for (QPushButton* button : {ui->btnGetWav, ui->btnGetMotionDecWav, ui->btnGetMaskDecWav, ui->btnGetAlarmInputWav,
+             ui->btnGetDeviceOffWav, ui->btnGetOtherAlarmWav}) {
+        button->ensurePolished();
+        const int width = qMax(button->minimumWidth(), button->sizeHint().width());
+        button->setMinimumWidth(width);
+        button->setMaximumWidth(qMax(button->maximumWidth(), width));
+    }
     for (QPushButton* button : {ui->MotionDecbtnTest, ui->MaskDecbtnTest, ui->AlarmInputbtnTest,
              ui->DeviceOffbtnTest, ui->OtherAlarmbtnTest})
         button->setObjectName(QStringLiteral("btnTest"));

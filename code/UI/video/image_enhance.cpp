@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "svc_manager.h"
+#include "text_fit.h"
 #include "ui_image_enhance.h"
 
 // The dialog's sets: the newest record waiting, and whether a pool task sends them.
@@ -69,6 +70,10 @@ ImageEnhance::ImageEnhance(CHN_ID lChnId, QWidget* parent)
     for (QLineEdit* box : Boxes()) {
         box->setValidator(new QIntValidator(0, 255, this));
         box->installEventFilter(this);
+        // Wide enough for the largest value in the font.
+        const int width = LineEditWidthFor(box, QStringLiteral("255"));
+        box->setMaximumWidth(qMax(box->maximumWidth(), width));
+        box->setMinimumWidth(qMax(box->minimumWidth(), width));
     }
     for (ImageSlider* slider : Sliders()) {
         slider->setTracking(false);

@@ -36,8 +36,9 @@ PatrolList::PatrolList(QWidget* parent) : QWidget(parent), ui(new Ui::PatrolList
     table->setHorizontalHeaderLabels(
         {QString::fromUtf8("\xE2\x88\x9A"), tr("Channel Name"), tr("Stream"), tr("Preset")});
     table->setColumnWidth(ColCheck, 30);
-    table->setColumnWidth(ColChannel, 120);
-    table->setColumnWidth(ColStream, 120);
+    // Never narrower than their headers in the font.
+    table->setColumnWidth(ColChannel, qMax(120, table->horizontalHeader()->sectionSizeHint(ColChannel)));
+    table->setColumnWidth(ColStream, qMax(120, table->horizontalHeader()->sectionSizeHint(ColStream)));
     table->setMouseTracking(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -172,6 +173,7 @@ void PatrolList::AddItem(const CPatrolRes& item)
         return;  // skipped when the rows are read back
 
     QTableWidgetItem* name = new QTableWidgetItem(QString::fromUtf8(info.strName.c_str()));
+    name->setToolTip(name->text()); // the whole name where the column cuts it
     name->setData(Qt::UserRole, qlonglong(channel));
     table->setItem(row, ColChannel, name);
     SetStreamCell(row, item.nStream);
