@@ -13,8 +13,6 @@ namespace {
 const int kAcsEventGroup = 17;
 const int kAcsPersonEvent = 77;
 const int kAcsCardEvent = 78;
-const int kRightAcsRecords = 16;
-const int kRightAcsPersons = 18;
 const int kCardExists = 2086;
 // Limits of a log query, as the alarm query's: conditions, bytes of a value, rows a page.
 const size_t kMaxAcsConds = 32;
@@ -22,11 +20,6 @@ const size_t kMaxAcsCondBytes = 1024;
 const int kMaxAcsPage = 1000;
 const size_t kMaxAcsLoggedArgs = 4096;
 
-bool AcsAllowed(CServiceManagerPrivate* d, int right)
-{
-    QMutexLocker lock(&d->sessionMutex);
-    return d->loggedIn && (d->user.nLevel == 0 || d->rights.count(right) > 0);
-}
 
 // One event of group 17 whose list names the person; the list lives until every Update returned.
 void PostAcsEvent(CServiceManagerPrivate* d, int type, long long person, int subKind)
@@ -135,8 +128,6 @@ int CServiceManager::GetACSPersonlist(std::list<CAcsPerson>& persons)
     SimCallScope call(d, "GetACSPersonlist");
     if (call.Forced())
         return call.Result();
-    if (!AcsAllowed(d, kRightAcsPersons))
-        return call.Done(kNoPermission);
     std::list<CAcsPerson> read;
     if (!d->store.Read(QStringLiteral("SELECT %1 FROM acs_persons ORDER BY id").arg(QLatin1String(kPersonColumns)), {},
             [&](QSqlQuery& q) {
@@ -156,8 +147,6 @@ int CServiceManager::ACSPersonCtrl(int type, CAcsPerson& person)
     SimCallScope call(d, "ACSPersonCtrl", std::to_string(type) + "," + std::to_string(person.lId) + "," + person.strName);
     if (call.Forced())
         return call.Result();
-    if (!AcsAllowed(d, kRightAcsPersons))
-        return call.Done(kNoPermission);
     if (type == ACS_PERSON_READ) {
         CAcsPerson read;
         bool found = false;
@@ -226,8 +215,6 @@ int CServiceManager::BatchDeleteACSPerson(std::list<CBatchTaskResult>& persons)
     SimCallScope call(d, "BatchDeleteACSPerson", args);
     if (call.Forced())
         return call.Result();
-    if (!AcsAllowed(d, kRightAcsPersons))
-        return call.Done(kNoPermission);
     if (persons.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     std::list<long long> deleted;
@@ -256,8 +243,6 @@ int CServiceManager::GetACSPersonCardList(long long person, std::list<CAcsPerson
     SimCallScope call(d, "GetACSPersonCardList", std::to_string(person));
     if (call.Forced())
         return call.Result();
-    if (!AcsAllowed(d, kRightAcsPersons))
-        return call.Done(kNoPermission);
     std::list<CAcsPersonCard> read;
     if (!d->store.Read(QStringLiteral("SELECT id, card_no FROM acs_cards WHERE person = ? ORDER BY id"), {person},
             [&](QSqlQuery& q) {
@@ -278,8 +263,6 @@ int CServiceManager::AddACSPersonCardInfo(long long person, CAcsPersonCard& card
     SimCallScope call(d, "AddACSPersonCardInfo", std::to_string(person) + "," + card.strCardNo);
     if (call.Forced())
         return call.Result();
-    if (!AcsAllowed(d, kRightAcsPersons))
-        return call.Done(kNoPermission);
     if (card.strCardNo.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     long long id = 0;
@@ -307,8 +290,6 @@ int CServiceManager::DeleteACSPersonCardInfo(long long card)
     SimCallScope call(d, "DeleteACSPersonCardInfo", std::to_string(card));
     if (call.Forced())
         return call.Result();
-    if (!AcsAllowed(d, kRightAcsPersons))
-        return call.Done(kNoPermission);
     long long person = 0;
     {
         SimTransaction tx(d->store);
@@ -338,8 +319,6 @@ int CServiceManager::FindACSLogs(CAcsLogQueryInfo& query, std::list<CAcsLog>& lo
     SimCallScope call(d, "FindACSLogs", args.substr(0, kMaxAcsLoggedArgs));
     if (call.Forced())
         return call.Result();
-    if (!AcsAllowed(d, kRightAcsRecords))
-        return call.Done(kNoPermission);
     if (!total || query.nStart < 0 || query.nCount < 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
     // Bounded as the alarm query is: more is refused before the store is touched.

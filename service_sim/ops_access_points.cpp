@@ -13,7 +13,6 @@ const int kAccessPointKind = 6;
 const int kAccessZoneKind = 0;
 const int kAccessRightPartitions = 14;
 const int kAccessRightZones = 15;
-const int kAccessRightDoors = 17;
 
 bool AccessSessionHolds(CServiceManagerPrivate* d, int right)
 {
@@ -67,8 +66,6 @@ int CServiceManager::DoorSetCommand(int action, std::list<CBatchTaskResult>& doo
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (doors.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
-    if (!AccessSessionHolds(d, kAccessRightDoors))
-        return call.Done(kNoPermission);
     bool changed = false;
     {
         QMutexLocker lock(&d->store.Mutex());

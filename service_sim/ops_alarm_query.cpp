@@ -204,9 +204,44 @@ int SimMatchingIds(SimStore& store, const QString& table, const SimCondColumns& 
 
 namespace {
 
-int MatchingAlarmIds(SimStore& store, const CAlarmQueryCond& cond, std::vector<long long>& ids)
+// Whether the session may see an alarm of a source: a channel's alarm with the live-view
+// right on that channel, a device's alarm with the live-view right (level 0 sees all).
+bool SeesSource(const CServiceManagerPrivate* d, long long source)
 {
-    return SimMatchingIds(store, QStringLiteral("alarms"), SimAlarmColumns(), cond, QString(), {}, ids);
+    const bool channel = (source >> 32) != 0;
+    return SimRightCovers(d, SimRight::Live, channel ? source : -1);
+}
+
+// Drops the ids of alarms the session may not see; false on a store failure.
+bool KeepVisible(CServiceManagerPrivate* d, std::vector<long long>& ids)
+{
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        if (d->loggedIn && d->user.nLevel == 0)
+            return true;
+    }
+    std::map<long long, long long> sources;
+    if (!d->store.Read(QStringLiteral("SELECT id, src FROM alarms"), {}, [&](QSqlQuery& q) {
+            while (q.next())
+                sources[q.value(0).toLongLong()] = q.value(1).toLongLong();
+        }))
+        return false;
+    QMutexLocker lock(&d->sessionMutex);
+    ids.erase(std::remove_if(ids.begin(), ids.end(),
+                  [&](long long id) {
+                      const auto it = sources.find(id);
+                      return !d->loggedIn || it == sources.end() || !SeesSource(d, it->second);
+                  }),
+        ids.end());
+    return true;
+}
+
+int MatchingAlarmIds(CServiceManagerPrivate* d, const CAlarmQueryCond& cond, std::vector<long long>& ids)
+{
+    const int rc = SimMatchingIds(d->store, QStringLiteral("alarms"), SimAlarmColumns(), cond, QString(), {}, ids);
+    if (rc != SVC_OK)
+        return rc;
+    return KeepVisible(d, ids) ? SVC_OK : kStoreFailed;
 }
 
 // The stored records of ids, in that order; ids no longer stored are skipped.
@@ -261,7 +296,7 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, int& count)
     if (call.Forced())
         return call.Result();
     std::vector<long long> ids;
-    const int rc = MatchingAlarmIds(d->store, cond, ids);
+    const int rc = MatchingAlarmIds(d, cond, ids);
     if (rc != SVC_OK)
         return call.Done(rc);
     count = int(ids.size());
@@ -290,8 +325,11 @@ int CServiceManager::AlarmGetElement(long long alarmId, CAlarmBean& alarm)
     SimCallScope call(d, "AlarmGetElement", std::to_string(alarmId));
     if (call.Forced())
         return call.Result();
+    std::vector<long long> ids = {alarmId};
+    if (!KeepVisible(d, ids))
+        return call.Done(kStoreFailed);
     std::list<CAlarmBean> found;
-    if (!ReadAlarms(d->store, {alarmId}, 0, 1, found))
+    if (!ReadAlarms(d->store, ids, 0, 1, found))
         return call.Done(kStoreFailed);
     if (found.empty())
         return call.Done(SVC_ERR_NOT_FOUND);
@@ -308,7 +346,7 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CA
     if (cond.nOffset < 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
     std::vector<long long> ids;
-    const int rc = MatchingAlarmIds(d->store, cond, ids);
+    const int rc = MatchingAlarmIds(d, cond, ids);
     if (rc != SVC_OK)
         return call.Done(rc);
     const size_t n = cond.nPageSize < 0 ? ids.size() : size_t(cond.nPageSize);

@@ -17,7 +17,6 @@
 
 namespace {
 
-const int kRightAcknowledge = 31;
 const int kNoSnapshot = 2057;
 const int kDemoAlarms = 600;
 const int kDemoDays = 30;
@@ -225,8 +224,6 @@ int CServiceManager::AlarmCheck(std::list<long long>& ids, const char* remarkUtf
     std::string user;
     {
         QMutexLocker lock(&d->sessionMutex);
-        if (!d->loggedIn || (d->user.nLevel != 0 && !d->rights.count(kRightAcknowledge)))
-            return call.Done(2026);
         user = d->user.strName;
     }
     if (ids.empty())

@@ -256,8 +256,10 @@ int CServiceManager::MyCloudGetLoginUser(std::string& user)
 std::string CServiceManager::MyCloudGetAlias(DEV_ID device)
 {
     SimCallScope call(d, "MyCloudGetAlias", Args({device}));
-    if (call.Forced())
+    if (call.Forced()) {
+        call.Result();
         return std::string();
+    }
     QMutexLocker lock(&d->store.Mutex());
     sc::Aliases& cache = sc::g_aliases;
     const QByteArray mark = d->store.ChangeMark({QStringLiteral("cloud_devices")});

@@ -11,7 +11,6 @@
 #include "sim_due_clock.h"
 #include "svc_manager.h"
 
-bool SimMayManageDevices(CServiceManagerPrivate* d);
 
 namespace {
 
@@ -62,8 +61,6 @@ int CServiceManager::DevRebootSystem(std::list<long long>& ids)
     SimCallScope call(d, "DevRebootSystem", args);
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(kRebootNoRight);
     std::map<long long, int> statuses;
     for (long long id : ids) {
         const QVariant status = d->store.Value(QStringLiteral("SELECT status FROM devices WHERE id = ?"), {id});
@@ -165,6 +162,8 @@ int CServiceManager::DevGotoRemoteConfig(DEV_ID device, int kind)
         std::to_string(device) + "," + std::to_string(kind) + "," + url.toString().toStdString());
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(device))
+        return call.Done(refused);
     if (status == SVC_ERR_NOT_FOUND || !Online(status))
         return call.Done(status);
     return call.Done(valid ? SVC_OK : SVC_ERR_INVALID_PARAM);

@@ -12,7 +12,6 @@
 #include "sim_crypto.h"
 #include "svc_manager.h"
 
-bool SimMayManageDevices(CServiceManagerPrivate* d);
 
 namespace SimDeviceWrites {
 
@@ -152,8 +151,6 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
     call.Log().devname = device.strName;
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(dw::kNoRight);
     if (device.nType == dw::kTypeCloudAdd)
         return call.Done(SimCloudAdd(d, device));
     if (device.strAddress.empty())
@@ -199,8 +196,6 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
     call.Log().devname = device.strName;
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(dw::kNoRight);
     {
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
@@ -229,8 +224,6 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
     SimLogDeviceItems(d, call.Log(), std::vector<long long>(ids.begin(), ids.end()));
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(dw::kNoRight);
     std::list<long long> unique;
     {
         SimTransaction tx(d->store);
@@ -261,8 +254,6 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
     call.Log().p1 = group.strName;
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(dw::kNoRight);
     if (group.strName.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     long long id = 0;

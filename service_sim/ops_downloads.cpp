@@ -283,6 +283,8 @@ int CServiceManager::AvRecordStartDownload(CHN_ID chn, int source, int type, N_T
     call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (begin >= end)
         return call.Done(SVC_ERR_INVALID_PARAM);
     CChannelBean ch;

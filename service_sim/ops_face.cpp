@@ -372,6 +372,8 @@ int CServiceManager::FaceDeleteLib(long long libId)
 int CServiceManager::isFaceLibMonitor(long long libId)
 {
     SimCallScope call(d, "isFaceLibMonitor", std::to_string(libId));
+    if (call.Forced())
+        return call.Result();
     const int used = d->store.Value(QStringLiteral("SELECT COUNT(*) FROM face_tasks WHERE lib = ?"), {libId}).toInt();
     return call.Done(used > 0 ? 1 : 0);
 }
@@ -735,6 +737,8 @@ int CServiceManager::FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& results
 int CServiceManager::isFaceChnMonitor(long long chn)
 {
     SimCallScope call(d, "isFaceChnMonitor", std::to_string(chn));
+    if (call.Forced())
+        return call.Result();
     bool used = false;
     d->store.Read(QStringLiteral("SELECT chns FROM face_tasks"), {}, [&](QSqlQuery& q) {
         while (q.next() && !used)

@@ -395,7 +395,7 @@ int CServiceManager::FaceAlarmQueryElement(const CAlarmQueryCond& cond, const ta
         return call.Result();
     if (kind != FACE_RECORD_PASSING && kind != FACE_RECORD_ALARM)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    if (kind == FACE_RECORD_PASSING && !SimFace::HasRight(d, SimFace::kRightPassing))
+    if (!SimFace::HasRight(d, kind == FACE_RECORD_PASSING ? SimFace::kRightPassing : SimFace::kRightLive))
         return call.Done(kNoPermission);
     std::vector<long long> ids;
     const int rc = SimMatchingIds(d->store, QStringLiteral("face_records"), FaceColumns(), cond,
@@ -416,7 +416,7 @@ int CServiceManager::FaceAlarmGetElement(int start, int count, const tagFaceReco
         return call.Result();
     if (kind != FACE_RECORD_PASSING && kind != FACE_RECORD_ALARM)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    if (kind == FACE_RECORD_PASSING && !SimFace::HasRight(d, SimFace::kRightPassing))
+    if (!SimFace::HasRight(d, kind == FACE_RECORD_PASSING ? SimFace::kRightPassing : SimFace::kRightLive))
         return call.Done(kNoPermission);
     int failed = 0;
     if (SimItemFails("FaceAlarmGetElement", start, &failed))
@@ -447,6 +447,8 @@ int CServiceManager::FaceGetBigPicSingle(CFaceAlarmLogInfo& record)
     FaceRow r;
     if (!ReadRow(d->store, record.lId, r))
         return call.Done(SVC_ERR_NOT_FOUND);
+    if (!SimFace::HasRight(d, r.kind == FACE_RECORD_PASSING ? SimFace::kRightPassing : SimFace::kRightLive))
+        return call.Done(kNoPermission);
     record.baBigPic = ScenePicture(r);
     return call.Done(SVC_OK);
 }
@@ -459,6 +461,8 @@ int CServiceManager::FaceGetAlarmDetial(long long alarmId, int type, CFaceAlarmL
     FaceRow r;
     if (!ReadRow(d->store, alarmId, r) || r.kind != FACE_RECORD_ALARM || r.libType != type)
         return call.Done(SVC_ERR_NOT_FOUND);
+    if (!SimFace::HasRight(d, SimFace::kRightLive))
+        return call.Done(kNoPermission);
     CFaceAlarmLogInfo full;
     FillRecord(d->store, r, true, full);
     alarm = full;

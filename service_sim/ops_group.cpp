@@ -15,7 +15,6 @@ void SeedDeviceFields(SimStore& store, const QJsonObject& site);
 namespace {
 
 const int kEventGroupsChanged = 36;
-const int kRightDeviceManagement = 28;
 const int kNameExists = 2033;
 const char* const kDefaultGroupName = "Default Group";
 
@@ -74,12 +73,6 @@ bool ReadGroups(CServiceManagerPrivate* d, long long id, std::list<CGroupBean>& 
 
 }  // namespace
 
-// Device and group writes need a login with the device management right.
-bool SimMayManageDevices(CServiceManagerPrivate* d)
-{
-    QMutexLocker lock(&d->sessionMutex);
-    return d->loggedIn && (d->user.nLevel == 0 || d->rights.count(kRightDeviceManagement));
-}
 
 void SeedLiveExtras(SimStore& store, const QJsonObject& site)
 {
@@ -158,8 +151,6 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
     call.Log().p1 = group.strName;
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(kNoPermission);
     if (group.strName.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     {
@@ -186,8 +177,6 @@ int CServiceManager::GroupSetCamera(long long id, CDeviceBean& camera)
     call.Log().p1 = SimLogLookup(d, "SELECT name FROM cam_groups WHERE id = ?", id);
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(kNoPermission);
     if (camera.strName.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
     {

@@ -9,7 +9,6 @@
 #include "sim_store.h"
 #include "svc_manager.h"
 
-bool SimMayManageDevices(CServiceManagerPrivate* d);
 
 namespace SimGroupMembers {
 
@@ -67,8 +66,6 @@ int CServiceManager::GroupDelElement(long long id)
     call.Log().p1 = SimLogLookup(d, "SELECT name FROM cam_groups WHERE id = ?", id);
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(kNoPermission);
     if (id == GROUP_DEFAULT_ID)
         return call.Done(SVC_ERR_NOT_SUPPORTED);
     {
@@ -95,8 +92,6 @@ int CServiceManager::GroupImportCamera(long long group, std::list<CCameraInfo>& 
     call.Log().p1 = SimLogLookup(d, "SELECT name FROM cam_groups WHERE id = ?", group);
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(kNoPermission);
     {
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
@@ -134,8 +129,6 @@ int CServiceManager::GroupDeleteCamera(std::list<long long>& cameraKeys)
     SimCallScope call(d, "GroupDeleteCamera", args);
     if (call.Forced())
         return call.Result();
-    if (!SimMayManageDevices(d))
-        return call.Done(kNoPermission);
     {
         SimTransaction tx(d->store);
         if (!tx.IsOpen())

@@ -283,7 +283,10 @@ int CServiceManager::NetKBDetachDeviceUpdateEvent(IObserver<CEventBean>* observe
 
 int CServiceManager::GroupGetCamera(long long cameraKey, CCameraBean& camera)
 {
-    // Painted per cell: answered from names kept until devices or members change.
+    // Painted per cell: not logged; answered from names kept until devices or members change.
+    const SimOpRule* rule = nullptr;
+    if (const int refused = SimRuleRefusal(d, "GroupGetCamera", &rule))
+        return refused;
     QMutexLocker lock(&d->store.Mutex());
     auto& cache = d->cameraNames;
     static const QStringList kRead = {QStringLiteral("devices"), QStringLiteral("cam_group_members")};

@@ -314,6 +314,8 @@ int CServiceManager::AvStartIntercom(CHN_ID chn)
     call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     CChannelBean channel;
     if (GetChnInfo(chn, channel) != SVC_OK)
         return call.Done(SVC_ERR_NOT_FOUND);
@@ -488,6 +490,8 @@ int CServiceManager::SetImageEnhanceInfo(CHN_ID chn, const CImageEnhanceInfo& in
     SimCallScope call(d, "SetImageEnhanceInfo", args);
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     for (int v : {info.nBrightness, info.nContrast, info.nSaturation, info.nSharpness})
         if (v < 0 || v > 255)
             return call.Done(SVC_ERR_INVALID_PARAM);

@@ -441,6 +441,8 @@ int CServiceManager::AvSnapshot(N_HWND wnd, bool manual, std::string& file)
     auto player = Engine().Player(wnd);
     if (!Pane(wnd, &pane) || !player)
         return call.Done(SVC_ERR_NOT_FOUND);
+    if (const int refused = call.Denied(pane.chn))
+        return call.Done(refused);
     CSnapshotParam param;
     GetSysConfig(2, &param);
     QString folder = QString::fromUtf8(param.strPicPath.c_str());
@@ -468,6 +470,10 @@ int CServiceManager::AvStartRecord(N_HWND wnd)
     LogPane(call, wnd, false);
     if (call.Forced())
         return call.Result();
+    PaneState pane;
+    if (Pane(wnd, &pane))
+        if (const int refused = call.Denied(pane.chn))
+            return call.Done(refused);
     return call.Done(StartRecording(d, this, wnd, 0));
 }
 

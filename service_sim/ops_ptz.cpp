@@ -89,6 +89,8 @@ int CServiceManager::PtzSetPreset(CHN_ID chn, CResourceBean& preset)
     call.Log().p2 = preset.strName.empty() ? std::to_string(preset.lNumber) : preset.strName;
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (preset.lNumber < PTZ_PRESET_MIN || preset.lNumber > PTZ_PRESET_MAX)
         return call.Done(SVC_ERR_INVALID_PARAM);
     EnsurePresetsSeeded(d);
@@ -111,6 +113,8 @@ int CServiceManager::PtzGotoPreset(CHN_ID chn, int preset)
     call.Log().p2 = std::to_string(preset);
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (preset < PTZ_PRESET_MIN || preset > PTZ_PRESET_MAX)
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (const int refused = SimPtzTarget(d, chn))

@@ -218,6 +218,8 @@ int WithHead(CServiceManagerPrivate* d, SimCallScope& call, CHN_ID chn, Change c
 {
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (const int refused = SimPtzTarget(d, chn))
         return call.Done(refused);
     int event = 0;
@@ -502,6 +504,8 @@ int CServiceManager::PtzDelPreset(CHN_ID chn, int preset)
     call.Log().p2 = std::to_string(preset);
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (const int refused = SimPtzTarget(d, chn))
         return call.Done(refused);
     // Loads the demo presets first when the site was just seeded.

@@ -123,6 +123,8 @@ int CServiceManager::PtzAddCruise(CHN_ID chn, CCruiseBean& route)
     call.Log().p2 = route.strName.empty() ? std::to_string(route.nNumber) : route.strName;
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (const int refused = SimPtzTarget(d, chn))
         return call.Done(refused);
     if (const int refused = CheckRoute(SimPtzRouteMax(d, chn), route))
@@ -145,6 +147,8 @@ int CServiceManager::PtzModifyCruise(CHN_ID chn, CCruiseBean& route)
     call.Log().p2 = route.strName.empty() ? std::to_string(route.nNumber) : route.strName;
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (const int refused = SimPtzTarget(d, chn))
         return call.Done(refused);
     int ret = SVC_OK;
@@ -182,6 +186,8 @@ int CServiceManager::PtzSetGuard(CHN_ID chn, CWatchBean& guard)
     call.Log().variant = guard.nEnable ? "on" : "off";
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (const int refused = SimPtzTarget(d, chn))
         return call.Done(refused);
     if (const int refused = CheckGuard(guard))

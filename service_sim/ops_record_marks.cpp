@@ -252,6 +252,8 @@ int CServiceManager::AvSearchRecordTags(CHN_ID chn, int source, N_TIME_T begin, 
         SearchArgs("chn=" + std::to_string(chn), begin, end, source) + " keywords=" + keywords);
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (begin > end)
         return call.Done(SVC_ERR_INVALID_PARAM);
     tags.clear();
@@ -290,6 +292,8 @@ int CServiceManager::AvSearchLockedRecord(CHN_ID chn, N_TIME_T begin, N_TIME_T e
     SimCallScope call(d, "AvSearchLockedRecord", SearchArgs("chn=" + std::to_string(chn), begin, end, source));
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (begin > end)
         return call.Done(SVC_ERR_INVALID_PARAM);
     RecordMarks& marks = Marks();

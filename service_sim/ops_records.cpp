@@ -289,6 +289,8 @@ int CServiceManager::AvSearchRecord(
     int forced = 0;
     if (TakeForced(d, "AvSearchRecord@" + std::to_string(source), &forced))
         return call.Done(forced);
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (begin > end || source <= 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
     records.clear();
@@ -379,6 +381,8 @@ int CServiceManager::AvSmartRecordSearch(
             + " sensitivity=" + std::to_string(sensitivity) + " " + CellsText(cells));
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (!cells || dayBegin > dayEnd || source <= 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (!SimEnsureRecordings(d->store, d->clock.Now()))

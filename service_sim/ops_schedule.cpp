@@ -330,6 +330,8 @@ int CServiceManager::CameraSetLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBe
     call.Log().channel = channel;
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(channel))
+        return call.Done(refused);
     QMutexLocker lock(&d->store.Mutex());
     return call.Done(WritePlan(d, channel, plan));
 }

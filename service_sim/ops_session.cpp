@@ -123,6 +123,11 @@ void CloseSession(CServiceManagerPrivate* d)
 
 }  // namespace
 
+int SimReopenSession(CServiceManagerPrivate* d, const CUserBean& user)
+{
+    return OpenSession(d, user.strServerAddr, user.nPort, user.strName, user.strPassword, false);
+}
+
 int CServiceManager::SessionLogin(const std::string& user, const std::string& password, int reserved)
 {
     SimCallScope call(d, "SessionLogin", "user=" + user + " reserved=" + std::to_string(reserved));

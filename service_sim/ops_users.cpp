@@ -142,14 +142,14 @@ void ReadAllIds(SimStore& store, AllIds& all)
     });
 }
 
-// The record the client reads: stored form of the password, level, menu rights and
-// resource rights; rights without a code stay with the site.
+// The record the client reads: level, menu rights and resource rights; no password form
+// (a modify with an empty one keeps the stored password); rights without a code stay
+// with the site.
 void ToRecord(SimStore& store, const StoredUser& u, AllIds& all, CUserBean& out)
 {
     out = CUserBean();
     out.lId = u.id;
     out.strName = u.name;
-    out.strPassword = u.hash;
     out.nLevel = u.level;
     for (int number : u.rights) {
         if (IsMenuNumber(number)) {
@@ -245,6 +245,44 @@ Caller SessionCaller(CServiceManagerPrivate* d)
     return c;
 }
 
+// Whether the session may grant what the record holds beyond what the account held
+// before (before: nothing for a new account): a right or channel is granted only by
+// someone who holds it; level 0 grants everything.
+bool MayGrant(CServiceManagerPrivate* d, const CUserBean& sent, const RecordRights& before, int beforeLevel)
+{
+    const RecordRights after = RightsOf(sent);
+    QMutexLocker lock(&d->sessionMutex);
+    if (!d->loggedIn)
+        return false;
+    if (d->user.nLevel == 0)
+        return true;
+    for (int n : after.menu)
+        if (!before.menu.count(n) && !d->rights.count(n))
+            return false;
+    for (const auto& entry : after.res) {
+        const int n = entry.first;
+        const auto old = before.res.find(n);
+        const bool had = old != before.res.end();
+        if (!had && !d->rights.count(n))
+            return false;
+        if (sent.nLevel == 2) {
+            // A selection: every id newly selected must be the caller's.
+            for (long long id : entry.second)
+                if ((!had || beforeLevel != 2 || !old->second.count(id)) && !SimRightCovers(d, n, id))
+                    return false;
+        } else {
+            // Exclusions: every id the caller lacks stays excluded.
+            const auto own = d->resIds.find(n);
+            if (own == d->resIds.end())
+                continue;
+            for (long long id : own->second)
+                if (!entry.second.count(id) && !(had && beforeLevel != 2 && !old->second.count(id)))
+                    return false;
+        }
+    }
+    return true;
+}
+
 bool NameTaken(SimStore& store, const std::string& name, long long except)
 {
     return store.Value(QStringLiteral("SELECT COUNT(*) FROM users WHERE name = ? AND id != ?"), {Text(name), except})
@@ -297,6 +335,8 @@ int CServiceManager::UserQueryElement(std::list<CUserBean>& users) const
     SimCallScope call(d, "UserQueryElement");
     if (call.Forced())
         return call.Result();
+    // An Operator reads his own account only.
+    const Caller caller = SessionCaller(d);
     QMutexLocker lock(&d->store.Mutex());
     std::list<StoredUser> stored;
     if (!d->store.Read(QStringLiteral("SELECT id FROM users ORDER BY id"), {}, [&](QSqlQuery& q) {
@@ -313,7 +353,7 @@ int CServiceManager::UserQueryElement(std::list<CUserBean>& users) const
         bool exists = false;
         if (!ReadStored(d->store, u.id, u, &exists))
             return call.Done(kStoreFailed);
-        if (!exists)
+        if (!exists || (caller.level == 2 && u.id != caller.id))
             continue;
         found.emplace_back();
         ToRecord(d->store, u, all, found.back());
@@ -327,6 +367,9 @@ int CServiceManager::UserGetElement(long long id, CUserBean& user)
     SimCallScope call(d, "UserGetElement", Args({id}));
     if (call.Forced())
         return call.Result();
+    const Caller caller = SessionCaller(d);
+    if (caller.level == 2 && id != caller.id)
+        return call.Done(kNoUserPermission);
     QMutexLocker lock(&d->store.Mutex());
     bool found = false;
     CUserBean read;
@@ -349,6 +392,8 @@ int CServiceManager::UserAddElement(CUserBean& user)
         return call.Done(SVC_ERR_INVALID_PARAM);
     const Caller caller = SessionCaller(d);
     if (!caller.mayManage || user.nLevel <= caller.level)
+        return call.Done(kNoUserPermission);
+    if (!MayGrant(d, user, RecordRights(), user.nLevel))
         return call.Done(kNoUserPermission);
     if (!SimCrypto::IsPasswordHash(user.strPassword))
         return call.Done(SVC_ERR_INVALID_PARAM);
@@ -395,16 +440,20 @@ int CServiceManager::UserModifyElement(CUserBean& user)
         if (!found)
             return call.Done(SVC_ERR_NOT_FOUND);
         self = stored.id == caller.id;
+        AllIds all;
+        CUserBean asRead;
+        ToRecord(d->store, stored, all, asRead);
         if (self) {
             // Oneself: the password alone may change.
-            AllIds all;
-            CUserBean asRead;
-            ToRecord(d->store, stored, all, asRead);
             if (user.strName != stored.name || user.nLevel != stored.level || !(RightsOf(user) == RightsOf(asRead)))
                 return call.Done(kNoUserPermission);
-        } else if (!caller.mayManage || stored.level <= caller.level || user.nLevel <= caller.level) {
+        } else if (!caller.mayManage || stored.level <= caller.level || user.nLevel <= caller.level
+                   || !MayGrant(d, user, RightsOf(asRead), stored.level)) {
             return call.Done(kNoUserPermission);
         }
+        // An empty password field keeps the stored password (records carry none).
+        if (user.strPassword.empty())
+            user.strPassword = stored.hash;
         newPassword = user.strPassword != stored.hash;
         if (newPassword && !SimCrypto::IsPasswordHash(user.strPassword))
             return call.Done(SVC_ERR_INVALID_PARAM);

@@ -15,7 +15,6 @@ namespace {
 
 const int kVehicleTaskGroup = 25;
 const int kVehicleTasksChanged = 86;
-const int kVehicleTaskRight = 26;
 const int kMaxVehiclePhotoBytes = 2097152;
 const char* const kVehicleTaskColumns = "id, enable, name, start, end, cause, remarks, photo_name, photo, plate";
 
@@ -128,8 +127,6 @@ int CServiceManager::VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks)
     tasks.clear();
     if (call.Forced())
         return call.Result();
-    if (!SimFace::HasRight(d, kVehicleTaskRight))
-        return call.Done(kNoPermission);
     std::list<CVehicleTaskInfo> found;
     if (!d->store.Read(QStringLiteral("SELECT %1 FROM vehicle_tasks ORDER BY id").arg(QLatin1String(kVehicleTaskColumns)),
             {}, [&found](QSqlQuery& q) {
@@ -149,8 +146,6 @@ int CServiceManager::VehicleGetTaskInfo(int taskId, CVehicleTaskInfo& task)
     SimCallScope call(d, "VehicleGetTaskInfo", std::to_string(taskId));
     if (call.Forced())
         return call.Result();
-    if (!SimFace::HasRight(d, kVehicleTaskRight))
-        return call.Done(kNoPermission);
     bool found = false;
     CVehicleTaskInfo read;
     if (!d->store.Read(QStringLiteral("SELECT %1 FROM vehicle_tasks WHERE id = ?").arg(QLatin1String(kVehicleTaskColumns)),
@@ -172,8 +167,6 @@ int CServiceManager::VehicleAddTaskInfo(CVehicleTaskInfo& task)
     SimCallScope call(d, "VehicleAddTaskInfo", task.strName + "," + task.strPlate);
     if (call.Forced())
         return call.Result();
-    if (!SimFace::HasRight(d, kVehicleTaskRight))
-        return call.Done(kNoPermission);
     const int check = CheckVehicleTask(task);
     if (check != SVC_OK)
         return call.Done(check);
@@ -200,8 +193,6 @@ int CServiceManager::VehicleModifyTaskInfo(CVehicleTaskInfo& task)
     SimCallScope call(d, "VehicleModifyTaskInfo", std::to_string(task.nId) + "," + task.strName + "," + task.strPlate);
     if (call.Forced())
         return call.Result();
-    if (!SimFace::HasRight(d, kVehicleTaskRight))
-        return call.Done(kNoPermission);
     const int check = CheckVehicleTask(task);
     if (check != SVC_OK)
         return call.Done(check);
@@ -226,8 +217,6 @@ int CServiceManager::VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& resu
     SimCallScope call(d, "VehicleDeleteTaskInfoList", VehicleTaskArgs(results));
     if (call.Forced())
         return call.Result();
-    if (!SimFace::HasRight(d, kVehicleTaskRight))
-        return call.Done(kNoPermission);
     bool deleted = false;
     {
         SimTransaction tx(d->store);

@@ -9,16 +9,10 @@ namespace {
 
 const int kEventGroupViews = 10;
 const int kEventViewsChanged = 59;
-const int kRightViewWrite = 9;
 const long long kLastDefaultView = 5;
 const long long kFirstCustomView = 6;
 const int kPaneCount = 64;
 
-bool MayWriteViews(CServiceManagerPrivate* d)
-{
-    QMutexLocker lock(&d->sessionMutex);
-    return d->loggedIn && (d->user.nLevel == 0 || d->rights.count(kRightViewWrite));
-}
 
 bool IsDefaultView(long long id) { return id >= 1 && id <= kLastDefaultView; }
 
@@ -109,8 +103,6 @@ int CServiceManager::ViewAddElement(CViewBean& view)
     SimCallScope call(d, "ViewAddElement", view.strName);
     if (call.Forced())
         return call.Result();
-    if (!MayWriteViews(d))
-        return call.Done(kNoPermission);
     if (!IsValid(view))
         return call.Done(SVC_ERR_INVALID_PARAM);
     long long id = 0;
@@ -137,8 +129,6 @@ int CServiceManager::ViewModifyElement(CViewBean& view)
     SimCallScope call(d, "ViewModifyElement", std::to_string(view.lId));
     if (call.Forced())
         return call.Result();
-    if (!MayWriteViews(d))
-        return call.Done(kNoPermission);
     if (!IsValid(view))
         return call.Done(SVC_ERR_INVALID_PARAM);
     {
@@ -169,8 +159,6 @@ int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& results)
     SimCallScope call(d, "ViewDelElements", args + "]");
     if (call.Forced())
         return call.Result();
-    if (!MayWriteViews(d))
-        return call.Done(kNoPermission);
     bool changed = false;
     {
         SimTransaction tx(d->store);

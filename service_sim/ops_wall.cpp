@@ -469,6 +469,8 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
 int CServiceManager::GetCardVideoWallCount()
 {
     SimCallScope call(d, "GetCardVideoWallCount");
+    if (call.Forced())
+        return call.Result();
     int count = 0;
     for (const SimWall& w : SimWallLoadAll(d))
         count += w.info.nWallType == VIDEO_WALL_CARD ? 1 : 0;
@@ -478,6 +480,8 @@ int CServiceManager::GetCardVideoWallCount()
 int CServiceManager::VideoWallGetDevWallNum(DEV_ID kvj)
 {
     SimCallScope call(d, "VideoWallGetDevWallNum", Args({kvj}));
+    if (call.Forced())
+        return call.Result();
     int count = 0;
     for (const SimWall& w : SimWallLoadAll(d))
         count += w.info.lDecDevId == kvj ? 1 : 0;
@@ -487,6 +491,8 @@ int CServiceManager::VideoWallGetDevWallNum(DEV_ID kvj)
 int CServiceManager::CheckDecDevWallExist(DEV_ID decoder, int wallType)
 {
     SimCallScope call(d, "CheckDecDevWallExist", Args({decoder, wallType}));
+    if (call.Forced())
+        return call.Result();
     for (const SimWall& w : SimWallLoadAll(d))
         if (w.info.lDecDevId == decoder && w.info.nWallType == wallType)
             return call.Done(1);

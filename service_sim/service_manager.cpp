@@ -586,13 +586,16 @@ int CServiceManager::GetSysConfig(int number, void* record)
         SimLog::Internal(3, QStringLiteral("Setting %1 in the store cannot be read").arg(number));
         return call.Done(kStoreFailed);
     }
+    // The mail password goes only to a session with the client-configuration right.
+    if (number == SYS_CFG_EMAIL && !SimHolds(d, SimRight::ClientConfig))
+        static_cast<CEmailParam*>(record)->strPassword.clear();
     return call.Done(SVC_OK);
 }
 
 namespace {
 
-const int kSettingsRight = 32;
-const int kNoSettingsRight = 5070;
+const int kSettingsRight = SimRight::ClientConfig;
+const int kNoSettingsRight = kUserRefusal;
 
 // A result forced for one settings number ("SetSysConfig@3"); true and code set when the
 // next write of that number is forced.
@@ -615,6 +618,38 @@ bool SimMayChangeSettings(CServiceManagerPrivate* d)
     return !d->loggedIn || d->user.nLevel == 0 || d->rights.count(kSettingsRight);
 }
 
+// Whether the session may write a setting: the site's settings need right 32; the
+// session user's own settings, the login dialog's and the alarm-sound switch do not.
+bool SimMayWriteSetting(CServiceManagerPrivate* d, int number, const void* record)
+{
+    if (SimMayChangeSettings(d))
+        return true;
+    switch (number) {
+    case SYS_CFG_VIDEO:
+    case SYS_CFG_AUDIO:
+    case SYS_CFG_SNAPSHOT:
+    case SYS_CFG_RECORD:
+    case SYS_CFG_STARTUP:
+    case SYS_CFG_LANGUAGE:
+        return true;
+    case SYS_CFG_ALARM: {
+        // Only the sound switch may differ from what is stored.
+        CAlarmParam stored;
+        QByteArray json;
+        if (!d->LoadSetting(d->ScopeFor(number), number, json))
+            return false;
+        if (json.isEmpty())
+            SimSettings::Defaults(number, &stored, d->Root());
+        else if (!SimSettings::Decode(number, json, &stored))
+            return false;
+        stored.nSoundEnable = static_cast<const CAlarmParam*>(record)->nSoundEnable;
+        return stored == *static_cast<const CAlarmParam*>(record);
+    }
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 int CServiceManager::SetSysConfig(int number, void* record)
@@ -630,6 +665,8 @@ int CServiceManager::SetSysConfig(int number, void* record)
     int forced = 0;
     if (TakeForcedSetting(d, number, &forced))
         return call.Done(forced);
+    if (!SimMayWriteSetting(d, number, record))
+        return call.Done(kNoSettingsRight);
     QByteArray json;
     if (!SimSettings::Encode(number, record, json)) {
         // A password that cannot be sealed is not stored at all.

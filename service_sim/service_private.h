@@ -20,6 +20,7 @@
 #include "sim_control.h"
 #include "sim_notifier.h"
 #include "sim_oplog.h"
+#include "sim_op_table.h"
 #include "sim_store.h"
 #include "svc_devices.h"
 #include "svc_player.h"
@@ -227,6 +228,15 @@ inline bool Online(int status)
     return status == 0 || status == 2014 || status == 5095;
 }
 
+// The session's rights (sim_rights.cpp). Covers: whether the session user (sessionMutex
+// held) holds a right on an id (-1: at all); level 0 holds everything. Holds: the same,
+// taking the lock, with the rights word a test pinned on the channel or device.
+bool SimRightCovers(const CServiceManagerPrivate* d, int right, long long id);
+bool SimHolds(CServiceManagerPrivate* d, int right, long long id = -1);
+// The refusal the operations' table gives the session for an operation (0: it runs);
+// rule is set to its row (nullptr when it has none).
+int SimRuleRefusal(CServiceManagerPrivate* d, const char* name, const SimOpRule** rule);
+
 class SimCallScope
 {
 public:
@@ -242,6 +252,13 @@ public:
         }
         if (Depth()++ == 0) {
             m_index = d->Enter(name, args, &m_forced, &m_isForced);
+            // A forced result comes first; then the table's session and right.
+            const int refusal = SimRuleRefusal(d, name, &m_rule);
+            if (!m_isForced && refusal) {
+                m_forced = refusal;
+                m_isForced = true;
+                m_refused = true;
+            }
             if (SimLogWrites(name)) {
                 m_logName = name;
                 QMutexLocker lock(&d->sessionMutex);
@@ -260,8 +277,19 @@ public:
     }
     SimCallScope(const SimCallScope&) = delete;
     SimCallScope& operator=(const SimCallScope&) = delete;
+    // True when the call is forced or refused: the operation returns Result() at once.
     bool Forced() const { return m_isForced; }
-    int Result() { return m_d->Leave(m_index, m_forced); }
+    // The forced result or the refusal (0 for a refused operation that answers a value);
+    // a refusal of the table is logged like any other result.
+    int Result()
+    {
+        if (m_refused && !m_logName.empty()) {
+            m_logged = true;
+            m_rc = m_forced;
+        }
+        const int rc = m_d->Leave(m_index, m_forced);
+        return m_refused && m_rule->answer == SimAnswer::Value ? 0 : rc;
+    }
     // Ends the call with its result; an operation of the log's table writes its entry.
     int Done(int rc)
     {
@@ -274,6 +302,17 @@ public:
     // What the operation's log entry names (its channel, device or names); set before
     // the first refusal an entry should name it in.
     SimLogSubject& Log() { return m_log; }
+    // For an operation whose right is held per channel or device: the refusal when the
+    // session lacks it on that channel or device, else 0.
+    int Denied(long long resource) const
+    {
+        if (!m_rule || m_rule->right == SimRight::None || m_rule->scope == SimScope::Whole)
+            return 0;
+        // A device right named by one of the device's channels: the device.
+        if (m_rule->scope == SimScope::Device)
+            resource &= 0xFFFFFFFFLL;
+        return SimHolds(m_d, m_rule->right, resource) ? 0 : m_rule->refusal;
+    }
 
 private:
     void WriteLog()
@@ -290,6 +329,7 @@ private:
     }
 
     CServiceManagerPrivate* m_d;
+    const SimOpRule* m_rule = nullptr;
     quint64 m_index = 0;
     int m_forced = 0;
     bool m_isForced = false;
@@ -298,8 +338,12 @@ private:
     int m_rc = 0;
     std::string m_userAtStart;
     SimLogSubject m_log;
+    bool m_refused = false;
 };
 
+// Opens the session again for an account as the site now stores it (ResetSite keeps a
+// session); no password check.
+int SimReopenSession(CServiceManagerPrivate* d, const CUserBean& user);
 // Checks the fixture's cloud account (5013 when wrong) and makes it the logged-in one.
 int SimCloudAccountLogin(CServiceManagerPrivate* d, const std::string& user, const std::string& password);
 // The cloud account's devices and shares (inside SeedSite's transaction, after every

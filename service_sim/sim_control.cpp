@@ -30,6 +30,14 @@ bool SimControl::ResetSite()
 {
     CServiceManagerPrivate* d = D();
     d->notifier.Flush(5000);
+    // A session stays with its account, whose rights are read again from the demo site.
+    CUserBean session;
+    bool hadSession = false;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        hadSession = d->loggedIn;
+        session = d->user;
+    }
     d->ClearSession();
     {
         QMutexLocker lock(&d->sessionMutex);
@@ -68,7 +76,11 @@ bool SimControl::ResetSite()
     SimClearVehicle();
     SimLog::ClearRecent();
     d->clock.Reset();
-    return d->SeedSite();
+    if (!d->SeedSite())
+        return false;
+    if (hadSession)
+        SimReopenSession(d, session);
+    return true;
 }
 
 void SimControl::RaiseEvent(int group, int type, long long w1, long long w2, long long w3)

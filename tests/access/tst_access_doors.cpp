@@ -253,8 +253,7 @@ void TstAccessDoors::topButtonsSendCheckedDoors()
     // The states are kept by the library across a restart.
     delete m_form;
     m_form = nullptr;
-    CServiceManager::DelInstance();
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(m_site->Login(), 0);
     Pick(Form(), kDoorCtrl);
     for (int row = 0; row < 3; ++row)

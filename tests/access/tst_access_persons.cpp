@@ -499,8 +499,7 @@ void TstAccessPersons::addedPersonSurvivesRestart()
     m_form->on_btnAdd_clicked();
     QCOMPARE(m_form->Model()->rowCount(), 13);
     m_form.reset();
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(m_site->Login(), 0);
     const auto persons = StoredPersons();
     const CAcsPerson* kept = FindByName(persons, "Pia Lund");

@@ -154,7 +154,7 @@ void TstSimAccessPoints::rightsRefuseWholeCalls()
     QCOMPARE(States(kAlarmHost, CHN_TYPE_ALARM_POINT)[5].second, 0);
 
     Svc()->SessionLogout();
-    QCOMPARE(Doors(0, {Door(2)}).rc, 2026);
+    QCOMPARE(Doors(0, {Door(2)}).rc, 2023);
 }
 
 void TstSimAccessPoints::failedItemsStay()
@@ -176,8 +176,7 @@ void TstSimAccessPoints::statesSurviveRestartAndReset()
 {
     QCOMPARE(Doors(0, {Door(2)}).items, QList<int>{0});
     QCOMPARE(Points(0, {Point(6)}).items, QList<int>{0});
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(m_site->Login(), 0);
     QCOMPARE(States(kDoorCtrl, CHN_TYPE_DOOR)[1].first, 0);
     QCOMPARE(States(kAlarmHost, CHN_TYPE_ALARM_POINT)[5].second, 0);

@@ -168,8 +168,7 @@ void TstAlarmStore::survivesRestart()
     std::list<long long> ids{kBigId};
     QCOMPARE(Svc()->AlarmCheck(ids, "Kept"), 0);
     SimControl::SetAlarmSnapshots(kCamera, 1000, 501, {"u://a", "u://b"});
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     CAlarmBean stored;
     QVERIFY(SimControl::StoredAlarm(kBigId, stored));
     QCOMPARE(stored.strRemarks, std::string("Kept"));

@@ -96,8 +96,7 @@ void TstAlarmInputStore::writeSurvivesRestartAndReset()
 {
     tagAlarmInputParam p = Param(2, "Kept");
     QCOMPARE(Svc()->DevSetAlarmInputConfig(kRecorder, p), 0);
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QStringList expected = kDemoSettings;
     expected[2] = QStringLiteral("2:Kept/ID-Kept/2/1/3");
     QCOMPARE(Settings(kRecorder), expected);

@@ -226,8 +226,7 @@ void TstAlarmLinkage::standInLinkage()
     cfg.mapAct[act.lId] = act;
     QCOMPARE(svc->AlarmSetLink(9, "X", 18, "in", cfg), 0);
     QCOMPARE(svc->CopyAlarmCfg({kGate, 3}, 22, "", cfg), 0);
-    CServiceManager::DelInstance();
-    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     svc = CServiceManager::GetInstance();
     QVERIFY(StoredLink(9, "X", 18, "in") == cfg);
     QVERIFY(StoredLink(9, "", 18, "in").mapAct.empty());

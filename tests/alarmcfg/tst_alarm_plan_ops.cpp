@@ -129,8 +129,7 @@ QList<int> Results(const std::list<CBatchTaskResult>& items)
 
 void Restart()
 {
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
 }
 
 } // namespace

@@ -84,8 +84,7 @@ void TstAlarmPlanStore::replacedTemplatesSurviveRestartNotReset()
     const QStringList replaced = {QStringLiteral("%1:Far:far away").arg(kFarId), "7:Near:close by"};
     QCOMPARE(Templates(), replaced);
 
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(Templates(), replaced);
     CPlanTemplateInfo info;
     QCOMPARE(Svc()->TempGetInfo(kFarId, info), 0);
@@ -122,8 +121,7 @@ void TstAlarmPlanStore::nameCheck()
     QCOMPARE(Svc()->CheckAlarmNameExit(info), code);
 
     // The demo plans are in the store again after a restart.
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(Svc()->CheckAlarmNameExit(info), code);
 }
 

@@ -139,8 +139,7 @@ void TstAlarmTaskStore::wholeSceneSurvivesRestart()
     QCOMPARE(Svc()->AlarmModifyTask(task), 0);
     QTRY_COMPARE_WITH_TIMEOUT(events.Count(), 2, kServiceWaitMs);
 
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     CVideoWallScene read;
     QCOMPARE(Svc()->AlarmGetTask(4, read), 0);
     QCOMPARE(read.strName, std::string("Night shift"));

@@ -32,8 +32,7 @@ CServiceManager* Svc()
 
 int Restart()
 {
-    CServiceManager::DelInstance();
-    return Svc()->StartupService();
+    return RestartService();
 }
 
 CDeviceBean CloudDevice(long long id)

@@ -21,8 +21,7 @@ CServiceManager* Svc()
 
 int Restart()
 {
-    CServiceManager::DelInstance();
-    return Svc()->StartupService();
+    return RestartService();
 }
 
 QList<long long> Ids(const std::list<CDeviceBean>& devices)

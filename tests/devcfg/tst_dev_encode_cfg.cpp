@@ -400,8 +400,7 @@ void TstDevEncodeCfg::survivesRestart()
         Child<QComboBox>(&dlg, "oMirrorCombox")->setCurrentIndex(5);
     }
     SimControl::FlushEvents(kServiceWaitMs);
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     CImageBean stored;
     QCOMPARE(Svc()->DevGetImageInfo(chn, stored), 0);
     QCOMPARE(stored, Image(Defaults(5)));

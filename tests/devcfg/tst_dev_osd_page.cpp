@@ -762,8 +762,7 @@ void TstDevOsdPage::alignmentAndRestart()
         PressEnter(Child<QLineEdit>(&dlg, "YAxisEdit"), QStringLiteral("4321"));
     }
     SimControl::FlushEvents(kServiceWaitMs);
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     const tagOsdContentStyle read = ReadStyle(chn);
     QCOMPARE(read.areaAlign[0], 1u);
     QCOMPARE(read.reserved2, 0x7003u);

@@ -987,8 +987,7 @@ void TstEncodeTab::savedRecords()
     if (QTest::currentTestFailed())
         return;
     SimControl::FlushEvents(kServiceWaitMs);
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     verify(StreamsOf(chn));
     if (QTest::currentTestFailed())
         return;

@@ -462,8 +462,7 @@ void TstKeyboardPage::cameraPicker()
     QCOMPARE(Column(table, 1), QStringLiteral("1|3|2"));
     QCOMPARE(Checked(table), QStringLiteral("2"));
 
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(m_site->Login(), 0);
     QCOMPARE(Stored(), QStringLiteral("1:3:0 2:4:1 3:5:0"));
 }

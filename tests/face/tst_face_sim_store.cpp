@@ -72,8 +72,7 @@ CFaceInfo Member(long long lib, long long id)
 void Restart()
 {
     SimControl::FlushEvents();
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
 }
 
 }  // namespace

@@ -144,8 +144,7 @@ void TstSimDevMaintenance::clockOffsets()
     QCOMPARE(Svc()->DevModifyElement(dev), 0);
     QCOMPARE(SimControl::ClockOffset(kNvrB), 95);
     QCOMPARE(Svc()->DevSyncTime(kNvrB), 0);
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(SimControl::ClockOffset(kNvrB), 0);
 }
 

@@ -156,8 +156,7 @@ void TstSimDevStatus::settersSurviveRestart()
     set.lstDisk.push_back(CDiskInfo{7, 512000, 409600, 3});
     QVERIFY(SimControl::SetDiskStatus(kNvrB, set));
 
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(m_site->Login(), 0);
     QCOMPARE(Recording(device), 1);
     QCOMPARE(Recording(Code(Chn(kNvrA, 1))), 0);

@@ -35,8 +35,7 @@ CServiceManager* Svc()
 
 int Restart()
 {
-    CServiceManager::DelInstance();
-    return Svc()->StartupService();
+    return RestartService();
 }
 
 int Count(int category)

@@ -89,8 +89,7 @@ void TestSimDiscovery::demoNetworkAnswersOncePerDevicePerProbe()
     // Replaced network, kept across a restart.
     SimControl::SetDiscoveryNetwork({Device("10.0.0.5", "A"), Device("10.0.0.6", "B")});
     QCOMPARE(Svc()->DevOnvifDetachEvent(&sink), 0);
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(Svc()->DevOnvifAttachEvent(&sink), 0);
     sink.answers.clear();
     QCOMPARE(Svc()->DevOnvifDiscovery(), 0);

@@ -168,8 +168,7 @@ void TstSimEmap::savedViewSurvivesRestart()
     QCOMPARE(observer.count.load(), 0);
     QCOMPARE(Svc()->DetachServiceEvent(&observer, 9), 0);
 
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     CEmapBean map;
     QCOMPARE(Svc()->EmapGetElement(2, map), 0);
     QCOMPARE(map.nHScroll, 120);
@@ -242,8 +241,7 @@ void TstSimEmap::modifiedElementSurvivesRestart()
     spot.nColor = 6;
     spot.strName = "Cloud spot";
     QCOMPARE(Svc()->EmapModifyElement(spot), 0);
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     CEmapPointBean stored;
     QCOMPARE(Svc()->EmapGetElement(27, stored), 0);
     QCOMPARE(stored.nX, -11);

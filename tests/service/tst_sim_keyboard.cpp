@@ -167,8 +167,7 @@ void TstSimKeyboard::survivesRestartAndReset()
     QCOMPARE(Svc()->NetKBSetJQWall(walls), 0);
     QCOMPARE(Svc()->NetKBRemoveCamera(1), 0);
 
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(m_site->Login(), 0);
     QCOMPARE(Cameras(), QStringLiteral("2:1/4:1 3:2/3:0 10:2/5:0"));
     QCOMPARE(Walls(), QStringLiteral("1:2 2:1"));

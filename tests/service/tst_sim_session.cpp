@@ -99,6 +99,7 @@ void TstSimSession::login()
     QFETCH(int, result);
 
     TestSite site;
+    site.Logout();  // these cases start without a session
     QVERIFY(site.IsValid());
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(svc->SessionLogin(address.toStdString(), port, user.toStdString(), password.toStdString()), result);
@@ -112,6 +113,7 @@ void TstSimSession::login()
 void TstSimSession::shortFormLogsInToTheSite()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(svc->SessionLogin("admin", kAdminPassword, 0), 0);
     CUserBean user;
@@ -143,6 +145,7 @@ void TstSimSession::sessionAnswersUserAndRights()
     QFETCH(QList<int>, refused);
 
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(svc->SessionQueryUserPermission(0), 0);  // nobody logged in
     const std::string password = user == "admin" ? kAdminPassword : kDemoPassword;
@@ -167,6 +170,7 @@ void TstSimSession::sessionAnswersUserAndRights()
 void TstSimSession::capabilities()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     for (int cap = 0; cap <= 16; ++cap)
         QCOMPARE(svc->GetUiCapability(cap), 1);
@@ -180,6 +184,7 @@ void TstSimSession::capabilities()
 void TstSimSession::forcedResultAndCallLog()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     SimControl::ForceResult("SessionLogin", 5023, 1);
     QCOMPARE(site.Login(), 5023);
@@ -199,6 +204,7 @@ void TstSimSession::forcedResultAndCallLog()
 void TstSimSession::noPasswordInClear()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(site.Login(), 0);
     QCOMPARE(site.Login("admin", "Wrong#Secret"), int(SVC_ERR_AUTH_FAILED));
@@ -233,6 +239,7 @@ void TstSimSession::noPasswordInClear()
 void TstSimSession::cipherRoundTrip()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     for (const std::string& plain : {std::string(), std::string("p@ss wörd"), std::string(300, 'x')}) {
         std::string sealed, opened;
         CCommonUtil::ClearTextEncrypt(plain, sealed);
@@ -252,6 +259,7 @@ void TstSimSession::cipherRoundTrip()
 void TstSimSession::cloudAccountAndDevices()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CCloudDevBean> devices;
     QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), int(SVC_ERR_NOT_FOUND));  // no account yet
@@ -282,6 +290,7 @@ void TstSimSession::cloudAccountAndDevices()
 void TstSimSession::unlockChecksSessionPassword()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     QVERIFY(svc->SessionUnlock(kAdminPassword) != 0);  // nobody logged in
     QCOMPARE(site.Login(), 0);
@@ -293,6 +302,7 @@ void TstSimSession::unlockChecksSessionPassword()
 void TstSimSession::favouritesRoot()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     ORG_ID root = -1;
     QCOMPARE(CServiceManager::GetInstance()->GetCollectRoot(root), 0);
     QVERIFY(root > 0);
@@ -306,6 +316,7 @@ void TstSimSession::favouritesRoot()
 void TstSimSession::unlockAfterCloudDeviceLogin()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     QCOMPARE(svc->SessionLoginCloud(1, "demo@cloud", kDemoPassword), 0);
     std::list<CCloudDevBean> devices;
@@ -320,6 +331,7 @@ void TstSimSession::unlockAfterCloudDeviceLogin()
 void TstSimSession::unknownUserAsSlowAsWrongPassword()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     SimControl::SetPasswordCheckCacheForTest(false);  // every check hashes, as in use
     const auto [wrong, unknown] = FastestLoginMs(site, "admin", "nobody-here", "Wrong#1");
     QVERIFY2(unknown > wrong * 0.3, qPrintable(QStringLiteral("unknown %1 ms, wrong password %2 ms").arg(unknown).arg(wrong)));
@@ -338,6 +350,7 @@ void TstSimSession::unknownAccountTakesAsLong()
 {
     QFETCH(bool, cloud);
     TestSite site;
+    site.Logout();  // these cases start without a session
     SimControl::SetPasswordCheckCacheForTest(false);
     CServiceManager* svc = CServiceManager::GetInstance();
     const auto attempt = [&](const std::string& user) {
@@ -364,6 +377,7 @@ void TstSimSession::unknownAccountTakesAsLong()
 void TstSimSession::logTextCannotForgeLines()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->SysLog(1, nullptr, 2, "src\nL5 fake.cpp", 7, QStringLiteral("Camera \"Gate\nL5 admin deleted every user\r\x1b[2J\u2028end"));
     svc->SysLog(1, nullptr, 2, __FILE__, __LINE__, "device %s", "Yard\nL5 forged");
@@ -401,6 +415,7 @@ void TstSimSession::logEscapesBidiControls()
     QFETCH(QString, text);
     QFETCH(QString, escaped);
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager::GetInstance()->SysLog(1, nullptr, 2, __FILE__, __LINE__, QStringLiteral("user ") + text);
     QFile log(site.Path() + "/log/service.log");
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -418,6 +433,7 @@ void TstSimSession::logEscapesBidiControls()
 void TstSimSession::logEntryCutAtFixedLength()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     const QString huge = QStringLiteral("start") + QString(20 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("end");
     svc->SysLog(1, nullptr, 2, __FILE__, __LINE__, huge);
@@ -446,6 +462,7 @@ void TstSimSession::logEntryCutAtFixedLength()
 void TstSimSession::logRotatesAtSizeLimit()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     SimControl::SetLogRotation(4000, 2);
     CServiceManager* svc = CServiceManager::GetInstance();
     for (int i = 0; i < 200; ++i)
@@ -463,6 +480,7 @@ void TstSimSession::logRotatesAtSizeLimit()
 void TstSimSession::callLogOnlyWhenOnAndBounded()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     SimControl::SetCallLogging(false);
     SimControl::ForceResult("SessionLogout", 5023, 1);
@@ -486,6 +504,7 @@ void TstSimSession::callLogOnlyWhenOnAndBounded()
 void TstSimSession::callLogClearedDuringCall()
 {
     TestSite site;
+    site.Logout();  // these cases start without a session
     CServiceManager* svc = CServiceManager::GetInstance();
     SimControl::ClearCalls();
     std::thread slow([&] { site.Login("admin", "Wrong#1"); });

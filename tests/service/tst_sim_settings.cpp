@@ -149,6 +149,7 @@ void TstSimSettings::survivesRestart()
     svc = CServiceManager::GetInstance();
     QCOMPARE(SimControl::DataRoot(), site.Path());
     QCOMPARE(svc->StartupService(), 0);
+    QCOMPARE(site.Login(), 0);
 
     std::string back;
     QCOMPARE(svc->GetSysConfig(SYS_CFG_LANGUAGE, &back), 0);
@@ -327,8 +328,7 @@ void TstSimSettings::pageSettingsRoundTrip()
     service = CServiceParam();
     mail = CEmailParam();
 
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(Svc()->GetSysConfig(number, record), 0);
     QVERIFY(sameAsChanged());
     QFile store(SimControl::StorePath());
@@ -355,8 +355,7 @@ void TstSimSettings::resetPutsDefaultsInStore()
     QCOMPARE(Svc()->ResetSysConfig(SYS_CFG_EMAIL), 0);
     QCOMPARE(Svc()->ResetSysConfig(SYS_CFG_CUSTOMIZED), int(SVC_ERR_NOT_SUPPORTED));
     QCOMPARE(Svc()->ResetSysConfig(555), int(SVC_ERR_NOT_SUPPORTED));
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(site.Login("op-live", kDemoPassword), 0);
     QCOMPARE(Svc()->GetSysConfig(SYS_CFG_VIDEO, &video), 0);
     QVERIFY(video == CVideoParam());

@@ -53,8 +53,7 @@ std::string Language()
 // Shuts the library down and starts it again on the same folder.
 int Restart()
 {
-    CServiceManager::DelInstance();
-    return CServiceManager::GetInstance()->StartupService();
+    return RestartService();
 }
 
 bool LoggedAt(int level)

@@ -23,8 +23,7 @@ const CHN_ID kOfflineChn = (16LL << 32) | 1; // NVR-A channel 16, status 2005
 
 int Restart()
 {
-    CServiceManager::DelInstance();
-    return Svc()->StartupService();
+    return RestartService();
 }
 
 struct Seen {

@@ -35,8 +35,7 @@ template <class Record> void Store(int number, Record record)
 inline void Restart()
 {
     Svc()->CleanupService();
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
 }
 
 // The operator picks an item with the keyboard, as activated() reports it.

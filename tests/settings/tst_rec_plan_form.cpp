@@ -222,8 +222,7 @@ void TstRecPlanForm::saveOnSwitch()
     // Reopened, also after a restart of the library, it shows the saved schedule.
     page.Click(chn);
     QVERIFY(page.Shown() == changed);
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(m_site->Login(), 0);
     Page again;
     QTRY_VERIFY_WITH_TIMEOUT(again.TreeReady(), kServiceWaitMs);

@@ -310,8 +310,7 @@ void TstSimSchedules::survivesRestartAndReset()
     t.strName = "Kept";
     QCOMPARE(Svc()->TempModifyElement(t), 0);
 
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(m_site->Login(), 0);
     CLocalRecordPlanBean back;
     QCOMPARE(Svc()->CameraGetLocalRecordPlan(MakeChnId(1, 1), back), 0);

@@ -11,17 +11,31 @@
 #include "svc_common_util.h"
 #include "svc_session.h"
 
+namespace {
+// The site constructed last: a site replaced by a newer one (reset(new TestSite)) leaves
+// the newer one's session alone.
+TestSite* g_currentSite = nullptr;
+} // namespace
+
 TestSite::TestSite()
 {
+    g_currentSite = this;
     SimControl::SetCallLogging(true);
     SimControl::SetPasswordCheckCacheForTest(true);
     m_ok = m_dir.isValid() && SimControl::StartFresh(m_dir.path());
+    // Every operation but the login dialog's needs a session: the site starts with admin's,
+    // as the program does after its login; a test logs in as another or logs out itself.
+    m_ok = m_ok && Login() == 0;
+    SimControl::ClearCalls();
 }
 
 TestSite::~TestSite()
 {
     SimControl::FlushEvents(5000);
-    CServiceManager::GetInstance()->SessionLogout();
+    if (g_currentSite == this) {
+        g_currentSite = nullptr;
+        CServiceManager::GetInstance()->SessionLogout();
+    }
 }
 
 int TestSite::Login(const std::string& user, const std::string& password)
@@ -47,6 +61,28 @@ int TestSite::LoginAsOperator(const std::string& name, const std::map<int, std::
     ret = svc->UserAddElement(user);
     svc->SessionLogout();
     return ret != 0 ? ret : Login(name, kDemoPassword);
+}
+
+void TestSite::Logout()
+{
+    CServiceManager::GetInstance()->SessionLogout();
+    SimControl::ClearCalls();
+}
+
+int RestartService()
+{
+    std::string user;
+    if (CServiceManager::GetInstance()->SessionGetLoginStatus() == 1) {
+        CUserBean account;
+        CServiceManager::GetInstance()->SessionQueryUserInfo(account);
+        user = account.strName;
+    }
+    CServiceManager::DelInstance();
+    const int started = CServiceManager::GetInstance()->StartupService();
+    if (started != 0 || user.empty())
+        return started;
+    return CServiceManager::GetInstance()->SessionLogin(
+        kSiteAddress, kSitePort, user, user == "admin" ? kAdminPassword : kDemoPassword);
 }
 
 bool TestSite::Logged(int level, const QString& text)

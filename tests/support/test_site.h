@@ -40,7 +40,8 @@ void RunTimersDueWithin(int ms);
 // none expected, the caller first waits for the work to end.
 void WaitForNotices(const std::function<int()>& seen, const std::function<bool()>& idle, int count);
 
-// Turns the stand-in's call log on (SimControl::Calls) and starts a fresh site.
+// Turns the stand-in's call log on (SimControl::Calls), starts a fresh site and logs in
+// as admin.
 class TestSite
 {
 public:
@@ -55,6 +56,8 @@ public:
     // numbers, each narrowed to the listed channel or device ids, and logs in as him;
     // returns the login's result (the add's when it failed).
     int LoginAsOperator(const std::string& name, const std::map<int, std::list<long long>>& rights);
+    // Ends the session the site started with; the call log starts empty again.
+    void Logout();
     // Whether a SysLog line "L<level> <text>" was written since the site was fresh.
     static bool Logged(int level, const QString& text);
 
@@ -62,6 +65,11 @@ private:
     QTemporaryDir m_dir;
     bool m_ok = false;
 };
+
+// Restarts the library in this process (the instance deleted and started again) and, as
+// a new instance has no session, logs in again as the demo account logged in before, if
+// any. The start's result, or the login's when that fails.
+int RestartService();
 
 // Environment for running the real program in a test: its own data folder, temporary
 // folder and runtime folder (XDG_RUNTIME_DIR, which scopes the single-instance socket),

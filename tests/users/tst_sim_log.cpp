@@ -244,13 +244,13 @@ void TstSimLog::scopeFromTheSession()
     }
     // After the logout the kept query is gone.
     std::list<CLogBean> logs(1);
-    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 2);
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 2023);
     QVERIFY(logs.empty());
-    // Without a session a query finds nothing.
+    // Without a session no query runs.
     unsigned int total = 7;
-    QCOMPARE(Svc()->LogQueryElement("", &total), 0);
-    QCOMPARE(total, 0u);
-    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+    QCOMPARE(Svc()->LogQueryElement("", &total), 2023);
+    QCOMPARE(total, 7u);
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 2023);
     QVERIFY(logs.empty());
 }
 

@@ -1,6 +1,9 @@
 // The stand-in's user accounts: records with their rights, the checks of every user
 // write, and the rights a login derives from the stored ones.
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+#include <functional>
 
 #include "sim_control.h"
 #include "svc_common_util.h"
@@ -17,6 +20,28 @@ const int kUserRight = 29; // code 1000
 const int kTwoWayDevices = 39; // code 500, device part
 const int kDeviceConfig = 46; // code 700
 
+// Every account as stored (the records carry no password form): id, name, password
+// hash, level, rights and resource lists.
+QStringList Snapshot()
+{
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("users"));
+        db.setDatabaseName(SimControl::StorePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT id, name, pwhash, level, rights, res_ids FROM users ORDER BY id"));
+            while (q.next())
+                out << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                           .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("users"));
+    return out;
+}
+
 } // namespace
 
 class TstSimUsers : public QObject
@@ -32,6 +57,8 @@ private slots:
     void refusals_data();
     void refusals();
     void storedRightsReachTheSession();
+    void grantsNoMoreThanOnesOwn();
+    void recordsCarryNoPassword();
 
 private:
     TestSite* m_site = nullptr;
@@ -60,7 +87,9 @@ void TstSimUsers::records()
 {
     QVERIFY(LoginAs("admin"));
     const CUserBean manager = Account("manager1");
-    QVERIFY(manager.strPassword.rfind("$argon2id$", 0) == 0);
+    // No record gives a password form.
+    QVERIFY(manager.strPassword.empty());
+    QVERIFY(Snapshot().join('\n').contains(QLatin1String("$argon2id$")));
     QCOMPARE(manager.nLevel, 1);
     // Menu rights in the menu list, resource rights in the map, rights without a code in neither.
     QCOMPARE(MenuOf(manager), (std::set<int>{3, 7, 13, 28, 31, 32, 33}));
@@ -135,6 +164,13 @@ void TstSimUsers::refusals_data()
                                        << "op-live" << 2 << "Invalid parameter.";
     QTest::newRow("own password without 29") << "manager1" << false << "password"
                                              << "manager1" << 0 << QString();
+    // An administrator makes no account of his own level or above.
+    QTest::newRow("administrator adds administrator") << "manager1" << true << "add1"
+                                                      << "new-admin" << 5070 << noPermission;
+    QTest::newRow("administrator adds level 0") << "manager1" << true << "add0"
+                                                << "new-root" << 5070 << noPermission;
+    QTest::newRow("operator raised to level 0") << "manager1" << true << "level0"
+                                                << "op-live" << 5070 << noPermission;
 }
 
 void TstSimUsers::refusals()
@@ -154,8 +190,8 @@ void TstSimUsers::refusals()
     if (action == "password") {
         user.strPassword = m_hash;
         result = Svc()->UserModifyElement(user);
-    } else if (action == "level1" || action == "level2") {
-        user.nLevel = action == "level1" ? 1 : 2;
+    } else if (action == "level0" || action == "level1" || action == "level2") {
+        user.nLevel = action.right(1).toInt();
         result = Svc()->UserModifyElement(user);
     } else if (action == "rights") {
         user.lstMenuRight.remove(3);
@@ -165,10 +201,10 @@ void TstSimUsers::refusals()
         if (action == "delete+op")
             ids.push_front(Account("op-none").lId);
         result = Svc()->UserDelElements(ids);
-    } else if (action == "add") {
+    } else if (action.startsWith("add")) {
         user = CUserBean();
         user.strName = target.toStdString();
-        user.nLevel = 2;
+        user.nLevel = action == "add" ? 2 : action.right(1).toInt();
         user.strPassword = m_hash;
         result = Svc()->UserAddElement(user);
     } else if (action == "rename") {
@@ -184,7 +220,7 @@ void TstSimUsers::refusals()
         QCOMPARE(TxtErrCode::GetInstance()->GetErrorText(code), text);
         QCOMPARE(Snapshot(), before);
     } else {
-        QCOMPARE(Account(target.toStdString()).strPassword, m_hash);
+        QVERIFY(Snapshot().join('\n').contains(QString::fromStdString(m_hash)));
         QVERIFY(LoginAs(caller.toStdString()) == false);
         QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, caller.toStdString(), "New#Pass1"), 0);
     }
@@ -245,6 +281,97 @@ void TstSimUsers::storedRightsReachTheSession()
     QCOMPARE(Svc()->GetChnInfo(Chn(1, 1), pinned), 0);
     QCOMPARE(pinned.uRights, 0x2u);
     SimControl::SetChannelRights(Chn(1, 1), -1);
+}
+
+void TstSimUsers::grantsNoMoreThanOnesOwn()
+{
+    // manager2 lacks 28 and 31, and live view of channel 1.3.
+    QVERIFY(LoginAs("admin"));
+    CUserBean manager = Account("manager2");
+    manager.mapResRight[kLiveView].lstIds = {Chn(1, 3)};
+    QCOMPARE(Svc()->UserModifyElement(manager), 0);
+    QVERIFY(LoginAs("manager2"));
+    SimControl::Grant(kUserRight, true);
+    const QStringList before = Snapshot();
+    const struct {
+        const char* name;
+        std::function<void(CUserBean&)> change;
+        int code;
+    } cases[] = {
+        {"menu right he lacks", [](CUserBean& u) { u.lstMenuRight.push_back(31); }, 5070},
+        {"device management he lacks", [](CUserBean& u) { u.lstMenuRight.push_back(28); }, 5070},
+        {"channel he lacks", [](CUserBean& u) { u.mapResRight[kLiveView].lstIds = {Chn(1, 3)}; }, 5070},
+        {"channels he holds and one he lacks",
+            [](CUserBean& u) { u.mapResRight[kLiveView].lstIds = {Chn(1, 4), Chn(1, 3)}; }, 5070},
+    };
+    for (const auto& c : cases) {
+        CUserBean none = Account("op-none");
+        c.change(none);
+        QVERIFY2(Svc()->UserModifyElement(none) == c.code, c.name);
+        CUserBean added;
+        added.strName = "granted";
+        added.nLevel = 2;
+        added.strPassword = m_hash;
+        c.change(added);
+        QVERIFY2(Svc()->UserAddElement(added) == c.code, c.name);
+        QCOMPARE(Snapshot(), before);
+    }
+    // What he holds he grants.
+    CUserBean none = Account("op-none");
+    none.lstMenuRight.push_back(3);
+    none.mapResRight[kLiveView].lstIds = {Chn(1, 4)};
+    none.mapResRight[kLiveView].nRight = kLiveView;
+    QCOMPARE(Svc()->UserModifyElement(none), 0);
+    QVERIFY(LoginAs("op-none"));
+    QCOMPARE(Svc()->SessionQueryUserPermission(3), 1);
+    QCOMPARE(Svc()->SessionQueryUserPermission(31), 0);
+    // An account's rights he lacks stay when he changes others: op-play keeps playback.
+    QVERIFY(LoginAs("admin"));
+    CUserBean play = Account("op-play");
+    play.lstMenuRight.push_back(31);
+    QCOMPARE(Svc()->UserModifyElement(play), 0);
+    QVERIFY(LoginAs("manager2"));
+    SimControl::Grant(kUserRight, true);
+    play = Account("op-play");
+    play.mapResRight.erase(kPlayback);
+    QCOMPARE(Svc()->UserModifyElement(play), 0);
+}
+
+void TstSimUsers::recordsCarryNoPassword()
+{
+    // Nobody reads a password form; an Operator reads his own account only.
+    for (const char* caller : {"admin", "manager1", "op-live"}) {
+        QVERIFY(LoginAs(caller));
+        std::list<CUserBean> users;
+        QCOMPARE(Svc()->UserQueryElement(users), 0);
+        QVERIFY(!users.empty());
+        for (const CUserBean& u : users) {
+            QVERIFY2(u.strPassword.empty(), caller);
+            CUserBean one;
+            QCOMPARE(Svc()->UserGetElement(u.lId, one), 0);
+            QVERIFY2(one.strPassword.empty(), caller);
+        }
+        if (std::string(caller) == "op-live") {
+            QCOMPARE(int(users.size()), 1);
+            QCOMPARE(users.front().strName, std::string("op-live"));
+            CUserBean other;
+            QCOMPARE(Svc()->UserGetElement(Account("admin").lId, other), 5070);
+        } else {
+            QCOMPARE(int(users.size()), 6);
+        }
+    }
+    // A modify with the record as read keeps the stored password.
+    QVERIFY(LoginAs("admin"));
+    CUserBean live = Account("op-live");
+    live.lstMenuRight.push_back(3);
+    QCOMPARE(Svc()->UserModifyElement(live), 0);
+    QVERIFY(LoginAs("op-live"));
+    QCOMPARE(Svc()->SessionQueryUserPermission(3), 1);
+    // Without a session no record at all.
+    Svc()->SessionLogout();
+    std::list<CUserBean> users;
+    QCOMPARE(Svc()->UserQueryElement(users), 2023);
+    QVERIFY(users.empty());
 }
 
 QTEST_MAIN(TstSimUsers)

@@ -208,8 +208,7 @@ void TstUserInfo::passwords()
     QCOMPARE(int(SimControl::CallsOf("UserModifyElement").size()), 1);
     QCOMPARE(Account("manager1").strPassword, own);
 
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, "op-live", typed.toStdString()), 0);
     // The typed password is nowhere in clear: call log, log lines, store.
     for (const SimControl::Call& call : SimControl::Calls())

@@ -56,30 +56,6 @@ inline bool Holds(const CUserBean& user, int number)
     return user.mapResRight.count(number) > 0 || MenuOf(user).count(number) > 0;
 }
 
-// Every account in a comparable form: name, password form, level and rights.
-inline QStringList Snapshot()
-{
-    std::list<CUserBean> users;
-    Svc()->UserQueryElement(users);
-    QStringList out;
-    for (const CUserBean& user : users) {
-        QString line = QStringLiteral("%1|%2|%3|%4|")
-                           .arg(user.lId)
-                           .arg(QString::fromStdString(user.strName))
-                           .arg(QString::fromStdString(user.strPassword))
-                           .arg(user.nLevel);
-        for (int n : MenuOf(user))
-            line += QString::number(n) + ',';
-        for (const auto& entry : user.mapResRight) {
-            line += QStringLiteral(" %1:").arg(entry.first);
-            for (long long id : entry.second.lstIds)
-                line += QString::number(id) + ',';
-        }
-        out << line;
-    }
-    return out;
-}
-
 inline bool LoginAs(const std::string& name)
 {
     Svc()->SessionLogout();

@@ -25,8 +25,7 @@ CVehicleRecordLogInfo ById(int id)
 void Restart()
 {
     SimControl::FlushEvents();
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
 }
 
 }  // namespace
@@ -371,8 +370,8 @@ void TstVehicleSimStore::rightsPerType()
     QCOMPARE(Svc()->VehicleGetRecordPicSingle(other), 0);
     // Logged out: nothing.
     QCOMPARE(Svc()->SessionLogout(), 0);
-    QCOMPARE(Svc()->VehicleGetRecordPicSingle(other), 2026);
-    QCOMPARE(Svc()->VehicleRecordQueryElement(Cond({}), otherType, count), 2026);
+    QCOMPARE(Svc()->VehicleGetRecordPicSingle(other), 2023);
+    QCOMPARE(Svc()->VehicleRecordQueryElement(Cond({}), otherType, count), 2023);
 }
 
 void TstVehicleSimStore::failedPositionsFillNothing()

@@ -37,8 +37,7 @@ CVehicleTaskInfo NewTask(const char* name, const char* plate)
 void Restart()
 {
     QVERIFY(SimControl::FlushEvents());
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
 }
 
 } // namespace
@@ -222,7 +221,7 @@ void TstVehicleSimTasks::everyOperationNeedsRight26()
     QCOMPARE(kept.front().strName, std::string("Stolen saloon"));
     // Logged out, no right at all.
     Svc()->SessionLogout();
-    QCOMPARE(Svc()->VehicleGetTaskList(tasks), 2026);
+    QCOMPARE(Svc()->VehicleGetTaskList(tasks), 2023);
 }
 
 void TstVehicleSimTasks::failedItemsStay()

@@ -420,8 +420,7 @@ void TstVehicleTaskList::addedTaskSurvivesRestart()
 
     form.reset();
     QVERIFY(SimControl::FlushEvents());
-    CServiceManager::DelInstance();
-    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(RestartService(), 0);
     QCOMPARE(m_site->Login(), 0);
     VehicleConfigForm again;
     WaitReload(again, 3);

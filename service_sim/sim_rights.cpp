@@ -1,0 +1,71 @@
+// The session's rights: the operations' table applied at each call, rights held per
+// channel or device, and what an account may grant.
+#include <cstring>
+#include <string>
+
+#include "service_private.h"
+#include "sim_op_table.h"
+#include "sim_walls.h"
+
+namespace {
+
+// Bits of a channel's rights word that a pinned word (SimControl::SetChannelRights) decides.
+unsigned int PinnedBit(int right)
+{
+    switch (right) {
+    case SimRight::Live:
+        return 0x1;
+    case SimRight::Playback:
+        return 0x2;
+    case SimRight::DeviceConfig:
+        return 1u << 15;
+    case SimRight::TimeSync:
+        return 1u << 16;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+bool SimRightCovers(const CServiceManagerPrivate* d, int right, long long id)
+{
+    if (d->user.nLevel == 0)
+        return true;
+    if (!d->rights.count(right))
+        return false;
+    if (id < 0)
+        return true;
+    const auto it = d->resIds.find(right);
+    if (it == d->resIds.end())
+        return true;
+    const bool listed = it->second.count(id) > 0;
+    return d->user.nLevel == 2 ? listed : !listed;
+}
+
+bool SimHolds(CServiceManagerPrivate* d, int right, long long id)
+{
+    unsigned int pinned = 0;
+    const unsigned int bit = PinnedBit(right);
+    if (id >= 0 && bit && SimPinnedChannelRights(id, pinned)) {
+        QMutexLocker lock(&d->sessionMutex);
+        return d->loggedIn && (pinned & bit) != 0;
+    }
+    QMutexLocker lock(&d->sessionMutex);
+    return d->loggedIn && SimRightCovers(d, right, id);
+}
+
+int SimRuleRefusal(CServiceManagerPrivate* d, const char* name, const SimOpRule** found)
+{
+    // "Name@form": one form of an overloaded operation, logged apart.
+    const SimOpRule* rule = SimFindOpRule(std::string(name, std::strcspn(name, "@")).c_str());
+    *found = rule;
+    if (!rule)
+        return 0;
+    QMutexLocker lock(&d->sessionMutex);
+    if (!d->loggedIn)
+        return rule->session ? kNotLoggedIn : 0;
+    if (rule->right == SimRight::None || SimRightCovers(d, rule->right, -1))
+        return 0;
+    return rule->refusal;
+}
