@@ -184,6 +184,7 @@ void TstSimEvents::alarmSoundFollowsSetting()
 void TstSimEvents::shutdownWhileUpdateCallsGetInstance()
 {
     TestSite site;
+    site.Logout();
     struct Asking : IObserver<CEventBean> {
         QSemaphore entered;
         std::atomic<int> status{-1};

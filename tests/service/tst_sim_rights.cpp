@@ -553,6 +553,11 @@ private slots:
     void tableCoversTheDeclarations();
     void refusedWithoutSession();
     void refusedWithoutTheRight();
+    void grantedOperationsRun();
+    void rightsPerChannel();
+    void alarmsOfHeldChannelsOnly();
+    void faceRecordsNeedTheFaceRights();
+    void mailPasswordAndSiteSettings();
 
 private:
     TestSite* m_site = nullptr;
@@ -638,6 +643,207 @@ void TstSimRights::refusedWithoutTheRight()
     QVERIFY(refused > 150);
     QCOMPARE(StoreDigest(), before);
     QCOMPARE(svc->SessionGetLoginStatus(), 1);
+}
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+bool LoginAs(const std::string& name)
+{
+    Svc()->SessionLogout();
+    return Svc()->SessionLogin(kSiteAddress, kSitePort, name, name == "admin" ? kAdminPassword : kDemoPassword) == 0;
+}
+
+CUserBean Account(const std::string& name)
+{
+    std::list<CUserBean> users;
+    Svc()->UserQueryElement(users);
+    for (const CUserBean& user : users)
+        if (user.strName == name)
+            return user;
+    return CUserBean();
+}
+
+// Narrows an Operator's right to the given channels (as admin).
+void Narrow(const std::string& name, int right, const std::list<long long>& ids)
+{
+    QVERIFY(LoginAs("admin"));
+    CUserBean user = Account(name);
+    user.mapResRight[right].nRight = right;
+    user.mapResRight[right].lstIds = ids;
+    QCOMPARE(Svc()->UserModifyElement(user), 0);
+}
+
+std::list<CAlarmBean> AllAlarms(int* count)
+{
+    CAlarmQueryCond cond;
+    cond.nPageSize = -1;
+    std::list<CAlarmBean> alarms;
+    *count = -1;
+    if (Svc()->AlarmQueryElement(cond, *count) != 0 || Svc()->AlarmQueryElement(cond, alarms) != 0)
+        alarms.clear();
+    return alarms;
+}
+
+} // namespace
+
+void TstSimRights::grantedOperationsRun()
+{
+    // With its right an operation runs as before (a representative few).
+    QVERIFY(LoginAs("manager1"));
+    int count = 0;
+    std::list<CAlarmBean> alarms = AllAlarms(&count);
+    QVERIFY(!alarms.empty());
+    std::list<long long> ids = {alarms.back().lAlarmId};
+    QCOMPARE(Svc()->AlarmCheck(ids, "seen"), 0);
+    CLocalRecordPlanBean plan;
+    QCOMPARE(Svc()->CameraGetLocalRecordPlan(MakeChnId(1, 2), plan), 0);
+    QCOMPARE(Svc()->CameraSetLocalRecordPlan(MakeChnId(1, 2), plan), 0);
+    CFaceLibInfo lib;
+    lib.strName = "Visitors";
+    QCOMPARE(Svc()->FaceAddLib(lib), 0);
+    QVERIFY(LoginAs("op-play"));
+    RECORD_LIST records;
+    QCOMPARE(Svc()->AvSearchRecord(MakeChnId(1, 1), 1, 18, 0, 2000000000, records), 0);
+    // Without it, the same calls are refused (manager2 holds no 31 or 28).
+    QVERIFY(LoginAs("manager2"));
+    QCOMPARE(Svc()->AlarmCheck(ids, "again"), kNoRight);
+    CDeviceBean device;
+    QCOMPARE(Svc()->DevAddElement(device, -1), kNoRight);
+    QVERIFY(LoginAs("op-live"));
+    QCOMPARE(Svc()->AvSearchRecord(MakeChnId(1, 1), 1, 18, 0, 2000000000, records), kNoRight);
+    QCOMPARE(Svc()->CameraSetLocalRecordPlan(MakeChnId(1, 2), plan), kNoRight);
+    QCOMPARE(Svc()->FaceAddLib(lib), kNoRight);
+}
+
+void TstSimRights::rightsPerChannel()
+{
+    // op-play holds playback of channel 1.2 only: a search elsewhere is refused.
+    Narrow("op-play", SimRight::Playback, {MakeChnId(1, 2)});
+    QVERIFY(LoginAs("op-play"));
+    RECORD_LIST records;
+    QCOMPARE(Svc()->AvSearchRecord(MakeChnId(1, 2), 1, 18, 0, 2000000000, records), 0);
+    QCOMPARE(Svc()->AvSearchRecord(MakeChnId(1, 1), 1, 18, 0, 2000000000, records), kNoRight);
+    // A PTZ right on one channel steers that channel only.
+    QVERIFY(LoginAs("admin"));
+    CUserBean play = Account("op-play");
+    play.mapResRight[SimRight::Ptz].nRight = SimRight::Ptz;
+    play.mapResRight[SimRight::Ptz].lstIds = {MakeChnId(1, 2)};
+    QCOMPARE(Svc()->UserModifyElement(play), 0);
+    QVERIFY(LoginAs("op-play"));
+    QCOMPARE(Svc()->PtzGotoPreset(MakeChnId(1, 1), 1), kNoRight);
+    QVERIFY(Svc()->PtzGotoPreset(MakeChnId(1, 2), 1) != kNoRight);
+}
+
+void TstSimRights::alarmsOfHeldChannelsOnly()
+{
+    QVERIFY(LoginAs("admin"));
+    int all = 0;
+    const std::list<CAlarmBean> every = AllAlarms(&all);
+    QVERIFY(all > 0);
+    long long source = -1;
+    for (const CAlarmBean& a : every)
+        if ((a.lSrcId >> 32) != 0)
+            source = a.lSrcId;
+    QVERIFY(source > 0);
+    // op-live sees every alarm while his live view covers every channel...
+    QVERIFY(LoginAs("op-live"));
+    int count = 0;
+    QCOMPARE(int(AllAlarms(&count).size()), all);
+    // ... and then only those of the channel he keeps, and the devices'.
+    Narrow("op-live", SimRight::Live, {source});
+    QVERIFY(LoginAs("op-live"));
+    const std::list<CAlarmBean> seen = AllAlarms(&count);
+    QCOMPARE(int(seen.size()), count);
+    QVERIFY(count > 0 && count < all);
+    for (const CAlarmBean& a : seen)
+        QVERIFY((a.lSrcId >> 32) == 0 || a.lSrcId == source);
+    for (const CAlarmBean& a : every) {
+        CAlarmBean one;
+        const bool visible = (a.lSrcId >> 32) == 0 || a.lSrcId == source;
+        QCOMPARE(Svc()->AlarmGetElement(a.lAlarmId, one), visible ? 0 : int(SVC_ERR_NOT_FOUND));
+    }
+    // op-none sees none.
+    QVERIFY(LoginAs("op-none"));
+    QVERIFY(AllAlarms(&count).empty());
+    QCOMPARE(count, 0);
+}
+
+void TstSimRights::faceRecordsNeedTheFaceRights()
+{
+    CAlarmQueryCond cond;
+    QVERIFY(LoginAs("op-none"));
+    for (tagFaceRecordType kind : {FACE_RECORD_PASSING, FACE_RECORD_ALARM}) {
+        int count = -1;
+        QCOMPARE(Svc()->FaceAlarmQueryElement(cond, kind, count), kNoRight);
+        QCOMPARE(count, -1);
+        std::list<CFaceAlarmLogInfo> records;
+        QCOMPARE(Svc()->FaceAlarmGetElement(0, 10, kind, records), kNoRight);
+        QVERIFY(records.empty());
+    }
+    // The face alarm records with the live face right, the pass-through ones with theirs.
+    SimControl::Grant(SimRight::FaceLive, true);
+    int count = 0;
+    QCOMPARE(Svc()->FaceAlarmQueryElement(cond, FACE_RECORD_ALARM, count), 0);
+    QVERIFY(count > 0);
+    std::list<CFaceAlarmLogInfo> records;
+    QCOMPARE(Svc()->FaceAlarmGetElement(0, 1, FACE_RECORD_ALARM, records), 0);
+    QCOMPARE(int(records.size()), 1);
+    QCOMPARE(Svc()->FaceAlarmQueryElement(cond, FACE_RECORD_PASSING, count), kNoRight);
+    SimControl::Grant(SimRight::FaceLive, false);
+    CFaceAlarmLogInfo detail;
+    QCOMPARE(Svc()->FaceGetAlarmDetial(records.front().lId, records.front().nLibType, detail), kNoRight);
+    QVERIFY(detail.strAlarmSrc.empty());
+}
+
+void TstSimRights::mailPasswordAndSiteSettings()
+{
+    QVERIFY(LoginAs("admin"));
+    CEmailParam mail;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_EMAIL, &mail), 0);
+    mail.strServer = "mail.example.com";
+    mail.nAuth = 1;
+    mail.strUser = "site";
+    mail.strPassword = "Mail#Secret1";
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_EMAIL, &mail), 0);
+    CAlarmParam alarm;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_ALARM, &alarm), 0);
+
+    // Without right 32: the password is not given and no site setting is written.
+    QVERIFY(LoginAs("op-live"));
+    CEmailParam read;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_EMAIL, &read), 0);
+    QCOMPARE(read.strServer, mail.strServer);
+    QVERIFY(read.strPassword.empty());
+    CEmailParam other = mail;
+    other.strServer = "evil.example.com";
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_EMAIL, &other), kUserRefusal);
+    CLogParam log;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LOG, &log), 0);
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LOG, &log), kUserRefusal);
+    // The alarm-sound switch alone stays open, as do the user's own settings.
+    CAlarmParam sound;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_ALARM, &sound), 0);
+    sound.nSoundEnable = sound.nSoundEnable ? 0 : 1;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_ALARM, &sound), 0);
+    sound.nPlayBefore += 5;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_ALARM, &sound), kUserRefusal);
+    CSnapshotParam snapshot;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_SNAPSHOT, &snapshot), 0);
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_SNAPSHOT, &snapshot), 0);
+    // Without a session the password is not given either.
+    Svc()->SessionLogout();
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_EMAIL, &read), 0);
+    QVERIFY(read.strPassword.empty());
+
+    // With it (manager1 holds 32): the stored password, unchanged.
+    QVERIFY(LoginAs("manager1"));
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_EMAIL, &read), 0);
+    QCOMPARE(read, mail);
 }
 
 QTEST_GUILESS_MAIN(TstSimRights)
