@@ -497,7 +497,8 @@ std::set<QString> DeclaredOperations()
     return names;
 }
 
-// Every row of every table of the store, hashed: the store as a caller could see it.
+// Every row of every table of the store but the operation log (which records refusals),
+// hashed: the store as a caller could see it.
 QByteArray StoreDigest()
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -509,6 +510,7 @@ QByteArray StoreDigest()
             return QByteArray();
         QStringList tables = db.tables();
         tables.sort();
+        tables.removeAll(QStringLiteral("op_log"));
         for (const QString& table : tables) {
             QSqlQuery q(db);
             if (!q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
