@@ -83,6 +83,15 @@ bool SimControl::ResetSite()
     return true;
 }
 
+bool SimControl::OpenSession(const std::string& address, int port, const std::string& user)
+{
+    CUserBean account;
+    account.strServerAddr = address;
+    account.nPort = port;
+    account.strName = user;
+    return SimReopenSession(D(), account) == SVC_OK;
+}
+
 void SimControl::RaiseEvent(int group, int type, long long w1, long long w2, long long w3)
 {
     D()->notifier.PostEvent(group, CEventBean(type, w1, w2, w3));

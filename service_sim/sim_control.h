@@ -94,6 +94,9 @@ public:
     // Rights and capabilities of the session. A change of a logged-in session's rights
     // raises 9/58.
     static void Grant(int right, bool granted);
+    // Opens a session for an account of the site without a login call (nothing in the
+    // call log or the operation log); false when there is no such account.
+    static bool OpenSession(const std::string& address, int port, const std::string& user);
     static void SetUiCapability(int capability, bool granted);
 
     // The call log is kept only while switched on (off by default; TestSite turns it on),

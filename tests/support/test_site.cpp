@@ -25,8 +25,7 @@ TestSite::TestSite()
     m_ok = m_dir.isValid() && SimControl::StartFresh(m_dir.path());
     // Every operation but the login dialog's needs a session: the site starts with admin's,
     // as the program does after its login; a test logs in as another or logs out itself.
-    m_ok = m_ok && Login() == 0;
-    SimControl::ClearCalls();
+    m_ok = m_ok && SimControl::OpenSession(kSiteAddress, kSitePort, "admin");
 }
 
 TestSite::~TestSite()
