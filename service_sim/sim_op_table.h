@@ -62,6 +62,33 @@ const int kNotLoggedIn = 2023;
 const int kNoRight = 2026;
 const int kUserRefusal = 5070;
 
+// How an operation-log entry's parameters are formed from the subject the operation named.
+enum class SimLogForm {
+    None,       // no parameter
+    Login,      // P1 the user name typed; a refused login: code 1, P2 the result code
+    Logout,     // P1 the session's user
+    Channel,    // P1 the channel's name (or the names given); the device name kept
+    ChannelValue, // P1 the channel's name, P2 the value given (preset, route, number)
+    ChannelTwice, // P1 and P2 the channel's name (a channel's schedule)
+    ChannelDevice, // P1 the channel's name, P2 its device's address
+    Device,     // P1 the device's name, P2 its address; the device name kept
+    DeviceValue, // P1 the device's name, P2 the value given (time, share user)
+    User,       // P1 the account's name, P2 its level as a number
+    Name,       // P1 the name given (wall, map, group, template, file)
+    Names,      // P1 and P2 the texts given
+    Playback,   // P1 "<channel name>/S<begin>/E<end>" (seconds since 1970)
+};
+
+// An entry an operation writes under a variant it names (call.Log().variant: what it did,
+// such as a settings number or "live"/"playback"): text code, module and parameter form.
+// A list of them ends with an empty one.
+struct SimLogCase {
+    const char* variant;
+    int text;
+    int module;
+    SimLogForm form;
+};
+
 // One operation. Rows are brace-initialised, one per line; the operation-log members
 // at the end default to "no entry", so a row names them only when it writes one.
 struct SimOpRule {
@@ -71,11 +98,14 @@ struct SimOpRule {
     SimScope scope;
     int refusal;         // answered without the right
     SimAnswer answer;
-    // Operation-log entry: type, module, text code, parameter form (none by default).
+    // Operation-log entry (sim_oplog.cpp): log type, module, text code and parameter form
+    // of the entry the call writes; text -1: none. Cases: the entries it writes instead
+    // under a variant it names (with the row's log type).
     int logType = -1;
     int logModule = -1;
     int logText = -1;
-    const char* logParams = nullptr;
+    SimLogForm logForm = SimLogForm::None;
+    const SimLogCase* logCases = nullptr;
 };
 
 // The row of an operation, or nullptr for a name that has none.

@@ -14,157 +14,36 @@ namespace {
 
 using F = SimLogForm;
 
-// Log types and modules as the log page names them.
-const int kLogin = 0, kConfig = 1, kOperate = 2;
-const int kPlay = 0, kDevices = 1, kStorage = 2, kAlarm = 3, kUsers = 4, kSystem = 5, kLogs = 6, kSession = 7,
-          kPtz = 8, kWall = 9, kMap = 10;
-
-// Every operation that writes an entry. Reads and queries write none; nor do operations
-// no log text describes (views, sequences, alarm plans, face, vehicle, access control).
-const std::vector<SimLogRow> kRows = {
-    // Logins and logouts, of the site and of the cloud account.
-    {"SessionLogin", kLogin, kSession, 0, F::Login},
-    {"SessionLoginCloudDev", kLogin, kSession, 0, F::Login},
-    {"SessionLoginCloud", kLogin, kSession, 0, F::Login},
-    {"MyCloudLogin", kLogin, kSession, 0, F::Login},
-    {"SessionLogout", kLogin, kSession, 2, F::Logout},
-    {"MyCloudLogout", kLogin, kSession, 2, F::Logout},
-    // Devices and their configuration, cloud devices, the network keyboard.
-    {"DevAddElement", kConfig, kDevices, 3, F::Device},
-    {"DevModifyElement", kConfig, kDevices, 4, F::Device},
-    {"DevDelElements", kConfig, kDevices, 5, F::Device},
-    {"DevSyncTime", kConfig, kDevices, 75, F::DeviceValue},
-    {"DevSetAlarmInputConfig", kConfig, kDevices, 4, F::Device},
-    {"DevSetEncodeInfo", kConfig, kDevices, 4, F::ChannelDevice},
-    {"DevSetImageInfo", kConfig, kDevices, 4, F::ChannelDevice},
-    {"DevSetOsdContentInfo", kConfig, kDevices, 4, F::ChannelDevice},
-    {"DevSetOsdContentStyleInfo", kConfig, kDevices, 4, F::ChannelDevice},
-    {"DevUpdateManageState@1", kConfig, kDevices, 3, F::Device},
-    {"DevUpdateManageState@0", kConfig, kDevices, 5, F::Device},
-    {"MyCloudRenameDevice", kConfig, kDevices, 4, F::Device},
-    {"MyCloudShareDevice", kConfig, kDevices, 4, F::DeviceValue},
-    {"MyCloudUnShareDevice", kConfig, kDevices, 4, F::DeviceValue},
-    {"MyCloudUnShareDevice@dev", kConfig, kDevices, 5, F::Device},
-    {"NetKBSetCamera", kConfig, kDevices, 4, F::ChannelValue},
-    {"NetKBModifyCamera", kConfig, kDevices, 4, F::ChannelValue},
-    {"NetKBRemoveCamera", kConfig, kDevices, 4, F::ChannelValue},
-    {"NetKBSetJQWall", kConfig, kDevices, 4, F::Names},
-    {"NetKBModifyJQWall", kConfig, kDevices, 4, F::Names},
-    {"NetKBRemoveJQWall", kConfig, kDevices, 4, F::Names},
-    // Organisations and camera groups.
-    {"GroupAddElement", kConfig, kDevices, 6, F::Name},
-    {"GroupModifyElement", kConfig, kDevices, 7, F::Name},
-    {"GroupDelElement", kConfig, kDevices, 8, F::Name},
-    {"GroupSetCamera", kConfig, kDevices, 7, F::Name},
-    {"GroupImportCamera", kConfig, kDevices, 7, F::Name},
-    // Recording schedules and templates.
-    {"CameraSetLocalRecordPlan", kConfig, kStorage, 79, F::ChannelTwice},
-    {"CopyRecplan", kConfig, kStorage, 79, F::ChannelTwice},
-    {"TempModifyElement", kConfig, kStorage, 82, F::Name},
-    // Alarms: acknowledgement, the operator's emergency alarm, linkage settings.
-    {"AlarmCheck", kOperate, kAlarm, 20, F::None},
-    {"AlarmTriggerEmergency", kOperate, kAlarm, 19, F::None},
-    {"AlarmSetLink", kConfig, kAlarm, 23, F::Names},
-    {"CopyAlarmCfg", kConfig, kAlarm, 23, F::Names},
-    // Users and their rights.
-    {"UserAddElement", kConfig, kUsers, 9, F::User},
-    {"UserModifyElement", kConfig, kUsers, 11, F::User},
-    {"UserDelElements", kConfig, kUsers, 10, F::User},
-    // Client configuration, by settings number; the whole configuration.
-    {"SetSysConfig@0", kConfig, kSystem, 102, F::None},
-    {"SetSysConfig@1", kConfig, kSystem, 103, F::None},
-    {"SetSysConfig@2", kConfig, kSystem, 104, F::None},
-    {"SetSysConfig@3", kConfig, kSystem, 105, F::None},
-    {"SetSysConfig@100", kConfig, kSystem, 106, F::None},
-    {"SetSysConfig@101", kConfig, kSystem, 107, F::None},
-    {"SetSysConfig@102", kConfig, kLogs, 108, F::None},
-    {"SetSysConfig@200", kConfig, kSystem, 109, F::None},
-    {"SetSysConfig@201", kConfig, kSystem, 110, F::None},
-    {"SetSysConfig@202", kConfig, kSystem, 111, F::None},
-    {"SetSysConfig@901", kConfig, kSystem, 113, F::None},
-    {"ResetSysConfig@0", kConfig, kSystem, 102, F::None},
-    {"ResetSysConfig@1", kConfig, kSystem, 103, F::None},
-    {"ResetSysConfig@2", kConfig, kSystem, 104, F::None},
-    {"ResetSysConfig@3", kConfig, kSystem, 105, F::None},
-    {"ResetSysConfig@100", kConfig, kSystem, 106, F::None},
-    {"ResetSysConfig@101", kConfig, kSystem, 107, F::None},
-    {"ResetSysConfig@102", kConfig, kLogs, 108, F::None},
-    {"ResetSysConfig@200", kConfig, kSystem, 109, F::None},
-    {"ResetSysConfig@201", kConfig, kSystem, 110, F::None},
-    {"ResetSysConfig@202", kConfig, kSystem, 111, F::None},
-    {"ResetSysConfig@901", kConfig, kSystem, 113, F::None},
-    {"ImportSysConfig", kConfig, kSystem, 40, F::None},
-    {"ExportSysConfig", kConfig, kSystem, 112, F::None},
-    // Video: live view, playback, files, downloads, snapshots, recording, audio.
-    {"AvPlayLive", kOperate, kPlay, 42, F::Channel},
-    {"AvRecordPlay", kOperate, kPlay, 45, F::Playback},
-    {"AvFilePlay", kOperate, kPlay, 47, F::Name},
-    {"AvStopPlay@live", kOperate, kPlay, 44, F::None},
-    {"AvStopPlay@playback", kOperate, kPlay, 46, F::None},
-    {"AvRecordStartDownload", kOperate, kPlay, 50, F::Channel},
-    {"AvSnapshot", kOperate, kPlay, 52, F::Channel},
-    {"AvStartRecord", kOperate, kPlay, 53, F::Channel},
-    {"AvStopRecord", kOperate, kPlay, 54, F::None},
-    {"AvStartManualRec", kOperate, kPlay, 55, F::Channel},
-    {"AvStopManualRec", kOperate, kPlay, 56, F::None},
-    {"AvStartBroadcast", kOperate, kPlay, 57, F::Channel},
-    {"AvStopBroadcast@active", kOperate, kPlay, 58, F::Channel},
-    {"AvStartIntercom", kOperate, kPlay, 59, F::Channel},
-    {"AvStopIntercom@active", kOperate, kPlay, 60, F::Channel},
-    // PTZ: presets, home position, patrol routes.
-    {"PtzSetPreset", kOperate, kPtz, 61, F::ChannelValue},
-    {"PtzDelPreset", kOperate, kPtz, 62, F::ChannelValue},
-    {"PtzGotoPreset", kOperate, kPtz, 63, F::ChannelValue},
-    {"PtzSetGuard@on", kOperate, kPtz, 64, F::ChannelValue},
-    {"PtzSetGuard@off", kOperate, kPtz, 65, F::None},
-    {"PtzAddCruise", kOperate, kPtz, 66, F::ChannelValue},
-    {"PtzModifyCruise", kOperate, kPtz, 66, F::ChannelValue},
-    {"PtzDelCruise", kOperate, kPtz, 67, F::ChannelValue},
-    {"PtzRecordCruiseTrackRec", kOperate, kPtz, 68, F::ChannelValue},
-    {"PtzRecordCruiseTrackRecStop", kOperate, kPtz, 69, F::ChannelValue},
-    {"PtzRecordCruiseTrackStart", kOperate, kPtz, 70, F::ChannelValue},
-    {"PtzRecordCruiseTrackStop", kOperate, kPtz, 71, F::ChannelValue},
-    {"PtzRecordCruiseTrackDel", kOperate, kPtz, 67, F::ChannelValue},
-    {"PtzStartCruise", kOperate, kPtz, 70, F::ChannelValue},
-    {"PtzStopCruise", kOperate, kPtz, 71, F::ChannelValue},
-    // Video walls and their scenes.
-    {"VideoWallAddWall", kConfig, kWall, 84, F::Name},
-    {"VideoWallDelWall", kConfig, kWall, 85, F::Name},
-    {"VideoWallEditWall", kConfig, kWall, 86, F::Name},
-    {"VideoWallSubWndBindChn@bind", kOperate, kWall, 87, F::Name},
-    {"VideoWallSubWndBindChn@unbind", kOperate, kWall, 88, F::Name},
-    {"VideoWallSetLayout", kOperate, kWall, 89, F::Name},
-    {"VideoWallAddScene", kConfig, kWall, 89, F::Name},
-    {"VideoWallDelScene", kConfig, kWall, 89, F::Name},
-    {"VideoWallSaveScene", kConfig, kWall, 89, F::Name},
-    {"VideoWallEnableScene", kOperate, kWall, 89, F::Name},
-    {"VideoWallRealPlay", kOperate, kWall, 90, F::Channel},
-    {"VideoWallStartLive", kOperate, kWall, 90, F::Channel},
-    {"VideoWallStopPlay", kOperate, kWall, 91, F::Name},
-    // E-map: maps, hot zones, hot spots.
-    {"EmapAddElement@map", kConfig, kMap, 92, F::Name},
-    {"EmapAddElement@zone", kConfig, kMap, 99, F::Name},
-    {"EmapAddElement@spot", kConfig, kMap, 95, F::Name},
-    {"EmapModifyElement@map", kConfig, kMap, 94, F::Name},
-    {"EmapModifyElement@zone", kConfig, kMap, 101, F::Name},
-    {"EmapModifyElement@spot", kConfig, kMap, 97, F::Name},
-    {"EmapDelHotPoints", kConfig, kMap, 96, F::Name},
-    {"EmapDelHotZones", kConfig, kMap, 100, F::Name},
-    {"PicDelElements", kConfig, kMap, 93, F::Name},
-    {"EmapClearAlarm", kOperate, kMap, 98, F::Name},
-};
+// The entry kinds of the operations' table: a row's own entry under its name, each of its
+// cases under "Name@variant" (the row's log type).
+const std::vector<SimLogRow>& Rows()
+{
+    static const std::vector<SimLogRow> kinds = [] {
+        std::vector<SimLogRow> rows;
+        size_t count = 0;
+        const SimOpRule* rules = SimOpRules(&count);
+        for (size_t i = 0; i < count; ++i) {
+            const SimOpRule& rule = rules[i];
+            if (rule.logText >= 0)
+                rows.push_back({rule.name, rule.logType, rule.logModule, rule.logText, rule.logForm});
+            for (const SimLogCase* c = rule.logCases; c && c->variant; ++c)
+                rows.push_back({std::string(rule.name) + "@" + c->variant, rule.logType, c->module, c->text, c->form});
+        }
+        return rows;
+    }();
+    return kinds;
+}
 
 const std::unordered_map<std::string, const SimLogRow*>& RowIndex()
 {
     static const std::unordered_map<std::string, const SimLogRow*> index = [] {
         std::unordered_map<std::string, const SimLogRow*> rows;
-        for (const SimLogRow& row : kRows) {
+        for (const SimLogRow& row : Rows()) {
             rows.emplace(row.operation, &row);
             // The plain name marks an operation that writes under one of its variants.
-            const std::string name(row.operation);
-            const size_t at = name.find('@');
+            const size_t at = row.operation.find('@');
             if (at != std::string::npos)
-                rows.emplace(name.substr(0, at), nullptr);
+                rows.emplace(row.operation.substr(0, at), nullptr);
         }
         return rows;
     }();
@@ -209,7 +88,7 @@ std::atomic<qint64> g_purgedDay{0};
 
 }  // namespace
 
-const std::vector<SimLogRow>& SimLogRows() { return kRows; }
+const std::vector<SimLogRow>& SimLogRows() { return Rows(); }
 
 bool SimLogWrites(const std::string& operation)
 {
@@ -270,10 +149,10 @@ bool WriteOne(CServiceManagerPrivate* d, const SimLogRow& row, const SimLogSubje
         if (result != 0) {
             code = 1;
             // A cloud account refused inside a session is that session's attempt.
-            if (sessionUser.empty() || row.operation != std::string("MyCloudLogin"))
+            if (sessionUser.empty() || row.operation != "MyCloudLogin")
                 user = subject.p1;
             p2 = std::to_string(result);
-        } else if (p1.empty() || row.operation == std::string("SessionLoginCloudDev")) {
+        } else if (p1.empty() || row.operation == "SessionLoginCloudDev") {
             // A cloud device logs in with the device's account.
             p1 = sessionUser;
         }
@@ -329,7 +208,7 @@ bool WriteOne(CServiceManagerPrivate* d, const SimLogRow& row, const SimLogSubje
         {row.type, row.module, result, QString::fromStdString(SimLogTime(d->clock.Now())), QString::fromStdString(user),
          code, QString::fromStdString(p1), QString::fromStdString(p2), devname});
     if (!ok)
-        SimLog::Internal(3, QStringLiteral("Operation log entry of %1 not written").arg(row.operation));
+        SimLog::Internal(3, QStringLiteral("Operation log entry of %1 not written").arg(QString::fromStdString(row.operation)));
     return ok;
 }
 

@@ -1,33 +1,20 @@
 #pragma once
 // The operation log the stand-in writes: one entry per logged operation, when its result
 // is known, refusals included. Which operations write, and with which log type, module
-// and text code, is one table (sim_oplog.cpp); the operation names only its subject
+// and text code, is said by the operations' table (sim_op_table.cpp), on the row that
+// also says the operation's session and right; the operation names only its subject
 // (a channel, a device, a name) through its call scope.
 
 #include <string>
 #include <vector>
 
+#include "sim_op_table.h"
+
 class CServiceManagerPrivate;
 
-// How a row's parameters are formed from the subject the operation named.
-enum class SimLogForm {
-    None,       // no parameter
-    Login,      // P1 the user name typed; a refused login: code 1, P2 the result code
-    Logout,     // P1 the session's user
-    Channel,    // P1 the channel's name (or the names given); the device name kept
-    ChannelValue, // P1 the channel's name, P2 the value given (preset, route, number)
-    ChannelTwice, // P1 and P2 the channel's name (a channel's schedule)
-    ChannelDevice, // P1 the channel's name, P2 its device's address
-    Device,     // P1 the device's name, P2 its address; the device name kept
-    DeviceValue, // P1 the device's name, P2 the value given (time, share user)
-    User,       // P1 the account's name, P2 its level as a number
-    Name,       // P1 the name given (wall, map, group, template, file)
-    Names,      // P1 and P2 the texts given
-    Playback,   // P1 "<channel name>/S<begin>/E<end>" (seconds since 1970)
-};
-
+// One entry kind, as read from the operations' table.
 struct SimLogRow {
-    const char* operation;  // the call's name; "Name@variant" where the operation says which
+    std::string operation;  // the call's name; "Name@variant" where the operation says which
     int type;               // 0 login/logout, 1 configuration, 2 operation
     int module;             // 0 to 10, as the log page names them
     int code;               // text code, 0 to 121
@@ -85,7 +72,7 @@ std::vector<long long> BatchIds(const std::list<CBatchTaskResult>& items);
 // The e-map variant of an element: "map", "zone" or "spot".
 std::string SimLogMapKind(int kind, long long parent);
 
-// Every row of the table, in table order.
+// Every entry kind of the operations' table, in the table's order.
 const std::vector<SimLogRow>& SimLogRows();
 // Whether an operation writes entries (under its own name or a variant).
 bool SimLogWrites(const std::string& operation);

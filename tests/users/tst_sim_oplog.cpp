@@ -803,6 +803,7 @@ private slots:
     void operationsWriteOneEntry_data();
     void operationsWriteOneEntry();
     void failedLoginUnderTheNameTyped();
+    void ruleRefusalLoggedForcedResultNot();
     void readsAndQueriesWriteNothing();
     void retentionPurgesAtStartAndDaily();
     void noSecretInAnyEntry();
@@ -841,7 +842,7 @@ void TstSimOplog::init()
     SimControl::Freeze(false);
 }
 
-// The table of cases covers every row of the stand-in's log table, and no more.
+// The table of cases covers every log entry of the operations' table, and no more.
 void TstSimOplog::everyRowHasACase()
 {
     std::set<std::string> rows, cases;
@@ -950,6 +951,33 @@ void TstSimOplog::failedLoginUnderTheNameTyped()
     QCOMPARE(m_site->Login("op-live", kDemoPassword), 0);
     const std::list<CLogBean> own = Newest(&total);
     QVERIFY(std::any_of(own.begin(), own.end(), [](const CLogBean& l) { return l.nTextCode == 1; }));
+}
+
+// A refusal of the rights rule writes its entry with its code and the subject named; a
+// result the test control forces writes none.
+void TstSimOplog::ruleRefusalLoggedForcedResultNot()
+{
+    QCOMPARE(m_site->Login(), 0);
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(1, dev), 0);
+    QCOMPARE(m_site->Login("op-live", kDemoPassword), 0);
+    const unsigned int before = Total();
+    QCOMPARE(Svc()->DevModifyElement(dev), kNoRight);
+    unsigned int total = 0;
+    const std::list<CLogBean> logs = Newest(&total);
+    QCOMPARE(total, before + 1);
+    const CLogBean& refused = logs.front();
+    QCOMPARE(refused.strUser, std::string("op-live"));
+    QCOMPARE(refused.nTextCode, 4);
+    QCOMPARE(refused.nResult, kNoRight);
+    QCOMPARE(refused.strP1, std::string(kNvr));
+    QCOMPARE(refused.strP2, std::string(kNvrAddress));
+
+    QCOMPARE(m_site->Login(), 0);
+    const unsigned int asAdmin = Total();
+    SimControl::ForceResult("DevModifyElement", 2030, 1);
+    QCOMPARE(Svc()->DevModifyElement(dev), 2030);
+    QCOMPARE(Total(), asAdmin);
 }
 
 // Reads, queries and the log's own fetches write nothing.
