@@ -226,13 +226,14 @@ void TstLogForm::scopeAndRefusals()
 // new user may see, never the previous user's query.
 void TstLogForm::loginQueriesAgain()
 {
+    QCOMPARE(Svc()->SessionLogout(), 0);
     LogForm page;
     Ui::LogForm* ui = page.Form();
     QCOMPARE(page.Total(), 0u);
     QCOMPARE(m_site->Login(), 0);
     ui->subjectCheckBox->setChecked(true);
     page.InitPage();
-    QCOMPARE(page.Total(), 251u);  // the demo's 250 and this login
+    QCOMPARE(page.Total(), 252u);  // the demo's 250, the site's session ended and this login
     QVERIFY(!ui->subjectCheckBox->isChecked());
     QCOMPARE(page.Model()->rowCount(), 20);
 
@@ -508,6 +509,7 @@ void TstLogForm::demoEntryTextsFilled()
 void TstLogForm::sortingSwapsRecords()
 {
     // Built before the first login, as the main window builds it: an empty table, no notice.
+    QCOMPARE(Svc()->SessionLogout(), 0);
     SimControl::ClearLog();
     LogForm early;
     QCOMPARE(early.Total(), 0u);

@@ -101,7 +101,10 @@ void LogForm::BuildPage()
     connect(ui->pageEdit, &QLineEdit::editingFinished, this, &LogForm::setCurrentPage);
     connect(this, &LogForm::log_event, this, &LogForm::on_resetBtn_clicked, Qt::QueuedConnection);
 
-    QueryLog(QString());
+    // Built before the first login (as the main window builds it) the page stays empty and
+    // quiet; each login queries again.
+    if (Svc()->SessionGetLoginStatus() != 0)
+        QueryLog(QString());
     ui->cbxPage->setCurrentIndex(1);
 
     ui->logTableView->setSelectionMode(QAbstractItemView::SingleSelection);
