@@ -221,7 +221,12 @@ void TstMapForm::noRootMap()
     map.strName = "First";
     map.nKind = 1;
     map.lLinkId = 1;
+    // Added by an editor; the reviewer's page follows.
+    if (!edit)
+        SimControl::Grant(3, true);
     QCOMPARE(CServiceManager::GetInstance()->EmapAddElement(map), 0);
+    if (!edit)
+        SimControl::Grant(3, false);
     QVERIFY(Deliver());
     QCOMPARE(Page().Canvas()->CurrentMap().lId, map.lId);
     CheckMode(endsReview, true);

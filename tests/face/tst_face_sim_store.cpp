@@ -565,6 +565,10 @@ void TstFaceSimStore::passingRecordsNeedRight23()
     std::list<CFaceAlarmLogInfo> list{CFaceAlarmLogInfo()};
     QCOMPARE(Svc()->FaceAlarmGetElement(0, 10, FACE_RECORD_PASSING, list), 2026);
     QVERIFY(list.empty());
+    // Alarm records need 21 alone.
+    QCOMPARE(Svc()->FaceAlarmQueryElement(Cond({}), FACE_RECORD_ALARM, count), 2026);
+    SimControl::Grant(21, true);
+    QCOMPARE(Svc()->FaceAlarmQueryElement(Cond({}), FACE_RECORD_PASSING, count), 2026);
     QCOMPARE(Svc()->FaceAlarmQueryElement(Cond({}), FACE_RECORD_ALARM, count), 0);
     QCOMPARE(count, 60);
     QCOMPARE(Svc()->SessionLogout(), 0);

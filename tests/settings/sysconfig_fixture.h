@@ -31,11 +31,17 @@ template <class Record> void Store(int number, Record record)
     QCOMPARE(Svc()->SetSysConfig(number, &record), 0);
 }
 
-// The next start of the program: the stand-in shut down and started on the same folder.
+// The next start of the program: the stand-in shut down and started on the same folder,
+// and the account of the session before (the shut-down ends it) in a session again.
 inline void Restart()
 {
+    CUserBean account;
+    if (Svc()->SessionGetLoginStatus() == 1)
+        Svc()->SessionQueryUserInfo(account);
     Svc()->CleanupService();
     QCOMPARE(RestartService(), 0);
+    if (!account.strName.empty())
+        QVERIFY(SimControl::OpenSession(kSiteAddress, kSitePort, account.strName));
 }
 
 // The operator picks an item with the keyboard, as activated() reports it.

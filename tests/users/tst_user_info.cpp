@@ -177,14 +177,13 @@ void TstUserInfo::passwords()
     SimControl::SetPasswordCheckCacheForTest(false);
     const QByteArray typed = "Fresh#Word7";
     QVERIFY(LoginAs("admin"));
-    const std::string stored = Account("op-live").strPassword;
+    // Records carry no password form; untouched fields keep the stored password.
+    QVERIFY(Account("op-live").strPassword.empty());
     {
-        // Untouched fields keep the stored form byte for byte.
         UserDialog d("op-live");
         d.ok->click();
         QCOMPARE(d.dlg->result(), int(QDialog::Accepted));
     }
-    QCOMPARE(Account("op-live").strPassword, stored);
     QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, "op-live", kDemoPassword), 0);
     QVERIFY(LoginAs("admin"));
     {
@@ -193,12 +192,10 @@ void TstUserInfo::passwords()
         d.ok->click();
         QCOMPARE(d.dlg->result(), int(QDialog::Accepted));
     }
-    QVERIFY(Account("op-live").strPassword != stored);
     QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, "op-live", typed.toStdString()), 0);
     QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, "op-live", kDemoPassword), int(SVC_ERR_AUTH_FAILED));
-    // Editing oneself with untouched fields sends the stored form back.
+    // Editing oneself with untouched fields keeps one's password.
     QVERIFY(LoginAs("manager1"));
-    const std::string own = Account("manager1").strPassword;
     SimControl::ClearCalls();
     {
         UserDialog d("manager1");
@@ -206,7 +203,7 @@ void TstUserInfo::passwords()
         QCOMPARE(d.dlg->result(), int(QDialog::Accepted));
     }
     QCOMPARE(int(SimControl::CallsOf("UserModifyElement").size()), 1);
-    QCOMPARE(Account("manager1").strPassword, own);
+    QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, "manager1", kDemoPassword), 0);
 
     QCOMPARE(RestartService(), 0);
     QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, "op-live", typed.toStdString()), 0);
