@@ -419,6 +419,7 @@ void TstLiveForm::lastScreenState()
     QFETCH(QString, failing);
     QFETCH(int, layout);
     QFETCH(long long, view);
+    m_site->Logout();
     auto page = NewPage(3);
     Grid(page.get())->SetPaneLayout(VIDEO_LAYOUT_0);  // before the login: not stored
     QCOMPARE(m_site->Login(), 0);

@@ -258,6 +258,7 @@ void TstLoginDlg::messages()
     QFETCH(QString, password);
     QFETCH(int, forced);
     QFETCH(QString, message);
+    m_site->Logout();  // the first login of the program: no session before it
     if (forced)
         SimControl::ForceResult("SessionLogin", forced);
     Dialog d;
