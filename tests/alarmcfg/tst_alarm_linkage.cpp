@@ -361,23 +361,25 @@ void TstAlarmLinkage::keys_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<long long>("key");
     QTest::addColumn<QString>("code");
+    // The device whose code the key carries (read in the test, where the site is up), or 0.
+    QTest::addColumn<long long>("codeOf");
 
-    QTest::newRow("recorder 1 online") << true << 1LL << 18 << 1LL << "";
-    QTest::newRow("recorder 36869") << true << 2LL << 18 << 2LL << QString::fromStdString(CodeOf(2));
-    QTest::newRow("camera device 2") << true << 3LL << 22 << 3LL << "";
-    QTest::newRow("camera device 36868 online") << true << 4LL << 18 << 4LL << QString::fromStdString(CodeOf(4));
-    QTest::newRow("camera device 36868 heat") << true << 4LL << 22 << 4LL << QString::fromStdString(CodeOf(4));
-    QTest::newRow("recorder camera") << false << qlonglong(kCam11) << 501 << qlonglong(kCam11) << "";
-    QTest::newRow("36866 camera online") << false << qlonglong(MakeChnId(8, 1)) << 18 << 1008LL << "";
+    QTest::newRow("recorder 1 online") << true << 1LL << 18 << 1LL << "" << 0LL;
+    QTest::newRow("recorder 36869") << true << 2LL << 18 << 2LL << "" << 2LL;
+    QTest::newRow("camera device 2") << true << 3LL << 22 << 3LL << "" << 0LL;
+    QTest::newRow("camera device 36868 online") << true << 4LL << 18 << 4LL << "" << 4LL;
+    QTest::newRow("camera device 36868 heat") << true << 4LL << 22 << 4LL << "" << 4LL;
+    QTest::newRow("recorder camera") << false << qlonglong(kCam11) << 501 << qlonglong(kCam11) << "" << 0LL;
+    QTest::newRow("36866 camera online") << false << qlonglong(MakeChnId(8, 1)) << 18 << 1008LL << "" << 0LL;
     QTest::newRow("36866 camera motion") << false << qlonglong(MakeChnId(8, 1)) << 501 << qlonglong(MakeChnId(8, 1))
-                                         << "";
-    QTest::newRow("36870 camera offline") << false << qlonglong(MakeChnId(9, 1)) << 19 << 1009LL << "CLD";
+                                         << "" << 0LL;
+    QTest::newRow("36870 camera offline") << false << qlonglong(MakeChnId(9, 1)) << 19 << 1009LL << "CLD" << 0LL;
     QTest::newRow("36870 camera motion") << false << qlonglong(MakeChnId(9, 1)) << 501 << qlonglong(MakeChnId(9, 1))
-                                         << "CLD-9";
+                                         << "CLD-9" << 0LL;
     QTest::newRow("36871 camera") << false << qlonglong(MakeChnId(7, 1)) << 18 << qlonglong(MakeChnId(7, 1))
-                                  << QString::fromStdString(CodeOf(7));
+                                  << "" << 7LL;
     QTest::newRow("36868 camera motion") << false << qlonglong(MakeChnId(4, 1)) << 501 << qlonglong(MakeChnId(4, 1))
-                                         << QString::fromStdString(CodeOf(4));
+                                         << "" << 4LL;
 }
 
 void TstAlarmLinkage::keys()
@@ -387,6 +389,11 @@ void TstAlarmLinkage::keys()
     QFETCH(int, type);
     QFETCH(long long, key);
     QFETCH(QString, code);
+    QFETCH(long long, codeOf);
+    if (codeOf) {
+        code = QString::fromStdString(CodeOf(codeOf));
+        QVERIFY(!code.isEmpty());
+    }
 
     // Offline demo devices brought online.
     QVERIFY(SimControl::SetDeviceStatus(4, 0));
