@@ -510,25 +510,26 @@ void TstAlarmPlanSources::stepSources_data()
     QTest::addColumn<QStringList>("lines"); // lines the source tree must hold
     QTest::addColumn<QStringList>("absent"); // lines it must not hold
     QTest::addColumn<qlonglong>("tick");
+    // Where the tick is read in the test, where the site is up: "bell <kind>", "<device>/<kind>" or "".
+    QTest::addColumn<QString>("tickOf");
     QTest::addColumn<int>("nodeType");
     QTest::addColumn<int>("storedType");
     QTest::addColumn<qlonglong>("subType");
 
-    const long long bell1 = BellOfKind(1);
     QTest::newRow("Device: devices, no channels or counts")
-        << 5000 << qlonglong(19) << QStringList{"NVR-A"} << QStringList{"NVR-A-CH01"} << qlonglong(1)
+        << 5000 << qlonglong(19) << QStringList{"NVR-A"} << QStringList{"NVR-A-CH01"} << qlonglong(1) << QString()
         << int(TREE_NODE_DEVICE) << 19 << qlonglong(0);
     QTest::newRow("Video Channel: video only")
         << 5002 << qlonglong(501) << QStringList{"NVR-A(15/16)", "NVR-A-CH16"} << QStringList{"NVR-A", "NVR-A-CH17"}
-        << qlonglong(MakeChnId(1, 1)) << int(TREE_NODE_CHN_VIDEO) << 501 << qlonglong(0);
+        << qlonglong(MakeChnId(1, 1)) << QString() << int(TREE_NODE_CHN_VIDEO) << 501 << qlonglong(0);
     QTest::newRow("External Alarm: bells of the kind")
-        << 5007 << qlonglong(1) << QStringList{} << QStringList{} << qlonglong(bell1) << int(TREE_NODE_CHN_ALARM_IN)
+        << 5007 << qlonglong(1) << QStringList{} << QStringList{} << qlonglong(0) << "bell 1" << int(TREE_NODE_CHN_ALARM_IN)
         << 601 << qlonglong(0);
     QTest::newRow("Alarm Control Panel: sub-type kept")
-        << 5005 << qlonglong(100101) << QStringList{} << QStringList{} << qlonglong(ChannelsOf(13, 6).front())
+        << 5005 << qlonglong(100101) << QStringList{} << QStringList{} << qlonglong(0) << "13/6"
         << int(TREE_NODE_CHN_ALARM_POINT) << 701 << qlonglong(100101);
     QTest::newRow("Door Access Control: sub-type kept")
-        << 5006 << qlonglong(100401) << QStringList{} << QStringList{} << qlonglong(ChannelsOf(14, 7).front())
+        << 5006 << qlonglong(100401) << QStringList{} << QStringList{} << qlonglong(0) << "14/7"
         << int(TREE_NODE_CHN_DOOR) << 801 << qlonglong(100401);
 }
 
@@ -539,9 +540,18 @@ void TstAlarmPlanSources::stepSources()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, absent);
     QFETCH(qlonglong, tick);
+    QFETCH(QString, tickOf);
     QFETCH(int, nodeType);
     QFETCH(int, storedType);
     QFETCH(qlonglong, subType);
+    if (tickOf.startsWith(QLatin1String("bell "))) {
+        tick = BellOfKind(tickOf.mid(5).toInt());
+    } else if (!tickOf.isEmpty()) {
+        const std::list<long long> channels = ChannelsOf(tickOf.section('/', 0, 0).toLongLong(), tickOf.section('/', 1).toInt());
+        QVERIFY(!channels.empty());
+        tick = channels.front();
+    }
+    QVERIFY(tick > 0);
     std::list<long long> panelMembers{100101};
     std::list<long long> doorMembers{100401};
     QCOMPARE(CServiceManager::GetInstance()->InitAlarmSubType(panelMembers, doorMembers), 0);
