@@ -135,7 +135,7 @@ void TstMapZoneEdit::checks_data()
     QTest::newRow("no picture") << -1LL << 1LL << "Zone C" << -1 << false << "Please select a picture." << 0;
     QTest::newRow("tile current") << -1LL << 1LL << "Zone C" << 2 << false << "Please select a picture." << 0;
     QTest::newRow("picture file removed")
-        << -1LL << 1LL << "Zone C" << 1 << true << "The picture file cannot be found." << 0;
+        << -1LL << 1LL << "Zone C" << 1 << true << "The picture file cannot be found or is not a regular file." << 0;
     QTest::newRow("zone name taken") << -1LL << 1LL << "Zone A" << 0 << false << "The hot zone name already exists."
                                      << 0;
     QTest::newRow("top-level name taken")
