@@ -436,15 +436,15 @@ void TstPatrolForm::rereadsAfterLoginAndUserSwitch()
 {
     QCOMPARE(Svc()->SessionLogout(), 0);
     PatrolForm page;  // built before the first login, as the main window does
+    QCOMPARE(m_site->Login(), 0);
     QVERIFY(AddSequence("Nord") > 0);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QCOMPARE(Rows(page), 3);  // its event is not handled yet
-    QCOMPARE(m_site->Login(), 0);
+    QCOMPARE(Rows(page), 0);  // built without a session: empty, and its event is not handled yet
     page.InitPage();
     QCOMPARE(RowOf(page, "Nord"), 3);
 
+    QVERIFY(AddSequence("Sud") > 0);  // adding needs a session
     QCOMPARE(Svc()->SessionLogout(), 0);
-    QVERIFY(AddSequence("Sud") > 0);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCOMPARE(m_site->Login("manager1", kDemoPassword), 0);
     page.InitPage();
