@@ -440,6 +440,8 @@ void TstPatrolForm::rereadsAfterLoginAndUserSwitch()
     QVERIFY(AddSequence("Nord") > 0);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCOMPARE(Rows(page), 0);  // built without a session: empty, and its event is not handled yet
+    m_notices->Settle();
+    QVERIFY(m_notices->texts.isEmpty());  // nor an offline notice
     page.InitPage();
     QCOMPARE(RowOf(page, "Nord"), 3);
 

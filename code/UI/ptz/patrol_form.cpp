@@ -60,7 +60,9 @@ void PatrolForm::BuildPage()
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &PatrolForm::onFilter);
     connect(this, &PatrolForm::report_event, this, &PatrolForm::OnReportEvent, Qt::QueuedConnection);
 
-    RefreshList();
+    // Built before the first login the page stays empty and quiet; each login reads again.
+    if (CServiceManager::GetInstance()->SessionGetLoginStatus() != 0)
+        RefreshList();
     CServiceManager::GetInstance()->AttachServiceEvent(this, kPatrolEventGroup);
 }
 
