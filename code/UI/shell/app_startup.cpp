@@ -161,6 +161,9 @@ void ReportStartFailure(int code)
     const QString why = TxtErrCode::GetInstance()->GetErrorText(code);
     const QString folder = QDir::toNativeSeparators(QString::fromStdString(CCommonUtil::GetDefaultDataPath()));
     UI_LOG(5, QString("Start-up failed: %1 (%2); data folder %3").arg(why).arg(code).arg(folder));
+    // Without a screen nobody could read or close the box, and the program would never end.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     MyMessagBox::ShowMessage(2,
         QCoreApplication::translate("AppStartup", "The client cannot start: %1\nData folder: %2").arg(why, folder));
 }
