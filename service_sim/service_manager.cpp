@@ -624,11 +624,9 @@ bool SimMayWriteSetting(CServiceManagerPrivate* d, int number, const void* recor
 {
     if (SimMayChangeSettings(d))
         return true;
+    if (SimSettings::PerUser(number) && number != SYS_CFG_ALARM)
+        return true;
     switch (number) {
-    case SYS_CFG_VIDEO:
-    case SYS_CFG_AUDIO:
-    case SYS_CFG_SNAPSHOT:
-    case SYS_CFG_RECORD:
     case SYS_CFG_STARTUP:
     case SYS_CFG_LANGUAGE:
         return true;
