@@ -32,5 +32,6 @@ bool HasContent(const QImage& image);
 // A colour swatch, a button with no text, icon, tip or menu that nothing listens to, is
 // meant to show one colour and is passed over.
 QString FirstBlankButton(QWidget* widget);
-// The shipped style sheet, applied as the program applies it.
-bool ApplyShippedStyleSheet();
+// The shipped style sheet and the program's font for the language (the shot's by
+// default), applied as the program applies them at its start.
+bool ApplyShippedStyleSheet(const QString& language = ShotLanguage());
