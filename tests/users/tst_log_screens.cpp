@@ -1,5 +1,7 @@
 // The operation log page after an "admin" login and "Log Details", on a real X server
 // with the shipped style sheet.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QTextEdit>
@@ -98,6 +100,21 @@ void TstLogScreens::page()
     QVERIFY2(text(3).contains(QStringLiteral("op-new")), qPrintable(text(3)));
     QVERIFY2(text(5).contains(QStringLiteral("NVR-A-CH02")), qPrintable(text(5)));
     QCOMPARE(page.Model()->index(7, 1).data().toString(), QStringLiteral("op-none"));
+
+    // Each filter list, open, shows every entry whole; so does the box with its longest.
+    for (const char* name : {"cbxOper", "cbxSubject", "cbxResult"}) {
+        auto* combo = page.findChild<QComboBox*>(QLatin1String(name));
+        combo->setEnabled(true);
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            QCOMPARE(CutTexts(combo).join(QLatin1Char('\n')), QString());
+        }
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(CutTexts(&page).join(QLatin1Char('\n')), QString());
+        combo->hidePopup();
+        QTRY_VERIFY(!combo->view()->isVisible());
+    }
 }
 
 void TstLogScreens::details()

@@ -62,7 +62,7 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent), ui(new Ui::LogForm)
 void LogForm::BuildPage()
 {
     ui->setupUi(this);
-    ui->startTimeEdit->setDisplayFormat(QStringLiteral("yyyy/MM/ dd hh:mm"));
+    ui->startTimeEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm"));
     ui->endTimeEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm"));
 
     ui->logTopFrame->setObjectName(QStringLiteral("PanelBackgroud"));
@@ -126,11 +126,13 @@ void LogForm::InitPage()
     on_resetBtn_clicked();
 }
 
-// A larger font than the form's: the fixed-width fields grow to their texts.
+// A larger font than the form's: the fixed-width fields grow to their texts (a filter list
+// to its longest entry, so that its list shows it whole too).
 void LogForm::showEvent(QShowEvent* event)
 {
     for (QWidget* w : {static_cast<QWidget*>(ui->startTimeEdit), static_cast<QWidget*>(ui->endTimeEdit),
-             static_cast<QWidget*>(ui->cbxPage)}) {
+             static_cast<QWidget*>(ui->cbxPage), static_cast<QWidget*>(ui->cbxOper),
+             static_cast<QWidget*>(ui->cbxSubject), static_cast<QWidget*>(ui->cbxResult)}) {
         const int need = w->sizeHint().width();
         if (w->maximumWidth() < need) {
             w->setMinimumWidth(need);
