@@ -103,9 +103,10 @@ int main(int argc, char** argv)
     const int failed = dlg.findChild<QTableWidget*>()->rowCount();
     std::printf("rows %d: %lld added, %d failed rows listed, %.1f s, %.0f rows a second\n", rows, added, failed,
         seconds, rows / seconds);
-    std::printf("GUI thread latency: median %.2f ms, 99th percentile %.2f ms, longest stall %.1f ms (its CPU %.1f ms)\n",
+    std::printf("GUI thread latency: median %.2f ms, 99th percentile %.2f ms, longest stall %.1f ms (its CPU %.1f ms,"
+                " waiting for a core %.1f ms); most CPU between two turns of the loop %.1f ms\n",
         bench::Percentile(late, 0.5), bench::Percentile(late, 0.99), late.empty() ? 0.0 : late.back(),
-        latency.WorstGapCpuMs());
+        latency.WorstGapCpuMs(), latency.WorstGapCoreWaitMs(), latency.MostGapCpuMs());
     dlg.close();
     CServiceManager::GetInstance()->CleanupService();
     return 0;

@@ -78,6 +78,10 @@ int CheckPhoto(const QByteArray& photo)
     return SVC_OK;
 }
 
+// The photo FaceProcessPic last passed on this thread: the FaceImport that follows it
+// with the same bytes does not decode them again. Each FaceImport uses it up.
+thread_local QByteArray t_processedPhoto;
+
 bool MemberTextsValid(const CFaceInfo& m)
 {
     if (!SimValidUtf8({&m.strName, &m.strBirth, &m.strCountry, &m.strProvince, &m.strCity, &m.strIdNo,
@@ -487,7 +491,9 @@ int CServiceManager::FaceProcessPic(CFaceInfo& member)
     SimCallScope call(d, "FaceProcessPic", std::to_string(member.baPic.size()));
     if (call.Forced())
         return call.Result();
-    return call.Done(CheckPhoto(member.baPic));
+    const int rc = CheckPhoto(member.baPic);
+    t_processedPhoto = rc == SVC_OK ? member.baPic : QByteArray();
+    return call.Done(rc);
 }
 
 int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
@@ -495,7 +501,9 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
     SimCallScope call(d, "FaceImport", std::to_string(libId) + "," + member.strName);
     if (call.Forced())
         return call.Result();
-    const int photo = CheckPhoto(member.baPic);
+    QByteArray processed;
+    processed.swap(t_processedPhoto);
+    const int photo = !processed.isEmpty() && processed == member.baPic ? SVC_OK : CheckPhoto(member.baPic);
     if (photo != SVC_OK)
         return call.Done(photo);
     if (!MemberTextsValid(member))

@@ -320,8 +320,20 @@ QSqlDatabase SimStore::Db()
         }
         version = q.value(0).toInt();
     }
-    if (!Run(db, QStringLiteral("PRAGMA journal_mode=WAL"), &error))
-        SimLog::Internal(3, QStringLiteral("Store [%1] keeps its journal mode: %2").arg(m_path, error));
+    // In WAL mode a commit is in the log before the call answers, so it survives the
+    // process ending at any moment; the log is synced at checkpoints, not at every commit.
+    // Another journal mode keeps the full sync.
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next()
+            && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+            q.finish();
+            Run(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error);
+        } else {
+            SimLog::Internal(3, QStringLiteral("Store [%1] keeps its journal mode: %2")
+                                    .arg(m_path, q.lastError().text()));
+        }
+    }
     if (!Migrate(db, version)) {
         db.close();
         return db;

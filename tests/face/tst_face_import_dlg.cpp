@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -76,6 +77,7 @@ private slots:
     void noFileAndUnreadableFile();
     void headerOnly();
     void goodAndRefusedRows();
+    void failedRowsBacklogListedWhole();
     void closeAsksWhileImporting();
     void escapeStopsThroughDestructor();
     void destroyDuringLastRowReturns();
@@ -282,6 +284,57 @@ void TstFaceImportDlg::goodAndRefusedRows()
     dlg.OnShowImportMsg(nullptr, QStringLiteral("x"));
     QCOMPARE(TableRows(table).size(), 1);
     QVERIFY(TestSite::Logged(4, QStringLiteral("pFaceInfo is null")));
+}
+
+void TstFaceImportDlg::failedRowsBacklogListedWhole()
+{
+    // A good row is held in its service call while failed rows pile up, as when the
+    // worker outruns the screen; then it goes on and the import ends.
+    const QString photo = Photo(QStringLiteral("a.png"));
+    const QString path
+        = Write(QStringLiteral("one.csv"), {kHeader, QStringLiteral("Ann,0,1990/1/1,CN,GD,SZ,0,B1,%1").arg(photo)});
+    const int kBacklog = 5000;
+    Notices notices;
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QList<int> rowsAtEnd;
+    connect(&dlg, &FaceImportDlg::RefreshLater, this, [&](bool importing, bool) {
+        if (!importing)
+            rowsAtEnd << table->rowCount();
+    });
+    SimControl::SetLatency("FaceImport", 60000);
+    SimControl::ClearCalls();
+    Start(dlg, path);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::CallsOf("FaceImport").size() == 1, kServiceWaitMs);
+    for (int n = 0; n < kBacklog; ++n) {
+        auto* member = new CFaceInfo;
+        member->strName = "F" + std::to_string(n);
+        dlg.OnShowImportMsg(member, QStringLiteral("Reason %1").arg(n));
+    }
+    // The event loop keeps turning while the backlog goes into the table.
+    int turnsWhileFilling = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        if (table->rowCount() < kBacklog)
+            ++turnsWhileFilling;
+    });
+    tick.start(0);
+    SimControl::SetLatency("FaceImport", 0);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    QVERIFY(turnsWhileFilling > 0);
+
+    // Whole and in arrival order when the import ends; the end message comes after.
+    QCOMPARE(rowsAtEnd, QList<int>({kBacklog}));
+    QCOMPARE(table->rowCount(), kBacklog);
+    for (int n = 0; n < kBacklog; ++n) {
+        const QString name = QStringLiteral("F%1").arg(n);
+        if (table->item(n, 0)->text() != name || table->item(n, 6)->text() != QStringLiteral("Reason %1").arg(n))
+            QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(n).arg(TableRows(table).value(n))));
+    }
+    QCOMPARE(table->item(kBacklog - 1, 6)->toolTip(), QStringLiteral("Reason %1").arg(kBacklog - 1));
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList({"Import finished."}));
+    QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann"}));
 }
 
 void TstFaceImportDlg::closeAsksWhileImporting()

@@ -277,6 +277,10 @@ void TstFaceSimStore::editKeepsWhatItDoesNotName()
 
 void TstFaceSimStore::importChecksAndEvents_data()
 {
+    // processed: the photo FaceProcessPic was given before (its result processCode);
+    // photo: the one FaceImport is given.
+    QTest::addColumn<QByteArray>("processed");
+    QTest::addColumn<int>("processCode");
     QTest::addColumn<QByteArray>("photo");
     QTest::addColumn<QString>("idNo");
     QTest::addColumn<int>("code");
@@ -286,16 +290,24 @@ void TstFaceSimStore::importChecksAndEvents_data()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    QTest::newRow("taken") << png << "X-1" << 0;
-    QTest::newRow("empty ID number") << png << "" << 2103;
-    QTest::newRow("ID number the library holds") << png << "DUP" << 2104;
-    QTest::newRow("no photo") << QByteArray() << "X-2" << 2;
-    QTest::newRow("not a picture") << QByteArray("not a picture") << "X-3" << 2;
-    QTest::newRow("photo over 512 KiB") << (png + QByteArray(524288, 'x')) << "X-4" << 2097;
+    const QByteArray notPicture("not a picture");
+    const QByteArray tooLarge = png + QByteArray(524288, 'x');
+    QTest::newRow("taken") << png << 0 << png << "X-1" << 0;
+    QTest::newRow("empty ID number") << png << 0 << png << "" << 2103;
+    QTest::newRow("ID number the library holds") << png << 0 << png << "DUP" << 2104;
+    QTest::newRow("no photo") << QByteArray() << 2 << QByteArray() << "X-2" << 2;
+    QTest::newRow("not a picture") << notPicture << 2 << notPicture << "X-3" << 2;
+    QTest::newRow("photo over 512 KiB") << tooLarge << 2097 << tooLarge << "X-4" << 2097;
+    // The photo FaceProcessPic passed does not vouch for another one.
+    QTest::newRow("other photo than processed, not a picture") << png << 0 << notPicture << "X-5" << 2;
+    QTest::newRow("other photo than processed, cut off") << png << 0 << png.left(png.size() - 12) << "X-6" << 2;
+    QTest::newRow("photo refused when processed, then taken") << notPicture << 2 << png << "X-7" << 0;
 }
 
 void TstFaceSimStore::importChecksAndEvents()
 {
+    QFETCH(QByteArray, processed);
+    QFETCH(int, processCode);
     QFETCH(QByteArray, photo);
     QFETCH(QString, idNo);
     QFETCH(int, code);
@@ -304,8 +316,9 @@ void TstFaceSimStore::importChecksAndEvents()
     // "DUP": the ID number of the library's first member.
     m.strIdNo = idNo == "DUP" ? Member(1, 1).strIdNo : idNo.toStdString();
     QVERIFY(idNo != "DUP" || !m.strIdNo.empty());
+    m.baPic = processed;
+    QCOMPARE(Svc()->FaceProcessPic(m), processCode);
     m.baPic = photo;
-    QCOMPARE(Svc()->FaceProcessPic(m), photo.isEmpty() || code == 2 ? 2 : (code == 2097 ? 2097 : 0));
     FaceSink sink;
     QCOMPARE(Svc()->FaceImport(1, m), code);
     QVERIFY(SimControl::FlushEvents());

@@ -1,8 +1,10 @@
 #include "face_import_dlg.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QThread>
+#include <QTimer>
 
 #include "face_lib_form.h"
 #include "file_chooser.h"
@@ -19,6 +21,20 @@ namespace {
 const char* const kImportDlgLogSource = "code/UI/face_importdlg";
 const int kImportColumns = 7;
 const int kImportRowHeight = 25;
+// Failed rows are added to the table in chunks for at most this long at a time.
+const int kAppendSliceMs = 8;
+const int kAppendChunkRows = 256;
+
+// A cell whose tooltip is its text (narrow columns elide), without a second copy of it.
+class FailedCell : public QTableWidgetItem
+{
+public:
+    explicit FailedCell(const QString& text) : QTableWidgetItem(text) {}
+    QVariant data(int role) const override
+    {
+        return QTableWidgetItem::data(role == Qt::ToolTipRole ? int(Qt::DisplayRole) : role);
+    }
+};
 
 } // namespace
 
@@ -58,6 +74,10 @@ FaceImportDlg::FaceImportDlg(int libId, QWidget* parent)
     table->verticalHeader()->setDefaultSectionSize(kImportRowHeight);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    m_pAppendTimer = new QTimer(this);
+    m_pAppendTimer->setInterval(0);
+    connect(m_pAppendTimer, &QTimer::timeout, this, &FaceImportDlg::AppendPendingRows);
 
     // Progress and messages come queued, in the order sent: the final 100 before the end
     // message. Nothing here waits for this thread, so the destructor can wait for the worker.
@@ -100,6 +120,10 @@ void FaceImportDlg::on_btnUpload_clicked()
         MyMessagBox::ShowMessage(2, tr("Please select the file to import."));
         return;
     }
+    m_pendingRows.clear();
+    m_pendingMessages.clear();
+    m_bEndPending = false;
+    m_pAppendTimer->stop();
     ui->tableWidget->clearContents();
     ui->tableWidget->setRowCount(0);
     ui->btnBrowse->setEnabled(false);
@@ -115,9 +139,19 @@ void FaceImportDlg::on_btnUpload_clicked()
 
 void FaceImportDlg::OnSetProgress(int percent)
 {
-    ui->horizontalScrollBar->setValue(percent);
-    if (percent != 100)
+    if (percent != 100) {
+        ui->horizontalScrollBar->setValue(percent);
         return;
+    }
+    if (m_pendingRows.isEmpty())
+        FinishImport();
+    else
+        m_bEndPending = true;
+}
+
+void FaceImportDlg::FinishImport()
+{
+    ui->horizontalScrollBar->setValue(100);
     ui->oProgress->hide();
     ui->btnBrowse->setEnabled(true);
     ui->btnUpload->setEnabled(true);
@@ -127,7 +161,41 @@ void FaceImportDlg::OnSetProgress(int percent)
 
 void FaceImportDlg::OnShowImportMsg(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    if (m_bEndPending)
+        m_pendingMessages << text;
+    else
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+void FaceImportDlg::AppendPendingRows()
+{
+    QTableWidget* table = ui->tableWidget;
+    QElapsedTimer slice;
+    slice.start();
+    int taken = 0;
+    while (taken < m_pendingRows.size() && slice.elapsed() < kAppendSliceMs) {
+        // One row insert per chunk: the table's header and view update once for it.
+        const int chunk = qMin(kAppendChunkRows, m_pendingRows.size() - taken);
+        const int first = table->rowCount();
+        table->setRowCount(first + chunk);
+        for (int n = 0; n < chunk; ++n, ++taken) {
+            const QStringList& cells = m_pendingRows.at(taken);
+            for (int col = 0; col < kImportColumns; ++col)
+                table->setItem(first + n, col, new FailedCell(cells.at(col)));
+        }
+    }
+    m_pendingRows.remove(0, taken);
+    if (!m_pendingRows.isEmpty())
+        return;
+    m_pAppendTimer->stop();
+    if (!m_bEndPending)
+        return;
+    m_bEndPending = false;
+    FinishImport();
+    const QStringList messages = m_pendingMessages;
+    m_pendingMessages.clear();
+    for (const QString& text : messages)
+        OnShowImportMsg(text);
 }
 
 void FaceImportDlg::OnShowImportMsg(CFaceInfo* member, const QString& reason)
@@ -139,10 +207,7 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* member, const QString& reason)
         return;
     }
     m_pWorker->TakeFailedRow(member);
-    QTableWidget* table = ui->tableWidget;
-    const int row = table->rowCount();
-    table->setRowCount(row + 1);
-    const QString texts[kImportColumns] = {
+    m_pendingRows.append({
         QString::fromUtf8(member->strName.c_str()),
         FaceLibForm::GetGenderText(member->nGender != 0),
         QString::fromUtf8(member->strBirth.c_str()),
@@ -152,13 +217,10 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* member, const QString& reason)
         FaceLibForm::GetIdTypeText(member->nIdType),
         QString::fromUtf8(member->strIdNo.c_str()),
         reason,
-    };
-    for (int col = 0; col < kImportColumns; ++col) {
-        auto* item = new QTableWidgetItem(texts[col]);
-        item->setToolTip(texts[col]);  // narrow columns elide
-        table->setItem(row, col, item);
-    }
+    });
     delete member;
+    if (!m_pAppendTimer->isActive())
+        m_pAppendTimer->start();
 }
 
 void FaceImportDlg::on_btnClose_clicked()

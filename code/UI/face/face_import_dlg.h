@@ -7,11 +7,15 @@
 //   dlg.exec();
 // Destroying the dialog stops an import under way after the service call in progress.
 
+#include <QStringList>
+#include <QVector>
+
 #include "dialog_ex.h"
 
 class CFaceInfo;
 class ImportBackground;
 class QThread;
+class QTimer;
 
 namespace Ui {
 class FaceImportDlg;
@@ -43,9 +47,20 @@ public slots:
     void OnCloseWindow() override;
 
 private:
+    // Appends waiting failed rows for a few milliseconds; then the event loop runs again.
+    void AppendPendingRows();
+    // The final progress: the dialog turns idle.
+    void FinishImport();
+
     Ui::FaceImportDlg* ui;
     int m_nLibId;
     bool m_bIdle = true;
     QThread* m_pThread = nullptr;
     ImportBackground* m_pWorker = nullptr;
+    // Failed rows not yet in the table, their cells in column order. The end of the
+    // import and its message wait behind them, so the table is whole once idle.
+    QVector<QStringList> m_pendingRows;
+    QTimer* m_pAppendTimer = nullptr;
+    bool m_bEndPending = false;
+    QStringList m_pendingMessages;
 };

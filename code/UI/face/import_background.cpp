@@ -215,6 +215,7 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
     const qint64 size = file.size();
     const QString folder = QFileInfo(path).absolutePath();
     CServiceManager* svc = CServiceManager::GetInstance();
+    int shown = -1;
     for (;;) {
         if (stream.atEnd()) {
             file.close();
@@ -232,7 +233,12 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
         while (!SplitCsv(line, cells) && !stream.atEnd() && line.size() < kMaxRecordChars)
             line += QLatin1Char('\n') + stream.readLine();
         read += line.length();
-        emit set_progress(Percent(read, size));
+        // Only a new percentage: the bar would not move for the same one.
+        const int percent = Percent(read, size);
+        if (percent != shown) {
+            shown = percent;
+            emit set_progress(percent);
+        }
 
         CFaceInfo member;
         int ret = ParseRow(header, cells, member, folder);
