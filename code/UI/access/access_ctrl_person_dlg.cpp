@@ -4,11 +4,14 @@
 
 #include "client_codes.h"
 #include "pop_info.h"
+#include "text_fit.h"
 #include "ui_access_ctrl_person_dlg.h"
 
 namespace {
 const int kLineMax = 20;
 const int kRemarksMax = 40;
+// A phone number at the length the field is laid out for.
+const char kPhoneSample[] = "+00 00 0000 0000";
 }
 
 AccessCtrlPersonDlg::AccessCtrlPersonDlg(COMMON_ID personId, QWidget* parent)
@@ -23,6 +26,7 @@ AccessCtrlPersonDlg::AccessCtrlPersonDlg(COMMON_ID personId, QWidget* parent)
              ui->lineEditCompany, ui->lineEditDepartment})
         edit->SetEditType(1, kLineMax, 1);
     ui->textEditDescription->SetTextLength(kRemarksMax, 0);
+    ui->lineEdittTelephone->setMinimumWidth(LineEditWidthFor(ui->lineEdittTelephone, QLatin1String(kPhoneSample)));
     ui->star->setObjectName(QStringLiteral("Star"));
 
     if (personId == -1) {

@@ -271,6 +271,8 @@ void AccessCtrlPersonForm::SelectPersonSlot(COMMON_ID personId)
         cards->setCellWidget(row, 2, cell);
         ++row;
     }
+    // Card numbers are measured in the font they show in.
+    cards->setColumnWidth(1, qMax(cards->columnWidth(1), static_cast<QAbstractItemView*>(cards)->sizeHintForColumn(1)));
 }
 
 void AccessCtrlPersonForm::DeleteCardSlot()

@@ -100,6 +100,9 @@ AccessCtrlRcdForm::AccessCtrlRcdForm(QWidget* parent) : QWidget(parent), ui(new 
     for (QDateTimeEdit* edit : {ui->dateTimeEditStart, ui->dateTimeEditEnd}) {
         edit->setCalendarPopup(false);
         edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+        // The width given, or what the whole date and time need in the edit's font.
+        edit->ensurePolished();
+        edit->setFixedWidth(qMax(edit->minimumWidth(), edit->sizeHint().width()));
     }
     resetConditions();
     ui->labelTotalRecord->setText(tr("%1 Record(s)").arg(0));

@@ -52,7 +52,9 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent), ui(new 
         ui->latestTableView->setColumnWidth(c, kColumnWidths[c]);
     ui->latestTableView->setColumnHidden(ALarmRecordModelEx::ColRemarks, true);
     QHeaderView* header = ui->latestTableView->horizontalHeader();
-    for (int c : {1, 3, 4, 6})
+    // The time and the type keep their widths and widen to their longest texts shown (as
+    // the source does); the level and the preview share the rest.
+    for (int c : {4, 6})
         header->setSectionResizeMode(c, QHeaderView::Stretch);
     ui->latestTableView->verticalHeader()->setDefaultSectionSize(kRowHeight);
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListView>
 
+#include "text_fit.h"
 #include "ui_alarm_config_link_live.h"
 
 AlarmConfigLinkLive::AlarmConfigLinkLive(QWidget* parent) : LinkActionTable(parent), ui(new Ui::AlarmConfigLinkLive)
@@ -32,6 +33,7 @@ void AlarmConfigLinkLive::AddActionRow(int row, CHN_ID id)
     box->addItem(tr("%1 Minute(s)").arg(60), 3600);
     box->setCurrentIndex(box->findData(kDefaultPlayTime));
     m_table->setCellWidget(row, 2, box);
+    KeepLastColumnWide(ComboWidthFor(box));
 }
 
 void AlarmConfigLinkLive::SetLinkActions(std::list<CLinkLiveBean>& actions)

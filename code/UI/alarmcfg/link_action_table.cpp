@@ -62,6 +62,16 @@ bool LinkActionTable::AddChannelCells(int row, CHN_ID id)
     return true;
 }
 
+void LinkActionTable::KeepLastColumnWide(int width)
+{
+    int need = 2 * m_table->frameWidth() + width + (m_table->showGrid() ? 1 : 0);
+    if (!m_table->verticalHeader()->isHidden())
+        need += m_table->verticalHeader()->sizeHint().width();
+    for (int col = 0; col < m_table->columnCount() - 1; ++col)
+        need += m_table->columnWidth(col);
+    m_table->setMinimumWidth(qMax(m_table->minimumWidth(), need));
+}
+
 CHN_ID LinkActionTable::RowChannel(int row) const
 {
     const QTableWidgetItem* item = m_table->item(row, 1);

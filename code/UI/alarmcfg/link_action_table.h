@@ -41,6 +41,9 @@ protected:
     // Column 0's box, then column 1 (name, and the id as Qt::UserRole data) when the
     // library knows the channel; false when it does not.
     bool AddChannelCells(int row, CHN_ID id);
+    // Widens the table (the tree gives way) so that the stretched last column is at least
+    // the width given.
+    void KeepLastColumnWide(int width);
     // Row id of column 1, -1 for a row without one.
     CHN_ID RowChannel(int row) const;
     // Empties the table, then one row per record in order, filled by fill(row, record).

@@ -1,5 +1,7 @@
 #include "model_ex.h"
 
+#include <QHeaderView>
+
 #include "color_table.h"
 #include "pinyin_manager.h"
 #include "svc_common_util.h"
@@ -71,6 +73,10 @@ QVariant ModelEx::headerData(int section, Qt::Orientation orientation, int role)
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return m_headerLabels.value(section);
+    // A last column wider than its room: its title at its start, where the view shows it.
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && m_view
+        && section == m_view->horizontalHeader()->logicalIndex(columnCount() - 1) && m_view->LastColumnUnstretched())
+        return QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

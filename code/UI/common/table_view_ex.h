@@ -25,6 +25,9 @@ public:
     // after each refresh while the view shows, when it is shown, resized or scrolled, and
     // (once the events queued before have run) after its model's rows change.
     void FitColumns();
+    // Whether the last column stopped stretching because its texts need more than the
+    // room the others leave (the view scrolls sideways to it).
+    bool LastColumnUnstretched() const { return m_lastUnstretched; }
     void setModel(QAbstractItemModel* model) override;
 
 signals:

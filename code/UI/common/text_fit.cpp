@@ -1,11 +1,42 @@
 #include "text_fit.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace {
+// QComboBox's option, reached through a pointer to member.
+struct ComboOption : QComboBox
+{
+    using QComboBox::initStyleOption;
+};
+} // namespace
 
 int LineEditWidthFor(QLineEdit* edit, const QString& text)
 {
     edit->ensurePolished();
     const QFontMetrics fm(edit->font());
     return edit->minimumSizeHint().width() - fm.maxWidth() + fm.horizontalAdvance(text);
+}
+
+int ComboWidthFor(QComboBox* box)
+{
+    box->ensurePolished();
+    QStyleOptionComboBox opt;
+    (box->*&ComboOption::initStyleOption)(&opt);
+    opt.rect = QRect(QPoint(), box->sizeHint());
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    const QFontMetrics fm(box->font());
+    int text = 0;
+    for (int i = 0; i < box->count(); ++i)
+        text = qMax(text, fm.horizontalAdvance(box->itemText(i)));
+    return opt.rect.width() - field.width() + text;
+}
+
+void LetLineEditHoldALine(QLineEdit* edit)
+{
+    edit->ensurePolished();
+    edit->setMaximumHeight(qMax(edit->maximumHeight(), edit->minimumSizeHint().height()));
 }

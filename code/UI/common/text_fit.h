@@ -3,9 +3,19 @@
 
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
 
 // The width at which the line edit shows text whole: its frame and margins (what its
 // minimum hint holds beyond one widest character) plus the text's advance. Polishes the
 // edit first, so that the style sheet's font and padding count.
 int LineEditWidthFor(QLineEdit* edit, const QString& text);
+
+// The width at which the combo box shows each of its items whole: the room its style
+// leaves around the text field plus the longest item's advance (items without icons).
+// Polishes the box first.
+int ComboWidthFor(QComboBox* box);
+
+// Raises the edit's maximum height, where it is lower, to a line of its font with its
+// frame and margins (a field laid out at a fixed height for a smaller font).
+void LetLineEditHoldALine(QLineEdit* edit);

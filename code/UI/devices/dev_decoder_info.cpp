@@ -6,6 +6,7 @@
 #include "dev_credentials.h"
 #include "dialog_title.h"
 #include "pop_info.h"
+#include "text_fit.h"
 #include "txt_err_code.h"
 #include "ui_dev_decoder_info.h"
 
@@ -35,6 +36,8 @@ DevDecoderInfo::DevDecoderInfo(QWidget* parent) : DialogEx(parent), ui(new Ui::D
     ui->oDcUserNameEdit->SetEditType(3, kDcUserMax, 1);
     ui->oDcPasswordEdit->SetEditType(4, kDcUserMax, 0);
     ui->ipWidget->setFocusPolicy(Qt::StrongFocus);
+    for (CustomEdit* edit : std::initializer_list<CustomEdit*>{ui->oDcNameEdit, ui->ipWidget, ui->oDcPortEdit, ui->oDcUserNameEdit, ui->oDcPasswordEdit})
+        LetLineEditHoldALine(edit);
     ui->addBtn->setObjectName(QStringLiteral("btnPublic"));
     ui->CancleBtn->setObjectName(QStringLiteral("btnCancel"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -12,6 +12,7 @@
 #include "pop_info.h"
 #include "txt_err_code.h"
 #include "svc_settings.h"
+#include "text_fit.h"
 #include "ui_dev_encode_info.h"
 
 namespace {
@@ -48,6 +49,8 @@ DevEncodeInfo::DevEncodeInfo(QWidget* parent) : WaitTaskDialog(parent), ui(new U
     ui->oUserEdit->SetEditType(kEditUserName, kUserMax, 1);
     ui->oPasswordEdit->SetEditType(kEditPassword, kUserMax, 0);
     ui->oPortEdit->SetNumberRange(kPortMax, kPortMin);
+    for (CustomEdit* edit : std::initializer_list<CustomEdit*>{ui->oDevNameEdit, ui->oDevAddr, ui->oPortEdit, ui->oUserEdit, ui->oPasswordEdit})
+        LetLineEditHoldALine(edit);
 
     ui->addBtn->setObjectName(QStringLiteral("btnPublic"));
     ui->btnAddToGroup->setObjectName(QStringLiteral("btnFour"));

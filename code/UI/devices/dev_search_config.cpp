@@ -26,6 +26,9 @@ DevSearchConfig::DevSearchConfig(QWidget* parent) : DialogEx(parent), ui(new Ui:
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->btnOK->setObjectName(QStringLiteral("btnPublic"));
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    // The width given, or four parts as wide as "255" in the font.
+    for (IpAddress* address : {ui->oStartAddress, ui->oEndAddress})
+        address->setMaximumWidth(qMax(address->maximumWidth(), address->minimumSizeHint().width()));
     LoadConfig();
     connect(ui->oStartAddress, &IpAddress::text_changed, this, &DevSearchConfig::OnStartChanged);
     connect(ui->oEndAddress, &IpAddress::text_changed, this, &DevSearchConfig::OnEndChanged);

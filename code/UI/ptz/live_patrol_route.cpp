@@ -81,9 +81,12 @@ LivePatrolRoute::LivePatrolRoute(QWidget* parent) : QDialog(parent), ui(new Ui::
     ui->btnPreview->setCheckable(true);
     ui->btnPreview->setChecked(true);
     ui->label_layout->hide();
-    ui->label_tip->setFixedSize(480, 30);
     ui->label_tip->setWordWrap(true);
     ui->label_tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTipWidth(480);
+    // The width given, or the text's with its icon.
+    ui->btnDelRoute->ensurePolished();
+    ui->btnDelRoute->setFixedWidth(qMax(ui->btnDelRoute->minimumWidth(), ui->btnDelRoute->sizeHint().width()));
 
     connect(table->horizontalHeader(), &QHeaderView::sectionPressed, this, &LivePatrolRoute::OnWidgetHeaderClicked);
 
@@ -505,15 +508,20 @@ void LivePatrolRoute::OnMaxDialog()
 {
     if (m_nMaximized) {
         ui->label_layout->hide();
-        ui->label_tip->setFixedSize(480, 30);
+        SetTipWidth(480);
         showNormal();
         m_nMaximized = 0;
     } else {
         ui->label_layout->show();
-        ui->label_tip->setFixedSize(840, 30);
+        SetTipWidth(840);
         showMaximized();
         m_nMaximized = 1;
     }
+}
+
+void LivePatrolRoute::SetTipWidth(int width)
+{
+    ui->label_tip->setFixedSize(width, qMax(30, ui->label_tip->heightForWidth(width)));
 }
 
 void LivePatrolRoute::keyPressEvent(QKeyEvent* event)

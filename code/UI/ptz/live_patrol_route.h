@@ -89,6 +89,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The tip at the width given: 30 px high, or as high as the lines its text wraps to.
+    void SetTipWidth(int width);
     // Number field: 1 to max, digits only, a finished value clamped.
     void SetNumberRule(int max);
     void FillTable(const std::list<CTrackBean>& tracks);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client_codes.h"
+#include "text_fit.h"
 #include "ui_decoder_chnconfig.h"
 
 namespace {
@@ -68,6 +69,8 @@ void DecoderChnConfig::SetChannel(CHN_ID lChnId, int format)
         ui->cbxReso->addItem(text, code);
     }
     ui->cbxReso->setCurrentIndex(ui->cbxReso->findData(format));
+    // The dialog widens where the longest resolution needs it.
+    ui->cbxReso->setMinimumWidth(ComboWidthFor(ui->cbxReso));
     m_nResolution = format;
 }
 

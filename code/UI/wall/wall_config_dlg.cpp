@@ -9,6 +9,7 @@
 #include "device_panel.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
+#include "text_fit.h"
 #include "ui_wall_config_dlg.h"
 #include "ui_wall_layout.h"
 #include "wall_info.h"
@@ -19,6 +20,7 @@ namespace {
 const int kCfgDlgNoFormat = 27;
 const int kCfgDlgDcBits = 4 | 8 | 512;
 const int kCfgDlgDefaultNames = 20;
+const int kResolutionWidth = 200;
 
 WallConfigDlg::SizeDialogRunner& SizeRunner()
 {
@@ -137,6 +139,8 @@ void WallConfigDlg::AddResolutionItems(const std::list<int>& formats)
         const QString text = DecoderChnConfig::GetResolutionText(code);
         ui->cbxResolution->addItem(text, code);
     }
+    // The width given, or the longest resolution's.
+    ui->cbxResolution->setFixedWidth(qMax(kResolutionWidth, ComboWidthFor(ui->cbxResolution)));
 }
 
 void WallConfigDlg::addDCResolution()
