@@ -12,7 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     const double seconds = clock.elapsed() / 1000.0;
     const std::vector<double>& late = latency.Stop();
     const long long added = MemberCount(lib.lId) - before;
-    const int failed = dlg.findChild<QTableWidget*>()->rowCount();
+    const int failed = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"))->model()->rowCount();
     std::printf("rows %d: %lld added, %d failed rows listed, %.1f s, %.0f rows a second\n", rows, added, failed,
         seconds, rows / seconds);
     std::printf("GUI thread latency: median %.2f ms, 99th percentile %.2f ms, longest stall %.1f ms (its CPU %.1f ms,"

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,14 +42,19 @@ long long FirstLib()
     return libs.empty() ? -1 : libs.front().lId;
 }
 
+QString Cell(QTableView* table, int row, int col, int role = Qt::DisplayRole)
+{
+    return table->model()->index(row, col).data(role).toString();
+}
+
 // The table's rows, cells joined by "|".
-QStringList TableRows(QTableWidget* table)
+QStringList TableRows(QTableView* table)
 {
     QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
         QStringList cells;
-        for (int col = 0; col < table->columnCount(); ++col)
-            cells << (table->item(row, col) ? table->item(row, col)->text() : QStringLiteral("<none>"));
+        for (int col = 0; col < table->model()->columnCount(); ++col)
+            cells << Cell(table, row, col);
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
@@ -230,7 +235,7 @@ void TstFaceImportDlg::goodAndRefusedRows()
     Notices notices;
     FaceImportDlg dlg(int(lib), nullptr);
     auto* bar = dlg.findChild<QProgressBar*>(QStringLiteral("UploadProcessBar"));
-    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
     QList<int> progress;
     QList<bool> idleAtProgress;
     connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
@@ -256,8 +261,8 @@ void TstFaceImportDlg::goodAndRefusedRows()
             QStringLiteral("Dee|Female|2000/7/8|FR IDF Paris|ID|D400|Failed to parse image."),
             QStringLiteral("Eve|Female|2001/1/1|DE BE Berlin|Passport|E500|%1").arg(codes->GetErrorText(2097)),
             QStringLiteral("Fay|Female|2002/2/2|JP KT Tokyo|Driver's License|A100|%1").arg(codes->GetErrorText(2104))}));
-    QCOMPARE(table->columnCount(), 7);
-    QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("Error Info"));
+    QCOMPARE(table->model()->columnCount(), 7);
+    QCOMPARE(table->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Error Info"));
 
     // Progress climbs below 100 while importing; 100 comes last, and turns the dialog idle.
     QVERIFY(progress.size() >= 2);
@@ -275,7 +280,7 @@ void TstFaceImportDlg::goodAndRefusedRows()
     const QString second = Write(QStringLiteral("second.csv"),
         {kHeader, QStringLiteral("Hal,0,1990/1/1,CN,GD,SZ,0,,%1").arg(photo)});
     Start(dlg, second);
-    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->model()->rowCount(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
     notices.Settle(2);
     QCOMPARE(TableRows(table).size(), 1);
@@ -296,11 +301,11 @@ void TstFaceImportDlg::failedRowsBacklogListedWhole()
     const int kBacklog = 5000;
     Notices notices;
     FaceImportDlg dlg(int(FirstLib()), nullptr);
-    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
     QList<int> rowsAtEnd;
     connect(&dlg, &FaceImportDlg::RefreshLater, this, [&](bool importing, bool) {
         if (!importing)
-            rowsAtEnd << table->rowCount();
+            rowsAtEnd << table->model()->rowCount();
     });
     SimControl::SetLatency("FaceImport", 60000);
     SimControl::ClearCalls();
@@ -315,7 +320,7 @@ void TstFaceImportDlg::failedRowsBacklogListedWhole()
     int turnsWhileFilling = 0;
     QTimer tick;
     connect(&tick, &QTimer::timeout, this, [&] {
-        if (table->rowCount() < kBacklog)
+        if (table->model()->rowCount() < kBacklog)
             ++turnsWhileFilling;
     });
     tick.start(0);
@@ -325,13 +330,12 @@ void TstFaceImportDlg::failedRowsBacklogListedWhole()
 
     // Whole and in arrival order when the import ends; the end message comes after.
     QCOMPARE(rowsAtEnd, QList<int>({kBacklog}));
-    QCOMPARE(table->rowCount(), kBacklog);
+    QCOMPARE(table->model()->rowCount(), kBacklog);
     for (int n = 0; n < kBacklog; ++n) {
-        const QString name = QStringLiteral("F%1").arg(n);
-        if (table->item(n, 0)->text() != name || table->item(n, 6)->text() != QStringLiteral("Reason %1").arg(n))
+        if (Cell(table, n, 0) != QStringLiteral("F%1").arg(n) || Cell(table, n, 6) != QStringLiteral("Reason %1").arg(n))
             QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(n).arg(TableRows(table).value(n))));
     }
-    QCOMPARE(table->item(kBacklog - 1, 6)->toolTip(), QStringLiteral("Reason %1").arg(kBacklog - 1));
+    QCOMPARE(Cell(table, kBacklog - 1, 6, Qt::ToolTipRole), QStringLiteral("Reason %1").arg(kBacklog - 1));
     notices.Settle(1);
     QCOMPARE(notices.texts, QStringList({"Import finished."}));
     QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann"}));

@@ -94,16 +94,17 @@ void TstFaceTaskScreens::importDialog()
     dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
     notices.Settle(1);
-    auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
-    QCOMPARE(table->rowCount(), 3);
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    QCOMPARE(table->model()->rowCount(), 3);
     const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_import_dialog"));
     QVERIFY(HasContent(shot));
     QCOMPARE(FirstBlankButton(&dlg), QString());
     QCOMPARE(dlg.size(), QSize(839, 635));
     // The failed rows sit inside the table's visible part, each with its reason.
     for (int row = 0; row < 3; ++row) {
-        QVERIFY(!table->item(row, 6)->text().isEmpty());
-        QVERIFY(table->visualItemRect(table->item(row, 6)).bottom() < table->viewport()->height());
+        const QModelIndex reason = table->model()->index(row, 6);
+        QVERIFY(!reason.data().toString().isEmpty());
+        QVERIFY(table->visualRect(reason).bottom() < table->viewport()->height());
     }
     QVERIFY(dlg.findChild<QFrame*>(QStringLiteral("oProgress"))->isHidden());
 }

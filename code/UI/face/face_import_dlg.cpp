@@ -1,5 +1,6 @@
 #include "face_import_dlg.h"
 
+#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -21,22 +22,64 @@ namespace {
 const char* const kImportDlgLogSource = "code/UI/face_importdlg";
 const int kImportColumns = 7;
 const int kImportRowHeight = 25;
-// Failed rows are added to the table in chunks for at most this long at a time.
+// Failed rows are added to the table every kAppendEveryMs, for at most kAppendSliceMs
+// each time, kAppendChunkRows rows to one insert: a flood of them neither repaints the
+// table at every turn of the event loop nor holds the loop.
+const int kAppendEveryMs = 40;
 const int kAppendSliceMs = 8;
-const int kAppendChunkRows = 256;
-
-// A cell whose tooltip is its text (narrow columns elide), without a second copy of it.
-class FailedCell : public QTableWidgetItem
-{
-public:
-    explicit FailedCell(const QString& text) : QTableWidgetItem(text) {}
-    QVariant data(int role) const override
-    {
-        return QTableWidgetItem::data(role == Qt::ToolTipRole ? int(Qt::DisplayRole) : role);
-    }
-};
+const int kAppendChunkRows = 64;
 
 } // namespace
+
+// The failed rows' texts, one list per row: the table grows by whole rows without copying
+// every cell it holds.
+class FaceImportFailedModel : public QAbstractTableModel
+{
+public:
+    FaceImportFailedModel(const QStringList& headers, QObject* parent)
+        : QAbstractTableModel(parent), m_headers(headers)
+    {
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_rows.size();
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_headers.size();
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        // The tool tip is the text: narrow columns elide.
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+            return QVariant();
+        return m_rows.at(index.row()).value(index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_headers.value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    void Append(const QVector<QStringList>& rows)
+    {
+        if (rows.isEmpty())
+            return;
+        beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
+        m_rows += rows;
+        endInsertRows();
+    }
+    void Clear()
+    {
+        beginResetModel();
+        m_rows.clear();
+        endResetModel();
+    }
+
+private:
+    QStringList m_headers;
+    QVector<QStringList> m_rows;
+};
 
 FaceImportDlg::FaceImportDlg(int libId, QWidget* parent)
     : DialogEx(parent), ui(new Ui::FaceImportDlg), m_nLibId(libId)
@@ -61,10 +104,11 @@ FaceImportDlg::FaceImportDlg(int libId, QWidget* parent)
     ui->horizontalScrollBar->setRange(0, 100);
     ui->oProgress->hide();
 
-    QTableWidget* table = ui->tableWidget;
-    table->setColumnCount(kImportColumns);
-    table->setHorizontalHeaderLabels({tr("Name"), tr("Gender"), tr("Date of Birth"), tr("Native Place"),
-        tr("ID Type"), tr("ID No."), tr("Error Info")});
+    QTableView* table = ui->tableWidget;
+    m_pFailed = new FaceImportFailedModel({tr("Name"), tr("Gender"), tr("Date of Birth"), tr("Native Place"),
+                                              tr("ID Type"), tr("ID No."), tr("Error Info")},
+        this);
+    table->setModel(m_pFailed);
     // Widened where a header text would not fit the interface's font.
     const int widths[] = {100, 70, 100, 90, 90, 120};
     for (int col = 0; col < 6; ++col)
@@ -76,7 +120,7 @@ FaceImportDlg::FaceImportDlg(int libId, QWidget* parent)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
 
     m_pAppendTimer = new QTimer(this);
-    m_pAppendTimer->setInterval(0);
+    m_pAppendTimer->setInterval(kAppendEveryMs);
     connect(m_pAppendTimer, &QTimer::timeout, this, &FaceImportDlg::AppendPendingRows);
 
     // Progress and messages come queued, in the order sent: the final 100 before the end
@@ -101,6 +145,7 @@ FaceImportDlg::~FaceImportDlg()
     m_pThread->wait();
     delete m_pThread;
     delete m_pWorker;
+    DropPendingRows();
     delete ui;
 }
 
@@ -120,12 +165,11 @@ void FaceImportDlg::on_btnUpload_clicked()
         MyMessagBox::ShowMessage(2, tr("Please select the file to import."));
         return;
     }
-    m_pendingRows.clear();
+    DropPendingRows();
     m_pendingMessages.clear();
     m_bEndPending = false;
     m_pAppendTimer->stop();
-    ui->tableWidget->clearContents();
-    ui->tableWidget->setRowCount(0);
+    m_pFailed->Clear();
     ui->btnBrowse->setEnabled(false);
     ui->btnUpload->setEnabled(false);
     ui->horizontalScrollBar->setValue(0);
@@ -169,22 +213,30 @@ void FaceImportDlg::OnShowImportMsg(const QString& text)
 
 void FaceImportDlg::AppendPendingRows()
 {
-    QTableWidget* table = ui->tableWidget;
     QElapsedTimer slice;
     slice.start();
     int taken = 0;
     while (taken < m_pendingRows.size() && slice.elapsed() < kAppendSliceMs) {
-        // One row insert per chunk: the table's header and view update once for it.
-        const int chunk = qMin(kAppendChunkRows, m_pendingRows.size() - taken);
-        const int first = table->rowCount();
-        table->setRowCount(first + chunk);
-        for (int n = 0; n < chunk; ++n, ++taken) {
-            const QStringList& cells = m_pendingRows.at(taken);
-            for (int col = 0; col < kImportColumns; ++col)
-                table->setItem(first + n, col, new FailedCell(cells.at(col)));
+        QVector<QStringList> chunk;
+        for (; taken < m_pendingRows.size() && chunk.size() < kAppendChunkRows; ++taken) {
+            const CFaceInfo* member = m_pendingRows.at(taken);
+            chunk.append({
+                QString::fromUtf8(member->strName.c_str()),
+                FaceLibForm::GetGenderText(member->nGender != 0),
+                QString::fromUtf8(member->strBirth.c_str()),
+                QStringLiteral("%1 %2 %3")
+                    .arg(QString::fromUtf8(member->strCountry.c_str()),
+                        QString::fromUtf8(member->strProvince.c_str()), QString::fromUtf8(member->strCity.c_str())),
+                FaceLibForm::GetIdTypeText(member->nIdType),
+                QString::fromUtf8(member->strIdNo.c_str()),
+                m_pendingReasons.at(taken),
+            });
+            delete member;
         }
+        m_pFailed->Append(chunk);
     }
     m_pendingRows.remove(0, taken);
+    m_pendingReasons.erase(m_pendingReasons.begin(), m_pendingReasons.begin() + taken);
     if (!m_pendingRows.isEmpty())
         return;
     m_pAppendTimer->stop();
@@ -198,6 +250,13 @@ void FaceImportDlg::AppendPendingRows()
         OnShowImportMsg(text);
 }
 
+void FaceImportDlg::DropPendingRows()
+{
+    qDeleteAll(m_pendingRows);
+    m_pendingRows.clear();
+    m_pendingReasons.clear();
+}
+
 void FaceImportDlg::OnShowImportMsg(CFaceInfo* member, const QString& reason)
 {
     if (!member) {
@@ -207,18 +266,8 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* member, const QString& reason)
         return;
     }
     m_pWorker->TakeFailedRow(member);
-    m_pendingRows.append({
-        QString::fromUtf8(member->strName.c_str()),
-        FaceLibForm::GetGenderText(member->nGender != 0),
-        QString::fromUtf8(member->strBirth.c_str()),
-        QStringLiteral("%1 %2 %3")
-            .arg(QString::fromUtf8(member->strCountry.c_str()), QString::fromUtf8(member->strProvince.c_str()),
-                QString::fromUtf8(member->strCity.c_str())),
-        FaceLibForm::GetIdTypeText(member->nIdType),
-        QString::fromUtf8(member->strIdNo.c_str()),
-        reason,
-    });
-    delete member;
+    m_pendingRows.append(member);
+    m_pendingReasons.append(reason);
     if (!m_pAppendTimer->isActive())
         m_pAppendTimer->start();
 }

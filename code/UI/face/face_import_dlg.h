@@ -13,6 +13,7 @@
 #include "dialog_ex.h"
 
 class CFaceInfo;
+class FaceImportFailedModel;
 class ImportBackground;
 class QThread;
 class QTimer;
@@ -49,17 +50,20 @@ public slots:
 private:
     // Appends waiting failed rows for a few milliseconds; then the event loop runs again.
     void AppendPendingRows();
+    void DropPendingRows();
     // The final progress: the dialog turns idle.
     void FinishImport();
 
     Ui::FaceImportDlg* ui;
+    FaceImportFailedModel* m_pFailed = nullptr;
     int m_nLibId;
     bool m_bIdle = true;
     QThread* m_pThread = nullptr;
     ImportBackground* m_pWorker = nullptr;
-    // Failed rows not yet in the table, their cells in column order. The end of the
-    // import and its message wait behind them, so the table is whole once idle.
-    QVector<QStringList> m_pendingRows;
+    // Failed rows not yet in the table (owned) with their reasons. The end of the import
+    // and its message wait behind them, so the table is whole once idle.
+    QVector<CFaceInfo*> m_pendingRows;
+    QStringList m_pendingReasons;
     QTimer* m_pAppendTimer = nullptr;
     bool m_bEndPending = false;
     QStringList m_pendingMessages;
