@@ -2140,6 +2140,14 @@ Data folder: %2</source>
         <translation>客户端无法启动：%1
 数据文件夹：%2</translation>
     </message>
+    <message>
+        <source>Some stored settings could not be read; their defaults are used.</source>
+        <translation>部分已保存的设置无法读取，已改用默认值。</translation>
+    </message>
+    <message>
+        <source>The saved password could not be read. Please enter it again.</source>
+        <translation>无法读取已保存的密码，请重新输入。</translation>
+    </message>
 </context>
 <context>
     <name>AudioForm</name>

@@ -2139,6 +2139,14 @@
 Data folder: %2</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Some stored settings could not be read; their defaults are used.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The saved password could not be read. Please enter it again.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>AudioForm</name>

@@ -10,6 +10,9 @@ enum SVC_RESULT_E {
     SVC_ERR_IO = 6,
     SVC_ERR_NAME_EXISTS = 7,
     SVC_ERR_NOT_FOUND = 8,
+    // GetSysConfig of an install-wide number: the record is filled all the same.
+    SVC_ERR_SETTINGS_DEFAULTS = 1010,     // stored record unreadable: the defaults were given
+    SVC_ERR_SECRET_UNREADABLE = 1011,     // a saved password could not be opened: given empty
     SVC_ERR_DISCONNECTED = 2005,          // offline status of a device or channel
     SVC_ERR_CONNECT_SERVER = 2035,        // "Failed to connect to server."
     SVC_ERR_USER_LOCKED = 2061,

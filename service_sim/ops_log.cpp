@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "service_private.h"
-#include "sim_settings.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 
@@ -316,10 +315,7 @@ bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise, bool raiseOnPur
     // Retention 0, 1, 2: 10, 30, 60 days; 3 (or anything else) keeps every entry.
     static const int kKeepDays[] = {10, 30, 60};
     CLogParam param;
-    QByteArray stored;
-    if (!d->LoadSetting(QString(), SYS_CFG_LOG, stored))
-        return false;
-    if (!stored.isEmpty() && !SimSettings::Decode(SYS_CFG_LOG, stored, &param))
+    if (d->ReadSetting(SYS_CFG_LOG, &param) == kStoreFailed)
         return false;
     int purged = 0;
     if (param.nOperationLogKeep >= 0 && param.nOperationLogKeep < 3) {

@@ -566,6 +566,42 @@ void CServiceManager::SysLog(long long pid, void* tid, int level, const char* sr
 
 // ---------------------------------------------------------------- settings
 
+int CServiceManagerPrivate::ReadSetting(int number, void* record)
+{
+    QByteArray stored;
+    if (!LoadSetting(ScopeFor(number), number, stored))
+        return kStoreFailed;
+    // The defaults first: fields a stored record lacks keep them.
+    SimSettings::Defaults(number, record, Root());
+    if (stored.isEmpty())
+        return SVC_OK;
+    SimSettings::Read read = SimSettings::Decode(number, stored, record);
+    if (read == SimSettings::Read::Ok && number == SYS_CFG_LANGUAGE) {
+        CCustomizedInfo site;
+        QByteArray json;
+        if (LoadSetting(QString(), SYS_CFG_CUSTOMIZED, json) && !json.isEmpty()
+            && SimSettings::Decode(SYS_CFG_CUSTOMIZED, json, &site) == SimSettings::Read::Ok
+            && !site.mapLanguage.count(*static_cast<std::string*>(record)))
+            read = SimSettings::Read::Unreadable;
+    }
+    if (read == SimSettings::Read::Ok)
+        return SVC_OK;
+    const int result = read == SimSettings::Read::SecretLost ? SVC_ERR_SECRET_UNREADABLE : SVC_ERR_SETTINGS_DEFAULTS;
+    if (result == SVC_ERR_SETTINGS_DEFAULTS)
+        SimSettings::Defaults(number, record, Root());
+    {
+        QMutexLocker lock(&settingsMutex);
+        if (settingsFallbacks.insert({number, result}).second)
+            SimLog::Internal(3, result == SVC_ERR_SETTINGS_DEFAULTS
+                                    ? QStringLiteral("Setting %1 in the store cannot be read; its defaults are used").arg(number)
+                                    : QStringLiteral("Setting %1: a saved password cannot be opened with the install key; "
+                                                     "it must be entered again").arg(number));
+    }
+    // The session's own settings are read over and over while it works: the defaults serve
+    // and the log line says it. The install's settings are told at start-up.
+    return SimSettings::PerUser(number) ? SVC_OK : result;
+}
+
 int CServiceManager::GetSysConfig(int number, void* record)
 {
     SimCallScope call(d, "GetSysConfig", std::to_string(number));
@@ -575,21 +611,13 @@ int CServiceManager::GetSysConfig(int number, void* record)
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (!SimSettings::Known(number))
         return call.Done(SVC_ERR_NOT_SUPPORTED);
-    QByteArray stored;
-    if (!d->LoadSetting(d->ScopeFor(number), number, stored))
-        return call.Done(kStoreFailed);
-    if (stored.isEmpty()) {
-        SimSettings::Defaults(number, record, d->Root());
-        return call.Done(SVC_OK);
-    }
-    if (!SimSettings::Decode(number, stored, record)) {
-        SimLog::Internal(3, QStringLiteral("Setting %1 in the store cannot be read").arg(number));
-        return call.Done(kStoreFailed);
-    }
+    const int read = d->ReadSetting(number, record);
+    if (read == kStoreFailed)
+        return call.Done(read);
     // The mail password goes only to a session with the client-configuration right.
     if (number == SYS_CFG_EMAIL && !SimHolds(d, SimRight::ClientConfig))
         static_cast<CEmailParam*>(record)->strPassword.clear();
-    return call.Done(SVC_OK);
+    return call.Done(read);
 }
 
 namespace {
@@ -633,12 +661,7 @@ bool SimMayWriteSetting(CServiceManagerPrivate* d, int number, const void* recor
     case SYS_CFG_ALARM: {
         // Only the sound switch may differ from what is stored.
         CAlarmParam stored;
-        QByteArray json;
-        if (!d->LoadSetting(d->ScopeFor(number), number, json))
-            return false;
-        if (json.isEmpty())
-            SimSettings::Defaults(number, &stored, d->Root());
-        else if (!SimSettings::Decode(number, json, &stored))
+        if (d->ReadSetting(number, &stored) == kStoreFailed)
             return false;
         stored.nSoundEnable = static_cast<const CAlarmParam*>(record)->nSoundEnable;
         return stored == *static_cast<const CAlarmParam*>(record);

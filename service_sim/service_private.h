@@ -78,6 +78,12 @@ public:
     // stored text, empty when the number was never set.
     bool LoadSetting(const QString& scope, int number, QByteArray& json);
     bool SaveSetting(const QString& scope, int number, const QByteArray& json);
+    // The record of a number for the current scope: 0 as stored (or the defaults when never
+    // set); SVC_ERR_SETTINGS_DEFAULTS with the defaults when the stored record cannot be read
+    // (for the language also a code the site does not offer); SVC_ERR_SECRET_UNREADABLE with
+    // a sealed secret given empty; kStoreFailed (record untouched). Each fallback is logged
+    // once per number; per-user numbers answer 0 with the fallback.
+    int ReadSetting(int number, void* record);
     // Reads every stored setting and the site's capabilities into memory; false (and
     // the old copy dropped) on failure.
     bool LoadSettings();
@@ -123,6 +129,7 @@ public:
     bool settingsLoaded = false;
     std::map<std::pair<QString, int>, QByteArray> settings;
     std::set<int> capabilities;   // granted capabilities of the site (settingsMutex)
+    std::set<std::pair<int, int>> settingsFallbacks;  // (number, result) logged (settingsMutex)
 
     // Guards the test-control state: the call log, forced results, root, openUrls.
     mutable QMutex callMutex;

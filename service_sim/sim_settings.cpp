@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <climits>
+#include <cmath>
 #include <string>
 
 #include "sim_crypto.h"
@@ -31,12 +33,61 @@ const char* const kManifestName = "manifest.json";
 const char* const kSettingsName = "settings.json";
 const char* const kConfigFormat = "halvern-svc-config";
 
-std::string OpenSealed(const QJsonValue& v)
-{
-    std::string plain;
-    SimCrypto::Open(S(v), plain);
-    return plain;
-}
+// Reads the fields of a stored record onto the record's present values: a field that
+// is missing keeps its value, a field of the wrong type makes the record unreadable.
+struct Fields {
+    QJsonObject o;
+    SimSettings::Read result = SimSettings::Read::Ok;
+
+    void Fail() { result = SimSettings::Read::Unreadable; }
+
+    void Int(const char* key, int& out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return;
+        const double n = v.toDouble();
+        if (!v.isDouble() || n != std::floor(n) || n < INT_MIN || n > INT_MAX)
+            return Fail();
+        out = static_cast<int>(n);
+    }
+
+    void Text(const char* key, std::string& out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return;
+        if (!v.isString())
+            return Fail();
+        out = S(v);
+    }
+
+    // A secret sealed with a key that is not this install's any more is given empty.
+    void Sealed(const char* key, std::string& out)
+    {
+        std::string sealed;
+        Text(key, sealed);
+        out.clear();
+        if (!sealed.empty() && !SimCrypto::Open(sealed, out) && result == SimSettings::Read::Ok)
+            result = SimSettings::Read::SecretLost;
+    }
+
+    void Languages(const char* key, std::map<std::string, std::string>& out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return;
+        if (!v.isObject())
+            return Fail();
+        out.clear();
+        const QJsonObject languages = v.toObject();
+        for (auto it = languages.begin(); it != languages.end(); ++it) {
+            if (!it.value().isString())
+                return Fail();
+            out[it.key().toStdString()] = S(it.value());
+        }
+    }
+};
 
 }  // namespace
 
@@ -235,148 +286,145 @@ bool Encode(int number, const void* record, QByteArray& json)
     return true;
 }
 
-bool Decode(int number, const QByteArray& json, void* record)
+Read Decode(int number, const QByteArray& json, void* record)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return false;
-    const QJsonObject o = doc.object();
+        return Read::Unreadable;
+    Fields f{doc.object()};
     switch (number) {
     case SYS_CFG_VIDEO: {
         auto& p = *static_cast<CVideoParam*>(record);
-        p.nProcessMode = o["processMode"].toInt();
-        p.nDisplayMode = o["displayMode"].toInt();
-        p.nProtocol = o["protocol"].toInt();
-        p.nGpuMode = o["gpuMode"].toInt();
-        p.nVcaRule = o["vcaRule"].toInt();
-        p.nShortPtzCtrl = o["shortPtzCtrl"].toInt();
-        p.nStreamPolicy = o["streamPolicy"].toInt();
-        return true;
+        f.Int("processMode", p.nProcessMode);
+        f.Int("displayMode", p.nDisplayMode);
+        f.Int("protocol", p.nProtocol);
+        f.Int("gpuMode", p.nGpuMode);
+        f.Int("vcaRule", p.nVcaRule);
+        f.Int("shortPtzCtrl", p.nShortPtzCtrl);
+        f.Int("streamPolicy", p.nStreamPolicy);
+        return f.result;
     }
     case SYS_CFG_AUDIO: {
         auto& p = *static_cast<CAudioParam*>(record);
-        p.nCompression = o["compression"].toInt();
-        p.nSampleRate = o["sampleRate"].toInt();
-        return true;
+        f.Int("compression", p.nCompression);
+        f.Int("sampleRate", p.nSampleRate);
+        return f.result;
     }
     case SYS_CFG_SNAPSHOT: {
         auto& p = *static_cast<CSnapshotParam*>(record);
-        p.nPicFormat = o["picFormat"].toInt();
-        p.nContinuousCount = o["continuousCount"].toInt();
-        p.nInterval = o["interval"].toInt();
-        p.nSnapMode = o["snapMode"].toInt();
-        p.strPicPath = S(o["picPath"]);
-        return true;
+        f.Int("picFormat", p.nPicFormat);
+        f.Int("continuousCount", p.nContinuousCount);
+        f.Int("interval", p.nInterval);
+        f.Int("snapMode", p.nSnapMode);
+        f.Text("picPath", p.strPicPath);
+        return f.result;
     }
     case SYS_CFG_RECORD: {
         auto& p = *static_cast<CRecordParam*>(record);
-        p.nLocalFormat = o["localFormat"].toInt();
-        p.nLocalFormat2 = o["localFormat2"].toInt();
-        p.nDownloadFormat = o["downloadFormat"].toInt();
-        p.nDownloadFormat2 = o["downloadFormat2"].toInt();
-        p.nDownloadSpeed = o["downloadSpeed"].toInt();
-        p.strLocalRecPath = S(o["localRecPath"]);
-        p.strDownloadPath = S(o["downloadPath"]);
-        return true;
+        f.Int("localFormat", p.nLocalFormat);
+        f.Int("localFormat2", p.nLocalFormat2);
+        f.Int("downloadFormat", p.nDownloadFormat);
+        f.Int("downloadFormat2", p.nDownloadFormat2);
+        f.Int("downloadSpeed", p.nDownloadSpeed);
+        f.Text("localRecPath", p.strLocalRecPath);
+        f.Text("downloadPath", p.strDownloadPath);
+        return f.result;
     }
     case SYS_CFG_STARTUP: {
         auto& p = *static_cast<CStartupParam*>(record);
-        p.nAutoLogin = o["autoLogin"].toInt();
-        p.nSavePassword = o["savePassword"].toInt();
-        p.strServerAddr = S(o["serverAddr"]);
-        p.nPort = o["port"].toInt();
-        p.strUserName = S(o["userName"]);
-        p.strPassword = OpenSealed(o["password"]);
-        p.nLoginType = o["loginType"].toInt();
-        p.nServiceArea = o["serviceArea"].toInt();
-        p.strCloudUser = S(o["cloudUser"]);
-        p.strCloudPassword = OpenSealed(o["cloudPassword"]);
-        p.strLastCloudDevId = S(o["lastCloudDevId"]);
-        p.nOsAutoLogin = o["osAutoLogin"].toInt();
-        p.strOsUser = S(o["osUser"]);
-        p.strOsPassword = OpenSealed(o["osPassword"]);
-        return true;
+        f.Int("autoLogin", p.nAutoLogin);
+        f.Int("savePassword", p.nSavePassword);
+        f.Text("serverAddr", p.strServerAddr);
+        f.Int("port", p.nPort);
+        f.Text("userName", p.strUserName);
+        f.Sealed("password", p.strPassword);
+        f.Int("loginType", p.nLoginType);
+        f.Int("serviceArea", p.nServiceArea);
+        f.Text("cloudUser", p.strCloudUser);
+        f.Sealed("cloudPassword", p.strCloudPassword);
+        f.Text("lastCloudDevId", p.strLastCloudDevId);
+        f.Int("osAutoLogin", p.nOsAutoLogin);
+        f.Text("osUser", p.strOsUser);
+        f.Sealed("osPassword", p.strOsPassword);
+        return f.result;
     }
     case SYS_CFG_COMM: {
         auto& p = *static_cast<CCommParam*>(record);
-        p.nPort = o["port"].toInt();
-        p.nBaudRate = o["baudRate"].toInt();
-        p.nDataBits = o["dataBits"].toInt();
-        p.nProtocol = o["protocol"].toInt();
-        return true;
+        f.Int("port", p.nPort);
+        f.Int("baudRate", p.nBaudRate);
+        f.Int("dataBits", p.nDataBits);
+        f.Int("protocol", p.nProtocol);
+        return f.result;
     }
     case SYS_CFG_LOG: {
         auto& p = *static_cast<CLogParam*>(record);
-        p.nOperationLogKeep = o["operationLogKeep"].toInt();
-        p.nAlarmLogKeep = o["alarmLogKeep"].toInt();
-        return true;
+        f.Int("operationLogKeep", p.nOperationLogKeep);
+        f.Int("alarmLogKeep", p.nAlarmLogKeep);
+        return f.result;
     }
     case SYS_CFG_SERVICE: {
         auto& p = *static_cast<CServiceParam*>(record);
-        p.nAutoTimeSync = o["autoTimeSync"].toInt();
-        p.nSyncInterval = o["syncInterval"].toInt();
-        p.nReserved = o["reserved"].toInt();
-        p.strReserved1 = S(o["reserved1"]);
-        p.strReserved2 = S(o["reserved2"]);
-        p.strReserved3 = S(o["reserved3"]);
-        p.strReserved4 = S(o["reserved4"]);
-        return true;
+        f.Int("autoTimeSync", p.nAutoTimeSync);
+        f.Int("syncInterval", p.nSyncInterval);
+        f.Int("reserved", p.nReserved);
+        f.Text("reserved1", p.strReserved1);
+        f.Text("reserved2", p.strReserved2);
+        f.Text("reserved3", p.strReserved3);
+        f.Text("reserved4", p.strReserved4);
+        return f.result;
     }
     case SYS_CFG_EMAIL: {
         auto& p = *static_cast<CEmailParam*>(record);
-        p.strServer = S(o["server"]);
-        p.nPort = o["port"].toInt();
-        p.nSsl = o["ssl"].toInt();
-        p.nAuth = o["auth"].toInt();
-        p.strUser = S(o["user"]);
-        p.strPassword = OpenSealed(o["password"]);
-        p.strSender = S(o["sender"]);
-        p.strRecipient1 = S(o["recipient1"]);
-        p.strRecipient2 = S(o["recipient2"]);
-        p.strRecipient3 = S(o["recipient3"]);
-        return true;
+        f.Text("server", p.strServer);
+        f.Int("port", p.nPort);
+        f.Int("ssl", p.nSsl);
+        f.Int("auth", p.nAuth);
+        f.Text("user", p.strUser);
+        f.Sealed("password", p.strPassword);
+        f.Text("sender", p.strSender);
+        f.Text("recipient1", p.strRecipient1);
+        f.Text("recipient2", p.strRecipient2);
+        f.Text("recipient3", p.strRecipient3);
+        return f.result;
     }
     case SYS_CFG_ALARM: {
         auto& p = *static_cast<CAlarmParam*>(record);
-        p.nSoundEnable = o["soundEnable"].toInt();
-        p.nPlayBefore = o["playBefore"].toInt();
-        p.nPlayAfter = o["playAfter"].toInt();
-        p.strGeneralSound = S(o["generalSound"]);
-        p.nGeneralMode = o["generalMode"].toInt();
-        p.nRepeat = o["repeat"].toInt();
-        p.strInputSound = S(o["inputSound"]);
-        p.strOfflineSound = S(o["offlineSound"]);
-        p.strTamperSound = S(o["tamperSound"]);
-        p.strMotionSound = S(o["motionSound"]);
-        p.strOtherSound = S(o["otherSound"]);
-        return true;
+        f.Int("soundEnable", p.nSoundEnable);
+        f.Int("playBefore", p.nPlayBefore);
+        f.Int("playAfter", p.nPlayAfter);
+        f.Text("generalSound", p.strGeneralSound);
+        f.Int("generalMode", p.nGeneralMode);
+        f.Int("repeat", p.nRepeat);
+        f.Text("inputSound", p.strInputSound);
+        f.Text("offlineSound", p.strOfflineSound);
+        f.Text("tamperSound", p.strTamperSound);
+        f.Text("motionSound", p.strMotionSound);
+        f.Text("otherSound", p.strOtherSound);
+        return f.result;
     }
     case SYS_CFG_CUSTOMIZED: {
         auto& p = *static_cast<CCustomizedInfo*>(record);
-        p.strProductName = S(o["productName"]);
-        p.strLegalNotice = S(o["legalNotice"]);
-        p.strNoticeUrl = S(o["noticeUrl"]);
-        p.strVersion = S(o["version"]);
-        p.nUserManual = o["userManual"].toInt();
-        p.nCustomerService = o["customerService"].toInt();
-        p.nMobileApp = o["mobileApp"].toInt();
-        p.mapLanguage.clear();
-        const QJsonObject languages = o["languages"].toObject();
-        for (auto it = languages.begin(); it != languages.end(); ++it)
-            p.mapLanguage[it.key().toStdString()] = S(it.value());
-        p.strCustomLanguage = S(o["customLanguage"]);
-        p.nCloudPage = o["cloudPage"].toInt();
-        p.nKeyboardPage = o["keyboardPage"].toInt();
-        p.strDdnsLabel = S(o["ddnsLabel"]);
-        p.strSmartCodingName = S(o["smartCodingName"]);
-        return true;
+        f.Text("productName", p.strProductName);
+        f.Text("legalNotice", p.strLegalNotice);
+        f.Text("noticeUrl", p.strNoticeUrl);
+        f.Text("version", p.strVersion);
+        f.Int("userManual", p.nUserManual);
+        f.Int("customerService", p.nCustomerService);
+        f.Int("mobileApp", p.nMobileApp);
+        f.Languages("languages", p.mapLanguage);
+        f.Text("customLanguage", p.strCustomLanguage);
+        f.Int("cloudPage", p.nCloudPage);
+        f.Int("keyboardPage", p.nKeyboardPage);
+        f.Text("ddnsLabel", p.strDdnsLabel);
+        f.Text("smartCodingName", p.strSmartCodingName);
+        return f.result;
     }
     case SYS_CFG_LANGUAGE:
-        *static_cast<std::string*>(record) = S(o["code"]);
-        return true;
+        f.Text("code", *static_cast<std::string*>(record));
+        return f.result;
     default:
-        return false;
+        return Read::Unreadable;
     }
 }
 
@@ -447,7 +495,7 @@ bool ParseExport(const QByteArray& zip, std::map<std::pair<QString, int>, QByteA
         const QByteArray value = row["value"].toString().toUtf8();
         const bool scopeOk = PerUser(number) ? userScope.match(scope).hasMatch() : scope.isEmpty();
         if (!Known(number) || number == SYS_CFG_CUSTOMIZED || !scopeOk
-            || !WithRecord(number, [&](void* record) { return Decode(number, value, record); }))
+            || !WithRecord(number, [&](void* record) { return Decode(number, value, record) != Read::Unreadable; }))
             return false;
         rows[{scope, number}] = value;
     }

@@ -16,7 +16,11 @@ bool PerUser(int number);
 void Defaults(int number, void* record, const QString& dataRoot);
 // false when a secret of the record cannot be sealed (nothing may be stored then).
 bool Encode(int number, const void* record, QByteArray& json);
-bool Decode(int number, const QByteArray& json, void* record);
+// How a stored record read: whole, not at all (not JSON, a field of the wrong type), or
+// whole but for a sealed secret that does not open with this install's key (given empty).
+enum class Read { Ok, Unreadable, SecretLost };
+// Fields missing from json keep the record's values.
+Read Decode(int number, const QByteArray& json, void* record);
 bool EncodeDefaults(int number, const QString& dataRoot, QByteArray& json);
 
 // The exported configuration: a zip holding a manifest and the stored settings rows

@@ -43,6 +43,45 @@ void WriteFile(const QString& path, const QByteArray& bytes, QFileDevice::Permis
     QVERIFY(file.setPermissions(mode));
 }
 
+// The result of reading a number and the fields of its record, as text.
+QString ReadBack(int number)
+{
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    switch (number) {
+    case SYS_CFG_STARTUP: {
+        CStartupParam p;
+        const int rc = Svc()->GetSysConfig(number, &p);
+        return QString("%1 %2:%3 user=%4 auto=%5 save=%6 type=%7")
+            .arg(rc).arg(text(p.strServerAddr)).arg(p.nPort).arg(text(p.strUserName))
+            .arg(p.nAutoLogin).arg(p.nSavePassword).arg(p.nLoginType);
+    }
+    case SYS_CFG_LOG: {
+        CLogParam p;
+        const int rc = Svc()->GetSysConfig(number, &p);
+        return QString("%1 %2 %3").arg(rc).arg(p.nOperationLogKeep).arg(p.nAlarmLogKeep);
+    }
+    case SYS_CFG_EMAIL: {
+        CEmailParam p;
+        const int rc = Svc()->GetSysConfig(number, &p);
+        return QString("%1 %2:%3 ssl=%4 auth=%5 %6").arg(rc).arg(text(p.strServer)).arg(p.nPort).arg(p.nSsl)
+            .arg(p.nAuth).arg(text(p.strSender));
+    }
+    case SYS_CFG_ALARM: {
+        CAlarmParam p;
+        const int rc = Svc()->GetSysConfig(number, &p);
+        return QString("%1 sound=%2 %3 repeat=%4").arg(rc).arg(p.nSoundEnable).arg(text(p.strGeneralSound))
+            .arg(p.nRepeat);
+    }
+    case SYS_CFG_LANGUAGE: {
+        std::string code = "untouched";
+        const int rc = Svc()->GetSysConfig(number, &code);
+        return QString("%1 %2").arg(rc).arg(text(code));
+    }
+    default:
+        return QString();
+    }
+}
+
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 }  // namespace
@@ -71,6 +110,9 @@ private slots:
     void importRefusesForeignFiles_data();
     void importRefusesForeignFiles();
     void readFailureIsAnError();
+    void unreadableRowGivesDefaults_data();
+    void unreadableRowGivesDefaults();
+    void replacedKeyLosesOnlyTheSecret();
     void keyFileRefusedUnlessPrivate_data();
     void keyFileRefusedUnlessPrivate();
     void incompleteKeyIsReplaced();
@@ -536,6 +578,78 @@ void TstSimSettings::readFailureIsAnError()
     std::string language = "untouched";
     QVERIFY(Svc()->GetSysConfig(SYS_CFG_LANGUAGE, &language) != 0);
     QCOMPARE(language, std::string("untouched"));
+    CServiceManager::DelInstance();
+}
+
+void TstSimSettings::unreadableRowGivesDefaults_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("start-up: garbage bytes") << 100 << QByteArray("\xff\xfe\x01garbage\x80\x7f", 13);
+    QTest::newRow("start-up: a field of the wrong type")
+        << 100 << QByteArray(R"({"serverAddr":"10.1.2.3","port":"8000","userName":"op"})");
+    QTest::newRow("start-up: cut short") << 100 << QByteArray(R"({"autoLogin":1,"serverAddr":"10.1.2.3","po)");
+    QTest::newRow("language: garbage bytes") << 901 << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10);
+    QTest::newRow("language: a number") << 901 << QByteArray(R"({"code":5})");
+    QTest::newRow("language: cut short") << 901 << QByteArray(R"({"code":"Ch)");
+    QTest::newRow("language: a code the site does not offer") << 901 << QByteArray(R"({"code":"Xyz"})");
+    QTest::newRow("log: a list for a number") << 102 << QByteArray(R"({"operationLogKeep":[1],"alarmLogKeep":1})");
+    QTest::newRow("log: not a record") << 102 << QByteArray("[1,2]");
+    QTest::newRow("mail: cut short") << 202 << QByteArray(R"({"server":"smtp.example.com","port":25)");
+    QTest::newRow("mail: a fraction for a number") << 202 << QByteArray(R"({"server":"smtp.example.com","port":25.5})");
+    // Read again and again in a session: the defaults serve without a failure.
+    QTest::newRow("alarm, the user's own: cut short") << 200 << QByteArray(R"({"soundEnable":0,"gener)");
+}
+
+// A stored row that cannot be read gives the defaults and one log line; an install-wide
+// one with a result that says so. Nothing is written, and the next save mends the row.
+void TstSimSettings::unreadableRowGivesDefaults()
+{
+    QFETCH(int, number);
+    QFETCH(QByteArray, stored);
+    TestSite site;
+    const QString defaults = ReadBack(number);
+    QVERIFY2(defaults.startsWith("0 "), qPrintable(defaults));
+    const QString store = SimControl::StorePath();
+    CServiceManager::DelInstance();
+    QVERIFY(PutSettingRow(store, number, stored));
+    const QString line = QString("Setting %1 in the store cannot be read; its defaults are used").arg(number);
+    const int linesBefore = SimControl::LogLines().filter(line).size();
+
+    const QString read = ReadBack(number);
+    const int code = number == SYS_CFG_ALARM ? 0 : int(SVC_ERR_SETTINGS_DEFAULTS);
+    QCOMPARE(read, QString::number(code) + defaults.mid(1));
+    QCOMPARE(ReadBack(number), read);
+    QCOMPARE(SimControl::LogLines().filter(line).size(), linesBefore + 1);
+    QVERIFY(Svc()->ResetSysConfig(number) == 0);
+    QCOMPARE(ReadBack(number), defaults);
+    CServiceManager::DelInstance();
+}
+
+// A key file replaced since the password was saved: only the password is lost, and the
+// read says so; the other start-up fields stay as saved.
+void TstSimSettings::replacedKeyLosesOnlyTheSecret()
+{
+    TestSite site;
+    QTemporaryDir data;
+    StartOn(data.path());
+    CStartupParam startup = SavedPassword(kAdminPassword);
+    startup.strServerAddr = "10.1.2.3";
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
+    CServiceManager::DelInstance();
+    QVERIFY(QFile::remove(data.path() + "/secret.key"));
+    WriteFile(data.path() + "/secret.key", QByteArray(32, 'n'), kOwnerOnly);
+    StartOn(data.path());
+    CStartupParam back;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_STARTUP, &back), int(SVC_ERR_SECRET_UNREADABLE));
+    QCOMPARE(back.strPassword, std::string());
+    QCOMPARE(back.strUserName, std::string("admin"));
+    QCOMPARE(back.strServerAddr, std::string("10.1.2.3"));
+    QCOMPARE(back.nSavePassword, 1);
+    // Saved again, it reads whole.
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_STARTUP, &back), 0);
+    QCOMPARE(back.strPassword, std::string(kAdminPassword));
     CServiceManager::DelInstance();
 }
 

@@ -16,6 +16,7 @@
 #include "frame.h"
 #include "login_cbx_delegate.h"
 #include "login_dlg.h"
+#include "fault_injection.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
 #include "test_site.h"
@@ -25,8 +26,14 @@ namespace {
 // A login hashes the password slowly; a loaded machine needs more than the default 5 s.
 const int kLoginWait = kServiceWaitMs;
 
+// Codes the site's table offers without a translation file: "Deu", and "eng" beside "Eng".
 void SetConfiguredLanguage(const std::string& code)
 {
+    CCustomizedInfo info;
+    CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
+    info.mapLanguage["Deu"] = "Deutsch";
+    info.mapLanguage["eng"] = "english";
+    SimControl::SetCustomisedInfo(info);
     std::string value = code;
     QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_LANGUAGE, &value), 0);
 }
@@ -96,6 +103,8 @@ private slots:
     void choosingChineseSwitchesTexts();
     void startupStoresChosenLanguage_data();
     void startupStoresChosenLanguage();
+    void unreadableSettingsSaidOnce_data();
+    void unreadableSettingsSaidOnce();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -400,7 +409,7 @@ void TstLoginDlg::languageList_data()
     QTest::addColumn<QString>("current");
     QTest::newRow("English") << "Eng" << "English";
     QTest::newRow("Chinese") << "Chs" << QString::fromUtf8("简体中文");
-    QTest::newRow("not offered") << "Xyz" << QString();
+    QTest::newRow("not offered") << "Deu" << QString();
     QTest::newRow("letter case differs") << "eng" << QString();
 }
 
@@ -465,7 +474,7 @@ void TstLoginDlg::startupStoresChosenLanguage_data()
     QTest::addColumn<int>("subTypeCalls");
     QTest::newRow("another language") << "Eng" << "Chs" << "Chs" << 1;
     QTest::newRow("same language") << "Chs" << QString() << "Chs" << 0;
-    QTest::newRow("configured language not offered") << "Xyz" << QString() << "Xyz" << 0;
+    QTest::newRow("configured language not offered") << "Deu" << QString() << "Deu" << 0;
 }
 
 // The start-up login stores a language only when the operator's list had one current.
@@ -491,6 +500,77 @@ void TstLoginDlg::startupStoresChosenLanguage()
     delete frame;
     QCOMPARE(QString::fromStdString(ConfiguredLanguage()), stored);
     QCOMPARE(int(SimControl::CallsOf("AlarmInitSubType").size()), subTypeCalls);
+}
+
+void TstLoginDlg::unreadableSettingsSaidOnce_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("notice");
+    const QString defaults = "Some stored settings could not be read; their defaults are used.";
+    const QString password = "The saved password could not be read. Please enter it again.";
+    QTest::newRow("none") << "" << QStringList();
+    QTest::newRow("key file replaced") << "key" << QStringList{password};
+    QTest::newRow("start-up row garbage") << "100" << QStringList{defaults};
+    QTest::newRow("language row garbage") << "901" << QStringList{defaults};
+    QTest::newRow("mail row garbage and key file replaced") << "202 key" << QStringList{defaults, password};
+}
+
+// Settings the stand-in could not read are told once, over the start-up login dialog; the
+// dialog shows what could be read and the defaults for the rest.
+void TstLoginDlg::unreadableSettingsSaidOnce()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, notice);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CStartupParam startup;
+    svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+    startup.nSavePassword = 1;
+    startup.strUserName = "operator1";
+    startup.strPassword = kAdminPassword;
+    QCOMPARE(svc->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
+    SetConfiguredLanguage("Chs");
+    const QString root = SimControl::DataRoot();
+    const QString store = SimControl::StorePath();
+    CServiceManager::DelInstance();
+    if (fault.contains("key")) {
+        QFile key(root + "/secret.key");
+        QVERIFY(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        key.write(QByteArray(32, 'n'));
+    }
+    for (const QString& number : fault.split(' ', Qt::SkipEmptyParts))
+        if (number != "key")
+            QVERIFY(PutSettingRow(store, number.toInt(), "\xff{garbage"));
+    SimControl::SetDataRoot(root);
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+
+    MyMessagBox::ClearTestAnswers();
+    MyMessagBox::QueueTestAnswer(1);
+    QStringList shown;
+    QString user;
+    QString password;
+    QString language;
+    // As the dialog of a fresh start fills them.
+    LoginDlg::GetInstance()->InitLanguageList();
+    LoginDlg::GetInstance()->InitDialog(LoginDlg::ModeStartup);
+    Frame* frame = nullptr;
+    bool built = false;
+    QTimer::singleShot(0, [&] {
+        LoginDlg* login = LoginDlg::GetInstance();
+        // The notice is queued on the dialog's first paint, ahead of the main window's rest.
+        built = QTest::qWaitFor([&frame] { return frame && frame->IsBuilt(); }, kServiceWaitMs);
+        if (!MessageText().isEmpty())
+            shown = MessageText().split('\n');
+        user = login->findChild<QLineEdit*>("lineEdit_UserName")->text();
+        password = login->findChild<QLineEdit*>("lineEdit_Pwd")->text();
+        language = login->findChild<QComboBox*>("LangComboBox")->currentData().toString();
+        login->findChild<QPushButton*>("FrameClose")->click();
+    });
+    QCOMPARE(AppStartup::LoginAtStartup(frame, nullptr, "Chs"), 0);
+    QVERIFY(built);
+    QCOMPARE(shown, notice);
+    QCOMPARE(language, fault.contains("901") ? QString("Eng") : QString("Chs"));
+    QCOMPARE(user, fault.contains("100") ? QString() : QString("operator1"));
+    QCOMPARE(password, fault.contains("100") || fault.contains("key") ? QString() : QString(kAdminPassword));
 }
 
 QTEST_MAIN(TstLoginDlg)

@@ -75,6 +75,28 @@ FullDisk::~FullDisk()
     std::signal(SIGXFSZ, m_oldHandler);
 }
 
+bool PutSettingRow(const QString& file, int number, const QByteArray& value)
+{
+    const QString name = QStringLiteral("setting_row_%1").arg(++g_serial);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            // Bytes as they are, not necessarily text.
+            q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (scope, number, value) VALUES ('', ?, CAST(? AS TEXT))"));
+            q.addBindValue(number);
+            q.addBindValue(value);
+            ok = q.exec();
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 CorruptPage::CorruptPage(const QString& file, const QString& table) : m_file(file)
 {
     const QString name = QStringLiteral("corrupt_page_%1").arg(++g_serial);

@@ -45,6 +45,10 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+// Puts value as the stored text of an install-wide settings row, as a damaged or
+// hand-edited store holds it. The file must not be open elsewhere.
+bool PutSettingRow(const QString& file, int number, const QByteArray& value);
+
 // Damaged pages of an SQLite file: the root pages of a table and of its indexes
 // overwritten with garbage. The file must not be open elsewhere; the pages are put
 // back on destruction.

@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <csignal>
 #include <pthread.h>
 #include <string>
@@ -168,6 +170,30 @@ void ReportStartFailure(int code)
         QCoreApplication::translate("AppStartup", "The client cannot start: %1\nData folder: %2").arg(why, folder));
 }
 
+QString StoredSettingsNotice()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CStartupParam startup;
+    CCommParam serial;
+    CLogParam log;
+    CServiceParam timeSync;
+    CEmailParam mail;
+    std::string language;
+    const int startupRead = svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+    const int reads[] = {startupRead,
+                         svc->GetSysConfig(SYS_CFG_COMM, &serial),
+                         svc->GetSysConfig(SYS_CFG_LOG, &log),
+                         svc->GetSysConfig(SYS_CFG_SERVICE, &timeSync),
+                         svc->GetSysConfig(SYS_CFG_EMAIL, &mail),
+                         svc->GetSysConfig(SYS_CFG_LANGUAGE, &language)};
+    QStringList lines;
+    if (std::find(std::begin(reads), std::end(reads), int(SVC_ERR_SETTINGS_DEFAULTS)) != std::end(reads))
+        lines << QCoreApplication::translate("AppStartup", "Some stored settings could not be read; their defaults are used.");
+    if (startupRead == SVC_ERR_SECRET_UNREADABLE)
+        lines << QCoreApplication::translate("AppStartup", "The saved password could not be read. Please enter it again.");
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString ReadLanguageCode()
 {
     std::string code;
@@ -188,12 +214,18 @@ int LoginAtStartup(Frame*& frame, QWidget* splash, const QString& configuredLang
     frame = new Frame(nullptr, Frame::Build::ForLogin);
     frame->hide();
     LoginDlg* login = LoginDlg::GetInstance();
+    const QString notice = StoredSettingsNotice();
     if (LoginDlg::AutoLogin()) {
         frame->FinishBuilding();
+        if (!notice.isEmpty())
+            MyMessagBox::ShowMessage(2, notice);
         return -1;
     }
 
     new AfterFirstPaint(login, frame, [frame] { frame->FinishBuilding(); });
+    // Over the dialog, once it is up: the operator reads it where the password is typed.
+    if (!notice.isEmpty())
+        new AfterFirstPaint(login, login, [notice] { MyMessagBox::ShowMessage(2, notice); });
     if (splash)
         splash->hide();
     if (login->exec() != QDialog::Accepted) {

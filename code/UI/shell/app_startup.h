@@ -37,6 +37,10 @@ void ReportImportFailure(int code);
 // Tells why the site could not be started (the result's text) and where its data
 // folder is, in a box the operator closes before the program ends.
 void ReportStartFailure(int code);
+// What the operator must know of the install-wide settings before logging in: those read
+// as their defaults because the stored ones could not be read, and a saved password lost
+// with the key that sealed it. Empty when every record read whole; one line each.
+QString StoredSettingsNotice();
 // The configured language code (settings 901).
 QString ReadLanguageCode();
 // The product name of this build (settings 900).
