@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QToolTip>
 #include <QtTest>
@@ -59,7 +60,6 @@ void TstDevStatusScreens::statusWindow()
 {
     CStatusWindow window;
     window.move(20, 20);
-    window.resize(960, 546); // room for the longest disk text beside the scroll bar
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.RefreshDevList(), 0);
@@ -68,6 +68,8 @@ void TstDevStatusScreens::statusWindow()
     window.OnExpandRow(0);
     auto* view = window.findChild<DevStatusTableView*>(QStringLiteral("tableView"));
     view->setCurrentIndex(view->model()->index(2, 1));
+    // The window, shown at its own size, widens to show every column.
+    QTRY_VERIFY_WITH_TIMEOUT(!view->horizontalScrollBar()->isVisible(), kServiceWaitMs);
     QVERIFY(WaitPainted(&window));
     const QImage page = ShootScreen(&window, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_status_window"));
     QVERIFY(HasContent(page));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 
@@ -47,7 +48,23 @@ CStatusWindow::CStatusWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::CSt
     connect(ui->tableView, &DevStatusTableView::expand_row, this, &CStatusWindow::OnExpandRow);
     connect(ui->tableView, &QAbstractItemView::entered, this, &CStatusWindow::mouseEnterDevView);
     connect(m_timer, &QTimer::timeout, this, &CStatusWindow::OnAutoRefresh);
+    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { WidenToColumns(); },
+        Qt::QueuedConnection);
     setWindowFlags(windowFlags() | Qt::Dialog);
+}
+
+void CStatusWindow::WidenToColumns()
+{
+    if (!isVisible() || isMaximized())
+        return;
+    const QTableView* view = ui->tableView;
+    const int lack = view->horizontalHeader()->length() - view->viewport()->width();
+    if (lack <= 0)
+        return;
+    const int room = screen() ? screen()->availableGeometry().width() : width() + lack;
+    const int wide = qMin(width() + lack, room);
+    if (wide > width())
+        resize(wide, height());
 }
 
 CStatusWindow::~CStatusWindow()

@@ -54,6 +54,8 @@ public slots:
 private:
     void StartStatusPass();
     void StopStatusPass();
+    // Columns wider than the view: the window widens to show them, up to its screen's width.
+    void WidenToColumns();
 
     Ui::CStatusWindow* ui;
     std::map<long long, std::list<CCameraInfo>> m_cameras;
