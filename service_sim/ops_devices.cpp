@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "sim_control.h"
 #include "sim_crypto.h"
 #include "svc_manager.h"
@@ -151,6 +152,8 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
     call.Log().devname = device.strName;
     if (call.Forced())
         return call.Result();
+    if (!SimValidUtf8({&device.strName, &device.strAddress}))
+        return call.Done(SVC_ERR_INVALID_PARAM);
     if (device.nType == dw::kTypeCloudAdd)
         return call.Done(SimCloudAdd(d, device));
     if (device.strAddress.empty())
@@ -196,6 +199,8 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
     call.Log().devname = device.strName;
     if (call.Forced())
         return call.Result();
+    if (!SimValidUtf8({&device.strName, &device.strAddress}))
+        return call.Done(SVC_ERR_INVALID_PARAM);
     {
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
@@ -254,7 +259,7 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
     call.Log().p1 = group.strName;
     if (call.Forced())
         return call.Result();
-    if (group.strName.empty())
+    if (group.strName.empty() || !SimValidUtf8(group.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     long long id = 0;
     {

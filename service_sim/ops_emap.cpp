@@ -15,6 +15,7 @@
 #include <map>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "sim_files.h"
 #include "sim_log.h"
 #include "svc_manager.h"
@@ -300,7 +301,7 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& element)
         QString::fromStdString(SimLogLookup(d, "SELECT parent FROM emap_elems WHERE id = ?", element.lId)).toLongLong());
     if (call.Forced())
         return call.Result();
-    if (element.strName.empty())
+    if (element.strName.empty() || !SimValidUtf8(element.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     long long parent = 0;
     bool spot = true;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "sim_files.h"
 #include "sim_log.h"
 #include "svc_common_util.h"
@@ -109,7 +110,7 @@ int CServiceManager::EmapAddElement(CEmapPointBean& element)
     call.Log().variant = SimLogMapKind(element.nKind, element.lParentId);
     if (call.Forced())
         return call.Result();
-    if (element.strName.empty())
+    if (element.strName.empty() || !SimValidUtf8(element.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     const bool spot = element.nKind == 0;
     long long id = 0;

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "sim_control.h"
 #include "svc_manager.h"
 
@@ -151,7 +152,7 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
     call.Log().p1 = group.strName;
     if (call.Forced())
         return call.Result();
-    if (group.strName.empty())
+    if (group.strName.empty() || !SimValidUtf8(group.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     {
         QMutexLocker lock(&d->store.Mutex());
@@ -177,7 +178,7 @@ int CServiceManager::GroupSetCamera(long long id, CDeviceBean& camera)
     call.Log().p1 = SimLogLookup(d, "SELECT name FROM cam_groups WHERE id = ?", id);
     if (call.Forced())
         return call.Result();
-    if (camera.strName.empty())
+    if (camera.strName.empty() || !SimValidUtf8(camera.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     {
         QMutexLocker lock(&d->store.Mutex());

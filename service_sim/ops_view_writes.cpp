@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "svc_manager.h"
 
 namespace {
@@ -18,6 +19,8 @@ bool IsDefaultView(long long id) { return id >= 1 && id <= kLastDefaultView; }
 
 bool IsValid(const CViewBean& view)
 {
+    if (!SimValidUtf8({&view.strName, &view.strRemarks}))
+        return false;
     for (const auto& entry : view.mapRes) {
         if (entry.first < 0 || entry.first >= kPaneCount)
             return false;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "service_private.h"
+#include "sim_text.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -389,7 +390,8 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
     call.Log().p1 = info.strName;
     if (call.Forced())
         return call.Result();
-    if (info.nCols < 1 || info.nRows < 1 || info.nWallType < VIDEO_WALL_DC || info.nWallType > VIDEO_WALL_CARD)
+    if (info.nCols < 1 || info.nRows < 1 || info.nWallType < VIDEO_WALL_DC || info.nWallType > VIDEO_WALL_CARD
+        || !SimValidUtf8(info.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     SimWall wall;
     {
@@ -427,6 +429,8 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& info)
     call.Log().p1 = info.strName;
     if (call.Forced())
         return call.Result();
+    if (!SimValidUtf8(info.strName))
+        return call.Done(SVC_ERR_INVALID_PARAM);
     return call.Done(WallEditInfo(d, info));
 }
 
@@ -625,6 +629,8 @@ int CServiceManager::VideoWallAddScene(WALL_ID wall, CVideoWallSceneInfo& info)
     call.Log().p1 = SimLogWallName(d, wall);
     if (call.Forced())
         return call.Result();
+    if (!SimValidUtf8(info.strName))
+        return call.Done(SVC_ERR_INVALID_PARAM);
     return call.Done(WallAddScene(d, wall, info));
 }
 
@@ -651,6 +657,8 @@ int CServiceManager::VideoWallEditSceneName(WALL_ID wall, CVideoWallSceneInfo& i
     SimCallScope call(d, "VideoWallEditSceneName", Args({wall, info.lSceneId}) + "," + info.strName);
     if (call.Forced())
         return call.Result();
+    if (!SimValidUtf8(info.strName))
+        return call.Done(SVC_ERR_INVALID_PARAM);
     return call.Done(WallRenameScene(d, wall, info));
 }
 

@@ -96,6 +96,8 @@ private slots:
     void notRegularFiles();
     void boundedQueries();
     void namesMustBeUtf8();
+    void siteRecordNamesMustBeUtf8_data();
+    void siteRecordNamesMustBeUtf8();
 };
 
 void TstSimUntrusted::pictures_data()
@@ -280,6 +282,92 @@ void TstSimUntrusted::namesMustBeUtf8()
     QCOMPARE(Svc()->AlarmAddPlan(plan), 2);
     plan.strName = QString(64, QChar(0x591c)).toStdString();
     QCOMPARE(Svc()->AlarmAddPlan(plan), 0);
+}
+
+void TstSimUntrusted::siteRecordNamesMustBeUtf8_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("code");
+    const QStringList ops{"DevAddElement", "DevModifyElement", "GroupAddElement", "GroupModifyElement",
+                          "GroupSetCamera", "ViewAddElement", "ViewModifyElement", "EmapAddElement",
+                          "EmapModifyElement", "VideoWallAddWall", "VideoWallEditWall", "VideoWallAddScene",
+                          "VideoWallEditSceneName"};
+    const QByteArray valid = QString::fromUtf8("Café Ünter 北门 ½").toUtf8();
+    for (const QString& op : ops) {
+        QTest::newRow(qPrintable(op + ": invalid bytes")) << op << QByteArray("Gate \xff\xfe A") << 2;
+        QTest::newRow(qPrintable(op + ": Latin-1 byte alone")) << op << QByteArray("Caf\xe9") << 2;
+        QTest::newRow(qPrintable(op + ": valid accents and CJK")) << op << valid << 0;
+    }
+}
+
+// Names of devices, groups, views, e-map elements, walls and scenes are stored only as valid
+// UTF-8: other bytes are refused, not kept as replacement characters.
+void TstSimUntrusted::siteRecordNamesMustBeUtf8()
+{
+    QFETCH(QString, op);
+    QFETCH(QByteArray, name);
+    QFETCH(int, code);
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    const std::string text = name.toStdString();
+    int rc = -1;
+    if (op.startsWith("Dev")) {
+        CDeviceBean dev;
+        if (op == "DevModifyElement") {
+            QCOMPARE(Svc()->DevGetElement(5, dev), 0);
+        } else {
+            dev.strAddress = "192.168.7.7";
+            dev.nPort = 8000;
+        }
+        dev.strName = text;
+        rc = op == "DevAddElement" ? Svc()->DevAddElement(dev, -1) : Svc()->DevModifyElement(dev);
+    } else if (op.startsWith("Group")) {
+        CGroupBean group;
+        group.lId = 2;
+        group.strName = text;
+        CDeviceBean camera;
+        QCOMPARE(Svc()->DevGetElement(5, camera), 0);
+        camera.strName = text;
+        rc = op == "GroupAddElement"      ? Svc()->GroupAddElement(group)
+             : op == "GroupModifyElement" ? Svc()->GroupModifyElement(group)
+                                          : Svc()->GroupSetCamera(2, camera);
+    } else if (op.startsWith("View")) {
+        CViewBean view;
+        view.strName = "Before";
+        if (op == "ViewModifyElement")
+            QCOMPARE(Svc()->ViewAddElement(view), 0);
+        view.strName = text;
+        rc = op == "ViewAddElement" ? Svc()->ViewAddElement(view) : Svc()->ViewModifyElement(view);
+    } else if (op.startsWith("Emap")) {
+        CEmapPointBean zone;
+        if (op == "EmapModifyElement") {
+            QCOMPARE(Svc()->EmapGetElement(3, zone), 0);
+        } else {
+            zone.lParentId = 1;
+            zone.nKind = 1;
+            zone.lLinkId = 2;
+        }
+        zone.strName = text;
+        rc = op == "EmapAddElement" ? Svc()->EmapAddElement(zone) : Svc()->EmapModifyElement(zone);
+    } else if (op.contains("Wall")) {
+        const WALL_ID wall = 1;
+        CVideoWallInfo info;
+        if (op == "VideoWallEditWall")
+            QCOMPARE(Svc()->VideoWallGetWall(wall, info), 0);
+        else
+            info.lDecDevId = 24;
+        info.strName = text;
+        CVideoWallSceneInfo scene;
+        scene.lSceneId = 2;
+        scene.strName = text;
+        rc = op == "VideoWallAddWall"    ? Svc()->VideoWallAddWall(info)
+             : op == "VideoWallEditWall" ? Svc()->VideoWallEditWall(info)
+             : op == "VideoWallAddScene" ? Svc()->VideoWallAddScene(wall, scene)
+                                         : Svc()->VideoWallEditSceneName(wall, scene);
+    }
+    QCOMPARE(rc, code);
 }
 
 QTEST_GUILESS_MAIN(TstSimUntrusted)
