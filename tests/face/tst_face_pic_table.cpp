@@ -60,6 +60,7 @@ private slots:
     void cellSizes();
     void cellFrameAndBox();
     void picturesAndTexts();
+    void captionRows_data();
     void captionRows();
     void checkOperations_data();
     void checkOperations();
@@ -148,12 +149,25 @@ void TstFacePicTable::picturesAndTexts()
     QCOMPARE(texts[1]->text(), QStringLiteral("Male"));
 }
 
+void TstFacePicTable::captionRows_data()
+{
+    QTest::addColumn<QSize>("pic");
+    QTest::addColumn<bool>("beside");
+    // A value beside its caption while the cell's width holds both, else under it.
+    QTest::newRow("wide cell") << QSize(400, 300) << true;
+    QTest::newRow("default cell") << QSize() << false;
+}
+
 void TstFacePicTable::captionRows()
 {
+    QFETCH(QSize, pic);
+    QFETCH(bool, beside);
     FaceShowPictrueWdt w(1, false);
+    if (pic.isValid())
+        w.SetPicSize(pic.width(), pic.height());
     auto* column = w.findChild<QVBoxLayout*>(QStringLiteral("verticalLayout"));
     QCOMPARE(column->count(), 0);
-    w.SetAlarmTime(QStringLiteral("2031/03/15 12:00:00"));
+    w.SetAlarmTime(QStringLiteral("2031/03/15"));
     w.SetAlarmSource(QStringLiteral("Gate 1"));
     w.SetAlarmSource(QStringLiteral("Gate 2"));
     // One caption grid, placed once.
@@ -165,11 +179,19 @@ void TstFacePicTable::captionRows()
         auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
         return label ? label->text() : QStringLiteral("<none>");
     };
-    QCOMPARE(text(0, 0), QStringLiteral("Alarm Source"));
-    QCOMPARE(text(0, 1), QStringLiteral("Gate 2"));
-    QCOMPARE(text(1, 0), QStringLiteral("Time"));
-    QCOMPARE(text(1, 1), QStringLiteral("2031/03/15 12:00:00"));
     QCOMPARE(w.findChildren<QLabel*>().size(), 4);
+    // Shown, every text whole in the room it has.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString rows[][2] = {{"Alarm Source", "Gate 2"}, {"Time", "2031/03/15"}};
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(text(beside ? row : 2 * row, 0), rows[row][0]);
+        QCOMPARE(text(beside ? row : 2 * row + 1, beside ? 1 : 0), rows[row][1]);
+    }
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+            qPrintable(label->text()));
+    }
 }
 
 void TstFacePicTable::checkOperations_data()

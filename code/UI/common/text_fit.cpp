@@ -1,6 +1,7 @@
 #include "text_fit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -39,4 +40,47 @@ void LetLineEditHoldALine(QLineEdit* edit)
 {
     edit->ensurePolished();
     edit->setMaximumHeight(qMax(edit->maximumHeight(), edit->minimumSizeHint().height()));
+}
+
+namespace {
+
+class WideForText : public QObject
+{
+public:
+    WideForText(QWidget* widget, int least, bool fixed) : QObject(widget), m_least(least), m_fixed(fixed)
+    {
+        widget->installEventFilter(this);
+        Fit(widget);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::Polish || type == QEvent::Show)
+            Fit(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void Fit(QWidget* widget) const
+    {
+        const int width = qMax(m_least, widget->sizeHint().width());
+        if (m_fixed) {
+            widget->setFixedWidth(width);
+            return;
+        }
+        widget->setMinimumWidth(width);
+        widget->setMaximumWidth(qMax(widget->maximumWidth(), width));
+    }
+
+    int m_least;
+    bool m_fixed;
+};
+
+} // namespace
+
+void KeepWideForText(QWidget* widget, int least, bool fixed)
+{
+    widget->ensurePolished();
+    new WideForText(widget, least, fixed);
 }

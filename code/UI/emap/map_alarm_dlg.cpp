@@ -1,5 +1,6 @@
 #include "map_alarm_dlg.h"
 
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -67,6 +68,9 @@ void MapAlarmDlg::setAlarmTxt()
         lines << QString();
     for (const QString& line : lines)
         ui->alarmTxt->append(line);
+    // Appending scrolls to the end, the blank lines that pad the ten; where the font's lines
+    // are too tall for all ten to show, the alarms at the top stay in view.
+    ui->alarmTxt->verticalScrollBar()->setValue(ui->alarmTxt->verticalScrollBar()->minimum());
 }
 
 void MapAlarmDlg::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 #include "svc_common_util.h"
 #include "svc_face.h"
 #include "svc_manager.h"
+#include "text_fit.h"
 #include "txt_err_code.h"
 #include "ui_face_config_dlg.h"
 
@@ -53,6 +54,18 @@ FaceConfigDlg::FaceConfigDlg(int taskId, int libType, QWidget* parent)
     ui->label_4->setObjectName(QStringLiteral("BetweenTime"));
     ui->labelNote->setObjectName(QStringLiteral("TipText"));
     ui->label_2->setObjectName(QStringLiteral("TipText"));
+    // The "~" between the times as wide as it is in the font (the form leaves it 10 px).
+    KeepWideForText(ui->label_4, 0, false);
+    // The section title's 30 px hold its margins and the ink of its text, taller where the
+    // font's glyphs need it.
+    ui->label->ensurePolished();
+    const QMargins frame = ui->label->contentsMargins();
+    const int titleHeight = QFontMetrics(ui->label->font()).tightBoundingRect(ui->label->text()).height()
+        + 2 * ui->label->margin() + frame.top() + frame.bottom();
+    if (titleHeight > ui->label->maximumHeight()) {
+        ui->label->setMinimumHeight(titleHeight);
+        ui->label->setMaximumHeight(titleHeight);
+    }
 
     ui->oNameEdit->SetEditType(CUSTOM_EDIT_TEXT, 20, 1);
     m_nEnable = 1;

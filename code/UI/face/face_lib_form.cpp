@@ -40,6 +40,8 @@ const int kLibFormGridColumns = 8;
 const int kLibFormPicWidth = 154;
 const int kLibFormPicHeight = 186;
 const int kLibFormColumnWidths[] = {20, 100, 80, 120, 150, 150, 100, 100, 100, 100, 100, 150};
+// The operation column's two 24 px icons with the gaps around them.
+const int kOperationLeastWidth = 64;
 
 void LogInvalid(int line, const QString& text)
 {
@@ -105,6 +107,11 @@ FaceLibForm::FaceLibForm(QWidget* parent) : QWidget(parent), ui(new Ui::FaceLibF
     ui->tableView->setItemDelegate(new FaceLibMemberDelegate(this, ui->tableView));
     for (int col = 0; col < int(sizeof(kLibFormColumnWidths) / sizeof(kLibFormColumnWidths[0])); ++col)
         ui->tableView->setColumnWidth(col, kLibFormColumnWidths[col]);
+    // The last, the operation column, stretches over the room the others leave (its 150 px
+    // and more where the texts let it); where the font's texts leave less, it narrows down
+    // to its two icons rather than leave them out of view.
+    ui->tableView->setColumnWidth(FaceLibMemberViewEx::kOperationColumn,
+        qMax(kOperationLeastWidth, ui->tableView->horizontalHeader()->sectionSizeHint(FaceLibMemberViewEx::kOperationColumn)));
 
     // 5. Attribute columns and the blacklist kind.
     RefreshCustomColumns();

@@ -19,6 +19,16 @@ QLabel* PicCellLabel(const QString& text, QWidget* parent)
     return label;
 }
 
+// A text under the pictures: the cell's width is fixed, so a text wider than that takes a
+// second line (the pictures give up the height) instead of being cut.
+QLabel* PicCellTextLabel(const QString& text, QWidget* parent)
+{
+    QLabel* label = PicCellLabel(text, parent);
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
 // A caption's value: takes the width the row leaves and shows what does not fit elided,
 // the whole text in its tool tip.
 class PicCellValueLabel : public QLabel
@@ -28,6 +38,13 @@ public:
     {
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    // The whole text's width on one line, with the label's frame and margins.
+    int WholeWidth() const
+    {
+        ensurePolished();
+        return fontMetrics().horizontalAdvance(m_text) + width() - contentsRect().width();
     }
 
 protected:
@@ -86,7 +103,7 @@ void FaceShowPictrueWdt::SetPicture(const QList<QPixmap>& pictures, const QStrin
     }
     for (const QString& text : texts) {
         if (!text.isEmpty())
-            ui->verticalLayout->addWidget(PicCellLabel(text, ui->picFrame));
+            ui->verticalLayout->addWidget(PicCellTextLabel(text, ui->picFrame));
     }
 }
 
@@ -96,16 +113,51 @@ void FaceShowPictrueWdt::SetCaptionRow(int row, const QString& caption, const QS
         ui->verticalLayout->addLayout(m_captions);
         m_captionsPlaced = true;
     }
-    for (int column = 0; column < 2; ++column) {
-        if (QLayoutItem* old = m_captions->itemAtPosition(row, column)) {
-            QWidget* w = old->widget();
-            m_captions->removeItem(old);
+    while (m_captionRows.size() <= row)
+        m_captionRows.append({nullptr, nullptr});
+    QPair<QWidget*, QWidget*>& labels = m_captionRows[row];
+    for (QWidget* old : {labels.first, labels.second}) {
+        if (old) {
+            m_captions->removeWidget(old);
             delete old;
-            delete w;
         }
     }
-    m_captions->addWidget(PicCellLabel(caption, ui->picFrame), row, 0);
-    m_captions->addWidget(new PicCellValueLabel(value, ui->picFrame), row, 1);
+    labels = {PicCellLabel(caption, ui->picFrame), new PicCellValueLabel(value, ui->picFrame)};
+    PlaceCaptions();
+}
+
+// Each value beside its caption (row r, columns 0 and 1) while every row fits the cell's
+// width; otherwise each value on its own line under its caption, where it has the whole width.
+void FaceShowPictrueWdt::PlaceCaptions()
+{
+    ui->picFrame->ensurePolished();
+    const QMargins margins = ui->verticalLayout_3->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - 2 * ui->picFrame->frameWidth();
+    int captionWidth = 0;
+    int valueWidth = 0;
+    for (const auto& labels : m_captionRows) {
+        if (!labels.first)
+            continue;
+        captionWidth = qMax(captionWidth, labels.first->sizeHint().width());
+        valueWidth = qMax(valueWidth, static_cast<PicCellValueLabel*>(labels.second)->WholeWidth());
+    }
+    const bool beside = captionWidth + qMax(0, m_captions->horizontalSpacing()) + valueWidth <= room;
+    // Under its caption a value keeps close to it; the pictures give up the lines' height.
+    m_captions->setVerticalSpacing(beside ? -1 : 2);
+    for (int row = 0; row < m_captionRows.size(); ++row) {
+        const QPair<QWidget*, QWidget*>& labels = m_captionRows.at(row);
+        if (!labels.first)
+            continue;
+        m_captions->removeWidget(labels.first);
+        m_captions->removeWidget(labels.second);
+        if (beside) {
+            m_captions->addWidget(labels.first, row, 0);
+            m_captions->addWidget(labels.second, row, 1);
+        } else {
+            m_captions->addWidget(labels.first, 2 * row, 0, 1, 2);
+            m_captions->addWidget(labels.second, 2 * row + 1, 0, 1, 2);
+        }
+    }
 }
 
 void FaceShowPictrueWdt::SetAlarmSource(const QString& source)

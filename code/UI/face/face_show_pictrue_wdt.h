@@ -1,6 +1,7 @@
 #pragma once
 // One cell of a picture grid: a white framed box with pictures, text lines under them
-// and, for the pass-through records, the "Alarm Source" and "Time" rows. It carries the
+// and, for the pass-through records, the "Alarm Source" and "Time" rows (each value beside
+// its caption, or under it where the cell's width cannot hold both). It carries the
 // page's id (a member id or a record id's low 32 bits) and, when made checkable, a check
 // box in its top-left corner. Its size is fixed at picture size + 2 pixels each way:
 //   auto* cell = new FaceShowPictrueWdt(id, false, grid);
@@ -8,6 +9,7 @@
 //   cell->SetPicture({pixmap}, QStringList());
 
 #include <QList>
+#include <QPair>
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
@@ -46,11 +48,14 @@ signals:
 
 private:
     void SetCaptionRow(int row, const QString& caption, const QString& value);
+    void PlaceCaptions();
 
     Ui::FaceShowPictrueWdt* ui = nullptr;
     QCheckBox* m_checkBox = nullptr;
     QGridLayout* m_captions = nullptr;
     bool m_captionsPlaced = false;
+    // Each caption row's caption and value labels, by row.
+    QList<QPair<QWidget*, QWidget*>> m_captionRows;
     int m_id = 0;
     QSize m_picSize;
 };

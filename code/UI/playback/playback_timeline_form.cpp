@@ -13,6 +13,7 @@
 #include "svc_common_util.h"
 #include "svc_devices.h"
 #include "svc_manager.h"
+#include "text_fit.h"
 #include "time_line_view_header.h"
 #include "timeline_view.h"
 #include "ui_playback_timeline_form.h"
@@ -78,6 +79,8 @@ PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
     ui->label_VCA->setText(tr("VCA"));
     ui->btndateEdit->setIcon(QIcon(QStringLiteral(":/pic/button/calendar.png")));
     ui->btndateEdit->setIconSize(QSize(24, 24));
+    // As wide as the date and its calendar icon need in the font.
+    KeepWideForText(ui->btndateEdit, kDateButtonWidth, true);
     ui->btnSearch->hide();
     // The rows sit under the ruler beside their labels, whatever height is left below.
     ui->horizontalLayout_2->setAlignment(ui->tableView, Qt::AlignTop);
@@ -156,9 +159,6 @@ void PlayBackTimelineForm::Reset()
     Ruler()->SetPlayTime(-1);
     const QDate today = QDate::currentDate();
     ui->btndateEdit->setText(today.toString(QLatin1String(kDateFormat)));
-    // As wide as the date and its calendar icon need in the font.
-    ui->btndateEdit->ensurePolished();
-    ui->btndateEdit->setFixedWidth(qMax(kDateButtonWidth, ui->btndateEdit->sizeHint().width()));
     Ruler()->SetCenterTime(static_cast<int>(QDateTime(today, QTime(12, 0, 0)).toSecsSinceEpoch()));
     m_records.clear();
 }

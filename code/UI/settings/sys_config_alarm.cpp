@@ -12,11 +12,13 @@
 #include "sys_config_common.h"
 #include "sys_config_file_dialog.h"
 #include "sys_config_sound.h"
+#include "text_fit.h"
 #include "ui_sys_config_alarm.h"
 
 namespace {
 
 const int kAlarmMaxSeconds = 86400;
+const int kMaxPathFieldWidth = 400;
 
 QString AlarmText(const std::string& text) { return QString::fromUtf8(text.c_str()); }
 
@@ -54,6 +56,12 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
              ui->audioDeviceOffFileName, ui->audioOtherAlarmFileName}) {
         field->setEnabled(false);
         field->setObjectName(QStringLiteral("editPublic"));
+        // The field cannot be scrolled: it widens to its path (up to a limit past which the
+        // tool tip holds the rest), the dialog with it.
+        connect(field, &QLineEdit::textChanged, this, [field](const QString& path) {
+            field->setMinimumWidth(qMin(LineEditWidthFor(field, path), kMaxPathFieldWidth));
+            field->setToolTip(path);
+        });
     }
     for (QWidget* button : {static_cast<QWidget*>(ui->btnGetWav), static_cast<QWidget*>(ui->btnGetMotionDecWav),
              static_cast<QWidget*>(ui->btnGetMaskDecWav), static_cast<QWidget*>(ui->btnGetAlarmInputWav),
@@ -62,12 +70,8 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
         button->setObjectName(QStringLiteral("btnPublic"));
     // The browse buttons as wide as their text needs in the font.
     for (QPushButton* button : {ui->btnGetWav, ui->btnGetMotionDecWav, ui->btnGetMaskDecWav, ui->btnGetAlarmInputWav,
-             ui->btnGetDeviceOffWav, ui->btnGetOtherAlarmWav}) {
-        button->ensurePolished();
-        const int width = qMax(button->minimumWidth(), button->sizeHint().width());
-        button->setMinimumWidth(width);
-        button->setMaximumWidth(qMax(button->maximumWidth(), width));
-    }
+             ui->btnGetDeviceOffWav, ui->btnGetOtherAlarmWav})
+        KeepWideForText(button, button->minimumWidth(), false);
     for (QPushButton* button : {ui->MotionDecbtnTest, ui->MaskDecbtnTest, ui->AlarmInputbtnTest,
              ui->DeviceOffbtnTest, ui->OtherAlarmbtnTest})
         button->setObjectName(QStringLiteral("btnTest"));

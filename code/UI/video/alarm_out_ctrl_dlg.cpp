@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidgetItem>
 
 #include "log_util.h"
@@ -43,6 +44,25 @@ AlarmOutCtrlDlg::AlarmOutCtrlDlg(CHN_ID lChnId, QWidget* parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     RefreshList();
+}
+
+// The table never narrower than its two set columns and the operation column's header and
+// buttons in the font: the dialog grows where its size leaves less.
+void AlarmOutCtrlDlg::showEvent(QShowEvent* event)
+{
+    QTableWidget* table = ui->tableWidget;
+    QHeaderView* header = table->horizontalHeader();
+    int operation = header->sectionSizeHint(2);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (QWidget* cell = table->cellWidget(row, 2))
+            operation = qMax(operation, cell->sizeHint().width());
+    }
+    const int scrollBar = table->rowCount() * table->verticalHeader()->defaultSectionSize() + header->height()
+            > table->height()
+        ? table->verticalScrollBar()->sizeHint().width()
+        : 0;
+    table->setMinimumWidth(table->columnWidth(0) + table->columnWidth(1) + operation + 2 * table->frameWidth() + scrollBar);
+    DialogEx::showEvent(event);
 }
 
 AlarmOutCtrlDlg::~AlarmOutCtrlDlg()

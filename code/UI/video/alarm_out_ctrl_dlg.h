@@ -35,6 +35,9 @@ private slots:
     void on_btnClearAll_clicked();
     void on_btnClose_clicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OnRowButton(int action);
 
