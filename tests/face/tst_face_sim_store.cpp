@@ -1,8 +1,12 @@
 // The stand-in's face store through CServiceManager: libraries, members, attributes,
-// tasks and face records, their events, refusals, restarts and concurrent callers.
+// tasks and face records, their events, refusals, restarts, a killed writer and
+// concurrent callers.
 #include <QBuffer>
+#include <QProcess>
 #include <QtTest>
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <set>
 #include <thread>
 
@@ -75,6 +79,33 @@ void Restart()
     QCOMPARE(RestartService(), 0);
 }
 
+const char* const kImportUntilKilled = "--import-until-killed";
+
+// The child of importsAnsweredSurviveKill: adds members to library 1 of the site in
+// SVCSIM_HOME, one call each, and prints each ID number the library took, until killed.
+int ImportUntilKilled()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0 || svc->SessionLogin(kSiteAddress, kSitePort, "admin", kAdminPassword) != 0)
+        return 1;
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    for (int n = 0;; ++n) {
+        CFaceInfo m;
+        m.strName = "Kept " + std::to_string(n);
+        m.strIdNo = "K" + std::to_string(n);
+        m.baPic = png;
+        if (svc->FaceImport(1, m) == 0) {
+            std::printf("%s\n", m.strIdNo.c_str());
+            std::fflush(stdout);
+        }
+    }
+}
+
 }  // namespace
 
 class TstFaceSimStore : public QObject
@@ -106,6 +137,7 @@ private slots:
     void failedItemsAndForcedResultsChangeNothing();
     void fixtureIdsInRange();
     void workersBesideGuiThreadKeepStoreConsistent();
+    void importsAnsweredSurviveKill();
 
 private:
     TestSite* m_site = nullptr;
@@ -720,5 +752,53 @@ void TstFaceSimStore::workersBesideGuiThreadKeepStoreConsistent()
     QCOMPARE(int(Libs(FACE_LIB_BLACK).size()), 7);
 }
 
-QTEST_MAIN(TstFaceSimStore)
+void TstFaceSimStore::importsAnsweredSurviveKill()
+{
+    // The site is the child's while it runs: this process lets go of it first.
+    SimControl::FlushEvents();
+    CServiceManager::DelInstance();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SVCSIM_HOME"), m_site->Path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kImportUntilKilled)});
+    QVERIFY(child.waitForStarted());
+    QStringList answered;
+    while (answered.size() < 40) {
+        QVERIFY2(child.state() == QProcess::Running && child.waitForReadyRead(kServiceWaitMs),
+            child.readAllStandardError().right(2000).constData());
+        while (child.canReadLine())
+            answered << QString::fromLatin1(child.readLine()).trimmed();
+    }
+    // Killed in the middle of its calls: every member it was told of is kept.
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(kServiceWaitMs));
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty())
+            answered << QString::fromLatin1(line.trimmed());
+
+    QCOMPARE(RestartService(), 0);
+    QCOMPARE(m_site->Login(), 0);
+    CFaceMemberQueryCond cond;
+    cond.nPageSize = 1000;
+    int total = 0;
+    std::list<CFaceInfo> members;
+    QCOMPARE(Svc()->FaceQueryLib(1, cond, total, members), 0);
+    QSet<QString> stored;
+    for (const CFaceInfo& m : members)
+        stored.insert(QString::fromStdString(m.strIdNo));
+    for (const QString& idNo : answered)
+        QVERIFY2(stored.contains(idNo), qPrintable(idNo));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], kImportUntilKilled) == 0)
+        return ImportUntilKilled();
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstFaceSimStore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_face_sim_store.moc"
