@@ -21,13 +21,18 @@ if(HALVERN_PCH)
         <QtCore/QtCore>
         <QtGui/QtGui>
         <QtWidgets/QtWidgets>)
+    # The tests' header also holds the test site's and with it the whole service API, which
+    # about a third of a test file's own parse went to (every test links the test site).
     add_library(halvern_pch_test OBJECT ${HALVERN_PCH_STUB})
     target_link_libraries(halvern_pch_test PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Test)
+    target_include_directories(halvern_pch_test PRIVATE
+        ${CMAKE_SOURCE_DIR}/service_api ${CMAKE_SOURCE_DIR}/service_sim ${CMAKE_SOURCE_DIR}/tests/support)
     target_precompile_headers(halvern_pch_test PRIVATE
         <QtCore/QtCore>
         <QtGui/QtGui>
         <QtWidgets/QtWidgets>
-        <QtTest/QtTest>)
+        <QtTest/QtTest>
+        <test_site.h>)
     set_target_properties(halvern_pch_core halvern_pch_widgets halvern_pch_test PROPERTIES
         AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     # clang records the headers' times in the header it writes and rejects it when one is
