@@ -158,8 +158,11 @@ endfunction()
 
 # halvern_test(name SOURCES... LIBS libs... [XVFB]): a Qt Test case run by CTest.
 # Tests run on the offscreen platform unless XVFB asks for a real X server. A program's
-# time limit is CTest's (300 s unless raised); Qt Test's own limit per function (five
-# minutes) is set past the longest of those, so that it never ends a slow run first.
+# time limit is CTest's, HALVERN_TEST_TIMEOUT unless raised: on two busy cores the
+# sanitized programs with the most cases take up to 300 s (tst_face_alarm_records 296 s),
+# so the limit is twice that. Qt Test's own limit per function (five minutes) is set past
+# the longest of those, so that it never ends a slow run first.
+set(HALVERN_TEST_TIMEOUT 600)
 set(HALVERN_TEST_FUNCTION_TIMEOUT 1800000)
 file(STRINGS ${CMAKE_SOURCE_DIR}/tests/costs.txt HALVERN_TEST_COSTS REGEX "^tst_")
 function(halvern_test name)
@@ -191,7 +194,7 @@ function(halvern_test name)
     # first window shows, and in a threaded sanitized process that child can hang.
     # No GL integration: the tests draw nothing through GL, and probing whatever GL driver
     # the machine has loads and unloads it, leaking what the sanitizer then reports.
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${HALVERN_TEST_TIMEOUT} ENVIRONMENT
         "QT_QPA_PLATFORM=${platform};QT_XCB_GL_INTEGRATION=none;LANG=C.UTF-8;DBUS_SESSION_BUS_ADDRESS=disabled:;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
     set(tests ${name})
     # A screenshot test runs again in Chinese (${name}_chs): every text it shoots must fit
@@ -210,7 +213,7 @@ function(halvern_test name)
         math(EXPR display "${display} + 5")
         add_test(NAME ${name}_chs COMMAND xvfb-run -a -n ${display} -s "-screen 0 1920x1080x24 -noreset" $<TARGET_FILE:${name}>)
         get_test_property(${name} ENVIRONMENT environment)
-        set_tests_properties(${name}_chs PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment};HALVERN_TEST_LANG=Chs")
+        set_tests_properties(${name}_chs PROPERTIES TIMEOUT ${HALVERN_TEST_TIMEOUT} ENVIRONMENT "${environment};HALVERN_TEST_LANG=Chs")
         list(APPEND tests ${name}_chs)
     endif()
     # The costliest start first, also in a new build folder (tests/costs.txt).
