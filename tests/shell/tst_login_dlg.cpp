@@ -475,6 +475,8 @@ void TstLoginDlg::startupStoresChosenLanguage_data()
     QTest::newRow("another language") << "Eng" << "Chs" << "Chs" << 1;
     QTest::newRow("same language") << "Chs" << QString() << "Chs" << 0;
     QTest::newRow("configured language not offered") << "Deu" << QString() << "Deu" << 0;
+    // Read as the default: the login stores it, without building the main window again.
+    QTest::newRow("configured language unknown to the site") << "Xyz" << QString() << "Eng" << 0;
 }
 
 // The start-up login stores a language only when the operator's list had one current.
@@ -495,10 +497,13 @@ void TstLoginDlg::startupStoresChosenLanguage()
         login->findChild<QPushButton*>("btnLogin")->click();
     });
     Frame* frame = nullptr;
-    QCOMPARE(AppStartup::LoginAtStartup(frame, nullptr, configured), -1);
+    // The code as the program's start reads it.
+    QCOMPARE(AppStartup::LoginAtStartup(frame, nullptr, QString::fromStdString(ConfiguredLanguage())), -1);
     QVERIFY(frame);
     delete frame;
     QCOMPARE(QString::fromStdString(ConfiguredLanguage()), stored);
+    std::string code;
+    QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_LANGUAGE, &code), 0);  // as stored, no default
     QCOMPARE(int(SimControl::CallsOf("AlarmInitSubType").size()), subTypeCalls);
 }
 

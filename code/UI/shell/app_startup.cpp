@@ -248,6 +248,14 @@ int LoginAtStartup(Frame*& frame, QWidget* splash, const QString& configuredLang
         delete frame;
         frame = new Frame;
         frame->hide();
+    } else if (!chosen.isEmpty()) {
+        // A stored language that could not be read gave the default: the chosen code is
+        // stored, so that the next start reads it and says nothing.
+        std::string code;
+        if (CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_LANGUAGE, &code) == SVC_ERR_SETTINGS_DEFAULTS) {
+            code = chosen.toUtf8().toStdString();
+            CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_LANGUAGE, &code);
+        }
     }
     frame->FinishBuilding();
     return -1;
