@@ -65,6 +65,8 @@ void TstDevStatusScreens::statusWindow()
     QCOMPARE(window.RefreshDevList(), 0);
     QVERIFY(QTest::qWaitFor([&] { return window.StatusThread().isFinished(); }, kServiceWaitMs));
     QCoreApplication::sendPostedEvents();
+    // The disk texts come after the rows: the column and the window make room for them.
+    QTRY_COMPARE_WITH_TIMEOUT(CutTexts(&window), QStringList(), kServiceWaitMs);
     window.OnExpandRow(0);
     auto* view = window.findChild<DevStatusTableView*>(QStringLiteral("tableView"));
     view->setCurrentIndex(view->model()->index(2, 1));

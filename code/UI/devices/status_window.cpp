@@ -208,6 +208,8 @@ void CStatusWindow::OnDiskChanged(long lDevId, quintptr lParam)
         }
     }
     delete disks;
+    // The disk texts may need a wider column (and window).
+    ui->tableView->FitColumns();
     ui->tableView->repaint();
 }
 
