@@ -176,8 +176,11 @@ void TstCloudScreens::sharingDialogs()
     DevCloudShareList list(nullptr);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QVERIFY(HasContent(ShootScreen(&list, Dir(), QStringLiteral("cloud_share_list"))));
     auto* table = list.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    // Every column in view, "Cancel Sharing" last: the window widens where they need it.
+    QTRY_VERIFY(table->columnViewportPosition(5) + table->columnWidth(5) <= table->viewport()->width());
+    QVERIFY(list.width() >= 713);
+    QVERIFY(HasContent(ShootScreen(&list, Dir(), QStringLiteral("cloud_share_list"))));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("bob@cloud"));
 }

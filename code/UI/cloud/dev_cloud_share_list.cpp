@@ -1,6 +1,9 @@
 #include "dev_cloud_share_list.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 #include "pop_info.h"
 #include "svc_common_util.h"
@@ -75,14 +78,29 @@ void DevCloudShareList::showEvent(QShowEvent* event)
 
 void DevCloudShareList::FitCancelColumn()
 {
-    QHeaderView* header = ui->tableWidget->horizontalHeader();
+    QTableWidget* table = ui->tableWidget;
+    QHeaderView* header = table->horizontalHeader();
     header->setStretchLastSection(false);
-    ui->tableWidget->resizeColumnToContents(kCancelColumn);
-    int used = header->sectionSize(kCancelColumn);
+    // Each column at least its own width, wider where its header or a record needs it.
     for (int column = 0; column < kCancelColumn; ++column)
+        table->setColumnWidth(column,
+            std::max({kShareListWidths[column], header->sectionSizeHint(column),
+                static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column)}));
+    table->resizeColumnToContents(kCancelColumn);
+    int used = 0;
+    for (int column = 0; column <= kCancelColumn; ++column)
         used += header->sectionSize(column);
+    // The window widens (within the screen) until every column, "Cancel Sharing" last, is in view.
+    const int lack = used - table->viewport()->width();
+    if (lack > 0 && isVisible()) {
+        const QRect screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()->availableGeometry()
+                                                                        : QRect(0, 0, width() + lack, height());
+        const int wide = qMin(width() + lack, screen.width());
+        setMinimumWidth(wide);
+        resize(wide, height());
+    }
     // Stretched to the table's edge only where that leaves it at least as wide.
-    header->setStretchLastSection(used <= ui->tableWidget->viewport()->width());
+    header->setStretchLastSection(used <= table->viewport()->width());
 }
 
 void DevCloudShareList::on_btnClose_clicked()
