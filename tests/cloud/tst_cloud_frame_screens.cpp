@@ -59,8 +59,6 @@ private slots:
 void TstCloudFrameScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
-    // The program's font, as its start-up chooses it.
-    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
 }
 

@@ -73,7 +73,6 @@ private:
 void TstCloudScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
-    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(Dir()));
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());

@@ -10,7 +10,6 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "app_startup.h"
 #include "pop_info.h"
 #include "screen_shot.h"
 #include "test_site.h"
@@ -482,8 +481,7 @@ void TstPopInfo::longestTextsShowWhole()
                 QCoreApplication::applicationDirPath() + QStringLiteral("/lang/")));
             QCoreApplication::installTranslator(&translator);
         }
-        QApplication::setFont(AppStartup::ChooseFont(language));
-        QVERIFY(ApplyShippedStyleSheet());
+        QVERIFY(ApplyShippedStyleSheet(language));
         TxtErrCode::ReleaseInstance();
         init();
         const QFontMetrics fm(QApplication::font());

@@ -3,7 +3,6 @@
 // typed keys.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "playback_lock_detail.h"
 #include "playback_lock_file.h"
 #include "playback_tag_view.h"
+#include "screen_shot.h"
 #include "tree_view_ex.h"
 
 using namespace lists;
@@ -61,10 +61,7 @@ void TstPlaybackListsScreens::initTestCase()
 {
     FixZone();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 12));
-    QFile style(QStringLiteral(HALVERN_STYLE_SHEET));
-    QVERIFY(style.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    QVERIFY(ApplyShippedStyleSheet());
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());

@@ -2,7 +2,6 @@
 // recording-file tree under a real X server with the shipped style sheet, kept as PNGs.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -14,6 +13,7 @@
 #include "pictures_fixture.h"
 #include "playback_file_view.h"
 #include "playback_right_panel.h"
+#include "screen_shot.h"
 #include "tree_view_ex.h"
 
 using namespace pictures;
@@ -48,10 +48,7 @@ void TstPlaybackPicturesScreens::initTestCase()
 {
     lists::FixZone();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 12));
-    QFile style(QStringLiteral(HALVERN_STYLE_SHEET));
-    QVERIFY(style.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    QVERIFY(ApplyShippedStyleSheet());
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());

@@ -2,7 +2,6 @@
 // the three sources, tags, a lock and the play marker, kept as a PNG for people to look at.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 
 #include "color_table.h"
 #include "playback_timeline_form.h"
+#include "screen_shot.h"
 #include "test_site.h"
 #include "time_line_view_header.h"
 #include "timeline_fixture.h"
@@ -25,10 +25,7 @@ private slots:
     {
         SetZone("Europe/Berlin");
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
-        QFile style(QStringLiteral(HALVERN_STYLE_SHEET));
-        QVERIFY(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+        QVERIFY(ApplyShippedStyleSheet());
         QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
         QVERIFY(site.IsValid());
         QCOMPARE(site.Login(), 0);

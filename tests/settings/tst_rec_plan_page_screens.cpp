@@ -60,8 +60,6 @@ private:
 void TstRecPlanPageScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
-    // The program's own font: the default one hides texts the program cuts.
-    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());

@@ -45,8 +45,6 @@ private slots:
 void TstRecPlanScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
-    // The program's own font: the default one hides texts the program cuts.
-    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
 }
 

@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 
-#include "app_startup.h"
 #include "custom_calendar.h"
 #include "custom_check.h"
 #include "exit_dialog.h"
@@ -33,6 +32,7 @@
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "progress_bar_dialog.h"
+#include "screen_shot.h"
 #include "search_edit.h"
 #include "splash_screen.h"
 #include "test_site.h"
@@ -447,10 +447,7 @@ void TstScreenshots::initTestCase()
     m_mainFrame.reset(new QWidget);
     g_mainFrame = m_mainFrame.get();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(AppStartup::ChooseFont(QString()));
-    const QString sheet = AppStartup::ReadStyleSheet(QStringLiteral(HALVERN_STYLE_SHEET));
-    QVERIFY2(!sheet.isEmpty(), HALVERN_STYLE_SHEET);
-    AppStartup::ApplyStyleSheet(sheet);
+    QVERIFY(ApplyShippedStyleSheet());
 
     m_out = QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));

@@ -64,9 +64,7 @@ void TstShellScreens::initTestCase()
     m_site = std::make_unique<TestSite>();
     QVERIFY(m_site->IsValid());
     QCOMPARE(m_site->Login(), 0);
-    QFile qss(QStringLiteral(HALVERN_SOURCE_DIR "/res/style_halvern.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    AppStartup::ApplyStyleSheet(QString::fromUtf8(qss.readAll()));
+    QVERIFY(ApplyShippedStyleSheet());
     for (int capability = 0; capability <= 16; ++capability)
         SimControl::SetUiCapability(capability, true);
 }

@@ -208,11 +208,12 @@ XTopLevel XDrive::WaitForWindow(const std::function<bool(const XTopLevel&)>& mat
 bool UseProgramLook()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QString language;
     {
         TestSite site;
         if (!site.IsValid())
             return false;
-        QApplication::setFont(AppStartup::ChooseFont(AppStartup::ReadLanguageCode()));
+        language = AppStartup::ReadLanguageCode();
     }
-    return ApplyShippedStyleSheet();
+    return ApplyShippedStyleSheet(language);
 }

@@ -50,7 +50,6 @@ inline int RunPageHost(
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
     AppStartup::RegisterIdTypes();
-    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     if (!ApplyShippedStyleSheet())
         std::fprintf(stderr, "The style sheet was not found\n");
 

@@ -797,9 +797,7 @@ bool HasContent(const QImage& image)
 
 bool ApplyShippedStyleSheet(const QString& language)
 {
-    // The program's font for now only when asked for: HALVERN_PROGRAM_FONT=1.
-    if (qEnvironmentVariableIntValue("HALVERN_PROGRAM_FONT") == 1)
-        QApplication::setFont(AppStartup::ChooseFont(language));
+    QApplication::setFont(AppStartup::ChooseFont(language));
     const QString sheet = AppStartup::ReadStyleSheet(QStringLiteral(HALVERN_SOURCE_DIR "/res/style_halvern.qss"));
     if (sheet.isEmpty())
         return false;

@@ -6,6 +6,8 @@ endforeach()
 halvern_test(tst_favourites_screens SOURCES tst_favourites_screens.cpp panel_fixture.h favourites_fixture.h
     LIBS ui_trees HalvernSvcControl XVFB)
 target_compile_definitions(tst_favourites_screens PRIVATE
-    HALVERN_STYLE_SHEET="${HALVERN_BIN_DIR}/res/style_halvern.qss"
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
+# The shipped look and the program's font; these shots check pictures, not texts, so no
+# Chinese run is added.
+target_link_libraries(tst_favourites_screens PRIVATE halvern_testsupport_screen)
 add_dependencies(tst_favourites_screens halvern_runtime_files)

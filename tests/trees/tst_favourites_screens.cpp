@@ -3,7 +3,6 @@
 // a visible button of them shows one flat colour only.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -14,6 +13,7 @@
 #include "channel_collect_dialog.h"
 #include "coll_chn_panel.h"
 #include "favourites_fixture.h"
+#include "screen_shot.h"
 
 using namespace PanelFixture;
 using namespace FavouritesFixture;
@@ -54,10 +54,7 @@ private:
 void TstFavouritesScreens::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 12));
-    QFile style(QStringLiteral(HALVERN_STYLE_SHEET));
-    QVERIFY(style.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    QVERIFY(ApplyShippedStyleSheet());
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
     m_site = new TestSite;
     m_dir = new QTemporaryDir;

@@ -47,8 +47,6 @@ void Shoot(QWidget* w, const char* name, const QStringList& texts)
 void TstLogScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
-    // The program's font, as its start-up chooses it.
-    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());

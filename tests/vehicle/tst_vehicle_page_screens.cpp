@@ -73,7 +73,6 @@ void TstVehiclePageScreens::initTestCase()
 {
     RegisterVideoTypes();
     QVERIFY(ApplyShippedStyleSheet());
-    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(kShotDir));
     m_site.reset(new TestSite());
     QVERIFY(m_site->IsValid());

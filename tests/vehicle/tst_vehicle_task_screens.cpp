@@ -53,7 +53,6 @@ QString Tr(const char* context, const char* text)
 void TstVehicleTaskScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
-    QApplication::setFont(AppStartup::ChooseFont(ShotLanguage()));
     QVERIFY(QDir().mkpath(QStringLiteral(HALVERN_SCREENSHOT_DIR)));
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());
