@@ -79,6 +79,18 @@ void Restart()
     QCOMPARE(RestartService(), 0);
 }
 
+// A small grey PNG, a photo the library takes.
+QByteArray GrayPng()
+{
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 const char* const kImportUntilKilled = "--import-until-killed";
 
 // The child of importsAnsweredSurviveKill: adds members to library 1 of the site in
@@ -88,12 +100,7 @@ int ImportUntilKilled()
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->StartupService() != 0 || svc->SessionLogin(kSiteAddress, kSitePort, "admin", kAdminPassword) != 0)
         return 1;
-    QImage image(40, 50, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = GrayPng();
     for (int n = 0;; ++n) {
         CFaceInfo m;
         m.strName = "Kept " + std::to_string(n);
@@ -316,12 +323,7 @@ void TstFaceSimStore::importChecksAndEvents_data()
     QTest::addColumn<QByteArray>("photo");
     QTest::addColumn<QString>("idNo");
     QTest::addColumn<int>("code");
-    QImage image(40, 50, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = GrayPng();
     const QByteArray notPicture("not a picture");
     const QByteArray tooLarge = png + QByteArray(524288, 'x');
     QTest::newRow("taken") << png << 0 << png << "X-1" << 0;
