@@ -191,15 +191,20 @@ void TstAboutDlg::serviceDialogFixedSize()
     CustomerServiceDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(dlg.size(), QSize(658, 278));
+    // 658 x 278, wider only by what its tiles need for their one-line texts.
+    int extra = 0;
+    for (CustomDraw* tile : dlg.findChildren<CustomDraw*>())
+        extra += tile->width() - 150;
+    const QSize fixed(658 + extra, 278);
+    QCOMPARE(dlg.size(), fixed);
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
     QCOMPARE(dlg.windowTitle(), QString("Customer Service"));
     dlg.OnMaxWindow();
     QCoreApplication::processEvents();
     QVERIFY(!dlg.isMaximized());
-    QCOMPARE(dlg.size(), QSize(658, 278));
+    QCOMPARE(dlg.size(), fixed);
     dlg.resize(900, 500);
-    QCOMPARE(dlg.size(), QSize(658, 278));
+    QCOMPARE(dlg.size(), fixed);
 }
 
 void TstAboutDlg::servicePanelsAndPictures()
@@ -211,7 +216,13 @@ void TstAboutDlg::servicePanelsAndPictures()
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(ui->horizontalLayout->itemAt(i)->widget(), static_cast<QWidget*>(panels[i].first));
         QCOMPARE(panels[i].first->GetType(), panels[i].second);
-        QCOMPARE(panels[i].first->size(), QSize(150, 220));
+        // 150 wide, or as wide as its widest one-line text where that is wider.
+        int need = 150;
+        for (QLabel* label : panels[i].first->findChildren<QLabel*>()) {
+            if (!label->wordWrap())
+                need = qMax(need, label->sizeHint().width());
+        }
+        QCOMPARE(panels[i].first->size(), QSize(need, 220));
     }
     QCOMPARE(dlg.findChildren<QLabel*>("CustomLable").size(), 5);
     QVERIFY(!ui->lblQQrcode->pixmap(Qt::ReturnByValue).isNull());
