@@ -697,12 +697,7 @@ void TstFaceSimStore::workersBesideGuiThreadKeepStoreConsistent()
     std::atomic<int> imported{0};
     std::atomic<int> failures{0};
     std::thread importer([&] {
-        QImage image(30, 30, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        const QByteArray png = GrayPng();
         for (int i = 0; i < 40; ++i) {
             CFaceInfo m;
             m.strName = "Worker " + std::to_string(i);

@@ -14,6 +14,7 @@
 #include "sim_op_table.h"
 #include "svc_manager.h"
 #include "test_site.h"
+#include "../users/user_fixture.h"
 
 namespace {
 
@@ -649,26 +650,9 @@ void TstSimRights::refusedWithoutTheRight()
 
 namespace {
 
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-bool LoginAs(const std::string& name)
-{
-    Svc()->SessionLogout();
-    return Svc()->SessionLogin(kSiteAddress, kSitePort, name, name == "admin" ? kAdminPassword : kDemoPassword) == 0;
-}
-
-CUserBean Account(const std::string& name)
-{
-    std::list<CUserBean> users;
-    Svc()->UserQueryElement(users);
-    for (const CUserBean& user : users)
-        if (user.strName == name)
-            return user;
-    return CUserBean();
-}
+using UserFixture::Account;
+using UserFixture::LoginAs;
+using UserFixture::Svc;
 
 // Narrows an Operator's right to the given channels (as admin).
 void Narrow(const std::string& name, int right, const std::list<long long>& ids)
