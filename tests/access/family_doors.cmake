@@ -8,6 +8,6 @@ set_target_properties(access_pages_host PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HA
 add_dependencies(access_pages_host halvern_runtime_files)
 # Door control over the stand-in: tree, table, commands and notices.
 halvern_test(tst_access_doors SOURCES tst_access_doors.cpp access_fixture.h LIBS ui_access HalvernSvcControl)
-target_include_directories(tst_access_doors PRIVATE ${CMAKE_SOURCE_DIR}/tests/trees)
+target_include_directories(tst_access_doors INTERFACE ${CMAKE_SOURCE_DIR}/tests/trees)
 # The stand-in's doors and alarm points.
 halvern_test(tst_sim_access_points SOURCES tst_sim_access_points.cpp LIBS HalvernSvcControl)

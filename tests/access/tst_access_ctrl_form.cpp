@@ -12,9 +12,12 @@
 #include "client_codes.h"
 #include "notices.h"
 #include "rcd_model_ex.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_access_ctrl_form.h"
 #include "ui_access_ctrl_rcd_form.h"
+
+namespace tst_access_ctrl_form {
 
 using namespace AccessFixture;
 
@@ -144,5 +147,6 @@ void TstAccessCtrlForm::showingAgainRebuilds()
     QCOMPARE(Table(page.ChnForm())->rowCount(), doors);
 }
 
-QTEST_MAIN(TstAccessCtrlForm)
+HALVERN_TEST_MAIN(TstAccessCtrlForm)
 #include "tst_access_ctrl_form.moc"
+} // namespace tst_access_ctrl_form

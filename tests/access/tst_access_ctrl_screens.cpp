@@ -24,7 +24,10 @@
 #include "rcd_model_ex.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_access_ctrl_screens {
 
 namespace {
 const QString kShotDir = QStringLiteral(HALVERN_SCREENSHOT_DIR);
@@ -190,5 +193,6 @@ void TstAccessCtrlScreens::hostProgram()
     program.waitForFinished(10000);
 }
 
-QTEST_MAIN(TstAccessCtrlScreens)
+HALVERN_TEST_MAIN(TstAccessCtrlScreens)
 #include "tst_access_ctrl_screens.moc"
+} // namespace tst_access_ctrl_screens

@@ -9,7 +9,10 @@
 #include "access_fixture.h"
 #include "access_point_rows.h"
 #include "custom_icon_btn.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_access_doors {
 
 using namespace AccessFixture;
 
@@ -367,5 +370,6 @@ void TstAccessDoors::rowNotFoundIsLogged()
     QCOMPARE(CallArgs("DoorSetCommand"), QStringList());
 }
 
-QTEST_MAIN(TstAccessDoors)
+HALVERN_TEST_MAIN(TstAccessDoors)
 #include "tst_access_doors.moc"
+} // namespace tst_access_doors

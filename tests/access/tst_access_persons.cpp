@@ -20,11 +20,14 @@
 #include "notices.h"
 #include "search_edit.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_access_ctrl_card_dlg.h"
 #include "ui_access_ctrl_person_dlg.h"
 #include "ui_access_ctrl_person_form.h"
+
+namespace tst_access_persons {
 
 namespace {
 
@@ -522,5 +525,6 @@ void TstAccessPersons::withoutRightRefused()
     QCOMPARE(Svc()->AddACSPersonCardInfo(1, card), 2026);
 }
 
-QTEST_MAIN(TstAccessPersons)
+HALVERN_TEST_MAIN(TstAccessPersons)
 #include "tst_access_persons.moc"
+} // namespace tst_access_persons

@@ -18,9 +18,12 @@
 #include "rcd_model_ex.h"
 #include "rcd_view_ex.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_access_ctrl_rcd_form.h"
+
+namespace tst_access_records {
 
 namespace {
 
@@ -652,5 +655,6 @@ void TstAccessRecords::exportUnopenable()
     QVERIFY(ArgsOf("FindACSLogs").empty());
 }
 
-QTEST_MAIN(TstAccessRecords)
+HALVERN_TEST_MAIN(TstAccessRecords)
 #include "tst_access_records.moc"
+} // namespace tst_access_records

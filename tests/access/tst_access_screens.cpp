@@ -16,6 +16,9 @@
 #include "alarm_host_group_form.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
+
+namespace tst_access_screens {
 
 using namespace AccessFixture;
 
@@ -110,5 +113,6 @@ void TstAccessScreens::hostProgram()
     program.waitForFinished(10000);
 }
 
-QTEST_MAIN(TstAccessScreens)
+HALVERN_TEST_MAIN(TstAccessScreens)
 #include "tst_access_screens.moc"
+} // namespace tst_access_screens

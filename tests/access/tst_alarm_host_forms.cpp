@@ -11,7 +11,10 @@
 #include "alarm_host_form.h"
 #include "alarm_host_group_form.h"
 #include "custom_icon_btn.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_alarm_host_forms {
 
 using namespace AccessFixture;
 
@@ -395,5 +398,6 @@ void TstAlarmHostForms::pageShownAgainKeepsEverything()
     QCOMPARE(CallArgs("SessionQueryUserPermission"), QStringList());
 }
 
-QTEST_MAIN(TstAlarmHostForms)
+HALVERN_TEST_MAIN(TstAlarmHostForms)
 #include "tst_alarm_host_forms.moc"
+} // namespace tst_alarm_host_forms

@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_access_points {
 
 namespace {
 
@@ -185,5 +188,6 @@ void TstSimAccessPoints::statesSurviveRestartAndReset()
     QCOMPARE(States(kAlarmHost, CHN_TYPE_ALARM_POINT)[5].second, 1);
 }
 
-QTEST_MAIN(TstSimAccessPoints)
+HALVERN_TEST_MAIN(TstSimAccessPoints)
 #include "tst_sim_access_points.moc"
+} // namespace tst_sim_access_points

@@ -8,6 +8,6 @@ set_target_properties(tst_alarm_history PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_
 # The history tab and its dialogs under Xvfb with the shipped style sheet, kept as PNGs.
 halvern_test(tst_alarm_history_screens SOURCES tst_alarm_history_screens.cpp
     LIBS ui_alarm HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_alarm_history_screens PRIVATE
+target_compile_definitions(tst_alarm_history_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_alarm_history_screens halvern_runtime_files)

@@ -8,6 +8,6 @@ halvern_test(tst_alarm_record_latest SOURCES tst_alarm_record_latest.cpp LIBS ui
 # The list, the dialog and the link panel under Xvfb with the shipped style sheet, kept as PNGs.
 halvern_test(tst_alarm_latest_screens SOURCES tst_alarm_latest_screens.cpp
     LIBS ui_alarm HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_alarm_latest_screens PRIVATE
+target_compile_definitions(tst_alarm_latest_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_alarm_latest_screens halvern_runtime_files)

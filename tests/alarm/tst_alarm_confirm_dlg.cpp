@@ -11,8 +11,11 @@
 #include "custom_edit.h"
 #include "notices.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
+
+namespace tst_alarm_confirm_dlg {
 
 namespace {
 
@@ -233,5 +236,6 @@ void TstAlarmConfirmDlg::withoutRight()
     QCOMPARE(Stored(kFirst).nAck, 0);
 }
 
-QTEST_MAIN(TstAlarmConfirmDlg)
+HALVERN_TEST_MAIN(TstAlarmConfirmDlg)
 #include "tst_alarm_confirm_dlg.moc"
+} // namespace tst_alarm_confirm_dlg

@@ -26,9 +26,12 @@
 #include "sim_control.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_alarm_record_history.h"
+
+namespace tst_alarm_history {
 
 namespace {
 
@@ -736,5 +739,6 @@ void TstAlarmHistory::firstClickOnTickBoxTicks()
     QCOMPARE(page.Model()->CheckedIds(), QList<long long>{page.Records().at(2).lAlarmId});
 }
 
-QTEST_MAIN(TstAlarmHistory)
+HALVERN_TEST_MAIN(TstAlarmHistory)
 #include "tst_alarm_history.moc"
+} // namespace tst_alarm_history

@@ -14,8 +14,11 @@
 #include "alarm_sub_type.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_model.h"
+
+namespace tst_alarm_history_screens {
 
 namespace {
 const QString kShotDir = QStringLiteral(HALVERN_SCREENSHOT_DIR);
@@ -103,5 +106,6 @@ void TstAlarmHistoryScreens::subTypeDialog()
     QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
-QTEST_MAIN(TstAlarmHistoryScreens)
+HALVERN_TEST_MAIN(TstAlarmHistoryScreens)
 #include "tst_alarm_history_screens.moc"
+} // namespace tst_alarm_history_screens

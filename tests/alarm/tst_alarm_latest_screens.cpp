@@ -16,7 +16,10 @@
 #include "alarm_record_model_ex.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_latest_screens {
 
 namespace {
 
@@ -142,5 +145,6 @@ void TstAlarmLatestScreens::linkPanel()
     QTRY_VERIFY_WITH_TIMEOUT(!cell->isWindow(), kServiceWaitMs);
 }
 
-QTEST_MAIN(TstAlarmLatestScreens)
+HALVERN_TEST_MAIN(TstAlarmLatestScreens)
 #include "tst_alarm_latest_screens.moc"
+} // namespace tst_alarm_latest_screens

@@ -6,7 +6,10 @@
 
 #include "alarm_level_check.h"
 #include "custom_check.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_level_check {
 
 namespace {
 
@@ -126,5 +129,6 @@ void TstAlarmLevelCheck::comboSelectAll()
     QVERIFY(!level2->IsChecked());
 }
 
-QTEST_MAIN(TstAlarmLevelCheck)
+HALVERN_TEST_MAIN(TstAlarmLevelCheck)
 #include "tst_alarm_level_check.moc"
+} // namespace tst_alarm_level_check

@@ -21,8 +21,11 @@
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
+
+namespace tst_alarm_link_picture {
 
 namespace {
 
@@ -581,5 +584,6 @@ void TstAlarmLinkPicture::tempFolder()
     QVERIFY(markerKept);
 }
 
-QTEST_MAIN(TstAlarmLinkPicture)
+HALVERN_TEST_MAIN(TstAlarmLinkPicture)
 #include "tst_alarm_link_picture.moc"
+} // namespace tst_alarm_link_picture

@@ -10,8 +10,11 @@
 #include "sim_control.h"
 #include "svc_manager.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_model.h"
+
+namespace tst_alarm_pickers {
 
 namespace {
 
@@ -261,5 +264,6 @@ void TstAlarmPickers::subTypeRemoveAndSort()
     QVERIFY(dlg.Table()->CheckedIds().isEmpty());
 }
 
-QTEST_MAIN(TstAlarmPickers)
+HALVERN_TEST_MAIN(TstAlarmPickers)
 #include "tst_alarm_pickers.moc"
+} // namespace tst_alarm_pickers

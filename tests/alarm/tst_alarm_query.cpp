@@ -4,7 +4,10 @@
 
 #include "sim_control.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_query {
 
 namespace {
 
@@ -58,7 +61,9 @@ QString NumberList(int n)
 
 } // namespace
 
+} // namespace tst_alarm_query
 Q_DECLARE_METATYPE(CAlarmQueryCond)
+namespace tst_alarm_query {
 
 class TstAlarmQuery : public QObject
 {
@@ -298,5 +303,6 @@ void TstAlarmQuery::scanOfManyAlarms()
     QCOMPARE(count, stores + 6);
 }
 
-QTEST_MAIN(TstAlarmQuery)
+HALVERN_TEST_MAIN(TstAlarmQuery)
 #include "tst_alarm_query.moc"
+} // namespace tst_alarm_query

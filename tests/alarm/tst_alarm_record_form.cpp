@@ -13,7 +13,10 @@
 #include "alarm_record_history.h"
 #include "alarm_record_latest.h"
 #include "custom_check.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_record_form {
 
 class TstAlarmRecordForm : public QObject
 {
@@ -265,5 +268,6 @@ void TstAlarmRecordForm::currentTab()
     QVERIFY(!form.History()->findChild<QPushButton*>(QStringLiteral("historyConfirmBtn"))->isEnabled());
 }
 
-QTEST_MAIN(TstAlarmRecordForm)
+HALVERN_TEST_MAIN(TstAlarmRecordForm)
 #include "tst_alarm_record_form.moc"
+} // namespace tst_alarm_record_form

@@ -21,7 +21,10 @@
 #include "notices.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_record_latest {
 
 namespace {
 
@@ -486,5 +489,6 @@ void TstAlarmRecordLatest::pageNotOpenedYetKeepsAlarms()
     QVERIFY(page->EarlyAlarms().isEmpty());
 }
 
-QTEST_MAIN(TstAlarmRecordLatest)
+HALVERN_TEST_MAIN(TstAlarmRecordLatest)
 #include "tst_alarm_record_latest.moc"
+} // namespace tst_alarm_record_latest

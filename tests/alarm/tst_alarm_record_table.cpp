@@ -16,11 +16,14 @@
 #include "notices.h"
 #include "pane_worker.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
 #include "video_types.h"
 #include "widget_form.h"
+
+namespace tst_alarm_record_table {
 
 namespace {
 
@@ -431,5 +434,6 @@ void TstAlarmRecordTable::popupPlacement()
     QCOMPARE(wnd->frameGeometry(), kept);
 }
 
-QTEST_MAIN(TstAlarmRecordTable)
+HALVERN_TEST_MAIN(TstAlarmRecordTable)
 #include "tst_alarm_record_table.moc"
+} // namespace tst_alarm_record_table

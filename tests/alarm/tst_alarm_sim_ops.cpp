@@ -5,7 +5,10 @@
 #include <atomic>
 
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_sim_ops {
 
 namespace {
 
@@ -95,5 +98,6 @@ void TstAlarmSimOps::linkLiveEvent()
     QCOMPARE(svc->DetachServiceEvent(&observer, 4), 0);
 }
 
-QTEST_MAIN(TstAlarmSimOps)
+HALVERN_TEST_MAIN(TstAlarmSimOps)
 #include "tst_alarm_sim_ops.moc"
+} // namespace tst_alarm_sim_ops

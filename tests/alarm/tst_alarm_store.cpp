@@ -8,7 +8,10 @@
 #include <atomic>
 
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_store {
 
 namespace {
 
@@ -235,5 +238,6 @@ void TstAlarmStore::snapshotFailures()
     QCOMPARE(Svc()->AlarmSaveSnapshotFile("u://cam", (dir.path() + "/missing/x").toStdString()), 6);
 }
 
-QTEST_MAIN(TstAlarmStore)
+HALVERN_TEST_MAIN(TstAlarmStore)
 #include "tst_alarm_store.moc"
+} // namespace tst_alarm_store

@@ -10,9 +10,10 @@
 #include "alarm_delegate.h"
 #include "alarm_record_model_ex.h"
 #include "alarm_record_view_ex.h"
+#include "test_main.h"
 #include "test_site.h"
 
-Q_DECLARE_METATYPE(QList<int>)
+namespace tst_alarm_table {
 
 namespace {
 
@@ -310,5 +311,6 @@ void TstAlarmTable::levelCell()
     QCOMPARE(TestSite::Logged(4, QStringLiteral("Invalid alarm level [%1]").arg(level)), logged);
 }
 
-QTEST_MAIN(TstAlarmTable)
+HALVERN_TEST_MAIN(TstAlarmTable)
 #include "tst_alarm_table.moc"
+} // namespace tst_alarm_table

@@ -11,7 +11,10 @@
 #include "play_ctrl_layout.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "video_on_screen.h"
+
+namespace tst_alarm_view_screens {
 
 using namespace alarm_test;
 
@@ -92,5 +95,6 @@ void TstAlarmViewScreens::fourLinkAlarm()
     w.OnFullScreen();
 }
 
-QTEST_MAIN(TstAlarmViewScreens)
+HALVERN_TEST_MAIN(TstAlarmViewScreens)
 #include "tst_alarm_view_screens.moc"
+} // namespace tst_alarm_view_screens

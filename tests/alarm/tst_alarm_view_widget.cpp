@@ -11,6 +11,9 @@
 #include "custom_check.h"
 #include "notices.h"
 #include "table_view_ex.h"
+#include "test_main.h"
+
+namespace tst_alarm_view_widget {
 
 using namespace alarm_test;
 
@@ -388,5 +391,6 @@ void TstAlarmViewWidget::queuedCopyFreedWithWindow()
     QCOMPARE(SimControl::AttachedCount(4), 0);
 }
 
-QTEST_MAIN(TstAlarmViewWidget)
+HALVERN_TEST_MAIN(TstAlarmViewWidget)
 #include "tst_alarm_view_widget.moc"
+} // namespace tst_alarm_view_widget

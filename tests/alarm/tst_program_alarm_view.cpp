@@ -12,7 +12,10 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_program_alarm_view {
 
 namespace {
 
@@ -88,5 +91,6 @@ void TstProgramAlarmView::linkedAlarmShowsFourPanes()
     QCOMPARE(program.state(), QProcess::Running);
 }
 
-QTEST_MAIN(TstProgramAlarmView)
+HALVERN_TEST_MAIN(TstProgramAlarmView)
 #include "tst_program_alarm_view.moc"
+} // namespace tst_program_alarm_view

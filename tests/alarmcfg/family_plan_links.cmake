@@ -5,4 +5,4 @@ halvern_test(tst_alarm_plan_store SOURCES tst_alarm_plan_store.cpp LIBS HalvernS
 halvern_test(tst_alarm_plan_info SOURCES tst_alarm_plan_info.cpp LIBS ui_alarmcfg HalvernSvcControl XVFB)
 set_target_properties(tst_alarm_plan_info PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/alarmcfg)
 halvern_test(tst_alarm_link_panels SOURCES tst_alarm_link_panels.cpp LIBS ui_alarmcfg HalvernSvcControl)
-target_include_directories(tst_alarm_link_panels PRIVATE ${CMAKE_SOURCE_DIR}/tests/trees)
+target_include_directories(tst_alarm_link_panels INTERFACE ${CMAKE_SOURCE_DIR}/tests/trees)

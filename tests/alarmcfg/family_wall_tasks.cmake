@@ -11,6 +11,6 @@ halvern_test(tst_alarm_task_lists SOURCES tst_alarm_task_lists.cpp wall_task_fix
 set_target_properties(tst_alarm_task_lists PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/alarmcfg)
 halvern_test(tst_alarm_task_screens SOURCES tst_alarm_task_screens.cpp
     LIBS ui_alarmcfg HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_alarm_task_screens PRIVATE
+target_compile_definitions(tst_alarm_task_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_alarm_task_screens halvern_runtime_files)

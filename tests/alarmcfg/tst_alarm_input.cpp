@@ -7,6 +7,9 @@
 
 #include "alarm_input.h"
 #include "alarmcfg_fixture.h"
+#include "test_main.h"
+
+namespace tst_alarm_input {
 
 using namespace PanelFixture;
 
@@ -303,5 +306,6 @@ void TstAlarmInput::secondIntegerCarried()
     QCOMPARE(Stored(1, 2).nReserved, 77);
 }
 
-QTEST_MAIN(TstAlarmInput)
+HALVERN_TEST_MAIN(TstAlarmInput)
 #include "tst_alarm_input.moc"
+} // namespace tst_alarm_input

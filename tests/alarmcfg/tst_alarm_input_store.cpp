@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_input_store {
 
 namespace {
 
@@ -147,5 +150,6 @@ void TstAlarmInputStore::refusals()
         QCOMPARE(Settings(kRecorder), kDemoSettings);
 }
 
-QTEST_MAIN(TstAlarmInputStore)
+HALVERN_TEST_MAIN(TstAlarmInputStore)
 #include "tst_alarm_input_store.moc"
+} // namespace tst_alarm_input_store

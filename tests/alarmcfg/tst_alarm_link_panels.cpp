@@ -16,7 +16,10 @@
 #include "link_channel_panel.h"
 #include "panel_fixture.h"
 #include "preset_combo_box.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_alarm_link_panels {
 
 using namespace PanelFixture;
 
@@ -500,5 +503,6 @@ void TstAlarmLinkPanels::trees()
     QCOMPARE(NodeIds(tree, panel->NodeType()), others);
 }
 
-QTEST_MAIN(TstAlarmLinkPanels)
+HALVERN_TEST_MAIN(TstAlarmLinkPanels)
 #include "tst_alarm_link_panels.moc"
+} // namespace tst_alarm_link_panels

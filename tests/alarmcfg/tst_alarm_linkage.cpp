@@ -21,8 +21,11 @@
 #include "live_blocks.h"
 #include "my_messag_box.h"
 #include "sys_config_dlg.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "vex_alarm_config_form.h"
+
+namespace tst_alarm_linkage {
 
 using namespace PanelFixture;
 using AlarmCfgFixture::CallArgs;
@@ -852,5 +855,6 @@ void TstAlarmLinkage::eventsFreedWithEditor()
     QVERIFY2(left < copies / 10, qPrintable(QString("%1 blocks left").arg(left)));
 }
 
-QTEST_MAIN(TstAlarmLinkage)
+HALVERN_TEST_MAIN(TstAlarmLinkage)
 #include "tst_alarm_linkage.moc"
+} // namespace tst_alarm_linkage

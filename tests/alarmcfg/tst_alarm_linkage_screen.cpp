@@ -12,7 +12,10 @@
 #include "frame_fixture.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "vex_alarm_config_form.h"
+
+namespace tst_alarm_linkage_screen {
 
 class TstAlarmLinkageScreen : public QObject
 {
@@ -48,5 +51,6 @@ void TstAlarmLinkageScreen::cameraMotionLinkage()
     QCOMPARE(FirstBlankButton(editor), QString());
 }
 
-QTEST_MAIN(TstAlarmLinkageScreen)
+HALVERN_TEST_MAIN(TstAlarmLinkageScreen)
 #include "tst_alarm_linkage_screen.moc"
+} // namespace tst_alarm_linkage_screen

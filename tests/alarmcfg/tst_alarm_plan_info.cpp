@@ -18,8 +18,11 @@
 #include "custom_edit.h"
 #include "notices.h"
 #include "sound_text_edit.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "ui_alarm_config_link_info.h"
+
+namespace tst_alarm_plan_info {
 
 namespace {
 
@@ -471,5 +474,6 @@ void TstAlarmPlanInfo::editSetUp()
     QCOMPARE(page.Form()->btnExpression->objectName(), QStringLiteral("btnStep"));
 }
 
-QTEST_MAIN(TstAlarmPlanInfo)
+HALVERN_TEST_MAIN(TstAlarmPlanInfo)
 #include "tst_alarm_plan_info.moc"
+} // namespace tst_alarm_plan_info

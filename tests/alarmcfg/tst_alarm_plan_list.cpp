@@ -14,10 +14,13 @@
 #include "next_dialog.h"
 #include "plan_fixture.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "ui_alarm_config_dialog.h"
 #include "ui_alarm_config_form.h"
 #include "ui_alarm_config_plan.h"
+
+namespace tst_alarm_plan_list {
 
 namespace {
 
@@ -405,5 +408,6 @@ void TstAlarmPlanList::pageGoesWithEventsQueued()
     QVERIFY(PlanCallArgs("AlarmGetAllTasks").isEmpty());
 }
 
-QTEST_MAIN(TstAlarmPlanList)
+HALVERN_TEST_MAIN(TstAlarmPlanList)
 #include "tst_alarm_plan_list.moc"
+} // namespace tst_alarm_plan_list

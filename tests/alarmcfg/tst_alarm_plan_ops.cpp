@@ -4,7 +4,10 @@
 #include <QtTest>
 
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_plan_ops {
 
 namespace {
 
@@ -272,5 +275,6 @@ void TstAlarmPlanOps::bigIds()
     QCOMPARE(Svc()->AlarmGetPlan(first.lId, read), 8);
 }
 
-QTEST_GUILESS_MAIN(TstAlarmPlanOps)
+HALVERN_TEST_GUILESS_MAIN(TstAlarmPlanOps)
 #include "tst_alarm_plan_ops.moc"
+} // namespace tst_alarm_plan_ops

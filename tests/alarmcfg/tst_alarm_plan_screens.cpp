@@ -12,7 +12,10 @@
 #include "alarm_config_plan.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_plan_screens {
 
 class TstAlarmPlanScreens : public QObject
 {
@@ -86,5 +89,6 @@ void TstAlarmPlanScreens::shots()
     QCOMPARE(FirstBlankButton(window.get()), QString());
 }
 
-QTEST_MAIN(TstAlarmPlanScreens)
+HALVERN_TEST_MAIN(TstAlarmPlanScreens)
 #include "tst_alarm_plan_screens.moc"
+} // namespace tst_alarm_plan_screens

@@ -13,14 +13,19 @@
 #include "alarm_config_sub_type.h"
 #include "alarmcfg_fixture.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "ui_alarm_config_source.h"
 #include "ui_alarm_config_src_list.h"
 
+namespace tst_alarm_plan_sources {
+
 using namespace PanelFixture;
 using namespace AlarmCfgFixture;
 
+} // namespace tst_alarm_plan_sources
 Q_DECLARE_METATYPE(CAlarmSrcBean)
+namespace tst_alarm_plan_sources {
 
 namespace {
 
@@ -671,5 +676,6 @@ void TstAlarmPlanSources::stepInvalidAddButton()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-QTEST_MAIN(TstAlarmPlanSources)
+HALVERN_TEST_MAIN(TstAlarmPlanSources)
 #include "tst_alarm_plan_sources.moc"
+} // namespace tst_alarm_plan_sources

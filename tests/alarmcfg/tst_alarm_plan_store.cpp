@@ -3,7 +3,10 @@
 // name check against the demo plans.
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_plan_store {
 
 namespace {
 
@@ -125,5 +128,6 @@ void TstAlarmPlanStore::nameCheck()
     QCOMPARE(Svc()->CheckAlarmNameExit(info), code);
 }
 
-QTEST_GUILESS_MAIN(TstAlarmPlanStore)
+HALVERN_TEST_GUILESS_MAIN(TstAlarmPlanStore)
 #include "tst_alarm_plan_store.moc"
+} // namespace tst_alarm_plan_store

@@ -18,11 +18,14 @@
 #include "alarm_config_source.h"
 #include "alarm_config_src_list.h"
 #include "plan_fixture.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "ui_alarm_config_dialog.h"
 #include "ui_alarm_config_link_action.h"
 #include "ui_alarm_config_link_info.h"
 #include "ui_alarm_config_source.h"
+
+namespace tst_alarm_plan_wizard {
 
 namespace {
 
@@ -542,5 +545,6 @@ void TstAlarmPlanWizard::unreadablePlan()
     QCOMPARE(wizard.Form()->stackedWidget->count(), 0);
 }
 
-QTEST_MAIN(TstAlarmPlanWizard)
+HALVERN_TEST_MAIN(TstAlarmPlanWizard)
 #include "tst_alarm_plan_wizard.moc"
+} // namespace tst_alarm_plan_wizard

@@ -9,6 +9,9 @@
 #include "alarm_cfg_device_panel.h"
 #include "alarmcfg_fixture.h"
 #include "copy_alarm_cfg_dlg.h"
+#include "test_main.h"
+
+namespace tst_alarm_source_dialogs {
 
 using namespace PanelFixture;
 using namespace AlarmCfgFixture;
@@ -215,5 +218,6 @@ void TstAlarmSourceDialogs::copyTargets()
     }
 }
 
-QTEST_MAIN(TstAlarmSourceDialogs)
+HALVERN_TEST_MAIN(TstAlarmSourceDialogs)
 #include "tst_alarm_source_dialogs.moc"
+} // namespace tst_alarm_source_dialogs

@@ -6,7 +6,10 @@
 #include "alarm_cfg_camera_panel.h"
 #include "alarm_cfg_device_panel.h"
 #include "alarmcfg_fixture.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_alarm_source_trees {
 
 using namespace PanelFixture;
 using namespace AlarmCfgFixture;
@@ -259,5 +262,6 @@ void TstAlarmSourceTrees::capability()
     QCOMPARE(IsDeviceLinkCapable(record), deviceAlarms);
 }
 
-QTEST_MAIN(TstAlarmSourceTrees)
+HALVERN_TEST_MAIN(TstAlarmSourceTrees)
 #include "tst_alarm_source_trees.moc"
+} // namespace tst_alarm_source_trees

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "alarm_config_wall_dlg.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "ui_alarm_config_wall_dlg.h"
 #include "wall_pane.h"
@@ -15,6 +16,8 @@
 #include "wall_screen.h"
 #include "wall_task_chn_panel.h"
 #include "wall_task_fixture.h"
+
+namespace tst_alarm_task_editor {
 
 using namespace WallTaskFixture;
 
@@ -465,5 +468,6 @@ void TstAlarmTaskEditor::unreadableTaskRejectsAtOnce()
     QCOMPARE(Tasks(), kDemoTasks);
 }
 
-QTEST_MAIN(TstAlarmTaskEditor)
+HALVERN_TEST_MAIN(TstAlarmTaskEditor)
 #include "tst_alarm_task_editor.moc"
+} // namespace tst_alarm_task_editor

@@ -17,12 +17,15 @@
 #include "alarm_config_wall.h"
 #include "alarm_task_panel.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "ui_alarm_config_link_wall.h"
 #include "ui_alarm_config_wall.h"
 #include "wall_task_fixture.h"
+
+namespace tst_alarm_task_lists {
 
 using namespace WallTaskFixture;
 
@@ -605,5 +608,6 @@ void TstAlarmTaskLists::idsAbove32Bits()
     QVERIFY(m_case->notices->texts.isEmpty());
 }
 
-QTEST_MAIN(TstAlarmTaskLists)
+HALVERN_TEST_MAIN(TstAlarmTaskLists)
 #include "tst_alarm_task_lists.moc"
+} // namespace tst_alarm_task_lists

@@ -12,12 +12,15 @@
 #include "alarm_task_panel.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "wall_pane.h"
 #include "wall_scene.h"
 #include "wall_screen.h"
+
+namespace tst_alarm_task_screens {
 
 class TstAlarmTaskScreens : public QObject
 {
@@ -111,5 +114,6 @@ void TstAlarmTaskScreens::shots()
     }
 }
 
-QTEST_MAIN(TstAlarmTaskScreens)
+HALVERN_TEST_MAIN(TstAlarmTaskScreens)
 #include "tst_alarm_task_screens.moc"
+} // namespace tst_alarm_task_screens

@@ -4,7 +4,10 @@
 #include <QMutex>
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_task_store {
 
 namespace {
 
@@ -222,5 +225,6 @@ void TstAlarmTaskStore::bigIdsAndReset()
     QCOMPARE(after.lSceneId, 4LL);
 }
 
-QTEST_GUILESS_MAIN(TstAlarmTaskStore)
+HALVERN_TEST_GUILESS_MAIN(TstAlarmTaskStore)
 #include "tst_alarm_task_store.moc"
+} // namespace tst_alarm_task_store

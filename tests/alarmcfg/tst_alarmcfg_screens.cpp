@@ -25,6 +25,9 @@
 #include "search_edit.h"
 #include "shot_checks.h"
 #include "sound_text_edit.h"
+#include "test_main.h"
+
+namespace tst_alarmcfg_screens {
 
 using namespace PanelFixture;
 using namespace AlarmCfgFixture;
@@ -214,5 +217,6 @@ void TstAlarmCfgScreens::shots()
     QCOMPARE(FirstBlankButton(window.get()), QString());
 }
 
-QTEST_MAIN(TstAlarmCfgScreens)
+HALVERN_TEST_MAIN(TstAlarmCfgScreens)
 #include "tst_alarmcfg_screens.moc"
+} // namespace tst_alarmcfg_screens

@@ -6,7 +6,7 @@ foreach(case tst_intercom_form tst_audio_trees tst_intercom_play_ctrl)
 endforeach()
 halvern_test(tst_audio_screen SOURCES tst_audio_screen.cpp audio_fixture.h
     LIBS ui_audio HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_audio_screen PRIVATE
+target_compile_definitions(tst_audio_screen INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 set_target_properties(tst_audio_screen PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/audio)
 add_dependencies(tst_audio_screen halvern_runtime_files)

@@ -16,9 +16,12 @@
 #include "intercom_form.h"
 #include "intercom_play_ctrl.h"
 #include "pane_worker.h"
+#include "test_main.h"
 #include "ui_audio_form.h"
 #include "ui_intercom_play_ctrl.h"
 #include "video_types.h"
+
+namespace tst_audio_form {
 
 using namespace AudioFixture;
 
@@ -277,5 +280,6 @@ void TstAudioForm::waitingPageHandsStateOn()
     QTRY_VERIFY_WITH_TIMEOUT(!BroadcastBar(*page)->ui->btnSpeaker->isChecked(), kServiceWaitMs);
 }
 
-QTEST_MAIN(TstAudioForm)
+HALVERN_TEST_MAIN(TstAudioForm)
 #include "tst_audio_form.moc"
+} // namespace tst_audio_form

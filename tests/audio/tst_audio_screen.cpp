@@ -15,10 +15,13 @@
 #include "intercom_play_ctrl.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "ui_intercom_play_ctrl.h"
 #include "video_on_screen.h"
 #include "video_play.h"
 #include "video_types.h"
+
+namespace tst_audio_screen {
 
 using namespace AudioFixture;
 
@@ -85,5 +88,6 @@ void TstAudioScreen::broadcasting()
     QCOMPARE(FirstBlankButton(&form), QString());
 }
 
-QTEST_MAIN(TstAudioScreen)
+HALVERN_TEST_MAIN(TstAudioScreen)
 #include "tst_audio_screen.moc"
+} // namespace tst_audio_screen

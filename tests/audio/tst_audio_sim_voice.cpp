@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "audio_fixture.h"
+#include "test_main.h"
+
+namespace tst_audio_sim_voice {
 
 using namespace AudioFixture;
 
@@ -336,5 +339,6 @@ void TstAudioSimVoice::offlineChannelLeavesBroadcast()
     QCOMPARE(int(events.Take().size()), 0);
 }
 
-QTEST_MAIN(TstAudioSimVoice)
+HALVERN_TEST_MAIN(TstAudioSimVoice)
 #include "tst_audio_sim_voice.moc"
+} // namespace tst_audio_sim_voice

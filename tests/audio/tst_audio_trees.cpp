@@ -13,8 +13,11 @@
 #include "broadcast_panel.h"
 #include "intercom_device.h"
 #include "intercom_panel.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "video_types.h"
+
+namespace tst_audio_trees {
 
 using namespace PanelFixture;
 using AudioFixture::Calls;
@@ -247,5 +250,6 @@ void TstAudioTrees::devicePictureDrops()
         QCOMPARE(played.at(0).at(0).value<CHN_ID>(), CHN_ID(id));
 }
 
-QTEST_MAIN(TstAudioTrees)
+HALVERN_TEST_MAIN(TstAudioTrees)
 #include "tst_audio_trees.moc"
+} // namespace tst_audio_trees

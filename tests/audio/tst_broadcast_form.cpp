@@ -23,10 +23,13 @@
 #include "broadcast_panel.h"
 #include "intercom_play_ctrl.h"
 #include "my_messag_box.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "ui_broadcast_form.h"
 #include "ui_intercom_play_ctrl.h"
 #include "video_types.h"
+
+namespace tst_broadcast_form {
 
 using namespace PanelFixture;
 using AudioFixture::Calls;
@@ -658,5 +661,6 @@ void TstBroadcastForm::lifetimeUnderLoad()
     QCoreApplication::processEvents();
 }
 
-QTEST_MAIN(TstBroadcastForm)
+HALVERN_TEST_MAIN(TstBroadcastForm)
 #include "tst_broadcast_form.moc"
+} // namespace tst_broadcast_form

@@ -14,10 +14,13 @@
 #include "intercom_status.h"
 #include "my_messag_box.h"
 #include "pane_worker.h"
+#include "test_main.h"
 #include "ui_intercom_play_ctrl.h"
 #include "ui_intercom_status.h"
 #include "video_play.h"
 #include "video_types.h"
+
+namespace tst_intercom_form {
 
 using namespace AudioFixture;
 
@@ -269,5 +272,6 @@ void TstIntercomForm::talkButtonStopsAnyTalk()
     QCOMPARE(bar->ui->btnMic->toolTip(), QString("Start Two-way Audio"));
 }
 
-QTEST_MAIN(TstIntercomForm)
+HALVERN_TEST_MAIN(TstIntercomForm)
 #include "tst_intercom_form.moc"
+} // namespace tst_intercom_form

@@ -8,8 +8,11 @@
 #include "intercom_form.h"
 #include "intercom_play_ctrl.h"
 #include "notices.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "ui_intercom_play_ctrl.h"
+
+namespace tst_intercom_play_ctrl {
 
 using namespace AudioFixture;
 
@@ -179,5 +182,6 @@ void TstIntercomPlayCtrl::refusedVolume()
     QCOMPARE(Calls("AvSetSpeakerVolume"), 1);
 }
 
-QTEST_MAIN(TstIntercomPlayCtrl)
+HALVERN_TEST_MAIN(TstIntercomPlayCtrl)
 #include "tst_intercom_play_ctrl.moc"
+} // namespace tst_intercom_play_ctrl

@@ -30,7 +30,10 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "svc_result_codes.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_cloud_device_page {
 
 namespace {
 
@@ -710,5 +713,6 @@ void TstCloudDevicePage::destroyDuringTimeSync()
     QVERIFY(notices.texts.isEmpty());
 }
 
-QTEST_MAIN(TstCloudDevicePage)
+HALVERN_TEST_MAIN(TstCloudDevicePage)
 #include "tst_cloud_device_page.moc"
+} // namespace tst_cloud_device_page

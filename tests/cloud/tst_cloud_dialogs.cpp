@@ -18,10 +18,15 @@
 #include "dev_cloud_share_list.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 
+namespace tst_cloud_dialogs {
+
+} // namespace tst_cloud_dialogs
 Q_DECLARE_METATYPE(std::string)
+namespace tst_cloud_dialogs {
 
 namespace {
 
@@ -497,5 +502,6 @@ void TstCloudDialogs::shareListCancel()
     QCOMPARE(int(m_notices->texts.size()), 2);
 }
 
-QTEST_MAIN(TstCloudDialogs)
+HALVERN_TEST_MAIN(TstCloudDialogs)
 #include "tst_cloud_dialogs.moc"
+} // namespace tst_cloud_dialogs

@@ -23,6 +23,9 @@
 #include "frame_fixture.h"
 #include "next_dialog.h"
 #include "screen_shot.h"
+#include "test_main.h"
+
+namespace tst_cloud_frame_screens {
 
 namespace {
 
@@ -118,5 +121,6 @@ void TstCloudFrameScreens::cloudPageInTheMainWindow()
     SimControl::FlushEvents(kServiceWaitMs);
 }
 
-QTEST_MAIN(TstCloudFrameScreens)
+HALVERN_TEST_MAIN(TstCloudFrameScreens)
 #include "tst_cloud_frame_screens.moc"
+} // namespace tst_cloud_frame_screens

@@ -19,8 +19,11 @@
 #include "decode_manager_view_ex.h"
 #include "no_focus_delegate.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
+
+namespace tst_cloud_models {
 
 namespace {
 
@@ -423,5 +426,6 @@ void TstCloudModels::managementDelegates()
     }
 }
 
-QTEST_MAIN(TstCloudModels)
+HALVERN_TEST_MAIN(TstCloudModels)
 #include "tst_cloud_models.moc"
+} // namespace tst_cloud_models

@@ -22,7 +22,10 @@
 #include "dev_cloud_mine_manage.h"
 #include "dev_cloud_share.h"
 #include "dev_cloud_share_manage.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_cloud_pages {
 
 namespace {
 
@@ -440,5 +443,6 @@ void TstCloudPages::moreThan64Rows()
     QCOMPARE(lastId, CloudList(DEV_CLOUD_MINE_MANAGED).back().lId);
 }
 
-QTEST_MAIN(TstCloudPages)
+HALVERN_TEST_MAIN(TstCloudPages)
 #include "tst_cloud_pages.moc"
+} // namespace tst_cloud_pages

@@ -22,7 +22,10 @@
 #include "dev_cloud_share_list.h"
 #include "dev_cloud_share_manage.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_cloud_screens {
 
 namespace {
 
@@ -218,5 +221,6 @@ void TstCloudScreens::cloudPage()
     detail->close();
 }
 
-QTEST_MAIN(TstCloudScreens)
+HALVERN_TEST_MAIN(TstCloudScreens)
 #include "tst_cloud_screens.moc"
+} // namespace tst_cloud_screens

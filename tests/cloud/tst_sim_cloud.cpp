@@ -8,9 +8,14 @@
 #include <array>
 #include <mutex>
 
+#include "test_main.h"
 #include "test_site.h"
 
+namespace tst_sim_cloud {
+
+} // namespace tst_sim_cloud
 Q_DECLARE_METATYPE(CShareDevInfo)
+namespace tst_sim_cloud {
 
 namespace {
 
@@ -489,5 +494,6 @@ void TstSimCloud::deviceOperationsServeCloudDevices()
     QVERIFY(Svc()->DevGetElement(33, gone) != 0);
 }
 
-QTEST_GUILESS_MAIN(TstSimCloud)
+HALVERN_TEST_GUILESS_MAIN(TstSimCloud)
 #include "tst_sim_cloud.moc"
+} // namespace tst_sim_cloud

@@ -6,4 +6,4 @@ halvern_test(tst_custom_icon_btn SOURCES tst_custom_icon_btn.cpp LIBS ui_common)
 halvern_test(tst_progress_bar_dialog SOURCES tst_progress_bar_dialog.cpp LIBS ui_common)
 # Resource files in the source tree: no path registered twice.
 halvern_test(tst_resource_paths SOURCES tst_resource_paths.cpp)
-target_compile_definitions(tst_resource_paths PRIVATE HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_compile_definitions(tst_resource_paths INTERFACE HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -6,6 +6,9 @@
 #include "color_table.h"
 #include "common_constants.h"
 #include "csv_text.h"
+#include "test_main.h"
+
+namespace tst_common_constants {
 
 namespace {
 
@@ -26,8 +29,6 @@ QList<int> Codes(const int* table, int size)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(QList<int>)
 
 class TstCommonConstants : public QObject
 {
@@ -180,5 +181,6 @@ void TstCommonConstants::longPictureNames()
     QVERIFY(DistinctFileName(file, taken).toLocal8Bit().size() <= 255);
 }
 
-QTEST_GUILESS_MAIN(TstCommonConstants)
+HALVERN_TEST_GUILESS_MAIN(TstCommonConstants)
 #include "tst_common_constants.moc"
+} // namespace tst_common_constants

@@ -10,7 +10,10 @@
 #include <memory>
 
 #include "custom_calendar.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_custom_calendar {
 
 namespace {
 
@@ -533,5 +536,6 @@ void TstCustomCalendar::monthModePicksAYear()
     QVERIFY(!cal.isVisible());
 }
 
-QTEST_MAIN(TstCustomCalendar)
+HALVERN_TEST_MAIN(TstCustomCalendar)
 #include "tst_custom_calendar.moc"
+} // namespace tst_custom_calendar

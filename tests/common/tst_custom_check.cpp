@@ -7,6 +7,9 @@
 
 #include "custom_check.h"
 #include "custom_table_wdt.h"
+#include "test_main.h"
+
+namespace tst_custom_check {
 
 class TstCustomCheck : public QObject
 {
@@ -168,5 +171,6 @@ void TstCustomCheck::foreignCellCountsAsUnchecked()
     QVERIFY(!table.IsAllChecked());
 }
 
-QTEST_MAIN(TstCustomCheck)
+HALVERN_TEST_MAIN(TstCustomCheck)
 #include "tst_custom_check.moc"
+} // namespace tst_custom_check

@@ -8,6 +8,9 @@
 
 #include "custom_calendar.h"
 #include "custom_edit.h"
+#include "test_main.h"
+
+namespace tst_custom_edit {
 
 namespace {
 
@@ -451,5 +454,6 @@ void TstCustomEdit::deviceAddresses()
     QCOMPARE(edit.HasAddressOrDomain(), accepted);
 }
 
-QTEST_MAIN(TstCustomEdit)
+HALVERN_TEST_MAIN(TstCustomEdit)
 #include "tst_custom_edit.moc"
+} // namespace tst_custom_edit

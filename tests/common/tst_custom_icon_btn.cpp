@@ -2,6 +2,9 @@
 #include <QtTest>
 
 #include "custom_icon_btn.h"
+#include "test_main.h"
+
+namespace tst_custom_icon_btn {
 
 namespace {
 
@@ -114,5 +117,6 @@ void TstCustomIconBtn::noDisabledImage()
     QCOMPARE(Shown(off), QStringLiteral("none"));
 }
 
-QTEST_MAIN(TstCustomIconBtn)
+HALVERN_TEST_MAIN(TstCustomIconBtn)
 #include "tst_custom_icon_btn.moc"
+} // namespace tst_custom_icon_btn

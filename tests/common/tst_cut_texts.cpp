@@ -10,6 +10,9 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "test_main.h"
+
+namespace tst_cut_texts {
 
 namespace {
 
@@ -120,5 +123,6 @@ void TstCutTexts::elidedCell()
         QVERIFY2(line.startsWith(QStringLiteral("plainTable: ")), qPrintable(line));
 }
 
-QTEST_MAIN(TstCutTexts)
+HALVERN_TEST_MAIN(TstCutTexts)
 #include "tst_cut_texts.moc"
+} // namespace tst_cut_texts

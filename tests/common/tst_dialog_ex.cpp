@@ -8,7 +8,10 @@
 
 #include "dialog_ex.h"
 #include "dialog_title.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_dialog_ex {
 
 namespace {
 
@@ -345,5 +348,6 @@ void TstDialogEx::maximiseForbidden()
     QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
 }
 
-QTEST_MAIN(TstDialogEx)
+HALVERN_TEST_MAIN(TstDialogEx)
 #include "tst_dialog_ex.moc"
+} // namespace tst_dialog_ex

@@ -5,7 +5,10 @@
 #include <QtTest>
 
 #include "ip_address.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_ip_address {
 
 namespace {
 
@@ -286,5 +289,6 @@ void TstIpAddress::setPartTextAndEnable()
         QVERIFY(part->isEnabled());
 }
 
-QTEST_MAIN(TstIpAddress)
+HALVERN_TEST_MAIN(TstIpAddress)
 #include "tst_ip_address.moc"
+} // namespace tst_ip_address

@@ -11,7 +11,10 @@
 #include "model_ex.h"
 #include "no_focus_delegate.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_model_ex {
 
 namespace {
 
@@ -133,7 +136,9 @@ void MoveTo(TableViewEx& view, QPoint pos)
 
 } // namespace
 
+} // namespace tst_model_ex
 Q_DECLARE_METATYPE(Qt::SortOrder)
+namespace tst_model_ex {
 
 class TstModelEx : public QObject
 {
@@ -545,5 +550,6 @@ void TstModelEx::columnsFitTheirTexts()
     QCOMPARE(view.horizontalHeader()->length(), view.viewport()->width());
 }
 
-QTEST_MAIN(TstModelEx)
+HALVERN_TEST_MAIN(TstModelEx)
 #include "tst_model_ex.moc"
+} // namespace tst_model_ex

@@ -10,7 +10,10 @@
 
 #include "dialog_title.h"
 #include "my_messag_box.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_my_messag_box {
 
 namespace {
 
@@ -69,7 +72,9 @@ void CloseFromTitle(MyMessagBox* box)
 } // namespace
 
 using Answer = std::function<void(MyMessagBox*)>;
-Q_DECLARE_METATYPE(Answer)
+} // namespace tst_my_messag_box
+Q_DECLARE_METATYPE(tst_my_messag_box::Answer)
+namespace tst_my_messag_box {
 
 class TstMyMessagBox : public QObject
 {
@@ -299,5 +304,6 @@ void TstMyMessagBox::testAnswerSkipsTheBox()
     QCOMPARE(Run(2, "Runs again.", ClickOk), 1);
 }
 
-QTEST_MAIN(TstMyMessagBox)
+HALVERN_TEST_MAIN(TstMyMessagBox)
 #include "tst_my_messag_box.moc"
+} // namespace tst_my_messag_box

@@ -4,7 +4,10 @@
 
 #include "page_form.h"
 #include "task_thread.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_page_form {
 
 namespace {
 
@@ -63,5 +66,6 @@ void TstPageForm::taskCoversOtherWaitingWindows()
     QVERIFY(after.isAccepted());
 }
 
-QTEST_MAIN(TstPageForm)
+HALVERN_TEST_MAIN(TstPageForm)
 #include "tst_page_form.moc"
+} // namespace tst_page_form

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "panelctrl_btn.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_panelctrl_btn {
 
 namespace {
 
@@ -257,5 +260,6 @@ void TstPanelCtrlBtn::clickFromAnotherObjectIsLogged()
     QCOMPARE(m_a->stack->currentWidget(), m_a->pages.at(1));
 }
 
-QTEST_MAIN(TstPanelCtrlBtn)
+HALVERN_TEST_MAIN(TstPanelCtrlBtn)
 #include "tst_panelctrl_btn.moc"
+} // namespace tst_panelctrl_btn

@@ -12,8 +12,11 @@
 
 #include "pop_info.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
+
+namespace tst_pop_info {
 
 namespace {
 
@@ -529,5 +532,6 @@ void TstPopInfo::longestTextsShowWhole()
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TstPopInfo)
+HALVERN_TEST_MAIN(TstPopInfo)
 #include "tst_pop_info.moc"
+} // namespace tst_pop_info

@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include "preset_combo_box.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_preset_combo_box {
 
 namespace {
 
@@ -163,5 +166,6 @@ void TstPresetComboBox::libraryFailureLeavesBlank()
     QCOMPARE(Texts(unknown), QStringList{" "});
 }
 
-QTEST_MAIN(TstPresetComboBox)
+HALVERN_TEST_MAIN(TstPresetComboBox)
 #include "tst_preset_combo_box.moc"
+} // namespace tst_preset_combo_box

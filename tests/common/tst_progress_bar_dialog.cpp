@@ -9,6 +9,9 @@
 
 #include "exit_dialog.h"
 #include "progress_bar_dialog.h"
+#include "test_main.h"
+
+namespace tst_progress_bar_dialog {
 
 namespace {
 
@@ -159,5 +162,6 @@ void TstProgressBarDialog::exitNotice()
     QCOMPARE(RunWhile(dlg, [ok]() { ok->click(); }), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TstProgressBarDialog)
+HALVERN_TEST_MAIN(TstProgressBarDialog)
 #include "tst_progress_bar_dialog.moc"
+} // namespace tst_progress_bar_dialog

@@ -4,6 +4,10 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "test_main.h"
+
+namespace tst_resource_paths {
+
 namespace {
 
 // Resource path (with its language, if any) -> the files registering it, from every .qrc
@@ -67,5 +71,6 @@ void TstResourcePaths::onePathOneFile()
     QVERIFY2(twice.isEmpty(), qPrintable(QLatin1Char('\n') + twice.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TstResourcePaths)
+HALVERN_TEST_GUILESS_MAIN(TstResourcePaths)
 #include "tst_resource_paths.moc"
+} // namespace tst_resource_paths

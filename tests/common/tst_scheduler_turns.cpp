@@ -7,6 +7,9 @@
 #include <thread>
 
 #include "scheduler_turns.h"
+#include "test_main.h"
+
+namespace tst_scheduler_turns {
 
 class TstSchedulerTurns : public QObject
 {
@@ -41,5 +44,6 @@ void TstSchedulerTurns::takenAndInherited()
     QCOMPARE(SchedulerTurns::CurrentMicroseconds(), 1000);
 }
 
-QTEST_GUILESS_MAIN(TstSchedulerTurns)
+HALVERN_TEST_GUILESS_MAIN(TstSchedulerTurns)
 #include "tst_scheduler_turns.moc"
+} // namespace tst_scheduler_turns

@@ -4,7 +4,10 @@
 #include <QtTest>
 
 #include "search_edit.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_search_edit {
 
 class TstSearchEdit : public QObject
 {
@@ -147,5 +150,6 @@ void TstSearchEdit::resetWhileFocusedKeepsThePlaceholder()
     QCOMPARE(m_edit->text(), QString("a"));
 }
 
-QTEST_MAIN(TstSearchEdit)
+HALVERN_TEST_MAIN(TstSearchEdit)
 #include "tst_search_edit.moc"
+} // namespace tst_search_edit

@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include "sub_tab_widget.h"
+#include "test_main.h"
+
+namespace tst_sub_tab_widget {
 
 namespace {
 
@@ -168,5 +171,6 @@ void TstSubTabWidget::removeAllTabs()
     QCOMPARE(m_tabs->GetWidget(0), page);
 }
 
-QTEST_MAIN(TstSubTabWidget)
+HALVERN_TEST_MAIN(TstSubTabWidget)
 #include "tst_sub_tab_widget.moc"
+} // namespace tst_sub_tab_widget

@@ -8,6 +8,9 @@
 
 #include "notices.h"
 #include "system_opener.h"
+#include "test_main.h"
+
+namespace tst_system_opener {
 
 class TstSystemOpener : public QObject
 {
@@ -75,5 +78,6 @@ void TstSystemOpener::opens()
     }
 }
 
-QTEST_MAIN(TstSystemOpener)
+HALVERN_TEST_MAIN(TstSystemOpener)
 #include "tst_system_opener.moc"
+} // namespace tst_system_opener

@@ -4,7 +4,10 @@
 #include <QtTest>
 #include <climits>
 
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_txt_err_code {
 
 namespace {
 
@@ -74,8 +77,6 @@ public:
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(QList<int>)
 
 class TstTxtErrCode : public QObject
 {
@@ -263,5 +264,6 @@ void TstTxtErrCode::followsTranslation()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_GUILESS_MAIN(TstTxtErrCode)
+HALVERN_TEST_GUILESS_MAIN(TstTxtErrCode)
 #include "tst_txt_err_code.moc"
+} // namespace tst_txt_err_code

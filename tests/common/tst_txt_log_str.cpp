@@ -2,7 +2,10 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "test_main.h"
 #include "txt_log_str.h"
+
+namespace tst_txt_log_str {
 
 namespace {
 
@@ -187,5 +190,6 @@ void TstTxtLogStr::languageOfFirstUse()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TstTxtLogStr)
+HALVERN_TEST_MAIN(TstTxtLogStr)
 #include "tst_txt_log_str.moc"
+} // namespace tst_txt_log_str

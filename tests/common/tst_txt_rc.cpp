@@ -6,7 +6,10 @@
 #include <limits>
 
 #include "svc_devices.h"
+#include "test_main.h"
 #include "txt_rc.h"
+
+namespace tst_txt_rc {
 
 namespace {
 
@@ -224,5 +227,6 @@ void TstTxtRc::numberToStdString()
              std::string("-9223372036854775808"));
 }
 
-QTEST_MAIN(TstTxtRc)
+HALVERN_TEST_MAIN(TstTxtRc)
 #include "tst_txt_rc.moc"
+} // namespace tst_txt_rc

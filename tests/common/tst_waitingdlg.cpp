@@ -10,8 +10,11 @@
 #include <functional>
 #include <memory>
 
+#include "test_main.h"
 #include "test_site.h"
 #include "waitingdlg.h"
+
+namespace tst_waitingdlg {
 
 namespace {
 
@@ -413,5 +416,6 @@ void TstWaitingDlg::overlayPassesKeysOn()
     QCOMPARE(window.keys, (QList<int>{Qt::Key_F5, Qt::Key_Escape}));
 }
 
-QTEST_MAIN(TstWaitingDlg)
+HALVERN_TEST_MAIN(TstWaitingDlg)
 #include "tst_waitingdlg.moc"
+} // namespace tst_waitingdlg

@@ -7,9 +7,9 @@ halvern_test(tst_passenger_report_screens SOURCES tst_passenger_report_screens.c
 foreach(case tst_passenger_report tst_passenger_report_screens)
     # The form headers come from the library's own generated headers.
     set_target_properties(${case} PROPERTIES AUTOUIC OFF)
-    target_include_directories(${case} PRIVATE ${CMAKE_SOURCE_DIR}/tests/trees
+    target_include_directories(${case} INTERFACE ${CMAKE_SOURCE_DIR}/tests/trees
         ${CMAKE_BINARY_DIR}/code/UI/counting/ui_counting_autogen/include)
 endforeach()
-target_compile_definitions(tst_passenger_report_screens PRIVATE
+target_compile_definitions(tst_passenger_report_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_passenger_report_screens halvern_runtime_files)

@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "chart_host.h"
+#include "test_main.h"
 #include "zone_scope.h"
 #include "test_site.h"
+
+namespace tst_custom_plot_ex {
 
 using namespace chart_test;
 
@@ -661,5 +664,6 @@ void TstCustomPlotEx::leavingAndSwitchingMode()
         QCOMPARE(host.Bars(i)->brush(), QBrush(kClear));
 }
 
-QTEST_MAIN(TstCustomPlotEx)
+HALVERN_TEST_MAIN(TstCustomPlotEx)
 #include "tst_custom_plot_ex.moc"
+} // namespace tst_custom_plot_ex

@@ -5,6 +5,9 @@
 #include <QtTest>
 
 #include "custom_plot_real.h"
+#include "test_main.h"
+
+namespace tst_custom_plot_real {
 
 namespace {
 
@@ -44,7 +47,9 @@ public:
 } // namespace
 
 using Pair = QPair<unsigned int, unsigned int>;
-Q_DECLARE_METATYPE(QList<Pair>)
+} // namespace tst_custom_plot_real
+Q_DECLARE_METATYPE(QList<tst_custom_plot_real::Pair>)
+namespace tst_custom_plot_real {
 
 class TstCustomPlotReal : public QObject
 {
@@ -166,5 +171,6 @@ void TstCustomPlotReal::look()
     QVERIFY(plot.xAxis->grid()->visible());
 }
 
-QTEST_MAIN(TstCustomPlotReal)
+HALVERN_TEST_MAIN(TstCustomPlotReal)
 #include "tst_custom_plot_real.moc"
+} // namespace tst_custom_plot_real

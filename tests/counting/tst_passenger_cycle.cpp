@@ -5,9 +5,12 @@
 
 #include "counting_fixture.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "video_types.h"
 #include "zone_scope.h"
+
+namespace tst_passenger_cycle {
 
 using namespace counting_test;
 
@@ -64,7 +67,9 @@ CTrafficStatisticsData Record(std::initializer_list<unsigned int> entered, std::
 
 } // namespace
 
+} // namespace tst_passenger_cycle
 Q_DECLARE_METATYPE(std::list<CTrafficStatisticsData>)
+namespace tst_passenger_cycle {
 
 class TstPassengerCycle : public QObject
 {
@@ -397,5 +402,6 @@ void TstPassengerCycle::daylightSavingDays()
     QCOMPARE(fresh.tab->SearchCond().nEnd - fresh.tab->SearchCond().nBegin, hours * 3600);
 }
 
-QTEST_MAIN(TstPassengerCycle)
+HALVERN_TEST_MAIN(TstPassengerCycle)
 #include "tst_passenger_cycle.moc"
+} // namespace tst_passenger_cycle

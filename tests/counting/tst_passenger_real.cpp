@@ -12,9 +12,12 @@
 #include "passenger_report.h"
 #include "play_ctrl_layout.h"
 #include "playing_wnd_hooks.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "txt_err_code.h"
 #include "video_types.h"
+
+namespace tst_passenger_real {
 
 using namespace counting_test;
 
@@ -398,5 +401,6 @@ void TstPassengerReal::destroyEndsSearch()
     RunTimersDueWithin(600);
 }
 
-QTEST_MAIN(TstPassengerReal)
+HALVERN_TEST_MAIN(TstPassengerReal)
 #include "tst_passenger_real.moc"
+} // namespace tst_passenger_real

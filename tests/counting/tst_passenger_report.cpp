@@ -21,10 +21,13 @@
 #include "custom_check.h"
 #include "passenger_form.h"
 #include "report_fixture.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "txt_err_code.h"
 #include "widget_title.h"
 #include "zone_scope.h"
+
+namespace tst_passenger_report {
 
 using namespace report_test;
 
@@ -1041,5 +1044,6 @@ void TstPassengerReport::exportFailures()
         QCOMPARE(ReadAll(path), QByteArray("old content\n"));
 }
 
-QTEST_MAIN(TstPassengerReport)
+HALVERN_TEST_MAIN(TstPassengerReport)
 #include "tst_passenger_report.moc"
+} // namespace tst_passenger_report

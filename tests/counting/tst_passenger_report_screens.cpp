@@ -11,8 +11,11 @@
 #include "report_fixture.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "video_types.h"
 #include "zone_scope.h"
+
+namespace tst_passenger_report_screens {
 
 using namespace report_test;
 
@@ -97,5 +100,6 @@ void TstPassengerReportScreens::progressLayer()
     QCOMPARE(MissingText(shot, &t.host, {"Progress", "Stop"}), QString());
 }
 
-QTEST_MAIN(TstPassengerReportScreens)
+HALVERN_TEST_MAIN(TstPassengerReportScreens)
 #include "tst_passenger_report_screens.moc"
+} // namespace tst_passenger_report_screens

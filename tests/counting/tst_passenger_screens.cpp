@@ -9,9 +9,12 @@
 #include "counting_fixture.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "video_on_screen.h"
 #include "video_play.h"
 #include "video_types.h"
+
+namespace tst_passenger_screens {
 
 using namespace counting_test;
 
@@ -63,5 +66,6 @@ void TstPassengerScreens::countedWhilePlaying()
     QCOMPARE(FirstBlankButton(t.tab), QString());
 }
 
-QTEST_MAIN(TstPassengerScreens)
+HALVERN_TEST_MAIN(TstPassengerScreens)
 #include "tst_passenger_screens.moc"
+} // namespace tst_passenger_screens

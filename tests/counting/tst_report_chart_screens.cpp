@@ -10,7 +10,10 @@
 #include "chart_host.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "zone_scope.h"
+
+namespace tst_report_chart_screens {
 
 using namespace chart_test;
 
@@ -79,5 +82,6 @@ void TstReportChartScreens::lineWithMarker()
     QVERIFY(ShotShowsWidget(shot, &host.chart, host.Note()));
 }
 
-QTEST_MAIN(TstReportChartScreens)
+HALVERN_TEST_MAIN(TstReportChartScreens)
 #include "tst_report_chart_screens.moc"
+} // namespace tst_report_chart_screens

@@ -6,8 +6,11 @@
 
 #include "sim_control.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "zone_scope.h"
+
+namespace tst_traffic_sim_ops {
 
 namespace {
 
@@ -247,5 +250,6 @@ void TstTrafficSimOps::countingChannelsAndSubDevices()
     QCOMPARE(svc->GetSubDevList(99, subs), 8);
 }
 
-QTEST_GUILESS_MAIN(TstTrafficSimOps)
+HALVERN_TEST_GUILESS_MAIN(TstTrafficSimOps)
 #include "tst_traffic_sim_ops.moc"
+} // namespace tst_traffic_sim_ops

@@ -18,7 +18,10 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "video_widget.h"
+
+namespace tst_dev_cfg_screens {
 
 using namespace CfgFixture;
 
@@ -158,5 +161,6 @@ void TstDevCfgScreens::areasOnTheRealSurface()
     SimControl::FlushEvents(kServiceWaitMs);
 }
 
-QTEST_MAIN(TstDevCfgScreens)
+HALVERN_TEST_MAIN(TstDevCfgScreens)
 #include "tst_dev_cfg_screens.moc"
+} // namespace tst_dev_cfg_screens

@@ -13,7 +13,10 @@
 #include "dev_encode_cfg.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_dev_encode_cfg {
 
 using namespace CfgFixture;
 
@@ -446,5 +449,6 @@ void TstDevEncodeCfg::closeAndDestroy()
         QVERIFY2(!QRegularExpression(QStringLiteral("^L[3-9] ")).match(line).hasMatch(), qPrintable(line));
 }
 
-QTEST_MAIN(TstDevEncodeCfg)
+HALVERN_TEST_MAIN(TstDevEncodeCfg)
 #include "tst_dev_encode_cfg.moc"
+} // namespace tst_dev_encode_cfg

@@ -17,7 +17,10 @@
 #include "custom_combo_box.h"
 #include "dev_encode_cfg.h"
 #include "notices.h"
+#include "test_main.h"
 #include "video_widget.h"
+
+namespace tst_dev_osd_page {
 
 using namespace CfgFixture;
 
@@ -953,5 +956,6 @@ void TstDevOsdPage::standInRecords()
     QCOMPARE(ReadStyle(chn).reserved1 == 0xBEEFu, !pinned);
 }
 
-QTEST_MAIN(TstDevOsdPage)
+HALVERN_TEST_MAIN(TstDevOsdPage)
 #include "tst_dev_osd_page.moc"
+} // namespace tst_dev_osd_page

@@ -14,7 +14,10 @@
 #include "dev_encode_cfg.h"
 #include "notices.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "video_widget.h"
+
+namespace tst_dev_osd_screens {
 
 using namespace CfgFixture;
 
@@ -111,5 +114,6 @@ void TstDevOsdScreens::cameraOsdPage()
     SimControl::FlushEvents(kServiceWaitMs);
 }
 
-QTEST_MAIN(TstDevOsdScreens)
+HALVERN_TEST_MAIN(TstDevOsdScreens)
 #include "tst_dev_osd_screens.moc"
+} // namespace tst_dev_osd_screens

@@ -3,6 +3,9 @@
 #include <QtTest>
 
 #include "encode_rules.h"
+#include "test_main.h"
+
+namespace tst_encode_rules {
 
 using namespace EncodeRules;
 
@@ -156,5 +159,6 @@ void TstEncodeRules::roundUp()
     QCOMPARE(ProposeBitRate(QStringLiteral("1920*1080"), 4000, 15, 0, 1), 2048);
 }
 
-QTEST_APPLESS_MAIN(TstEncodeRules)
+HALVERN_TEST_APPLESS_MAIN(TstEncodeRules)
 #include "tst_encode_rules.moc"
+} // namespace tst_encode_rules

@@ -17,6 +17,9 @@
 #include "dev_encode_cfg.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "test_main.h"
+
+namespace tst_encode_tab {
 
 using namespace CfgFixture;
 
@@ -1094,5 +1097,6 @@ void TstEncodeTab::standInRefusals()
         QVERIFY(Same(list, after));
 }
 
-QTEST_MAIN(TstEncodeTab)
+HALVERN_TEST_MAIN(TstEncodeTab)
 #include "tst_encode_tab.moc"
+} // namespace tst_encode_tab

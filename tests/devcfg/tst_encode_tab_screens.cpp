@@ -10,6 +10,9 @@
 #include "dev_encode_cfg.h"
 #include "notices.h"
 #include "screen_shot.h"
+#include "test_main.h"
+
+namespace tst_encode_tab_screens {
 
 using namespace CfgFixture;
 
@@ -100,5 +103,6 @@ void TstEncodeTabScreens::encodingTab()
         QVERIFY2(colours <= 2, qPrintable(QString::number(colours)));
 }
 
-QTEST_MAIN(TstEncodeTabScreens)
+HALVERN_TEST_MAIN(TstEncodeTabScreens)
 #include "tst_encode_tab_screens.moc"
+} // namespace tst_encode_tab_screens

@@ -19,9 +19,12 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
+
+namespace tst_keyboard_page {
 
 namespace {
 
@@ -678,5 +681,6 @@ void TstKeyboardPage::destroyDuringUpdates()
     QCOMPARE(SimControl::DetachesWaiting(), 0);
 }
 
-QTEST_MAIN(TstKeyboardPage)
+HALVERN_TEST_MAIN(TstKeyboardPage)
 #include "tst_keyboard_page.moc"
+} // namespace tst_keyboard_page

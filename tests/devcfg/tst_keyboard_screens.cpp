@@ -15,7 +15,10 @@
 #include "shot_checks.h"
 #include "svc_settings.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_keyboard_screens {
 
 namespace {
 
@@ -108,5 +111,6 @@ void TstKeyboardScreens::page()
         QString());
 }
 
-QTEST_MAIN(TstKeyboardScreens)
+HALVERN_TEST_MAIN(TstKeyboardScreens)
 #include "tst_keyboard_screens.moc"
+} // namespace tst_keyboard_screens

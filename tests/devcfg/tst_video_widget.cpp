@@ -10,7 +10,10 @@
 #include "client_codes.h"
 #include "notices.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "video_widget.h"
+
+namespace tst_video_widget {
 
 using namespace CfgFixture;
 
@@ -384,5 +387,6 @@ void TstVideoWidget::destroyedWhilePlaying()
     RunTimersDueWithin(50);
 }
 
-QTEST_MAIN(TstVideoWidget)
+HALVERN_TEST_MAIN(TstVideoWidget)
 #include "tst_video_widget.moc"
+} // namespace tst_video_widget

@@ -5,6 +5,6 @@ endforeach()
 halvern_test(tst_dev_manage_form SOURCES tst_dev_manage_form.cpp dev_fixture.h group_fixture.h LIBS ui_cloud)
 halvern_test(tst_dev_groups_screens SOURCES tst_dev_groups_screens.cpp dev_fixture.h group_fixture.h
     LIBS ui_cloud halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_dev_groups_screens PRIVATE
+target_compile_definitions(tst_dev_groups_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_dev_groups_screens halvern_runtime_files)

@@ -4,6 +4,6 @@ foreach(case tst_dev_status_table tst_dev_status_window tst_dev_disk_table)
 endforeach()
 halvern_test(tst_dev_status_screens SOURCES tst_dev_status_screens.cpp
     LIBS ui_devices halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_dev_status_screens PRIVATE
+target_compile_definitions(tst_dev_status_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_dev_status_screens halvern_runtime_files)

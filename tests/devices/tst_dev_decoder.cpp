@@ -18,7 +18,10 @@
 #include "my_messag_box.h"
 #include "notices.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_dev_decoder {
 
 using namespace DevFixture;
 
@@ -603,5 +606,6 @@ void TstDevDecoder::dialogRefused()
     QCOMPARE(Stored("DecoderUserInfo", "Password"), sealed);
 }
 
-QTEST_MAIN(TstDevDecoder)
+HALVERN_TEST_MAIN(TstDevDecoder)
 #include "tst_dev_decoder.moc"
+} // namespace tst_dev_decoder

@@ -12,6 +12,9 @@
 #include "dev_fixture.h"
 #include "dev_page_screens.h"
 #include "dev_search_form.h"
+#include "test_main.h"
+
+namespace tst_dev_decoder_screens {
 
 namespace {
 
@@ -91,5 +94,6 @@ void TstDevDecoderScreens::dialog()
     ShootPage(&edit, "dev_decoder_info_edit", {"Device Info", QString::fromStdString(dev.strName)});
 }
 
-QTEST_MAIN(TstDevDecoderScreens)
+HALVERN_TEST_MAIN(TstDevDecoderScreens)
 #include "tst_dev_decoder_screens.moc"
+} // namespace tst_dev_decoder_screens

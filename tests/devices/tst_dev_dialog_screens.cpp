@@ -11,6 +11,9 @@
 #include "ip_address.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
+
+namespace tst_dev_dialog_screens {
 
 using namespace DevFixture;
 
@@ -116,5 +119,6 @@ void TstDevDialogScreens::selectGroup()
     Shoot(&dlg, "dev_select_group", {"OK"});
 }
 
-QTEST_MAIN(TstDevDialogScreens)
+HALVERN_TEST_MAIN(TstDevDialogScreens)
 #include "tst_dev_dialog_screens.moc"
+} // namespace tst_dev_dialog_screens

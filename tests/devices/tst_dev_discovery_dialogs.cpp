@@ -9,6 +9,9 @@
 #include "dev_search_config.h"
 #include "ip_address.h"
 #include "notices.h"
+#include "test_main.h"
+
+namespace tst_dev_discovery_dialogs {
 
 using namespace DevFixture;
 
@@ -286,5 +289,6 @@ void TstDevDiscoveryDialogs::configModeOneAndCancel()
     QCOMPARE(Stored("DevSearch", "StartAddress"), QString("10.1.1.5"));
 }
 
-QTEST_MAIN(TstDevDiscoveryDialogs)
+HALVERN_TEST_MAIN(TstDevDiscoveryDialogs)
 #include "tst_dev_discovery_dialogs.moc"
+} // namespace tst_dev_discovery_dialogs

@@ -14,6 +14,9 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "table_view_ex.h"
+#include "test_main.h"
+
+namespace tst_dev_discovery_screens {
 
 using namespace DevFixture;
 
@@ -104,5 +107,6 @@ void TstDevDiscoveryScreens::dialogs()
     }
 }
 
-QTEST_MAIN(TstDevDiscoveryScreens)
+HALVERN_TEST_MAIN(TstDevDiscoveryScreens)
 #include "tst_dev_discovery_screens.moc"
+} // namespace tst_dev_discovery_screens

@@ -8,6 +8,9 @@
 
 #include "color_table.h"
 #include "dev_disk_table_view.h"
+#include "test_main.h"
+
+namespace tst_dev_disk_table {
 
 namespace {
 
@@ -145,5 +148,6 @@ void TstDevDiskTable::bar()
     QCOMPARE(none.pixelColor(0, 45), QColor(Qt::black));
 }
 
-QTEST_MAIN(TstDevDiskTable)
+HALVERN_TEST_MAIN(TstDevDiskTable)
 #include "tst_dev_disk_table.moc"
+} // namespace tst_dev_disk_table

@@ -6,6 +6,9 @@
 #include "dev_encode_manage_edit_dlg.h"
 #include "dev_fixture.h"
 #include "notices.h"
+#include "test_main.h"
+
+namespace tst_dev_edit_dlg {
 
 using namespace DevFixture;
 
@@ -245,5 +248,6 @@ void TstDevEditDlg::cancelStoresNothing()
     QCOMPARE(out.strUser, std::string("admin"));
 }
 
-QTEST_MAIN(TstDevEditDlg)
+HALVERN_TEST_MAIN(TstDevEditDlg)
 #include "tst_dev_edit_dlg.moc"
+} // namespace tst_dev_edit_dlg

@@ -22,8 +22,11 @@
 #include "my_messag_box.h"
 #include "notices.h"
 #include "status_window.h"
+#include "test_main.h"
 #include "time_sync_thread.h"
 #include "txt_err_code.h"
+
+namespace tst_dev_encode {
 
 using namespace DevFixture;
 
@@ -681,5 +684,6 @@ void TstDevEncode::destroyedDuringSync()
     QVERIFY(m_notices->texts.isEmpty());
 }
 
-QTEST_MAIN(TstDevEncode)
+HALVERN_TEST_MAIN(TstDevEncode)
 #include "tst_dev_encode.moc"
+} // namespace tst_dev_encode

@@ -11,9 +11,12 @@
 #include "ip_address.h"
 #include "notices.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
+
+namespace tst_dev_encode_info {
 
 using namespace DevFixture;
 
@@ -404,5 +407,6 @@ void TstDevEncodeInfo::cancelledGroupAddsNothing()
     QVERIFY(!QFile::exists(DataConfigIni::Path()));
 }
 
-QTEST_MAIN(TstDevEncodeInfo)
+HALVERN_TEST_MAIN(TstDevEncodeInfo)
 #include "tst_dev_encode_info.moc"
+} // namespace tst_dev_encode_info

@@ -11,6 +11,9 @@
 #include "dev_page_screens.h"
 #include "dev_search_form.h"
 #include "encode_dev_model_ex.h"
+#include "test_main.h"
+
+namespace tst_dev_encode_screens {
 
 class TstDevEncodeScreens : public QObject
 {
@@ -70,5 +73,6 @@ void TstDevEncodeScreens::page()
     ShootPage(&page, "dev_encode_results_hidden", {"NVR-B"});
 }
 
-QTEST_MAIN(TstDevEncodeScreens)
+HALVERN_TEST_MAIN(TstDevEncodeScreens)
 #include "tst_dev_encode_screens.moc"
+} // namespace tst_dev_encode_screens

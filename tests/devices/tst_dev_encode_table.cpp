@@ -11,8 +11,11 @@
 #include "decode_delegate.h"
 #include "decode_manager_view_ex.h"
 #include "encode_dev_model_ex.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "txt_rc.h"
+
+namespace tst_dev_encode_table {
 
 namespace {
 
@@ -366,5 +369,6 @@ void TstDevEncodeTable::longTable()
     QCOMPARE(restart.count(), 4);
 }
 
-QTEST_MAIN(TstDevEncodeTable)
+HALVERN_TEST_MAIN(TstDevEncodeTable)
 #include "tst_dev_encode_table.moc"
+} // namespace tst_dev_encode_table

@@ -21,8 +21,11 @@
 #include "group_show_dev.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
+
+namespace tst_dev_groups {
 
 using namespace DevFixture;
 using namespace GroupFixture;
@@ -641,5 +644,6 @@ void TstDevGroups::queuedCopiesFreed()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-QTEST_MAIN(TstDevGroups)
+HALVERN_TEST_MAIN(TstDevGroups)
 #include "tst_dev_groups.moc"
+} // namespace tst_dev_groups

@@ -17,7 +17,10 @@
 #include "group_fixture.h"
 #include "group_import.h"
 #include "group_show_dev.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
+
+namespace tst_dev_groups_screens {
 
 class TstDevGroupsScreens : public QObject
 {
@@ -95,5 +98,6 @@ void TstDevGroupsScreens::importDialog()
     ShootPage(&dlg, "group_import", {"Import Selected", "IPC-Gate-CH01", "NVR-B-CH03"});
 }
 
-QTEST_MAIN(TstDevGroupsScreens)
+HALVERN_TEST_MAIN(TstDevGroupsScreens)
 #include "tst_dev_groups_screens.moc"
+} // namespace tst_dev_groups_screens

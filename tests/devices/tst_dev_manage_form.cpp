@@ -19,6 +19,9 @@
 #include "group_show_dev.h"
 #include "keyboard_widget.h"
 #include "notices.h"
+#include "test_main.h"
+
+namespace tst_dev_manage_form {
 
 using namespace GroupFixture;
 
@@ -220,5 +223,6 @@ void TstDevManageForm::batchMenuBelowButton()
     QCOMPARE(shownAt, button->MenuPos());
 }
 
-QTEST_MAIN(TstDevManageForm)
+HALVERN_TEST_MAIN(TstDevManageForm)
 #include "tst_dev_manage_form.moc"
+} // namespace tst_dev_manage_form

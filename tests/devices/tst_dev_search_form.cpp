@@ -16,6 +16,9 @@
 #include "svc_common_util.h"
 #include "search_edit.h"
 #include "table_view_ex.h"
+#include "test_main.h"
+
+namespace tst_dev_search_form {
 
 using namespace DevFixture;
 
@@ -618,5 +621,6 @@ void TstDevSearchForm::destroyedWithFilterFocused()
     Settle();
 }
 
-QTEST_MAIN(TstDevSearchForm)
+HALVERN_TEST_MAIN(TstDevSearchForm)
 #include "tst_dev_search_form.moc"
+} // namespace tst_dev_search_form

@@ -8,8 +8,11 @@
 #include "group_info.h"
 #include "notices.h"
 #include "search_edit.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
+
+namespace tst_dev_select_group {
 
 using namespace DevFixture;
 
@@ -184,5 +187,6 @@ void TstDevSelectGroup::bigGroupIdIsKept()
     QCOMPARE(dlg.GetGroupId(), id);
 }
 
-QTEST_MAIN(TstDevSelectGroup)
+HALVERN_TEST_MAIN(TstDevSelectGroup)
 #include "tst_dev_select_group.moc"
+} // namespace tst_dev_select_group

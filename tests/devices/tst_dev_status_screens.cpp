@@ -14,7 +14,10 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "status_window.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_dev_status_screens {
 
 namespace {
 
@@ -144,5 +147,6 @@ void TstDevStatusScreens::diskTable()
     QVERIFY(ShotShowsWidget(shot, &host, view.viewport()));
 }
 
-QTEST_MAIN(TstDevStatusScreens)
+HALVERN_TEST_MAIN(TstDevStatusScreens)
 #include "tst_dev_status_screens.moc"
+} // namespace tst_dev_status_screens

@@ -10,6 +10,9 @@
 #include "dev_status_table_view.h"
 #include "dev_status_view_delegate.h"
 #include "encode_dev_status_model_ex.h"
+#include "test_main.h"
+
+namespace tst_dev_status_table {
 
 namespace {
 
@@ -49,7 +52,9 @@ CDevStatusBean Nvr(int state, int totalMB = 512000, int usedMB = 102400)
 
 } // namespace
 
+} // namespace tst_dev_status_table
 Q_DECLARE_METATYPE(CDevStatusBean)
+namespace tst_dev_status_table {
 
 class TstDevStatusTable : public QObject
 {
@@ -277,5 +282,6 @@ void TstDevStatusTable::presses()
     QCOMPARE(view.currentIndex().row(), current);
 }
 
-QTEST_MAIN(TstDevStatusTable)
+HALVERN_TEST_MAIN(TstDevStatusTable)
 #include "tst_dev_status_table.moc"
+} // namespace tst_dev_status_table

@@ -13,7 +13,10 @@
 #include "sim_control.h"
 #include "status_window.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_dev_status_window {
 
 namespace {
 
@@ -404,5 +407,6 @@ void TstDevStatusWindow::reportsFreedWhenWindowGoes()
     SimControl::SetLatency("DevGetDiskStatus", 0);
 }
 
-QTEST_MAIN(TstDevStatusWindow)
+HALVERN_TEST_MAIN(TstDevStatusWindow)
 #include "tst_dev_status_window.moc"
+} // namespace tst_dev_status_window

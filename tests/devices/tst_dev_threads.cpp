@@ -4,7 +4,10 @@
 
 #include "dev_add_thread.h"
 #include "dev_delete_thread.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_dev_threads {
 
 namespace {
 
@@ -154,5 +157,6 @@ void TstDevThreads::deleteCallsOnce()
     QCOMPARE(QString::fromStdString(calls.front().args), args);
 }
 
-QTEST_MAIN(TstDevThreads)
+HALVERN_TEST_MAIN(TstDevThreads)
 #include "tst_dev_threads.moc"
+} // namespace tst_dev_threads

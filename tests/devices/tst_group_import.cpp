@@ -15,8 +15,11 @@
 #include "group_info.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
+
+namespace tst_group_import {
 
 using namespace DevFixture;
 using namespace GroupFixture;
@@ -370,5 +373,6 @@ void TstGroupImport::addGroupSlot()
     QCOMPARE(Names(dlg.GroupModel()), (QStringList{"Default Group", "Gate", "Empty", "Lobby"}));
 }
 
-QTEST_MAIN(TstGroupImport)
+HALVERN_TEST_MAIN(TstGroupImport)
 #include "tst_group_import.moc"
+} // namespace tst_group_import

@@ -11,6 +11,9 @@
 #include "map_preview_panel.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
+
+namespace tst_emap_canvas_screen {
 
 class TstEmapCanvasScreen : public QObject
 {
@@ -61,5 +64,6 @@ void TstEmapCanvasScreen::campus()
     QVERIFY(ShotShowsWidget(shot, &canvas, prev));
 }
 
-QTEST_MAIN(TstEmapCanvasScreen)
+HALVERN_TEST_MAIN(TstEmapCanvasScreen)
 #include "tst_emap_canvas_screen.moc"
+} // namespace tst_emap_canvas_screen

@@ -12,6 +12,9 @@
 #include "map_zone_edit.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
+
+namespace tst_emap_editing_screen {
 
 class TstEmapEditingScreen : public QObject
 {
@@ -67,5 +70,6 @@ void TstEmapEditingScreen::mapDialog()
     QCOMPARE(dlg.PicList()->GetCurrentPicId(), 2LL);
 }
 
-QTEST_MAIN(TstEmapEditingScreen)
+HALVERN_TEST_MAIN(TstEmapEditingScreen)
 #include "tst_emap_editing_screen.moc"
+} // namespace tst_emap_editing_screen

@@ -13,7 +13,10 @@
 #include "map_preview_panel.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "video_types.h"
+
+namespace tst_emap_items_screen {
 
 class TstEmapItemsScreen : public QObject
 {
@@ -108,5 +111,6 @@ void TstEmapItemsScreen::campus()
     }
 }
 
-QTEST_MAIN(TstEmapItemsScreen)
+HALVERN_TEST_MAIN(TstEmapItemsScreen)
 #include "tst_emap_items_screen.moc"
+} // namespace tst_emap_items_screen

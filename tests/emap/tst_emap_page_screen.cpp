@@ -15,7 +15,10 @@
 #include "map_tree_wdt.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "video_types.h"
+
+namespace tst_emap_page_screen {
 
 namespace {
 
@@ -144,5 +147,6 @@ void TstEmapPageScreen::chooserAndPlayback()
     playback.ClosePlayback();
 }
 
-QTEST_MAIN(TstEmapPageScreen)
+HALVERN_TEST_MAIN(TstEmapPageScreen)
 #include "tst_emap_page_screen.moc"
+} // namespace tst_emap_page_screen

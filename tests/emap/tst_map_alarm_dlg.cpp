@@ -8,6 +8,9 @@
 #include "client_codes.h"
 #include "emap_fixture.h"
 #include "map_alarm_dlg.h"
+#include "test_main.h"
+
+namespace tst_map_alarm_dlg {
 
 namespace {
 
@@ -138,5 +141,6 @@ void TstMapAlarmDlg::clearedAndTimer()
     QVERIFY(RefreshTimer(dlg)->isActive());
 }
 
-QTEST_MAIN(TstMapAlarmDlg)
+HALVERN_TEST_MAIN(TstMapAlarmDlg)
 #include "tst_map_alarm_dlg.moc"
+} // namespace tst_map_alarm_dlg

@@ -15,6 +15,9 @@
 #include "map_graphics_item.h"
 #include "map_preview_panel.h"
 #include "notices.h"
+#include "test_main.h"
+
+namespace tst_map_canvas {
 
 namespace {
 
@@ -511,5 +514,6 @@ void TstMapCanvas::spotsKeepTheirPictures()
     QVERIFY(QPixmapCache::cacheLimit() >= 10 * 1024 + int(bytes / 1024));
 }
 
-QTEST_MAIN(TstMapCanvas)
+HALVERN_TEST_MAIN(TstMapCanvas)
 #include "tst_map_canvas.moc"
+} // namespace tst_map_canvas

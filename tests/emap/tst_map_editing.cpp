@@ -19,7 +19,10 @@
 #include "my_messag_box.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_map_editing {
 
 namespace {
 
@@ -537,5 +540,6 @@ void TstMapEditing::drops()
     QCOMPARE(NewSpots(), expected);
 }
 
-QTEST_MAIN(TstMapEditing)
+HALVERN_TEST_MAIN(TstMapEditing)
 #include "tst_map_editing.moc"
+} // namespace tst_map_editing

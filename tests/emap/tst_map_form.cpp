@@ -22,8 +22,11 @@
 #include "map_relation.h"
 #include "map_tree_wdt.h"
 #include "notices.h"
+#include "test_main.h"
 #include "video_types.h"
 #include "widget_form.h"
+
+namespace tst_map_form {
 
 namespace {
 
@@ -485,7 +488,6 @@ void TstMapForm::alarmBurst()
     QVERIFY(SimControl::CallsOf("EmapGetRelatedAlarm").empty());
 }
 
-
 // The view an operator zoomed and scrolled to reaches the store when the page is switched
 // away from and when the page goes with the main window, without waiting for the view to
 // be still.
@@ -538,5 +540,6 @@ void TstMapForm::viewKeptOnPageSwitchAndClose()
     QCOMPARE(stored(), hidden);
 }
 
-QTEST_MAIN(TstMapForm)
+HALVERN_TEST_MAIN(TstMapForm)
 #include "tst_map_form.moc"
+} // namespace tst_map_form

@@ -22,12 +22,15 @@
 #include "my_messag_box.h"
 #include "notices.h"
 #include "playback_form.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "video_on_screen.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
 #include "video_types.h"
 #include "widget_form.h"
+
+namespace tst_map_items {
 
 namespace {
 
@@ -1036,5 +1039,6 @@ void TstMapItems::findItem()
     QCOMPARE(canvas.scene()->selectedItems().size(), 1);
 }
 
-QTEST_MAIN(TstMapItems)
+HALVERN_TEST_MAIN(TstMapItems)
 #include "tst_map_items.moc"
+} // namespace tst_map_items

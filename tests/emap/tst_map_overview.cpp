@@ -9,6 +9,9 @@
 #include "emap_fixture.h"
 #include "map_prev_wdt.h"
 #include "map_preview_panel.h"
+#include "test_main.h"
+
+namespace tst_map_overview {
 
 namespace {
 
@@ -323,5 +326,6 @@ void TstMapOverview::painting()
     QCOMPARE(image.pixelColor(5, 5), back);
 }
 
-QTEST_MAIN(TstMapOverview)
+HALVERN_TEST_MAIN(TstMapOverview)
 #include "tst_map_overview.moc"
+} // namespace tst_map_overview

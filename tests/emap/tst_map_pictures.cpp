@@ -17,7 +17,10 @@
 #include "my_messag_box.h"
 #include "notices.h"
 #include "recent_folder.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_map_pictures {
 
 namespace {
 
@@ -471,5 +474,6 @@ void TstMapPictures::bigIds()
     QCOMPARE(Svc()->EmapGetElement(map.lId, map), int(SVC_ERR_NOT_FOUND));
 }
 
-QTEST_MAIN(TstMapPictures)
+HALVERN_TEST_MAIN(TstMapPictures)
 #include "tst_map_pictures.moc"
+} // namespace tst_map_pictures

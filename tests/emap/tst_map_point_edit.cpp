@@ -11,7 +11,10 @@
 #include "custom_edit.h"
 #include "map_point_edit.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_map_point_edit {
 
 namespace {
 
@@ -196,5 +199,6 @@ void TstMapPointEdit::save()
     QCOMPARE(after.nX, spot.nX);
 }
 
-QTEST_MAIN(TstMapPointEdit)
+HALVERN_TEST_MAIN(TstMapPointEdit)
 #include "tst_map_point_edit.moc"
+} // namespace tst_map_point_edit

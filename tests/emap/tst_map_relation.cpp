@@ -12,10 +12,13 @@
 #include "map_relation.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "test_main.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
+
+namespace tst_map_relation {
 
 namespace {
 
@@ -335,5 +338,6 @@ void TstMapRelation::refreshLater()
     QCOMPARE(Lines(tree).first(), QStringLiteral("Campus"));
 }
 
-QTEST_MAIN(TstMapRelation)
+HALVERN_TEST_MAIN(TstMapRelation)
 #include "tst_map_relation.moc"
+} // namespace tst_map_relation

@@ -12,6 +12,9 @@
 #include "map_playback_dlg.h"
 #include "map_sel_list.h"
 #include "playback_form.h"
+#include "test_main.h"
+
+namespace tst_map_sel_list {
 
 namespace {
 
@@ -140,5 +143,6 @@ void TstMapSelList::playbackWindow()
     QVERIFY(dlg->isVisible());
 }
 
-QTEST_MAIN(TstMapSelList)
+HALVERN_TEST_MAIN(TstMapSelList)
 #include "tst_map_sel_list.moc"
+} // namespace tst_map_sel_list

@@ -9,6 +9,9 @@
 #include "../trees/panel_fixture.h"
 #include "map_chn_panel.h"
 #include "map_tree_wdt.h"
+#include "test_main.h"
+
+namespace tst_map_tree_wdt {
 
 using namespace PanelFixture;
 
@@ -172,5 +175,6 @@ void TstMapTreeWdt::dragSwitch()
     QVERIFY(!payload);
 }
 
-QTEST_MAIN(TstMapTreeWdt)
+HALVERN_TEST_MAIN(TstMapTreeWdt)
 #include "tst_map_tree_wdt.moc"
+} // namespace tst_map_tree_wdt

@@ -13,6 +13,9 @@
 #include "map_picmanage.h"
 #include "map_zone_edit.h"
 #include "notices.h"
+#include "test_main.h"
+
+namespace tst_map_zone_edit {
 
 namespace {
 
@@ -265,5 +268,6 @@ void TstMapZoneEdit::bigIds()
     QCOMPARE(after.lLinkId, pic.lId);
 }
 
-QTEST_MAIN(TstMapZoneEdit)
+HALVERN_TEST_MAIN(TstMapZoneEdit)
 #include "tst_map_zone_edit.moc"
+} // namespace tst_map_zone_edit

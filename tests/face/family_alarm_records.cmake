@@ -7,6 +7,6 @@ set_target_properties(tst_face_alarm_records PROPERTIES AUTOUIC_SEARCH_PATHS ${C
 halvern_test(tst_face_alarm_records_screens SOURCES tst_face_alarm_records_screens.cpp
     LIBS ui_face HalvernSvcControl halvern_testsupport_screen XVFB)
 set_target_properties(tst_face_alarm_records_screens PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/face)
-target_compile_definitions(tst_face_alarm_records_screens PRIVATE
+target_compile_definitions(tst_face_alarm_records_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_face_alarm_records_screens halvern_runtime_files)

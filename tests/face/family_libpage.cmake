@@ -4,6 +4,6 @@ halvern_test(tst_face_lib_form SOURCES tst_face_lib_form.cpp face_pictures.h LIB
 # build tree.
 halvern_test(tst_face_libpage_screens SOURCES tst_face_libpage_screens.cpp face_pictures.h
     LIBS ui_face HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_face_libpage_screens PRIVATE
+target_compile_definitions(tst_face_libpage_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_face_libpage_screens halvern_runtime_files)

@@ -7,7 +7,7 @@ halvern_test(tst_face_lib_list SOURCES tst_face_lib_list.cpp LIBS ui_face Halver
 # The library list and dialog with the shipped style sheet, kept as PNGs under the build tree.
 halvern_test(tst_face_lib_screens SOURCES tst_face_lib_screens.cpp
     LIBS ui_face HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_face_lib_screens PRIVATE
+target_compile_definitions(tst_face_lib_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_face_lib_screens halvern_runtime_files)
 # The custom member attributes.

@@ -13,6 +13,6 @@ halvern_test(tst_face_pic_show SOURCES tst_face_pic_show.cpp face_pictures.h LIB
 # The detail dialogs, the tile and the viewer with the shipped style sheet, kept as PNGs.
 halvern_test(tst_face_detail_screens SOURCES tst_face_detail_screens.cpp
     LIBS ui_face HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_face_detail_screens PRIVATE
+target_compile_definitions(tst_face_detail_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_face_detail_screens halvern_runtime_files)

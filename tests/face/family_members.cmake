@@ -5,6 +5,6 @@ halvern_test(tst_face_member_dlg SOURCES tst_face_member_dlg.cpp LIBS ui_face Ha
 # The member table and editor with the shipped style sheet, kept as PNGs under the build tree.
 halvern_test(tst_face_member_screens SOURCES tst_face_member_screens.cpp
     LIBS ui_face HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_face_member_screens PRIVATE
+target_compile_definitions(tst_face_member_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_face_member_screens halvern_runtime_files)

@@ -13,7 +13,10 @@
 #include "face_record_black_detail.h"
 #include "face_record_white_detail.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_alarm_panels {
 
 namespace {
 
@@ -326,5 +329,6 @@ void TstFaceAlarmPanels::libraryPhoto()
     QCOMPARE(fallback.copy(0, 0, 154, 150), fail.copy(0, 0, 154, 150));
 }
 
-QTEST_MAIN(TstFaceAlarmPanels)
+HALVERN_TEST_MAIN(TstFaceAlarmPanels)
 #include "tst_face_alarm_panels.moc"
+} // namespace tst_face_alarm_panels

@@ -23,11 +23,14 @@
 #include "pic_table_widget.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_face_record_black.h"
 #include "ui_face_record_form.h"
 #include "ui_face_record_white.h"
+
+namespace tst_face_alarm_records {
 
 namespace {
 
@@ -755,5 +758,6 @@ void TstFaceAlarmRecords::recordsPage()
     }
 }
 
-QTEST_MAIN(TstFaceAlarmRecords)
+HALVERN_TEST_MAIN(TstFaceAlarmRecords)
 #include "tst_face_alarm_records.moc"
+} // namespace tst_face_alarm_records

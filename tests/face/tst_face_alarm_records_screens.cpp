@@ -13,10 +13,13 @@
 #include "pic_table_widget.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_face_record_black.h"
 #include "ui_face_record_form.h"
 #include "ui_face_record_white.h"
+
+namespace tst_face_alarm_records_screens {
 
 namespace {
 
@@ -124,5 +127,6 @@ void TstFaceAlarmRecordsScreens::bothTabsWithSelection()
     QVERIFY(!w->homeBtn->isEnabled());
 }
 
-QTEST_MAIN(TstFaceAlarmRecordsScreens)
+HALVERN_TEST_MAIN(TstFaceAlarmRecordsScreens)
 #include "tst_face_alarm_records_screens.moc"
+} // namespace tst_face_alarm_records_screens

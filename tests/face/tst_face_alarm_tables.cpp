@@ -11,7 +11,10 @@
 #include "face_black_alarm_record_model.h"
 #include "face_white_alarm_record_ex.h"
 #include "face_white_alarm_record_model.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_alarm_tables {
 
 namespace {
 
@@ -249,5 +252,6 @@ void TstFaceAlarmTables::snapItemOwnsCopy()
     delete list;  // frees the item and its copy
 }
 
-QTEST_MAIN(TstFaceAlarmTables)
+HALVERN_TEST_MAIN(TstFaceAlarmTables)
 #include "tst_face_alarm_tables.moc"
+} // namespace tst_face_alarm_tables

@@ -7,8 +7,11 @@
 #include "live_video_manager.h"
 #include "panel_fixture.h"
 #include "playing_wnd_hooks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_types.h"
+
+namespace tst_face_chn_panel {
 
 using namespace PanelFixture;
 
@@ -196,5 +199,6 @@ void TstFaceChnPanel::changeAfterPanelDeletedTouchesNothing()
     QCOMPARE(Reloads(), 0);
 }
 
-QTEST_MAIN(TstFaceChnPanel)
+HALVERN_TEST_MAIN(TstFaceChnPanel)
 #include "tst_face_chn_panel.moc"
+} // namespace tst_face_chn_panel

@@ -6,8 +6,11 @@
 #include "face_live_chn_panel.h"
 #include "panel_fixture.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_view_ex.h"
+
+namespace tst_face_chn_screens {
 
 using namespace PanelFixture;
 
@@ -64,5 +67,6 @@ void TstFaceChnScreens::channelTree()
     QVERIFY(HasContent(shot.copy(QRect(inShot.topLeft() * shot.devicePixelRatio(), inShot.size() * shot.devicePixelRatio()))));
 }
 
-QTEST_MAIN(TstFaceChnScreens)
+HALVERN_TEST_MAIN(TstFaceChnScreens)
 #include "tst_face_chn_screens.moc"
+} // namespace tst_face_chn_screens

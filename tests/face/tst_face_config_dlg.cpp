@@ -15,9 +15,12 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "panel_fixture.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_item_bean.h"
 #include "txt_err_code.h"
+
+namespace tst_face_config_dlg {
 
 using namespace PanelFixture;
 
@@ -343,5 +346,6 @@ void TstFaceConfigDlg::validityRange()
     }
 }
 
-QTEST_MAIN(TstFaceConfigDlg)
+HALVERN_TEST_MAIN(TstFaceConfigDlg)
 #include "tst_face_config_dlg.moc"
+} // namespace tst_face_config_dlg

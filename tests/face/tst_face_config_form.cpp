@@ -15,8 +15,11 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_model.h"
+
+namespace tst_face_config_form {
 
 namespace {
 
@@ -418,5 +421,6 @@ void TstFaceConfigForm::tabClickReloads()
     QCOMPARE(SimControl::CallsOf("FaceGetTaskList").back().args, std::string("1"));
 }
 
-QTEST_MAIN(TstFaceConfigForm)
+HALVERN_TEST_MAIN(TstFaceConfigForm)
 #include "tst_face_config_form.moc"
+} // namespace tst_face_config_form

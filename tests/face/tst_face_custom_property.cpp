@@ -8,10 +8,13 @@
 #include "face_custom_property.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "txt_err_code.h"
+
+namespace tst_face_custom_property {
 
 namespace {
 
@@ -236,5 +239,6 @@ void TstFaceCustomProperty::otherEventsLeaveList()
     QTRY_VERIFY_WITH_TIMEOUT(view->currentIndex().row() != 3, kServiceWaitMs);
 }
 
-QTEST_MAIN(TstFaceCustomProperty)
+HALVERN_TEST_MAIN(TstFaceCustomProperty)
 #include "tst_face_custom_property.moc"
+} // namespace tst_face_custom_property

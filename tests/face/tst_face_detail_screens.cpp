@@ -13,7 +13,10 @@
 #include "face_pic_show.h"
 #include "face_pic_view.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_detail_screens {
 
 namespace {
 
@@ -139,5 +142,6 @@ void TstFaceDetailScreens::tile()
     QVERIFY(!white->findChild<QLabel*>(QStringLiteral("SimilarLabel"))->isVisible());
 }
 
-QTEST_MAIN(TstFaceDetailScreens)
+HALVERN_TEST_MAIN(TstFaceDetailScreens)
 #include "tst_face_detail_screens.moc"
+} // namespace tst_face_detail_screens

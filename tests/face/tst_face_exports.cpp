@@ -22,12 +22,15 @@
 #include "my_messag_box.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_face_record_black.h"
 #include "ui_face_record_passing.h"
 #include "ui_face_record_white.h"
 #include "zone_scope.h"
+
+namespace tst_face_exports {
 
 namespace {
 
@@ -785,5 +788,6 @@ void TstFaceExports::refusedCountAndCancel()
     QCOMPARE(FilesBelow(m_dir->path()), QStringList());
 }
 
-QTEST_MAIN(TstFaceExports)
+HALVERN_TEST_MAIN(TstFaceExports)
 #include "tst_face_exports.moc"
+} // namespace tst_face_exports

@@ -15,6 +15,7 @@
 #include "face_record_passing.h"
 #include "live_video_manager.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_face_form.h"
 #include "ui_face_live_form.h"
@@ -22,6 +23,8 @@
 #include "video_play.h"
 #include "video_types.h"
 #include "zone_scope.h"
+
+namespace tst_face_form {
 
 namespace {
 
@@ -212,5 +215,6 @@ void TstFaceForm::pageCloseStopsMonitor()
     QCOMPARE(m_page->Form()->tabWidget->count(), 2);
 }
 
-QTEST_MAIN(TstFaceForm)
+HALVERN_TEST_MAIN(TstFaceForm)
 #include "tst_face_form.moc"
+} // namespace tst_face_form

@@ -25,6 +25,7 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_face_form.h"
 #include "ui_face_live_form.h"
@@ -32,6 +33,8 @@
 #include "video_on_screen.h"
 #include "video_play.h"
 #include "video_types.h"
+
+namespace tst_face_form_screens {
 
 namespace {
 
@@ -219,5 +222,6 @@ void TstFaceFormScreens::hostProgram()
     program.waitForFinished(10000);
 }
 
-QTEST_MAIN(TstFaceFormScreens)
+HALVERN_TEST_MAIN(TstFaceFormScreens)
 #include "tst_face_form_screens.moc"
+} // namespace tst_face_form_screens

@@ -16,8 +16,11 @@
 #include "file_chooser.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
+
+namespace tst_face_import_dlg {
 
 namespace {
 
@@ -432,5 +435,6 @@ void TstFaceImportDlg::destroyDuringLastRowReturns()
     RunTimersDueWithin(10);  // the refused row's copy, never shown, is freed with the worker
 }
 
-QTEST_MAIN(TstFaceImportDlg)
+HALVERN_TEST_MAIN(TstFaceImportDlg)
 #include "tst_face_import_dlg.moc"
+} // namespace tst_face_import_dlg

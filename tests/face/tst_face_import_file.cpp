@@ -10,7 +10,10 @@
 #include "import_background.h"
 #include "notices.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_import_file {
 
 namespace {
 
@@ -284,5 +287,6 @@ void TstFaceImportFile::templateFailures()
     QCOMPARE(notices.texts.last(), QStringLiteral("I/O failed."));
 }
 
-QTEST_MAIN(TstFaceImportFile)
+HALVERN_TEST_MAIN(TstFaceImportFile)
 #include "tst_face_import_file.moc"
+} // namespace tst_face_import_file

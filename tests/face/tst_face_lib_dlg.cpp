@@ -8,7 +8,10 @@
 #include "face_lib_dlg.h"
 #include "face_sink.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_lib_dlg {
 
 namespace {
 
@@ -157,5 +160,6 @@ void TstFaceLibDlg::nameLength()
     QCOMPARE(CallsOf("FaceAddLib"), QStringList({"0," + QString(20, QLatin1Char('n'))}));
 }
 
-QTEST_MAIN(TstFaceLibDlg)
+HALVERN_TEST_MAIN(TstFaceLibDlg)
 #include "tst_face_lib_dlg.moc"
+} // namespace tst_face_lib_dlg

@@ -22,8 +22,11 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "pic_table_widget.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
+
+namespace tst_face_lib_form {
 
 namespace {
 
@@ -643,5 +646,6 @@ void TstFaceLibForm::pictureGrid()
     QVERIFY(notices.texts.isEmpty());
 }
 
-QTEST_MAIN(TstFaceLibForm)
+HALVERN_TEST_MAIN(TstFaceLibForm)
 #include "tst_face_lib_form.moc"
+} // namespace tst_face_lib_form

@@ -10,11 +10,14 @@
 #include "my_messag_box.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
+
+namespace tst_face_lib_list {
 
 namespace {
 
@@ -317,5 +320,6 @@ void TstFaceLibList::pressEmitsWithHiddenButtons()
     QCOMPARE(spy.at(2).at(0).toInt(), int(Node(list.Model(), 0)->bean.IdValue()));
 }
 
-QTEST_MAIN(TstFaceLibList)
+HALVERN_TEST_MAIN(TstFaceLibList)
 #include "tst_face_lib_list.moc"
+} // namespace tst_face_lib_list

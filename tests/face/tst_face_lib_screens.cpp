@@ -11,10 +11,13 @@
 #include "face_lib_dlg.h"
 #include "face_lib_list.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
+
+namespace tst_face_lib_screens {
 
 class TstFaceLibScreens : public QObject
 {
@@ -128,5 +131,6 @@ void TstFaceLibScreens::attributes()
     QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit")->text(), QStringLiteral("Attribute2"));
 }
 
-QTEST_MAIN(TstFaceLibScreens)
+HALVERN_TEST_MAIN(TstFaceLibScreens)
 #include "tst_face_lib_screens.moc"
+} // namespace tst_face_lib_screens

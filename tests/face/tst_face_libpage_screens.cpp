@@ -14,7 +14,10 @@
 #include "face_show_pictrue_wdt.h"
 #include "pic_table_widget.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_libpage_screens {
 
 namespace {
 
@@ -139,5 +142,6 @@ void TstFaceLibpageScreens::pictureView()
     QVERIFY2(qAbs(skin.red() - 232) < 20 && qAbs(skin.green() - 196) < 20, qPrintable(skin.name()));
 }
 
-QTEST_MAIN(TstFaceLibpageScreens)
+HALVERN_TEST_MAIN(TstFaceLibpageScreens)
 #include "tst_face_libpage_screens.moc"
+} // namespace tst_face_libpage_screens

@@ -22,12 +22,15 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_face_live_form.h"
 #include "video_play.h"
 #include "video_types.h"
 #include "zone_scope.h"
+
+namespace tst_face_live_form {
 
 namespace {
 
@@ -679,5 +682,6 @@ void TstFaceLiveForm::queuedCopiesDieWithForm()
     QCOMPARE(SimControl::AttachedCount(20), 0);
 }
 
-QTEST_MAIN(TstFaceLiveForm)
+HALVERN_TEST_MAIN(TstFaceLiveForm)
 #include "tst_face_live_form.moc"
+} // namespace tst_face_live_form

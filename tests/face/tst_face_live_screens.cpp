@@ -10,11 +10,14 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_face_live_form.h"
 #include "video_on_screen.h"
 #include "video_play.h"
 #include "video_types.h"
+
+namespace tst_face_live_screens {
 
 class TstFaceLiveScreens : public QObject
 {
@@ -87,5 +90,6 @@ void TstFaceLiveScreens::fourPanesAndSnapshots()
     QVERIFY(form.ui->frameRecord->isHidden());
 }
 
-QTEST_MAIN(TstFaceLiveScreens)
+HALVERN_TEST_MAIN(TstFaceLiveScreens)
 #include "tst_face_live_screens.moc"
+} // namespace tst_face_live_screens

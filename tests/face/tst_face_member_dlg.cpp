@@ -14,8 +14,11 @@
 #include "face_lib_member_dlg.h"
 #include "face_pictures.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
+
+namespace tst_face_member_dlg {
 
 namespace {
 
@@ -342,5 +345,6 @@ void TstFaceMemberDlg::photoKept()
     QVERIFY(empty.findChild<QLabel*>("labelPic")->pixmap(Qt::ReturnByValue).isNull());
 }
 
-QTEST_MAIN(TstFaceMemberDlg)
+HALVERN_TEST_MAIN(TstFaceMemberDlg)
 #include "tst_face_member_dlg.moc"
+} // namespace tst_face_member_dlg

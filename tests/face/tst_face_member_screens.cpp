@@ -14,7 +14,10 @@
 #include "face_pictures.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_member_screens {
 
 namespace {
 
@@ -136,5 +139,6 @@ void TstFaceMemberScreens::memberEditor()
     QCOMPARE(dlg.findChild<QLabel*>("labelProperty5")->text(), QStringLiteral("Attribute5"));
 }
 
-QTEST_MAIN(TstFaceMemberScreens)
+HALVERN_TEST_MAIN(TstFaceMemberScreens)
 #include "tst_face_member_screens.moc"
+} // namespace tst_face_member_screens

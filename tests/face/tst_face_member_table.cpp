@@ -11,7 +11,10 @@
 #include "face_lib_member_delegate.h"
 #include "face_lib_member_view_ex.h"
 #include "face_lib_memeber_model.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_member_table {
 
 namespace {
 
@@ -358,5 +361,6 @@ void TstFaceMemberTable::rowsBeyond32()
     QCOMPARE(table.view.OperationRect(32), QRect());
 }
 
-QTEST_MAIN(TstFaceMemberTable)
+HALVERN_TEST_MAIN(TstFaceMemberTable)
 #include "tst_face_member_table.moc"
+} // namespace tst_face_member_table

@@ -17,9 +17,12 @@
 #include "notices.h"
 #include "pic_table_widget.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_face_record_passing.h"
+
+namespace tst_face_passing {
 
 namespace {
 
@@ -529,5 +532,6 @@ void TstFacePassing::selection()
     QCOMPARE(grid->columnCount(), columnsWide);
 }
 
-QTEST_MAIN(TstFacePassing)
+HALVERN_TEST_MAIN(TstFacePassing)
 #include "tst_face_passing.moc"
+} // namespace tst_face_passing

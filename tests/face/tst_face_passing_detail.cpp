@@ -14,7 +14,10 @@
 #include "face_record_passing_detial.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_passing_detail {
 
 namespace {
 
@@ -223,5 +226,6 @@ void TstFacePassingDetail::fetchedIntoRecordEachTime()
     }
 }
 
-QTEST_MAIN(TstFacePassingDetail)
+HALVERN_TEST_MAIN(TstFacePassingDetail)
 #include "tst_face_passing_detail.moc"
+} // namespace tst_face_passing_detail

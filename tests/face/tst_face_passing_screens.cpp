@@ -12,8 +12,11 @@
 #include "pic_table_widget.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_face_record_passing.h"
+
+namespace tst_face_passing_screens {
 
 class TstFacePassingScreens : public QObject
 {
@@ -71,5 +74,6 @@ void TstFacePassingScreens::searchedWithSelection()
     QVERIFY(ui->nextBtn->isEnabled());
 }
 
-QTEST_MAIN(TstFacePassingScreens)
+HALVERN_TEST_MAIN(TstFacePassingScreens)
 #include "tst_face_passing_screens.moc"
+} // namespace tst_face_passing_screens

@@ -11,7 +11,10 @@
 #include "face_pic_show.h"
 #include "face_pictures.h"
 #include "next_dialog.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_pic_show {
 
 namespace {
 
@@ -247,5 +250,6 @@ void TstFacePicShow::alarmToSnapInfo()
     QCOMPARE(snap.nReserve, 13);
 }
 
-QTEST_MAIN(TstFacePicShow)
+HALVERN_TEST_MAIN(TstFacePicShow)
 #include "tst_face_pic_show.moc"
+} // namespace tst_face_pic_show

@@ -9,6 +9,9 @@
 #include "face_pictures.h"
 #include "face_show_pictrue_wdt.h"
 #include "pic_table_widget.h"
+#include "test_main.h"
+
+namespace tst_face_pic_table {
 
 namespace {
 
@@ -288,5 +291,6 @@ void TstFacePicTable::clicksAndHighlight()
     QCOMPARE(clicked.count(), 0);
 }
 
-QTEST_MAIN(TstFacePicTable)
+HALVERN_TEST_MAIN(TstFacePicTable)
 #include "tst_face_pic_table.moc"
+} // namespace tst_face_pic_table

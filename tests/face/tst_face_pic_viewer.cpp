@@ -6,7 +6,10 @@
 
 #include "face_pic_full_screen.h"
 #include "face_pic_view.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_pic_viewer {
 
 namespace {
 
@@ -121,5 +124,6 @@ void TstFacePicViewer::blocksParentWhileShown()
     QCOMPARE(clicked.count(), 1);
 }
 
-QTEST_MAIN(TstFacePicViewer)
+HALVERN_TEST_MAIN(TstFacePicViewer)
 #include "tst_face_pic_viewer.moc"
+} // namespace tst_face_pic_viewer

@@ -14,7 +14,10 @@
 #include "face_pic_view.h"
 #include "face_pictures.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_record_detail {
 
 namespace {
 
@@ -304,5 +307,6 @@ void TstFaceRecordDetail::buttons()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(TstFaceRecordDetail)
+HALVERN_TEST_MAIN(TstFaceRecordDetail)
 #include "tst_face_record_detail.moc"
+} // namespace tst_face_record_detail

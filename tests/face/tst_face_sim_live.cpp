@@ -5,8 +5,11 @@
 
 #include "face_sink.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "zone_scope.h"
+
+namespace tst_face_sim_live {
 
 namespace {
 
@@ -245,5 +248,6 @@ void TstFaceSimLive::tasksOutsideTheirPeriodRaiseNothing()
     QVERIFY(sink.OfType(84).empty());
 }
 
-QTEST_MAIN(TstFaceSimLive)
+HALVERN_TEST_MAIN(TstFaceSimLive)
 #include "tst_face_sim_live.moc"
+} // namespace tst_face_sim_live

@@ -12,8 +12,11 @@
 
 #include "face_sink.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "zone_scope.h"
+
+namespace tst_face_sim_store {
 
 namespace {
 
@@ -788,7 +791,9 @@ void TstFaceSimStore::importsAnsweredSurviveKill()
         QVERIFY2(stored.contains(idNo), qPrintable(idNo));
 }
 
-int main(int argc, char** argv)
+// The killed child of importsAnsweredSurviveKill is this program started again with one
+// argument; otherwise the test runs as under HALVERN_TEST_MAIN.
+static int RunFaceSimStore(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], kImportUntilKilled) == 0)
@@ -798,4 +803,6 @@ int main(int argc, char** argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+HALVERN_TEST_RUN(RunFaceSimStore)
 #include "tst_face_sim_store.moc"
+} // namespace tst_face_sim_store

@@ -10,9 +10,14 @@
 #include "face_pictures.h"
 #include "face_rect.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 
+namespace tst_face_snap_detail {
+
+} // namespace tst_face_snap_detail
 Q_DECLARE_METATYPE(QRect)
+namespace tst_face_snap_detail {
 
 namespace {
 
@@ -242,5 +247,6 @@ void TstFaceSnapDetail::fieldsAndButtons()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(TstFaceSnapDetail)
+HALVERN_TEST_MAIN(TstFaceSnapDetail)
 #include "tst_face_snap_detail.moc"
+} // namespace tst_face_snap_detail

@@ -16,10 +16,13 @@
 #include "face_pictures.h"
 #include "notices.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
+
+namespace tst_face_task_screens {
 
 namespace {
 
@@ -167,5 +170,6 @@ void TstFaceTaskScreens::taskList()
     }
 }
 
-QTEST_MAIN(TstFaceTaskScreens)
+HALVERN_TEST_MAIN(TstFaceTaskScreens)
 #include "tst_face_task_screens.moc"
+} // namespace tst_face_task_screens

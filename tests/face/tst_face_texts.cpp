@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include "face_lib_form.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_face_texts {
 
 namespace {
 
@@ -89,5 +92,6 @@ void TstFaceTexts::genderFollowsNonZero()
     QCOMPARE(FaceLibForm::GetGenderText(gender != 0), QStringLiteral("Male"));
 }
 
-QTEST_MAIN(TstFaceTexts)
+HALVERN_TEST_MAIN(TstFaceTexts)
 #include "tst_face_texts.moc"
+} // namespace tst_face_texts

@@ -9,6 +9,10 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "test_main.h"
+
+namespace tst_translations {
+
 namespace {
 
 struct Message {
@@ -184,5 +188,6 @@ void TstTranslations::finished()
     QVERIFY2(faults.isEmpty(), qPrintable(file + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
-QTEST_GUILESS_MAIN(TstTranslations)
+HALVERN_TEST_GUILESS_MAIN(TstTranslations)
 #include "tst_translations.moc"
+} // namespace tst_translations

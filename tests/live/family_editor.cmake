@@ -4,15 +4,10 @@ halvern_test(tst_view_config_dlg SOURCES tst_view_config_dlg.cpp view_editor_fix
     LIBS ui_live HalvernSvcControl)
 halvern_test(tst_view_config_dlg_screen SOURCES tst_view_config_dlg_screen.cpp view_editor_fixture.h
     LIBS ui_live HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_view_config_dlg_screen PRIVATE
+target_compile_definitions(tst_view_config_dlg_screen INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 foreach(case tst_view_config_dlg tst_view_config_dlg_screen)
-    target_include_directories(${case} PRIVATE ${CMAKE_SOURCE_DIR}/tests/trees)
+    target_include_directories(${case} INTERFACE ${CMAKE_SOURCE_DIR}/tests/trees)
     # The sequence tree sorts by the readings table read from res/ beside the program.
-    add_dependencies(${case} halvern_runtime_files)
-    add_custom_command(TARGET ${case} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${HALVERN_BIN_DIR}/tests/res
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HALVERN_BIN_DIR}/res/Unihan_Readings.txt
-                ${HALVERN_BIN_DIR}/tests/res/Unihan_Readings.txt
-        VERBATIM)
+    add_dependencies(${case} halvern_test_readings)
 endforeach()

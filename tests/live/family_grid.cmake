@@ -5,6 +5,6 @@ endforeach()
 # The first live screen's grid with decoded video, kept as a PNG under the build tree.
 halvern_test(tst_live_grid_screen SOURCES tst_live_grid_screen.cpp live_grid_fixture.h
     LIBS ui_live HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_live_grid_screen PRIVATE
+target_compile_definitions(tst_live_grid_screen INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_live_grid_screen halvern_runtime_files)

@@ -2,6 +2,9 @@
 #include <QtTest>
 
 #include "live_fixture.h"
+#include "test_main.h"
+
+namespace tst_group_info {
 
 using namespace PanelFixture;
 
@@ -93,5 +96,6 @@ void TstGroupInfo::cancelRejects()
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(TstGroupInfo)
+HALVERN_TEST_MAIN(TstGroupInfo)
 #include "tst_group_info.moc"
+} // namespace tst_group_info

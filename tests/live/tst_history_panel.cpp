@@ -6,9 +6,12 @@
 
 #include "history_panel.h"
 #include "search_edit.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
+
+namespace tst_history_panel {
 
 namespace {
 
@@ -235,5 +238,6 @@ void TstHistoryPanel::filterKeepsRootWhileAChannelMatches()
     QCOMPARE(ShownNames(panel).size(), 2);
 }
 
-QTEST_MAIN(TstHistoryPanel)
+HALVERN_TEST_MAIN(TstHistoryPanel)
 #include "tst_history_panel.moc"
+} // namespace tst_history_panel

@@ -5,7 +5,10 @@
 
 #include "live_fixture.h"
 #include "live_video_chn_panel.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_live_chn_menu {
 
 using namespace PanelFixture;
 using namespace LiveFixture;
@@ -286,5 +289,6 @@ void TstLiveChnMenu::cameraGroupsOfTheSite()
     QCOMPARE(events.Settled(), (QList<int>{35, 36}));
 }
 
-QTEST_MAIN(TstLiveChnMenu)
+HALVERN_TEST_MAIN(TstLiveChnMenu)
 #include "tst_live_chn_menu.moc"
+} // namespace tst_live_chn_menu

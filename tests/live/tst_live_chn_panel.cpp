@@ -8,7 +8,10 @@
 #include "live_video_chn_panel.h"
 #include "playing_wnd_hooks.h"
 #include "search_edit.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_live_chn_panel {
 
 using namespace PanelFixture;
 using namespace LiveFixture;
@@ -350,5 +353,6 @@ void TstLiveChnPanel::hookOfLiveScreensReachesMap()
     QVERIFY(!LiveVideoChnPanel::IsChannelPlaying(kGate));
 }
 
-QTEST_MAIN(TstLiveChnPanel)
+HALVERN_TEST_MAIN(TstLiveChnPanel)
 #include "tst_live_chn_panel.moc"
+} // namespace tst_live_chn_panel

@@ -7,7 +7,10 @@
 #include "live_fixture.h"
 #include "live_video_chn_panel.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
+
+namespace tst_live_chn_screens {
 
 using namespace PanelFixture;
 using namespace LiveFixture;
@@ -77,5 +80,6 @@ void TstLiveChnScreens::nameDialog()
     QVERIFY(HasContent(shot));
 }
 
-QTEST_MAIN(TstLiveChnScreens)
+HALVERN_TEST_MAIN(TstLiveChnScreens)
 #include "tst_live_chn_screens.moc"
+} // namespace tst_live_chn_screens

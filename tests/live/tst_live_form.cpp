@@ -13,10 +13,13 @@
 #include "patrol_panel.h"
 #include "search_edit.h"
 #include "svc_group.h"
+#include "test_main.h"
 #include "tree_item.h"
 #include "txt_err_code.h"
 #include "video_types.h"
 #include "view_panel.h"
+
+namespace tst_live_form {
 
 using namespace live_form_test;
 using live_test::kGate;
@@ -521,5 +524,6 @@ void TstLiveForm::closeResetsPage()
     QCOMPARE(page->GetCurViewId(), qint64(-1));
 }
 
-QTEST_MAIN(TstLiveForm)
+HALVERN_TEST_MAIN(TstLiveForm)
 #include "tst_live_form.moc"
+} // namespace tst_live_form

@@ -17,7 +17,10 @@
 #include "play_ctrl_layout.h"
 #include "screen_shot.h"
 #include "svc_group.h"
+#include "test_main.h"
 #include "video_types.h"
+
+namespace tst_live_form_screen {
 
 using namespace live_form_test;
 
@@ -201,5 +204,6 @@ void TstLiveFormScreen::cameraGroupShot()
                                    QStringLiteral("live_page_camera_group"))));
 }
 
-QTEST_MAIN(TstLiveFormScreen)
+HALVERN_TEST_MAIN(TstLiveFormScreen)
 #include "tst_live_form_screen.moc"
+} // namespace tst_live_form_screen

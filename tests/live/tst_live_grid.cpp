@@ -10,7 +10,10 @@
 #include "live_grid_fixture.h"
 #include "ptz_panel_base.h"
 #include "svc_devices.h"
+#include "test_main.h"
 #include "video_types.h"
+
+namespace tst_live_grid {
 
 using namespace live_test;
 
@@ -361,5 +364,6 @@ void TstLiveGrid::defaultView()
     QCOMPARE(int(SimControl::CallsOf("AvPlayLive").size()), 1);
 }
 
-QTEST_MAIN(TstLiveGrid)
+HALVERN_TEST_MAIN(TstLiveGrid)
 #include "tst_live_grid.moc"
+} // namespace tst_live_grid

@@ -10,7 +10,10 @@
 #include "live_grid_fixture.h"
 #include "screen_shot.h"
 #include "svc_group.h"
+#include "test_main.h"
 #include "video_types.h"
+
+namespace tst_live_grid_screen {
 
 using namespace live_test;
 
@@ -91,5 +94,6 @@ void TstLiveGridScreen::groupThenViewSequence()
                                    QStringLiteral("live_grid_view_sequence"))));
 }
 
-QTEST_MAIN(TstLiveGridScreen)
+HALVERN_TEST_MAIN(TstLiveGridScreen)
 #include "tst_live_grid_screen.moc"
+} // namespace tst_live_grid_screen

@@ -7,7 +7,10 @@
 
 #include "live_play_ctrl.h"
 #include "play_ctrl_layout.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_live_play_ctrl {
 
 namespace {
 
@@ -186,5 +189,6 @@ void TstLivePlayCtrl::isMouseOver()
     QCOMPARE(bar->IsMouseOver(), over);
 }
 
-QTEST_MAIN(TstLivePlayCtrl)
+HALVERN_TEST_MAIN(TstLivePlayCtrl)
 #include "tst_live_play_ctrl.moc"
+} // namespace tst_live_play_ctrl

@@ -5,7 +5,10 @@
 
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_live_sim_ops {
 
 namespace {
 
@@ -212,5 +215,6 @@ void TstLiveSimOps::recordFileNames()
     QCOMPARE(QString::fromStdString(CCommonUtil::GetFileName(built)), name);
 }
 
-QTEST_MAIN(TstLiveSimOps)
+HALVERN_TEST_MAIN(TstLiveSimOps)
 #include "tst_live_sim_ops.moc"
+} // namespace tst_live_sim_ops

@@ -10,6 +10,9 @@
 
 #include "custom_edit.h"
 #include "multi_seq_edit_dlg.h"
+#include "test_main.h"
+
+namespace tst_multi_seq_edit_dlg {
 
 namespace {
 
@@ -136,5 +139,6 @@ void TstMultiSeqEditDlg::results()
     QCOMPARE(dlg.GetInterval(), interval);
 }
 
-QTEST_MAIN(TstMultiSeqEditDlg)
+HALVERN_TEST_MAIN(TstMultiSeqEditDlg)
 #include "tst_multi_seq_edit_dlg.moc"
+} // namespace tst_multi_seq_edit_dlg

@@ -5,7 +5,10 @@
 
 #include "patrol_list.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sequence_record {
 
 namespace {
 
@@ -305,5 +308,6 @@ void TstSequenceRecord::idsAbove32Bits()
     QCOMPARE(remove.front().nResult, 0);
 }
 
-QTEST_MAIN(TstSequenceRecord)
+HALVERN_TEST_MAIN(TstSequenceRecord)
 #include "tst_sequence_record.moc"
+} // namespace tst_sequence_record

@@ -10,9 +10,12 @@
 #include "custom_edit.h"
 #include "play_ctrl_layout.h"
 #include "preset_combo_box.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "view_editor_fixture.h"
 #include "view_layout.h"
+
+namespace tst_view_config_dlg {
 
 using namespace EditorFixture;
 
@@ -650,5 +653,6 @@ void TstViewConfigDlg::rights()
     QVERIFY(Tree(dlg)->isVisible());
 }
 
-QTEST_MAIN(TstViewConfigDlg)
+HALVERN_TEST_MAIN(TstViewConfigDlg)
 #include "tst_view_config_dlg.moc"
+} // namespace tst_view_config_dlg

@@ -5,7 +5,10 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "test_main.h"
 #include "view_editor_fixture.h"
+
+namespace tst_view_config_dlg_screen {
 
 using namespace EditorFixture;
 
@@ -72,5 +75,6 @@ void TstViewConfigDlgScreen::editorWithBoundPanes()
     QVERIFY(HasContent(ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("view_config_dlg"))));
 }
 
-QTEST_MAIN(TstViewConfigDlgScreen)
+HALVERN_TEST_MAIN(TstViewConfigDlgScreen)
 #include "tst_view_config_dlg_screen.moc"
+} // namespace tst_view_config_dlg_screen

@@ -18,11 +18,14 @@
 #include "panel_fixture.h"
 #include "search_edit.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "view_config_dlg.h"
 #include "view_config_form.h"
 #include "view_config_model.h"
+
+namespace tst_view_config_form {
 
 namespace {
 
@@ -381,5 +384,6 @@ void TstViewConfigForm::modelKeepsWholeIdsAndPassesTester()
     qDeleteAll(list);
 }
 
-QTEST_MAIN(TstViewConfigForm)
+HALVERN_TEST_MAIN(TstViewConfigForm)
 #include "tst_view_config_form.moc"
+} // namespace tst_view_config_form

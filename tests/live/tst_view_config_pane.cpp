@@ -10,9 +10,12 @@
 
 #include "live_fixture.h"
 #include "patrol_panel.h"
+#include "test_main.h"
 #include "view_config_pane.h"
 #include "wall_grid.h"
 #include "wall_pane_status.h"
+
+namespace tst_view_config_pane {
 
 using namespace PanelFixture;
 
@@ -466,5 +469,6 @@ void TstViewConfigPane::longCaptionElidedInTheMiddle()
     QCOMPARE(label->toolTip(), whole);
 }
 
-QTEST_MAIN(TstViewConfigPane)
+HALVERN_TEST_MAIN(TstViewConfigPane)
 #include "tst_view_config_pane.moc"
+} // namespace tst_view_config_pane

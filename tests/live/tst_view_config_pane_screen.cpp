@@ -9,9 +9,12 @@
 
 #include "live_fixture.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "view_config_pane.h"
 #include "view_layout.h"
 #include "wall_pane_status.h"
+
+namespace tst_view_config_pane_screen {
 
 class TstViewConfigPaneScreen : public QObject
 {
@@ -104,5 +107,6 @@ void TstViewConfigPaneScreen::panes()
     }
 }
 
-QTEST_MAIN(TstViewConfigPaneScreen)
+HALVERN_TEST_MAIN(TstViewConfigPaneScreen)
 #include "tst_view_config_pane_screen.moc"
+} // namespace tst_view_config_pane_screen

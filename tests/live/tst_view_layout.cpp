@@ -5,7 +5,10 @@
 #include <QtTest>
 
 #include "play_ctrl_layout.h"
+#include "test_main.h"
 #include "view_layout.h"
+
+namespace tst_view_layout {
 
 class TstViewLayout : public QObject
 {
@@ -81,5 +84,6 @@ void TstViewLayout::popupTogglesAboveButton()
     QCOMPARE(chosen, 0);
 }
 
-QTEST_MAIN(TstViewLayout)
+HALVERN_TEST_MAIN(TstViewLayout)
 #include "tst_view_layout.moc"
+} // namespace tst_view_layout

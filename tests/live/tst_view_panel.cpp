@@ -13,8 +13,11 @@
 #include "my_messag_box.h"
 #include "notices.h"
 #include "search_edit.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "view_panel_fixture.h"
+
+namespace tst_view_panel {
 
 using namespace ViewPanelFixture;
 
@@ -712,5 +715,6 @@ void TstViewPanel::writeRight()
     }
 }
 
-QTEST_MAIN(TstViewPanel)
+HALVERN_TEST_MAIN(TstViewPanel)
 #include "tst_view_panel.moc"
+} // namespace tst_view_panel

@@ -5,8 +5,11 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "test_main.h"
 #include "view_panel_fixture.h"
 #include "test_site.h"
+
+namespace tst_view_panel_screen {
 
 using namespace ViewPanelFixture;
 
@@ -59,5 +62,6 @@ void TstViewPanelScreen::liveTree()
     QCOMPARE(Node(panel, 6)->icon, QString(":/pic/custom_view/custom_view_sel.png"));
 }
 
-QTEST_MAIN(TstViewPanelScreen)
+HALVERN_TEST_MAIN(TstViewPanelScreen)
 #include "tst_view_panel_screen.moc"
+} // namespace tst_view_panel_screen

@@ -7,7 +7,10 @@
 
 #include "custom_edit.h"
 #include "notices.h"
+#include "test_main.h"
 #include "view_save_dlg.h"
+
+namespace tst_view_save_dlg {
 
 class TstViewSaveDlg : public QObject
 {
@@ -132,5 +135,6 @@ void TstViewSaveDlg::formAndNameLimit()
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(TstViewSaveDlg)
+HALVERN_TEST_MAIN(TstViewSaveDlg)
 #include "tst_view_save_dlg.moc"
+} // namespace tst_view_save_dlg

@@ -8,11 +8,16 @@
 #include <memory>
 
 #include "live_grid_fixture.h"
+#include "test_main.h"
 #include "video_types.h"
+
+namespace tst_view_sequences {
 
 using namespace live_test;
 
+} // namespace tst_view_sequences
 Q_DECLARE_METATYPE(std::function<void(LiveVideoManager*)>)
+namespace tst_view_sequences {
 
 namespace {
 
@@ -390,5 +395,6 @@ void TstViewSequences::multiSeqStatus()
     QVERIFY(!g.grid->IsViewSeqPaused());
 }
 
-QTEST_MAIN(TstViewSequences)
+HALVERN_TEST_MAIN(TstViewSequences)
 #include "tst_view_sequences.moc"
+} // namespace tst_view_sequences

@@ -4,7 +4,10 @@
 #include <QtTest>
 
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_view_writes {
 
 namespace {
 
@@ -250,5 +253,6 @@ void TstViewWrites::writesWithoutRightRefused()
     QCOMPARE(events.Settled(), 1);
 }
 
-QTEST_GUILESS_MAIN(TstViewWrites)
+HALVERN_TEST_GUILESS_MAIN(TstViewWrites)
 #include "tst_view_writes.moc"
+} // namespace tst_view_writes

@@ -14,7 +14,10 @@
 #include "media_clip.h"
 #include "media_fixture.h"
 #include "media_work_gate.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_media_engine {
 
 class TstMediaEngine : public QObject
 {
@@ -595,5 +598,6 @@ void TstMediaEngine::statisticsAndVideoData()
     QVERIFY(qAbs(int(quint8(yuv[60 * w + 300])) - luma) < 12);
 }
 
-QTEST_MAIN(TstMediaEngine)
+HALVERN_TEST_MAIN(TstMediaEngine)
 #include "tst_media_engine.moc"
+} // namespace tst_media_engine

@@ -9,7 +9,10 @@
 #include "media_clip.h"
 #include "media_fixture.h"
 #include "svc_player.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_media_ops {
 
 namespace {
 
@@ -380,7 +383,6 @@ void TstMediaOps::recordedPlaybackOfTheStoresDay()
     QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), int(SVC_ERR_NOT_FOUND));
 }
 
-
 // An operation's own use of other operations is not logged as the caller's, and a
 // result forced for the caller's next call waits for that call.
 void TstMediaOps::innerCallsAreNotTheCallers()
@@ -398,5 +400,6 @@ void TstMediaOps::innerCallsAreNotTheCallers()
     QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
 }
 
-QTEST_MAIN(TstMediaOps)
+HALVERN_TEST_MAIN(TstMediaOps)
 #include "tst_media_ops.moc"
+} // namespace tst_media_ops

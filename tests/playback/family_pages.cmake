@@ -10,7 +10,7 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tst_playback_form_screen.cpp)
     halvern_test(tst_playback_form_screen SOURCES tst_playback_form_screen.cpp page_fixture.h
         LIBS ui_playback HalvernSvcControl halvern_testsupport_screen XVFB)
     set_target_properties(tst_playback_form_screen PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/playback)
-    target_compile_definitions(tst_playback_form_screen PRIVATE
+    target_compile_definitions(tst_playback_form_screen INTERFACE
         HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
     add_dependencies(tst_playback_form_screen halvern_runtime_files)
 endif()

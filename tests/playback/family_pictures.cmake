@@ -5,11 +5,9 @@ foreach(case tst_playback_pictures tst_playback_right_panel tst_file_tree)
     endif()
 endforeach()
 # The right panel and the picture viewer with the shipped style sheet, kept as PNGs.
+# It checks pictures, not texts: no Chinese run is added.
 halvern_test(tst_playback_pictures_screens SOURCES tst_playback_pictures_screens.cpp lists_fixture.h
-    pictures_fixture.h LIBS ui_playback HalvernSvcControl XVFB)
-target_compile_definitions(tst_playback_pictures_screens PRIVATE
+    pictures_fixture.h LIBS ui_playback HalvernSvcControl halvern_testsupport_screen XVFB)
+target_compile_definitions(tst_playback_pictures_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
-# The shipped look and the program's font; these shots check pictures, not texts, so no
-# Chinese run is added.
-target_link_libraries(tst_playback_pictures_screens PRIVATE halvern_testsupport_screen)
 add_dependencies(tst_playback_pictures_screens halvern_runtime_files)

@@ -13,7 +13,10 @@
 #include "file_tree_view_ex.h"
 #include "lists_fixture.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_file_tree {
 
 using namespace lists;
 
@@ -468,5 +471,6 @@ void TstFileTree::modelTester()
     m_model->ClearAll();
 }
 
-QTEST_MAIN(TstFileTree)
+HALVERN_TEST_MAIN(TstFileTree)
 #include "tst_file_tree.moc"
+} // namespace tst_file_tree

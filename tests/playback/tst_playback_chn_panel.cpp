@@ -11,9 +11,12 @@
 #include "playback_video_chn_panel.h"
 #include "playback_video_manager.h"
 #include "rcd_type_combo_box.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "video_play.h"
 #include "test_site.h"
+
+namespace tst_playback_chn_panel {
 
 using namespace PanelFixture;
 using namespace ControlsFixture;
@@ -379,5 +382,6 @@ void TstPlaybackChnPanel::recordTypeChooser()
     QCOMPARE(combo.currentText(), QStringLiteral("Alarm Input"));
 }
 
-QTEST_MAIN(TstPlaybackChnPanel)
+HALVERN_TEST_MAIN(TstPlaybackChnPanel)
 #include "tst_playback_chn_panel.moc"
+} // namespace tst_playback_chn_panel

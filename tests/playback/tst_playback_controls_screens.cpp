@@ -10,7 +10,10 @@
 #include "playback_playctrl.h"
 #include "playback_video_chn_panel.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "ui_playback_playctrl.h"
+
+namespace tst_playback_controls_screens {
 
 using namespace PanelFixture;
 using namespace ControlsFixture;
@@ -100,5 +103,6 @@ void TstPlaybackControlsScreens::channelPicker()
     QVERIFY(HasContent(shot));
 }
 
-QTEST_MAIN(TstPlaybackControlsScreens)
+HALVERN_TEST_MAIN(TstPlaybackControlsScreens)
 #include "tst_playback_controls_screens.moc"
+} // namespace tst_playback_controls_screens

@@ -8,11 +8,13 @@
 #include "file_item_delegate.h"
 #include "lists_fixture.h"
 #include "playback_file_view.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
+#include "video_types.h"
+
+namespace tst_playback_file_view {
 
 using namespace lists;
-
-Q_DECLARE_METATYPE(CRecordBean*)
 
 namespace {
 const CHN_ID kNvr = MakeChnId(1, 1);
@@ -463,5 +465,6 @@ void TstPlaybackFileView::modelTester()
     m_view->ClearRecords();
 }
 
-QTEST_MAIN(TstPlaybackFileView)
+HALVERN_TEST_MAIN(TstPlaybackFileView)
 #include "tst_playback_file_view.moc"
+} // namespace tst_playback_file_view

@@ -11,8 +11,11 @@
 #include "playback_video_chn_panel.h"
 #include "smart_search.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "video_play_status_bean.h"
 #include "view_panel.h"
+
+namespace tst_playback_form {
 
 using namespace page_test;
 
@@ -378,5 +381,6 @@ void TstPlaybackForm::favouritesFollowLoginDialog()
     }
 }
 
-QTEST_MAIN(TstPlaybackForm)
+HALVERN_TEST_MAIN(TstPlaybackForm)
 #include "tst_playback_form.moc"
+} // namespace tst_playback_form

@@ -22,11 +22,14 @@
 #include "playback_tag_view.h"
 #include "playback_timeline_form.h"
 #include "record_download.h"
+#include "test_main.h"
 #include "time_line_view_header.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "video_play_status_bean.h"
+
+namespace tst_playback_form_marks {
 
 using namespace page_test;
 
@@ -667,5 +670,6 @@ void TstPlaybackFormMarks::popCalendarNeedsPaneChannel()
     QVERIFY(ArgsHave(Calls("AvQureryRecordMonthStatus").front(), "chns=" + std::to_string(Nvr(3)) + ", "));
 }
 
-QTEST_MAIN(TstPlaybackFormMarks)
+HALVERN_TEST_MAIN(TstPlaybackFormMarks)
 #include "tst_playback_form_marks.moc"
+} // namespace tst_playback_form_marks

@@ -16,6 +16,9 @@
 #include "playback_timeline_form.h"
 #include "playback_video_chn_panel.h"
 #include "screen_shot.h"
+#include "test_main.h"
+
+namespace tst_playback_form_screen {
 
 using namespace page_test;
 
@@ -191,5 +194,6 @@ void TstPlaybackFormScreen::swatchOrBlankButton()
     QCOMPARE(FirstBlankButton(&legend), QStringLiteral("LostPicture"));
 }
 
-QTEST_MAIN(TstPlaybackFormScreen)
+HALVERN_TEST_MAIN(TstPlaybackFormScreen)
 #include "tst_playback_form_screen.moc"
+} // namespace tst_playback_form_screen

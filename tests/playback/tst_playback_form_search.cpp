@@ -10,11 +10,14 @@
 #include "playback_right_panel.h"
 #include "playback_timeline_form.h"
 #include "playback_video_chn_panel.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "view_panel.h"
 #include "svc_common_util.h"
 #include "video_play_status_bean.h"
+
+namespace tst_playback_form_search {
 
 using namespace page_test;
 
@@ -476,5 +479,6 @@ void TstPlaybackFormSearch::synchronisedPlayback()
     QVERIFY(!fx.page->IsSync());
 }
 
-QTEST_MAIN(TstPlaybackFormSearch)
+HALVERN_TEST_MAIN(TstPlaybackFormSearch)
 #include "tst_playback_form_search.moc"
+} // namespace tst_playback_form_search

@@ -17,7 +17,10 @@
 #include "playback_lock_file.h"
 #include "playback_tag_view.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
+
+namespace tst_playback_lists_screens {
 
 using namespace lists;
 
@@ -166,5 +169,6 @@ void TstPlaybackListsScreens::tagDialogTakesTyping()
     QTRY_COMPARE_WITH_TIMEOUT(name->text(), QString("Gate"), kServiceWaitMs);
 }
 
-QTEST_MAIN(TstPlaybackListsScreens)
+HALVERN_TEST_MAIN(TstPlaybackListsScreens)
 #include "tst_playback_lists_screens.moc"
+} // namespace tst_playback_lists_screens

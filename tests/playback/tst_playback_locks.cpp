@@ -10,13 +10,14 @@
 #include "lists_fixture.h"
 #include "playback_lock_detail.h"
 #include "playback_lock_file.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
+#include "video_types.h"
 #include "test_site.h"
 
-using namespace lists;
+namespace tst_playback_locks {
 
-Q_DECLARE_METATYPE(CRecordBean*)
-Q_DECLARE_METATYPE(CPlaybackLockInfo*)
+using namespace lists;
 
 namespace {
 const CHN_ID kNvr = MakeChnId(1, 1);
@@ -327,5 +328,6 @@ void TstPlaybackLocks::modelTester()
     m_list->ClearLocks();
 }
 
-QTEST_MAIN(TstPlaybackLocks)
+HALVERN_TEST_MAIN(TstPlaybackLocks)
 #include "tst_playback_locks.moc"
+} // namespace tst_playback_locks

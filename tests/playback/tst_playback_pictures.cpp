@@ -8,8 +8,11 @@
 #include <QtTest>
 
 #include "pictures_fixture.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
 #include "test_site.h"
+
+namespace tst_playback_pictures {
 
 using namespace pictures;
 using lists::Node;
@@ -496,5 +499,6 @@ void TstPlaybackPictures::modelTester()
     m_list->ClearPictures();
 }
 
-QTEST_MAIN(TstPlaybackPictures)
+HALVERN_TEST_MAIN(TstPlaybackPictures)
 #include "tst_playback_pictures.moc"
+} // namespace tst_playback_pictures

@@ -14,7 +14,10 @@
 #include "playback_file_view.h"
 #include "playback_right_panel.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
+
+namespace tst_playback_pictures_screens {
 
 using namespace pictures;
 
@@ -139,5 +142,6 @@ void TstPlaybackPicturesScreens::shots()
     QVERIFY(shot.save(path));
 }
 
-QTEST_MAIN(TstPlaybackPicturesScreens)
+HALVERN_TEST_MAIN(TstPlaybackPicturesScreens)
 #include "tst_playback_pictures_screens.moc"
+} // namespace tst_playback_pictures_screens

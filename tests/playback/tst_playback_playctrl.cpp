@@ -12,8 +12,11 @@
 #include "grid_item_widget.h"
 #include "play_ctrl_layout.h"
 #include "playback_playctrl.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_playback_playctrl.h"
+
+namespace tst_playback_playctrl {
 
 namespace {
 
@@ -678,5 +681,6 @@ void TstPlaybackPlayctrl::mouseOver()
     m_bar->setParent(nullptr);
 }
 
-QTEST_MAIN(TstPlaybackPlayctrl)
+HALVERN_TEST_MAIN(TstPlaybackPlayctrl)
 #include "tst_playback_playctrl.moc"
+} // namespace tst_playback_playctrl

@@ -18,8 +18,11 @@
 #include "playback_picture_view.h"
 #include "playback_right_panel.h"
 #include "playback_tag_view.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
 #include "test_site.h"
+
+namespace tst_playback_right_panel {
 
 using namespace lists;
 
@@ -417,5 +420,6 @@ void TstPlaybackRightPanel::playSourceReachesFileView()
     QVERIFY(!marked());
 }
 
-QTEST_MAIN(TstPlaybackRightPanel)
+HALVERN_TEST_MAIN(TstPlaybackRightPanel)
 #include "tst_playback_right_panel.moc"
+} // namespace tst_playback_right_panel

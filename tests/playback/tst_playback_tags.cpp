@@ -11,7 +11,10 @@
 #include "playback_tag_view.h"
 #include "record_tag_delegate.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
+
+namespace tst_playback_tags {
 
 using namespace lists;
 
@@ -329,5 +332,6 @@ void TstPlaybackTags::modelTester()
     m_view->ClearTags();
 }
 
-QTEST_MAIN(TstPlaybackTags)
+HALVERN_TEST_MAIN(TstPlaybackTags)
 #include "tst_playback_tags.moc"
+} // namespace tst_playback_tags

@@ -12,10 +12,13 @@
 #include "playback_timeline_delegate.h"
 #include "playback_timeline_form.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "time_line_view_header.h"
 #include "timeline_fixture.h"
 #include "timeline_view.h"
+
+namespace tst_timeline_form {
 
 using namespace TimelineFixture;
 
@@ -455,5 +458,6 @@ private:
     TestSite site;
 };
 
-QTEST_MAIN(TstTimelineForm)
+HALVERN_TEST_MAIN(TstTimelineForm)
 #include "tst_timeline_form.moc"
+} // namespace tst_timeline_form

@@ -8,7 +8,10 @@
 
 #include "color_table.h"
 #include "playback_timeline_delegate.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_timeline_rows {
 
 namespace {
 
@@ -268,5 +271,6 @@ private:
     TestSite site;
 };
 
-QTEST_MAIN(TstTimelineRows)
+HALVERN_TEST_MAIN(TstTimelineRows)
 #include "tst_timeline_rows.moc"
+} // namespace tst_timeline_rows

@@ -7,9 +7,12 @@
 
 #include "color_table.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "time_line_view_header.h"
 #include "timeline_fixture.h"
 #include "timeline_view.h"
+
+namespace tst_timeline_ruler {
 
 using namespace TimelineFixture;
 
@@ -285,5 +288,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTimelineRuler)
+HALVERN_TEST_MAIN(TstTimelineRuler)
 #include "tst_timeline_ruler.moc"
+} // namespace tst_timeline_ruler

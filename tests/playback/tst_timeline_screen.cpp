@@ -10,10 +10,13 @@
 #include "color_table.h"
 #include "playback_timeline_form.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "time_line_view_header.h"
 #include "timeline_fixture.h"
 #include "timeline_view.h"
+
+namespace tst_timeline_screen {
 
 using namespace TimelineFixture;
 
@@ -98,5 +101,6 @@ private:
     TestSite site;
 };
 
-QTEST_MAIN(TstTimelineScreen)
+HALVERN_TEST_MAIN(TstTimelineScreen)
 #include "tst_timeline_screen.moc"
+} // namespace tst_timeline_screen

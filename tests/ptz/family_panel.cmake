@@ -5,7 +5,7 @@ halvern_test(tst_video_ptz SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_video_ptz.cpp L
 # The panel over a playing PTZ pane on an X screen; its pictures are kept with the others.
 halvern_test(tst_video_ptz_screen SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_video_ptz_screen.cpp
     LIBS ui_video ui_ptz HalvernSvcControl halvern_testsupport_screen XVFB)
-target_include_directories(tst_video_ptz_screen PRIVATE ${CMAKE_SOURCE_DIR}/tests/video)
-target_compile_definitions(tst_video_ptz_screen PRIVATE
+target_include_directories(tst_video_ptz_screen INTERFACE ${CMAKE_SOURCE_DIR}/tests/video)
+target_compile_definitions(tst_video_ptz_screen INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_video_ptz_screen halvern_runtime_files)

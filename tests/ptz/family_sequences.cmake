@@ -3,16 +3,11 @@
 foreach(case tst_patrol_panel tst_patrol_form)
     halvern_test(${case} SOURCES ${case}.cpp sequence_fixture.h LIBS ui_ptz HalvernSvcControl)
     # The tree sorts by the readings table read from res/ beside the program.
-    add_dependencies(${case} halvern_runtime_files)
-    add_custom_command(TARGET ${case} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${HALVERN_BIN_DIR}/tests/res
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HALVERN_BIN_DIR}/res/Unihan_Readings.txt
-                ${HALVERN_BIN_DIR}/tests/res/Unihan_Readings.txt
-        VERBATIM)
+    add_dependencies(${case} halvern_test_readings)
 endforeach()
 halvern_test(tst_patrol_seq_screens SOURCES tst_patrol_seq_screens.cpp LIBS ui_shell HalvernSvcControl
     halvern_testsupport_screen XVFB)
-target_include_directories(tst_patrol_seq_screens PRIVATE ${CMAKE_SOURCE_DIR}/tests/shell)
-target_compile_definitions(tst_patrol_seq_screens PRIVATE
+target_include_directories(tst_patrol_seq_screens INTERFACE ${CMAKE_SOURCE_DIR}/tests/shell)
+target_compile_definitions(tst_patrol_seq_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_patrol_seq_screens halvern_runtime_files)

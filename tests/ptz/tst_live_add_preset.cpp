@@ -2,6 +2,9 @@
 // presets, the empty-field texts, the fields' input rules and a failed preset read.
 #include "live_add_preset.h"
 #include "ptz_dialog_fixture.h"
+#include "test_main.h"
+
+namespace tst_live_add_preset {
 
 using namespace ptz_test;
 
@@ -167,5 +170,6 @@ void TstLiveAddPreset::cancel()
     QVERIFY(!dlg.isVisible());
 }
 
-QTEST_MAIN(TstLiveAddPreset)
+HALVERN_TEST_MAIN(TstLiveAddPreset)
 #include "tst_live_add_preset.moc"
+} // namespace tst_live_add_preset

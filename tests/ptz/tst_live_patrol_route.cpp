@@ -12,9 +12,12 @@
 #include "live_patrol_route.h"
 #include "ptz_dialog_fixture.h"
 #include "table_row_data.h"
+#include "test_main.h"
 #include "widget_title.h"
 #include "txt_err_code.h"
 #include "test_site.h"
+
+namespace tst_live_patrol_route {
 
 using namespace ptz_test;
 
@@ -830,5 +833,6 @@ void TstLivePatrolRoute::closeDuringPreview()
         QVERIFY(row.isNull());
 }
 
-QTEST_MAIN(TstLivePatrolRoute)
+HALVERN_TEST_MAIN(TstLivePatrolRoute)
 #include "tst_live_patrol_route.moc"
+} // namespace tst_live_patrol_route

@@ -7,8 +7,11 @@
 
 #include "live_watch_dlg.h"
 #include "ptz_dialog_fixture.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "watch_cmb.h"
+
+namespace tst_live_watch_dlg {
 
 using namespace ptz_test;
 
@@ -310,5 +313,6 @@ void TstLiveWatchDlg::openingReloadsList()
     Entries(dlg)->hidePopup();
 }
 
-QTEST_MAIN(TstLiveWatchDlg)
+HALVERN_TEST_MAIN(TstLiveWatchDlg)
 #include "tst_live_watch_dlg.moc"
+} // namespace tst_live_watch_dlg

@@ -10,7 +10,10 @@
 #include "patrol_dlg.h"
 #include "patrol_fixture.h"
 #include "patrol_list.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_patrol_dlg {
 
 using namespace PatrolFixture;
 
@@ -397,5 +400,6 @@ void TstPatrolDlg::treeOffersVideoOfEncoders()
     QVERIFY(m_notices->texts.contains(TxtErrCode::GetInstance()->GetErrorText(5023)));
 }
 
-QTEST_MAIN(TstPatrolDlg)
+HALVERN_TEST_MAIN(TstPatrolDlg)
 #include "tst_patrol_dlg.moc"
+} // namespace tst_patrol_dlg

@@ -12,9 +12,12 @@
 #include "search_edit.h"
 #include "sequence_fixture.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
+
+namespace tst_patrol_form {
 
 using namespace SequenceFixture;
 
@@ -487,5 +490,6 @@ void TstPatrolForm::modelPassesTesterAndLeavesListIntact()
     qDeleteAll(list);
 }
 
-QTEST_MAIN(TstPatrolForm)
+HALVERN_TEST_MAIN(TstPatrolForm)
 #include "tst_patrol_form.moc"
+} // namespace tst_patrol_form

@@ -12,7 +12,10 @@
 #include "patrol_fixture.h"
 #include "patrol_list.h"
 #include "preset_combo_box.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_patrol_list {
 
 using namespace PatrolFixture;
 
@@ -464,5 +467,6 @@ void TstPatrolList::choiceSignals()
     }
 }
 
-QTEST_MAIN(TstPatrolList)
+HALVERN_TEST_MAIN(TstPatrolList)
 #include "tst_patrol_list.moc"
+} // namespace tst_patrol_list

@@ -12,10 +12,13 @@
 #include "patrol_panel.h"
 #include "search_edit.h"
 #include "sequence_fixture.h"
+#include "test_main.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
+
+namespace tst_patrol_panel {
 
 using namespace SequenceFixture;
 
@@ -495,5 +498,6 @@ void TstPatrolPanel::hoverTooltips()
     QToolTip::hideText();
 }
 
-QTEST_MAIN(TstPatrolPanel)
+HALVERN_TEST_MAIN(TstPatrolPanel)
 #include "tst_patrol_panel.moc"
+} // namespace tst_patrol_panel

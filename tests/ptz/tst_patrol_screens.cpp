@@ -7,7 +7,10 @@
 #include "patrol_dlg.h"
 #include "patrol_list.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_patrol_screens {
 
 class TstPatrolScreens : public QObject
 {
@@ -50,5 +53,6 @@ void TstPatrolScreens::editorOnEntrance()
     QVERIFY(HasContent(shot));
 }
 
-QTEST_MAIN(TstPatrolScreens)
+HALVERN_TEST_MAIN(TstPatrolScreens)
 #include "tst_patrol_screens.moc"
+} // namespace tst_patrol_screens

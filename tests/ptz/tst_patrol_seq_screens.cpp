@@ -8,7 +8,10 @@
 #include "patrol_panel.h"
 #include "screen_shot.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "tree_view_ex.h"
+
+namespace tst_patrol_seq_screens {
 
 class TstPatrolSeqScreens : public QObject
 {
@@ -69,5 +72,6 @@ void TstPatrolSeqScreens::treeOfEnabledSequences()
     QVERIFY(HasContent(ShootScreen(&panel, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("patrol_panel_tree"))));
 }
 
-QTEST_MAIN(TstPatrolSeqScreens)
+HALVERN_TEST_MAIN(TstPatrolSeqScreens)
 #include "tst_patrol_seq_screens.moc"
+} // namespace tst_patrol_seq_screens

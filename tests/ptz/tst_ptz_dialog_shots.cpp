@@ -10,7 +10,10 @@
 #include "ptz_dialog_fixture.h"
 #include "screen_shot.h"
 #include "table_row_data.h"
+#include "test_main.h"
 #include "video_play.h"
+
+namespace tst_ptz_dialog_shots {
 
 using namespace ptz_test;
 
@@ -84,5 +87,6 @@ void TstPtzDialogShots::guardDialog()
     QVERIFY(HasContent(shot));
 }
 
-QTEST_MAIN(TstPtzDialogShots)
+HALVERN_TEST_MAIN(TstPtzDialogShots)
 #include "tst_ptz_dialog_shots.moc"
+} // namespace tst_ptz_dialog_shots

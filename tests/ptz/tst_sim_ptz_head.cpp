@@ -4,7 +4,10 @@
 #include <mutex>
 #include <vector>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_ptz_head {
 
 namespace {
 const CHN_ID kDome = MakeChnId(1, 1);       // PTZ camera, demo routes, no recorded patrol
@@ -329,5 +332,6 @@ void TstSimPtzHead::resetForgetsHeadsAndGpuDrawing()
     QCOMPARE(RouteNumbers(kDome), (std::vector<int>{1, 2, 3}));
 }
 
-QTEST_GUILESS_MAIN(TstSimPtzHead)
+HALVERN_TEST_GUILESS_MAIN(TstSimPtzHead)
 #include "tst_sim_ptz_head.moc"
+} // namespace tst_sim_ptz_head

@@ -16,9 +16,12 @@
 #include "notices.h"
 #include "ptz_patrol_combo_box.h"
 #include "ptz_preset_combo_box.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "video_ptz.h"
+
+namespace tst_video_ptz {
 
 namespace {
 const CHN_ID kDome = MakeChnId(1, 1);      // PTZ, five presets, routes 1 to 3
@@ -873,5 +876,6 @@ void TstVideoPtz::titleBandMovesPanel()
     QCOMPARE(p.ptz.pos(), after);
 }
 
-QTEST_MAIN(TstVideoPtz)
+HALVERN_TEST_MAIN(TstVideoPtz)
 #include "tst_video_ptz.moc"
+} // namespace tst_video_ptz

@@ -9,8 +9,11 @@
 #include "ptz_preset_combo_box.h"
 #include "screen_shot.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "tst_video_manager_fixture.h"
 #include "video_ptz.h"
+
+namespace tst_video_ptz_screen {
 
 using namespace grid_test;
 
@@ -96,5 +99,6 @@ void TstVideoPtzScreen::headTurnsOnThePicture()
     SimControl::FlushEvents();
 }
 
-QTEST_MAIN(TstVideoPtzScreen)
+HALVERN_TEST_MAIN(TstVideoPtzScreen)
 #include "tst_video_ptz_screen.moc"
+} // namespace tst_video_ptz_screen

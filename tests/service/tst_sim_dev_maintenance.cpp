@@ -6,7 +6,10 @@
 
 #include "sim_control.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_dev_maintenance {
 
 namespace {
 
@@ -193,5 +196,6 @@ void TstSimDevMaintenance::remoteConfig()
     QCOMPARE(QString::fromStdString(calls.front().args), logged + QString::fromStdString(dev.strAddress));
 }
 
-QTEST_GUILESS_MAIN(TstSimDevMaintenance)
+HALVERN_TEST_GUILESS_MAIN(TstSimDevMaintenance)
 #include "tst_sim_dev_maintenance.moc"
+} // namespace tst_sim_dev_maintenance

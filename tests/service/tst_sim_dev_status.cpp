@@ -4,7 +4,10 @@
 
 #include "sim_control.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_dev_status {
 
 namespace {
 
@@ -188,5 +191,6 @@ void TstSimDevStatus::failures()
     QVERIFY(map.empty());
 }
 
-QTEST_GUILESS_MAIN(TstSimDevStatus)
+HALVERN_TEST_GUILESS_MAIN(TstSimDevStatus)
 #include "tst_sim_dev_status.moc"
+} // namespace tst_sim_dev_status

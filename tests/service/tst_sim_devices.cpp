@@ -5,7 +5,10 @@
 #include <QtTest>
 #include <mutex>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_devices {
 
 namespace {
 
@@ -426,5 +429,6 @@ void TstSimDevices::importNamesDevices()
     QCOMPARE(MemberDevices(3), std::list<long long>(members.begin(), members.end()));
 }
 
-QTEST_GUILESS_MAIN(TstSimDevices)
+HALVERN_TEST_GUILESS_MAIN(TstSimDevices)
 #include "tst_sim_devices.moc"
+} // namespace tst_sim_devices

@@ -6,7 +6,10 @@
 #include <mutex>
 
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_discovery {
 
 namespace {
 
@@ -204,5 +207,6 @@ void TestSimDiscovery::detachedObserverGetsNothing()
     QCOMPARE(sink.answers.size(), seen);
 }
 
-QTEST_GUILESS_MAIN(TestSimDiscovery)
+HALVERN_TEST_GUILESS_MAIN(TestSimDiscovery)
 #include "tst_sim_discovery.moc"
+} // namespace tst_sim_discovery

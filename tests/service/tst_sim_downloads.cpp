@@ -14,7 +14,10 @@
 
 #include "fault_injection.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_downloads {
 
 namespace {
 const CHN_ID kNvr = MakeChnId(1, 1);
@@ -376,5 +379,6 @@ void TstSimDownloads::unsafeChannelNamesStayInFolder()
     QVERIFY(!QDir(m_site->Path()).exists(QStringLiteral("out_20260320080000.ts")));
 }
 
-QTEST_MAIN(TstSimDownloads)
+HALVERN_TEST_MAIN(TstSimDownloads)
 #include "tst_sim_downloads.moc"
+} // namespace tst_sim_downloads

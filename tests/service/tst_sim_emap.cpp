@@ -8,7 +8,10 @@
 #include <atomic>
 
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_emap {
 
 namespace {
 
@@ -335,5 +338,6 @@ void TstSimEmap::clearAlarmAndGrant()
     QCOMPARE(Svc()->DetachServiceEvent(&observer, 9), 0);
 }
 
-QTEST_GUILESS_MAIN(TstSimEmap)
+HALVERN_TEST_GUILESS_MAIN(TstSimEmap)
 #include "tst_sim_emap.moc"
+} // namespace tst_sim_emap

@@ -6,7 +6,10 @@
 #include <set>
 #include <thread>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_events {
 
 namespace {
 
@@ -210,5 +213,6 @@ void TstSimEvents::shutdownWhileUpdateCallsGetInstance()
     QCOMPARE(int(observer.status), 0);
 }
 
-QTEST_GUILESS_MAIN(TstSimEvents)
+HALVERN_TEST_GUILESS_MAIN(TstSimEvents)
 #include "tst_sim_events.moc"
+} // namespace tst_sim_events

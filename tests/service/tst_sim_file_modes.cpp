@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 #include "fault_injection.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_file_modes {
 
 namespace {
 
@@ -241,5 +244,6 @@ void TstSimFileModes::programFilesPrivateAfterLoginAndExit()
     QVERIFY2(open.isEmpty(), qPrintable(open.join('\n') + '\n' + program.readAll()));
 }
 
-QTEST_MAIN(TstSimFileModes)
+HALVERN_TEST_MAIN(TstSimFileModes)
 #include "tst_sim_file_modes.moc"
+} // namespace tst_sim_file_modes

@@ -7,7 +7,10 @@
 
 #include "sim_control.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_keyboard {
 
 namespace {
 
@@ -241,5 +244,6 @@ void TstSimKeyboard::namesAndStreams()
     QCOMPARE(Svc()->DevGetMaxStreamNum(999, n), 8);
 }
 
-QTEST_GUILESS_MAIN(TstSimKeyboard)
+HALVERN_TEST_GUILESS_MAIN(TstSimKeyboard)
 #include "tst_sim_keyboard.moc"
+} // namespace tst_sim_keyboard

@@ -3,7 +3,10 @@
 #include <QtTest>
 #include <mutex>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_org {
 
 namespace {
 
@@ -222,5 +225,6 @@ void TstSimOrg::channelInfo()
     QCOMPARE(channel.nKind, ChnNumber(id) == 0 ? int(CHN_TYPE_ALARM_IN) : int(CHN_TYPE_VIDEO));
 }
 
-QTEST_MAIN(TstSimOrg)
+HALVERN_TEST_MAIN(TstSimOrg)
 #include "tst_sim_org.moc"
+} // namespace tst_sim_org

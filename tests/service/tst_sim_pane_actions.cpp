@@ -4,7 +4,10 @@
 #include <QtTest>
 #include <atomic>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_pane_actions {
 
 namespace {
 const CHN_ID kCamera = MakeChnId(1, 1);
@@ -189,5 +192,6 @@ void TstSimPaneActions::windowModesAreKeptPerWindow()
     QVERIFY(!SimControl::IvaState(one));
 }
 
-QTEST_GUILESS_MAIN(TstSimPaneActions)
+HALVERN_TEST_GUILESS_MAIN(TstSimPaneActions)
 #include "tst_sim_pane_actions.moc"
+} // namespace tst_sim_pane_actions

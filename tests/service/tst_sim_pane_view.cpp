@@ -3,7 +3,10 @@
 // covered strips, fisheye mouse steps and the hand-over to a wall.
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_pane_view {
 
 namespace {
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
@@ -140,5 +143,6 @@ void TstSimPaneView::queuedFramesGoWithReset()
     QCOMPARE(Svc()->AvGetVideoData(a, out), int(SVC_ERR_NOT_FOUND));
 }
 
-QTEST_MAIN(TstSimPaneView)
+HALVERN_TEST_MAIN(TstSimPaneView)
 #include "tst_sim_pane_view.moc"
+} // namespace tst_sim_pane_view

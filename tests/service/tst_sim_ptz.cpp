@@ -2,7 +2,10 @@
 // channel leaves alone.
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_ptz {
 
 namespace {
 const CHN_ID kGate = MakeChnId(3, 1);         // PTZ camera with two presets
@@ -57,5 +60,6 @@ void TstSimPtz::setPresetOnlyOnPtzChannels()
     QCOMPARE(stored, result == 0);
 }
 
-QTEST_GUILESS_MAIN(TstSimPtz)
+HALVERN_TEST_GUILESS_MAIN(TstSimPtz)
 #include "tst_sim_ptz.moc"
+} // namespace tst_sim_ptz

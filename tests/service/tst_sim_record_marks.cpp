@@ -6,7 +6,10 @@
 #include <atomic>
 #include <thread>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_record_marks {
 
 namespace {
 const CHN_ID kGate = MakeChnId(3, 1); // PTZ camera
@@ -211,5 +214,6 @@ void TstSimRecordMarks::latencySetAgainEndsSleepingCalls()
     QTRY_VERIFY_WITH_TIMEOUT(returned, kServiceWaitMs);
 }
 
-QTEST_GUILESS_MAIN(TstSimRecordMarks)
+HALVERN_TEST_GUILESS_MAIN(TstSimRecordMarks)
 #include "tst_sim_record_marks.moc"
+} // namespace tst_sim_record_marks

@@ -6,7 +6,10 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_records {
 
 namespace {
 const CHN_ID kNvr = MakeChnId(1, 1); // recorder channel: also has backup recordings
@@ -289,5 +292,6 @@ void TstSimRecords::smartGridCallsAreRecorded()
     QCOMPARE(SimControl::SmartCells(kWnd), std::vector<int>(cells.begin(), cells.end()));
 }
 
-QTEST_GUILESS_MAIN(TstSimRecords)
+HALVERN_TEST_GUILESS_MAIN(TstSimRecords)
 #include "tst_sim_records.moc"
+} // namespace tst_sim_records

@@ -13,8 +13,11 @@
 #include "sim_control.h"
 #include "sim_op_table.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "../users/user_fixture.h"
+
+namespace tst_sim_rights {
 
 namespace {
 
@@ -832,5 +835,6 @@ void TstSimRights::mailPasswordAndSiteSettings()
     QCOMPARE(read, mail);
 }
 
-QTEST_GUILESS_MAIN(TstSimRights)
+HALVERN_TEST_GUILESS_MAIN(TstSimRights)
 #include "tst_sim_rights.moc"
+} // namespace tst_sim_rights

@@ -4,7 +4,10 @@
 
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_screens {
 
 class TstSimScreens : public QObject
 {
@@ -120,5 +123,6 @@ void TstSimScreens::paneCountOfLayout()
     QCOMPARE(CCommonUtil::GetWndCountByViewLayout(layout), count);
 }
 
-QTEST_GUILESS_MAIN(TstSimScreens)
+HALVERN_TEST_GUILESS_MAIN(TstSimScreens)
 #include "tst_sim_screens.moc"
+} // namespace tst_sim_screens

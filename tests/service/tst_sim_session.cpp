@@ -8,7 +8,10 @@
 #include <QtTest>
 
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_session {
 
 class TstSimSession : public QObject
 {
@@ -517,5 +520,6 @@ void TstSimSession::callLogClearedDuringCall()
     QCOMPARE(status[0].result, 0);
 }
 
-QTEST_GUILESS_MAIN(TstSimSession)
+HALVERN_TEST_GUILESS_MAIN(TstSimSession)
 #include "tst_sim_session.moc"
+} // namespace tst_sim_session

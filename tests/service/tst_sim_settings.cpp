@@ -11,7 +11,10 @@
 
 #include "fault_injection.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_settings {
 
 namespace {
 
@@ -726,5 +729,6 @@ void TstSimSettings::keyOnFullDiskFailsSaveThenRecovers()
     QCOMPARE(back.strPassword, std::string(kAdminPassword));
 }
 
-QTEST_GUILESS_MAIN(TstSimSettings)
+HALVERN_TEST_GUILESS_MAIN(TstSimSettings)
 #include "tst_sim_settings.moc"
+} // namespace tst_sim_settings

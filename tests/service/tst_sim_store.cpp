@@ -15,7 +15,10 @@
 
 #include "fault_injection.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_store {
 
 namespace {
 
@@ -453,5 +456,6 @@ void TstSimStore::channelListsFollowEveryWriter()
     QVERIFY(!listed(now));
 }
 
-QTEST_GUILESS_MAIN(TstSimStore)
+HALVERN_TEST_GUILESS_MAIN(TstSimStore)
 #include "tst_sim_store.moc"
+} // namespace tst_sim_store

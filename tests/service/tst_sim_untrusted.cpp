@@ -9,7 +9,10 @@
 #include <sys/stat.h>
 
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_untrusted {
 
 namespace {
 
@@ -370,5 +373,6 @@ void TstSimUntrusted::siteRecordNamesMustBeUtf8()
     QCOMPARE(rc, code);
 }
 
-QTEST_GUILESS_MAIN(TstSimUntrusted)
+HALVERN_TEST_GUILESS_MAIN(TstSimUntrusted)
 #include "tst_sim_untrusted.moc"
+} // namespace tst_sim_untrusted

@@ -5,7 +5,10 @@
 
 #include "fault_injection.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_walls {
 
 namespace {
 
@@ -182,7 +185,9 @@ using WallWrite = std::function<int()>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(WallWrite)
+} // namespace tst_sim_walls
+Q_DECLARE_METATYPE(tst_sim_walls::WallWrite)
+namespace tst_sim_walls {
 
 class TstSimWalls : public QObject
 {
@@ -875,5 +880,6 @@ void TstSimWalls::wallLayoutAndStream()
     QCOMPARE(s, 2);
 }
 
-QTEST_MAIN(TstSimWalls)
+HALVERN_TEST_MAIN(TstSimWalls)
 #include "tst_sim_walls.moc"
+} // namespace tst_sim_walls

@@ -5,6 +5,6 @@ foreach(case tst_rec_plan_time_section tst_rec_plan_grid)
 endforeach()
 halvern_test(tst_rec_plan_screens SOURCES tst_rec_plan_screens.cpp
     LIBS ui_settings ui_shell halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_rec_plan_screens PRIVATE
+target_compile_definitions(tst_rec_plan_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_rec_plan_screens halvern_runtime_files)

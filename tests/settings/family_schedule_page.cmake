@@ -5,6 +5,6 @@ halvern_test(tst_rec_plan_edit SOURCES tst_rec_plan_edit.cpp schedule_fixture.h 
 halvern_test(tst_rec_plan_form SOURCES tst_rec_plan_form.cpp schedule_fixture.h LIBS ui_settings ui_tasks)
 halvern_test(tst_rec_plan_page_screens SOURCES tst_rec_plan_page_screens.cpp schedule_fixture.h
     LIBS ui_settings ui_shell halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_rec_plan_page_screens PRIVATE
+target_compile_definitions(tst_rec_plan_page_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_rec_plan_page_screens halvern_runtime_files)

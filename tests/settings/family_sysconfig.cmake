@@ -7,6 +7,6 @@ set_target_properties(tst_sysconfig_protocol tst_sysconfig_pages tst_sysconfig_f
     AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/settings)
 halvern_test(tst_sysconfig_screens SOURCES tst_sysconfig_screens.cpp sysconfig_fixture.h
     LIBS ui_settings halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_sysconfig_screens PRIVATE HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
+target_compile_definitions(tst_sysconfig_screens INTERFACE HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 set_target_properties(tst_sysconfig_screens PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/settings)
 add_dependencies(tst_sysconfig_screens halvern_runtime_files)

@@ -13,6 +13,9 @@
 #include "schedule_fixture.h"
 #include "sim_control.h"
 #include "template_dlg.h"
+#include "test_main.h"
+
+namespace tst_rec_plan_edit {
 
 using namespace ScheduleFixture;
 
@@ -364,5 +367,6 @@ void TstRecPlanEdit::switchAfterChange()
     }
 }
 
-QTEST_MAIN(TstRecPlanEdit)
+HALVERN_TEST_MAIN(TstRecPlanEdit)
 #include "tst_rec_plan_edit.moc"
+} // namespace tst_rec_plan_edit

@@ -16,9 +16,12 @@
 #include "task_tree_item.h"
 #include "task_tree_model.h"
 #include "task_window.h"
+#include "test_main.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
+
+namespace tst_rec_plan_form {
 
 using namespace ScheduleFixture;
 
@@ -505,5 +508,6 @@ void TstRecPlanForm::demoSiteLogsNothing()
         QVERIFY2(!line.startsWith("L3") && !line.startsWith("L4") && !line.startsWith("L5"), qPrintable(line));
 }
 
-QTEST_MAIN(TstRecPlanForm)
+HALVERN_TEST_MAIN(TstRecPlanForm)
 #include "tst_rec_plan_form.moc"
+} // namespace tst_rec_plan_form

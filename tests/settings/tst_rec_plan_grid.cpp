@@ -19,8 +19,11 @@
 #include "rec_plan_view_header.h"
 #include "svc_common_util.h"
 #include "svc_schedule.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "time_section.h"
+
+namespace tst_rec_plan_grid {
 
 namespace {
 
@@ -611,5 +614,6 @@ void TstRecPlanGrid::scalePainting()
     QCOMPARE(first.pixel(100, 5), kPaper);
 }
 
-QTEST_MAIN(TstRecPlanGrid)
+HALVERN_TEST_MAIN(TstRecPlanGrid)
 #include "tst_rec_plan_grid.moc"
+} // namespace tst_rec_plan_grid

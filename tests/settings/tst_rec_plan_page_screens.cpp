@@ -19,8 +19,11 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "template_dlg.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
+
+namespace tst_rec_plan_page_screens {
 
 using namespace ScheduleFixture;
 
@@ -149,5 +152,6 @@ void TstRecPlanPageScreens::templateDialogs()
     Shoot(&rename, "rec_plan_template_rename", {"Rename Template", "Night shift", "OK", "Cancel"});
 }
 
-QTEST_MAIN(TstRecPlanPageScreens)
+HALVERN_TEST_MAIN(TstRecPlanPageScreens)
 #include "tst_rec_plan_page_screens.moc"
+} // namespace tst_rec_plan_page_screens

@@ -11,7 +11,10 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_schedule.h"
+#include "test_main.h"
 #include "time_section.h"
+
+namespace tst_rec_plan_screens {
 
 namespace {
 
@@ -118,5 +121,6 @@ void TstRecPlanScreens::weekGrid()
     QVERIFY(CountColour(field->grab().toImage(), area, 0xff0000) > area.width());
 }
 
-QTEST_MAIN(TstRecPlanScreens)
+HALVERN_TEST_MAIN(TstRecPlanScreens)
 #include "tst_rec_plan_screens.moc"
+} // namespace tst_rec_plan_screens

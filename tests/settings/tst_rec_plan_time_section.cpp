@@ -9,8 +9,11 @@
 #include "rec_plan_table_view_ex.h"
 #include "rec_plan_time_section.h"
 #include "svc_schedule.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "time_section.h"
+
+namespace tst_rec_plan_time_section {
 
 namespace {
 
@@ -333,5 +336,6 @@ void TstRecPlanTimeSection::arrowCursorOverEditor()
     QCOMPARE(editor.cursor().shape(), Qt::ArrowCursor);
 }
 
-QTEST_MAIN(TstRecPlanTimeSection)
+HALVERN_TEST_MAIN(TstRecPlanTimeSection)
 #include "tst_rec_plan_time_section.moc"
+} // namespace tst_rec_plan_time_section

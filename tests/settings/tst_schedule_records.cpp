@@ -4,9 +4,14 @@
 
 #include "svc_common_util.h"
 #include "svc_schedule.h"
+#include "test_main.h"
+
+namespace tst_schedule_records {
 
 using Change = std::function<void(CLocalRecordPlanBean&)>;
-Q_DECLARE_METATYPE(Change)
+} // namespace tst_schedule_records
+Q_DECLARE_METATYPE(tst_schedule_records::Change)
+namespace tst_schedule_records {
 
 namespace {
 
@@ -140,5 +145,6 @@ void TstScheduleRecords::secondsToText()
     QCOMPARE(end, std::string("24:00:00"));
 }
 
-QTEST_MAIN(TstScheduleRecords)
+HALVERN_TEST_MAIN(TstScheduleRecords)
 #include "tst_schedule_records.moc"
+} // namespace tst_schedule_records

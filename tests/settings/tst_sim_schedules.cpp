@@ -7,7 +7,10 @@
 
 #include "sim_control.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_schedules {
 
 namespace {
 
@@ -388,5 +391,6 @@ void TstSimSchedules::channelOwner()
     QVERIFY(a.lOwnerId != b.lOwnerId);
 }
 
-QTEST_GUILESS_MAIN(TstSimSchedules)
+HALVERN_TEST_GUILESS_MAIN(TstSimSchedules)
 #include "tst_sim_schedules.moc"
+} // namespace tst_sim_schedules

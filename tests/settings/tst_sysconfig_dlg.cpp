@@ -19,6 +19,7 @@
 #include "sys_config_start.h"
 #include "sys_config_video.h"
 #include "sysconfig_fixture.h"
+#include "test_main.h"
 #include "ui_sys_config_alarm.h"
 #include "ui_sys_config_dlg.h"
 #include "ui_sys_config_log.h"
@@ -28,6 +29,8 @@
 #include "ui_sys_config_service.h"
 #include "ui_sys_config_start.h"
 #include "ui_sys_config_video.h"
+
+namespace tst_sysconfig_dlg {
 
 using namespace SysConfigFixture;
 
@@ -347,5 +350,6 @@ void TstSysConfigDlg::settingsRightInTheStandIn()
     QCOMPARE(Svc()->ImportSysConfig(zip.constData()), 0);
 }
 
-QTEST_MAIN(TstSysConfigDlg)
+HALVERN_TEST_MAIN(TstSysConfigDlg)
 #include "tst_sysconfig_dlg.moc"
+} // namespace tst_sysconfig_dlg

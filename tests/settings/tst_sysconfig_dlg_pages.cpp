@@ -20,11 +20,14 @@
 #include "sys_config_service.h"
 #include "sys_config_sound.h"
 #include "sysconfig_fixture.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "ui_sys_config_alarm.h"
 #include "ui_sys_config_mail.h"
 #include "ui_sys_config_maintenance.h"
 #include "ui_sys_config_service.h"
+
+namespace tst_sysconfig_dlg_pages {
 
 using namespace SysConfigFixture;
 
@@ -641,5 +644,6 @@ void TstSysConfigDlgPages::maintenanceRefusedFiles()
     QCOMPARE(notices.texts.size(), 1);
 }
 
-QTEST_MAIN(TstSysConfigDlgPages)
+HALVERN_TEST_MAIN(TstSysConfigDlgPages)
 #include "tst_sysconfig_dlg_pages.moc"
+} // namespace tst_sysconfig_dlg_pages

@@ -11,10 +11,13 @@
 #include "sys_config_dlg.h"
 #include "sys_config_mail.h"
 #include "sysconfig_fixture.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_sys_config_alarm.h"
 #include "ui_sys_config_dlg.h"
 #include "ui_sys_config_mail.h"
+
+namespace tst_sysconfig_dlg_screens {
 
 class TstSysConfigDlgScreens : public QObject
 {
@@ -107,5 +110,6 @@ void TstSysConfigDlgScreens::dialog()
     }
 }
 
-QTEST_MAIN(TstSysConfigDlgScreens)
+HALVERN_TEST_MAIN(TstSysConfigDlgScreens)
 #include "tst_sysconfig_dlg_screens.moc"
+} // namespace tst_sysconfig_dlg_screens

@@ -12,8 +12,11 @@
 #include "sys_config_pic.h"
 #include "sys_config_rec.h"
 #include "sysconfig_fixture.h"
+#include "test_main.h"
 #include "ui_sys_config_pic.h"
 #include "ui_sys_config_rec.h"
+
+namespace tst_sysconfig_folders {
 
 using namespace SysConfigFixture;
 
@@ -273,5 +276,6 @@ void TstSysConfigFolders::lengthLimit()
     QCOMPARE(QString::fromStdString(c.stored()), withoutSlash + QLatin1Char('/'));
 }
 
-QTEST_MAIN(TstSysConfigFolders)
+HALVERN_TEST_MAIN(TstSysConfigFolders)
 #include "tst_sysconfig_folders.moc"
+} // namespace tst_sysconfig_folders

@@ -12,11 +12,14 @@
 #include "sys_config_start.h"
 #include "sys_config_video.h"
 #include "sysconfig_fixture.h"
+#include "test_main.h"
 #include "ui_sys_config_audio.h"
 #include "ui_sys_config_log.h"
 #include "ui_sys_config_serial.h"
 #include "ui_sys_config_start.h"
 #include "ui_sys_config_video.h"
+
+namespace tst_sysconfig_pages {
 
 using namespace SysConfigFixture;
 
@@ -382,5 +385,6 @@ void TstSysConfigPages::audioRateFollowsCompression()
     QVERIFY(Stored<CAudioParam>(SYS_CFG_AUDIO) == (CAudioParam{2, 0}));
 }
 
-QTEST_MAIN(TstSysConfigPages)
+HALVERN_TEST_MAIN(TstSysConfigPages)
 #include "tst_sysconfig_pages.moc"
+} // namespace tst_sysconfig_pages

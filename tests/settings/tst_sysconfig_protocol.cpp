@@ -17,6 +17,7 @@
 #include "sys_config_start.h"
 #include "sys_config_video.h"
 #include "sysconfig_fixture.h"
+#include "test_main.h"
 #include "ui_sys_config_audio.h"
 #include "ui_sys_config_log.h"
 #include "ui_sys_config_pic.h"
@@ -24,6 +25,8 @@
 #include "ui_sys_config_serial.h"
 #include "ui_sys_config_start.h"
 #include "ui_sys_config_video.h"
+
+namespace tst_sysconfig_protocol {
 
 using namespace SysConfigFixture;
 
@@ -311,5 +314,6 @@ void TstSysConfigProtocol::readBackAfterRestart()
     QCOMPARE(c.shown(w.get()), written);
 }
 
-QTEST_MAIN(TstSysConfigProtocol)
+HALVERN_TEST_MAIN(TstSysConfigProtocol)
 #include "tst_sysconfig_protocol.moc"
+} // namespace tst_sysconfig_protocol

@@ -16,6 +16,7 @@
 #include "sys_config_start.h"
 #include "sys_config_video.h"
 #include "sysconfig_fixture.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_sys_config_audio.h"
 #include "ui_sys_config_log.h"
@@ -24,6 +25,8 @@
 #include "ui_sys_config_serial.h"
 #include "ui_sys_config_start.h"
 #include "ui_sys_config_video.h"
+
+namespace tst_sysconfig_screens {
 
 class TstSysConfigScreens : public QObject
 {
@@ -153,5 +156,6 @@ void TstSysConfigScreens::pages()
     s.check(shot);
 }
 
-QTEST_MAIN(TstSysConfigScreens)
+HALVERN_TEST_MAIN(TstSysConfigScreens)
 #include "tst_sysconfig_screens.moc"
+} // namespace tst_sysconfig_screens

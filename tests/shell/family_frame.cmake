@@ -7,7 +7,7 @@ halvern_test(tst_frame_state SOURCES tst_frame_state.cpp LIBS ui_shell)
 halvern_test(tst_frame_lazy_pages SOURCES tst_frame_lazy_pages.cpp LIBS ui_shell)
 # Screenshots of the main window with the shipped style sheet, kept under artifacts/.
 halvern_test(tst_frame_screens SOURCES tst_frame_screens.cpp LIBS ui_shell halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_frame_screens PRIVATE
+target_compile_definitions(tst_frame_screens INTERFACE
     HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 # The real program under Xvfb, driven by pointer and keys through XTest; its
@@ -15,7 +15,7 @@ target_compile_definitions(tst_frame_screens PRIVATE
 find_package(X11 REQUIRED)
 halvern_test(tst_program_drive SOURCES tst_program_drive.cpp x_drive.cpp x_drive.h
     LIBS ui_shell halvern_testsupport_screen X11::X11 X11::Xtst XVFB)
-target_compile_definitions(tst_program_drive PRIVATE
+target_compile_definitions(tst_program_drive INTERFACE
     HALVERN_CLIENT_PATH="$<TARGET_FILE:HalvernClient>"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_program_drive HalvernClient)
@@ -24,7 +24,7 @@ set_tests_properties(tst_program_drive PROPERTIES TIMEOUT 900)
 # The status bar's download window driven in the real program.
 halvern_test(tst_program_multi_download SOURCES tst_program_multi_download.cpp x_drive.cpp x_drive.h
     LIBS ui_shell halvern_testsupport_screen X11::X11 X11::Xtst XVFB)
-target_compile_definitions(tst_program_multi_download PRIVATE
+target_compile_definitions(tst_program_multi_download INTERFACE
     HALVERN_CLIENT_PATH="$<TARGET_FILE:HalvernClient>"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_program_multi_download HalvernClient)

@@ -12,6 +12,6 @@ set_target_properties(tst_about_dlg PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOUR
 # Screenshots of the strips and dialogs with the shipped style sheet, kept under artifacts/.
 halvern_test(tst_shell_screens SOURCES tst_shell_screens.cpp LIBS ui_shell halvern_testsupport_screen XVFB)
 set_target_properties(tst_shell_screens PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/shell)
-target_compile_definitions(tst_shell_screens PRIVATE
+target_compile_definitions(tst_shell_screens INTERFACE
     HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")

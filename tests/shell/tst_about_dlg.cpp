@@ -9,9 +9,12 @@
 #include "color_table.h"
 #include "custom_draw.h"
 #include "customer_service_dlg.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_about_dlg.h"
 #include "ui_customer_service_dlg.h"
+
+namespace tst_about_dlg {
 
 namespace {
 
@@ -281,5 +284,6 @@ void TstAboutDlg::panelDrawsIconOnTopLine()
     QVERIFY(image.pixel(left + centre.x(), top) != line);
 }
 
-QTEST_MAIN(TstAboutDlg)
+HALVERN_TEST_MAIN(TstAboutDlg)
 #include "tst_about_dlg.moc"
+} // namespace tst_about_dlg

@@ -13,7 +13,10 @@
 #include "pop_alarm_list.h"
 #include "pop_info.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_pop_screens {
 
 class TstAlarmPopScreens : public QObject
 {
@@ -81,5 +84,6 @@ void TstAlarmPopScreens::alarmPopUp()
     QVERIFY(HasContent(ShootScreen(&pop, HALVERN_ARTIFACTS_DIR, "alarm_popup_message")));
 }
 
-QTEST_MAIN(TstAlarmPopScreens)
+HALVERN_TEST_MAIN(TstAlarmPopScreens)
 #include "tst_alarm_pop_screens.moc"
+} // namespace tst_alarm_pop_screens

@@ -7,7 +7,10 @@
 
 #include "app_startup.h"
 #include "splash_screen.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_app_startup {
 
 class TstAppStartup : public QObject
 {
@@ -139,5 +142,6 @@ void TstAppStartup::importFailureTold()
     program.waitForFinished(10000);
 }
 
-QTEST_MAIN(TstAppStartup)
+HALVERN_TEST_MAIN(TstAppStartup)
 #include "tst_app_startup.moc"
+} // namespace tst_app_startup

@@ -12,9 +12,10 @@
 #include "frame.h"
 #include "icon_btn.h"
 #include "pop_info.h"
+#include "test_main.h"
 #include "test_site.h"
 
-Q_DECLARE_METATYPE(QList<int>)
+namespace tst_custom_form {
 
 namespace {
 
@@ -362,5 +363,6 @@ void TstCustomForm::savesPerUser()
     QVERIFY(Stored("127.0.0.1_manager1", "Common_btn").startsWith(QString::number(expect.first())));
 }
 
-QTEST_MAIN(TstCustomForm)
+HALVERN_TEST_MAIN(TstCustomForm)
 #include "tst_custom_form.moc"
+} // namespace tst_custom_form

@@ -14,7 +14,10 @@
 #include "frame_central.h"
 #include "page_form.h"
 #include "tab_ctrl_widget.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_custom_tab_widget {
 
 namespace {
 
@@ -493,5 +496,6 @@ void TstCustomTabWidget::dropOfUnknownPageRefused()
     QCOMPARE(w.central->PageStack()->count(), 1);
 }
 
-QTEST_MAIN(TstCustomTabWidget)
+HALVERN_TEST_MAIN(TstCustomTabWidget)
 #include "tst_custom_tab_widget.moc"
+} // namespace tst_custom_tab_widget

@@ -9,7 +9,10 @@
 #include "pic_transfer_thread.h"
 #include "play_sound_handle.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_frame_events {
 
 namespace {
 
@@ -344,5 +347,6 @@ void TstFrameEvents::thumbnailThreadsTakeTurns()
     QTRY_COMPARE_WITH_TIMEOUT(frame.ThumbnailThreadCount(), size_t(0), kServiceWaitMs);
 }
 
-QTEST_MAIN(TstFrameEvents)
+HALVERN_TEST_MAIN(TstFrameEvents)
 #include "tst_frame_events.moc"
+} // namespace tst_frame_events

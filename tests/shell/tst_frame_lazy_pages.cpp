@@ -15,8 +15,11 @@
 #include "module_btn.h"
 #include "sim_control.h"
 #include "svc_manager.h"
+#include "test_main.h"
 #include "video_play.h"
 #include "test_site.h"
+
+namespace tst_frame_lazy_pages {
 
 class TstFrameLazyPages : public QObject
 {
@@ -161,5 +164,6 @@ void TstFrameLazyPages::pagesInsideOtherWidgetsBuildAtOnce()
     QVERIFY(Panes(&alone) > 0);
 }
 
-QTEST_MAIN(TstFrameLazyPages)
+HALVERN_TEST_MAIN(TstFrameLazyPages)
 #include "tst_frame_lazy_pages.moc"
+} // namespace tst_frame_lazy_pages

@@ -11,8 +11,11 @@
 #include "frame_statue.h"
 #include "login_dlg.h"
 #include "multi_download_window.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
+
+namespace tst_frame_multi_download {
 
 class TstFrameMultiDownload : public QObject
 {
@@ -65,5 +68,6 @@ void TstFrameMultiDownload::searchAndDownloadFromStatusBar()
     SimControl::FlushEvents(kServiceWaitMs);
 }
 
-QTEST_MAIN(TstFrameMultiDownload)
+HALVERN_TEST_MAIN(TstFrameMultiDownload)
 #include "tst_frame_multi_download.moc"
+} // namespace tst_frame_multi_download

@@ -11,7 +11,10 @@
 #include "frame_pop.h"
 #include "pop_alarm_list.h"
 #include "pop_info.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_frame_pop {
 
 namespace {
 
@@ -221,5 +224,6 @@ void TstFramePop::doubleClickOpensRecords()
     QVERIFY(!m_pop->isVisible());
 }
 
-QTEST_MAIN(TstFramePop)
+HALVERN_TEST_MAIN(TstFramePop)
 #include "tst_frame_pop.moc"
+} // namespace tst_frame_pop

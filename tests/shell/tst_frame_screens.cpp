@@ -16,6 +16,9 @@
 #include "main_tab_button.h"
 #include "frame_fixture.h"
 #include "screen_shot.h"
+#include "test_main.h"
+
+namespace tst_frame_screens {
 
 namespace {
 
@@ -124,5 +127,6 @@ void TstFrameScreens::tabBarAfterPageSwitches()
     }
 }
 
-QTEST_MAIN(TstFrameScreens)
+HALVERN_TEST_MAIN(TstFrameScreens)
 #include "tst_frame_screens.moc"
+} // namespace tst_frame_screens

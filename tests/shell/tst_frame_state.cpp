@@ -12,8 +12,9 @@
 #include "live_form.h"
 #include "placeholder_page.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 
-Q_DECLARE_METATYPE(QList<int>)
+namespace tst_frame_state {
 
 namespace {
 
@@ -355,5 +356,6 @@ void TstFrameState::twoUsersKeepTwoGroups()
     QVERIFY(QFile::exists(DataPath() + "manager1_screen.ini"));
 }
 
-QTEST_MAIN(TstFrameState)
+HALVERN_TEST_MAIN(TstFrameState)
 #include "tst_frame_state.moc"
+} // namespace tst_frame_state

@@ -14,7 +14,10 @@
 #include "pop_info.h"
 #include "task_reports.h"
 #include "task_window.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_frame_statue {
 
 class TstFrameStatue : public QObject
 {
@@ -166,5 +169,6 @@ void TstFrameStatue::showsLoggedInUser()
     QCOMPARE(bar.UserLabel()->text(), QString("op-live"));
 }
 
-QTEST_MAIN(TstFrameStatue)
+HALVERN_TEST_MAIN(TstFrameStatue)
 #include "tst_frame_statue.moc"
+} // namespace tst_frame_statue

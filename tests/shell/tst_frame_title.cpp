@@ -17,8 +17,11 @@
 #include "frame_title.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_frame_title.h"
+
+namespace tst_frame_title {
 
 namespace {
 
@@ -370,5 +373,6 @@ void TstFrameTitle::emptyCustomisedTexts()
     QCOMPARE(menu.mid(menu.size() - 3), (QStringList{"About ", "-", "Exit"}));
 }
 
-QTEST_MAIN(TstFrameTitle)
+HALVERN_TEST_MAIN(TstFrameTitle)
 #include "tst_frame_title.moc"
+} // namespace tst_frame_title

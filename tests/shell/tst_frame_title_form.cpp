@@ -4,7 +4,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "test_main.h"
 #include "ui_frame_title.h"
+
+namespace tst_frame_title_form {
 
 class TstFrameTitleForm : public QObject
 {
@@ -44,5 +47,6 @@ void TstFrameTitleForm::geometry()
     QCOMPARE(ui.closeBtn->x() + ui.closeBtn->width(), ui.titleFrame->width() - 5);
 }
 
-QTEST_MAIN(TstFrameTitleForm)
+HALVERN_TEST_MAIN(TstFrameTitleForm)
 #include "tst_frame_title_form.moc"
+} // namespace tst_frame_title_form

@@ -35,8 +35,11 @@
 #include "sys_config_dlg.h"
 #include "task_reports.h"
 #include "task_window.h"
+#include "test_main.h"
 #include "ui_frame.h"
 #include "video_play.h"
+
+namespace tst_frame_window {
 
 namespace {
 
@@ -847,5 +850,6 @@ void TstFrameWindow::diskModeTaskOnly()
     QCOMPARE(MessageText(), QString("Server is restarting. Please log in again."));
 }
 
-QTEST_MAIN(TstFrameWindow)
+HALVERN_TEST_MAIN(TstFrameWindow)
 #include "tst_frame_window.moc"
+} // namespace tst_frame_window

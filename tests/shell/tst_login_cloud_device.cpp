@@ -11,7 +11,10 @@
 #include "login_dlg.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_login_cloud_device {
 
 namespace {
 
@@ -379,5 +382,6 @@ void TstLoginCloudDevice::placement()
     QCOMPARE(l.dlg.pos(), QPoint(230, 90));
 }
 
-QTEST_MAIN(TstLoginCloudDevice)
+HALVERN_TEST_MAIN(TstLoginCloudDevice)
 #include "tst_login_cloud_device.moc"
+} // namespace tst_login_cloud_device

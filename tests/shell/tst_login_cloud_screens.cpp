@@ -6,7 +6,10 @@
 
 #include "login_cloud_device.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_login_cloud_screens {
 
 class TstLoginCloudScreens : public QObject
 {
@@ -42,5 +45,6 @@ void TstLoginCloudScreens::deviceList()
     SimControl::SetNatType(4);
 }
 
-QTEST_MAIN(TstLoginCloudScreens)
+HALVERN_TEST_MAIN(TstLoginCloudScreens)
 #include "tst_login_cloud_screens.moc"
+} // namespace tst_login_cloud_screens

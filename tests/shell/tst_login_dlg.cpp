@@ -19,7 +19,10 @@
 #include "fault_injection.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_login_dlg {
 
 namespace {
 
@@ -578,5 +581,6 @@ void TstLoginDlg::unreadableSettingsSaidOnce()
     QCOMPARE(password, fault.contains("100") || fault.contains("key") ? QString() : QString(kAdminPassword));
 }
 
-QTEST_MAIN(TstLoginDlg)
+HALVERN_TEST_MAIN(TstLoginDlg)
 #include "tst_login_dlg.moc"
+} // namespace tst_login_dlg

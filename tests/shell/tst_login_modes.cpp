@@ -19,7 +19,10 @@
 #include "login_dlg.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_login_modes {
 
 namespace {
 
@@ -605,5 +608,6 @@ void TstLoginModes::switchUserFailedThenClosedQuits()
     QCoreApplication::exec();
 }
 
-QTEST_MAIN(TstLoginModes)
+HALVERN_TEST_MAIN(TstLoginModes)
 #include "tst_login_modes.moc"
+} // namespace tst_login_modes

@@ -21,7 +21,10 @@
 #include "my_messag_box.h"
 #include "recent_folder.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_login_ver_dlg {
 
 namespace {
 
@@ -485,5 +488,6 @@ void TstLoginVerDlg::progress()
     QVERIFY(TestSite::Logged(4, "Total byte is 0"));
 }
 
-QTEST_MAIN(TstLoginVerDlg)
+HALVERN_TEST_MAIN(TstLoginVerDlg)
 #include "tst_login_ver_dlg.moc"
+} // namespace tst_login_ver_dlg

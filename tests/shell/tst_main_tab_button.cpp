@@ -9,7 +9,10 @@
 
 #include "main_tab_button.h"
 #include "tab_ctrl_widget.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_main_tab_button {
 
 namespace {
 
@@ -491,5 +494,6 @@ void TstMainTabButton::dropStrip()
     QCOMPARE(*dropped_, dropped < 0 ? QList<int>() : QList<int>{dropped});
 }
 
-QTEST_MAIN(TstMainTabButton)
+HALVERN_TEST_MAIN(TstMainTabButton)
 #include "tst_main_tab_button.moc"
+} // namespace tst_main_tab_button

@@ -12,7 +12,10 @@
 #include "drop_frame.h"
 #include "icon_btn.h"
 #include "module_btn.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_module_btn {
 
 namespace {
 
@@ -415,5 +418,6 @@ void TstModuleBtn::realDragMovesTheButton()
     QCOMPARE(moved->size(), 1);
 }
 
-QTEST_MAIN(TstModuleBtn)
+HALVERN_TEST_MAIN(TstModuleBtn)
 #include "tst_module_btn.moc"
+} // namespace tst_module_btn

@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include "frame.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_module_gates {
 
 namespace {
 
@@ -167,5 +170,6 @@ void TstModuleGates::outOfRangeRefused()
     QCOMPARE(GateCalls().indexOf(QRegularExpression("^(GetUiCapability|SessionQueryUserPermission)")), -1);
 }
 
-QTEST_MAIN(TstModuleGates)
+HALVERN_TEST_MAIN(TstModuleGates)
 #include "tst_module_gates.moc"
+} // namespace tst_module_gates

@@ -12,9 +12,10 @@
 #include "alarm_record_model_ex.h"
 #include "pop_alarm_list.h"
 #include "send_email_thread.h"
+#include "test_main.h"
 #include "test_site.h"
 
-Q_DECLARE_METATYPE(QList<int>)
+namespace tst_pop_alarm_list {
 
 namespace {
 
@@ -298,5 +299,6 @@ void TstPopAlarmList::destroyWhileSending()
     QCOMPARE(SimControl::Outbox().size(), size_t(1));
 }
 
-QTEST_MAIN(TstPopAlarmList)
+HALVERN_TEST_MAIN(TstPopAlarmList)
 #include "tst_pop_alarm_list.moc"
+} // namespace tst_pop_alarm_list

@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_program_cloud_login {
 
 namespace {
 
@@ -132,5 +135,6 @@ void TstProgramCloudLogin::logsInThroughCloudAccount()
     QVERIFY(FindWindow(338) == 0);
 }
 
-QTEST_MAIN(TstProgramCloudLogin)
+HALVERN_TEST_MAIN(TstProgramCloudLogin)
 #include "tst_program_cloud_login.moc"
+} // namespace tst_program_cloud_login

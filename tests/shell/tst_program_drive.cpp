@@ -48,6 +48,7 @@
 #include "screen_shot.h"
 #include "sys_config_dlg.h"
 #include "tab_ctrl_widget.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "wall_add_wall_btn.h"
@@ -56,6 +57,8 @@
 #include "wall_operate_form.h"
 #include "wall_video_wall.h"
 #include "x_drive.h"
+
+namespace tst_program_drive {
 
 namespace {
 
@@ -563,5 +566,6 @@ void TstProgramDrive::operatorSession()
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
-QTEST_MAIN(TstProgramDrive)
+HALVERN_TEST_MAIN(TstProgramDrive)
 #include "tst_program_drive.moc"
+} // namespace tst_program_drive

@@ -30,9 +30,12 @@
 #include "multi_download_window.h"
 #include "screen_shot.h"
 #include "task_window.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "x_drive.h"
+
+namespace tst_program_multi_download {
 
 namespace {
 
@@ -284,5 +287,6 @@ void TstProgramMultiDownload::searchAndDownloadFromStatusBar()
     QCOMPARE(program.state(), QProcess::Running);
 }
 
-QTEST_MAIN(TstProgramMultiDownload)
+HALVERN_TEST_MAIN(TstProgramMultiDownload)
 #include "tst_program_multi_download.moc"
+} // namespace tst_program_multi_download

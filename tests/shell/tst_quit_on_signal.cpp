@@ -10,7 +10,10 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_quit_on_signal {
 
 class TstQuitOnSignal : public QObject
 {
@@ -103,5 +106,6 @@ void TstQuitOnSignal::endsThroughClosePath()
     QVERIFY(!QFile::exists(socket));
 }
 
-QTEST_GUILESS_MAIN(TstQuitOnSignal)
+HALVERN_TEST_GUILESS_MAIN(TstQuitOnSignal)
 #include "tst_quit_on_signal.moc"
+} // namespace tst_quit_on_signal

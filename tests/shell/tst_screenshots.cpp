@@ -35,9 +35,12 @@
 #include "screen_shot.h"
 #include "search_edit.h"
 #include "splash_screen.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_frame_title.h"
 #include "widget_form.h"
+
+namespace tst_screenshots {
 
 namespace {
 
@@ -488,5 +491,6 @@ void TstScreenshots::render()
     QVERIFY2(faults.isEmpty(), qPrintable(file + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
-QTEST_MAIN(TstScreenshots)
+HALVERN_TEST_MAIN(TstScreenshots)
 #include "tst_screenshots.moc"
+} // namespace tst_screenshots

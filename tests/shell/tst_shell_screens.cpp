@@ -24,8 +24,11 @@
 #include "task_reports.h"
 #include "task_window.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_frame_title.h"
+
+namespace tst_shell_screens {
 
 namespace {
 
@@ -147,5 +150,6 @@ void TstShellScreens::dialogs()
     QVERIFY(HasContent(ShootScreen(&service, HALVERN_ARTIFACTS_DIR, "customer_service_dialog")));
 }
 
-QTEST_MAIN(TstShellScreens)
+HALVERN_TEST_MAIN(TstShellScreens)
 #include "tst_shell_screens.moc"
+} // namespace tst_shell_screens

@@ -15,7 +15,10 @@
 
 #include "fault_injection.h"
 #include "single_application.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_single_instance {
 
 namespace {
 
@@ -239,5 +242,6 @@ void TstSingleInstance::nothingOfAnotherUserStopsStart()
     program.waitForFinished(10000);
 }
 
-QTEST_GUILESS_MAIN(TstSingleInstance)
+HALVERN_TEST_GUILESS_MAIN(TstSingleInstance)
 #include "tst_single_instance.moc"
+} // namespace tst_single_instance

@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_smoke_program {
 
 class TstSmokeProgram : public QObject
 {
@@ -75,5 +78,6 @@ void TstSmokeProgram::corruptStoreSaysWhy()
     Stop(program);
 }
 
-QTEST_GUILESS_MAIN(TstSmokeProgram)
+HALVERN_TEST_GUILESS_MAIN(TstSmokeProgram)
 #include "tst_smoke_program.moc"
+} // namespace tst_smoke_program

@@ -11,6 +11,9 @@
 #include "record_download.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
+
+namespace tst_download_dialog_screens {
 
 using namespace download_test;
 
@@ -111,5 +114,6 @@ void TstDownloadDialogScreens::clipDialog()
     Shoot(&d, "record_cut", {"OK"});
 }
 
-QTEST_MAIN(TstDownloadDialogScreens)
+HALVERN_TEST_MAIN(TstDownloadDialogScreens)
 #include "tst_download_dialog_screens.moc"
+} // namespace tst_download_dialog_screens

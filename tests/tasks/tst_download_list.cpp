@@ -10,6 +10,9 @@
 #include "rec_download_table_view.h"
 #include "record_download_delegate.h"
 #include "svc_common_util.h"
+#include "test_main.h"
+
+namespace tst_download_list {
 
 namespace {
 
@@ -233,5 +236,6 @@ void TstDownloadList::pressesReportTheirCell()
     QCOMPARE(checkedAtSignal, QList<int>{0});
 }
 
-QTEST_MAIN(TstDownloadList)
+HALVERN_TEST_MAIN(TstDownloadList)
 #include "tst_download_list.moc"
+} // namespace tst_download_list

@@ -19,10 +19,13 @@
 #include "multi_download_chn_panel.h"
 #include "multi_download_window.h"
 #include "search_record_thread.h"
+#include "test_main.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
+
+namespace tst_multi_download {
 
 using namespace download_test;
 
@@ -116,7 +119,9 @@ protected:
 
 } // namespace
 
+} // namespace tst_multi_download
 Q_DECLARE_METATYPE(CRecordBean)
+namespace tst_multi_download {
 
 class TstMultiDownload : public QObject
 {
@@ -742,5 +747,6 @@ void TstMultiDownload::destroyedWhileSearching()
     qApp->removeEventFilter(&spy);
 }
 
-QTEST_MAIN(TstMultiDownload)
+HALVERN_TEST_MAIN(TstMultiDownload)
 #include "tst_multi_download.moc"
+} // namespace tst_multi_download

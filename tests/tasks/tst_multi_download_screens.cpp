@@ -13,8 +13,11 @@
 #include "multi_download_window.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
+
+namespace tst_multi_download_screens {
 
 using namespace download_test;
 
@@ -88,5 +91,6 @@ void TstMultiDownloadScreens::window()
     Shoot("multi_download_by_file", {"By File"});
 }
 
-QTEST_MAIN(TstMultiDownloadScreens)
+HALVERN_TEST_MAIN(TstMultiDownloadScreens)
 #include "tst_multi_download_screens.moc"
+} // namespace tst_multi_download_screens

@@ -8,7 +8,10 @@
 
 #include "download_fixture.h"
 #include "record_cut.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_record_cut {
 
 using namespace download_test;
 
@@ -172,5 +175,6 @@ void TstRecordCut::failedSettingsReadWritesNothing()
     QCOMPARE(d.result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TstRecordCut)
+HALVERN_TEST_MAIN(TstRecordCut)
 #include "tst_record_cut.moc"
+} // namespace tst_record_cut

@@ -14,7 +14,10 @@
 #include "download_fixture.h"
 #include "record_download.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "txt_err_code.h"
+
+namespace tst_record_download {
 
 using namespace download_test;
 
@@ -488,5 +491,6 @@ void TstRecordDownload::speed()
     QCOMPARE(StoredSpeed(), saved);
 }
 
-QTEST_MAIN(TstRecordDownload)
+HALVERN_TEST_MAIN(TstRecordDownload)
 #include "tst_record_download.moc"
+} // namespace tst_record_download

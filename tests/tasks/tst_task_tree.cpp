@@ -9,9 +9,12 @@
 #include "task_tree_model.h"
 #include "task_tree_view_ex.h"
 #include "task_window.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "ui_task_window.h"
 #include "upgrade_delegate.h"
+
+namespace tst_task_tree {
 
 using namespace download_test;
 
@@ -391,5 +394,6 @@ void TstTaskTree::modelOperations()
     QCOMPARE(model.flags(QModelIndex()), Qt::NoItemFlags);
 }
 
-QTEST_MAIN(TstTaskTree)
+HALVERN_TEST_MAIN(TstTaskTree)
 #include "tst_task_tree.moc"
+} // namespace tst_task_tree

@@ -16,7 +16,10 @@
 #include "rec_download_table_view.h"
 #include "record_download_delegate.h"
 #include "task_window.h"
+#include "test_main.h"
 #include "ui_task_window.h"
+
+namespace tst_task_window {
 
 using namespace download_test;
 
@@ -516,5 +519,6 @@ void TstTaskWindow::destroyedWithReportsQueued()
     QVERIFY2(left < reports / 10, qPrintable(QString("%1 blocks left").arg(left)));
 }
 
-QTEST_MAIN(TstTaskWindow)
+HALVERN_TEST_MAIN(TstTaskWindow)
 #include "tst_task_window.moc"
+} // namespace tst_task_window

@@ -10,6 +10,9 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "task_window.h"
+#include "test_main.h"
+
+namespace tst_task_window_screens {
 
 using namespace download_test;
 
@@ -106,5 +109,6 @@ void TstTaskWindowScreens::pages()
     Shoot("task_window_batches", {"Batch Configuration"});
 }
 
-QTEST_MAIN(TstTaskWindowScreens)
+HALVERN_TEST_MAIN(TstTaskWindowScreens)
 #include "tst_task_window_screens.moc"
+} // namespace tst_task_window_screens

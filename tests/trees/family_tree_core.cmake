@@ -3,9 +3,4 @@ halvern_test(tst_tree_item SOURCES tst_tree_item.cpp LIBS ui_trees)
 halvern_test(tst_tree_model SOURCES tst_tree_model.cpp tree_fixture.h LIBS ui_trees)
 halvern_test(tst_tree_view SOURCES tst_tree_view.cpp tree_fixture.h LIBS ui_trees)
 # Trees read the readings table from res/ beside the program, as the client does.
-add_dependencies(tst_tree_model halvern_runtime_files)
-add_custom_command(TARGET tst_tree_model POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${HALVERN_BIN_DIR}/tests/res
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HALVERN_BIN_DIR}/res/Unihan_Readings.txt
-            ${HALVERN_BIN_DIR}/tests/res/Unihan_Readings.txt
-    VERBATIM)
+add_dependencies(tst_tree_model halvern_test_readings)

@@ -5,6 +5,9 @@
 
 #include "favourites_fixture.h"
 #include "my_messag_box.h"
+#include "test_main.h"
+
+namespace tst_collect_panel {
 
 using namespace PanelFixture;
 using namespace FavouritesFixture;
@@ -678,5 +681,6 @@ void TstCollectPanel::buttonTips()
     QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->toolTip(), QStringLiteral("Delete"));
 }
 
-QTEST_MAIN(TstCollectPanel)
+HALVERN_TEST_MAIN(TstCollectPanel)
 #include "tst_collect_panel.moc"
+} // namespace tst_collect_panel

@@ -4,6 +4,9 @@
 
 #include "hook_panel.h"
 #include "panel_fixture.h"
+#include "test_main.h"
+
+namespace tst_device_panel_build {
 
 using namespace PanelFixture;
 
@@ -243,5 +246,6 @@ void TstDevicePanelBuild::failingChannelKindIsReportedAlone()
     QCOMPARE(notices.texts, QStringList({"Failed."}));
 }
 
-QTEST_MAIN(TstDevicePanelBuild)
+HALVERN_TEST_MAIN(TstDevicePanelBuild)
 #include "tst_device_panel_build.moc"
+} // namespace tst_device_panel_build

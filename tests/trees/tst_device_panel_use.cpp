@@ -11,6 +11,9 @@
 #include "hook_panel.h"
 #include "panel_fixture.h"
 #include "search_edit.h"
+#include "test_main.h"
+
+namespace tst_device_panel_use {
 
 using namespace PanelFixture;
 
@@ -655,5 +658,6 @@ void TstDevicePanelUse::buttonToolTips()
     QToolTip::hideText();
 }
 
-QTEST_MAIN(TstDevicePanelUse)
+HALVERN_TEST_MAIN(TstDevicePanelUse)
 #include "tst_device_panel_use.moc"
+} // namespace tst_device_panel_use

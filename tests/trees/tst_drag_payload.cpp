@@ -5,6 +5,9 @@
 
 #include "panel_fixture.h"
 #include "search_edit.h"
+#include "test_main.h"
+
+namespace tst_drag_payload {
 
 using namespace PanelFixture;
 
@@ -187,5 +190,6 @@ void TstDragPayload::nodeDragRules()
     QCOMPARE(Drag(view).runs, drags ? 1 : 0);
 }
 
-QTEST_MAIN(TstDragPayload)
+HALVERN_TEST_MAIN(TstDragPayload)
 #include "tst_drag_payload.moc"
+} // namespace tst_drag_payload

@@ -7,6 +7,9 @@
 #include "channel_collect_dialog.h"
 #include "coll_chn_panel.h"
 #include "favourites_fixture.h"
+#include "test_main.h"
+
+namespace tst_favourites_dialogs {
 
 using namespace PanelFixture;
 using namespace FavouritesFixture;
@@ -243,5 +246,6 @@ void TstFavouritesDialogs::collectDialog()
     QCOMPARE(ArgsOf("AvAddChnsByOrg"), added.isEmpty() ? QStringList() : QStringList{added});
 }
 
-QTEST_MAIN(TstFavouritesDialogs)
+HALVERN_TEST_MAIN(TstFavouritesDialogs)
 #include "tst_favourites_dialogs.moc"
+} // namespace tst_favourites_dialogs

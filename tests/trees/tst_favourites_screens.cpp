@@ -14,6 +14,9 @@
 #include "coll_chn_panel.h"
 #include "favourites_fixture.h"
 #include "screen_shot.h"
+#include "test_main.h"
+
+namespace tst_favourites_screens {
 
 using namespace PanelFixture;
 using namespace FavouritesFixture;
@@ -116,5 +119,6 @@ void TstFavouritesScreens::shots()
     QVERIFY(window->grab().save(path));
 }
 
-QTEST_MAIN(TstFavouritesScreens)
+HALVERN_TEST_MAIN(TstFavouritesScreens)
 #include "tst_favourites_screens.moc"
+} // namespace tst_favourites_screens

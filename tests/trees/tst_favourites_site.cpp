@@ -3,6 +3,9 @@
 #include <QtTest>
 
 #include "favourites_fixture.h"
+#include "test_main.h"
+
+namespace tst_favourites_site {
 
 using namespace PanelFixture;
 using namespace FavouritesFixture;
@@ -220,5 +223,6 @@ void TstFavouritesSite::bigIds()
     QCOMPARE(org.lId, ORG_ID(204));
 }
 
-QTEST_MAIN(TstFavouritesSite)
+HALVERN_TEST_MAIN(TstFavouritesSite)
 #include "tst_favourites_site.moc"
+} // namespace tst_favourites_site

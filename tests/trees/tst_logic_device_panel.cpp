@@ -3,6 +3,9 @@
 
 #include "hook_panel.h"
 #include "panel_fixture.h"
+#include "test_main.h"
+
+namespace tst_logic_device_panel {
 
 using namespace PanelFixture;
 
@@ -145,5 +148,6 @@ void TstLogicDevicePanel::failures()
         QCOMPARE(int(SimControl::CallsOf("OrgGetLogicOrgBean").size()), 0);
 }
 
-QTEST_MAIN(TstLogicDevicePanel)
+HALVERN_TEST_MAIN(TstLogicDevicePanel)
 #include "tst_logic_device_panel.moc"
+} // namespace tst_logic_device_panel

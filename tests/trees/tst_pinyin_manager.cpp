@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "pinyin_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_pinyin_manager {
 
 namespace {
 
@@ -210,5 +213,6 @@ void TstPinyinManager::singleton()
     PinyinManager::DestroyInstance();
 }
 
-QTEST_GUILESS_MAIN(TstPinyinManager)
+HALVERN_TEST_GUILESS_MAIN(TstPinyinManager)
 #include "tst_pinyin_manager.moc"
+} // namespace tst_pinyin_manager

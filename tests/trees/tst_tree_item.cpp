@@ -1,8 +1,11 @@
 // Tree node record and tree node: defaults, child access, rows, readings.
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_item.h"
+
+namespace tst_tree_item {
 
 class TstTreeItem : public QObject
 {
@@ -165,5 +168,6 @@ void TstTreeItem::setBeanRecomputesReadings()
     QVERIFY(item.bean.pinyin.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TstTreeItem)
+HALVERN_TEST_GUILESS_MAIN(TstTreeItem)
 #include "tst_tree_item.moc"
+} // namespace tst_tree_item

@@ -4,8 +4,11 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_fixture.h"
+
+namespace tst_tree_model {
 
 using namespace TreeFixture;
 
@@ -710,5 +713,6 @@ void TstTreeModel::currentAndFind()
     QVERIFY(!m.IsRoot(all.at(0)));
 }
 
-QTEST_MAIN(TstTreeModel)
+HALVERN_TEST_MAIN(TstTreeModel)
 #include "tst_tree_model.moc"
+} // namespace tst_tree_model

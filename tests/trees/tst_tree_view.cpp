@@ -9,9 +9,12 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_fixture.h"
 #include "tree_item_delegate.h"
+
+namespace tst_tree_view {
 
 using namespace TreeFixture;
 
@@ -576,5 +579,6 @@ void TstTreeView::dragFailures()
     QVERIFY(!LastDrag(tree.view.data()));
 }
 
-QTEST_MAIN(TstTreeView)
+HALVERN_TEST_MAIN(TstTreeView)
 #include "tst_tree_view.moc"
+} // namespace tst_tree_view

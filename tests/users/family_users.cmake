@@ -4,5 +4,5 @@ halvern_test(tst_user_info SOURCES tst_user_info.cpp user_fixture.h dialog_fixtu
 halvern_test(tst_user_form SOURCES tst_user_form.cpp user_fixture.h dialog_fixture.h LIBS ui_users)
 halvern_test(tst_user_screens SOURCES tst_user_screens.cpp user_fixture.h dialog_fixture.h
     LIBS ui_users halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_user_screens PRIVATE HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
+target_compile_definitions(tst_user_screens INTERFACE HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_user_screens halvern_runtime_files)

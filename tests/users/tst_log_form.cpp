@@ -22,10 +22,13 @@
 #include "recent_folder.h"
 #include "sim_control.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_log_detail_info_dlg.h"
 #include "ui_log_form.h"
+
+namespace tst_log_form {
 
 namespace {
 
@@ -88,7 +91,9 @@ public:
 
 } // namespace
 
+} // namespace tst_log_form
 Q_DECLARE_METATYPE(CLogBean)
+namespace tst_log_form {
 
 class TstLogForm : public QObject
 {
@@ -718,5 +723,6 @@ void TstLogForm::exportFailures()
     QVERIFY(SimControl::CallsOf("LogGetElement").empty());
 }
 
-QTEST_MAIN(TstLogForm)
+HALVERN_TEST_MAIN(TstLogForm)
 #include "tst_log_form.moc"
+} // namespace tst_log_form

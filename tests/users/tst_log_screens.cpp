@@ -15,7 +15,10 @@
 #include "shot_checks.h"
 #include "svc_common_util.h"
 #include "table_view_ex.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_log_screens {
 
 class TstLogScreens : public QObject
 {
@@ -129,5 +132,6 @@ void TstLogScreens::details()
             QCoreApplication::translate("LogDetailInfoDlg", "Description"), page.Model()->index(0, 1).data().toString()});
 }
 
-QTEST_MAIN(TstLogScreens)
+HALVERN_TEST_MAIN(TstLogScreens)
 #include "tst_log_screens.moc"
+} // namespace tst_log_screens

@@ -7,7 +7,10 @@
 #include "sim_control.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_log {
 
 namespace {
 
@@ -349,5 +352,6 @@ void TstSimLog::wholesaleChangesRaiseTheLogEvent()
     }
 }
 
-QTEST_GUILESS_MAIN(TstSimLog)
+HALVERN_TEST_GUILESS_MAIN(TstSimLog)
 #include "tst_sim_log.moc"
+} // namespace tst_sim_log

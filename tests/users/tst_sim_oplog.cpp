@@ -13,7 +13,10 @@
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_sim_oplog {
 
 namespace {
 
@@ -1102,5 +1105,6 @@ void TstSimOplog::noSecretInAnyEntry()
     QVERIFY(checked > 250);
 }
 
-QTEST_MAIN(TstSimOplog)
+HALVERN_TEST_MAIN(TstSimOplog)
 #include "tst_sim_oplog.moc"
+} // namespace tst_sim_oplog

@@ -7,8 +7,11 @@
 
 #include "sim_control.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "user_fixture.h"
+
+namespace tst_sim_users {
 
 using namespace UserFixture;
 
@@ -374,5 +377,6 @@ void TstSimUsers::recordsCarryNoPassword()
     QVERIFY(users.empty());
 }
 
-QTEST_MAIN(TstSimUsers)
+HALVERN_TEST_MAIN(TstSimUsers)
 #include "tst_sim_users.moc"
+} // namespace tst_sim_users

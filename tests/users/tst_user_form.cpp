@@ -16,7 +16,10 @@
 #include "notices.h"
 #include "search_edit.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "user_form.h"
+
+namespace tst_user_form {
 
 using namespace UserFixture;
 
@@ -284,5 +287,6 @@ void TstUserForm::grantedRightOpensAdd()
     QVERIFY(page.add->isEnabled());
 }
 
-QTEST_MAIN(TstUserForm)
+HALVERN_TEST_MAIN(TstUserForm)
 #include "tst_user_form.moc"
+} // namespace tst_user_form

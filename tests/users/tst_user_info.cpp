@@ -7,6 +7,9 @@
 #include "dialog_fixture.h"
 #include "notices.h"
 #include "sim_control.h"
+#include "test_main.h"
+
+namespace tst_user_info {
 
 using namespace UserFixture;
 
@@ -478,5 +481,6 @@ void TstUserInfo::privilegeView()
     QVERIFY(!model.AllChecked());
 }
 
-QTEST_MAIN(TstUserInfo)
+HALVERN_TEST_MAIN(TstUserInfo)
 #include "tst_user_info.moc"
+} // namespace tst_user_info

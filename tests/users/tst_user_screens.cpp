@@ -7,7 +7,10 @@
 #include "dialog_fixture.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "user_form.h"
+
+namespace tst_user_screens {
 
 using namespace UserFixture;
 
@@ -86,5 +89,6 @@ void TstUserScreens::dialog()
     Shoot(d.dlg, "user_info_devices", {QString(UserInfo::GetRightText(700)), "Device", "IPC-Gate"});
 }
 
-QTEST_MAIN(TstUserScreens)
+HALVERN_TEST_MAIN(TstUserScreens)
 #include "tst_user_screens.moc"
+} // namespace tst_user_screens

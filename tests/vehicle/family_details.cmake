@@ -4,7 +4,7 @@ halvern_test(tst_vehicle_detail SOURCES tst_vehicle_detail.cpp LIBS ui_vehicle H
 # channel, with the shipped style sheet, kept as PNGs.
 halvern_test(tst_vehicle_screens SOURCES tst_vehicle_screens.cpp
     LIBS ui_vehicle HalvernSvcControl Qt5::Sql halvern_testsupport_screen XVFB)
-target_include_directories(tst_vehicle_screens PRIVATE ${CMAKE_SOURCE_DIR}/tests/trees)
-target_compile_definitions(tst_vehicle_screens PRIVATE
+target_include_directories(tst_vehicle_screens INTERFACE ${CMAKE_SOURCE_DIR}/tests/trees)
+target_compile_definitions(tst_vehicle_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_vehicle_screens halvern_runtime_files)

@@ -16,7 +16,7 @@ set_target_properties(tst_vehicle_page PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_S
 halvern_test(tst_vehicle_page_screens SOURCES tst_vehicle_page_screens.cpp
     LIBS ui_vehicle ui_shell HalvernSvcControl halvern_testsupport_screen XVFB)
 set_target_properties(tst_vehicle_page_screens PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/vehicle)
-target_compile_definitions(tst_vehicle_page_screens PRIVATE
+target_compile_definitions(tst_vehicle_page_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots"
     HALVERN_VEHICLE_HOST_PATH="$<TARGET_FILE:vehicle_page_host>")
 add_dependencies(tst_vehicle_page_screens halvern_runtime_files halvern_translations vehicle_page_host)

@@ -11,6 +11,6 @@ halvern_test(tst_vehicle_record_export SOURCES tst_vehicle_record_export.cpp veh
 halvern_test(tst_vehicle_record_screens SOURCES tst_vehicle_record_screens.cpp vehicle_records_fixture.h
     LIBS ui_vehicle HalvernSvcControl Qt5::Sql halvern_testsupport_screen XVFB)
 set_target_properties(tst_vehicle_record_screens PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/vehicle)
-target_compile_definitions(tst_vehicle_record_screens PRIVATE
+target_compile_definitions(tst_vehicle_record_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_vehicle_record_screens halvern_runtime_files)

@@ -7,9 +7,12 @@
 #include <QtTest>
 
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "vehicle_alarm_record_delegate.h"
 #include "vehicle_alarm_record_ex.h"
 #include "vehicle_alarm_record_model.h"
+
+namespace tst_vehicle_alarm_table {
 
 namespace {
 
@@ -188,5 +191,6 @@ void TstVehicleAlarmTable::rowReports()
     QCOMPARE(rows.last().at(0).toInt(), 2);
 }
 
-QTEST_MAIN(TstVehicleAlarmTable)
+HALVERN_TEST_MAIN(TstVehicleAlarmTable)
 #include "tst_vehicle_alarm_table.moc"
+} // namespace tst_vehicle_alarm_table

@@ -3,12 +3,15 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "test_main.h"
 #include "vehicle_live_chn_panel.h"
 #include "live_video_manager.h"
 #include "panel_fixture.h"
 #include "playing_wnd_hooks.h"
 #include "test_site.h"
 #include "video_types.h"
+
+namespace tst_vehicle_chn_panel {
 
 using namespace PanelFixture;
 
@@ -196,5 +199,6 @@ void TstVehicleChnPanel::changeAfterPanelDeletedTouchesNothing()
     QCOMPARE(Reloads(), 0);
 }
 
-QTEST_MAIN(TstVehicleChnPanel)
+HALVERN_TEST_MAIN(TstVehicleChnPanel)
 #include "tst_vehicle_chn_panel.moc"
+} // namespace tst_vehicle_chn_panel

@@ -10,11 +10,14 @@
 
 #include "next_dialog.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "vehicle_sim_fixture.h"
 #include "vehicle_live_alarm_detail.h"
 #include "vehicle_form.h"
 #include "vehicle_live_snap_detail.h"
+
+namespace tst_vehicle_detail {
 
 namespace {
 
@@ -567,5 +570,6 @@ void TstVehicleDetail::refillKeepsPlace()
     QCOMPARE(scenes, (QList<QSize>{QSize(400, 225), QSize(400, 300), QSize(400, 225)}));
 }
 
-QTEST_MAIN(TstVehicleDetail)
+HALVERN_TEST_MAIN(TstVehicleDetail)
 #include "tst_vehicle_detail.moc"
+} // namespace tst_vehicle_detail

@@ -15,6 +15,7 @@
 #include "pane_worker.h"
 #include "svc_common_util.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_vehicle_live_form.h"
 #include "vehicle_alarm_record_ex.h"
@@ -25,6 +26,8 @@
 #include "video_play.h"
 #include "video_types.h"
 #include "zone_scope.h"
+
+namespace tst_vehicle_live_form {
 
 namespace {
 
@@ -842,5 +845,6 @@ void TstVehicleLiveForm::snapAllAndHideDown()
     QVERIFY(ui->btnHideDown->isChecked());
 }
 
-QTEST_MAIN(TstVehicleLiveForm)
+HALVERN_TEST_MAIN(TstVehicleLiveForm)
 #include "tst_vehicle_live_form.moc"
+} // namespace tst_vehicle_live_form

@@ -12,6 +12,7 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_vehicle_live_form.h"
 #include "vehicle_live_form.h"
@@ -19,6 +20,8 @@
 #include "video_on_screen.h"
 #include "video_play.h"
 #include "video_types.h"
+
+namespace tst_vehicle_live_screens {
 
 namespace {
 
@@ -106,5 +109,6 @@ void TstVehicleLiveScreens::fourPanesPassingsAndAlarms()
     QVERIFY(form.ui->tableViewAlarm->isVisible());
 }
 
-QTEST_MAIN(TstVehicleLiveScreens)
+HALVERN_TEST_MAIN(TstVehicleLiveScreens)
 #include "tst_vehicle_live_screens.moc"
+} // namespace tst_vehicle_live_screens

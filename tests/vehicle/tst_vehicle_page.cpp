@@ -13,6 +13,7 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_vehicle_form.h"
@@ -25,6 +26,8 @@
 #include "vehicle_records_fixture.h"
 #include "video_play.h"
 #include "video_types.h"
+
+namespace tst_vehicle_page {
 
 using namespace VehicleRecordsFixture;
 
@@ -311,5 +314,6 @@ void TstVehiclePage::lostRightRefusedByTheSite()
     QCOMPARE(m_notices->types, QList<int>{0});
 }
 
-QTEST_MAIN(TstVehiclePage)
+HALVERN_TEST_MAIN(TstVehiclePage)
 #include "tst_vehicle_page.moc"
+} // namespace tst_vehicle_page

@@ -21,6 +21,7 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_vehicle_form.h"
 #include "ui_vehicle_live_form.h"
@@ -35,6 +36,8 @@
 #include "video_on_screen.h"
 #include "video_play.h"
 #include "video_types.h"
+
+namespace tst_vehicle_page_screens {
 
 namespace {
 
@@ -219,5 +222,6 @@ void TstVehiclePageScreens::hostProgram()
     QVERIFY(program.waitForFinished(kServiceWaitMs));
 }
 
-QTEST_MAIN(TstVehiclePageScreens)
+HALVERN_TEST_MAIN(TstVehiclePageScreens)
 #include "tst_vehicle_page_screens.moc"
+} // namespace tst_vehicle_page_screens

@@ -12,12 +12,15 @@
 #include "fault_injection.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "vehicle_form.h"
 #include "vehicle_record_alarm.h"
 #include "vehicle_record_passing.h"
 #include "vehicle_records_fixture.h"
+
+namespace tst_vehicle_record_export {
 
 using namespace VehicleRecordsFixture;
 
@@ -419,5 +422,6 @@ void TstVehicleRecordExport::refusedCountAndCancel()
     QCOMPARE(FilesBelow(m_dir->path()), QStringList());
 }
 
-QTEST_MAIN(TstVehicleRecordExport)
+HALVERN_TEST_MAIN(TstVehicleRecordExport)
 #include "tst_vehicle_record_export.moc"
+} // namespace tst_vehicle_record_export

@@ -11,6 +11,7 @@
 #include "face_pic_view.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_vehicle_record_alarm_detail.h"
@@ -21,6 +22,8 @@
 #include "vehicle_record_passing.h"
 #include "vehicle_record_passing_detail.h"
 #include "vehicle_records_fixture.h"
+
+namespace tst_vehicle_record_pages {
 
 using namespace VehicleRecordsFixture;
 
@@ -748,5 +751,6 @@ void TstVehicleRecordPages::passingPanel()
     QVERIFY(!ui->btnShowOrgPic->isHidden());
 }
 
-QTEST_MAIN(TstVehicleRecordPages)
+HALVERN_TEST_MAIN(TstVehicleRecordPages)
 #include "tst_vehicle_record_pages.moc"
+} // namespace tst_vehicle_record_pages

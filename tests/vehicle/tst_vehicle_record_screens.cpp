@@ -5,6 +5,7 @@
 
 #include "screen_shot.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_vehicle_record_alarm_detail.h"
 #include "ui_vehicle_record_passing_detail.h"
@@ -13,6 +14,8 @@
 #include "vehicle_record_passing.h"
 #include "vehicle_record_passing_detail.h"
 #include "vehicle_records_fixture.h"
+
+namespace tst_vehicle_record_screens {
 
 using namespace VehicleRecordsFixture;
 
@@ -97,5 +100,6 @@ void TstVehicleRecordScreens::passingPage()
     QVERIFY(!w.prev->isEnabled());
 }
 
-QTEST_MAIN(TstVehicleRecordScreens)
+HALVERN_TEST_MAIN(TstVehicleRecordScreens)
 #include "tst_vehicle_record_screens.moc"
+} // namespace tst_vehicle_record_screens

@@ -9,6 +9,7 @@
 
 #include "panel_fixture.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_view_ex.h"
 #include "vehicle_form.h"
@@ -16,6 +17,8 @@
 #include "vehicle_live_chn_panel.h"
 #include "vehicle_live_snap_detail.h"
 #include "vehicle_sim_fixture.h"
+
+namespace tst_vehicle_screens {
 
 using namespace PanelFixture;
 
@@ -188,5 +191,6 @@ void TstVehicleScreens::channelTree()
         QCOMPARE(greenIn(MakeChnId(10, n)), 0);
 }
 
-QTEST_MAIN(TstVehicleScreens)
+HALVERN_TEST_MAIN(TstVehicleScreens)
 #include "tst_vehicle_screens.moc"
+} // namespace tst_vehicle_screens

@@ -8,9 +8,12 @@
 #include <thread>
 
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "vehicle_sim_fixture.h"
 #include "zone_scope.h"
+
+namespace tst_vehicle_sim_live {
 
 namespace {
 
@@ -292,5 +295,6 @@ void TstVehicleSimLive::withoutRight24NothingSubscribedOrRaised()
     QCOMPARE(int(sink.Events().size()), 1);
 }
 
-QTEST_MAIN(TstVehicleSimLive)
+HALVERN_TEST_MAIN(TstVehicleSimLive)
 #include "tst_vehicle_sim_live.moc"
+} // namespace tst_vehicle_sim_live

@@ -5,9 +5,12 @@
 #include <set>
 
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "vehicle_sim_fixture.h"
 #include "zone_scope.h"
+
+namespace tst_vehicle_sim_store {
 
 namespace {
 
@@ -515,5 +518,6 @@ void TstVehicleSimStore::recordsSurviveRestart()
     QCOMPARE(again.front().uChannel, kLane2);
 }
 
-QTEST_MAIN(TstVehicleSimStore)
+HALVERN_TEST_MAIN(TstVehicleSimStore)
 #include "tst_vehicle_sim_store.moc"
+} // namespace tst_vehicle_sim_store

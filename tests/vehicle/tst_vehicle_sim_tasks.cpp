@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
 #include "vehicle_task_sink.h"
+
+namespace tst_vehicle_sim_tasks {
 
 namespace {
 
@@ -254,5 +257,6 @@ void TstVehicleSimTasks::failedItemsStay()
     QVERIFY(Tasks().empty());
 }
 
-QTEST_GUILESS_MAIN(TstVehicleSimTasks)
+HALVERN_TEST_GUILESS_MAIN(TstVehicleSimTasks)
 #include "tst_vehicle_sim_tasks.moc"
+} // namespace tst_vehicle_sim_tasks

@@ -9,10 +9,13 @@
 #include "clicked_label.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "vehicle_task_fixture.h"
 #include "zone_scope.h"
+
+namespace tst_vehicle_task_dlg {
 
 namespace {
 
@@ -521,5 +524,6 @@ void TstVehicleTaskDlg::refusedSaveStaysOpen()
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(TstVehicleTaskDlg)
+HALVERN_TEST_MAIN(TstVehicleTaskDlg)
 #include "tst_vehicle_task_dlg.moc"
+} // namespace tst_vehicle_task_dlg

@@ -11,12 +11,15 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "vehicle_config_form.h"
 #include "vehicle_form.h"
 #include "vehicle_task_fixture.h"
 #include "zone_scope.h"
+
+namespace tst_vehicle_task_list {
 
 namespace {
 
@@ -429,5 +432,6 @@ void TstVehicleTaskList::addedTaskSurvivesRestart()
     QVERIFY(Table(again)->item(2, 2)->text().endsWith(QStringLiteral("K9")));
 }
 
-QTEST_MAIN(TstVehicleTaskList)
+HALVERN_TEST_MAIN(TstVehicleTaskList)
 #include "tst_vehicle_task_list.moc"
+} // namespace tst_vehicle_task_list

@@ -9,9 +9,12 @@
 #include "clicked_label.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "vehicle_config_form.h"
 #include "vehicle_task_fixture.h"
+
+namespace tst_vehicle_task_screens {
 
 class TstVehicleTaskScreens : public QObject
 {
@@ -125,5 +128,6 @@ void TstVehicleTaskScreens::addDialog()
     QVERIFY(ShotShowsWidget(shot, &dlg, f.tile));
 }
 
-QTEST_MAIN(TstVehicleTaskScreens)
+HALVERN_TEST_MAIN(TstVehicleTaskScreens)
 #include "tst_vehicle_task_screens.moc"
+} // namespace tst_vehicle_task_screens

@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include "svc_vehicle.h"
+#include "test_main.h"
 #include "vehicle_form.h"
+
+namespace tst_vehicle_texts {
 
 namespace {
 
@@ -121,5 +124,6 @@ void TstVehicleTexts::recordKinds()
     QVERIFY(rec.baPlatePic.isNull());
 }
 
-QTEST_GUILESS_MAIN(TstVehicleTexts)
+HALVERN_TEST_GUILESS_MAIN(TstVehicleTexts)
 #include "tst_vehicle_texts.moc"
+} // namespace tst_vehicle_texts

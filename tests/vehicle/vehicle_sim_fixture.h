@@ -11,10 +11,9 @@
 #include <mutex>
 #include <vector>
 
+#include "client_codes.h"
 #include "sim_control.h"
 #include "svc_manager.h"
-
-inline CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 inline CAlarmQueryCondItem Item(int field, int op, const std::string& value)
 {

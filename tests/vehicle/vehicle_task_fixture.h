@@ -10,16 +10,12 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "client_codes.h"
 #include "custom_edit.h"
 #include "map_pic_add.h"
 #include "svc_manager.h"
 #include "svc_vehicle.h"
 #include "vehicle_config_dlg.h"
-
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 struct TaskDlgFields {
     explicit TaskDlgFields(QWidget* dlg)

@@ -13,7 +13,7 @@ set_target_properties(tst_camera_info PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SO
 # The grid, its panels and the wall picker on an X screen with the shipped style sheet.
 halvern_test(tst_grid_screens SOURCES tst_grid_screens.cpp tst_video_manager_fixture.h
     LIBS ui_video ui_ptz ui_wall HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_grid_screens PRIVATE
+target_compile_definitions(tst_grid_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_grid_screens halvern_runtime_files)
 # Native windows inside alien holders: placement after moves, and the X server waits their

@@ -7,6 +7,6 @@ halvern_test(tst_playback_mgr_marks SOURCES tst_playback_mgr_marks.cpp tst_playb
 # A playback pane on an X screen with the shipped style sheet; its picture is kept.
 halvern_test(tst_playback_mgr_screen SOURCES tst_playback_mgr_screen.cpp
     LIBS ui_video HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_playback_mgr_screen PRIVATE
+target_compile_definitions(tst_playback_mgr_screen INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_playback_mgr_screen halvern_runtime_files)

@@ -6,5 +6,5 @@ set_target_properties(tst_area_zoom PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOUR
 halvern_test(tst_pane_pictures SOURCES tst_pane_pictures.cpp
     LIBS ui_video HalvernSvcControl halvern_testsupport_screen XVFB)
 set_target_properties(tst_pane_pictures PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/video)
-target_compile_definitions(tst_pane_pictures PRIVATE
+target_compile_definitions(tst_pane_pictures INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")

@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "svc_result_codes.h"
+#include "test_main.h"
 #include "tst_pane_mouse_support.h"
 #include "video_ptz_manager.h"
+
+namespace tst_area_zoom {
 
 using namespace panemouse;
 
@@ -221,5 +224,6 @@ void TstAreaZoom::paneClicksTurnAndZoomOut()
     QCOMPARE(SimControl::PtzHeadOf(kPtzCamera).zoom, 1.0);
 }
 
-QTEST_MAIN(TstAreaZoom)
+HALVERN_TEST_MAIN(TstAreaZoom)
 #include "tst_area_zoom.moc"
+} // namespace tst_area_zoom

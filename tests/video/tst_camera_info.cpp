@@ -9,11 +9,14 @@
 #include <memory>
 
 #include "svc_devices.h"
+#include "test_main.h"
 #include "tst_video_manager_fixture.h"
 #include "ui_video_camera_info.h"
 #include "video_camera_info.h"
 #include "widget_title.h"
 #include "test_site.h"
+
+namespace tst_camera_info {
 
 using namespace grid_test;
 
@@ -324,5 +327,6 @@ void TstCameraInfo::gridOpensCentred()
     QCOMPARE(info.GetForm()->widgetTitle->GetTitle(), QStringLiteral("Window 2"));
 }
 
-QTEST_MAIN(TstCameraInfo)
+HALVERN_TEST_MAIN(TstCameraInfo)
 #include "tst_camera_info.moc"
+} // namespace tst_camera_info

@@ -21,7 +21,10 @@
 #include "play_ctrl_layout.h"
 #include "play_select_stream.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_choosers {
 
 namespace {
 
@@ -250,5 +253,6 @@ void TstChoosers::screenshots()
     QVERIFY(HasContent(ShootScreen(&dialog, HALVERN_SCREENSHOT_DIR, QStringLiteral("stream_chooser"))));
 }
 
-QTEST_MAIN(TstChoosers)
+HALVERN_TEST_MAIN(TstChoosers)
 #include "tst_choosers.moc"
+} // namespace tst_choosers

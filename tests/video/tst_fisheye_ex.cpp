@@ -12,7 +12,10 @@
 
 #include "fisheye_ex.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_fisheye_ex {
 
 namespace {
 
@@ -309,5 +312,6 @@ void TstFisheyeEx::screenshot()
     QVERIFY(HasContent(ShootScreen(&panel, HALVERN_SCREENSHOT_DIR, QStringLiteral("fisheye_panel_wall"))));
 }
 
-QTEST_MAIN(TstFisheyeEx)
+HALVERN_TEST_MAIN(TstFisheyeEx)
 #include "tst_fisheye_ex.moc"
+} // namespace tst_fisheye_ex

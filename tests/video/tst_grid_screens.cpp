@@ -9,6 +9,7 @@
 
 #include "screen_shot.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "tst_video_manager_fixture.h"
 #include "video_camera_info.h"
 #include "video_ptz.h"
@@ -17,6 +18,8 @@
 #include "wall_screen.h"
 #include "wall_select_dlg.h"
 #include "test_site.h"
+
+namespace tst_grid_screens {
 
 using namespace grid_test;
 
@@ -99,5 +102,6 @@ void TstGridScreens::wallPicker()
     QVERIFY(HasContent(ShootScreen(&dialog, HALVERN_SCREENSHOT_DIR, QStringLiteral("wall_picker"))));
 }
 
-QTEST_MAIN(TstGridScreens)
+HALVERN_TEST_MAIN(TstGridScreens)
 #include "tst_grid_screens.moc"
+} // namespace tst_grid_screens

@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "layout_manager.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_layout_manager {
 
 namespace {
 
@@ -376,5 +379,6 @@ void TstLayoutManager::waitingPanesDropped()
     QCOMPARE(g.manager.PendingShows(), 0);
 }
 
-QTEST_MAIN(TstLayoutManager)
+HALVERN_TEST_MAIN(TstLayoutManager)
 #include "tst_layout_manager.moc"
+} // namespace tst_layout_manager

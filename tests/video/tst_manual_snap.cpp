@@ -21,9 +21,12 @@
 #include "manual_snap_item.h"
 #include "notices.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_manual_snap.h"
 #include "ui_manual_snap_item.h"
+
+namespace tst_manual_snap {
 
 namespace {
 
@@ -314,5 +317,6 @@ void TstManualSnap::screenshots()
     }
 }
 
-QTEST_MAIN(TstManualSnap)
+HALVERN_TEST_MAIN(TstManualSnap)
 #include "tst_manual_snap.moc"
+} // namespace tst_manual_snap

@@ -14,7 +14,10 @@
 #include <xcb/xcb.h>
 
 #include "native_child_windows.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_native_child_windows {
 
 namespace {
 
@@ -188,5 +191,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstNativeChildWindows)
+HALVERN_TEST_MAIN(TstNativeChildWindows)
 #include "tst_native_child_windows.moc"
+} // namespace tst_native_child_windows

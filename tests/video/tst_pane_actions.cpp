@@ -19,6 +19,7 @@
 
 #include "manual_snap.h"
 #include "manual_snap_item.h"
+#include "test_main.h"
 #include "ui_manual_snap_item.h"
 #include "my_messag_box.h"
 #include "notices.h"
@@ -29,6 +30,8 @@
 #include "video_play.h"
 #include "video_play_ctrl.h"
 #include "video_play_status_bean.h"
+
+namespace tst_pane_actions {
 
 namespace {
 const CHN_ID kCamera = MakeChnId(1, 1);
@@ -622,7 +625,7 @@ void TstPaneActions::manualAlarmAndVcaRule()
     QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(SVC_ERR_FAILED)});
 }
 
-QTEST_MAIN(TstPaneActions)
+HALVERN_TEST_MAIN(TstPaneActions)
 #include "tst_pane_actions.moc"
 
 void TstPaneActions::actionsNeedTheChannelsRight_data()
@@ -673,3 +676,5 @@ void TstPaneActions::actionsNeedTheChannelsRight()
         }
     }
 }
+
+} // namespace tst_pane_actions

@@ -7,10 +7,13 @@
 
 #include "pane_page_hooks.h"
 #include "record_cut.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
 #include "video_play_status_bean.h"
 #include "video_playback_mgr.h"
+
+namespace tst_pane_clip {
 
 namespace {
 const CHN_ID kCamera = MakeChnId(1, 14);
@@ -106,5 +109,6 @@ void TstPaneClip::clipButtonAndEntry()
     QCOMPARE(cut[2], (QList<QVariant>{true, 4}));
 }
 
-QTEST_MAIN(TstPaneClip)
+HALVERN_TEST_MAIN(TstPaneClip)
 #include "tst_pane_clip.moc"
+} // namespace tst_pane_clip

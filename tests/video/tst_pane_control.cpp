@@ -16,6 +16,7 @@
 #include "svc_patrol.h"
 #include "svc_settings.h"
 #include "svc_view.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tst_playback_mgr_ts.h"
 #include "txt_err_code.h"
@@ -24,6 +25,8 @@
 #include "video_play_status_bean.h"
 #include "video_playback_mgr.h"
 #include "video_seq_display.h"
+
+namespace tst_pane_control {
 
 namespace {
 const CHN_ID kCamera = MakeChnId(1, 14); // "NVR-A-CH14", three streams
@@ -505,5 +508,6 @@ void TstPaneControl::playLocalRecordingPlays()
     QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_SPEED_OR_FILE), kServiceWaitMs);
 }
 
-QTEST_MAIN(TstPaneControl)
+HALVERN_TEST_MAIN(TstPaneControl)
 #include "tst_pane_control.moc"
+} // namespace tst_pane_control

@@ -11,10 +11,13 @@
 #include "custom_icon_btn.h"
 #include "image_enhance.h"
 #include "notices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "ui_alarm_out_ctrl_dlg.h"
 #include "ui_image_enhance.h"
+
+namespace tst_pane_dialogs {
 
 namespace {
 const CHN_ID kCamera = MakeChnId(1, 1); // "NVR-A-CH1", the recorder has two alarm outputs
@@ -315,5 +318,6 @@ void TstPaneDialogs::outputsBatchResults()
     QVERIFY(RowButton(dlg, 1, "Action_Trigger")->isEnabled());
 }
 
-QTEST_MAIN(TstPaneDialogs)
+HALVERN_TEST_MAIN(TstPaneDialogs)
 #include "tst_pane_dialogs.moc"
+} // namespace tst_pane_dialogs

@@ -13,6 +13,7 @@
 #include "pane_worker.h"
 #include "playing_wnd_hooks.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tst_playback_mgr_ts.h"
 #include "txt_err_code.h"
@@ -21,6 +22,8 @@
 #include "video_play_status.h"
 #include "video_play_status_bean.h"
 #include "video_playback_mgr.h"
+
+namespace tst_pane_events {
 
 namespace {
 const CHN_ID kCamera = MakeChnId(1, 14); // "NVR-A-CH14"
@@ -459,5 +462,6 @@ void TstPaneEvents::playStatusOfFaceAndVehicleTabs()
     }
 }
 
-QTEST_MAIN(TstPaneEvents)
+HALVERN_TEST_MAIN(TstPaneEvents)
 #include "tst_pane_events.moc"
+} // namespace tst_pane_events

@@ -11,6 +11,7 @@
 
 #include "smart_search.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "tst_pane_mouse_support.h"
 #include "tst_playback_mgr_ts.h"
 #include "ui_video_play_ctrl.h"
@@ -18,6 +19,8 @@
 #include "video_play_status_bean.h"
 #include "video_ptz_manager.h"
 #include "video_seq_display.h"
+
+namespace tst_pane_mouse_drop {
 
 using namespace panemouse;
 
@@ -394,5 +397,6 @@ void TstPaneMouseDrop::droppedTsShowsFrames()
     QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_SPEED_OR_FILE), kServiceWaitMs);
 }
 
-QTEST_MAIN(TstPaneMouseDrop)
+HALVERN_TEST_MAIN(TstPaneMouseDrop)
 #include "tst_pane_mouse_drop.moc"
+} // namespace tst_pane_mouse_drop

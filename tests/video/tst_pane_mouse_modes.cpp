@@ -17,6 +17,7 @@
 #include "pane_page_hooks.h"
 #include "smart_search.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "tst_pane_mouse_support.h"
 #include "tst_playback_mgr_ts.h"
 #include "txt_err_code.h"
@@ -29,6 +30,8 @@
 #include "wall_screen.h"
 #include "wall_select_dlg.h"
 #include "wall_types.h"
+
+namespace tst_pane_mouse_modes {
 
 using namespace panemouse;
 
@@ -443,5 +446,6 @@ void TstPaneMouseModes::handOverWithoutChoice()
     QVERIFY(!TestSite::Logged(4, "Select pane is null"));
 }
 
-QTEST_MAIN(TstPaneMouseModes)
+HALVERN_TEST_MAIN(TstPaneMouseModes)
 #include "tst_pane_mouse_modes.moc"
+} // namespace tst_pane_mouse_modes

@@ -11,6 +11,7 @@
 
 #include "custom_slider.h"
 #include "smart_search.h"
+#include "test_main.h"
 #include "tst_pane_mouse_support.h"
 #include "video_play_ctrl.h"
 #include "video_play_status.h"
@@ -18,8 +19,9 @@
 #include "video_playback_mgr.h"
 #include "video_ptz_manager.h"
 
-using namespace panemouse;
+namespace tst_pane_mouse_view {
 
+using namespace panemouse;
 
 class TstPaneMouseView : public QObject
 {
@@ -329,5 +331,6 @@ void TstPaneMouseView::menuForwardedOnlyWhenAsked()
     QCOMPARE(texts.last(), QString("Preview"));
 }
 
-QTEST_MAIN(TstPaneMouseView)
+HALVERN_TEST_MAIN(TstPaneMouseView)
 #include "tst_pane_mouse_view.moc"
+} // namespace tst_pane_mouse_view

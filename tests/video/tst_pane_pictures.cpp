@@ -11,10 +11,13 @@
 
 #include "screen_shot.h"
 #include "svc_result_codes.h"
+#include "test_main.h"
 #include "tst_pane_mouse_support.h"
 #include "video_play_ctrl.h"
 #include "video_play_widget.h"
 #include "video_ptz_manager.h"
+
+namespace tst_pane_pictures {
 
 using namespace panemouse;
 
@@ -312,5 +315,6 @@ void TstPanePictures::widgetPaintsDecodedFrames()
     QCOMPARE(Svc()->AvStopPlay(wnd), 0);
 }
 
-QTEST_MAIN(TstPanePictures)
+HALVERN_TEST_MAIN(TstPanePictures)
 #include "tst_pane_pictures.moc"
+} // namespace tst_pane_pictures

@@ -8,11 +8,14 @@
 
 #include "svc_patrol.h"
 #include "svc_view.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_back_thread.h"
 #include "video_play.h"
 #include "video_play_status_bean.h"
 #include "video_seq_display.h"
+
+namespace tst_pane_sequence {
 
 namespace {
 const CHN_ID kGate = MakeChnId(3, 1);
@@ -314,5 +317,6 @@ void TstPaneSequence::startReplacesRunningSequence()
     QVERIFY(TestSite::Logged(2, QString("Stop wnd [%1] seq display [Two][%2]").arg(Hex(pane)).arg(two)));
 }
 
-QTEST_MAIN(TstPaneSequence)
+HALVERN_TEST_MAIN(TstPaneSequence)
 #include "tst_pane_sequence.moc"
+} // namespace tst_pane_sequence

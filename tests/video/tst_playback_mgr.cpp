@@ -8,10 +8,13 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "test_main.h"
 #include "tst_playback_mgr_fixture.h"
 #include "notices.h"
 #include "tst_playback_mgr_ts.h"
 #include "video_play.h"
+
+namespace tst_playback_mgr {
 
 using namespace pbmgr;
 
@@ -814,5 +817,6 @@ void TstPlaybackMgr::queuedRequestsAndResultsFreedWithPane()
     QVERIFY(SimControl::CallsOf("AvDeleteReordLock").empty());
 }
 
-QTEST_MAIN(TstPlaybackMgr)
+HALVERN_TEST_MAIN(TstPlaybackMgr)
 #include "tst_playback_mgr.moc"
+} // namespace tst_playback_mgr

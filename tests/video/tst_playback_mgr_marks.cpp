@@ -5,8 +5,11 @@
 #include <time.h>
 
 #include "notices.h"
+#include "test_main.h"
 #include "tst_playback_mgr_fixture.h"
 #include "txt_err_code.h"
+
+namespace tst_playback_mgr_marks {
 
 using namespace pbmgr;
 
@@ -563,5 +566,6 @@ void TstPlaybackMgrMarks::playSmartRecord()
     QCOMPARE(norecord.count(), 1);
 }
 
-QTEST_MAIN(TstPlaybackMgrMarks)
+HALVERN_TEST_MAIN(TstPlaybackMgrMarks)
 #include "tst_playback_mgr_marks.moc"
+} // namespace tst_playback_mgr_marks

@@ -10,9 +10,12 @@
 
 #include "custom_slider.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
 #include "video_playback_mgr.h"
+
+namespace tst_playback_mgr_screen {
 
 namespace {
 const CHN_ID kNvr = MakeChnId(1, 1);
@@ -183,5 +186,6 @@ void TstPlaybackMgrScreen::paneQueriesPlaysSeeksAndMarks()
     QVERIFY(mgr->IsPlayDateEmpty());
 }
 
-QTEST_MAIN(TstPlaybackMgrScreen)
+HALVERN_TEST_MAIN(TstPlaybackMgrScreen)
 #include "tst_playback_mgr_screen.moc"
+} // namespace tst_playback_mgr_screen

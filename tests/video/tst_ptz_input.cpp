@@ -8,10 +8,13 @@
 
 #include "notices.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "tst_pane_mouse_support.h"
 #include "txt_err_code.h"
 #include "video_play_status_bean.h"
 #include "video_ptz_manager.h"
+
+namespace tst_ptz_input {
 
 using namespace panemouse;
 
@@ -680,5 +683,6 @@ void TstPtzInput::closeDigitalZoomWhenOff()
     QVERIFY(ArgsOf("AvSetDigitalStatus").isEmpty());
 }
 
-QTEST_MAIN(TstPtzInput)
+HALVERN_TEST_MAIN(TstPtzInput)
 #include "tst_ptz_input.moc"
+} // namespace tst_ptz_input

@@ -4,11 +4,14 @@
 #include <QtTest>
 
 #include "smart_search.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_background.h"
 #include "video_play_ctrl.h"
 #include "video_play_status.h"
 #include "video_play_status_bean.h"
+
+namespace tst_smart_search {
 
 namespace {
 const N_HWND kWnd = reinterpret_cast<N_HWND>(quintptr(0x5a03));
@@ -293,5 +296,6 @@ void TstSmartSearch::unusedOperations()
     QCOMPARE(f.grid.GetArea(), QRect(QPoint(0, 0), QPoint(703, 575)));
 }
 
-QTEST_MAIN(TstSmartSearch)
+HALVERN_TEST_MAIN(TstSmartSearch)
 #include "tst_smart_search.moc"
+} // namespace tst_smart_search

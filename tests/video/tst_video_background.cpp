@@ -6,8 +6,11 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "test_main.h"
 #include "test_site.h"
 #include "video_background.h"
+
+namespace tst_video_background {
 
 namespace {
 const CHN_ID kGate = MakeChnId(3, 1); // PTZ camera of the demo site
@@ -29,7 +32,9 @@ QStringList LoggedCalls()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Request)
+} // namespace tst_video_background
+Q_DECLARE_METATYPE(tst_video_background::Request)
+namespace tst_video_background {
 
 class TstVideoBackground : public QObject
 {
@@ -498,5 +503,6 @@ void TstVideoBackground::discardedRequestsCallNothing()
     delete worker;
 }
 
-QTEST_GUILESS_MAIN(TstVideoBackground)
+HALVERN_TEST_GUILESS_MAIN(TstVideoBackground)
 #include "tst_video_background.moc"
+} // namespace tst_video_background

@@ -17,6 +17,7 @@
 #include "action_manager.h"
 #include "custom_slider.h"
 #include "pop_info.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_camera_info.h"
 #include "video_label.h"
@@ -26,6 +27,8 @@
 #include "video_play_status_bean.h"
 #include "video_speed.h"
 #include "video_volume.h"
+
+namespace tst_video_chrome {
 
 namespace {
 
@@ -490,7 +493,9 @@ void TstVideoChrome::newBean()
 }
 
 using BeanSetter = void (VideoPlayStatusBean::*)(bool);
-Q_DECLARE_METATYPE(BeanSetter)
+} // namespace tst_video_chrome
+Q_DECLARE_METATYPE(tst_video_chrome::BeanSetter)
+namespace tst_video_chrome {
 
 void TstVideoChrome::setters_data()
 {
@@ -1271,5 +1276,6 @@ void TstVideoChrome::labelReportsMoves()
     QCOMPARE(moves.at(2).at(0).toPoint(), QPoint(32, 40));
 }
 
-QTEST_MAIN(TstVideoChrome)
+HALVERN_TEST_MAIN(TstVideoChrome)
 #include "tst_video_chrome.moc"
+} // namespace tst_video_chrome

@@ -12,12 +12,15 @@
 
 #include "custom_slider.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
 #include "video_play_ctrl.h"
 #include "video_play_status.h"
 #include "video_speed.h"
 #include "video_volume.h"
+
+namespace tst_video_chrome_screen {
 
 namespace {
 const CHN_ID kOnline = MakeChnId(1, 1);
@@ -117,5 +120,6 @@ void TstVideoChromeScreen::chromeAboveVideo()
     QVERIFY(ctrl->GetSpeedPopup()->grab().save(dir.filePath(QStringLiteral("video_pane_speed.png"))));
 }
 
-QTEST_MAIN(TstVideoChromeScreen)
+HALVERN_TEST_MAIN(TstVideoChromeScreen)
 #include "tst_video_chrome_screen.moc"
+} // namespace tst_video_chrome_screen

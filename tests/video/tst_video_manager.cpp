@@ -7,8 +7,11 @@
 
 #include "svc_common_util.h"
 #include "svc_patrol.h"
+#include "test_main.h"
 #include "tst_video_manager_fixture.h"
 #include "video_seq_display.h"
+
+namespace tst_video_manager {
 
 using namespace grid_test;
 
@@ -408,5 +411,6 @@ void TstVideoManager::chosenLayoutReplaced()
     QCOMPARE(SimControl::ScreenLayout(0), 19);
 }
 
-QTEST_MAIN(TstVideoManager)
+HALVERN_TEST_MAIN(TstVideoManager)
 #include "tst_video_manager.moc"
+} // namespace tst_video_manager

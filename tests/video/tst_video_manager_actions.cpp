@@ -7,8 +7,11 @@
 
 #include "svc_devices.h"
 #include "svc_view.h"
+#include "test_main.h"
 #include "tst_video_manager_fixture.h"
 #include "video_play_status_bean.h"
+
+namespace tst_video_manager_actions {
 
 using namespace grid_test;
 
@@ -306,5 +309,6 @@ void TstVideoManagerActions::fullScreen()
     QVERIFY(!g.Pane(8)->GetStatusBean()->fullScreen);
 }
 
-QTEST_MAIN(TstVideoManagerActions)
+HALVERN_TEST_MAIN(TstVideoManagerActions)
 #include "tst_video_manager_actions.moc"
+} // namespace tst_video_manager_actions

@@ -16,9 +16,12 @@
 #include "pane_page_hooks.h"
 #include "svc_ptz.h"
 #include "svc_settings.h"
+#include "test_main.h"
 #include "tst_video_manager_fixture.h"
 #include "video_camera_info.h"
 #include "video_ptz.h"
+
+namespace tst_video_manager_panels {
 
 using namespace grid_test;
 
@@ -544,5 +547,6 @@ void TstVideoManagerPanels::actionsNeedTheChannelsRight()
     QVERIFY(!notices.texts.contains(refused));
 }
 
-QTEST_MAIN(TstVideoManagerPanels)
+HALVERN_TEST_MAIN(TstVideoManagerPanels)
 #include "tst_video_manager_panels.moc"
+} // namespace tst_video_manager_panels

@@ -11,6 +11,7 @@
 
 #include "action_manager.h"
 #include "custom_slider.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_back_thread.h"
 #include "video_background.h"
@@ -22,6 +23,8 @@
 #include "video_playback_mgr.h"
 #include "video_ptz_manager.h"
 #include "video_seq_display.h"
+
+namespace tst_video_play {
 
 namespace {
 const CHN_ID kCamera = MakeChnId(1, 14); // "NVR-A-CH14"
@@ -54,7 +57,9 @@ std::vector<std::string> CallNames()
 
 } // namespace
 
-Q_DECLARE_METATYPE(PaneAction)
+} // namespace tst_video_play
+Q_DECLARE_METATYPE(tst_video_play::PaneAction)
+namespace tst_video_play {
 
 class TstVideoPlay : public QObject
 {
@@ -674,5 +679,6 @@ void TstVideoPlay::destructionWhileWorkerBusyFreesQueued()
         QVERIFY2(SimControl::CallsOf(never).empty(), never);
 }
 
-QTEST_MAIN(TstVideoPlay)
+HALVERN_TEST_MAIN(TstVideoPlay)
 #include "tst_video_play.moc"
+} // namespace tst_video_play

@@ -11,11 +11,14 @@
 
 #include "notices.h"
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
 #include "video_playback_mgr.h"
 #include "widget_form.h"
+
+namespace tst_video_play_dlg {
 
 namespace {
 const CHN_ID kCamera = MakeChnId(1, 14); // three streams
@@ -162,5 +165,6 @@ void TstVideoPlayDlg::showsDecodedVideo()
     QVERIFY2(seen != QColor(0x1e, 0x22, 0x29) && seen != QColor(0x10, 0x13, 0x17), qPrintable(seen.name()));
 }
 
-QTEST_MAIN(TstVideoPlayDlg)
+HALVERN_TEST_MAIN(TstVideoPlayDlg)
 #include "tst_video_play_dlg.moc"
+} // namespace tst_video_play_dlg

@@ -8,8 +8,11 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
+
+namespace tst_video_play_screen {
 
 namespace {
 const CHN_ID kOnline = MakeChnId(1, 1);
@@ -95,5 +98,6 @@ void TstVideoPlayScreen::playLive()
     QVERIFY(pane.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file));
 }
 
-QTEST_MAIN(TstVideoPlayScreen)
+HALVERN_TEST_MAIN(TstVideoPlayScreen)
 #include "tst_video_play_screen.moc"
+} // namespace tst_video_play_screen

@@ -8,8 +8,11 @@
 #include <memory>
 
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play_widget.h"
+
+namespace tst_video_play_widget {
 
 namespace {
 
@@ -399,5 +402,6 @@ void TstVideoPlayWidget::threeDSignal()
     QCOMPARE(widget.GetZoom(), 1.0);
 }
 
-QTEST_MAIN(TstVideoPlayWidget)
+HALVERN_TEST_MAIN(TstVideoPlayWidget)
 #include "tst_video_play_widget.moc"
+} // namespace tst_video_play_widget

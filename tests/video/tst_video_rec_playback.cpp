@@ -7,8 +7,11 @@
 #include <time.h>
 
 #include "media_engine.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_background.h"
+
+namespace tst_video_rec_playback {
 
 namespace {
 const CHN_ID kNvr = MakeChnId(1, 1);
@@ -68,7 +71,9 @@ public:
 using Records = QList<QPair<int, int>>; // begin and end, seconds after the day's start
 } // namespace
 
-Q_DECLARE_METATYPE(Records)
+} // namespace tst_video_rec_playback
+Q_DECLARE_METATYPE(tst_video_rec_playback::Records)
+namespace tst_video_rec_playback {
 
 class TstVideoRecPlayback : public QObject
 {
@@ -311,5 +316,6 @@ void TstVideoRecPlayback::smartPlayback()
     delete noHits;
 }
 
-QTEST_MAIN(TstVideoRecPlayback)
+HALVERN_TEST_MAIN(TstVideoRecPlayback)
 #include "tst_video_rec_playback.moc"
+} // namespace tst_video_rec_playback

@@ -8,8 +8,11 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "test_main.h"
 #include "test_site.h"
 #include "video_background.h"
+
+namespace tst_video_search {
 
 namespace {
 const CHN_ID kNvr = MakeChnId(1, 1); // recorder channel: centre, device and backup
@@ -55,7 +58,9 @@ template <class T> struct Owned {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Holding)
+} // namespace tst_video_search
+Q_DECLARE_METATYPE(tst_video_search::Holding)
+namespace tst_video_search {
 
 class TstVideoSearch : public QObject
 {
@@ -550,5 +555,6 @@ void TstVideoSearch::badRequestsAreFreedUnanswered()
     QVERIFY(SimControl::Calls().empty());
 }
 
-QTEST_MAIN(TstVideoSearch)
+HALVERN_TEST_MAIN(TstVideoSearch)
 #include "tst_video_search.moc"
+} // namespace tst_video_search

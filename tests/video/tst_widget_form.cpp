@@ -8,11 +8,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
 #include "video_play_dlg.h"
 #include "widget_form.h"
 #include "widget_title.h"
+
+namespace tst_widget_form {
 
 namespace {
 
@@ -250,5 +253,6 @@ void TstWidgetForm::alarmMark()
     QVERIFY(!mark->isVisible());
 }
 
-QTEST_MAIN(TstWidgetForm)
+HALVERN_TEST_MAIN(TstWidgetForm)
 #include "tst_widget_form.moc"
+} // namespace tst_widget_form

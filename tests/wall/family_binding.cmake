@@ -4,6 +4,6 @@ halvern_test(tst_wall_wnd SOURCES tst_wall_wnd.cpp wall_binding_fixture.h LIBS u
 halvern_test(tst_wall_split_dlg SOURCES tst_wall_split_dlg.cpp wall_binding_fixture.h LIBS ui_wall HalvernSvcControl)
 halvern_test(tst_wall_binding_screen SOURCES tst_wall_binding_screen.cpp
     LIBS ui_wall HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_wall_binding_screen PRIVATE
+target_compile_definitions(tst_wall_binding_screen INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_wall_binding_screen halvern_runtime_files)

@@ -5,6 +5,6 @@ halvern_test(tst_wall_scene_leds SOURCES tst_wall_scene_leds.cpp scene_fixture.h
 # The demo PZ wall's canvas in both show types with the shipped style sheet, kept as PNGs.
 halvern_test(tst_wall_scene_screens SOURCES tst_wall_scene_screens.cpp scene_fixture.h
     LIBS ui_wall HalvernSvcControl halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_wall_scene_screens PRIVATE
+target_compile_definitions(tst_wall_scene_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_wall_scene_screens halvern_runtime_files)

@@ -10,6 +10,6 @@ halvern_test(tst_wall_area SOURCES tst_wall_area.cpp scene_fixture.h LIBS ui_wal
 # "Scene Info" and "Custom" with the shipped style sheet, kept as PNGs.
 halvern_test(tst_wall_scene_dialogs_screen SOURCES tst_wall_scene_dialogs_screen.cpp
     LIBS ui_wall halvern_testsupport_screen XVFB)
-target_compile_definitions(tst_wall_scene_dialogs_screen PRIVATE
+target_compile_definitions(tst_wall_scene_dialogs_screen INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_wall_scene_dialogs_screen halvern_runtime_files)

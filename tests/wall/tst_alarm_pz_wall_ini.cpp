@@ -5,7 +5,10 @@
 
 #include "alarm_pz_wall_ini.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
+
+namespace tst_alarm_pz_wall_ini {
 
 namespace {
 
@@ -264,5 +267,6 @@ void TstAlarmPzWallIni::clearAlarmWritesDefaults()
     QCOMPARE(PaneKeys(m_file), QStringList{"PaneNum"});
 }
 
-QTEST_MAIN(TstAlarmPzWallIni)
+HALVERN_TEST_MAIN(TstAlarmPzWallIni)
 #include "tst_alarm_pz_wall_ini.moc"
+} // namespace tst_alarm_pz_wall_ini

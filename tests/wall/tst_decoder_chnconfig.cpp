@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "decoder_chnconfig.h"
+#include "test_main.h"
 #include "wall_config_fixture.h"
+
+namespace tst_decoder_chnconfig {
 
 using namespace WallConfigFixture;
 
@@ -130,5 +133,6 @@ void TstDecoderChnConfig::failedRead()
     QCOMPARE(dlg.GetResolution(), 2);
 }
 
-QTEST_MAIN(TstDecoderChnConfig)
+HALVERN_TEST_MAIN(TstDecoderChnConfig)
 #include "tst_decoder_chnconfig.moc"
+} // namespace tst_decoder_chnconfig

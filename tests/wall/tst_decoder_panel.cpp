@@ -10,9 +10,12 @@
 #include "client_codes.h"
 #include "decoder_panel.h"
 #include "search_edit.h"
+#include "test_main.h"
 #include "wall_cfg_pane.h"
 #include "wall_config_fixture.h"
 #include "wall_wnd.h"
+
+namespace tst_decoder_panel {
 
 using namespace PanelFixture;
 using namespace WallConfigFixture;
@@ -269,5 +272,6 @@ void TstDecoderPanel::failedDeviceList()
     QCOMPARE(Model(&panel)->rowCount(), 0);
 }
 
-QTEST_MAIN(TstDecoderPanel)
+HALVERN_TEST_MAIN(TstDecoderPanel)
 #include "tst_decoder_panel.moc"
+} // namespace tst_decoder_panel

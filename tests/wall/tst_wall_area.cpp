@@ -13,11 +13,14 @@
 #include "notices.h"
 #include "scene_fixture.h"
 #include "svc_result_codes.h"
+#include "test_main.h"
 #include "wall_area.h"
 #include "wall_pane.h"
 #include "wall_scene_edit.h"
 #include "wall_select_dlg.h"
 #include "wall_video_wall.h"
+
+namespace tst_wall_area {
 
 namespace {
 
@@ -382,5 +385,6 @@ void TstWallArea::pickerOnWall()
     QCOMPARE(dlg.GetSelPane(), target);
 }
 
-QTEST_MAIN(TstWallArea)
+HALVERN_TEST_MAIN(TstWallArea)
 #include "tst_wall_area.moc"
+} // namespace tst_wall_area

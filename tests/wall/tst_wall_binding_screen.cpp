@@ -14,12 +14,15 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "wall_cfg_pane.h"
 #include "wall_config_dlg.h"
 #include "wall_layout.h"
 #include "wall_split_dlg.h"
 #include "wall_wnd.h"
+
+namespace tst_wall_binding_screen {
 
 namespace {
 
@@ -120,5 +123,6 @@ void TstWallBindingScreen::outputDialog()
     QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
-QTEST_MAIN(TstWallBindingScreen)
+HALVERN_TEST_MAIN(TstWallBindingScreen)
 #include "tst_wall_binding_screen.moc"
+} // namespace tst_wall_binding_screen

@@ -17,6 +17,7 @@
 #include "client_codes.h"
 #include "custom_check.h"
 #include "decoder_panel.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "wall_binding_fixture.h"
 #include "wall_cfg_pane.h"
@@ -24,6 +25,8 @@
 #include "wall_config_fixture.h"
 #include "wall_info.h"
 #include "wall_wnd.h"
+
+namespace tst_wall_config_dlg {
 
 using namespace WallConfigFixture;
 
@@ -630,5 +633,6 @@ void TstWallConfigDlg::cancelWritesNothing()
     QCOMPARE(Stored(kCardWall).mapBind.size(), size_t(4));
 }
 
-QTEST_MAIN(TstWallConfigDlg)
+HALVERN_TEST_MAIN(TstWallConfigDlg)
 #include "tst_wall_config_dlg.moc"
+} // namespace tst_wall_config_dlg

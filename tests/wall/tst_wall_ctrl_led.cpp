@@ -7,7 +7,10 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "test_main.h"
 #include "wall_ctrl_led.h"
+
+namespace tst_wall_ctrl_led {
 
 namespace {
 
@@ -159,5 +162,6 @@ void TstWallCtrlLed::editDelegate()
     QCOMPARE(edit->geometry(), opt.rect);
 }
 
-QTEST_MAIN(TstWallCtrlLed)
+HALVERN_TEST_MAIN(TstWallCtrlLed)
 #include "tst_wall_ctrl_led.moc"
+} // namespace tst_wall_ctrl_led

@@ -12,6 +12,7 @@
 #include "patrol_list.h"
 #include "play_ctrl_layout.h"
 #include "scene_fixture.h"
+#include "test_main.h"
 #include "ui_wall_ctrl_panel.h"
 #include "wall_ctrl_led.h"
 #include "wall_ctrl_panel.h"
@@ -19,6 +20,8 @@
 #include "wall_pane.h"
 #include "wall_test_fixture.h"
 #include "wall_types.h"
+
+namespace tst_wall_ctrl_panel {
 
 namespace {
 
@@ -340,5 +343,6 @@ void TstWallCtrlPanel::hidingHidesPopup()
     QVERIFY(!p.GetSplitPopup()->isVisible());
 }
 
-QTEST_MAIN(TstWallCtrlPanel)
+HALVERN_TEST_MAIN(TstWallCtrlPanel)
 #include "tst_wall_ctrl_panel.moc"
+} // namespace tst_wall_ctrl_panel

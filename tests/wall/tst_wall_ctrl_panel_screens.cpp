@@ -10,11 +10,14 @@
 #include "scene_fixture.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "ui_wall_ctrl_panel.h"
 #include "wall_ctrl_panel.h"
 #include "wall_pane.h"
 #include "wall_wnd_info.h"
+
+namespace tst_wall_ctrl_panel_screens {
 
 namespace {
 
@@ -113,5 +116,6 @@ void TstWallCtrlPanelScreens::dcWall()
     QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
-QTEST_MAIN(TstWallCtrlPanelScreens)
+HALVERN_TEST_MAIN(TstWallCtrlPanelScreens)
 #include "tst_wall_ctrl_panel_screens.moc"
+} // namespace tst_wall_ctrl_panel_screens

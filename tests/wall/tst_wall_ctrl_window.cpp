@@ -17,11 +17,14 @@
 #include "playback_timeline_form.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
 #include "wall_ctrl_window.h"
 #include "wall_pane.h"
 #include "wall_test_fixture.h"
+
+namespace tst_wall_ctrl_window {
 
 namespace {
 
@@ -500,5 +503,6 @@ void TstWallCtrlWindow::sequenceListRequests()
     QTRY_COMPARE_WITH_TIMEOUT(pane->GetSubWndInfo().lChnId, 0LL, kServiceWaitMs);
 }
 
-QTEST_MAIN(TstWallCtrlWindow)
+HALVERN_TEST_MAIN(TstWallCtrlWindow)
 #include "tst_wall_ctrl_window.moc"
+} // namespace tst_wall_ctrl_window

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "my_messag_box.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "wall_add_wall_btn.h"
 #include "wall_custom_menu.h"
+
+namespace tst_wall_custom_menu {
 
 using IndexList = QList<int>;
 
@@ -361,5 +364,6 @@ void TstWallCustomMenu::addButton()
     QVERIFY(add->isHidden());
 }
 
-QTEST_MAIN(TstWallCustomMenu)
+HALVERN_TEST_MAIN(TstWallCustomMenu)
 #include "tst_wall_custom_menu.moc"
+} // namespace tst_wall_custom_menu

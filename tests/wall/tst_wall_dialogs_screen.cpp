@@ -15,6 +15,7 @@
 #include "shot_checks.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_on_screen.h"
 #include "video_play.h"
@@ -24,6 +25,8 @@
 #include "wall_led_info.h"
 #include "wall_query_record.h"
 #include "wall_screen_info.h"
+
+namespace tst_wall_dialogs_screen {
 
 namespace {
 
@@ -189,5 +192,6 @@ void TstWallDialogsScreen::recordingSearch()
     QTRY_VERIFY_WITH_TIMEOUT(pane->GetPlayState().nPlaying == 0, kServiceWaitMs);
 }
 
-QTEST_MAIN(TstWallDialogsScreen)
+HALVERN_TEST_MAIN(TstWallDialogsScreen)
 #include "tst_wall_dialogs_screen.moc"
+} // namespace tst_wall_dialogs_screen

@@ -6,7 +6,10 @@
 #include "custom_check.h"
 #include "custom_edit.h"
 #include "notices.h"
+#include "test_main.h"
 #include "wall_info.h"
+
+namespace tst_wall_info {
 
 namespace {
 
@@ -251,5 +254,6 @@ void TstWallInfo::emptyOrZeroSpecialSizeStoresScreenSize()
     QCOMPARE(out.nLedPitch, 0);
 }
 
-QTEST_MAIN(TstWallInfo)
+HALVERN_TEST_MAIN(TstWallInfo)
 #include "tst_wall_info.moc"
+} // namespace tst_wall_info

@@ -13,9 +13,12 @@
 #include "custom_edit.h"
 #include "notices.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "wall_led_info.h"
+
+namespace tst_wall_led_info {
 
 namespace {
 
@@ -438,5 +441,6 @@ void TstWallLedInfo::contentLimits()
     QCOMPARE(text->toPlainText(), QString("one\ntwoabc"));
 }
 
-QTEST_MAIN(TstWallLedInfo)
+HALVERN_TEST_MAIN(TstWallLedInfo)
 #include "tst_wall_led_info.moc"
+} // namespace tst_wall_led_info

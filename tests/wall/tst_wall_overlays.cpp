@@ -5,10 +5,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "test_main.h"
 #include "wall_custom_screen.h"
 #include "wall_grid.h"
 #include "wall_pane_status.h"
 #include "test_site.h"
+
+namespace tst_wall_overlays {
 
 namespace {
 
@@ -369,5 +372,6 @@ void TstWallOverlays::outlineFollowsAndStacks()
     QCOMPARE(qAlpha(image.pixel(30, 39)), 0);
 }
 
-QTEST_MAIN(TstWallOverlays)
+HALVERN_TEST_MAIN(TstWallOverlays)
 #include "tst_wall_overlays.moc"
+} // namespace tst_wall_overlays

@@ -7,9 +7,12 @@
 
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "wall_custom_screen.h"
 #include "wall_grid.h"
 #include "wall_pane_status.h"
+
+namespace tst_wall_overlays_screen {
 
 class TstWallOverlaysScreen : public QObject
 {
@@ -64,5 +67,6 @@ void TstWallOverlaysScreen::overlays()
     QVERIFY(at(close) != QColor("#c8c8c8"));
 }
 
-QTEST_MAIN(TstWallOverlaysScreen)
+HALVERN_TEST_MAIN(TstWallOverlaysScreen)
 #include "tst_wall_overlays_screen.moc"
+} // namespace tst_wall_overlays_screen

@@ -20,6 +20,7 @@
 #include "patrol_panel.h"
 #include "scene_fixture.h"
 #include "svc_result_codes.h"
+#include "test_main.h"
 #include "video_play.h"
 #include "video_ptz.h"
 #include "waitingdlg.h"
@@ -35,6 +36,8 @@
 #include "wall_patrol_progress.h"
 #include "wall_scene_panel.h"
 #include "wall_video_wall.h"
+
+namespace tst_wall_page {
 
 namespace {
 
@@ -843,5 +846,6 @@ void TstWallPage::sequenceWithoutSelection()
     QCOMPARE(notices.texts, QStringList{"Please select one sequence resource."});
 }
 
-QTEST_MAIN(TstWallPage)
+HALVERN_TEST_MAIN(TstWallPage)
 #include "tst_wall_page.moc"
+} // namespace tst_wall_page

@@ -9,6 +9,7 @@
 #include "custom_check.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "wall_area.h"
 #include "wall_config_form.h"
@@ -17,6 +18,8 @@
 #include "wall_operate_form.h"
 #include "wall_scene.h"
 #include "wall_video_wall.h"
+
+namespace tst_wall_page_screens {
 
 class TstWallPageScreens : public QObject
 {
@@ -81,5 +84,6 @@ void TstWallPageScreens::page()
     QCOMPARE(MissingText(shot, power, {"A timer has been set."}), QString());
 }
 
-QTEST_MAIN(TstWallPageScreens)
+HALVERN_TEST_MAIN(TstWallPageScreens)
 #include "tst_wall_page_screens.moc"
+} // namespace tst_wall_page_screens

@@ -19,6 +19,7 @@
 #include "notices.h"
 #include "playback_timeline_form.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "video_on_screen.h"
@@ -29,6 +30,8 @@
 #include "wall_query_record.h"
 #include "wall_test_fixture.h"
 #include "wall_types.h"
+
+namespace tst_wall_pane {
 
 namespace {
 
@@ -652,5 +655,6 @@ void TstWallPane::pauseAndSpeed()
     QVERIFY(SimControl::Calls().empty());
 }
 
-QTEST_MAIN(TstWallPane)
+HALVERN_TEST_MAIN(TstWallPane)
 #include "tst_wall_pane.moc"
+} // namespace tst_wall_pane

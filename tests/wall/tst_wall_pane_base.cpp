@@ -4,9 +4,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "test_main.h"
 #include "test_site.h"
 #include "wall_pane_base.h"
 #include "wall_scene.h"
+
+namespace tst_wall_pane_base {
 
 namespace {
 
@@ -81,7 +84,9 @@ struct Canvas {
 
 } // namespace
 
+} // namespace tst_wall_pane_base
 Q_DECLARE_METATYPE(WallAxis)
+namespace tst_wall_pane_base {
 
 class TstWallPaneBase : public QObject
 {
@@ -331,5 +336,6 @@ void TstWallPaneBase::realPixels()
     QCOMPARE(WallPixelToRect(x, y, QRect(QPoint(0, 0), QPoint(100, 50))), front);
 }
 
-QTEST_MAIN(TstWallPaneBase)
+HALVERN_TEST_MAIN(TstWallPaneBase)
 #include "tst_wall_pane_base.moc"
+} // namespace tst_wall_pane_base

@@ -8,6 +8,7 @@
 
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"
@@ -17,6 +18,8 @@
 #include "wall_local_chn.h"
 #include "wall_patrol_progress.h"
 #include "wall_scene_panel.h"
+
+namespace tst_wall_panels_screen {
 
 class TstWallPanelsScreen : public QObject
 {
@@ -86,5 +89,6 @@ void TstWallPanelsScreen::panels()
     QVERIFY(veiled.red() < 0x3a && veiled.blue() < 0x60);
 }
 
-QTEST_MAIN(TstWallPanelsScreen)
+HALVERN_TEST_MAIN(TstWallPanelsScreen)
 #include "tst_wall_panels_screen.moc"
+} // namespace tst_wall_panels_screen

@@ -4,7 +4,10 @@
 #include <QtTest>
 
 #include "pause_and_resume_btn.h"
+#include "test_main.h"
 #include "wall_patrol_progress.h"
+
+namespace tst_wall_patrol_progress {
 
 class TstWallPatrolProgress : public QObject
 {
@@ -90,5 +93,6 @@ void TstWallPatrolProgress::stopButton()
     QCOMPARE(stopped.count(), 1);
 }
 
-QTEST_MAIN(TstWallPatrolProgress)
+HALVERN_TEST_MAIN(TstWallPatrolProgress)
 #include "tst_wall_patrol_progress.moc"
+} // namespace tst_wall_patrol_progress

@@ -15,11 +15,14 @@
 #include "notices.h"
 #include "playback_timeline_form.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
 #include "video_playback_mgr.h"
 #include "video_types.h"
 #include "wall_query_record.h"
+
+namespace tst_wall_query_record {
 
 namespace {
 
@@ -437,5 +440,6 @@ void TstWallQueryRecord::hidingStopsPreview()
     }
 }
 
-QTEST_MAIN(TstWallQueryRecord)
+HALVERN_TEST_MAIN(TstWallQueryRecord)
 #include "tst_wall_query_record.moc"
+} // namespace tst_wall_query_record

@@ -12,10 +12,13 @@
 #include "notices.h"
 #include "scene_fixture.h"
 #include "svc_devices.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "wall_custom_screen.h"
 #include "wall_led_pane.h"
 #include "wall_screen_info.h"
+
+namespace tst_wall_scene {
 
 namespace {
 
@@ -576,5 +579,6 @@ void TstWallScene::zeroSizesDivideNothing()
     QCOMPARE(size, 0.0);
 }
 
-QTEST_MAIN(TstWallScene)
+HALVERN_TEST_MAIN(TstWallScene)
 #include "tst_wall_scene.moc"
+} // namespace tst_wall_scene

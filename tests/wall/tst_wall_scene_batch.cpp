@@ -9,9 +9,12 @@
 #include "scene_fixture.h"
 #include "svc_devices.h"
 #include "svc_result_codes.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "wall_pane.h"
+
+namespace tst_wall_scene_batch {
 
 namespace {
 
@@ -354,5 +357,6 @@ void TstWallSceneBatch::wallPatrol()
     QVERIFY(SimControl::CallsOf("VideoWallStopSeqDisplay").empty());
 }
 
-QTEST_MAIN(TstWallSceneBatch)
+HALVERN_TEST_MAIN(TstWallSceneBatch)
 #include "tst_wall_scene_batch.moc"
+} // namespace tst_wall_scene_batch

@@ -8,8 +8,11 @@
 #include "custom_wall.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "wall_scene_edit.h"
+
+namespace tst_wall_scene_dialogs_screen {
 
 namespace {
 
@@ -58,5 +61,6 @@ void TstWallSceneDialogsScreen::customSplit()
     QCOMPARE(FirstBlankButton(&dlg), QString());
 }
 
-QTEST_MAIN(TstWallSceneDialogsScreen)
+HALVERN_TEST_MAIN(TstWallSceneDialogsScreen)
 #include "tst_wall_scene_dialogs_screen.moc"
+} // namespace tst_wall_scene_dialogs_screen

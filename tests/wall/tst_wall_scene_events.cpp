@@ -12,10 +12,13 @@
 #include "svc_common_util.h"
 #include "svc_devices.h"
 #include "svc_result_codes.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "wall_led_pane.h"
 #include "wall_pane.h"
+
+namespace tst_wall_scene_events {
 
 namespace {
 
@@ -511,5 +514,6 @@ void TstWallSceneEvents::dropRefusedAndOthers()
     QCOMPARE(shown.nState, int(WALL_SUBWND_LIVE));
 }
 
-QTEST_MAIN(TstWallSceneEvents)
+HALVERN_TEST_MAIN(TstWallSceneEvents)
 #include "tst_wall_scene_events.moc"
+} // namespace tst_wall_scene_events

@@ -10,11 +10,16 @@
 #include "client_codes.h"
 #include "notices.h"
 #include "scene_fixture.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "wall_led_pane.h"
 #include "wall_pane_led_status.h"
 
+namespace tst_wall_scene_leds {
+
+} // namespace tst_wall_scene_leds
 Q_DECLARE_METATYPE(LED_FONT_SIZE_E)
+namespace tst_wall_scene_leds {
 
 namespace {
 
@@ -437,5 +442,6 @@ void TstWallSceneLeds::boxTextFontAndButtons()
     delete lone;
 }
 
-QTEST_MAIN(TstWallSceneLeds)
+HALVERN_TEST_MAIN(TstWallSceneLeds)
 #include "tst_wall_scene_leds.moc"
+} // namespace tst_wall_scene_leds

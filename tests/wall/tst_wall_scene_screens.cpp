@@ -9,8 +9,11 @@
 #include "scene_fixture.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "wall_led_pane.h"
+
+namespace tst_wall_scene_screens {
 
 class TstWallSceneScreens : public QObject
 {
@@ -90,5 +93,6 @@ void TstWallSceneScreens::pzWall()
     QCOMPARE(f.scene.GetScreens().size(), 1);
 }
 
-QTEST_MAIN(TstWallSceneScreens)
+HALVERN_TEST_MAIN(TstWallSceneScreens)
 #include "tst_wall_scene_screens.moc"
+} // namespace tst_wall_scene_screens

@@ -12,6 +12,9 @@
 #include "scene_fixture.h"
 #include "svc_common_util.h"
 #include "svc_result_codes.h"
+#include "test_main.h"
+
+namespace tst_wall_scene_split {
 
 namespace {
 
@@ -290,5 +293,6 @@ void TstWallSceneSplit::customDialog()
     QCOMPARE(cols, 1);
 }
 
-QTEST_MAIN(TstWallSceneSplit)
+HALVERN_TEST_MAIN(TstWallSceneSplit)
 #include "tst_wall_scene_split.moc"
+} // namespace tst_wall_scene_split

@@ -14,12 +14,15 @@
 #include "notices.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "wall_pane.h"
 #include "wall_screen_layouts.h"
 #include "wall_test_fixture.h"
 #include "wall_types.h"
 #include "wall_wnd_info.h"
+
+namespace tst_wall_screen {
 
 namespace {
 
@@ -528,5 +531,6 @@ void TstWallScreen::wndInfoDeletedWhileOpen()
     QCOMPARE(f.screen->GetPanes().size(), 1);
 }
 
-QTEST_MAIN(TstWallScreen)
+HALVERN_TEST_MAIN(TstWallScreen)
 #include "tst_wall_screen.moc"
+} // namespace tst_wall_screen

@@ -14,11 +14,14 @@
 #include "notices.h"
 #include "scene_fixture.h"
 #include "svc_result_codes.h"
+#include "test_main.h"
 #include "wall_add_wall_btn.h"
 #include "wall_config_form.h"
 #include "wall_contral.h"
 #include "wall_custom_menu.h"
 #include "wall_wnd.h"
+
+namespace tst_wall_screen_control {
 
 namespace {
 
@@ -401,5 +404,6 @@ void TstWallScreenControl::modifiedStaysReadOnly()
     QCOMPARE(CallArgs("VideoWallGetSceneWndList").size(), 1);
 }
 
-QTEST_MAIN(TstWallScreenControl)
+HALVERN_TEST_MAIN(TstWallScreenControl)
 #include "tst_wall_screen_control.moc"
+} // namespace tst_wall_screen_control

@@ -6,7 +6,10 @@
 
 #include "custom_edit.h"
 #include "notices.h"
+#include "test_main.h"
 #include "wall_screen_info.h"
+
+namespace tst_wall_screen_info {
 
 namespace {
 
@@ -156,5 +159,6 @@ void TstWallScreenInfo::okAcceptsAreaInsideWall()
     QVERIFY(notices.texts.isEmpty());
 }
 
-QTEST_MAIN(TstWallScreenInfo)
+HALVERN_TEST_MAIN(TstWallScreenInfo)
 #include "tst_wall_screen_info.moc"
+} // namespace tst_wall_screen_info

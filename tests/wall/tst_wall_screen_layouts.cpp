@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include "svc_common_util.h"
+#include "test_main.h"
 #include "wall_screen_layouts.h"
+
+namespace tst_wall_screen_layouts {
 
 class TstWallScreenLayouts : public QObject
 {
@@ -90,5 +93,6 @@ void TstWallScreenLayouts::spanningPlaces()
     QCOMPARE(QRect(p.col, p.row, p.colSpan, p.rowSpan), place);
 }
 
-QTEST_MAIN(TstWallScreenLayouts)
+HALVERN_TEST_MAIN(TstWallScreenLayouts)
 #include "tst_wall_screen_layouts.moc"
+} // namespace tst_wall_screen_layouts

@@ -9,6 +9,7 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "video_on_screen.h"
 #include "video_play.h"
@@ -16,6 +17,8 @@
 #include "wall_pane_status.h"
 #include "wall_scene.h"
 #include "wall_screen.h"
+
+namespace tst_wall_screen_screens {
 
 class TstWallScreenScreens : public QObject
 {
@@ -89,5 +92,6 @@ void TstWallScreenScreens::windows()
     QVERIFY(ShotShowsWidget(shot, &canvas, quad->GetPanes()[0]->GetCloseBar()));
 }
 
-QTEST_MAIN(TstWallScreenScreens)
+HALVERN_TEST_MAIN(TstWallScreenScreens)
 #include "tst_wall_screen_screens.moc"
+} // namespace tst_wall_screen_screens

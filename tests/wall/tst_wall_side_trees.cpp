@@ -10,11 +10,14 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "search_edit.h"
+#include "test_main.h"
 #include "txt_err_code.h"
 #include "wall_channel_panel.h"
 #include "wall_chn_panel.h"
 #include "wall_local_chn.h"
 #include "wall_scene_panel.h"
+
+namespace tst_wall_side_trees {
 
 using namespace PanelFixture;
 
@@ -536,5 +539,6 @@ void TstWallSideTrees::sceneGoneWithEventQueued()
     RunTimersDueWithin(10);
 }
 
-QTEST_MAIN(TstWallSideTrees)
+HALVERN_TEST_MAIN(TstWallSideTrees)
 #include "tst_wall_side_trees.moc"
+} // namespace tst_wall_side_trees

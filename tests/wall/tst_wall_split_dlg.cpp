@@ -8,6 +8,7 @@
 
 #include "notices.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "wall_binding_fixture.h"
@@ -16,6 +17,8 @@
 #include "wall_pane_status.h"
 #include "wall_split_dlg.h"
 #include "wall_wnd.h"
+
+namespace tst_wall_split_dlg {
 
 namespace {
 
@@ -241,5 +244,6 @@ void TstWallSplitDlg::cancel()
     QCOMPARE(StoredWindows(kCardWall), before);
 }
 
-QTEST_MAIN(TstWallSplitDlg)
+HALVERN_TEST_MAIN(TstWallSplitDlg)
 #include "tst_wall_split_dlg.moc"
+} // namespace tst_wall_split_dlg

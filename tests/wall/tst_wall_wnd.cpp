@@ -15,6 +15,7 @@
 
 #include "notices.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "tree_item_bean.h"
 #include "txt_err_code.h"
@@ -22,6 +23,8 @@
 #include "wall_cfg_pane.h"
 #include "wall_pane_status.h"
 #include "wall_wnd.h"
+
+namespace tst_wall_wnd {
 
 namespace {
 
@@ -161,8 +164,12 @@ int CallCount(const char* op)
 
 } // namespace
 
+} // namespace tst_wall_wnd
 Q_DECLARE_METATYPE(QList<QPoint>)
+namespace tst_wall_wnd {
+} // namespace tst_wall_wnd
 Q_DECLARE_METATYPE(QList<QRect>)
+namespace tst_wall_wnd {
 
 class TstWallWnd : public QObject
 {
@@ -904,5 +911,6 @@ void TstWallWnd::keysGoToHost()
     QCOMPARE(seen, QList<QObject*>{&host});
 }
 
-QTEST_MAIN(TstWallWnd)
+HALVERN_TEST_MAIN(TstWallWnd)
 #include "tst_wall_wnd.moc"
+} // namespace tst_wall_wnd

@@ -10,11 +10,14 @@
 #include "client_codes.h"
 #include "notices.h"
 #include "sim_control.h"
+#include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
 #include "wall_pane.h"
 #include "wall_test_fixture.h"
 #include "wall_wnd_info.h"
+
+namespace tst_wall_wnd_info {
 
 namespace {
 
@@ -357,5 +360,6 @@ void TstWallWndInfo::failedOpenShowsText()
     QCOMPARE(notices.texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(SVC_ERR_FAILED)});
 }
 
-QTEST_MAIN(TstWallWndInfo)
+HALVERN_TEST_MAIN(TstWallWndInfo)
 #include "tst_wall_wnd_info.moc"
+} // namespace tst_wall_wnd_info
