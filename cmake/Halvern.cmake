@@ -261,6 +261,11 @@ function(halvern_test_program program)
         BUILD_RPATH "$ORIGIN/../lib")
     halvern_pch(${program} TEST)
     halvern_unity(${program})
+    # GCC takes a test file included by its batch for a header, and warns that its test class
+    # has a member of a type from the file's anonymous namespace; each file is included once.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+    endif()
     # Forms of the folder's own area, for the tests' and their fixtures' generated headers.
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     set(search_paths)

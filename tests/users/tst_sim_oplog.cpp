@@ -1041,6 +1041,9 @@ void TstSimOplog::retentionPurgesAtStartAndDaily()
     QCOMPARE(Svc()->LogQueryElement("fl_log_devname LIKE '%-Logged%'", &count), 0);
     QCOMPARE(count, 2u);
 
+    // The login's own entry may have purged the seeded entries: its event must not reach
+    // the observer of the start's purge.
+    QVERIFY(SimControl::FlushEvents());
     Events events;
     QCOMPARE(Svc()->StartupService(), 0);
     QVERIFY(SimControl::FlushEvents());
