@@ -63,6 +63,7 @@ endfunction()
 # compiles file by file (a developer chasing a name clash or a slow file).
 option(HALVERN_UNITY "Compile each target's sources in batches" ON)
 set(HALVERN_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(HALVERN_TEST_UNITY_BATCH 32 CACHE STRING "Test files per unity batch")
 function(halvern_unity target)
     if(HALVERN_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HALVERN_UNITY_BATCH})
@@ -261,6 +262,9 @@ function(halvern_test_program program)
         BUILD_RPATH "$ORIGIN/../lib")
     halvern_pch(${program} TEST)
     halvern_unity(${program})
+    if(HALVERN_UNITY)
+        set_target_properties(${program} PROPERTIES UNITY_BUILD_BATCH_SIZE ${HALVERN_TEST_UNITY_BATCH})
+    endif()
     # GCC takes a test file included by its batch for a header, and warns that its test class
     # has a member of a type from the file's anonymous namespace; each file is included once.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
