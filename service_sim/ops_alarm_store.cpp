@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QSqlQuery>
+#include <deque>
 
 #include "media_clip.h"
 #include "media_engine.h"
@@ -100,7 +102,30 @@ QImage SimCameraPicture(const QString& name, int secs)
     format.seconds = engine.ClipSeconds();
     format.label = name;
     const int frame = (qMax(0, secs) % qMax(1, format.seconds)) * format.fps;
-    return MediaClip::Picture(format, frame);
+    // A page of records asks for the same few frames again and again, each a full-size
+    // picture to fill and letter: the last ones drawn are kept (shared, so a caller that
+    // draws on one draws on its own copy).
+    struct Drawn {
+        QString label;
+        QSize size;
+        int frame;
+        QImage picture;
+    };
+    static QMutex mutex;
+    static std::deque<Drawn> drawn;
+    constexpr size_t kKept = 4;
+    {
+        QMutexLocker lock(&mutex);
+        for (const Drawn& d : drawn)
+            if (d.frame == frame && d.size == size && d.label == name)
+                return d.picture;
+    }
+    const QImage picture = MediaClip::Picture(format, frame);
+    QMutexLocker lock(&mutex);
+    drawn.push_front({name, size, frame, picture});
+    if (drawn.size() > kKept)
+        drawn.pop_back();
+    return picture;
 }
 
 void SeedAlarms(SimStore& store, int now)

@@ -145,8 +145,10 @@ void TstSimFileModes::mediaFilesPrivateWhateverUmask()
 
     QVERIFY(!Files(site.Path() + "/media", "*.mkv").isEmpty());
     QCOMPARE(Files(site.Path(), "*.jpg").size() + Files(site.Path(), "*.bmp").size(), 2);
-    const QStringList open = OpenToOthers(site.Path());
-    QVERIFY2(open.isEmpty(), qPrintable(open.join('\n')));
+    // A clip still being made for another stream holds a lock file, written with the umask's
+    // mode and made private the moment its lock is taken.
+    QTRY_VERIFY2_WITH_TIMEOUT(OpenToOthers(site.Path()).isEmpty(), qPrintable(OpenToOthers(site.Path()).join('\n')),
+                              kServiceWaitMs);
 }
 
 // A data folder left open to others is closed at the start, and the log says so once.
