@@ -128,6 +128,41 @@ QImage SimCameraPicture(const QString& name, int secs)
     return picture;
 }
 
+QByteArray SimJpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG", 85)) {
+        bytes.clear();
+        buffer.seek(0);
+        image.save(&buffer, "PNG");
+    }
+    return bytes;
+}
+
+QByteArray SimSceneJpeg(const QImage& camera, const std::function<void(QPainter&, const QSize&)>& draw)
+{
+    // The copy is a picture the thread keeps: a page of records would otherwise take, fill
+    // and give back a full-size picture for each record.
+    thread_local QImage scene;
+    const QSize size = camera.isNull() ? QSize(320, 180) : camera.size();
+    if (scene.size() != size || scene.format() != QImage::Format_RGB32 || !scene.isDetached())
+        scene = QImage(size, QImage::Format_RGB32);
+    if (camera.isNull())
+        scene.fill(QColor(60, 70, 80));
+    {
+        QPainter p(&scene);
+        if (!camera.isNull()) {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, camera);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        draw(p, size);
+    }
+    return SimJpeg(scene);
+}
+
 void SeedAlarms(SimStore& store, int now)
 {
     store.Exec(QStringLiteral("DELETE FROM alarms"));

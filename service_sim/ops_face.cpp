@@ -1,5 +1,4 @@
 // Face libraries, members, custom attributes and monitoring tasks of the stand-in.
-#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +8,7 @@
 #include <memory>
 
 #include "service_private.h"
+#include "sim_pictures.h"
 #include "sim_text.h"
 #include "sim_face.h"
 #include "svc_common_util.h"
@@ -204,15 +204,7 @@ QByteArray MemberPhoto(long long memberId, const QByteArray& stored)
     p.setPen(QPen(QColor(150, 60, 60), 2));
     p.drawArc(QRect(50, 78, 20, 10), 200 * 16, 140 * 16);
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPG", 85)) {
-        bytes.clear();
-        buffer.seek(0);
-        image.save(&buffer, "PNG");
-    }
-    return bytes;
+    return SimJpeg(image);
 }
 
 bool ReadMember(SimStore& store, long long memberId, CFaceInfo& member, long long* lib)

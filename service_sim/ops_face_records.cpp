@@ -1,6 +1,5 @@
 // Face records of the stand-in: the fixture's face data, pass-through and alarm records
 // with their pictures (drawn when read), record queries and injected captures and alarms.
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,46 +40,12 @@ const SimCondColumns& FaceColumns()
     return columns;
 }
 
-QByteArray Encode(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPG", 85)) {
-        bytes.clear();
-        buffer.seek(0);
-        image.save(&buffer, "PNG");
-    }
-    return bytes;
-}
-
 // The face a camera cut out: drawn from the record's id.
 QImage FaceCut(long long seed)
 {
     QImage face;
     face.loadFromData(SimFace::MemberPhoto(seed % 997 + 1, QByteArray()));
     return face;
-}
-
-// The scene: the camera picture at the time with the face drawn in the rectangle.
-QImage Scene(const QString& channelName, int secs, long long seed, const QRect& tenThousandths)
-{
-    QImage scene = SimCameraPicture(channelName, secs);
-    if (scene.isNull()) {
-        scene = QImage(320, 180, QImage::Format_RGB32);
-        scene.fill(QColor(60, 70, 80));
-    }
-    scene = scene.convertToFormat(QImage::Format_RGB32);
-    const int w = scene.width();
-    const int h = scene.height();
-    const QRect box(QPoint(tenThousandths.left() * w / 10000, tenThousandths.top() * h / 10000),
-        QPoint(tenThousandths.right() * w / 10000, tenThousandths.bottom() * h / 10000));
-    QPainter p(&scene);
-    p.drawImage(box, FaceCut(seed));
-    p.setPen(QPen(QColor(0, 220, 90), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(box);
-    return scene;
 }
 
 struct FaceRow {
@@ -154,9 +119,19 @@ bool ReadRow(SimStore& store, long long id, FaceRow& r)
     return found;
 }
 
+// The scene as a JPEG: the camera picture at the time with the face drawn in the rectangle.
 QByteArray ScenePicture(const FaceRow& r)
 {
-    return Encode(Scene(r.src, r.secs, r.id, r.rect));
+    return SimSceneJpeg(SimCameraPicture(r.src, r.secs), [&r](QPainter& p, const QSize& size) {
+        const int w = size.width();
+        const int h = size.height();
+        const QRect box(QPoint(r.rect.left() * w / 10000, r.rect.top() * h / 10000),
+            QPoint(r.rect.right() * w / 10000, r.rect.bottom() * h / 10000));
+        p.drawImage(box, FaceCut(r.id));
+        p.setPen(QPen(QColor(0, 220, 90), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box);
+    });
 }
 
 // The record as the library hands it out; the scene only when asked for.
@@ -174,7 +149,7 @@ void FillRecord(SimStore& store, const FaceRow& r, bool withScene, CFaceAlarmLog
         out.baBigPic = ScenePicture(r);
     out.strFacePicName = r.faceName.toLocal8Bit().toStdString();
     if (r.hasFace)
-        out.baFacePic = Encode(FaceCut(r.id));
+        out.baFacePic = SimJpeg(FaceCut(r.id));
     out.nFaceLeft = r.rect.left();
     out.nFaceTop = r.rect.top();
     out.nFaceRight = r.rect.right();
@@ -207,17 +182,22 @@ QString ChannelName(SimStore& store, long long chn)
 }
 
 // Fills the member fields of an alarm row from a stored member.
+// The member's columns the record copies (not the photo, which the member's own read draws).
 void TakeMember(SimStore& store, long long member, FaceRow& r)
 {
-    CFaceInfo m;
-    if (member <= 0 || !SimFace::ReadMember(store, member, m))
+    if (member <= 0)
         return;
-    r.member = m.lId;
-    r.memberName = QString::fromStdString(m.strName);
-    r.memberIdNo = QString::fromStdString(m.strIdNo);
-    r.memberGender = m.nGender != 0 ? 1 : 0;
-    r.memberBirth = QString::fromStdString(m.strBirth);
-    r.libPicName = QStringLiteral("%1.jpg").arg(m.lId);
+    store.Read(QStringLiteral("SELECT id, name, idno, gender, birth FROM face_members WHERE id = ?"), {member},
+        [&r](QSqlQuery& q) {
+            if (!q.next())
+                return;
+            r.member = q.value(0).toLongLong();
+            r.memberName = q.value(1).toString();
+            r.memberIdNo = q.value(2).toString();
+            r.memberGender = q.value(3).toInt() != 0 ? 1 : 0;
+            r.memberBirth = q.value(4).toString();
+            r.libPicName = QStringLiteral("%1.jpg").arg(r.member);
+        });
 }
 
 void NameRow(FaceRow& r)

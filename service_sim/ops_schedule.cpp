@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "service_private.h"
@@ -252,14 +254,17 @@ void SeedSchedules(SimStore& store, const QJsonObject& site)
         while (q.next())
             channels.push_back(q.value(0).toLongLong());
     }
+    // Channels but the one with holidays share a few records: each written out once.
+    std::map<std::tuple<int, int, int, bool>, QString> shared;
     for (long long chn : channels) {
         CLocalRecordPlanBean r;
         r.nEnable = Listed(s["disabled"].toArray(), chn) ? 0 : 1;
         r.nStorage = Listed(s["storage"].toArray(), chn) ? 1 : 0;
         r.nHoliday = Listed(s["noHoliday"].toArray(), chn) ? 0 : 1;
         r.stStore.nSrc = 1;
-        r.stPlan = r.nEnable || chn == readOnly ? DefaultPlan()
-                                                 : DaysPlan(QJsonArray{1, 2, 3, 4, 5}, "08:00:00", "18:00:00");
+        const bool allDays = r.nEnable || chn == readOnly;
+        r.stPlan = allDays ? DefaultPlan() : DaysPlan(QJsonArray{1, 2, 3, 4, 5}, "08:00:00", "18:00:00");
+        QString text;
         if (chn == holidayChn) {
             int no = 0;
             for (const QJsonValue& v : holidays["dates"].toArray()) {
@@ -270,8 +275,14 @@ void SeedSchedules(SimStore& store, const QJsonObject& site)
                 h.stDay.aPeriod[0].strEnd = "12:00:00";
                 r.stPlan.lstHoliday.push_back(h);
             }
+            text = RecordToText(r);
+        } else {
+            QString& kept = shared[std::make_tuple(r.nEnable, r.nStorage, r.nHoliday, allDays)];
+            if (kept.isEmpty())
+                kept = RecordToText(r);
+            text = kept;
         }
-        store.Exec(QStringLiteral("INSERT INTO rec_plans (chn, plan) VALUES (?, ?)"), {chn, RecordToText(r)});
+        store.Exec(QStringLiteral("INSERT INTO rec_plans (chn, plan) VALUES (?, ?)"), {chn, text});
     }
     for (const QJsonValue& v : s["templates"].toArray()) {
         const QJsonObject t = v.toObject();

@@ -1,6 +1,5 @@
 // Vehicle records of the stand-in: the demo's passing and alarm records, their pictures
 // (the demo's drawn when read), record queries, the province list and injected records.
-#include <QBuffer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -60,19 +59,6 @@ bool VehicleOperatorKnown(int op)
     return op == 0 || op == 3 || op == 4 || op == 5 || op == 7;
 }
 
-QByteArray VehicleJpeg(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPG", 85)) {
-        bytes.clear();
-        buffer.seek(0);
-        image.save(&buffer, "PNG");
-    }
-    return bytes;
-}
-
 QColor PlateBackground(int colour)
 {
     switch (colour) {
@@ -123,26 +109,21 @@ QImage PlateImage(const QString& plate, int colour)
     return image;
 }
 
-// The scene: the picture with the vehicle boxed and its plate drawn in.
-QImage SceneWithPlate(QImage scene, const QImage& plate)
+// The scene as a JPEG: the picture with the vehicle boxed and its plate drawn in.
+QByteArray SceneWithPlate(const QImage& camera, const QImage& plate)
 {
-    if (scene.isNull()) {
-        scene = QImage(320, 180, QImage::Format_RGB32);
-        scene.fill(QColor(60, 70, 80));
-    }
-    scene = scene.convertToFormat(QImage::Format_RGB32);
-    const int w = scene.width();
-    const int h = scene.height();
-    const QRect car(w * 3 / 10, h * 3 / 10, w * 2 / 5, h * 3 / 5);
-    const int plateW = qMax(8, w / 6);
-    const int plateH = qMax(3, plateW * plate.height() / qMax(1, plate.width()));
-    const QRect plateBox(car.center().x() - plateW / 2, car.bottom() - plateH - h / 20, plateW, plateH);
-    QPainter p(&scene);
-    p.setPen(QPen(QColor(0, 220, 90), qMax(2, w / 160)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(car);
-    p.drawImage(plateBox, plate);
-    return scene;
+    return SimSceneJpeg(camera, [&plate](QPainter& p, const QSize& size) {
+        const int w = size.width();
+        const int h = size.height();
+        const QRect car(w * 3 / 10, h * 3 / 10, w * 2 / 5, h * 3 / 5);
+        const int plateW = qMax(8, w / 6);
+        const int plateH = qMax(3, plateW * plate.height() / qMax(1, plate.width()));
+        const QRect plateBox(car.center().x() - plateW / 2, car.bottom() - plateH - h / 20, plateW, plateH);
+        p.setPen(QPen(QColor(0, 220, 90), qMax(2, w / 160)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(car);
+        p.drawImage(plateBox, plate);
+    });
 }
 
 struct VehicleRow {
@@ -225,7 +206,7 @@ bool ReadVehicleRow(SimStore& store, long long id, VehicleRow& r, bool withPictu
 QByteArray PlatePicture(const VehicleRow& r)
 {
     if (r.plateDrawn)
-        return VehicleJpeg(PlateImage(r.plate, r.plateColor));
+        return SimJpeg(PlateImage(r.plate, r.plateColor));
     return r.platePic;
 }
 
@@ -233,7 +214,7 @@ QByteArray ScenePicture(const VehicleRow& r)
 {
     if (!r.scene.isNull())
         return r.scene;
-    return VehicleJpeg(SceneWithPlate(SimCameraPicture(r.camera, r.secs), PlateImage(r.plate, r.plateColor)));
+    return SceneWithPlate(SimCameraPicture(r.camera, r.secs), PlateImage(r.plate, r.plateColor));
 }
 
 // The record as the fetches and events hand it out: the plate picture, no scene, no photo.
@@ -354,8 +335,8 @@ long long Recognise(CServiceManagerPrivate* d, long long chn, int kind, const Si
     ApplySighting(seen, r);
     r.camera = VehicleChannelName(d->store, chn);
     const QImage plate = PlateImage(r.plate, r.plateColor);
-    r.platePic = VehicleJpeg(plate);
-    r.scene = VehicleJpeg(SceneWithPlate(scene.isNull() ? SimCameraPicture(r.camera, r.secs) : scene, plate));
+    r.platePic = SimJpeg(plate);
+    r.scene = SceneWithPlate(scene.isNull() ? SimCameraPicture(r.camera, r.secs) : scene, plate);
     if ((kind & kVehicleKindAlarm) && task) {
         r.cause = task->cause;
         r.task = task->id;
