@@ -24,6 +24,7 @@
 #include "sim_files.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_site_template.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -880,10 +881,14 @@ bool SimControl::StartFresh(const QString& path)
 {
     // Seeding the new folder's empty store on opening would be done again at once.
     g_seedOnOpen = false;
+    // An empty folder takes the demo site this process seeded last, while it is recent;
+    // a site seeded in one is kept for the next.
+    const bool empty = SimSiteTemplate::IsEmptyFolder(path);
+    const bool copied = empty && SimSiteTemplate::CopyTo(path);
     SetDataRoot(path);
     SimPrivate(); // a first instance opens the folder now
     g_seedOnOpen = true;
-    return ResetSite();
+    return SimResetSite(copied, empty && !copied);
 }
 
 void SimControl::SetCallLogging(bool on) { g_callLogging = on; }

@@ -351,6 +351,9 @@ private:
 // Opens the session again for an account as the site now stores it (ResetSite keeps a
 // session); no password check.
 int SimReopenSession(CServiceManagerPrivate* d, const CUserBean& user);
+// SimControl::ResetSite for a folder whose store already holds the demo site (copied),
+// or one seeded now and kept for the next fresh site (keep).
+bool SimResetSite(bool copied, bool keep);
 // Checks the fixture's cloud account (5013 when wrong) and makes it the logged-in one.
 int SimCloudAccountLogin(CServiceManagerPrivate* d, const std::string& user, const std::string& password);
 // The cloud account's devices and shares (inside SeedSite's transaction, after every

@@ -4,6 +4,7 @@
 #include "sim_crypto.h"
 #include "sim_log.h"
 #include "sim_settings.h"
+#include "sim_site_template.h"
 #include "sim_vehicle.h"
 #include "sim_walls.h"
 #include "svc_manager.h"
@@ -26,7 +27,11 @@ void SimControl::SetPasswordCheckCacheForTest(bool on)
     SimCrypto::SetVerifyCache(on);
 }
 
-bool SimControl::ResetSite()
+void SimControl::ForgetSeededSite() { SimSiteTemplate::Forget(); }
+
+bool SimControl::ResetSite() { return SimResetSite(false, false); }
+
+bool SimResetSite(bool copied, bool keep)
 {
     CServiceManagerPrivate* d = D();
     d->notifier.Flush(5000);
@@ -51,8 +56,8 @@ bool SimControl::ResetSite()
             ++cut.second;
         d->latencyChanged.wakeAll();
     }
-    ClearForced();
-    ClearCalls();
+    SimControl::ClearForced();
+    SimControl::ClearCalls();
     SimClearRecordMarks();
     SimClearPtzGuards();
     SimClearAudio();
@@ -76,8 +81,15 @@ bool SimControl::ResetSite()
     SimClearVehicle();
     SimLog::ClearRecent();
     d->clock.Reset();
-    if (!d->SeedSite())
-        return false;
+    if (copied) {
+        if (!d->LoadSettings())
+            return false;
+    } else {
+        if (!d->SeedSite())
+            return false;
+        if (keep)
+            SimSiteTemplate::Take(d);
+    }
     if (hadSession)
         SimReopenSession(d, session);
     return true;

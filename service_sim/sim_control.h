@@ -39,8 +39,12 @@ public:
     // Empties the store and loads the demo site again; logs out; clears forced results,
     // rights changes, the call log, the recent log lines and the clock.
     static bool ResetSite();
-    // SetDataRoot(path) then ResetSite().
+    // SetDataRoot(path) then ResetSite(). An empty folder gets a copy of the demo site
+    // this process seeded last when that is at most 30 seconds old (its alarms, logs and
+    // records are timed back from then); a site seeded in an empty folder is kept for that.
     static bool StartFresh(const QString& path);
+    // Forgets the kept demo site: the next fresh site is seeded.
+    static void ForgetSeededSite();
 
     // Events on the notifier thread; the payload lives until every Update returned.
     static void RaiseEvent(int group, int type, long long w1 = 0, long long w2 = 0, long long w3 = 0);

@@ -1,10 +1,12 @@
 // The simulated site's store under faults: locks, damage, a full disk, failed opens,
 // instances replaced under running threads, and the modes of its files.
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <QtTest>
 #include <functional>
@@ -64,6 +66,59 @@ bool LoggedAt(int level)
     return !SimControl::LogLines().filter(QRegularExpression(QStringLiteral("^L%1 ").arg(level))).isEmpty();
 }
 
+// The tables of the site's store with every row (and rowid), then its files but the
+// log and the clips, each with its mode and a hash of its bytes.
+QStringList SiteContents(const QString& root)
+{
+    QStringList contents;
+    const QString connection = QStringLiteral("site contents");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(root + "/store.sqlite");
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery tables(db);
+        if (!db.open() || !tables.exec("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+            contents << QStringLiteral("store unreadable");
+        QStringList names;
+        while (tables.next()) {
+            names << tables.value(0).toString();
+            contents << tables.value(1).toString();
+        }
+        for (const QString& table : names) {
+            QSqlQuery rows(db);
+            if (!rows.exec(QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(table)))
+                contents << table + " unreadable";
+            while (rows.next()) {
+                QStringList cells{table};
+                for (int i = 0; i < rows.record().count(); ++i) {
+                    const QVariant cell = rows.value(i);
+                    cells << (cell.type() == QVariant::ByteArray
+                                     ? QCryptographicHash::hash(cell.toByteArray(), QCryptographicHash::Sha1).toHex()
+                                     : cell.toString());
+                }
+                contents << cells.join('|');
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(root).relativeFilePath(path);
+        if (name.startsWith("store.sqlite") || name.startsWith("log/") || name.startsWith("media/"))
+            continue;
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files << QStringLiteral("%1 %2 %3")
+                     .arg(name)
+                     .arg(int(file.permissions()), 0, 16)
+                     .arg(QString(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()));
+    }
+    files.sort();
+    return contents + files;
+}
+
 }  // namespace
 
 class TstSimStore : public QObject
@@ -78,6 +133,8 @@ private slots:
     void threadOfEarlierInstanceUsesCurrentStore();
     void settingsReadDoesNotWaitForWriter();
     void filesPrivateWhateverUmask();
+    void freshSiteIsTheSiteAsSeeded();
+    void siteSeededInUsedFolderIsNotKept();
     void lockedStartWaitsOncePerCall();
     void callsDuringShutdownFail();
     void readsSeeOtherThreadsWrites();
@@ -294,6 +351,65 @@ void TstSimStore::filesPrivateWhateverUmask()
     }
     QVERIFY2(open.isEmpty(), qPrintable(open.join('\n')));
     QVERIFY(paths.size() >= 6);  // folders, store, key, log
+}
+
+// A fresh site in an empty folder is the demo site as this process seeded it last, rows
+// (their times too) and files alike, however the site seeded then changed since; and it
+// is a working site.
+void TstSimStore::freshSiteIsTheSiteAsSeeded()
+{
+    TestSite site;
+    SimControl::ForgetSeededSite();
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(SimControl::StartFresh(first.path()));
+    const qint64 seededAt = QDateTime::currentSecsSinceEpoch();
+    const QStringList seeded = SiteContents(first.path());
+    QVERIFY(seeded.size() > 1000);
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QVERIFY(SimControl::OpenSession(kSiteAddress, kSitePort, "admin"));
+    CAlarmBean alarm;
+    alarm.nType = 501;
+    alarm.lSrcId = 1;
+    SimControl::RaiseAlarm(alarm);
+    std::string language = "Chs";
+    QCOMPARE(svc->SetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
+    QVERIFY(QFile::remove(first.path() + "/sound/alarm.wav"));
+    QVERIFY(SiteContents(first.path()) != seeded);
+    // A site seeded from now on would differ in its times.
+    QVERIFY(QTest::qWaitFor([&] { return QDateTime::currentSecsSinceEpoch() > seededAt; }, kServiceWaitMs));
+
+    QVERIFY(SimControl::StartFresh(second.path()));
+    QCOMPARE(SiteContents(second.path()), seeded);
+    QCOMPARE(svc->SessionGetLoginStatus(), 1);
+    language.clear();
+    QCOMPARE(svc->GetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
+    QCOMPARE(QString::fromStdString(language), QStringLiteral("Eng"));
+    QCOMPARE(site.Login(), 0);
+}
+
+// A site seeded again in a folder that held one keeps what that one had beyond the demo
+// site; the next fresh site must not get it.
+void TstSimStore::siteSeededInUsedFolderIsNotKept()
+{
+    TestSite site;
+    QTemporaryDir used;
+    QTemporaryDir fresh;
+    QVERIFY(SimControl::StartFresh(used.path()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(used.path() + "/store.sqlite");
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("CREATE TABLE left_over (id INTEGER)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    SimControl::ForgetSeededSite();
+    QVERIFY(SimControl::StartFresh(used.path()));
+    QVERIFY(SiteContents(used.path()).join('\n').contains("left_over"));
+    QVERIFY(SimControl::StartFresh(fresh.path()));
+    QVERIFY(!SiteContents(fresh.path()).join('\n').contains("left_over"));
 }
 
 // A start on a store another program holds locked waits for it once in creating the
