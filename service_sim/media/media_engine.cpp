@@ -118,6 +118,10 @@ void MediaEngine::Start(void* window, const MediaPlayConfig& config, int playTyp
         if (auto e = weak.lock())
             AttachSurface(e);
     });
+    // Started from the windows' thread, a data-only window is watched at once: deleted
+    // before the attach above runs, it would leave its player running.
+    if (entry->dataOnly && qobject_cast<QApplication*>(qApp) && QThread::currentThread() == qApp->thread())
+        WatchWindow(entry);
     entry->player->Start();
 }
 

@@ -108,6 +108,7 @@ private slots:
     void digitalZoomShowsChosenArea();
     void dataOnlyPlays_data();
     void dataOnlyPlays();
+    void destroyedDataOnlyWindowStopsItsPlayer_data();
     void destroyedDataOnlyWindowStopsItsPlayer();
     void widgetPaintsDecodedFrames();
 
@@ -255,8 +256,16 @@ void TstPanePictures::dataOnlyPlays()
     QCOMPARE(Svc()->AvSetVideoDataMode(nullptr, 1), int(SVC_ERR_INVALID_PARAM));
 }
 
+void TstPanePictures::destroyedDataOnlyWindowStopsItsPlayer_data()
+{
+    QTest::addColumn<bool>("decodedFirst");
+    QTest::newRow("after its first picture") << true;
+    QTest::newRow("before any event ran") << false;
+}
+
 void TstPanePictures::destroyedDataOnlyWindowStopsItsPlayer()
 {
+    QFETCH(bool, decodedFirst);
     auto* window = new QWidget;
     window->resize(320, 240);
     window->show();
@@ -264,7 +273,8 @@ void TstPanePictures::destroyedDataOnlyWindowStopsItsPlayer()
     const N_HWND wnd = reinterpret_cast<N_HWND>(window->winId());
     QCOMPARE(Svc()->AvSetVideoDataMode(wnd, 1), 0);
     QCOMPARE(Svc()->AvPlayLive(kPlainCamera, wnd, 1), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(Decoded(wnd), kServiceWaitMs);
+    if (decodedFirst)
+        QTRY_VERIFY_WITH_TIMEOUT(Decoded(wnd), kServiceWaitMs);
     delete window;
     CVideoData data;
     QTRY_COMPARE_WITH_TIMEOUT(Svc()->AvGetVideoData(wnd, data), int(SVC_ERR_NOT_FOUND), kServiceWaitMs);
