@@ -81,7 +81,10 @@ bool SimResetSite(bool copied, bool keep)
     SimClearVehicle();
     SimLog::ClearRecent();
     d->clock.Reset();
-    if (copied) {
+    // A demo site copied in, or left untouched since it was made, is not seeded again.
+    using SimSiteTemplate::Made;
+    const Made made = copied ? Made::Copied : SimSiteTemplate::IsUntouched(d) ? Made::Untouched : Made::Seeded;
+    if (made != Made::Seeded) {
         if (!d->LoadSettings())
             return false;
     } else {
@@ -92,6 +95,7 @@ bool SimResetSite(bool copied, bool keep)
     }
     if (hadSession)
         SimReopenSession(d, session);
+    SimSiteTemplate::NoteFresh(d, made);
     return true;
 }
 

@@ -37,7 +37,8 @@ public:
     static void SetDataRoot(const QString& path);
     static QString DataRoot();
     // Empties the store and loads the demo site again; logs out; clears forced results,
-    // rights changes, the call log, the recent log lines and the clock.
+    // rights changes, the call log, the recent log lines and the clock. A demo site made
+    // at most 30 seconds ago and untouched since (its store and files) is kept as it is.
     static bool ResetSite();
     // SetDataRoot(path) then ResetSite(). An empty folder gets a copy of the demo site
     // this process seeded last when that is at most 30 seconds old (its alarms, logs and

@@ -23,6 +23,37 @@ QMutex g_mutex;
 std::unique_ptr<QTemporaryDir> g_kept;  // guarded by g_mutex
 qint64 g_seededAt = 0;                  // guarded by g_mutex; 0: nothing kept
 
+// The folder that got the demo site last, with the marks of its store and seeded files
+// then; guarded by g_mutex.
+struct Fresh {
+    QString root;
+    QByteArray storeMark;
+    QString filesMark;
+    qint64 seededAt = 0;
+} g_fresh;
+
+// Names, sizes and times of the seeded files beside the store.
+QString FilesMark(const QString& root)
+{
+    QStringList marks;
+    for (const char* file : kSeededFiles) {
+        const QString path = root + QLatin1Char('/') + QLatin1String(file);
+        QStringList paths{path};
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths << it.next();
+        for (const QString& p : paths) {
+            const QFileInfo info(p);
+            marks << QStringLiteral("%1 %2 %3")
+                         .arg(p)
+                         .arg(info.exists() ? info.size() : -1)
+                         .arg(info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1);
+        }
+    }
+    return marks.join(QLatin1Char('\n'));
+}
+
 // Copies a file or a folder tree; files 0600, folders 0700 as the site makes them.
 bool CopyPrivate(const QString& from, const QString& to)
 {
@@ -103,4 +134,31 @@ void SimSiteTemplate::Forget()
     QMutexLocker lock(&g_mutex);
     g_seededAt = 0;
     g_kept.reset();
+    g_fresh = Fresh();
+}
+
+void SimSiteTemplate::NoteFresh(CServiceManagerPrivate* d, Made made)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    Fresh fresh;
+    fresh.root = d->Root();
+    fresh.storeMark = d->store.ChangeMark();
+    fresh.filesMark = FilesMark(fresh.root);
+    QMutexLocker lock(&g_mutex);
+    fresh.seededAt = made == Made::Copied ? g_seededAt : made == Made::Untouched ? g_fresh.seededAt : now;
+    g_fresh = fresh.storeMark.isEmpty() || fresh.seededAt == 0 ? Fresh() : fresh;
+}
+
+bool SimSiteTemplate::IsUntouched(CServiceManagerPrivate* d)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    Fresh fresh;
+    {
+        QMutexLocker lock(&g_mutex);
+        fresh = g_fresh;
+    }
+    if (fresh.seededAt == 0 || now < fresh.seededAt || now - fresh.seededAt > kMaxAgeSecs || fresh.root != d->Root())
+        return false;
+    const QByteArray storeMark = d->store.ChangeMark();
+    return !storeMark.isEmpty() && storeMark == fresh.storeMark && FilesMark(fresh.root) == fresh.filesMark;
 }

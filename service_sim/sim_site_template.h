@@ -24,4 +24,13 @@ bool CopyTo(const QString& path);
 // Forgets the kept site: the next fresh site is seeded.
 void Forget();
 
+// How the demo site in a folder came to be.
+enum class Made { Seeded, Copied, Untouched };
+// Notes that d's folder now holds the demo site: seeded now, copied from the kept one,
+// or left untouched since noted last.
+void NoteFresh(CServiceManagerPrivate* d, Made made);
+// Whether d's folder still holds the demo site noted last, untouched (its store and
+// seeded files) and recent: seeding it again would give the same site.
+bool IsUntouched(CServiceManagerPrivate* d);
+
 }  // namespace SimSiteTemplate

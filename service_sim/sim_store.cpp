@@ -515,6 +515,14 @@ void SimStore::NoteWrite(const QString& sql)
         ++m_otherWrites;
     else
         ++m_tableWrites[*target];
+    ++m_allWrites;
+}
+
+QByteArray SimStore::ChangeMark()
+{
+    QMutexLocker lock(&m_mutex);
+    const QByteArray mark = ChangeMark({});
+    return mark.isEmpty() ? mark : mark + ':' + QByteArray::number(m_allWrites);
 }
 
 QByteArray SimStore::ChangeMark(const QStringList& tables)

@@ -47,6 +47,8 @@ public:
     // through the store in this process, or a commit by another connection or program.
     // Empty inside a transaction or when the store cannot be read: keep nothing read then.
     QByteArray ChangeMark(const QStringList& tables);
+    // ChangeMark of every table.
+    QByteArray ChangeMark();
 
 private:
     bool Migrate(QSqlDatabase& db, int version);
@@ -75,6 +77,7 @@ private:
     QHash<QString, quint64> m_tableWrites;
     QHash<QString, QString> m_writeTargets;
     quint64 m_otherWrites = 0;
+    quint64 m_allWrites = 0;
     void NoteWrite(const QString& sql);
 };
 

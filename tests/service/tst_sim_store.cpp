@@ -135,6 +135,8 @@ private slots:
     void filesPrivateWhateverUmask();
     void freshSiteIsTheSiteAsSeeded();
     void siteSeededInUsedFolderIsNotKept();
+    void resetAfterChangeSeedsAgain_data();
+    void resetAfterChangeSeedsAgain();
     void lockedStartWaitsOncePerCall();
     void callsDuringShutdownFail();
     void readsSeeOtherThreadsWrites();
@@ -410,6 +412,59 @@ void TstSimStore::siteSeededInUsedFolderIsNotKept()
     QVERIFY(SiteContents(used.path()).join('\n').contains("left_over"));
     QVERIFY(SimControl::StartFresh(fresh.path()));
     QVERIFY(!SiteContents(fresh.path()).join('\n').contains("left_over"));
+}
+
+// A reset right after a fresh site leaves it as it is; after any change to the store or
+// the seeded files it brings the demo site back.
+void TstSimStore::resetAfterChangeSeedsAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a setting written") << "setting";
+    QTest::newRow("a row changed by another program") << "other program";
+    QTest::newRow("the alarm sound removed") << "file";
+}
+
+void TstSimStore::resetAfterChangeSeedsAgain()
+{
+    QFETCH(QString, change);
+    TestSite site;
+    QVERIFY(site.IsValid());
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const QString sound = site.Path() + "/sound/alarm.wav";
+    auto name = [] {
+        QString first;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+            db.setDatabaseName(SimControl::StorePath());
+            QSqlQuery q(db);
+            if (db.open() && q.exec("SELECT name FROM devices ORDER BY id LIMIT 1") && q.next())
+                first = q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+        return first;
+    };
+    const QString deviceName = name();
+    QVERIFY(!deviceName.isEmpty());
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(Language(), std::string("Eng"));
+
+    if (change == "setting") {
+        std::string language = "Chs";
+        QCOMPARE(svc->SetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
+    } else if (change == "other program") {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(SimControl::StorePath());
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("UPDATE devices SET name = 'Renamed elsewhere'"));
+        db.close();
+    } else {
+        QVERIFY(QFile::remove(sound));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(Language(), std::string("Eng"));
+    QCOMPARE(name(), deviceName);
+    QVERIFY(QFile::exists(sound));
 }
 
 // A start on a store another program holds locked waits for it once in creating the
