@@ -66,6 +66,19 @@ bool LoggedAt(int level)
     return !SimControl::LogLines().filter(QRegularExpression(QStringLiteral("^L%1 ").arg(level))).isEmpty();
 }
 
+// Runs one statement on the store through a connection of its own, as another program.
+bool RunElsewhere(const QString& store, const QString& sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("elsewhere"));
+        db.setDatabaseName(store);
+        ok = db.open() && QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("elsewhere"));
+    return ok;
+}
+
 // The tables of the site's store with every row (and rowid), then its files but the
 // log and the clips, each with its mode and a hash of its bytes.
 QStringList SiteContents(const QString& root)
@@ -399,14 +412,7 @@ void TstSimStore::siteSeededInUsedFolderIsNotKept()
     QTemporaryDir used;
     QTemporaryDir fresh;
     QVERIFY(SimControl::StartFresh(used.path()));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        db.setDatabaseName(used.path() + "/store.sqlite");
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec("CREATE TABLE left_over (id INTEGER)"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QVERIFY(RunElsewhere(used.path() + "/store.sqlite", "CREATE TABLE left_over (id INTEGER)"));
     SimControl::ForgetSeededSite();
     QVERIFY(SimControl::StartFresh(used.path()));
     QVERIFY(SiteContents(used.path()).join('\n').contains("left_over"));
@@ -452,15 +458,10 @@ void TstSimStore::resetAfterChangeSeedsAgain()
         std::string language = "Chs";
         QCOMPARE(svc->SetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
     } else if (change == "other program") {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        db.setDatabaseName(SimControl::StorePath());
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec("UPDATE devices SET name = 'Renamed elsewhere'"));
-        db.close();
+        QVERIFY(RunElsewhere(SimControl::StorePath(), "UPDATE devices SET name = 'Renamed elsewhere'"));
     } else {
         QVERIFY(QFile::remove(sound));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QVERIFY(SimControl::ResetSite());
     QCOMPARE(Language(), std::string("Eng"));
     QCOMPARE(name(), deviceName);
