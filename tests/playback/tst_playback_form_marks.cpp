@@ -299,10 +299,13 @@ void TstPlaybackFormMarks::lockMarkedBackwardsOpensOrdered()
 {
     PageFixture& fx = *m_fx;
     QVERIFY(PlayCentre());
-    // Two times well inside one centre recording of the day.
+    // Two times well inside one centre recording of the day. The day's list begins with
+    // the recording that runs over midnight from the day before: a time in that day is
+    // not one of the day shown, and the page may take the pane back to the day's start.
+    const N_TIME_T dayStart = Yesterday().startOfDay().toSecsSinceEpoch();
     N_TIME_T earlier = -1;
     for (const CRecordBean& r : fx.ui()->oSearchResult->GetRecords().value(RECORD_SRC_CENTER)) {
-        if (r.nEnd - r.nBegin >= 1200) {
+        if (r.nBegin >= dayStart && r.nEnd - r.nBegin >= 1200) {
             earlier = r.nBegin + 300;
             break;
         }
