@@ -302,6 +302,7 @@ void TstMediaEngine::steadilyLatePlayerStillShows()
     QVERIFY(WaitShown(*box, 3));
     MediaWorkGate& gate = MediaWorkGate::Players();
     std::atomic<bool> done{false};
+    std::atomic<bool> ended{false};
     std::thread holder([&] {
         while (!done) {
             for (int i = 0; i < gate.Slots(); ++i)
@@ -311,9 +312,13 @@ void TstMediaEngine::steadilyLatePlayerStillShows()
             for (int i = 0; i < gate.Slots(); ++i)
                 gate.Leave();
         }
+        ended = true;
     });
     const auto stop = qScopeGuard([&] {
         done = true;
+        // The holder may be in line for its last slot, which the gate opens only on the
+        // pictures' poll of this thread while it is late: poll on until it has let go.
+        QTest::qWaitFor([&] { return ended.load(); }, kServiceWaitMs);
         holder.join();
     });
     // Once behind, thirty pictures dropped: one in five is shown all the same.
