@@ -221,7 +221,7 @@ struct LogSeed {
 
 // Entry kinds of the demo log, one row per module and a few codes each.
 const LogSeed kSeeds[] = {
-    {0, 42, 1}, {0, 45, 1}, {0, 46, 0},  {1, 3, 2},  {1, 4, 2},  {2, 36, 1}, {3, 20, 0},  {3, 19, 0},
+    {0, 42, 1}, {0, 45, 1}, {0, 46, 1},  {1, 3, 2},  {1, 4, 2},  {2, 36, 1}, {3, 20, 0},  {3, 19, 0},
     {4, 9, 2},  {4, 11, 2}, {5, 40, 2},  {5, 40, 0}, {6, 108, 0}, {7, 0, 1}, {7, 2, 1},   {8, 61, 2},
     {8, 63, 2}, {9, 84, 1}, {9, 89, 1},  {10, 92, 1}, {10, 95, 1},
 };
@@ -266,6 +266,9 @@ void SeedOpLog(SimStore& store, const QJsonObject& site, int now)
         switch (code) {
         case 45:
             p1 = QStringLiteral("%1-CH01/S%2/E%3").arg(device).arg(when - 3600).arg(when - 1800);
+            break;
+        case 46:
+            p1 = QStringLiteral("%1-CH01").arg(device);
             break;
         case 0:
         case 1:

@@ -249,14 +249,16 @@ int StartRecording(CServiceManagerPrivate* d, CServiceManager* m, N_HWND wnd, in
 }
 
 // Names a pane's channel in its call's log entry; with stopping, also what stops there
-// (live view or playback; a pane playing a file or nothing logs nothing).
+// (live view or playback; a pane playing a file or nothing, or whose start was refused,
+// logs nothing).
 void LogPane(SimCallScope& call, N_HWND wnd, bool stopping)
 {
     PaneState pane;
     if (!Pane(wnd, &pane))
         return;
     call.Log().channel = pane.chn;
-    if (!stopping)
+    // A live request that never played stops nothing.
+    if (!stopping || !pane.player)
         return;
     switch (pane.playType) {
     case VIDEO_PLAY_LIVE_REQUESTED:
@@ -302,6 +304,11 @@ int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
     if (GetChnInfo(chn, ch) != SVC_OK || ch.nNumber == 0)
         return call.Done(SVC_ERR_NOT_FOUND);
     EnsureEventSink(d);
+    // A window still asking for this channel, whose start was refused, tries again: its
+    // start is logged already.
+    PaneState before;
+    if (Pane(wnd, &before) && !before.player && before.chn == chn && before.playType == VIDEO_PLAY_LIVE_REQUESTED)
+        call.NoEntry();
     AvStopPlay(wnd);
     PaneState pane;
     pane.chn = chn;
@@ -317,8 +324,10 @@ int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
     if (!Online(ch.nStatus) || !(ch.uRights & 0x1)) {
         SetPane(wnd, pane);
         d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, w, 0, 0));
-        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, w, Online(ch.nStatus) ? kNoLiveRight
-                                                                                  : MediaPlayer::kOffline, 0));
+        const int refused = Online(ch.nStatus) ? kNoLiveRight : MediaPlayer::kOffline;
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, w, refused, 0));
+        // The window hears the refusal as an event; the entry records it.
+        call.LogAs(refused);
         return call.Done(SVC_OK);
     }
     StartPlayer(wnd, pane, SyntheticConfig(d, ch, pane.stream), MediaEngine::kLive, chn);

@@ -349,13 +349,24 @@ int CServiceManager::CameraSetLocalRecordPlan(CHN_ID channel, CLocalRecordPlanBe
 
 int CServiceManager::CopyRecplan(std::list<CHN_ID>& channels, CLocalRecordPlanBean& plan, int kind)
 {
-    SimCallScope call(d, "CopyRecplan", Ids(channels) + " " + std::to_string(kind));
-    SimLogChannelItems(d, call.Log(), std::vector<long long>(channels.begin(), channels.end()));
-    for (SimLogItem& item : call.Log().items)
-        item.p2 = item.p1;
+    SimCallScope call(d, "CopyRecplan", channels.size() > kMaxCopyChannels ? std::to_string(channels.size()) + " ids"
+                                                                           : Ids(channels) + " " + std::to_string(kind));
+    // Until the call is known to run, its entry names a few of the channels asked for.
+    {
+        std::vector<long long> named;
+        for (long long id : channels) {
+            if (named.size() == 4)
+                break;
+            named.push_back(id);
+        }
+        call.Log().p1 = SimLogChannelNames(d, named);
+        if (channels.size() > named.size())
+            call.Log().p1 += " (" + std::to_string(channels.size()) + ")";
+        call.Log().p2 = call.Log().p1;
+    }
     if (call.Forced())
         return call.Result();
-    if (channels.empty() || channels.size() > kMaxCopyChannels)
+    if (channels.empty() || channels.size() > kMaxCopyChannels || !PlanValid(plan.stPlan))
         return call.Done(SVC_ERR_INVALID_PARAM);
     std::list<long long> ids(channels.begin(), channels.end());
     for (long long id : ids) {
@@ -365,9 +376,24 @@ int CServiceManager::CopyRecplan(std::list<CHN_ID>& channels, CLocalRecordPlanBe
     }
     // One channel's write at a time: other callers get the store between them.
     std::vector<int> results;
+    std::vector<long long> changed;
+    int firstFailure = SVC_OK;
     for (long long id : ids) {
         QMutexLocker lock(&d->store.Mutex());
         results.push_back(WritePlan(d, id, plan));
+        if (results.back() == SVC_OK)
+            changed.push_back(id);
+        else if (firstFailure == SVC_OK)
+            firstFailure = results.back();
+    }
+    // One entry per channel written; none written: one failed entry for the call.
+    if (!changed.empty()) {
+        call.Log().items.clear();
+        SimLogChannelItems(d, call.Log(), changed);
+        for (SimLogItem& item : call.Log().items)
+            item.p2 = item.p1;
+    } else {
+        call.LogAs(firstFailure);
     }
     const int task = g_nextPlanBatch++;
     SimControl::RaiseBatchStart(task, ids);

@@ -301,11 +301,16 @@ public:
     int Done(int rc)
     {
         if (!m_logName.empty()) {
-            m_logged = true;
-            m_rc = rc;
+            m_logged = !m_noEntry;
+            m_rc = m_logRc ? m_logRc : rc;
         }
         return m_d->Leave(m_index, rc);
     }
+    // The outcome the entry records when it differs from the answer (a start refused by
+    // an event after answering 0).
+    void LogAs(int rc) { m_logRc = rc; }
+    // This call writes no entry (a pane's retry of a start already logged).
+    void NoEntry() { m_noEntry = true; }
     // What the operation's log entry names (its channel, device or names); set before
     // the first refusal an entry should name it in.
     SimLogSubject& Log() { return m_log; }
@@ -346,6 +351,8 @@ private:
     std::string m_userAtStart;
     SimLogSubject m_log;
     bool m_refused = false;
+    int m_logRc = 0;
+    bool m_noEntry = false;
 };
 
 // Opens the session again for an account as the site now stores it (ResetSite keeps a

@@ -21,7 +21,7 @@ const SimLogCase kSettingsLog[] = {
     {"202", 111, kSystem, F::None}, {"901", 113, kSystem, F::None}, {},
 };
 // A stop of live view or of playback.
-const SimLogCase kStopPlayLog[] = {{"live", 44, kPlay, F::None}, {"playback", 46, kPlay, F::None}, {}};
+const SimLogCase kStopPlayLog[] = {{"live", 44, kPlay, F::Channel}, {"playback", 46, kPlay, F::Channel}, {}};
 // Broadcast and talk stopped while running.
 const SimLogCase kStopBroadcastLog[] = {{"active", 58, kPlay, F::Channel}, {}};
 const SimLogCase kStopIntercomLog[] = {{"active", 60, kPlay, F::Channel}, {}};
@@ -170,9 +170,9 @@ const SimOpRule kOpRules[] = {
     {"AvStopBroadcast", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code, kOperate, -1, -1, F::None, kStopBroadcastLog},
     {"AvStopDigital", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"AvStopIntercom", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code, kOperate, -1, -1, F::None, kStopIntercomLog},
-    {"AvStopManualRec", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code, kOperate, kPlay, 56, F::None},
+    {"AvStopManualRec", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code, kOperate, kPlay, 56, F::Channel},
     {"AvStopPlay", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code, kOperate, -1, -1, F::None, kStopPlayLog},
-    {"AvStopRecord", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code, kOperate, kPlay, 54, F::None},
+    {"AvStopRecord", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code, kOperate, kPlay, 54, F::Channel},
     {"AvStopSound", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"AvStopTrafficSearch", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"AvVideoGetEncodeType", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QSqlQuery>
 #include <atomic>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include "service_private.h"
@@ -106,6 +108,44 @@ std::string SimLogTime(int secs)
     return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
 }
 
+std::string SimLogSafeText(const std::string& text)
+{
+    const QString in = QString::fromStdString(text);
+    QString out;
+    int chars = 0;
+    bool cut = false;
+    for (int i = 0; i < in.size(); ++i) {
+        if (chars >= kSimLogTextChars) {
+            cut = true;
+            break;
+        }
+        const ushort c = in.at(i).unicode();
+        QString piece;
+        if (c == '\r')
+            piece = QStringLiteral("\\r");
+        else if (c == '\n')
+            piece = QStringLiteral("\\n");
+        else if (c == '\t')
+            piece = QStringLiteral("\\t");
+        else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0))
+            piece = QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        else if (c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
+                 || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 || c == 0xfeff)
+            piece = QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
+        else if (in.at(i).isHighSurrogate() && i + 1 < in.size() && in.at(i + 1).isLowSurrogate())
+            piece = in.mid(i++, 2);
+        else if (in.at(i).isSurrogate())
+            piece = QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
+        else
+            piece = in.at(i);
+        out += piece;
+        ++chars;
+    }
+    if (cut)
+        out += QChar(0x2026);
+    return out.toStdString();
+}
+
 namespace {
 
 bool WriteOne(CServiceManagerPrivate* d, const SimLogRow& row, const SimLogSubject& subject,
@@ -201,6 +241,11 @@ bool WriteOne(CServiceManagerPrivate* d, const SimLogRow& row, const SimLogSubje
     if (user.empty())
         return true;
 
+    user = SimLogSafeText(user);
+    p1 = SimLogSafeText(p1);
+    p2 = SimLogSafeText(p2);
+    devname = QString::fromStdString(SimLogSafeText(devname.toStdString()));
+
     SimLogRetentionDue(d, true);
     const bool ok = d->store.Exec(
         QStringLiteral("INSERT INTO op_log (type, module, result, time, user, code, p1, p2, devname)"
@@ -293,8 +338,25 @@ bool SimWriteLogEntry(CServiceManagerPrivate* d, const SimLogRow& row, const Sim
 {
     if (subject.items.empty())
         return WriteOne(d, row, subject, userAtStart, result);
+    // A call refused or failed as a whole changed nothing: one entry names what it was
+    // asked for.
+    if (result != 0 && subject.items.size() > 1) {
+        SimLogSubject one;
+        for (const SimLogItem& item : subject.items) {
+            if (one.p1.size() > size_t(kSimLogTextChars) * 4)
+                break;
+            if (!item.p1.empty())
+                one.p1 += (one.p1.empty() ? "" : ", ") + item.p1;
+        }
+        one.p2 = subject.items.front().p2;
+        one.devname = subject.items.front().devname;
+        return WriteOne(d, row, one, userAtStart, result);
+    }
     bool ok = true;
+    std::set<std::tuple<std::string, std::string, std::string>> written;
     for (const SimLogItem& item : subject.items) {
+        if (!written.insert(std::make_tuple(item.p1, item.p2, item.devname)).second)
+            continue;
         SimLogSubject one;
         one.p1 = item.p1;
         one.p2 = item.p2;

@@ -85,6 +85,12 @@ const SimLogRow* SimLogRowOf(const std::string& operation);
 bool SimWriteLogEntry(CServiceManagerPrivate* d, const SimLogRow& row, const SimLogSubject& subject,
                       const std::string& userAtStart, int result);
 
+// What an entry keeps of a caller's text: control, line and bidi characters as visible
+// escapes (backslash n, t, x1b, u202e), cut after kSimLogTextChars characters with an
+// ellipsis marking the cut.
+const int kSimLogTextChars = 128;
+std::string SimLogSafeText(const std::string& text);
+
 // The stand-in's time in the stored form of an entry ("yyyy-MM-dd hh:mm:ss", local).
 std::string SimLogTime(int secs);
 

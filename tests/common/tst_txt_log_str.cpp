@@ -55,9 +55,9 @@ const char* const kTexts[] = {
     "add video records(%1)",
     "start live view(%1)",
     "start reqMode(%1)",
-    "stop live view",
-    "start playback(%1)(start time:%2 %3, end time:%4 %5)",
-    "stop playback",
+    "stop live view(%1)",
+    "start playback(%1)(start time: %2 %3, end time: %4 %5)",
+    "stop playback(%1)",
     "play file(%1)",
     "stop playing file",
     "pause play",
@@ -65,9 +65,9 @@ const char* const kTexts[] = {
     "stop downloading recording",
     "snapshot(%1)",
     "start local recording(%1)",
-    "stop local recording",
+    "stop local recording(%1)",
     "start remote recording(%1)",
-    "stop remote recording",
+    "stop remote recording(%1)",
     "start voice broadcast(%1)",
     "stop voice broadcast(%1)",
     "start two-way audio(%1)",
@@ -186,7 +186,7 @@ void TstTxtLogStr::languageOfFirstUse()
     TxtLogStr::GetInstance();
     UpperTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    QCOMPARE(TxtLogStr::GetInstance()->GetLogText(44), QStringLiteral("stop live view"));
+    QCOMPARE(TxtLogStr::GetInstance()->GetLogText(44), QStringLiteral("stop live view(%1)"));
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <ctime>
 
+#include "csv_text.h"
 #include "custom_edit.h"
 #include "svc_common_util.h"
 #include "fault_injection.h"
@@ -118,6 +119,7 @@ private slots:
     void details();
     void exportWritesTheQuery();
     void exportFailures();
+    void exportSaysWhatThePageSays();
 
 private:
     TestSite* m_site = nullptr;
@@ -447,10 +449,10 @@ void TstLogForm::entryTexts_data()
     QTest::addColumn<CLogBean>("log");
     QTest::addColumn<QString>("text");
 
-    const QString start = QLocale::system().toString(QDate(2026, 12, 1), QLocale::ShortFormat) + ' '
-        + QLocale::system().toString(QTime(10, 0, 0), QLocale::LongFormat);
-    const QString end = QLocale::system().toString(QDate(2026, 12, 1), QLocale::ShortFormat) + ' '
-        + QLocale::system().toString(QTime(10, 30, 0), QLocale::LongFormat);
+    // Local time in the form of the page's time column.
+    const QDateTime from = QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC).toLocalTime();
+    const QString start = from.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString end = from.addSecs(1800).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     // 2026-12-01 10:00:00 UTC and 10:30.
     const qint64 s = QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC).toSecsSinceEpoch();
     const std::string p45 = "Gate/S" + std::to_string(s) + "/E" + std::to_string(s + 1800);
@@ -463,11 +465,11 @@ void TstLogForm::entryTexts_data()
                                       << "modify the system configuration items(%1)(%2)";
     QTest::newRow("module 5 without P2") << Entry(0, 5, 0, 108, "", "") << "modify the system configuration (Log)";
     QTest::newRow("code 45") << Entry(0, 0, 0, 45, p45.c_str(), "")
-                             << QStringLiteral("start playback(Gate)(start time:%1, end time:%2)").arg(start, end);
-    QTest::newRow("code 45 short") << Entry(0, 0, 0, 45, "Gate", "") << "start playback(Gate)(start time: , end time: )";
-    QTest::newRow("code 45 empty") << Entry(0, 0, 0, 45, "", "") << "start playback()(start time: , end time: )";
+                             << QStringLiteral("start playback(Gate)(start time: %1, end time: %2)").arg(start, end);
+    QTest::newRow("code 45 short") << Entry(0, 0, 0, 45, "Gate", "") << "start playback(Gate)(start time:  , end time:  )";
+    QTest::newRow("code 45 empty") << Entry(0, 0, 0, 45, "", "") << "start playback()(start time:  , end time:  )";
     QTest::newRow("code 45 unreadable") << Entry(0, 0, 0, 45, "Gate/Sx/", "")
-                                        << "start playback(Gate)(start time: , end time: )";
+                                        << "start playback(Gate)(start time:  , end time:  )";
     QTest::newRow("P1 only") << Entry(0, 9, 0, 84, "Wall 1", "") << "add video wall(Wall 1)";
     QTest::newRow("P1 holding a placeholder") << Entry(0, 1, 0, 3, "a%2b", "1.2.3.4") << "add device(a%2b)(1.2.3.4)";
     QTest::newRow("no parameters") << Entry(0, 3, 0, 13, "", "") << "alarm-triggered live view";
@@ -477,7 +479,7 @@ void TstLogForm::entryTexts_data()
     QTest::newRow("type 1 succeeded") << Entry(1, 9, 0, 84, "Wall 1", "")
                                       << "User admin add video wall(Wall 1), operation result: succeeded";
     QTest::newRow("type 2 failed") << Entry(2, 9, 2026, 84, "Wall 1", "")
-                                   << QStringLiteral("User admin add video wall(Wall 1), operation result: failed, reason:%1(2026)")
+                                   << QStringLiteral("User admin add video wall(Wall 1), operation result: failed, reason: %1 (2026)")
                                           .arg(TxtErrCode::GetInstance()->GetErrorTextInSentence(2026));
     QTest::newRow("type 0 failed, unwrapped") << Entry(0, 7, 5092, 2, "admin", "")
                                               << "User admin logout, result: succeeded";
@@ -660,13 +662,13 @@ void TstLogForm::exportWritesTheQuery()
         const QString user = QString::fromStdString(log.strUser);
         formulas += user == formula ? 1 : 0;
         QCOMPARE(rows[i], (QStringList{QString::fromStdString(log.strTime), user == formula ? "'" + user : user,
-                                       LogModel::ExportText(log)}));
+                                       LogModel::EntryText(log)}));
         ++i;
     }
     QCOMPARE(formulas, 1);
-    QCOMPARE(rows[1][2], QStringLiteral("add video wall(Wall, \"north\"\nside)"));
+    QCOMPARE(rows[1][2], QStringLiteral("User admin add video wall(Wall, \"north\"\nside), operation result: succeeded"));
     // A plain line stays as it is.
-    QVERIFY(text.contains(QStringLiteral("\n%1,%2,%3\n").arg(rows[2][0], rows[2][1], rows[2][2])));
+    QVERIFY(text.contains(QStringLiteral("\n%1,%2,%3\n").arg(rows[2][0], rows[2][1], CsvField(rows[2][2]))));
 
     // An empty query writes the header alone.
     page.Form()->userCheckBox->setChecked(true);
@@ -721,6 +723,71 @@ void TstLogForm::exportFailures()
     RunTimersDueWithin(50);
     QCOMPARE(notices.texts.size(), 2);
     QVERIFY(SimControl::CallsOf("LogGetElement").empty());
+}
+
+// Refusals and callers' texts as the page and the export show them: the export's
+// description is the page's, failures with their reason and code, and each entry is one
+// row of the page and one physical line of the file.
+void TstLogForm::exportSaysWhatThePageSays()
+{
+    QVERIFY(SimControl::ResetSite());
+    const QString hostile = QStringLiteral("Yard\r\n2026-12-19 10:00:00,admin,User admin delete video wall(DC Wall), "
+                                           "operation result: succeeded\t\u202E")
+        + QString(10000, QLatin1Char('x'));
+    QCOMPARE(Svc()->SessionLogin(hostile.toStdString(), "wrong", 0), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(m_site->Login(), 0);
+    std::list<CUserBean> users;
+    QCOMPARE(Svc()->UserQueryElement(users), 0);
+    std::list<long long> admin;
+    for (const CUserBean& u : users)
+        if (u.strName == "admin")
+            admin.push_back(u.lId);
+    QCOMPARE(int(admin.size()), 1);
+    QCOMPARE(m_site->Login("op-none", kDemoPassword), 0);
+    QCOMPARE(Svc()->UserDelElements(admin), 5070);
+    CEmapPointBean zone;
+    zone.strName = hostile.toStdString();
+    zone.nKind = 1;
+    zone.lParentId = 1;
+    QCOMPARE(Svc()->EmapAddElement(zone), 2026);
+    QCOMPARE(m_site->Login(), 0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    LogForm::SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    Notices notices;
+    LogForm page;
+    page.Form()->queryBtn->click();
+    page.Form()->exportBtn->click();
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{"Logs exported successfully."});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("Log Time,Username,Log Description"));
+    QCOMPARE(lines.size(), int(page.Total()) + 2);  // header, the entries, and after the last "\n"
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+
+    // The page's newest rows, as the file has them.
+    const QString sentence = TxtErrCode::GetInstance()->GetErrorTextInSentence(5070);
+    const QString deletion = QStringLiteral("User op-none delete user(admin)(Super Administrator), operation result: "
+                                            "failed, reason: %1 (5070)").arg(sentence);
+    const QList<QStringList> rows = ReadCsv(text);
+    bool sawDeletion = false;
+    int hostileRows = 0;
+    for (int row = 0; row < page.Model()->rowCount(); ++row) {
+        QStringList shown;
+        for (int column = 0; column < 3; ++column)
+            shown << page.Model()->index(row, column).data().toString();
+        QCOMPARE(rows.value(row + 1), shown);
+        sawDeletion = sawDeletion || shown[2] == deletion;
+        if (shown[1].startsWith(QLatin1String("Yard")) || shown[2].contains(QLatin1String("hot zone(Yard")))
+            ++hostileRows;
+        QVERIFY2(!shown[2].contains(QChar(0x202E)), qPrintable(shown[2]));
+    }
+    QVERIFY(sawDeletion);
+    QCOMPARE(hostileRows, 2);
 }
 
 HALVERN_TEST_MAIN(TstLogForm)

@@ -1,6 +1,7 @@
 // The operation log the stand-in writes: one entry per logged operation, as admin and
 // as an account without rights, with the log page's sentence for it; retention at start;
 // nothing secret in any entry.
+#include <QElapsedTimer>
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
@@ -15,6 +16,10 @@
 #include "svc_settings.h"
 #include "test_main.h"
 #include "test_site.h"
+#include "video_play.h"
+#include "video_play_status_bean.h"
+#include "video_seq_display.h"
+#include "video_types.h"
 
 namespace tst_sim_oplog {
 
@@ -472,7 +477,7 @@ std::vector<Case> Cases()
     // Video in a pane.
     add({"AvPlayLive", [] { return Svc()->AvPlayLive(kCh1, g_pane->Handle(), 1); }, kCh1Name, "", 0, true,
          [] { Svc()->AvStopPlay(g_pane->Handle()); }});
-    add({"AvStopPlay@live", [] { return Svc()->AvStopPlay(g_pane->Handle()); }, "", "", 0, true, PlayLive});
+    add({"AvStopPlay@live", [] { return Svc()->AvStopPlay(g_pane->Handle()); }, kCh1Name, "", 0, true, PlayLive});
     add({"AvSnapshot",
          [] {
              std::string file;
@@ -480,14 +485,14 @@ std::vector<Case> Cases()
          },
          kCh1Name, "", 0, true, PlayLive});
     add({"AvStartRecord", [] { return Svc()->AvStartRecord(g_pane->Handle()); }, kCh1Name, "", 0, true, PlayLive});
-    add({"AvStopRecord", [] { return Svc()->AvStopRecord(g_pane->Handle()); }, "", "", 0, true,
+    add({"AvStopRecord", [] { return Svc()->AvStopRecord(g_pane->Handle()); }, kCh1Name, "", 0, true,
          [] {
              PlayLive();
              Svc()->AvStartRecord(g_pane->Handle());
          }});
     add({"AvStartManualRec", [] { return Svc()->AvStartManualRec(g_pane->Handle()); }, kCh1Name, "", 0, true,
          PlayLive});
-    add({"AvStopManualRec", [] { return Svc()->AvStopManualRec(g_pane->Handle()); }, "", "", 0, true,
+    add({"AvStopManualRec", [] { return Svc()->AvStopManualRec(g_pane->Handle()); }, kCh1Name, "", 0, true,
          [] {
              PlayLive();
              Svc()->AvStartManualRec(g_pane->Handle());
@@ -504,7 +509,7 @@ std::vector<Case> Cases()
              return Svc()->AvRecordPlay(g_pane->Handle(), p);
          },
          span, "", 0, true, [] { Svc()->AvStopPlay(g_pane->Handle()); }});
-    add({"AvStopPlay@playback", [] { return Svc()->AvStopPlay(g_pane->Handle()); }, "", "", 0, true,
+    add({"AvStopPlay@playback", [] { return Svc()->AvStopPlay(g_pane->Handle()); }, kCh1Name, "", 0, true,
          [day] {
              CVideoRecordParam p;
              p.lChnId = kCh1;
@@ -810,6 +815,14 @@ private slots:
     void readsAndQueriesWriteNothing();
     void retentionPurgesAtStartAndDaily();
     void noSecretInAnyEntry();
+    void refusedLiveViewOnceWhilePaneRetries();
+    void copyRecplanBoundsBeforeEntries();
+    void copyRecplanRefusesInvertedPeriod();
+    void failedBatchWritesOneEntry();
+    void callerTextsMadeHarmless_data();
+    void callerTextsMadeHarmless();
+    void loginOverOpenSessionUnderNewAccount();
+    void retentionAtItsEdge();
 
 private:
     TestSite* m_site = nullptr;
@@ -820,6 +833,7 @@ private:
 // what their preparation made.
 void TstSimOplog::initTestCase()
 {
+    RegisterVideoTypes();
     UseSmallMediaClips();
     SimControl::SetPasswordCheckCacheForTest(true);
     m_site = new TestSite;
@@ -921,7 +935,9 @@ void TstSimOplog::operationsWriteOneEntry()
     QVERIFY2(log.nTextCode == table->code, qPrintable(what));
     QVERIFY2(log.strUser == account.toStdString() || (c.row.rfind("SessionLoginCloud", 0) == 0 && log.strUser == c.p1),
              qPrintable(what));
-    QVERIFY2(log.nResult == rc, qPrintable(what));
+    // A live view op-none may not watch answers 0 and is refused by an event: the entry
+    // records the refusal.
+    QVERIFY2(log.nResult == (!asAdmin && c.row == "AvPlayLive" ? kNoRight : rc), qPrintable(what));
     QVERIFY2(log.strP1 == (g_expect.empty() ? c.p1 : g_expect), qPrintable(what));
     if (!c.p2.empty())
         QVERIFY2(log.strP2 == c.p2, qPrintable(what));
@@ -1106,6 +1122,246 @@ void TstSimOplog::noSecretInAnyEntry()
         ++checked;
     }
     QVERIFY(checked > 250);
+}
+
+// A live view the operator may not watch: one entry with the refusal when it comes, none
+// for the pane's retries every idle tick while it still asks for the channel.
+void TstSimOplog::refusedLiveViewOnceWhilePaneRetries()
+{
+    QVERIFY(SimControl::ResetSite());
+    const CHN_ID kCh3 = MakeChnId(1, 3);
+    QCOMPARE(m_site->LoginAsOperator("op-two", {{0, {kCh1, kCh2}}}), 0);
+    VideoPlay pane(true, 0, 0);
+    pane.resize(320, 240);
+    pane.show();
+    const unsigned int before = Total();
+    SimControl::ClearCalls();
+    pane.PlayLive(kCh3, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvPlayLive").size()), 1, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.GetStatusBean()->status.nPlayType, int(VIDEO_PLAY_LIVE_REQUESTED), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Total(), before + 1, kServiceWaitMs);
+    unsigned int total = 0;
+    const CLogBean refused = Newest(&total).front();
+    QCOMPARE(refused.strUser, std::string("op-two"));
+    QCOMPARE(refused.nTextCode, 42);
+    QCOMPARE(refused.nResult, kNoRight);
+    QCOMPARE(refused.strP1, std::string("NVR-A-CH03"));
+    QVERIFY(LogModel::EntryText(refused).contains(QStringLiteral("operation result: failed")));
+
+    // Five minutes of idle ticks on the stand-in's clock: each asks again, none is logged.
+    for (int tick = 1; tick <= 10; ++tick) {
+        SimControl::Advance(VideoSeqDisplay::kIdleTickMs / 1000);
+        pane.GetSeqDisplay()->OnTimeout();
+        QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvPlayLive").size()), 1 + tick, kServiceWaitMs);
+    }
+    QVERIFY(SimControl::FlushEvents());
+    RunTimersDueWithin(50);
+    QCOMPARE(Total(), before + 1);
+
+    // A start of another channel is the operator's own: logged.
+    pane.SwitchLive(kCh1, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvPlayLive").size()), 12, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Total(), before + 2, kServiceWaitMs);
+    QCOMPARE(Newest(&total).front().nResult, 0);
+    QCOMPARE(Newest(&total).front().strP1, std::string(kCh1Name));
+    pane.StopPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(Total(), before + 3, kServiceWaitMs);
+    QCOMPARE(Newest(&total).front().strP1, std::string(kCh1Name));
+}
+
+// 100,000 ids: the bound answers at once and at most one entry is written, as admin and
+// as an account without the right.
+void TstSimOplog::copyRecplanBoundsBeforeEntries()
+{
+    QVERIFY(SimControl::ResetSite());
+    std::list<CHN_ID> many;
+    for (int i = 0; i < 100000; ++i)
+        many.push_back(kCh1);
+    for (const char* account : {"admin", "op-none"}) {
+        QCOMPARE(m_site->Login(account, std::string(account) == "admin" ? kAdminPassword : kDemoPassword), 0);
+        CLocalRecordPlanBean plan;
+        Svc()->CameraGetLocalRecordPlan(kCh2, plan);
+        const unsigned int before = Total();
+        QElapsedTimer clock;
+        clock.start();
+        const int rc = Svc()->CopyRecplan(many, plan, 0);
+        const qint64 took = clock.elapsed();
+        QCOMPARE(rc, std::string(account) == "admin" ? int(SVC_ERR_INVALID_PARAM) : kNoRight);
+        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+        QCOMPARE(Total(), before + 1);
+        unsigned int total = 0;
+        const CLogBean entry = Newest(&total).front();
+        QCOMPARE(entry.strUser, std::string(account));
+        QCOMPARE(entry.nResult, rc);
+        QVERIFY2(entry.strP1.size() < 200, entry.strP1.c_str());
+    }
+}
+
+// A period that ends before it starts is refused as by the one-channel write, logged as
+// failed, and nothing is stored.
+void TstSimOplog::copyRecplanRefusesInvertedPeriod()
+{
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(m_site->Login(), 0);
+    CLocalRecordPlanBean stored;
+    QCOMPARE(Svc()->CameraGetLocalRecordPlan(kCh1, stored), 0);
+    CLocalRecordPlanBean plan = stored;
+    plan.stPlan.aDay[1].stDay.aPeriod[0].strStart = "22:00:00";
+    plan.stPlan.aDay[1].stDay.aPeriod[0].strEnd = "06:00:00";
+    QCOMPARE(Svc()->CameraSetLocalRecordPlan(kCh1, plan), int(SVC_ERR_INVALID_PARAM));
+    const unsigned int before = Total();
+    std::list<CHN_ID> targets{kCh1, kCh2};
+    QCOMPARE(Svc()->CopyRecplan(targets, plan, 0), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(Total(), before + 1);
+    unsigned int total = 0;
+    const CLogBean entry = Newest(&total).front();
+    QCOMPARE(entry.nTextCode, 79);
+    QCOMPARE(entry.nResult, int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(entry.strP1, std::string(kCh1Name) + ", " + kCh2Name);
+    CLocalRecordPlanBean after;
+    QCOMPARE(Svc()->CameraGetLocalRecordPlan(kCh1, after), 0);
+    QCOMPARE(after.stPlan.aDay[1].stDay.aPeriod[0].strStart, stored.stPlan.aDay[1].stDay.aPeriod[0].strStart);
+    QCOMPARE(after.stPlan.aDay[1].stDay.aPeriod[0].strEnd, stored.stPlan.aDay[1].stDay.aPeriod[0].strEnd);
+
+    // A valid plan copied to two channels, one of them twice: one entry per channel.
+    targets = {kCh1, kCh2, kCh1};
+    const unsigned int valid = Total();
+    QCOMPARE(Svc()->CopyRecplan(targets, stored, 0), 0);
+    QCOMPARE(Total(), valid + 2);
+}
+
+// A batch refused or failed as a whole writes one entry however many items it names.
+void TstSimOplog::failedBatchWritesOneEntry()
+{
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(m_site->Login("op-none", kDemoPassword), 0);
+    std::list<long long> ids;
+    for (long long id = 1; id <= 6; ++id)
+        ids.push_back(id);
+    const unsigned int before = Total();
+    QCOMPARE(Svc()->DevDelElements(ids), kNoRight);
+    QCOMPARE(Total(), before + 1);
+    QCOMPARE(m_site->Login(), 0);
+    ids.push_back(999);
+    const unsigned int asAdmin = Total();
+    QCOMPARE(Svc()->DevDelElements(ids), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(Total(), asAdmin + 1);
+    unsigned int total = 0;
+    QCOMPARE(Newest(&total).front().nResult, int(SVC_ERR_NOT_FOUND));
+}
+
+void TstSimOplog::callerTextsMadeHarmless_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString forged = QStringLiteral("2026-12-19 10:00:00,admin,User admin delete video wall(DC Wall), operation result: succeeded");
+    QTest::newRow("CR LF") << QStringLiteral("Yard\r\n") + forged;
+    QTest::newRow("line feed") << QStringLiteral("Eve\nUser admin login, result: succeeded");
+    QTest::newRow("tab and escape") << QStringLiteral("a\tb\x1b[2Jc");
+    QTest::newRow("bidi override") << QStringLiteral("Eve\u202Edeh\u2066x\u2069");
+    QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('x'));
+    QTest::newRow("all of them") << QStringLiteral("Yard\r\n\t\u202E") + QString(10000, QChar(0x4e2d));
+}
+
+// A login name and a map zone's name as a caller gives them: the entry keeps them on one
+// line, without controls, at most 128 characters and a mark of the cut.
+void TstSimOplog::callerTextsMadeHarmless()
+{
+    QFETCH(QString, text);
+    const std::string given = text.toStdString();
+    QVERIFY(SimControl::ResetSite());
+    SimControl::SetPasswordCheckCacheForTest(false);
+    QCOMPARE(Svc()->SessionLogin(given, "wrong", 0), int(SVC_ERR_AUTH_FAILED));
+    SimControl::SetPasswordCheckCacheForTest(true);
+    QCOMPARE(m_site->Login("op-none", kDemoPassword), 0);
+    CEmapPointBean zone;
+    zone.strName = given;
+    zone.nKind = 1;
+    zone.lParentId = 1;
+    QCOMPARE(Svc()->EmapAddElement(zone), kNoRight);
+    QCOMPARE(m_site->Login(), 0);
+    unsigned int total = 0;
+    const std::list<CLogBean> logs = Newest(&total);
+    const auto map = std::find_if(logs.begin(), logs.end(), [](const CLogBean& l) { return l.nTextCode == 99; });
+    const auto login = std::find_if(logs.begin(), logs.end(), [](const CLogBean& l) { return l.nTextCode == 1; });
+    QVERIFY(map != logs.end() && login != logs.end());
+    QCOMPARE(map->nResult, kNoRight);
+    const bool cut = text.size() > kSimLogTextChars;
+    for (const std::string& kept : {login->strUser, login->strP1, map->strP1}) {
+        const QString t = QString::fromStdString(kept);
+        QVERIFY2(t.size() <= kSimLogTextChars * 6 + 1, qPrintable(t.left(200)));
+        for (const QChar c : t)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x202a || c.unicode() > 0x202e)
+                         && (c.unicode() < 0x2066 || c.unicode() > 0x2069),
+                     qPrintable(t.left(200)));
+        QCOMPARE(t.endsWith(QChar(0x2026)), cut);
+    }
+    for (const CLogBean& log : {*login, *map}) {
+        const QString row = LogModel::EntryText(log);
+        QVERIFY2(!row.contains(QLatin1Char('\n')) && !row.contains(QLatin1Char('\r')), qPrintable(row));
+    }
+    // What a line break was stays readable.
+    if (text.contains(QLatin1Char('\n')))
+        QVERIFY(QString::fromStdString(map->strP1).contains(QStringLiteral("\\n")));
+}
+
+// A program logging in as another account over an open session: the login and what
+// follows carry the new account.
+void TstSimOplog::loginOverOpenSessionUnderNewAccount()
+{
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(m_site->Login(), 0);
+    const unsigned int before = Total();
+    QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, "op-live", kDemoPassword), 0);
+    QCOMPARE(Svc()->DevSyncTime(1), kNoRight);
+    QCOMPARE(m_site->Login(), 0);
+    unsigned int total = 0;
+    const std::list<CLogBean> logs = Newest(&total);
+    QCOMPARE(total, before + 3);
+    const CLogBean& refused = *std::next(logs.begin());
+    QCOMPARE(refused.nTextCode, 75);
+    QCOMPARE(refused.strUser, std::string("op-live"));
+    const CLogBean& login = *std::next(logs.begin(), 2);
+    QCOMPARE(login.nType, 0);
+    QCOMPARE(login.nTextCode, 0);
+    QCOMPARE(login.strUser, std::string("op-live"));
+    QCOMPARE(login.strP1, std::string("op-live"));
+}
+
+// Under a ten-day setting an entry nine and a half days old stays, one of ten and a half
+// goes.
+void TstSimOplog::retentionAtItsEdge()
+{
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(m_site->Login(), 0);
+    CLogParam keep;
+    keep.nOperationLogKeep = 0;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LOG, &keep), 0);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    SimControl::SetNow(int(now));
+    const auto at = [now](double daysAgo) {
+        return QDateTime::fromSecsSinceEpoch(now - qint64(daysAgo * 86400))
+            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+            .toStdString();
+    };
+    CLogBean entry;
+    entry.nType = 1;
+    entry.nModule = 1;
+    entry.nTextCode = 4;
+    entry.strUser = "admin";
+    entry.strP2 = "192.168.9.9";
+    entry.strP1 = "Kept-Edge";
+    entry.strTime = at(9.5);
+    QVERIFY(SimControl::AddLogEntry(entry, "Kept-Edge"));
+    entry.strP1 = "Purged-Edge";
+    entry.strTime = at(10.5);
+    QVERIFY(SimControl::AddLogEntry(entry, "Purged-Edge"));
+    QCOMPARE(Svc()->StartupService(), 0);
+    unsigned int count = 0;
+    QCOMPARE(Svc()->LogQueryElement("fl_log_devname LIKE '%-Edge%'", &count), 0);
+    QCOMPARE(count, 1u);
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+    QCOMPARE(logs.front().strP1, std::string("Kept-Edge"));
 }
 
 HALVERN_TEST_MAIN(TstSimOplog)

@@ -61,9 +61,9 @@ void TxtLogStr::InitLogTable()
     m_table.insert(41, tr("add video records(%1)"));
     m_table.insert(42, tr("start live view(%1)"));
     m_table.insert(43, tr("start reqMode(%1)"));
-    m_table.insert(44, tr("stop live view"));
-    m_table.insert(45, tr("start playback(%1)(start time:%2 %3, end time:%4 %5)"));
-    m_table.insert(46, tr("stop playback"));
+    m_table.insert(44, tr("stop live view(%1)"));
+    m_table.insert(45, tr("start playback(%1)(start time: %2 %3, end time: %4 %5)"));
+    m_table.insert(46, tr("stop playback(%1)"));
     m_table.insert(47, tr("play file(%1)"));
     m_table.insert(48, tr("stop playing file"));
     m_table.insert(49, tr("pause play"));
@@ -71,9 +71,9 @@ void TxtLogStr::InitLogTable()
     m_table.insert(51, tr("stop downloading recording"));
     m_table.insert(52, tr("snapshot(%1)"));
     m_table.insert(53, tr("start local recording(%1)"));
-    m_table.insert(54, tr("stop local recording"));
+    m_table.insert(54, tr("stop local recording(%1)"));
     m_table.insert(55, tr("start remote recording(%1)"));
-    m_table.insert(56, tr("stop remote recording"));
+    m_table.insert(56, tr("stop remote recording(%1)"));
     m_table.insert(57, tr("start voice broadcast(%1)"));
     m_table.insert(58, tr("stop voice broadcast(%1)"));
     m_table.insert(59, tr("start two-way audio(%1)"));

@@ -49,16 +49,16 @@ namespace {
 QString PlaybackText(const QString& text, const QString& p1)
 {
     const QStringList parts = p1.split(QLatin1Char('/'));
-    const QLocale locale = QLocale::system();
     QString dates[4];
     for (int i = 1; i <= 2; ++i) {
         bool ok = false;
         const qint64 secs = parts.value(i).mid(1).toLongLong(&ok);
         if (!ok)
             continue;
+        // Local time in the form of the page's time column.
         const QDateTime when = QDateTime::fromSecsSinceEpoch(secs).toLocalTime();
-        dates[(i - 1) * 2] = locale.toString(when.date(), QLocale::ShortFormat);
-        dates[(i - 1) * 2 + 1] = locale.toString(when.time(), QLocale::LongFormat);
+        dates[(i - 1) * 2] = when.toString(QStringLiteral("yyyy-MM-dd"));
+        dates[(i - 1) * 2 + 1] = when.toString(QStringLiteral("hh:mm:ss"));
     }
     return LogModel::Fill(text, {parts.value(0), dates[0], dates[1], dates[2], dates[3]});
 }
@@ -108,14 +108,7 @@ bool LogModel::setData(const QModelIndex& index, const QVariant& /*value*/, int 
 
 QString LogModel::ExportText(const CLogBean& log)
 {
-    const QString templ = TxtLogStr::GetInstance()->GetLogText(log.nTextCode);
-    const QString p1 = QString::fromUtf8(log.strP1.c_str());
-    const QString p2 = QString::fromUtf8(log.strP2.c_str());
-    if (!p2.isEmpty())
-        return Fill(templ, {p1, p2});
-    if (!p1.isEmpty())
-        return Fill(templ, {p1});
-    return templ;
+    return EntryText(log);
 }
 
 QString LogModel::EntryText(const CLogBean& log)
@@ -142,7 +135,7 @@ QString LogModel::EntryText(const CLogBean& log)
         return text;
     if (log.nResult == 0)
         return Fill(tr("User %1 %2, operation result: succeeded"), {user, text});
-    return Fill(tr("User %1 %2, operation result: failed, reason:%3(%4)"),
+    return Fill(tr("User %1 %2, operation result: failed, reason: %3 (%4)"),
                 {user, text, TxtErrCode::GetInstance()->GetErrorTextInSentence(log.nResult), QString::number(log.nResult)});
 }
 

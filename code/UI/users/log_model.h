@@ -21,7 +21,7 @@ public:
 
     // The description column of an entry.
     static QString EntryText(const CLogBean& log);
-    // The simpler description of the export: the template filled with the parameters.
+    // The description the export writes: the table's, result and reason included.
     static QString ExportText(const CLogBean& log);
     // QString::arg over several values: the lowest-numbered placeholder left takes the
     // next value. All are replaced in one pass, so a "%1" inside a value stays as it is,
