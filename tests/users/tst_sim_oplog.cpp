@@ -1174,9 +1174,9 @@ void TstSimOplog::refusedLiveViewOnceWhilePaneRetries()
 void TstSimOplog::copyRecplanBoundsBeforeEntries()
 {
     QVERIFY(SimControl::ResetSite());
-    std::list<CHN_ID> many;
-    for (int i = 0; i < 100000; ++i)
-        many.push_back(kCh1);
+    std::list<CHN_ID> many{kCh1, kCh2};
+    for (int i = 0; i < 100000 - 2; ++i)
+        many.push_back(MakeChnId(2 + i / 1000, 1 + i % 1000));
     for (const char* account : {"admin", "op-none"}) {
         QCOMPARE(m_site->Login(account, std::string(account) == "admin" ? kAdminPassword : kDemoPassword), 0);
         CLocalRecordPlanBean plan;
