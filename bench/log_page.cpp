@@ -1,7 +1,8 @@
 // The operation log under use and under load. First 1,000 mixed operations, as admin and
-// as an account without rights: refused live views and the pane's retries, a copy of a
-// schedule to 100,000 ids, logins under names with line breaks, time syncs, schedule
-// copies, snapshots; it reports how many entries they wrote. Then the log is filled to
+// as an account without rights: logins and logouts, live views (refused ones asked again
+// by the pane, calls not counted as operations), a copy of a schedule to 100,000 ids and
+// to one channel, logins under names with line breaks, time syncs, snapshots and device
+// deletions; it reports how many entries they wrote. Then the log is filled to
 // the given number of entries (200,000 by default) and the log page's query is timed:
 // all entries, a user filter and the failed ones, each with its first page shown.
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/bench_log_page [entries] [rounds]
@@ -72,25 +73,29 @@ int main(int argc, char** argv)
     const std::string forged = "Eve\r\nUser admin login, result: succeeded";
     const unsigned int before = Total();
     int operations = 0;
-    for (int i = 0; operations < 1000; ++i) {
-        const bool admin = i % 2 == 0;
+    int retries = 0;
+    for (int i = 0; operations < 999; ++i) {
+        const bool admin = (i / 8) % 2 == 0;  // each kind as both accounts
         Login(admin ? "admin" : "op-none");
         ++operations;  // the login
         switch (i % 8) {
-        case 0:  // a refused (op-none) or played live view, then nine retries of the same start
+        case 0:  // a live view, refused for op-none and then asked again by the pane nine times
             Svc()->AvPlayLive(admin ? ch1 : ch3, wnd, 1);
-            for (int retry = 0; retry < 9 && operations < 1000; ++retry, ++operations)
-                Svc()->AvPlayLive(admin ? ch1 : ch3, wnd, 1);
-            Svc()->AvStopPlay(wnd);
-            operations += 2;
+            ++operations;
+            for (int retry = 0; !admin && retry < 9; ++retry, ++retries)
+                Svc()->AvPlayLive(ch3, wnd, 1);
+            if (operations < 999) {
+                Svc()->AvStopPlay(wnd);
+                ++operations;
+            }
             break;
         case 1:
             Svc()->CopyRecplan(many, plan, 0);
             ++operations;
             break;
         case 2: {
-            std::list<CHN_ID> two{ch1, ch2};
-            Svc()->CopyRecplan(two, plan, 0);
+            std::list<CHN_ID> one{ch1};
+            Svc()->CopyRecplan(one, plan, 0);
             ++operations;
             break;
         }
@@ -122,8 +127,10 @@ int main(int argc, char** argv)
         }
     }
     Login("admin");
+    ++operations;
     const unsigned int grown = Total() - before;
-    std::printf("growth: %u entries for %d operations (goal: at most %d)\n", grown, operations, operations);
+    std::printf("growth: %u entries for %d operations and %d retries of a refused start (goal: at most %d)\n",
+                grown, operations, retries, operations);
 
     // The log filled to the number of entries asked for.
     QElapsedTimer clock;

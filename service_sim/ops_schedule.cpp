@@ -366,7 +366,7 @@ int CServiceManager::CopyRecplan(std::list<CHN_ID>& channels, CLocalRecordPlanBe
     }
     if (call.Forced())
         return call.Result();
-    if (channels.empty() || channels.size() > kMaxCopyChannels || !PlanValid(plan.stPlan))
+    if (channels.empty() || channels.size() > kMaxCopyChannels)
         return call.Done(SVC_ERR_INVALID_PARAM);
     std::list<long long> ids(channels.begin(), channels.end());
     for (long long id : ids) {

@@ -1197,8 +1197,8 @@ void TstSimOplog::copyRecplanBoundsBeforeEntries()
     }
 }
 
-// A period that ends before it starts is refused as by the one-channel write, logged as
-// failed, and nothing is stored.
+// A period that ends before it starts is refused for each channel as by the one-channel
+// write (the batch's reports), logged as failed, and nothing is stored.
 void TstSimOplog::copyRecplanRefusesInvertedPeriod()
 {
     QVERIFY(SimControl::ResetSite());
@@ -1211,7 +1211,7 @@ void TstSimOplog::copyRecplanRefusesInvertedPeriod()
     QCOMPARE(Svc()->CameraSetLocalRecordPlan(kCh1, plan), int(SVC_ERR_INVALID_PARAM));
     const unsigned int before = Total();
     std::list<CHN_ID> targets{kCh1, kCh2};
-    QCOMPARE(Svc()->CopyRecplan(targets, plan, 0), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(Svc()->CopyRecplan(targets, plan, 0), 0);
     QCOMPARE(Total(), before + 1);
     unsigned int total = 0;
     const CLogBean entry = Newest(&total).front();
