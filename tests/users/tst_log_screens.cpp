@@ -1,9 +1,11 @@
 // The operation log page after an "admin" login and "Log Details", on a real X server
 // with the shipped style sheet.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -17,6 +19,9 @@
 #include "table_view_ex.h"
 #include "test_main.h"
 #include "test_site.h"
+#include "txt_err_code.h"
+#include "txt_log_str.h"
+#include "svc_player.h"
 
 namespace tst_log_screens {
 
@@ -29,6 +34,7 @@ private slots:
     void cleanupTestCase();
     void page();
     void details();
+    void operatorRefusalsAndTheirExport();
 
 private:
     TestSite* m_site = nullptr;
@@ -130,6 +136,95 @@ void TstLogScreens::details()
     Shoot(&dlg, "log_details",
         {QCoreApplication::translate("LogDetailInfoDlg", "Log Details"),
             QCoreApplication::translate("LogDetailInfoDlg", "Description"), page.Model()->index(0, 1).data().toString()});
+}
+
+// An operator may watch two channels and take no snapshot: he opens a third channel, takes
+// a snapshot of one he may watch, and logs out. Admin's page and the file it exports show
+// exactly that, each refusal with its reason and code, and the export as a text editor
+// shows it.
+void TstLogScreens::operatorRefusalsAndTheirExport()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QVERIFY(SimControl::ResetSite());
+    const CHN_ID ch1 = MakeChnId(1, 1), ch2 = MakeChnId(1, 2), ch3 = MakeChnId(1, 3);
+    QCOMPARE(m_site->LoginAsOperator("op-two", {{0, {ch1, ch2}}}), 0);
+    QWidget pane;
+    pane.setAttribute(Qt::WA_NativeWindow);
+    pane.resize(160, 120);
+    pane.show();
+    const N_HWND wnd = reinterpret_cast<N_HWND>(pane.winId());
+    QCOMPARE(svc->AvPlayLive(ch3, wnd, 1), 0);
+    // The pane asks again on its idle ticks.
+    for (int tick = 0; tick < 3; ++tick) {
+        SimControl::Advance(30);
+        QCOMPARE(svc->AvPlayLive(ch3, wnd, 1), 0);
+    }
+    QCOMPARE(svc->AvPlayLive(ch1, wnd, 1), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            CPlayStatusBean status;
+            svc->AvPlayGetStatus(wnd, status);
+            return status.nPlayType == VIDEO_PLAY_LIVE;
+        }(),
+        kServiceWaitMs);
+    std::string file;
+    QCOMPARE(svc->AvSnapshot(wnd, true, file), 2026);
+    QCOMPARE(svc->AvStopPlay(wnd), 0);
+    QCOMPARE(svc->SessionLogout(), 0);
+    QCOMPARE(m_site->Login(), 0);
+
+    LogForm page;
+    page.resize(1280, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const auto row = [&page](int r) {
+        return QStringList{page.Model()->index(r, 1).data().toString(), page.Model()->index(r, 2).data().toString()};
+    };
+    const QString refusal = TxtErrCode::GetInstance()->GetErrorTextInSentence(2026);
+    const auto failed = [&](const QString& what) {
+        return QCoreApplication::translate("LogModel", "User %1 %2, operation result: failed, reason: %3 (%4)")
+            .arg(QStringLiteral("op-two"), what, refusal, QStringLiteral("2026"));
+    };
+    const auto done = [&](const QString& what) {
+        return QCoreApplication::translate("LogModel", "User %1 %2, operation result: succeeded")
+            .arg(QStringLiteral("op-two"), what);
+    };
+    const auto code = [](int c, const QString& p1) { return TxtLogStr::GetInstance()->GetLogText(c).arg(p1); };
+    // Newest first: admin's login, then what op-two did.
+    const QList<QStringList> expected = {
+        {"op-two", code(2, "op-two")},
+        {"op-two", done(code(44, "NVR-A-CH01"))},
+        {"op-two", failed(code(52, "NVR-A-CH01"))},
+        {"op-two", done(code(42, "NVR-A-CH01"))},
+        {"op-two", failed(code(42, "NVR-A-CH03"))},
+        {"op-two", code(0, "op-two")},
+    };
+    for (int r = 0; r < expected.size(); ++r)
+        QCOMPARE(row(r + 1), expected[r]);
+    Shoot(&page, "log_page_refusals",
+        {QCoreApplication::translate("LogModel", "Log Description"), QCoreApplication::translate("LogForm", "Export")});
+
+    const QString path = QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).filePath(
+        QStringLiteral("log_export%1.csv").arg(ShotLanguage().isEmpty() ? QString() : "_" + ShotLanguage().toLower()));
+    LogForm::SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    page.findChild<QAbstractButton*>(QStringLiteral("exportBtn"))->click();
+    LogForm::SetFileChooser(nullptr);
+    QFile csv(path);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), int(page.Total()) + 2);
+    for (int r = 0; r < expected.size(); ++r) {
+        const QString& line = lines[r + 2];
+        QVERIFY2(line.contains(QStringLiteral(",op-two,")) && line.contains(expected[r][1]), qPrintable(line));
+    }
+    QPlainTextEdit editor;
+    editor.setWindowTitle(path);
+    editor.setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor.setPlainText(lines.mid(0, 9).join(QLatin1Char('\n')));
+    editor.resize(1280, 260);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    Shoot(&editor, "log_export_in_editor", {});
 }
 
 HALVERN_TEST_MAIN(TstLogScreens)
