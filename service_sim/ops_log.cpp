@@ -376,6 +376,7 @@ int CServiceManager::LogQueryElement(const char* conditionUtf8, unsigned int* to
         return call.Done(SVC_OK);
     }
     // A new day of the clock purges first; the page asking is told nothing (it would ask again).
+    SimLogWriteLater(d);
     SimLogRetentionDue(d, false);
     const QString own = QString::fromStdString(user.strName);
     if (user.nLevel == 2) {

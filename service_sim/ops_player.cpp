@@ -64,6 +64,12 @@ struct PaneState {
     CHN_ID talk = -1;
     double fileLength = -1;    // seconds of a local file, known once it is opened
     bool starting = false;     // its player is being started: not yet in the engine
+    // A logged start not yet seen playing: its operation, caller and play span, for an
+    // entry of its failure.
+    std::string startLog;
+    std::string startUser;
+    long long logBegin = -1;
+    long long logEnd = -1;
 };
 
 std::mutex g_panesMutex;
@@ -125,9 +131,42 @@ void ForgetPane(N_HWND wnd)
     g_panes.erase(wnd);
 }
 
+// A logged start that fails before its first picture gets an entry of its failure; one
+// that plays needs none.
+void LogStartOutcome(int type, long long w, int code)
+{
+    if (type != kEventPlayError && type != kEventPlayStatus)
+        return;
+    const N_HWND wnd = reinterpret_cast<N_HWND>(w);
+    if (type == kEventPlayStatus) {
+        auto box = Engine().Box(wnd);
+        if (!box || box->decoded == 0)
+            return;
+    }
+    SimLogSubject subject;
+    std::string operation;
+    {
+        std::lock_guard<std::mutex> lock(g_panesMutex);
+        auto it = g_panes.find(wnd);
+        if (it == g_panes.end() || it->second.startLog.empty())
+            return;
+        operation.swap(it->second.startLog);
+        subject.channel = it->second.chn;
+        subject.user = it->second.startUser;
+        subject.begin = it->second.logBegin;
+        subject.end = it->second.logEnd;
+    }
+    if (type == kEventPlayError) {
+        subject.time = SimPrivate()->clock.Now();
+        SimLogLater(operation, subject, code ? code : SVC_ERR_FAILED);
+    }
+}
+
 void EnsureEventSink(CServiceManagerPrivate* d)
 {
     Engine().SetEventSink([d](int group, int type, long long w1, long long w2, std::shared_ptr<std::string> path) {
+        if (group == kEventGroupPlay)
+            LogStartOutcome(type, w1, int(w2));
         if (path)
             d->notifier.PostEvent(group, CEventBean(type, reinterpret_cast<long long>(path.get()), w2, 0), path);
         else
@@ -307,7 +346,9 @@ int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
     // A window still asking for this channel, whose start was refused, tries again: its
     // start is logged already.
     PaneState before;
-    if (Pane(wnd, &before) && !before.player && before.chn == chn && before.playType == VIDEO_PLAY_LIVE_REQUESTED)
+    const bool retry = Pane(wnd, &before) && before.chn == chn && before.playType == VIDEO_PLAY_LIVE_REQUESTED
+                       && (!before.player || Engine().PlayType(wnd) == VIDEO_PLAY_LIVE_REQUESTED);
+    if (retry)
         call.NoEntry();
     AvStopPlay(wnd);
     PaneState pane;
@@ -329,6 +370,11 @@ int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
         // The window hears the refusal as an event; the entry records it.
         call.LogAs(refused);
         return call.Done(SVC_OK);
+    }
+    if (!retry) {
+        pane.startLog = "AvPlayLive";
+        QMutexLocker lock(&d->sessionMutex);
+        pane.startUser = d->user.strName;
     }
     StartPlayer(wnd, pane, SyntheticConfig(d, ch, pane.stream), MediaEngine::kLive, chn);
     return call.Done(SVC_OK);
@@ -717,6 +763,13 @@ int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
     pane.startMs = c.startMs;
     pane.chnCapability = ch.uCapability;
     pane.ptz = ch.nPtz;
+    pane.startLog = "AvRecordPlay";
+    pane.logBegin = call.Log().begin;
+    pane.logEnd = call.Log().end;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        pane.startUser = d->user.strName;
+    }
     StartPlayer(wnd, pane, c, MediaEngine::kRecord, ch.lId);
     return call.Done(SVC_OK);
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QSqlQuery>
 #include <atomic>
+#include <mutex>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -157,7 +158,7 @@ bool WriteOne(CServiceManagerPrivate* d, const SimLogRow& row, const SimLogSubje
         if (d->loggedIn)
             sessionUser = d->user.strName;
     }
-    std::string user = sessionUser.empty() ? userAtStart : sessionUser;
+    std::string user = !subject.user.empty() ? subject.user : sessionUser.empty() ? userAtStart : sessionUser;
     int code = row.code;
     std::string p1 = subject.p1;
     std::string p2 = subject.p2;
@@ -250,7 +251,7 @@ bool WriteOne(CServiceManagerPrivate* d, const SimLogRow& row, const SimLogSubje
     const bool ok = d->store.Exec(
         QStringLiteral("INSERT INTO op_log (type, module, result, time, user, code, p1, p2, devname)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {row.type, row.module, result, QString::fromStdString(SimLogTime(d->clock.Now())), QString::fromStdString(user),
+        {row.type, row.module, result, QString::fromStdString(SimLogTime(subject.time >= 0 ? subject.time : d->clock.Now())), QString::fromStdString(user),
          code, QString::fromStdString(p1), QString::fromStdString(p2), devname});
     if (!ok)
         SimLog::Internal(3, QStringLiteral("Operation log entry of %1 not written").arg(QString::fromStdString(row.operation)));
@@ -333,9 +334,40 @@ void SimLogChannelItems(CServiceManagerPrivate* d, SimLogSubject& subject, const
     }
 }
 
+namespace {
+
+struct LaterEntry {
+    std::string operation;
+    SimLogSubject subject;
+    int result;
+};
+std::mutex g_laterMutex;
+std::vector<LaterEntry> g_later;
+
+}  // namespace
+
+void SimLogLater(const std::string& operation, const SimLogSubject& subject, int result)
+{
+    std::lock_guard<std::mutex> lock(g_laterMutex);
+    g_later.push_back({operation, subject, result});
+}
+
+void SimLogWriteLater(CServiceManagerPrivate* d)
+{
+    std::vector<LaterEntry> due;
+    {
+        std::lock_guard<std::mutex> lock(g_laterMutex);
+        due.swap(g_later);
+    }
+    for (const LaterEntry& entry : due)
+        if (const SimLogRow* row = SimLogRowOf(entry.operation))
+            WriteOne(d, *row, entry.subject, std::string(), entry.result);
+}
+
 bool SimWriteLogEntry(CServiceManagerPrivate* d, const SimLogRow& row, const SimLogSubject& subject,
                       const std::string& userAtStart, int result)
 {
+    SimLogWriteLater(d);
     if (subject.items.empty())
         return WriteOne(d, row, subject, userAtStart, result);
     // A call refused or failed as a whole changed nothing: one entry names what it was

@@ -45,6 +45,9 @@ struct SimLogSubject {
     long long begin = -1;
     long long end = -1;
     std::string variant;   // picks the row "Name@variant"
+    // An entry written after its call: who made the call, and when the outcome came.
+    std::string user;
+    int time = -1;
     // A batch operation: one entry per item, in place of the one above.
     std::vector<SimLogItem> items;
 };
@@ -90,6 +93,12 @@ bool SimWriteLogEntry(CServiceManagerPrivate* d, const SimLogRow& row, const Sim
 // ellipsis marking the cut.
 const int kSimLogTextChars = 128;
 std::string SimLogSafeText(const std::string& text);
+
+// An outcome that comes on a media thread after the call answered (a start that fails
+// before its first picture): kept now, written before the next entry or query (a media
+// thread takes none of the store's or the session's locks).
+void SimLogLater(const std::string& operation, const SimLogSubject& subject, int result);
+void SimLogWriteLater(CServiceManagerPrivate* d);
 
 // The stand-in's time in the stored form of an entry ("yyyy-MM-dd hh:mm:ss", local).
 std::string SimLogTime(int secs);

@@ -2,6 +2,8 @@
 // as an account without rights, with the log page's sentence for it; retention at start;
 // nothing secret in any entry.
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTcpServer>
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
@@ -816,6 +818,7 @@ private slots:
     void retentionPurgesAtStartAndDaily();
     void noSecretInAnyEntry();
     void refusedLiveViewOnceWhilePaneRetries();
+    void liveStartFailingLaterLoggedOnce();
     void copyRecplanBoundsBeforeEntries();
     void copyRecplanRefusesInvertedPeriod();
     void failedBatchWritesOneEntry();
@@ -1167,6 +1170,38 @@ void TstSimOplog::refusedLiveViewOnceWhilePaneRetries()
     pane.StopPlay();
     QTRY_COMPARE_WITH_TIMEOUT(Total(), before + 3, kServiceWaitMs);
     QCOMPARE(Newest(&total).front().strP1, std::string(kCh1Name));
+}
+
+// A start that the media engine fails after the call answered: its start, then one entry
+// of the failure with the engine's code; the pane asking again writes none.
+void TstSimOplog::liveStartFailingLaterLoggedOnce()
+{
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(m_site->Login(), 0);
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    SimControl::SetChannelMedia(kCh2, QStringLiteral("rtsp://127.0.0.1:%1/none").arg(port));
+    const auto restore = qScopeGuard([] { SimControl::SetChannelMedia(kCh2, QString()); });
+    Pane pane;
+    const unsigned int before = Total();
+    QCOMPARE(Svc()->AvPlayLive(kCh2, pane.Handle(), 1), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Total(), before + 2, kServiceWaitMs);
+    unsigned int total = 0;
+    const std::list<CLogBean> logs = Newest(&total);
+    QCOMPARE(logs.front().nTextCode, 42);
+    QCOMPARE(logs.front().strP1, std::string(kCh2Name));
+    QCOMPARE(logs.front().strUser, std::string("admin"));
+    QVERIFY(logs.front().nResult != 0);
+    QCOMPARE(std::next(logs.begin())->nResult, 0);
+    for (int tick = 0; tick < 5; ++tick) {
+        SimControl::Advance(30);
+        QCOMPARE(Svc()->AvPlayLive(kCh2, pane.Handle(), 1), 0);
+    }
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(Total(), before + 2);
+    Svc()->AvStopPlay(pane.Handle());
 }
 
 // 100,000 ids: the bound answers at once and at most one entry is written, as admin and
