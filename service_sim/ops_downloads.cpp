@@ -48,6 +48,7 @@ struct DlTask {
     CChannelBean channel; // as it was when the task started
     bool recorded = false;
     DlClock::time_point due;
+    std::string user; // who started it, for the entry of its failure
 };
 
 struct Downloads {
@@ -207,6 +208,7 @@ void RunDownloadClock()
             continue;
         }
         const bool recorded = next->recorded;
+        const std::string user = next->user;
         const bool last = !recorded || int(next->bean.uProgress) + s.stepPercent >= 100;
         if (!last) {
             next->bean.nState = DOWNLOAD_STATE_RUNNING;
@@ -232,6 +234,14 @@ void RunDownloadClock()
             bean.nState = bean.nResult == SVC_OK ? DOWNLOAD_STATE_FINISHED : DOWNLOAD_STATE_FAILED;
             if (bean.nResult == SVC_OK)
                 bean.uProgress = 100;
+        }
+        // A started download that ends without its file: an entry of its failure.
+        if (bean.nState != DOWNLOAD_STATE_FINISHED && !user.empty()) {
+            SimLogSubject failed;
+            failed.channel = bean.lChnId;
+            failed.user = user;
+            failed.time = d->clock.Now();
+            SimLogLater("AvRecordStartDownload", failed, recorded ? bean.nResult : int(SVC_ERR_NOT_FOUND));
         }
         lock.lock();
         s.writing = 0;
@@ -309,6 +319,10 @@ int CServiceManager::AvRecordStartDownload(CHN_ID chn, int source, int type, N_T
     task.bean.nSpeed = speed;
     task.bean.nState = DOWNLOAD_STATE_WAITING;
     task.bean.strFolder = settings.strDownloadPath;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        task.user = d->user.strName;
+    }
     return call.Done(QueueTask(d, task) ? SVC_OK : SVC_ERR_INVALID_PARAM);
 }
 

@@ -819,6 +819,7 @@ private slots:
     void noSecretInAnyEntry();
     void refusedLiveViewOnceWhilePaneRetries();
     void liveStartFailingLaterLoggedOnce();
+    void downloadEndingWithoutFileLoggedFailed();
     void copyRecplanBoundsBeforeEntries();
     void copyRecplanRefusesInvertedPeriod();
     void failedBatchWritesOneEntry();
@@ -1202,6 +1203,25 @@ void TstSimOplog::liveStartFailingLaterLoggedOnce()
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(Total(), before + 2);
     Svc()->AvStopPlay(pane.Handle());
+}
+
+// A download the call accepted that ends without its file (nothing recorded then): its
+// start, then an entry of its failure under the account that started it.
+void TstSimOplog::downloadEndingWithoutFileLoggedFailed()
+{
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(m_site->Login(), 0);
+    const unsigned int before = Total();
+    const N_TIME_T begin = N_TIME_T(QDateTime::currentDateTime().addDays(-400).toSecsSinceEpoch());
+    QCOMPARE(Svc()->AvRecordStartDownload(kCh1, RECORD_SRC_CENTER, RECORD_TYPE_ALL, begin, begin + 60, 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Total(), before + 2, kServiceWaitMs);
+    unsigned int total = 0;
+    const std::list<CLogBean> logs = Newest(&total);
+    QCOMPARE(logs.front().nTextCode, 50);
+    QCOMPARE(logs.front().nResult, int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(logs.front().strP1, std::string(kCh1Name));
+    QCOMPARE(logs.front().strUser, std::string("admin"));
+    QCOMPARE(std::next(logs.begin())->nResult, 0);
 }
 
 // 100,000 ids: the bound answers at once and at most one entry is written, as admin and
