@@ -328,8 +328,16 @@ int CCommonUtil::PictureSideFor(int use)
 
 qint64 CCommonUtil::PictureBytesFor(int use)
 {
-    // A decode of this many bytes takes well under 300 ms on one core, for any format.
-    return use == PictureFace ? 16 << 20 : 48 << 20;
+    // A decode of 48 MiB takes under 300 ms on one core, for any format; a face photo,
+    // decoded where it is shown, under 50 ms; a vehicle photo leaves room to shrink it.
+    switch (use) {
+    case PictureFace:
+        return 8 << 20;
+    case PicturePhoto:
+        return 32 << 20;
+    default:
+        return 48 << 20;
+    }
 }
 
 int CCommonUtil::DecodePicture(const QByteArray& bytes, QImage& image, QSize* size, int use)
@@ -368,8 +376,12 @@ int CCommonUtil::DecodePicture(const QByteArray& bytes, QImage& image, QSize* si
     QImage read = reader.read();
     if (read.isNull())
         return PictureUnreadable;
-    if (qMax(read.width(), read.height()) > side)
+    if (qMax(read.width(), read.height()) > side) {
+        // Smooth scaling of 16-bit channels costs several times that of 8-bit ones.
+        if (read.depth() > 32)
+            read = read.convertToFormat(read.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         read = read.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     image = read;
     return PictureOk;
 }

@@ -169,6 +169,7 @@ void TstSimUntrusted::pictureCostByUse_data()
     const QByteArray png = heavy_pictures::HeavyPng(8000, 8000, 8, false);
     const QByteArray bomb = heavy_pictures::HeavyPng(100, 100, 8, true, 500 << 20);
     const QByteArray wide = heavy_pictures::HeavyPng(3000, 1000, 8, false);
+    const QByteArray flat = heavy_pictures::HeavyPng(2000, 1000, 8, false);
     QImage grey(8000, 4000, QImage::Format_Grayscale8);
     grey.fill(0x80);
     const QByteArray jpeg = Encoded(grey, "JPG");
@@ -191,9 +192,12 @@ void TstSimUntrusted::pictureCostByUse_data()
         QTest::addRow("%s: 8000 x 4000 JPEG", u.use)
             << jpeg << u.value << (face || photo ? ok : large)
             << (face ? QSize(1000, 500) : photo ? QSize(2000, 1000) : QSize(0, 0));
-        // Any other format is shrunk after its decode.
+        // Any other format is shrunk after its decode, within fewer pixels.
+        QTest::addRow("%s: 2000 x 1000 PNG", u.use)
+            << flat << u.value << ok << (face ? QSize(1024, 512) : QSize(2000, 1000));
         QTest::addRow("%s: 3000 x 1000 PNG", u.use)
-            << wide << u.value << ok << (face ? QSize(1024, 341) : photo ? QSize(2048, 682) : QSize(3000, 1000));
+            << wide << u.value << (face ? large : ok)
+            << (face ? QSize(0, 0) : photo ? QSize(2048, 682) : QSize(3000, 1000));
         QTest::addRow("%s: 640 x 480 JPEG", u.use) << small << u.value << ok << QSize(640, 480);
     }
 }
