@@ -394,7 +394,7 @@ void TstFaceImportDlg::longLines()
 
     QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann", "Bob"}));
     QCOMPARE(table->model()->rowCount(), 3);
-    const QString reason = QStringLiteral("The row is longer than 65536 bytes and was not read further.");
+    const QString reason = QStringLiteral("The row is longer than 64 KB.");
     const QStringList prefixes{"300MB", "20MB", "1MB"};
     for (int row = 0; row < 3; ++row) {
         const QString name = Cell(table, row, 0);

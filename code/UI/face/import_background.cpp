@@ -267,7 +267,7 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
             // Only what identifies the row: the photo of a cut row is not read.
             SplitCsv(Decode(record), cells);
             ParseShownCells(header, cells, member);
-            FailRow(member, tr("The row is longer than %1 bytes and was not read further.").arg(kMaxRecordBytes));
+            FailRow(member, tr("The row is longer than %1 KB.").arg(kMaxRecordBytes / 1024));
             continue;
         }
         int ret = ParseRow(header, cells, member, folder);
