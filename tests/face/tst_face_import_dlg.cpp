@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QScopeGuard>
+#include <QTextCodec>
 #include <QTimer>
 #include <QtTest>
 
@@ -88,6 +90,7 @@ private slots:
     void goodAndRefusedRows();
     void failedRowsBacklogListedWhole();
     void longLines();
+    void utf8WithByteOrderMark();
     void closeAsksWhileImporting();
     void escapeStopsThroughDestructor();
     void destroyDuringLastRowReturns();
@@ -405,6 +408,34 @@ void TstFaceImportDlg::longLines()
         QCOMPARE(Cell(table, row, 5), QString());
         QCOMPARE(Cell(table, row, 6), reason);
     }
+}
+
+// A spreadsheet's "CSV UTF-8" starts with a byte-order mark: read as UTF-8 whatever the
+// local encoding.
+void TstFaceImportDlg::utf8WithByteOrderMark()
+{
+    QTextCodec* local = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("GB18030"));
+    auto restore = qScopeGuard([local] { QTextCodec::setCodecForLocale(local); });
+    const QString photo = Photo(QStringLiteral("a.png"));
+    const QString path = m_dir->filePath(QStringLiteral("bom.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xef\xbb\xbf" + (kHeader + QLatin1Char('\n')).toUtf8());
+        file.write(QStringLiteral("\u674e\u96f7,0,1990/1/1,CN,GD,SZ,0,U1,%1\r\n").arg(photo).toUtf8());
+        file.write(QStringLiteral("Bob,0,1990/1/1,CN,GD,SZ,0,,%1\r\n").arg(photo).toUtf8());
+    }
+    Notices notices;
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    SimControl::ClearCalls();
+    Start(dlg, path);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(CalledNames("FaceImport"), QStringList({QStringLiteral("\u674e\u96f7")}));
+    QCOMPARE(TableRows(table),
+        QStringList({QStringLiteral("Bob|Male|1990/1/1|CN GD SZ|ID||%1").arg(TxtErrCode::GetInstance()->GetErrorText(2103))}));
 }
 
 void TstFaceImportDlg::closeAsksWhileImporting()

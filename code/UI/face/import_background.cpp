@@ -40,10 +40,11 @@ int ReadPic(const QString& path, QByteArray& bytes)
     return read == CCommonUtil::FileOk ? 0 : SVC_ERR_IO;
 }
 
-QString Decode(const QByteArray& bytes)
+// The file is in the local 8-bit encoding, or in UTF-8 after a byte-order mark, as a
+// text stream would read it.
+QString Decode(const QByteArray& bytes, bool utf8)
 {
-    // The file is in the local 8-bit encoding, as a text stream would read it.
-    return QTextCodec::codecForLocale()->toUnicode(bytes);
+    return utf8 ? QString::fromUtf8(bytes) : QTextCodec::codecForLocale()->toUnicode(bytes);
 }
 
 } // namespace
@@ -218,8 +219,11 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
     BoundedLineReader reader(file);
     QByteArray raw;
     QStringList header;
-    if (reader.ReadLine(raw, kMaxRecordBytes))
-        SplitCsv(Decode(raw), header);
+    bool utf8 = false;
+    if (reader.ReadLine(raw, kMaxRecordBytes)) {
+        utf8 = raw.startsWith("\xef\xbb\xbf");
+        SplitCsv(Decode(utf8 ? raw.mid(3) : raw, utf8), header);
+    }
     if (reader.AtEnd() || header.isEmpty()) {
         emit set_progress(100);
         emit show_error_msg(tr("Empty file."));
@@ -246,7 +250,7 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
         reader.ReadLine(raw, kMaxRecordBytes, &cut);
         QByteArray record = raw;
         QStringList cells;
-        while (!cut && !SplitCsv(Decode(record), cells) && !reader.AtEnd()) {
+        while (!cut && !SplitCsv(Decode(record, utf8), cells) && !reader.AtEnd()) {
             const int room = kMaxRecordBytes - record.size() - 1;
             if (room < 0) {
                 cut = true;
@@ -265,7 +269,7 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
         CFaceInfo member;
         if (cut) {
             // Only what identifies the row: the photo of a cut row is not read.
-            SplitCsv(Decode(record), cells);
+            SplitCsv(Decode(record, utf8), cells);
             ParseShownCells(header, cells, member);
             FailRow(member, tr("The row is longer than %1 KB.").arg(kMaxRecordBytes / 1024));
             continue;
