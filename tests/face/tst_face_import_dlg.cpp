@@ -368,6 +368,12 @@ void TstFaceImportDlg::longLines()
                 QVERIFY(file.write(chunk) == chunk.size());
             file.write(",1,2000/1/1,FR,IDF,Paris,0,X1," + photo.toLocal8Bit() + "\r\n");
         }
+        // A quoted name running over 2,000 lines of 40 bytes: past the limit, skipped up
+        // to its closing quote.
+        file.write("\"Quoted");
+        for (int n = 0; n < 2000; ++n)
+            file.write("\n" + QByteArray(39, 'q'));
+        file.write("\",0,1990/1/1,CN,GD,SZ,0,Q1," + photo.toLocal8Bit() + "\n");
         file.write(QStringLiteral("Bob,1,1991/1/1,CN,ZJ,HZ,0,B2,%1\n").arg(photo).toLocal8Bit());
     }
     Notices notices;
@@ -396,8 +402,11 @@ void TstFaceImportDlg::longLines()
     qInfo("longest stall of the GUI thread: %lld ms", longestStall);
 
     QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann", "Bob"}));
-    QCOMPARE(table->model()->rowCount(), 3);
+    QCOMPARE(table->model()->rowCount(), 4);
     const QString reason = QStringLiteral("The row is longer than 64 KB.");
+    QVERIFY(Cell(table, 3, 0).startsWith(QStringLiteral("Quoted\nqqq")));
+    QCOMPARE(Cell(table, 3, 0).size(), 300);
+    QCOMPARE(Cell(table, 3, 6), reason);
     const QStringList prefixes{"300MB", "20MB", "1MB"};
     for (int row = 0; row < 3; ++row) {
         const QString name = Cell(table, row, 0);

@@ -249,16 +249,26 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
         bool cut = false;
         reader.ReadLine(raw, kMaxRecordBytes, &cut);
         QByteArray record = raw;
-        QStringList cells;
-        while (!cut && !SplitCsv(Decode(record, utf8), cells) && !reader.AtEnd()) {
+        // A quoted field is open while the record holds an odd number of quotes (a doubled
+        // quote inside one counts twice); no encoding puts a quote byte inside a character.
+        bool open = raw.count('"') % 2 != 0;
+        while (!cut && open && !reader.AtEnd()) {
             const int room = kMaxRecordBytes - record.size() - 1;
             if (room < 0) {
                 cut = true;
                 break;
             }
-            reader.ReadLine(raw, room, &cut);
+            bool lineCut = false;
+            reader.ReadLine(raw, room, &lineCut);
             record += '\n' + raw;
+            open = open != (raw.count('"') % 2 != 0);
+            cut = lineCut;
         }
+        // The rest of a record past the limit is skipped up to the line closing its quote.
+        for (bool lineCut = false; cut && open && !lineCut && reader.ReadLine(raw, kMaxRecordBytes, &lineCut);)
+            open = open != (raw.count('"') % 2 != 0);
+        QStringList cells;
+        SplitCsv(Decode(record, utf8), cells);
         const int percent = Percent(reader.Consumed(), size);
         // Only a new percentage: the bar would not move for the same one.
         if (percent != shown) {
@@ -269,7 +279,6 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
         CFaceInfo member;
         if (cut) {
             // Only what identifies the row: the photo of a cut row is not read.
-            SplitCsv(Decode(record, utf8), cells);
             ParseShownCells(header, cells, member);
             FailRow(member, tr("The row is longer than %1 KB.").arg(kMaxRecordBytes / 1024));
             continue;
