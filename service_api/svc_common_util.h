@@ -103,7 +103,22 @@ public:
     // from the header first: a side above kMaxPictureSide pixels is refused before anything
     // is decoded (size gets the header's size), and so is a picture that does not decode
     // whole (a cut-off JPEG or PNG). image is left null on a refusal.
+    //
+    // What a picture costs is bounded by its use. A format that decodes at a smaller size
+    // (JPEG) is decoded at the largest 1/2, 1/4 or 1/8 of its size that the use's side
+    // holds; any other at its own size, shrunk to that side afterwards. A picture whose
+    // decoded pixels would take more than the use's bytes is refused as too large, and
+    // a PNG whose compressed data is far larger than its pixels need as unreadable.
     enum PictureCheck { PictureOk = 0, PictureUnreadable = 1, PictureTooLarge = 2 };
+    enum PictureUse {
+        PictureAny = 0,   // a record's picture, at its own size
+        PictureFace = 1,  // a face library member's photo
+        PicturePhoto = 2, // a vehicle's or a person's photo
+        PictureMap = 3,   // a map, at its own size: its spots are placed on its pixels
+    };
     static const int kMaxPictureSide = 8000;
-    static int DecodePicture(const QByteArray& bytes, QImage& image, QSize* size = nullptr);
+    // The longest side a use decodes to, and the most bytes its decoded pixels may take.
+    static int PictureSideFor(int use);
+    static qint64 PictureBytesFor(int use);
+    static int DecodePicture(const QByteArray& bytes, QImage& image, QSize* size = nullptr, int use = PictureAny);
 };

@@ -278,9 +278,69 @@ bool EndsWhole(const QByteArray& bytes)
     return true;
 }
 
+// Whether a PNG's compressed image data is far more than its rows inflate from: zlib
+// never grows data by more than a few bytes a block, so anything beyond is data that
+// inflates to far more than the picture (a decompression bomb).
+bool PngDataOversized(const QByteArray& bytes)
+{
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 size = bytes.size();
+    auto be32 = [data](qint64 at) {
+        return (quint32(data[at]) << 24) | (quint32(data[at + 1]) << 16) | (quint32(data[at + 2]) << 8) | data[at + 3];
+    };
+    qint64 at = 8;
+    qint64 rowBytes = 0;
+    qint64 idat = 0;
+    while (at + 12 <= size) {
+        const qint64 length = be32(at);
+        const QByteArray type = bytes.mid(int(at + 4), 4);
+        if (type == "IHDR" && length >= 13 && at + 8 + 13 <= size) {
+            const qint64 width = be32(at + 8);
+            const qint64 height = be32(at + 12);
+            const int depth = data[at + 16];
+            const int colour = data[at + 17];
+            const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+            // Interlaced rows add at most a filter byte per pass row.
+            rowBytes = height * (8 + (width * channels * depth + 7) / 8);
+        } else if (type == "IDAT") {
+            idat += length;
+        } else if (type == "IEND") {
+            break;
+        }
+        at += 12 + length;
+    }
+    return idat > rowBytes + rowBytes / 16 + 4096;
+}
+
 } // namespace
 
-int CCommonUtil::DecodePicture(const QByteArray& bytes, QImage& image, QSize* size)
+int CCommonUtil::PictureSideFor(int use)
+{
+    switch (use) {
+    case PictureFace:
+        return 1024;
+    case PicturePhoto:
+        return 2048;
+    default:
+        return kMaxPictureSide;
+    }
+}
+
+qint64 CCommonUtil::PictureBytesFor(int use)
+{
+    // A decode of 48 MiB takes under 300 ms on one core, for any format; a face photo,
+    // decoded where it is shown, under 50 ms; a vehicle photo leaves room to shrink it.
+    switch (use) {
+    case PictureFace:
+        return 8 << 20;
+    case PicturePhoto:
+        return 32 << 20;
+    default:
+        return 48 << 20;
+    }
+}
+
+int CCommonUtil::DecodePicture(const QByteArray& bytes, QImage& image, QSize* size, int use)
 {
     image = QImage();
     if (size)
@@ -298,9 +358,30 @@ int CCommonUtil::DecodePicture(const QByteArray& bytes, QImage& image, QSize* si
         return PictureTooLarge;
     if (!EndsWhole(bytes))
         return PictureUnreadable;
-    QImage decoded = reader.read();
-    if (decoded.isNull())
+    const bool png = bytes.startsWith("\x89PNG");
+    if (png && PngDataOversized(bytes))
         return PictureUnreadable;
-    image = decoded;
+    // The size decoded: a 1/2^n of the picture where the format decodes smaller.
+    const int side = PictureSideFor(use);
+    QSize decoded = found;
+    if (reader.supportsOption(QImageIOHandler::ScaledSize) && !png) {
+        for (int n = 2; n <= 8 && qMax(decoded.width(), decoded.height()) > side; n *= 2)
+            decoded = QSize((found.width() + n - 1) / n, (found.height() + n - 1) / n);
+    }
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    if (qint64(decoded.width()) * decoded.height() * qMax(bits, 32) / 8 > PictureBytesFor(use))
+        return PictureTooLarge;
+    if (decoded != found)
+        reader.setScaledSize(decoded);
+    QImage read = reader.read();
+    if (read.isNull())
+        return PictureUnreadable;
+    if (qMax(read.width(), read.height()) > side) {
+        // Smooth scaling of 16-bit channels costs several times that of 8-bit ones.
+        if (read.depth() > 32)
+            read = read.convertToFormat(read.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        read = read.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    image = read;
     return PictureOk;
 }

@@ -222,7 +222,7 @@ int CServiceManager::PicAddElement(CEmapPic& picture)
     QByteArray bytes;
     QImage image;
     if (picture.strName.empty() || CCommonUtil::ReadRegularFile(source, kEmapPicFileBytes, bytes) != CCommonUtil::FileOk
-        || CCommonUtil::DecodePicture(bytes, image) != CCommonUtil::PictureOk)
+        || CCommonUtil::DecodePicture(bytes, image, nullptr, CCommonUtil::PictureMap) != CCommonUtil::PictureOk)
         return call.Done(SVC_ERR_INVALID_PARAM);
     const QString folder = SimPictureFolder(d->Root());
     QString suffix = QFileInfo(source).suffix().toLower();

@@ -73,7 +73,7 @@ int CheckPhoto(const QByteArray& photo)
     if (photo.size() > kMaxFacePhotoBytes)
         return kFacePhotoTooLarge;
     QImage image;
-    if (CCommonUtil::DecodePicture(photo, image) != CCommonUtil::PictureOk)
+    if (CCommonUtil::DecodePicture(photo, image, nullptr, CCommonUtil::PictureFace) != CCommonUtil::PictureOk)
         return SVC_ERR_INVALID_PARAM;
     return SVC_OK;
 }

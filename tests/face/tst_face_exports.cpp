@@ -128,8 +128,10 @@ private slots:
     void nothingMatchesCountsCurrentFilter();
     void alarmExports_data();
     void alarmExports();
-    void unopenablePicture_data();
-    void unopenablePicture();
+    void nameTakenOnDisk_data();
+    void nameTakenOnDisk();
+    void twoExportsIntoOneFolder_data();
+    void twoExportsIntoOneFolder();
     void pictureNames_data();
     void pictureNames();
     void quotedFields_data();
@@ -418,42 +420,118 @@ void TstFaceExports::alarmExports()
     QCOMPARE(FilesBelow(m_dir->path()), files);
 }
 
-void TstFaceExports::unopenablePicture_data()
+void TstFaceExports::nameTakenOnDisk_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("logged");
-    QTest::newRow("pass-through") << int(Passing) << true;
-    QTest::newRow("blacklist") << int(Black) << true;
-    QTest::newRow("whitelist") << int(White) << false;
+    QTest::newRow("pass-through") << int(Passing);
+    QTest::newRow("blacklist") << int(Black);
+    QTest::newRow("whitelist") << int(White);
 }
 
-void TstFaceExports::unopenablePicture()
+// A name something else holds in the folder, a file or a folder, is left as it is: the
+// picture takes the next free number.
+void TstFaceExports::nameTakenOnDisk()
 {
     QFETCH(int, kind);
-    QFETCH(bool, logged);
     const QList<long long> ids = Inject(Kind(kind), 1);
     QVERIFY(SimControl::SetFacePicNames(ids[0], "scene.jpg", "blocked.jpg", "photo.jpg"));
-    // A folder where the face picture would go.
-    const QString blocked = m_dir->filePath(QStringLiteral("Image/blocked.jpg"));
-    QVERIFY(QDir().mkpath(blocked));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Image/blocked.jpg"))));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Image/scene_2.jpg"))));
+    const QString older = m_dir->filePath(QStringLiteral("Image/scene.jpg"));
+    {
+        QFile file(older);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an older picture");
+    }
     MakeTab(Kind(kind));
-    SimControl::ClearLog();
+    const std::list<CFaceAlarmLogInfo> records = Fetch();
+    QCOMPARE(records.size(), size_t(1));
     Export(m_chosen);
-    // The record whose picture could not be written counts as failed.
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{"Result: 0 succeeded, 1 failed."});
-    QCOMPARE(m_notices->types, QList<int>{0});
-    QVERIFY(MessageText().isEmpty());
+    QCOMPARE(MessageText(), QStringLiteral("Export finished."));
     const QList<QStringList> rows = ReadCsv(QString::fromLocal8Bit(ReadFile(m_chosen)));
     QCOMPARE(rows.size(), 2);
     const int face = kind == Black ? 10 : 3;
-    QCOMPARE(rows[1].at(face), QString());
-    QCOMPARE(rows[1].at(face - 1), m_dir->filePath(QStringLiteral("Image/scene.jpg")));
-    const QStringList lines = SimControl::LogLines().filter(QStringLiteral("L4 "));
-    if (logged)
-        QCOMPARE(lines, QStringList{QStringLiteral("L4 Open file [%1] failed").arg(blocked)});
-    else
-        QCOMPARE(lines, QStringList());
+    QCOMPARE(rows[1].at(face), m_dir->filePath(QStringLiteral("Image/blocked_2.jpg")));
+    QCOMPARE(rows[1].at(face - 1), m_dir->filePath(QStringLiteral("Image/scene_3.jpg")));
+    QCOMPARE(ReadFile(rows[1].at(face)), records.front().baFacePic);
+    QCOMPARE(ReadFile(rows[1].at(face - 1)), records.front().baBigPic);
+    QCOMPARE(ReadFile(older), QByteArray("an older picture"));
+    QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("Image/blocked.jpg"))).isDir());
+}
+
+void TstFaceExports::twoExportsIntoOneFolder_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("fullDisk");  // no room for the second export's pictures
+    QTest::newRow("pass-through, then blacklist") << int(Passing) << int(Black) << false;
+    QTest::newRow("whitelist, then pass-through") << int(White) << int(Passing) << false;
+    QTest::newRow("pass-through twice") << int(Passing) << int(Passing) << false;
+    QTest::newRow("blacklist, then pass-through with no room") << int(Black) << int(Passing) << true;
+}
+
+// Exports of any kinds into one folder share its "Image" folder and the service's picture
+// names: each row names the file holding its own picture, and no export takes another's.
+void TstFaceExports::twoExportsIntoOneFolder()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, fullDisk);
+    struct Written {
+        QString csv;
+        QList<QStringList> rows;
+        QList<QByteArray> pictures; // the bytes of each picture cell, in row order
+    };
+    QList<Written> exports;
+    int smallest = INT_MAX;
+    for (int kind : {first, second}) {
+        const QList<long long> ids = Inject(Kind(kind), 2);
+        for (long long id : ids)
+            QVERIFY(SimControl::SetFacePicNames(id, "abs.jpg", "abs.jpg", "abs.jpg"));
+        MakeTab(Kind(kind));
+        const std::list<CFaceAlarmLogInfo> records = Fetch();
+        QVERIFY(records.size() >= 2);
+        Written w;
+        w.csv = m_dir->filePath(QStringLiteral("export%1.csv").arg(exports.size() + 1));
+        for (const CFaceAlarmLogInfo& r : records) {
+            for (const QByteArray& bytes : {r.baBigPic, r.baFacePic, r.stFaceInfo.baPic}) {
+                if (!bytes.isNull()) {
+                    w.pictures << bytes;
+                    smallest = qMin(smallest, bytes.size());
+                }
+            }
+        }
+        if (fullDisk && !exports.isEmpty()) {
+            QVERIFY(smallest > 1200);
+            FullDisk full(smallest - 1);
+            Export(w.csv);
+        } else {
+            Export(w.csv);
+        }
+        w.rows = ReadCsv(QString::fromLocal8Bit(ReadFile(w.csv)));
+        QCOMPARE(w.rows.size(), int(records.size()) + 1);
+        exports << w;
+    }
+    QSet<QString> named;
+    for (int e = 0; e < exports.size(); ++e) {
+        const Written& w = exports[e];
+        QList<QByteArray> found;
+        for (int row = 1; row < w.rows.size(); ++row) {
+            for (const QString& cell : w.rows[row]) {
+                if (!cell.startsWith(ImageFolder()))
+                    continue;
+                QVERIFY2(!named.contains(cell), qPrintable(cell));
+                named.insert(cell);
+                found << ReadFile(cell);
+            }
+        }
+        // A picture that could not be written leaves its cell empty.
+        if (fullDisk && e == 1)
+            QCOMPARE(found, QList<QByteArray>());
+        else
+            QCOMPARE(found, w.pictures);
+    }
+    QCOMPARE(QDir(ImageFolder()).entryList(QDir::Files).size(), named.size());
 }
 
 void TstFaceExports::pictureNames_data()

@@ -1,11 +1,14 @@
 // The member import dialog: the file chooser, the import of good and refused rows in file
 // order, its messages and progress, closing and destroying it while an import runs.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QScopeGuard>
+#include <QTextCodec>
 #include <QTimer>
 #include <QtTest>
 
@@ -86,6 +89,8 @@ private slots:
     void headerOnly();
     void goodAndRefusedRows();
     void failedRowsBacklogListedWhole();
+    void longLines();
+    void utf8WithByteOrderMark();
     void closeAsksWhileImporting();
     void escapeStopsThroughDestructor();
     void destroyDuringLastRowReturns();
@@ -342,6 +347,104 @@ void TstFaceImportDlg::failedRowsBacklogListedWhole()
     notices.Settle(1);
     QCOMPARE(notices.texts, QStringList({"Import finished."}));
     QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann"}));
+}
+
+// Lines far past the record limit, written in chunks: each fails as one row, the rows
+// after them import, and the table lays out no more than a short cut of any cell.
+void TstFaceImportDlg::longLines()
+{
+    const QString photo = Photo(QStringLiteral("a.png"));
+    const QString path = m_dir->filePath(QStringLiteral("long.csv"));
+    const QByteArray chunk(1 << 20, 'n');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((kHeader + QLatin1Char('\n')).toLocal8Bit());
+        file.write(QStringLiteral("Ann,0,1990/1/1,CN,GD,SZ,0,A1,%1\n").arg(photo).toLocal8Bit());
+        for (int megabytes : {300, 20, 1}) {
+            // The name cell runs on for the whole line.
+            file.write(QByteArray::number(megabytes) + "MB");
+            for (int n = 0; n < megabytes; ++n)
+                QVERIFY(file.write(chunk) == chunk.size());
+            file.write(",1,2000/1/1,FR,IDF,Paris,0,X1," + photo.toLocal8Bit() + "\r\n");
+        }
+        // A quoted name running over 2,000 lines of 40 bytes: past the limit, skipped up
+        // to its closing quote.
+        file.write("\"Quoted");
+        for (int n = 0; n < 2000; ++n)
+            file.write("\n" + QByteArray(39, 'q'));
+        file.write("\",0,1990/1/1,CN,GD,SZ,0,Q1," + photo.toLocal8Bit() + "\n");
+        file.write(QStringLiteral("Bob,1,1991/1/1,CN,ZJ,HZ,0,B2,%1\n").arg(photo).toLocal8Bit());
+    }
+    Notices notices;
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    dlg.show();
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    // The longest gap between turns of the GUI thread's event loop.
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        longestStall = qMax(longestStall, sinceTick.restart());
+    });
+    SimControl::ClearCalls();
+    sinceTick.start();
+    tick.start(5);
+    Start(dlg, path);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList({"Import finished."}));
+    // Painted with the failed rows in it.
+    dlg.repaint();
+    QTest::qWait(0);
+    longestStall = qMax(longestStall, sinceTick.restart());
+    tick.stop();
+    qInfo("longest stall of the GUI thread: %lld ms", longestStall);
+
+    QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann", "Bob"}));
+    QCOMPARE(table->model()->rowCount(), 4);
+    const QString reason = QStringLiteral("The row is longer than 64 KB.");
+    QVERIFY(Cell(table, 3, 0).startsWith(QStringLiteral("Quoted\nqqq")));
+    QCOMPARE(Cell(table, 3, 0).size(), 300);
+    QCOMPARE(Cell(table, 3, 6), reason);
+    const QStringList prefixes{"300MB", "20MB", "1MB"};
+    for (int row = 0; row < 3; ++row) {
+        const QString name = Cell(table, row, 0);
+        QCOMPARE(name.size(), 300);
+        QVERIFY2(name.startsWith(prefixes[row] + QStringLiteral("nnn")) && name.endsWith(QChar(0x2026)), qPrintable(name.left(20)));
+        QCOMPARE(Cell(table, row, 0, Qt::ToolTipRole), name);
+        // Only the cells within the limit are known: the rest of the line was skipped.
+        QCOMPARE(Cell(table, row, 5), QString());
+        QCOMPARE(Cell(table, row, 6), reason);
+    }
+}
+
+// A spreadsheet's "CSV UTF-8" starts with a byte-order mark: read as UTF-8 whatever the
+// local encoding.
+void TstFaceImportDlg::utf8WithByteOrderMark()
+{
+    QTextCodec* local = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("GB18030"));
+    auto restore = qScopeGuard([local] { QTextCodec::setCodecForLocale(local); });
+    const QString photo = Photo(QStringLiteral("a.png"));
+    const QString path = m_dir->filePath(QStringLiteral("bom.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xef\xbb\xbf" + (kHeader + QLatin1Char('\n')).toUtf8());
+        file.write(QStringLiteral("\u674e\u96f7,0,1990/1/1,CN,GD,SZ,0,U1,%1\r\n").arg(photo).toUtf8());
+        file.write(QStringLiteral("Bob,0,1990/1/1,CN,GD,SZ,0,,%1\r\n").arg(photo).toUtf8());
+    }
+    Notices notices;
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    SimControl::ClearCalls();
+    Start(dlg, path);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(CalledNames("FaceImport"), QStringList({QStringLiteral("\u674e\u96f7")}));
+    QCOMPARE(TableRows(table),
+        QStringList({QStringLiteral("Bob|Male|1990/1/1|CN GD SZ|ID||%1").arg(TxtErrCode::GetInstance()->GetErrorText(2103))}));
 }
 
 void TstFaceImportDlg::closeAsksWhileImporting()

@@ -50,6 +50,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase() { delete m_site; }
     void importDialog();
+    void importDialogLongLine();
     void taskEditor();
     void taskList();
 
@@ -111,6 +112,41 @@ void TstFaceTaskScreens::importDialog()
         QVERIFY(table->visualRect(reason).bottom() < table->viewport()->height());
     }
     QVERIFY(dlg.findChild<QFrame*>(QStringLiteral("oProgress"))->isHidden());
+}
+
+// One line of 20 MB: its row fails at once, its cells cut short.
+void TstFaceTaskScreens::importDialogLongLine()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("long.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((Header() + QLatin1Char('\n')).toLocal8Bit());
+        file.write("Long Line ");
+        const QByteArray chunk(1 << 20, 'w');
+        for (int n = 0; n < 20; ++n)
+            QVERIFY(file.write(chunk) == chunk.size());
+        file.write(",1,1990/1/2,CN,Guangdong,Shenzhen,0,L1,none.png\n");
+    }
+    std::list<CFaceLibInfo> libs;
+    Svc()->FaceGetLib(0, libs);
+    Notices notices;
+    FaceImportDlg dlg(int(libs.front().lId), nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(path);
+    dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    QCOMPARE(table->model()->rowCount(), 1);
+    const QImage shot
+        = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_import_dialog_long_line"));
+    QVERIFY(HasContent(shot));
+    QVERIFY(table->model()->index(0, 0).data().toString().startsWith(QStringLiteral("Long Line www")));
+    QVERIFY(!table->model()->index(0, 6).data().toString().isEmpty());
 }
 
 void TstFaceTaskScreens::taskEditor()

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "heavy_pictures.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -95,6 +96,8 @@ class TstSimUntrusted : public QObject
 private slots:
     void pictures_data();
     void pictures();
+    void pictureCostByUse_data();
+    void pictureCostByUse();
     void notRegularFiles_data();
     void notRegularFiles();
     void boundedQueries();
@@ -118,6 +121,9 @@ void TstSimUntrusted::pictures_data()
     QTest::newRow("jpeg cut short") << jpeg.left(jpeg.size() * 2 / 3) << false;
     QTest::newRow("png cut short") << png.left(png.size() * 2 / 3) << false;
     QTest::newRow("not a picture") << QByteArray("GIF89a but not really") << false;
+    // Inside the size limits, far beyond what a decode may cost.
+    QTest::newRow("8000 square 16-bit RGBA") << heavy_pictures::HeavyPng(8000, 8000, 16, true) << false;
+    QTest::newRow("100 square inflating to 500 MB") << heavy_pictures::HeavyPng(100, 100, 8, true, 500 << 20) << false;
 }
 
 // Each operation that takes a picture, with the same verdict.
@@ -151,6 +157,75 @@ void TstSimUntrusted::pictures()
     map.strName = "Photo";
     map.strPath = WriteFile(folder.path(), QStringLiteral("map.png"), bytes).toStdString();
     QCOMPARE(Svc()->PicAddElement(map), want);
+}
+
+void TstSimUntrusted::pictureCostByUse_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QSize>("decoded");
+    const QByteArray png16 = heavy_pictures::HeavyPng(8000, 8000, 16, true);
+    const QByteArray png = heavy_pictures::HeavyPng(8000, 8000, 8, false);
+    const QByteArray bomb = heavy_pictures::HeavyPng(100, 100, 8, true, 500 << 20);
+    const QByteArray wide = heavy_pictures::HeavyPng(3000, 1000, 8, false);
+    const QByteArray flat = heavy_pictures::HeavyPng(2000, 1000, 8, false);
+    QImage grey(8000, 4000, QImage::Format_Grayscale8);
+    grey.fill(0x80);
+    const QByteArray jpeg = Encoded(grey, "JPG");
+    const QByteArray small = Encoded(Noise(640, 480), "JPG");
+    const int ok = CCommonUtil::PictureOk;
+    const int large = CCommonUtil::PictureTooLarge;
+    const int unreadable = CCommonUtil::PictureUnreadable;
+    const struct {
+        const char* use;
+        int value;
+    } uses[] = {{"record", CCommonUtil::PictureAny}, {"face", CCommonUtil::PictureFace},
+        {"photo", CCommonUtil::PicturePhoto}, {"map", CCommonUtil::PictureMap}};
+    for (const auto& u : uses) {
+        const bool face = u.value == CCommonUtil::PictureFace;
+        const bool photo = u.value == CCommonUtil::PicturePhoto;
+        QTest::addRow("%s: 8000 square 16-bit PNG", u.use) << png16 << u.value << large << QSize(0, 0);
+        QTest::addRow("%s: 8000 square PNG", u.use) << png << u.value << large << QSize(0, 0);
+        QTest::addRow("%s: inflating PNG", u.use) << bomb << u.value << unreadable << QSize(0, 0);
+        // A JPEG decodes at 1/2, 1/4 or 1/8 of its size where the use shows it smaller.
+        QTest::addRow("%s: 8000 x 4000 JPEG", u.use)
+            << jpeg << u.value << (face || photo ? ok : large)
+            << (face ? QSize(1000, 500) : photo ? QSize(2000, 1000) : QSize(0, 0));
+        // Any other format is shrunk after its decode, within fewer pixels.
+        QTest::addRow("%s: 2000 x 1000 PNG", u.use)
+            << flat << u.value << ok << (face ? QSize(1024, 512) : QSize(2000, 1000));
+        QTest::addRow("%s: 3000 x 1000 PNG", u.use)
+            << wide << u.value << (face ? large : ok)
+            << (face ? QSize(0, 0) : photo ? QSize(2048, 682) : QSize(3000, 1000));
+        QTest::addRow("%s: 640 x 480 JPEG", u.use) << small << u.value << ok << QSize(640, 480);
+    }
+}
+
+// What a picture may cost depends on its use; the stand-in's member photos are face photos.
+void TstSimUntrusted::pictureCostByUse()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, use);
+    QFETCH(int, check);
+    QFETCH(QSize, decoded);
+    QImage image;
+    QSize size;
+    QCOMPARE(CCommonUtil::DecodePicture(bytes, image, &size, use), check);
+    QCOMPARE(image.size(), decoded);
+    QVERIFY(size.isValid());
+    if (use != CCommonUtil::PictureFace)
+        return;
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    CFaceInfo member;
+    member.strName = "Photo";
+    member.strIdNo = "ID-cost";
+    member.baPic = bytes;
+    const int want = check == CCommonUtil::PictureOk ? 0 : 2;
+    QCOMPARE(Svc()->FaceProcessPic(member), want);
+    QCOMPARE(Svc()->FaceImport(1, member), want);
 }
 
 void TstSimUntrusted::notRegularFiles_data()

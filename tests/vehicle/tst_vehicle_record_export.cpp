@@ -59,6 +59,7 @@ private slots:
     void columnsOrderAndPictures_data();
     void columnsOrderAndPictures();
     void nothingMatches();
+    void passingThenAlarmIntoOneFolder();
     void pictureNames();
     void quotedFields();
     void formulaCells_data();
@@ -194,6 +195,51 @@ void TstVehicleRecordExport::columnsOrderAndPictures()
                                             "records.csv"}));
     QCOMPARE(ReadFile(image + "1_plate.jpg"), rows[0].platePic);
     QCOMPARE(ReadFile(image + "3_plate.jpg"), rows[2].platePic);
+}
+
+// Two exports of different kinds, and a picture something else left, share one "Image"
+// folder: each row names the file with its own picture and nothing is written over.
+void TstVehicleRecordExport::passingThenAlarmIntoOneFolder()
+{
+    std::vector<Row> passing = Rows(2, kVehicleKindPassing, kNow);
+    std::vector<Row> alarms = Rows(2, kVehicleKindAlarm, kNow);
+    int n = 0;
+    for (std::vector<Row>* kind : {&passing, &alarms}) {
+        for (Row& row : *kind) {
+            row.id = ++n;
+            row.plateName = "abs.jpg";
+            row.platePic = PictureBytes(90, 30, "PNG", QColor(10, 10, 40 * n));
+        }
+    }
+    std::vector<Row> all = passing;
+    all.insert(all.end(), alarms.begin(), alarms.end());
+    QVERIFY(ReplaceRecords(all));
+    const QString image = QFileInfo(m_chosen).absolutePath() + QStringLiteral("/Image/");
+    QVERIFY(QDir().mkpath(image));
+    {
+        QFile other(image + QStringLiteral("abs_2.jpg"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("another program's picture");
+    }
+    QMap<QString, QByteArray> named;
+    for (bool alarm : {false, true}) {
+        MakePage(alarm);
+        const QString csv = m_dir->filePath(alarm ? QStringLiteral("alarms.csv") : QStringLiteral("passing.csv"));
+        Export(csv);
+        QCOMPARE(MessageText(), QStringLiteral("Export finished."));
+        const std::vector<Row>& rows = alarm ? alarms : passing;
+        const QList<QByteArray> lines = ReadFile(csv).split('\n');
+        QCOMPARE(lines.size(), int(rows.size()) + 2);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString cell = QString::fromLocal8Bit(lines[int(i) + 1].split(',').first());
+            QVERIFY2(cell.startsWith(image) && !named.contains(cell), qPrintable(cell));
+            named[cell] = rows[i].platePic;
+        }
+    }
+    for (auto it = named.begin(); it != named.end(); ++it)
+        QCOMPARE(ReadFile(it.key()), it.value());
+    QCOMPARE(ReadFile(image + QStringLiteral("abs_2.jpg")), QByteArray("another program's picture"));
+    QCOMPARE(QDir(image).entryList(QDir::Files).size(), named.size() + 1);
 }
 
 void TstVehicleRecordExport::nothingMatches()

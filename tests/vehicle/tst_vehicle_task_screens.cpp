@@ -1,6 +1,11 @@
 // The vehicle task list and the task dialog (add and edit with the demo's photo) on a
 // real X server with the shipped style sheet, in the program's font, kept as PNGs.
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QtTest>
@@ -26,6 +31,7 @@ private slots:
     void taskList();
     void editDialog();
     void addDialog();
+    void largePhotoShowsWhenReady();
 
 private:
     TestSite* m_site = nullptr;
@@ -126,6 +132,52 @@ void TstVehicleTaskScreens::addDialog()
     QVERIFY(!shot.isNull());
     QVERIFY(f.tile->isVisible());
     QVERIFY(ShotShowsWidget(shot, &dlg, f.tile));
+}
+
+// A photo of 8000 x 8000 pixels is decoded off the GUI thread, at a quarter of its size,
+// and shown when ready; the loop keeps turning meanwhile.
+void TstVehicleTaskScreens::largePhotoShowsWhenReady()
+{
+    QImage picture(8000, 8000, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = qRgb(40 + (x / 1000) * 25, 60 + (y / 1000) * 20, (x / 1000 + y / 1000) % 2 ? 200 : 90);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.jpg"));
+    QImageWriter writer(path, "JPG");
+    writer.setOptimizedWrite(true);
+    QVERIFY(writer.write(picture));
+    QVERIFY(QFileInfo(path).size() < 2 * 1024 * 1024);
+    VehicleConfigDlg::SetFileChooser([path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+
+    VehicleConfigDlg dlg(-1, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    TaskDlgFields f(&dlg);
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] { longestStall = qMax(longestStall, sinceTick.restart()); });
+    sinceTick.start();
+    tick.start(5);
+    QTest::mousePress(f.tile, Qt::LeftButton);
+    ClickedLabel* photo = dlg.PhotoLabel();
+    // Not decoded on this thread: nothing is shown before the loop turns.
+    QVERIFY(photo->pixmap(Qt::ReturnByValue).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!photo->pixmap(Qt::ReturnByValue).isNull(), kServiceWaitMs);
+    QVERIFY(!dlg.PhotoBytes().isEmpty());
+    QVERIFY(WaitPainted(&dlg));
+    longestStall = qMax(longestStall, sinceTick.restart());
+    tick.stop();
+    qInfo("longest stall of the GUI thread while the photo was chosen and shown: %lld ms", longestStall);
+    VehicleConfigDlg::SetFileChooser(nullptr);
+    const QImage shot = Shoot(&dlg, "vehicle_task_dialog_large_photo",
+        {Tr("VehicleConfigDlg", "Task Name"), Tr("VehicleConfigDlg", "Vehicle Photo")});
+    QVERIFY(!shot.isNull());
+    QCOMPARE(photo->pixmap(Qt::ReturnByValue).width(), 160);
+    QVERIFY(ShotShowsWidget(shot, &dlg, photo));
 }
 
 HALVERN_TEST_MAIN(TstVehicleTaskScreens)

@@ -2,25 +2,43 @@
 // Pictures the client did not draw itself (map files, photos, record pictures), read
 // through the service library's checks: only a regular file of a bounded size is opened,
 // the size in pixels is read from the header before anything is decoded, and a picture
-// that does not decode whole is refused. Each refusal has its text for the operator.
+// that does not decode whole is refused. What a decode costs is bounded by the picture's
+// use (CCommonUtil::DecodePicture): a face photo or a vehicle photo is decoded no larger
+// than it is shown. Each refusal has its text for the operator.
+//   OutsidePicture::DecodeLater(bytes, OutsidePicture::Photo, label, [label](const QImage& image, const QString&) {
+//       label->setPixmap(QPixmap::fromImage(image));
+//   });
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
+
+class QObject;
 
 class OutsidePicture
 {
     Q_DECLARE_TR_FUNCTIONS(OutsidePicture)
 public:
     enum Check { Readable, Missing, NotPicture, TooLarge, FileTooLarge };
+    // CCommonUtil's picture uses.
+    enum Use { Any = 0, Face = 1, Photo = 2, Map = 3 };
     // Reads only the file's header; size gets the picture's size when known.
     static Check Inspect(const QString& path, QSize* size = nullptr);
     // The decoded picture of a file of at most maxBytes bytes, or a null image with the
     // reason in problem (and why).
-    static QImage Read(const QString& path, qint64 maxBytes, QString* problem, Check* why = nullptr);
+    static QImage Read(const QString& path, qint64 maxBytes, QString* problem, Check* why = nullptr, Use use = Any);
     // The decoded picture of bytes a record or a file brought, or a null image.
-    static QImage Decode(const QByteArray& bytes, QString* problem = nullptr, Check* why = nullptr);
+    static QImage Decode(const QByteArray& bytes, QString* problem = nullptr, Check* why = nullptr, Use use = Any);
+    // Decodes on a worker unless the picture is quick to decode (then at once, before
+    // this returns): done gets the picture, or a null one and the reason, on context's
+    // thread. Only the last picture asked for a context is given to it, and none once
+    // the context is gone.
+    using Done = std::function<void(const QImage& image, const QString& problem)>;
+    static void DecodeLater(const QByteArray& bytes, Use use, QObject* context, const Done& done);
+    // Whether the header promises a decode quick enough for the GUI thread.
+    static bool QuickToDecode(const QByteArray& bytes, Use use);
     // The notice text for a refused picture.
     static QString ProblemText(Check check, const QSize& size);
 };

@@ -82,7 +82,7 @@ void MapPicManage::LoadPictures(long long currentId)
     for (const CEmapPic& pic : pictures) {
         auto* item = new PicListItem(pic.lId);
         const QString thumb = GetThumbnailPath(QString::fromStdString(pic.strFileName), m_thumbnails);
-        const QImage image = OutsidePicture::Read(thumb.isEmpty() ? QString::fromStdString(pic.strPath) : thumb, kMapFileBytes, nullptr);
+        const QImage image = OutsidePicture::Read(thumb.isEmpty() ? QString::fromStdString(pic.strPath) : thumb, kMapFileBytes, nullptr, nullptr, OutsidePicture::Map);
         const QIcon icon
             = image.isNull() ? QIcon(QLatin1String(kPicLoadFailIcon)) : QIcon(QPixmap::fromImage(PicThumbnail(image)));
         SetPicItem(item, QString::fromUtf8(pic.strName.c_str()), icon);
@@ -173,7 +173,7 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
         pic.strPath = converted.toUtf8().toStdString();
         QString problem;
         OutsidePicture::Check why = OutsidePicture::Readable;
-        const QImage image = OutsidePicture::Read(converted, kMapFileBytes, &problem, &why);
+        const QImage image = OutsidePicture::Read(converted, kMapFileBytes, &problem, &why, OutsidePicture::Map);
         if (why == OutsidePicture::Missing)
             return; // gone, or a pipe or device put in its place: nothing is read
         if (why == OutsidePicture::FileTooLarge)

@@ -225,7 +225,7 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
             return false;
         }
         QString problem;
-        const QImage image = OutsidePicture::Read(path, MapPicManage::kMapFileBytes, &problem);
+        const QImage image = OutsidePicture::Read(path, MapPicManage::kMapFileBytes, &problem, nullptr, OutsidePicture::Map);
         if (image.isNull()) {
             emit current_map(m_curMap);
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));

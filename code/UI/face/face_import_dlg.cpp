@@ -28,6 +28,18 @@ const int kImportRowHeight = 25;
 const int kAppendEveryMs = 40;
 const int kAppendSliceMs = 8;
 const int kAppendChunkRows = 64;
+// A failed row's cell shows at most this many characters: a cell is laid out whole.
+const int kMaxCellChars = 300;
+
+QString CellText(const QString& text)
+{
+    if (text.size() <= kMaxCellChars)
+        return text;
+    int keep = kMaxCellChars - 1;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
 
 } // namespace
 
@@ -221,15 +233,16 @@ void FaceImportDlg::AppendPendingRows()
         for (; taken < m_pendingRows.size() && chunk.size() < kAppendChunkRows; ++taken) {
             const CFaceInfo* member = m_pendingRows.at(taken);
             chunk.append({
-                QString::fromUtf8(member->strName.c_str()),
+                CellText(QString::fromUtf8(member->strName.c_str())),
                 FaceLibForm::GetGenderText(member->nGender != 0),
-                QString::fromUtf8(member->strBirth.c_str()),
-                QStringLiteral("%1 %2 %3")
-                    .arg(QString::fromUtf8(member->strCountry.c_str()),
-                        QString::fromUtf8(member->strProvince.c_str()), QString::fromUtf8(member->strCity.c_str())),
+                CellText(QString::fromUtf8(member->strBirth.c_str())),
+                CellText(QStringLiteral("%1 %2 %3")
+                             .arg(QString::fromUtf8(member->strCountry.c_str()),
+                                 QString::fromUtf8(member->strProvince.c_str()),
+                                 QString::fromUtf8(member->strCity.c_str()))),
                 FaceLibForm::GetIdTypeText(member->nIdType),
-                QString::fromUtf8(member->strIdNo.c_str()),
-                m_pendingReasons.at(taken),
+                CellText(QString::fromUtf8(member->strIdNo.c_str())),
+                CellText(m_pendingReasons.at(taken)),
             });
             delete member;
         }

@@ -373,7 +373,7 @@ void FaceLibForm::FillPicTable()
             rows = row + 1;
         }
         auto* cell = new FaceShowPictrueWdt(int(member->lId), true);
-        QPixmap picture = QPixmap::fromImage(OutsidePicture::Decode(member->baPic));
+        QPixmap picture = QPixmap::fromImage(OutsidePicture::Decode(member->baPic, nullptr, nullptr, OutsidePicture::Face));
         if (picture.isNull())
             picture.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
         picture = picture.scaled(kLibFormPicWidth, kLibFormPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);

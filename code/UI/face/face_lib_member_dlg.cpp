@@ -66,7 +66,7 @@ void FaceLibMemberDlg::InitIdTypeBox()
 
 void FaceLibMemberDlg::SetMemberInfo(const CFaceInfo& member)
 {
-    const QImage photo = OutsidePicture::Decode(member.baPic);
+    const QImage photo = OutsidePicture::Decode(member.baPic, nullptr, nullptr, OutsidePicture::Face);
     if (!photo.isNull())
         ui->labelPic->setPixmap(QPixmap::fromImage(photo).scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     ui->oName->setText(MemberDlgText(member.strName));

@@ -47,14 +47,13 @@ void FaceRecordExportThread::Log(int line, const QString& text) const
 }
 
 bool FaceRecordExportThread::WritePicture(
-    ExportPictures& pictures, const Picture& picture, QSet<QString>& taken, QString& cell) const
+    ExportPictures& pictures, const Picture& picture, QString& cell) const
 {
     cell.clear();
     if (picture.bytes->isNull())
         return true;
     const std::string& name = *picture.name;
-    const QString file =
-        DistinctFileName(SafeFileName(QString::fromLocal8Bit(name.c_str(), static_cast<int>(name.size()))), taken);
+    const QString file = SafeFileName(QString::fromLocal8Bit(name.c_str(), static_cast<int>(name.size())));
     if (file.isEmpty())
         return true;
     switch (pictures.Write(file, *picture.bytes, cell)) {
@@ -86,7 +85,6 @@ int FaceRecordExportThread::RunTask()
     bool written = WriteAll(csv, CsvLine(m_headers));
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CFaceAlarmLogInfo> records;
-    QSet<QString> taken;
     for (int position = 0; written && position < m_count; ++position) {
         if (svc->FaceAlarmGetElement(position, 1, m_kind, records) != 0) {
             ++m_failed;
@@ -97,7 +95,7 @@ int FaceRecordExportThread::RunTask()
             QStringList fields = TextFields(record);
             for (const Picture& picture : Pictures(record)) {
                 QString cell;
-                whole = WritePicture(pictures, picture, taken, cell) && whole;
+                whole = WritePicture(pictures, picture, cell) && whole;
                 fields << cell;
             }
             if (!WriteAll(csv, CsvLine(fields))) {

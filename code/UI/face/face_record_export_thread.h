@@ -51,7 +51,7 @@ private:
     void Log(int line, const QString& text) const;
     // cell: the full path of the file written for the picture, or empty. False when the
     // record has the picture but it could not be written.
-    bool WritePicture(ExportPictures& pictures, const Picture& picture, QSet<QString>& taken, QString& cell) const;
+    bool WritePicture(ExportPictures& pictures, const Picture& picture, QString& cell) const;
 
     const QString m_path;
     const int m_count;

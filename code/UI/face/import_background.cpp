@@ -4,10 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
+#include <QTextCodec>
 #include <QThread>
 #include <list>
 
+#include "bounded_line_reader.h"
 #include "csv_text.h"
 #include "face_lib_form.h"
 #include "svc_common_util.h"
@@ -21,8 +22,9 @@ const char* const kImportWorkerLogSource = "code/UI/face_importdlg";
 
 const int kErrEmptyIdNo = 2103;
 const int kErrPicTooLarge = 2097;
-// A record whose quoted field stays open is not read past this many characters.
-const int kMaxRecordChars = 64 * 1024;
+// The record limit: a line, or a record whose quoted field runs over several lines, is
+// not read past this many bytes.
+const int kMaxRecordBytes = ImportBackground::kMaxRecordBytes;
 
 std::string Utf8(const QString& text)
 {
@@ -36,6 +38,13 @@ int ReadPic(const QString& path, QByteArray& bytes)
     if (read == CCommonUtil::FileTooLarge)
         return kErrPicTooLarge;
     return read == CCommonUtil::FileOk ? 0 : SVC_ERR_IO;
+}
+
+// The file is in the local 8-bit encoding, or in UTF-8 after a byte-order mark, as a
+// text stream would read it.
+QString Decode(const QByteArray& bytes, bool utf8)
+{
+    return utf8 ? QString::fromUtf8(bytes) : QTextCodec::codecForLocale()->toUnicode(bytes);
 }
 
 } // namespace
@@ -142,6 +151,15 @@ int ImportBackground::ParseRow(
     return 0;
 }
 
+void ImportBackground::ParseShownCells(const QStringList& header, const QStringList& cells, CFaceInfo& member)
+{
+    for (int col = 0; col < 8; ++col) {
+        const int pos = header.indexOf(FaceLibForm::GetTemplateColName(col));
+        if (pos >= 0 && pos < cells.size())
+            ParseCell(col, cells.at(pos), member);
+    }
+}
+
 ImportBackground::ImportBackground(QObject* parent) : QObject(parent) {}
 
 ImportBackground::~ImportBackground()
@@ -186,7 +204,7 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
     QFile file(path);
     // Only a regular file: a pipe or a device could block this thread, and the dialog
     // waits for it when it closes.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         emit set_progress(100);
         emit show_error_msg(tr("Please select a valid file."));
         if (CServiceManager* svc = CServiceManager::GetInstance())
@@ -198,15 +216,15 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
         file.close();
         return;
     }
-    QTextStream stream(&file);
-    qint64 read = 0;
+    BoundedLineReader reader(file);
+    QByteArray raw;
     QStringList header;
-    if (!stream.atEnd()) {
-        const QString line = stream.readLine();
-        read = line.length();
-        SplitCsv(line, header);
+    bool utf8 = false;
+    if (reader.ReadLine(raw, kMaxRecordBytes)) {
+        utf8 = raw.startsWith("\xef\xbb\xbf");
+        SplitCsv(Decode(utf8 ? raw.mid(3) : raw, utf8), header);
     }
-    if (stream.atEnd() || header.isEmpty()) {
+    if (reader.AtEnd() || header.isEmpty()) {
         emit set_progress(100);
         emit show_error_msg(tr("Empty file."));
         file.close();
@@ -217,7 +235,7 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
     CServiceManager* svc = CServiceManager::GetInstance();
     int shown = -1;
     for (;;) {
-        if (stream.atEnd()) {
+        if (reader.AtEnd()) {
             file.close();
             emit set_progress(100);
             emit show_error_msg(tr("Import finished."));
@@ -227,20 +245,44 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
             file.close();
             return;
         }
-        // A quoted field may run over several lines.
-        QString line = stream.readLine();
+        // A quoted field may run over several lines, within the record limit.
+        bool cut = false;
+        reader.ReadLine(raw, kMaxRecordBytes, &cut);
+        QByteArray record = raw;
+        // A quoted field is open while the record holds an odd number of quotes (a doubled
+        // quote inside one counts twice); no encoding puts a quote byte inside a character.
+        bool open = raw.count('"') % 2 != 0;
+        while (!cut && open && !reader.AtEnd()) {
+            const int room = kMaxRecordBytes - record.size() - 1;
+            if (room < 0) {
+                cut = true;
+                break;
+            }
+            bool lineCut = false;
+            reader.ReadLine(raw, room, &lineCut);
+            record += '\n' + raw;
+            open = open != (raw.count('"') % 2 != 0);
+            cut = lineCut;
+        }
+        // The rest of a record past the limit is skipped up to the line closing its quote.
+        for (bool lineCut = false; cut && open && !lineCut && reader.ReadLine(raw, kMaxRecordBytes, &lineCut);)
+            open = open != (raw.count('"') % 2 != 0);
         QStringList cells;
-        while (!SplitCsv(line, cells) && !stream.atEnd() && line.size() < kMaxRecordChars)
-            line += QLatin1Char('\n') + stream.readLine();
-        read += line.length();
+        SplitCsv(Decode(record, utf8), cells);
+        const int percent = Percent(reader.Consumed(), size);
         // Only a new percentage: the bar would not move for the same one.
-        const int percent = Percent(read, size);
         if (percent != shown) {
             shown = percent;
             emit set_progress(percent);
         }
 
         CFaceInfo member;
+        if (cut) {
+            // Only what identifies the row: the photo of a cut row is not read.
+            ParseShownCells(header, cells, member);
+            FailRow(member, tr("The row is longer than %1 KB.").arg(kMaxRecordBytes / 1024));
+            continue;
+        }
         int ret = ParseRow(header, cells, member, folder);
         if (ret != 0) {
             FailRow(member, TxtErrCode::GetInstance()->GetErrorText(ret));

@@ -26,6 +26,8 @@ class ImportBackground : public QObject
 public:
     // Largest photo accepted, in bytes.
     static const qint64 kMaxPicBytes = 524288;
+    // The record limit: a longer line or record fails, read no further than this.
+    static const int kMaxRecordBytes = 64 * 1024;
 
     explicit ImportBackground(QObject* parent = nullptr);
     // Frees the failed-row copies that were sent but never taken.
@@ -36,6 +38,8 @@ public:
     // A relative picture path is found from folder (the import file's).
     static int ParseRow(
         const QStringList& header, const QStringList& cells, CFaceInfo& member, const QString& folder = QString());
+    // The text columns (0 to 7) of a row that is not imported, to show it by; no photo.
+    static void ParseShownCells(const QStringList& header, const QStringList& cells, CFaceInfo& member);
     // Reads one fixed column (0 to 8) into the member.
     static int ParseCell(int col, const QString& text, CFaceInfo& member, const QString& folder = QString());
     // The fields of one CSV record: a quoted field may hold commas, doubled quotes and

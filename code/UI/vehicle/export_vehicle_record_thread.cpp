@@ -35,12 +35,10 @@ ExportVehicleRecordThread::ExportVehicleRecordThread(const QString& path, int co
 {
 }
 
-QString ExportVehicleRecordThread::PictureFileName(const std::string& name, int recordId, QSet<QString>& taken)
+QString ExportVehicleRecordThread::PictureFileName(const std::string& name, int recordId)
 {
-    QString file = SafeFileName(QString::fromLocal8Bit(name.c_str(), static_cast<int>(name.size())));
-    if (file.isEmpty())
-        file = QStringLiteral("%1.jpg").arg(recordId);
-    return DistinctFileName(file, taken);
+    const QString file = SafeFileName(QString::fromLocal8Bit(name.c_str(), static_cast<int>(name.size())));
+    return file.isEmpty() ? QStringLiteral("%1.jpg").arg(recordId) : file;
 }
 
 void ExportVehicleRecordThread::Log(int line, const QString& text) const
@@ -64,7 +62,6 @@ int ExportVehicleRecordThread::RunTask()
     bool written = WriteAll(csv, CsvLine(m_headers));
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CVehicleRecordLogInfo> records;
-    QSet<QString> taken;
     for (int position = 0; written && position < m_count; ++position) {
         if (svc->VehicleRecordGetElement(position, 1, m_recordType, records) != 0) {
             ++m_failed;
@@ -74,7 +71,7 @@ int ExportVehicleRecordThread::RunTask()
         for (const CVehicleRecordLogInfo& record : records) {
             QString picturePath;
             if (!record.baPlatePic.isNull()) {
-                const QString file = PictureFileName(record.strPlatePicName, record.nRecordId, taken);
+                const QString file = PictureFileName(record.strPlatePicName, record.nRecordId);
                 switch (pictures.Write(file, record.baPlatePic, picturePath)) {
                 case ExportPictures::OpenFailed:
                     Log(__LINE__, QStringLiteral("Open file [%1] failed").arg(pictures.Folder() + file));

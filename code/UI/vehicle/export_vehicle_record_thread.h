@@ -23,9 +23,8 @@ public:
 
     // A name for a record's picture inside the picture folder: the file-name part of the
     // library's name (local 8-bit), characters a file name may not hold as "_",
-    // "<record id>.jpg" for an empty name, and "_2", "_3" ... before the extension for a
-    // name already taken in this export (any case).
-    static QString PictureFileName(const std::string& name, int recordId, QSet<QString>& taken);
+    // "<record id>.jpg" for an empty name; ExportPictures numbers a name already taken.
+    static QString PictureFileName(const std::string& name, int recordId);
 
     // Records written whole, and positions whose fetch or picture failed; read after the
     // task ended.

@@ -162,7 +162,8 @@ void VehicleConfigDlg::LoadTask(const CVehicleTaskInfo& task)
     // The photo and the enable state whatever the plate: saving must keep both.
     if (!task.baPhoto.isEmpty()) {
         m_baPhoto = task.baPhoto;
-        ShowPhoto(OutsidePicture::Decode(m_baPhoto));
+        OutsidePicture::DecodeLater(m_baPhoto, OutsidePicture::Photo, this,
+            [this](const QImage& photo, const QString&) { ShowPhoto(photo); });
     } else {
         m_pPhotoLabel->clear();
         ui->widget->show();
@@ -217,13 +218,14 @@ void VehicleConfigDlg::on_picBrower_clicked()
     }
     if (read != CCommonUtil::FileOk)
         return; // gone, or a pipe or device: nothing is read
-    // A file that is no whole picture clears the photo, with the reason.
-    QString problem;
-    const QImage photo = OutsidePicture::Decode(bytes, &problem);
-    if (photo.isNull())
-        ShowNotice(problem);
-    m_baPhoto = photo.isNull() ? QByteArray() : bytes;
-    ShowPhoto(photo);
+    // A file that is no whole picture clears the photo, with the reason. A large one is
+    // decoded on a worker and shown when ready.
+    OutsidePicture::DecodeLater(bytes, OutsidePicture::Photo, this, [this, bytes](const QImage& photo, const QString& problem) {
+        if (photo.isNull())
+            ShowNotice(problem);
+        m_baPhoto = photo.isNull() ? QByteArray() : bytes;
+        ShowPhoto(photo);
+    });
 }
 
 void VehicleConfigDlg::on_btnOK_clicked()

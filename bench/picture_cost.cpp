@@ -1,0 +1,158 @@
+// What a picture costs to decode, inside the size limits: the four pictures of a hostile
+// file probe (8000 x 8000 16-bit RGBA PNG, 8000 x 8000 RGB PNG, 8000 x 8000 JPEG, a
+// 100 x 100 PNG whose data inflates to 500 MB), made here, through the stand-in's
+// FaceProcessPic and FaceImport and the client's picture helper for a face photo and a
+// vehicle photo, and the largest PNGs the limits take: the verdict, the time and the peak
+// memory each call added, beside a plain decode without the rule.
+// Run on one core: taskset -c 3 build/bin/bench/bench_picture_cost [runs]
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <malloc.h>
+#include <functional>
+
+#include "demo_site.h"
+#include "heavy_pictures.h"
+#include "outside_picture.h"
+
+namespace {
+
+long long StatusKb(const char* field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The call's time in ms and the peak resident memory it added in MB (the peak is reset
+// before it through /proc/self/clear_refs, freed memory given back first).
+void Measure(const char* what, int runs, const std::function<QString()>& call)
+{
+    double best = 1e99;
+    double worst = 0;
+    long long peak = 0;
+    QString verdict;
+    for (int run = 0; run < runs; ++run) {
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
+        const long long before = StatusKb("VmRSS:");
+        QElapsedTimer timer;
+        timer.start();
+        verdict = call();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        best = qMin(best, ms);
+        worst = qMax(worst, ms);
+        peak = qMax(peak, StatusKb("VmHWM:") - before);
+    }
+    std::printf("  %-34s %-44s %8.1f ms (worst %8.1f)  +%6.1f MB\n", what, qPrintable(verdict), best, worst,
+        peak / 1024.0);
+    std::fflush(stdout);
+}
+
+QByteArray Jpeg(int side)
+{
+    // Grey squares: small enough a file for a face photo.
+    QImage image(side, side, QImage::Format_Grayscale8);
+    for (int y = 0; y < side; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < side; ++x)
+            row[x] = uchar(((x / 512) + (y / 512)) * 16);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setQuality(50);
+    writer.setOptimizedWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+QString Client(const QByteArray& bytes, OutsidePicture::Use use)
+{
+    QString problem;
+    const QImage image = OutsidePicture::Decode(bytes, &problem, nullptr, use);
+    return image.isNull() ? QStringLiteral("refused: ") + problem.left(30)
+                          : QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
+}
+
+QString Code(int rc)
+{
+    return rc == 0 ? QStringLiteral("0 (taken)") : QStringLiteral("%1 (refused)").arg(rc);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Every large buffer mapped and unmapped: what a call allocates shows in its peak.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? qMax(1, std::atoi(argv[1])) : 3;
+    QTemporaryDir home;
+    if (!bench::StartDemoSite(home.path() + QStringLiteral("/svc")))
+        return 1;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } pictures[] = {
+        {"8000 x 8000 16-bit RGBA PNG", heavy_pictures::HeavyPng(8000, 8000, 16, true)},
+        {"8000 x 8000 RGB PNG", heavy_pictures::HeavyPng(8000, 8000, 8, false)},
+        {"8000 x 8000 grey JPEG", Jpeg(8000)},
+        {"100 x 100 PNG inflating to 500 MB", heavy_pictures::HeavyPng(100, 100, 8, true, 500 << 20)},
+        // The largest PNGs the limits take: for a face photo, a vehicle photo, any other.
+        {"1024 x 1024 16-bit RGBA PNG", heavy_pictures::HeavyPng(1024, 1024, 16, true)},
+        {"1448 x 1448 RGB PNG", heavy_pictures::HeavyPng(1448, 1448, 8, false)},
+        {"2048 x 2048 16-bit RGBA PNG", heavy_pictures::HeavyPng(2048, 2048, 16, true)},
+        {"2896 x 2896 RGB PNG", heavy_pictures::HeavyPng(2896, 2896, 8, false)},
+        {"2508 x 2508 16-bit RGBA PNG", heavy_pictures::HeavyPng(2508, 2508, 16, true)},
+        {"3546 x 3546 RGB PNG", heavy_pictures::HeavyPng(3546, 3546, 8, false)},
+    };
+    int member = 0;
+    for (const auto& picture : pictures) {
+        std::printf("%s, %d bytes\n", picture.name, int(picture.bytes.size()));
+        Measure("stand-in FaceProcessPic", runs, [&] {
+            CFaceInfo info;
+            info.baPic = picture.bytes;
+            return Code(svc->FaceProcessPic(info));
+        });
+        Measure("stand-in FaceProcessPic+FaceImport", runs, [&] {
+            CFaceInfo info;
+            info.strName = "Bench";
+            info.strIdNo = "BENCH-" + std::to_string(++member);
+            info.baPic = picture.bytes;
+            const int processed = svc->FaceProcessPic(info);
+            return processed != 0 ? Code(processed) : Code(svc->FaceImport(1, info));
+        });
+        Measure("stand-in FaceImport alone", runs, [&] {
+            CFaceInfo info;
+            info.strName = "Bench";
+            info.strIdNo = "BENCH-" + std::to_string(++member);
+            info.baPic = picture.bytes;
+            return Code(svc->FaceImport(1, info));
+        });
+        Measure("plain decode, no rule (before)", runs, [&] {
+            const QImage image = QImage::fromData(picture.bytes);
+            return image.isNull() ? QStringLiteral("null") : QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
+        });
+        Measure("client helper, face photo", runs, [&] { return Client(picture.bytes, OutsidePicture::Face); });
+        Measure("client helper, vehicle photo", runs, [&] { return Client(picture.bytes, OutsidePicture::Photo); });
+        Measure("client helper, record picture", runs, [&] { return Client(picture.bytes, OutsidePicture::Any); });
+    }
+    return 0;
+}

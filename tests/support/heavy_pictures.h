@@ -1,0 +1,205 @@
+#pragma once
+// Pictures that are small files but costly to decode, written directly (no encoder
+// run over the pixels, so a test makes one in milliseconds):
+//   const QByteArray big = HeavyPng(8000, 8000, 16, true);     // 16-bit RGBA, ~0.5 MB
+//   const QByteArray bomb = HeavyPng(100, 100, 8, true, 500 << 20);  // inflates to 500 MB
+// Every pixel is a mid grey. The image data is one dynamic-Huffman deflate block whose
+// only codes are a zero byte, a grey byte, the end and repeats of 258 and of 15 or 16
+// bytes at distance 1: 258 bytes cost 2 bits, as a real encoder manages for a flat
+// picture.
+
+#include <QByteArray>
+#include <QtEndian>
+#include <vector>
+
+namespace heavy_pictures {
+
+class BitWriter
+{
+public:
+    explicit BitWriter(QByteArray& out) : m_out(out) {}
+    // value's low count bits, the lowest first.
+    void Bits(quint32 value, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_acc |= ((value >> i) & 1u) << m_used;
+            if (++m_used == 8) {
+                m_out.append(char(m_acc));
+                m_acc = 0;
+                m_used = 0;
+            }
+        }
+    }
+    // A Huffman code: its bits from the highest.
+    void Code(quint32 code, int length)
+    {
+        for (int i = length - 1; i >= 0; --i)
+            Bits((code >> i) & 1u, 1);
+    }
+    void Flush()
+    {
+        if (m_used > 0)
+            m_out.append(char(m_acc));
+        m_acc = 0;
+        m_used = 0;
+    }
+
+private:
+    QByteArray& m_out;
+    quint32 m_acc = 0;
+    int m_used = 0;
+};
+
+inline quint32 Crc32(const QByteArray& bytes)
+{
+    static quint32 table[256];
+    static bool made = false;
+    if (!made) {
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        made = true;
+    }
+    quint32 c = 0xffffffffu;
+    for (char b : bytes)
+        c = table[(c ^ uchar(b)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+inline QByteArray Chunk(const char* type, const QByteArray& data)
+{
+    QByteArray body(type, 4);
+    body += data;
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += body;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(Crc32(body), crc.data());
+    return chunk + crc;
+}
+
+// The deflate stream of runs of bytes 0 and kGrey, and its Adler-32.
+class FlatDeflate
+{
+public:
+    static const uchar kGrey = 0x80;
+
+    explicit FlatDeflate(QByteArray& out) : m_bits(out)
+    {
+        m_bits.Bits(1, 1); // the last block
+        m_bits.Bits(2, 2); // dynamic codes
+        m_bits.Bits(286 - 257, 5);
+        m_bits.Bits(0, 5);       // one distance code
+        m_bits.Bits(19 - 4, 4);  // every code-length code
+        // Code-length codes 0 to 4 and 16 to 18 all 3 bits long: codes 0 to 7 in the
+        // order of the symbols.
+        static const int order[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+        for (int symbol : order) {
+            const bool used = symbol >= 16 || symbol <= 4;
+            m_bits.Bits(used ? 3 : 0, 3);
+        }
+        // Lengths of the literal/length codes, then of the distance code.
+        std::vector<int> lengths(287, 0);
+        lengths[0] = 3;
+        lengths[kGrey] = 3;
+        lengths[256] = 3;
+        lengths[267] = 3;
+        lengths[285] = 1;
+        lengths[286] = 1; // distance 1
+        for (size_t i = 0; i < lengths.size();) {
+            size_t run = 0;
+            while (i + run < lengths.size() && lengths[i + run] == 0 && run < 138)
+                ++run;
+            if (run >= 11) {
+                LengthCode(18);
+                m_bits.Bits(quint32(run - 11), 7);
+                i += run;
+            } else if (run >= 3) {
+                LengthCode(17);
+                m_bits.Bits(quint32(run - 3), 3);
+                i += run;
+            } else {
+                LengthCode(lengths[i]);
+                ++i;
+            }
+        }
+    }
+
+    // count bytes of value (0 or kGrey).
+    void Run(uchar value, qint64 count)
+    {
+        if (count <= 0)
+            return;
+        Literal(value);
+        qint64 left = count - 1;
+        for (; left >= 258; left -= 258) {
+            m_bits.Code(0, 1); // length 258
+            m_bits.Code(0, 1); // distance 1
+        }
+        for (; left >= 15; left -= qMin<qint64>(left, 16)) {
+            m_bits.Code(7, 3); // length 15 or 16
+            m_bits.Bits(left >= 16 ? 1 : 0, 1);
+            m_bits.Code(0, 1);
+        }
+        for (; left > 0; --left)
+            Literal(value);
+        // Adler-32 of a run: a grows by value per byte, b by each new a.
+        const quint64 n = quint64(count) % 65521;
+        const quint64 sum = (quint64(count) % 65521) * ((quint64(count) + 1) % 65521) % 65521;
+        const quint64 half = sum * 32761 % 65521; // 32761 = 1/2 mod 65521
+        m_b = (m_b + n * m_a + value * half) % 65521;
+        m_a = (m_a + n * value) % 65521;
+    }
+    void End()
+    {
+        m_bits.Code(6, 3); // 256
+        m_bits.Flush();
+    }
+    quint32 Adler() const { return quint32(m_b << 16 | m_a); }
+
+private:
+    void Literal(uchar value)
+    {
+        // Canonical codes: 285 "0", 0 "100", grey "101", end "110", 267 "111".
+        m_bits.Code(value == 0 ? 4 : 5, 3);
+    }
+    void LengthCode(int symbol)
+    {
+        static const int codes[19] = {0, 1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 5, 6, 7};
+        m_bits.Code(quint32(codes[symbol]), 3);
+    }
+
+    BitWriter m_bits;
+    quint64 m_a = 1;
+    quint64 m_b = 0;
+};
+
+// A width x height PNG of 8 or 16 bits a channel, RGBA or RGB, every pixel grey; extra
+// bytes more of image data after the last row (which a decoder inflates all the same).
+inline QByteArray HeavyPng(int width, int height, int depth, bool alpha, qint64 extra = 0)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(width), header.data());
+    qToBigEndian<quint32>(quint32(height), header.data() + 4);
+    header[8] = char(depth);
+    header[9] = char(alpha ? 6 : 2);
+    QByteArray stream("\x78\x01", 2);
+    FlatDeflate deflate(stream);
+    const qint64 rowBytes = qint64(width) * (alpha ? 4 : 3) * depth / 8;
+    for (int row = 0; row < height; ++row) {
+        deflate.Run(0, 1); // no filter
+        deflate.Run(FlatDeflate::kGrey, rowBytes);
+    }
+    deflate.Run(FlatDeflate::kGrey, extra);
+    deflate.End();
+    QByteArray adler(4, '\0');
+    qToBigEndian<quint32>(deflate.Adler(), adler.data());
+    stream += adler;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", stream)
+        + Chunk("IEND", QByteArray());
+}
+
+} // namespace heavy_pictures
