@@ -28,6 +28,7 @@
 #include "sim_walls.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "svc_startup.h"
 
 namespace {
 
@@ -534,6 +535,17 @@ int CServiceManager::StartupService()
     // Entries past their retention go at every start, then once a day.
     SimLogRetentionForget();
     SimLogRetentionDue(d, true);
+    return call.Done(SVC_OK);
+}
+
+int CStartupFailure::Get(std::string& file, std::string& reason)
+{
+    CServiceManagerPrivate* d = SimPrivate();
+    SimCallScope call(d, "GetStartupFailure");
+    if (call.Forced())
+        return call.Result();
+    file = QDir::toNativeSeparators(d->store.Path()).toUtf8().toStdString();
+    reason = d->store.OpenError().toUtf8().toStdString();
     return call.Done(SVC_OK);
 }
 
