@@ -8,6 +8,7 @@
 #include "frame_fixture.h"
 #include "login_dlg.h"
 #include "my_messag_box.h"
+#include "screen_shot.h"
 #include "test_main.h"
 #include "video_ptz.h"
 #include "x_drive.h"
@@ -34,6 +35,7 @@ class TstLoginAbove : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void aboveTheFloatingPanel_data();
     void aboveTheFloatingPanel();
@@ -41,6 +43,11 @@ private slots:
 private:
     std::unique_ptr<FrameFixture> m_fx;
 };
+
+void TstLoginAbove::initTestCase()
+{
+    QVERIFY(ApplyShippedStyleSheet());
+}
 
 void TstLoginAbove::cleanup()
 {
@@ -77,8 +84,9 @@ void TstLoginAbove::aboveTheFloatingPanel()
     MyMessagBox::QueueTestAnswer(1); // the re-login's reason
     Login()->ShowLoginDlg(mode, 1);
     QVERIFY(QTest::qWaitForWindowExposed(Login()));
-    // Where the panel covers the dialog's Login button.
-    panel.move(Login()->geometry().center() - QPoint(panel.width() / 2, 0));
+    // Over the dialog's right half, its Login button included, and past its edge.
+    const QRect dialog = Login()->frameGeometry();
+    panel.move(dialog.center().x(), dialog.center().y() - panel.height() / 4);
     QTRY_VERIFY_WITH_TIMEOUT(StackPlace(x, &panel) >= 0 && StackPlace(x, Login()) > StackPlace(x, &panel),
         kServiceWaitMs);
 
@@ -89,6 +97,9 @@ void TstLoginAbove::aboveTheFloatingPanel()
     QTRY_VERIFY_WITH_TIMEOUT(StackPlace(x, Login()) > StackPlace(x, &panel), kServiceWaitMs);
     // And the dialog is the top window of all the client's.
     QTRY_COMPARE_WITH_TIMEOUT(StackPlace(x, Login()), x.Windows().size() - 1, kServiceWaitMs);
+    if (mode == LoginDlg::ModeSwitchUser)
+        ShootScreen(Login(), QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("login_switch_user_over_ptz"),
+            panel.frameGeometry());
 }
 
 HALVERN_TEST_MAIN(TstLoginAbove)

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include "page_host.h"
+#include "screen_shot.h"
 #include "test_main.h"
 
 namespace tst_page_host {
@@ -38,10 +39,15 @@ void TstPageHost::historyButtonOpensTheHistory()
     ShowInHost(&page, 0);
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const auto leave = qScopeGuard([] { LeaveHost(); });
+    QVERIFY(ApplyShippedStyleSheet());
     PopInfo* notice = PopInfo::GetInstance();
     notice->SetIntervalForTest(60000);
-    notice->ShowMsg(PopMsg(1, QStringLiteral("Configuration succeeded.")));
+    // A snapshot's notice, its file name wider than the notice.
+    const QString text = QCoreApplication::translate("VideoPlay", "Snapshot succeeded (%1).")
+                             .arg(QStringLiteral("NVR-A-CH01_Lobby_Entrance_North_20261219141523.jpg"));
+    notice->ShowMsg(PopMsg(2, text, "/tmp", -1, "/tmp/NVR-A-CH01_Lobby_Entrance_North_20261219141523.jpg"));
     QVERIFY(notice->isVisible());
+    ShootScreen(notice, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("notice_long_file_name"));
     FramePop* history = HostPopWindow();
     QVERIFY(history);
     QVERIFY(!history->isVisible());
@@ -50,12 +56,14 @@ void TstPageHost::historyButtonOpensTheHistory()
     QCOMPARE(history->CurrentPage(), 1);
     QAbstractItemModel* rows = history->findChild<QTableView*>(QStringLiteral("tableView"))->model();
     QCOMPARE(rows->rowCount(), 1);
-    QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("Configuration succeeded."));
+    QCOMPARE(rows->index(0, 2).data(Qt::ToolTipRole).toString(), text);
     const QRect window = page.frameGeometry();
     const QRect shown(history->mapToGlobal(QPoint(0, 0)), history->size());
     QVERIFY2(window.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                     .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
     QCOMPARE(shown.bottom(), page.mapToGlobal(QPoint(0, page.height() - 1)).y());
+    notice->on_btnClose_clicked();
+    ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("host_notice_history"));
 }
 
 void TstPageHost::signalClosesTheHost_data()
