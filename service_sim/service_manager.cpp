@@ -540,13 +540,11 @@ int CServiceManager::StartupService()
 
 int CStartupFailure::Get(std::string& file, std::string& reason)
 {
+    // A helper beside the service, as CCommonUtil's: no session, no call log.
     CServiceManagerPrivate* d = SimPrivate();
-    SimCallScope call(d, "GetStartupFailure");
-    if (call.Forced())
-        return call.Result();
     file = QDir::toNativeSeparators(d->store.Path()).toUtf8().toStdString();
     reason = d->store.OpenError().toUtf8().toStdString();
-    return call.Done(SVC_OK);
+    return SVC_OK;
 }
 
 int CServiceManager::CleanupService()

@@ -277,7 +277,6 @@ const SimOpRule kOpRules[] = {
     {"GetNatType", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"GetPatrolStatus", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"GetRelatedChnList", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
-    {"GetStartupFailure", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"GetSubDevList", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"GetSysConfig", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"GetUiCapability", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Value},
