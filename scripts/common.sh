@@ -19,8 +19,9 @@ install_packages() {
     fi
 }
 
+# BUILD_TARGET, when set, builds that target only (and what it depends on) instead of all.
 configure_and_build() {
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
     cmake -S "$HALVERN_ROOT" -B "$BUILD_DIR" -G Ninja "$@"
-    cmake --build "$BUILD_DIR" -j "$(nproc)"
+    cmake --build "$BUILD_DIR" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }

@@ -28,6 +28,7 @@
 #include "sim_walls.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "svc_startup.h"
 
 namespace {
 
@@ -535,6 +536,15 @@ int CServiceManager::StartupService()
     SimLogRetentionForget();
     SimLogRetentionDue(d, true);
     return call.Done(SVC_OK);
+}
+
+int CStartupFailure::Get(std::string& file, std::string& reason)
+{
+    // A helper beside the service, as CCommonUtil's: no session, no call log.
+    CServiceManagerPrivate* d = SimPrivate();
+    file = QDir::toNativeSeparators(d->store.Path()).toUtf8().toStdString();
+    reason = d->store.OpenError().toUtf8().toStdString();
+    return SVC_OK;
 }
 
 int CServiceManager::CleanupService()

@@ -225,6 +225,13 @@ std::atomic<int> g_generation{0};
 // its error in a few seconds instead of hanging the client.
 std::atomic<int> g_busyTimeoutMs{1000};
 
+// SQLite's own words for a failure, such as "file is not a database".
+QString SqlReason(const QSqlError& error)
+{
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
 bool Run(QSqlDatabase& db, const QString& sql, QString* error)
 {
     QSqlQuery q(db);
@@ -258,6 +265,12 @@ void SimStore::SetPath(const QString& file)
 }
 
 QString SimStore::Path() const { return m_path; }
+
+QString SimStore::OpenError()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_openError;
+}
 
 void SimStore::Close()
 {
@@ -297,10 +310,12 @@ QSqlDatabase SimStore::Db()
     db.setDatabaseName(m_path);
     // The file is made here, only its user may read it; the journal files take its mode.
     if (!SimFiles::MakePrivateDir(QFileInfo(m_path).absolutePath()) || !SimFiles::EnsurePrivateFile(m_path)) {
+        m_openError = QStringLiteral("the file cannot be made");
         SimLog::Internal(3, QStringLiteral("Open store [%1] failed: the file cannot be made").arg(m_path));
         return db;
     }
     if (!db.open()) {
+        m_openError = SqlReason(db.lastError());
         SimLog::Internal(3, QStringLiteral("Open store [%1] failed: %2").arg(m_path, db.lastError().text()));
         return db;
     }
@@ -313,6 +328,7 @@ QSqlDatabase SimStore::Db()
     {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+            m_openError = SqlReason(q.lastError());
             SimLog::Internal(3, QStringLiteral("Store [%1] cannot be read: %2").arg(m_path, q.lastError().text()));
             q.finish();
             db.close();
@@ -335,9 +351,11 @@ QSqlDatabase SimStore::Db()
         }
     }
     if (!Migrate(db, version)) {
+        m_openError = QStringLiteral("the file's tables cannot be brought up to date");
         db.close();
         return db;
     }
+    m_openError.clear();
     conn->generation = m_generation.load();
     return db;
 }

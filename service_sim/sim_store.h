@@ -27,6 +27,9 @@ public:
     // at first); connections take a new value at their next use.
     static void SetBusyTimeout(int ms);
     QString Path() const;
+    // Why the last open of this file failed (SQLite's words), empty after an open that
+    // worked.
+    QString OpenError();
 
     // This thread's connection, opened and migrated. Call with Mutex() held. When the
     // open or a migration fails the handle is closed, and the next call tries again.
@@ -66,6 +69,7 @@ private:
 
     QRecursiveMutex m_mutex;
     QString m_path;
+    QString m_openError;
     // Open SimTransactions of the thread holding m_mutex, and whether a statement
     // in them failed: later statements then fail at once and Commit rolls back.
     int m_transactions = 0;

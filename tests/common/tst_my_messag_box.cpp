@@ -10,6 +10,7 @@
 
 #include "dialog_title.h"
 #include "my_messag_box.h"
+#include "screen_shot.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -92,6 +93,7 @@ private slots:
     void dragByBody();
     void releaseBuildsFreshBox();
     void testAnswerSkipsTheBox();
+    void errorIcon();
 };
 
 void TstMyMessagBox::init()
@@ -302,6 +304,31 @@ void TstMyMessagBox::testAnswerSkipsTheBox()
     QCOMPARE(MyMessagBox::ShowMessage(1, "Second?"), 0);
     QVERIFY(!MyMessagBox::GetInstance()->isVisible());
     QCOMPARE(Run(2, "Runs again.", ClickOk), 1);
+}
+
+// ShowError shows the alarm icon of the style sheet's pictures; the next box its
+// information icon again.
+void TstMyMessagBox::errorIcon()
+{
+    QVERIFY(ApplyShippedStyleSheet(QString()));
+    const auto icon = [](bool error) {
+        MyMessagBox::QueueTestAnswer(1);
+        if (error)
+            MyMessagBox::ShowError("Broken.");
+        else
+            MyMessagBox::ShowMessage(2, "Told.");
+        return MyMessagBox::GetInstance()->findChild<QPushButton*>("PopIcon")->grab().toImage();
+    };
+    const QImage info = icon(false);
+    const QImage alarm = icon(true);
+    const QImage infoAgain = icon(false);
+    qApp->setStyleSheet(QString());
+    QCOMPARE(alarm.size(), info.size());
+    QVERIFY(alarm != info);
+    QCOMPARE(infoAgain, info);
+    // Each is the picture it names, not an empty button.
+    QVERIFY(info.pixelColor(info.width() / 2, info.height() / 2).alpha() > 0);
+    QVERIFY(alarm.pixelColor(alarm.width() / 2, alarm.height() / 2).alpha() > 0);
 }
 
 HALVERN_TEST_MAIN(TstMyMessagBox)

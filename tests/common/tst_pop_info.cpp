@@ -79,6 +79,8 @@ private slots:
     void noticeTextAndTime();
     void historyIsNeverSorted();
     void longestTextsShowWhole();
+    void longWordsWrapInside_data();
+    void longWordsWrapInside();
 
 private:
     void Collect();
@@ -530,6 +532,41 @@ void TstPopInfo::longestTextsShowWhole()
     }
     TxtErrCode::ReleaseInstance();
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+}
+
+void TstPopInfo::longWordsWrapInside_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("snapshot file name") << QStringLiteral(
+        "Snapshot succeeded (NVR-A-CH01_Lobby_Entrance_North_20261219141523.jpg).");
+    QTest::newRow("folder path") << QStringLiteral(
+        "Saved to /home/operator/.local/share/halvern/snapshot/NVR-A-CH01/manual/capture.jpg");
+    QTest::newRow("one long word") << QStringLiteral("x").repeated(80);
+    QTest::newRow("Chinese name") << QStringLiteral(
+        "\u6293\u56fe\u6210\u529f(\u5927\u5385\u5165\u53e3\u6444\u50cf\u673a_20261219141523_20261219141523.jpg)\u3002");
+}
+
+// A word wider than the notice (a file name, a path) breaks inside the notice, which stays
+// on the screen; the text is shown whole.
+void TstPopInfo::longWordsWrapInside()
+{
+    QFETCH(QString, text);
+    QVERIFY(ApplyShippedStyleSheet(QString()));
+    init();
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->ShowMsg(PopMsg(2, text, "/tmp", -1, "/tmp/x.jpg"));
+    QLabel* label = MessageLabel();
+    QVERIFY(label->isVisible());
+    QString shown = label->text();
+    shown.remove(QChar(0x200B));
+    QCOMPARE(shown, text);
+    const QStringList cuts = CutTexts(pop);
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+    const QRect avail = QApplication::desktop()->availableGeometry(m_mainWindow);
+    QVERIFY(avail.contains(pop->frameGeometry()));
+    const QRect labelOnScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+    QVERIFY(avail.contains(labelOnScreen));
+    pop->on_btnClose_clicked();
 }
 
 HALVERN_TEST_MAIN(TstPopInfo)

@@ -28,3 +28,9 @@ target_compile_definitions(tst_program_multi_download INTERFACE
     HALVERN_CLIENT_PATH="$<TARGET_FILE:HalvernClient>"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_program_multi_download HalvernClient)
+# The login dialog's place among the client's windows on the X server.
+halvern_test(tst_login_above SOURCES tst_login_above.cpp x_drive.cpp x_drive.h
+    LIBS ui_shell ui_ptz halvern_testsupport_screen X11::X11 X11::Xtst XVFB)
+target_compile_definitions(tst_login_above INTERFACE
+    HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
+add_dependencies(tst_login_above halvern_runtime_files halvern_translations)

@@ -24,6 +24,8 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void importFailureTold();
+    void brokenStoreNamed_data();
+    void brokenStoreNamed();
 };
 
 void TstAppStartup::font_data()
@@ -140,6 +142,49 @@ void TstAppStartup::importFailureTold()
     QTRY_VERIFY_WITH_TIMEOUT(logged(), kServiceWaitMs);
     program.kill();
     program.waitForFinished(10000);
+}
+
+void TstAppStartup::brokenStoreNamed_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("random bytes") << false << "file is not a database";
+    QTest::newRow("a folder in its place") << true << "the file cannot be made";
+}
+
+// A store the service cannot use: the start-up failure names the store file and the
+// reason, not only the client's data folder.
+void TstAppStartup::brokenStoreNamed()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, reason);
+    QTemporaryDir home;
+    const QString store = home.path() + "/svc/store.sqlite";
+    QVERIFY(QDir().mkpath(home.path() + "/svc"));
+    if (folder) {
+        QVERIFY(QDir().mkpath(store));
+    } else {
+        QFile file(store);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(64 * 1024, 0);
+        quint32 x = 12345;
+        for (char& c : bytes)
+            c = char((x = x * 1103515245u + 12345u) >> 24);
+        file.write(bytes);
+    }
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(home.path()));
+    program.start(QStringLiteral(HALVERN_CLIENT_PATH), QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    // The code's low byte: 1000, failed to connect to the database.
+    QCOMPARE(program.exitCode(), 1000 & 0xff);
+    QFile log(home.path() + "/svc/log/service.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString expected = QStringLiteral("Start-up failed (1000): The client cannot start: "
+                                            "Failed to connect to database.; Store file: %1; Reason: %2")
+                                 .arg(store, reason);
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(text.contains(expected), qPrintable(text.right(2000)));
 }
 
 HALVERN_TEST_MAIN(TstAppStartup)

@@ -4,18 +4,24 @@
 // with the shipped style sheet (and the tests' translation when HALVERN_TEST_LANG names
 // one). Notices appear over that window, as they do over the main window, and the demo
 // site generates captures, face alarms and vehicles on the channels the page watches.
-// Closing the window runs the page's OnPageClose.
+// Closing the window runs the page's OnPageClose; SIGTERM, SIGINT and SIGHUP close it, as
+// they close the program's main window. A notice's History button opens the notice
+// history along the window's bottom, where the main window keeps it.
 //   return RunPageHost(argc, argv, [](const QStringList& args) { return MakePage(args); });
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <QStyleFactory>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 #include "app_startup.h"
+#include "frame_pop.h"
 #include "page_form.h"
 #include "pop_info.h"
 #include "screen_shot.h"
@@ -27,10 +33,34 @@ constexpr int kHostCaptureMs = 5000;
 
 // Shows the page as the host's window, notices over it, captures generated every
 // captureMs.
+// The window with the notice history (and the latest alarms) of the host's page.
+inline QPointer<FramePop>& HostPopWindow()
+{
+    static QPointer<FramePop> pop;
+    return pop;
+}
+
+// Along the bottom of the page, as the main window places it above its status bar.
+inline void PlaceHostPopWindow(QWidget* page)
+{
+    FramePop* pop = HostPopWindow();
+    if (!pop)
+        return;
+    pop->resize(page->width() - 12, pop->height());
+    pop->move(page->mapToGlobal(QPoint(6, page->height() - pop->height())));
+}
+
 inline void ShowInHost(QWidget* page, int captureMs = kHostCaptureMs)
 {
     page->show();
     PopInfo::GetInstance()->SetMainFrame(page, QApplication::desktop()->availableGeometry(page).width());
+    delete HostPopWindow();
+    auto* pop = new FramePop;
+    pop->hide();
+    pop->setParent(page, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+    HostPopWindow() = pop;
+    PlaceHostPopWindow(page);
+    QObject::connect(PopInfo::GetInstance(), &PopInfo::show_history, pop, [page] { PlaceHostPopWindow(page); });
     SimControl::SetCaptureInterval(captureMs);
 }
 
@@ -38,6 +68,7 @@ inline void ShowInHost(QWidget* page, int captureMs = kHostCaptureMs)
 inline void LeaveHost()
 {
     SimControl::SetCaptureInterval(0);
+    delete HostPopWindow();
     PopInfo::ReleaseInstance();
 }
 
@@ -65,7 +96,23 @@ inline int RunPageHost(
         if (page) {
             page->InitPage();
             ShowInHost(page.get());
+            // A signal closes the window, the way the operator does.
+            const int quitFd = AppStartup::OpenQuitSignals();
+            std::unique_ptr<QSocketNotifier> quit;
+            if (quitFd >= 0) {
+                quit.reset(new QSocketNotifier(quitFd, QSocketNotifier::Read));
+                PageForm* shown = page.get();
+                QObject::connect(quit.get(), &QSocketNotifier::activated, shown, [quitFd, shown] {
+                    if (AppStartup::ReadQuitSignal(quitFd) == 0)
+                        return;
+                    if (!shown->close())
+                        QCoreApplication::exit(0);
+                });
+            }
             rc = app.exec();
+            quit.reset();
+            if (quitFd >= 0)
+                ::close(quitFd);
             page->OnPageClose();
             LeaveHost();
         } else {

@@ -234,6 +234,10 @@ void TstPaneActions::snapshotWritesPictureAndNotice()
     QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
     QVERIFY(QFileInfo(file).fileName().startsWith("Gate$A$_"));
     QCOMPARE(QImageReader(file).size(), live.FrameSize());
+    // JPEG chosen: the one picture, as JPEG.
+    QCOMPARE(QFileInfo(file).suffix(), QString("jpg"));
+    QCOMPARE(QImageReader(file).format(), QByteArray("jpeg"));
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
     QVERIFY(SimControl::CallsOf("AvSnapshot")[0].args.find("manual=0") != std::string::npos);
     m_notices->Settle();
     QCOMPARE(m_msgs.size(), 1);
@@ -365,6 +369,10 @@ void TstPaneActions::manualModeKeepsFormatZeroWhileOpen()
     CChannelBean channel;
     QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(kCamera, channel), 0);
     QCOMPARE(tileLabel, QString::fromStdString(channel.strName));
+    // A capture held by the dialog is no saved snapshot: no notice names it.
+    m_notices->Settle();
+    for (const PopMsg& msg : m_msgs)
+        QVERIFY2(!msg.strText.startsWith("Snapshot succeeded"), qPrintable(msg.strText));
     // The next snapshot outside the dialog is taken as a normal one again.
     SetSnapshotSettings(0, 1);
     live.pane.Snap();

@@ -71,6 +71,8 @@ private slots:
     void snapAllManual();
     void snapAllAuto();
     void snapAllUnreadableSettings();
+    void snapAllRefusedDoesNothing_data();
+    void snapAllRefusedDoesNothing();
     void actionsNeedTheChannelsRight();
 
 private:
@@ -494,6 +496,45 @@ void TstVideoManagerPanels::snapAllUnreadableSettings()
     QVERIFY(!dialogShown);
     QCOMPARE(SnapshotSettings().nPicFormat, 1);
     QVERIFY(TestSite::Logged(3, "Get snapshot config failed [5]"));
+}
+
+void TstVideoManagerPanels::snapAllRefusedDoesNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("auto") << 0;
+    QTest::newRow("manual") << 1;
+}
+
+// An operator with live view and no snapshot right on the playing channels: the notice
+// says so, and neither the dialog opens nor the snapshot settings are written.
+void TstVideoManagerPanels::snapAllRefusedDoesNothing()
+{
+    QFETCH(int, mode);
+    CServiceManager::GetInstance()->SessionLogout();
+    QCOMPARE(m_site->LoginAsOperator("live-only", {{0, {kPlainCamera, kGate}}}), 0);
+    SetSnapshotSettings(1, mode);
+    QCOMPARE(SnapshotSettings().nSnapMode, mode);
+    Notices notices;
+    Grid g;
+    g.host.show();
+    QVERIFY(PlayAndWait(g.Pane(0), kPlainCamera));
+    QVERIFY(PlayAndWait(g.Pane(2), kGate));
+    QVERIFY(g.Pane(0)->GetPlayState().nPlaying && g.Pane(2)->GetPlayState().nPlaying);
+    SimControl::ClearCalls();
+    bool dialogShown = false;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* dialog = qobject_cast<ManualSnap*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            dialog->close();
+        }
+    });
+    g.grid->OnClickSnapAll();
+    RunTimersDueWithin(0);
+    QVERIFY(!dialogShown);
+    QCOMPARE(CallCount("AvSnapshot"), size_t(0));
+    QCOMPARE(CallCount("SetSysConfig"), size_t(0));
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("You do not have permission for this operation.")});
 }
 
 // An operator with live view of both PTZ cameras, and snapshots and PTZ control of the

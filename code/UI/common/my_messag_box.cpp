@@ -48,6 +48,16 @@ int MyMessagBox::ShowMessage(int nType, const QString& text)
     return box->exec();
 }
 
+int MyMessagBox::ShowError(const QString& text)
+{
+    MyMessagBox* box = GetInstance();
+    box->SetMessage(2, text);
+    box->ui->icon->setStyleSheet(QStringLiteral("QPushButton{background-image: url(:/pic/status/msg_alarm.png);}"));
+    if (!s_lstTestAnswers.isEmpty())
+        return s_lstTestAnswers.takeFirst();
+    return box->exec();
+}
+
 void MyMessagBox::QueueTestAnswer(int nAnswer)
 {
     s_lstTestAnswers.append(nAnswer);
@@ -67,6 +77,7 @@ void MyMessagBox::SetMainFrame(QWidget* pMainFrame, int nScreenWidth)
 void MyMessagBox::SetMessage(int nType, const QString& text)
 {
     ui->label->setText(text);
+    ui->icon->setStyleSheet(QString());
     if (nType == 1) {
         ui->btnOK->setText(tr("Yes"));
         ui->btnCancel->setText(tr("No"));

@@ -20,6 +20,8 @@ public:
     static void ReleaseInstance();
     // Runs the box modally; 1 when the first button ("OK" or "Yes") was clicked, else 0.
     static int ShowMessage(int nType, const QString& text);
+    // A failure the operator can only take note of: "OK" alone, with the alarm icon.
+    static int ShowError(const QString& text);
 
     // Prepares the text, the buttons and the position; does not show the box.
     void SetMessage(int nType, const QString& text);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QTextBoundaryFinder>
 #include <QTime>
 #include <QTimer>
 
@@ -57,6 +58,33 @@ QString ElideLines(const QFontMetrics& fm, int width, int height, const QString&
     while (!head.isEmpty() && head.back().isSpace())
         head.chop(1);
     return head + QChar(0x2026);
+}
+
+// The text with a zero-width space between the characters of every run that has no line
+// break within the width (a file name, a path), so that it wraps inside the label.
+QString BreakLongRuns(const QFontMetrics& fm, int width, const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    QString out;
+    int start = 0;
+    while (start < text.size()) {
+        int end = finder.toNextBoundary();
+        if (end < 0)
+            end = text.size();
+        const QString run = text.mid(start, end - start);
+        if (fm.horizontalAdvance(run.trimmed()) <= width) {
+            out += run;
+        } else {
+            for (int i = 0; i < run.size(); ++i) {
+                out += run.at(i);
+                if (run.at(i).isHighSurrogate() || i + 1 >= run.size() || run.at(i + 1).isSpace())
+                    continue;
+                out += QChar(0x200B);
+            }
+        }
+        start = end;
+    }
+    return out;
 }
 
 } // namespace
@@ -231,10 +259,11 @@ void PopInfo::OnTimeout()
     emit already_show_msg(msg);
 }
 
-void PopInfo::SetMessageText(const QString& text)
+void PopInfo::SetMessageText(const QString& whole)
 {
     QLabel* label = ui->Infolabel;
-    label->setText(text);
+    // Measured empty: a long word would widen the label's column first.
+    label->clear();
     label->setToolTip(QString());
     label->setMinimumHeight(0);
     label->ensurePolished();
@@ -247,6 +276,9 @@ void PopInfo::SetMessageText(const QString& text)
     };
     fitHeight(kNoticeHeight);
     const int width = label->contentsRect().width();
+    const QString text = BreakLongRuns(fm, width, whole);
+    label->setText(text);
+    fitHeight(kNoticeHeight);
     const int need = WrappedHeight(fm, width, text);
     const int frame = label->height() - label->contentsRect().height();
     // The label's room: its own height and what the spacers around its column hold.
@@ -258,7 +290,7 @@ void PopInfo::SetMessageText(const QString& text)
     fitHeight(noticeHeight);
     if (shown < need) {
         label->setText(ElideLines(fm, width, shown, text));
-        label->setToolTip(text);
+        label->setToolTip(whole);
     }
     // Grown or shrunk upwards: the bottom edge stays where it was placed.
     if (isVisible())

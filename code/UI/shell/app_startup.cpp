@@ -27,6 +27,7 @@
 #include "login_dlg.h"
 #include "my_messag_box.h"
 #include "svc_common_util.h"
+#include "svc_startup.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
 
@@ -158,16 +159,30 @@ void ReportImportFailure(int code)
             .arg(why));
 }
 
-void ReportStartFailure(int code)
+QString StartFailureText(int code)
 {
     const QString why = TxtErrCode::GetInstance()->GetErrorText(code);
-    const QString folder = QDir::toNativeSeparators(QString::fromStdString(CCommonUtil::GetDefaultDataPath()));
-    UI_LOG(5, QString("Start-up failed: %1 (%2); data folder %3").arg(why).arg(code).arg(folder));
+    std::string file;
+    std::string reason;
+    if (CStartupFailure::Get(file, reason) != 0 || file.empty()) {
+        const QString folder = QDir::toNativeSeparators(QString::fromStdString(CCommonUtil::GetDefaultDataPath()));
+        return QCoreApplication::translate("AppStartup", "The client cannot start: %1\nData folder: %2").arg(why, folder);
+    }
+    const QString store = QString::fromUtf8(file.c_str());
+    if (reason.empty())
+        return QCoreApplication::translate("AppStartup", "The client cannot start: %1\nStore file: %2").arg(why, store);
+    return QCoreApplication::translate("AppStartup", "The client cannot start: %1\nStore file: %2\nReason: %3")
+        .arg(why, store, QString::fromUtf8(reason.c_str()));
+}
+
+void ReportStartFailure(int code)
+{
+    const QString text = StartFailureText(code);
+    UI_LOG(5, QString("Start-up failed (%1): %2").arg(code).arg(QString(text).replace(QLatin1Char('\n'), QLatin1String("; "))));
     // Without a screen nobody could read or close the box, and the program would never end.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
-    MyMessagBox::ShowMessage(2,
-        QCoreApplication::translate("AppStartup", "The client cannot start: %1\nData folder: %2").arg(why, folder));
+    MyMessagBox::ShowError(text);
 }
 
 QString StoredSettingsNotice()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app_config_ini.h"
@@ -727,10 +728,29 @@ void LoginDlg::showEvent(QShowEvent* event)
     WaitTaskDialog::showEvent(event);
     if (m_mode != ModeStartup)
         MoveToMainFrameCentre();
+    // Above every window of the client, the floating panels that stay on top included.
+    raise();
+    qApp->installEventFilter(this);
+}
+
+bool LoginDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() && isVisible()) {
+        auto* window = static_cast<QWidget*>(watched);
+        // Boxes and dialogs run over the login dialog stay above it.
+        if (window->isWindow() && window != this && window->windowModality() == Qt::NonModal
+            && !isAncestorOf(window))
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    raise();
+            });
+    }
+    return WaitTaskDialog::eventFilter(watched, event);
 }
 
 void LoginDlg::hideEvent(QHideEvent* event)
 {
+    qApp->removeEventFilter(this);
     WaitTaskDialog::hideEvent(event);
     if (m_mode != ModeSwitchUser && m_mode != ModeRelogin)
         return;

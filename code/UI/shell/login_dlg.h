@@ -83,6 +83,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // While shown: a window of the client shown after the dialog (a floating panel) goes
+    // below it again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void on_btnLogin_clicked();

@@ -135,6 +135,19 @@ void VideoManager::GetViewResources(CViewBean& view)
 
 void VideoManager::OnClickSnapAll()
 {
+    // Refused on every pane with video: the notice alone, no dialog, no settings stored.
+    bool playing = false;
+    bool allowed = false;
+    for (VideoPlay* pane : m_pVideoPlay) {
+        if (!pane || !pane->GetPlayState().nPlaying)
+            continue;
+        playing = true;
+        allowed = allowed || UserRights::Holds(UserRights::kSnapshot, pane->GetPlayState().lChnId);
+    }
+    if (playing && !allowed) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, UserRights::NoPermissionText()));
+        return;
+    }
     CSnapshotParam param;
     const int ret = Svc()->GetSysConfig(SYS_CFG_SNAPSHOT, &param);
     if (ret != 0) {

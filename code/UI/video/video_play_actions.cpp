@@ -152,6 +152,10 @@ void VideoPlay::Snap()
         emit snap_finished(twin);
     }
 
+    // A manual capture waits in the dialog, which saves it in the chosen format or deletes
+    // it: it is no snapshot of the folder yet.
+    if (manualSnapMode)
+        return;
     const std::string utf8 = file.toUtf8().toStdString();
     QString name = QString::fromUtf8(CCommonUtil::GetFileName(utf8).c_str());
     name.replace(QLatin1Char('$'), QStringLiteral(" $"));
