@@ -1,7 +1,9 @@
 // The vehicle task list and the task dialog (add and edit with the demo's photo) on a
 // real X server with the shipped style sheet, in the program's font, kept as PNGs.
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -26,6 +28,7 @@ private slots:
     void taskList();
     void editDialog();
     void addDialog();
+    void refusedPhoto();
 
 private:
     TestSite* m_site = nullptr;
@@ -126,6 +129,35 @@ void TstVehicleTaskScreens::addDialog()
     QVERIFY(!shot.isNull());
     QVERIFY(f.tile->isVisible());
     QVERIFY(ShotShowsWidget(shot, &dlg, f.tile));
+}
+
+// A photo refused as too large after the demo's photo was shown: the tile and its hint
+// are back in the photo's place.
+void TstVehicleTaskScreens::refusedPhoto()
+{
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString wide = files.filePath(QStringLiteral("wide.png"));
+    QFile file(wide);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(PngBytes(8001, 2)) > 0);
+    file.close();
+    VehicleConfigDlg::SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return wide; });
+    VehicleConfigDlg dlg(1, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    TaskDlgFields f(&dlg);
+    QVERIFY(dlg.PhotoLabel()->isVisible());
+    QTest::mouseClick(dlg.PhotoLabel(), Qt::LeftButton);
+    VehicleConfigDlg::SetFileChooser(nullptr);
+    QVERIFY(dlg.PhotoBytes().isEmpty());
+    const QImage shot = Shoot(&dlg, "vehicle_task_dialog_refused_photo",
+        {Tr("VehicleConfigDlg", "Image size up to 2M."), Tr("VehicleConfigDlg", "Vehicle Photo"), f.name->text()});
+    QVERIFY(!shot.isNull());
+    QVERIFY(!dlg.PhotoLabel()->isVisible());
+    QVERIFY(f.tile->isVisible());
+    QVERIFY(ShotShowsWidget(shot, &dlg, f.tile));
+    SimControl::FlushEvents(kServiceWaitMs);
 }
 
 HALVERN_TEST_MAIN(TstVehicleTaskScreens)
