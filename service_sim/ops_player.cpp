@@ -153,7 +153,7 @@ MediaClipFormat SyntheticClip(int encode, const QSize& size, int fps)
     f.height = size.height();
     f.fps = fps;
     f.seconds = Engine().ClipSeconds();
-    f.gopFrames = 50;
+    f.gopFrames = qMax(1, fps * 2);  // a key picture every two seconds
     f.label = MediaClip::FormatLabel(encode, size);
     return f;
 }
