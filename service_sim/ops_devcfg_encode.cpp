@@ -253,6 +253,40 @@ std::string EncodeArgs(CHN_ID chn, const tagVideoStreamInfoList& list)
 
 }  // namespace
 
+bool SimStreamEncoding(SimStore& store, CHN_ID chn, int stream, SimStreamFormat& out)
+{
+    tagVideoCapabilityInfo cap;
+    tagVideoStreamInfoList list;
+    if (!ReadEncoding(store, chn, cap, list))
+        return false;
+    const unsigned int count = std::min<unsigned int>(list.streamCount, kMaxVideoStreams);
+    const tagVideoStreamInfo* found = nullptr;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        const tagVideoStreamInfo& r = list.streams[i];
+        if (int(r.streamType) == stream && r.streamVariant == 0)
+            found = &r;
+    }
+    if (!found || found->width < 16 || found->height < 16 || found->frameRate < 1)
+        return false;
+    out.encode = found->encodeFormat == kEncodeMjpeg ? 0 : found->encodeFormat == kEncodeH265 ? 2 : 1;
+    // Encoders take even sizes only.
+    out.width = int(std::min(found->width, 7680u)) & ~1;
+    out.height = int(std::min(found->height, 4320u)) & ~1;
+    out.fps = int(std::min(found->frameRate, 60u));
+    return true;
+}
+
+std::vector<CHN_ID> SimVideoChannelIds(SimStore& store)
+{
+    std::vector<CHN_ID> ids;
+    store.Read(QStringLiteral("SELECT id FROM channels WHERE kind = 0 ORDER BY dev, number"), {},
+        [&](QSqlQuery& q) {
+            while (q.next())
+                ids.push_back(q.value(0).toLongLong());
+        });
+    return ids;
+}
+
 void SeedEncoding(SimStore& store)
 {
     store.Exec(QStringLiteral("DELETE FROM chn_encode"));

@@ -174,13 +174,6 @@ void EnsureEventSink(CServiceManagerPrivate* d)
     });
 }
 
-// Encoding of a channel's synthetic camera, by its number.
-int EncodeOf(const CChannelBean& ch)
-{
-    static const int kCycle[3] = {kEncodeH264, kEncodeH265, kEncodeMjpeg};
-    return kCycle[qMax(0, ch.nNumber - 1) % 3];
-}
-
 // HALVERN_CLIP_CACHE lets several sites (the test runs) share their encoded clips.
 // Only a folder no one else may write to: another user could plant the clip that plays.
 QString ClipFolder(CServiceManagerPrivate* d)
@@ -190,25 +183,36 @@ QString ClipFolder(CServiceManagerPrivate* d)
     return trusted ? shared : d->Root() + QStringLiteral("/media");
 }
 
-// The synthetic clip of an encoding and a stream: channels of one encoding and size share it.
-MediaClipFormat SyntheticClip(int encode, int stream)
+// The synthetic clip of a format: channels of one encoding share it.
+MediaClipFormat SyntheticClip(int encode, const QSize& size, int fps)
 {
-    const QSize size = Engine().StreamSize(stream);
     MediaClipFormat f;
     f.encode = encode;
     f.width = size.width();
     f.height = size.height();
+    f.fps = fps;
     f.seconds = Engine().ClipSeconds();
-    f.gopFrames = 50;
+    f.gopFrames = qMax(1, fps * 2);  // a key picture every two seconds
     f.label = MediaClip::FormatLabel(encode, size);
     return f;
+}
+
+// A channel's camera sends each stream as its encoding records say: format, size and
+// frame rate. A size the engine was given (tests) wins, at the default frame rate.
+MediaClipFormat SyntheticClip(CServiceManagerPrivate* d, CHN_ID chn, int stream)
+{
+    SimStreamFormat f;
+    const bool known = SimStreamEncoding(d->store, chn, stream, f);
+    if (Engine().StreamSizeSet(stream) || !known)
+        return SyntheticClip(known ? f.encode : int(kEncodeH264), Engine().StreamSize(stream), MediaClipFormat().fps);
+    return SyntheticClip(f.encode, QSize(f.width, f.height), f.fps);
 }
 
 MediaPlayConfig SyntheticConfig(CServiceManagerPrivate* d, const CChannelBean& ch, int stream)
 {
     MediaPlayConfig c;
     c.url = Engine().ChannelAddress(ch.lId);
-    c.clip = SyntheticClip(EncodeOf(ch), stream);
+    c.clip = SyntheticClip(d, ch.lId, stream);
     c.clipFolder = ClipFolder(d);
     c.lossHundredths = c.url.isEmpty() ? 12 : -1;
     c.paced = !MediaSource::IsNetwork(c.url);
@@ -223,7 +227,7 @@ QString SimChannelVideo(CServiceManagerPrivate* d, const CChannelBean& ch, bool*
     *looping = address.isEmpty();
     if (!address.isEmpty())
         return address;
-    return MediaClip::Ensure(ClipFolder(d), SyntheticClip(EncodeOf(ch), 0), error);
+    return MediaClip::Ensure(ClipFolder(d), SyntheticClip(d, ch.lId, 0), error);
 }
 
 void SimPrepareClips(CServiceManagerPrivate* d)
@@ -232,11 +236,18 @@ void SimPrepareClips(CServiceManagerPrivate* d)
     if (!qEnvironmentVariableIsEmpty("HALVERN_CLIP_CACHE")
         || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    // Sub streams first (grids of many panes play them), then main and third.
+    // Sub streams first (grids of many panes play them), then main and third; each
+    // format the channels encode once.
     std::vector<MediaClipFormat> formats;
+    const std::vector<CHN_ID> channels = SimVideoChannelIds(d->store);
     for (int stream : {1, 0, 2}) {
-        for (int encode : {kEncodeH264, kEncodeH265, kEncodeMjpeg})
-            formats.push_back(SyntheticClip(encode, stream));
+        for (CHN_ID chn : channels) {
+            const MediaClipFormat f = SyntheticClip(d, chn, stream);
+            const QString name = MediaClip::FileName(f);
+            if (std::none_of(formats.begin(), formats.end(),
+                    [&](const MediaClipFormat& g) { return MediaClip::FileName(g) == name; }))
+                formats.push_back(f);
+        }
     }
     Engine().PrepareClips(ClipFolder(d), formats);
 }

@@ -159,6 +159,16 @@ void SeedAlarmTasks(SimStore& store, const QJsonObject& site);
 void SeedKeyboard(SimStore& store, const QJsonObject& site);
 // Every channel back to its demo encoding records (inside SeedSite's transaction).
 void SeedEncoding(SimStore& store);
+// How a video channel encodes one stream (0 main, 1 sub, 2 third), from its stored or
+// demo encoding records; false when the channel has no such stream.
+struct SimStreamFormat {
+    int encode = 1;  // 0 MJPEG, 1 H.264, 2 H.265
+    int width = 0;
+    int height = 0;
+    int fps = 25;
+};
+bool SimStreamEncoding(SimStore& store, CHN_ID chn, int stream, SimStreamFormat& out);
+std::vector<CHN_ID> SimVideoChannelIds(SimStore& store);
 // Forgets the channels' stored OSD records (inside SeedSite's transaction).
 void SeedOsd(SimStore& store, const QJsonObject& site);
 // The keyboard update kind of a device or channel: 2 camera, 128 KVJ, 32768 other decoders.

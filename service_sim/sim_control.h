@@ -190,7 +190,8 @@ public:
 
     // Media: a channel plays an address (file, rtsp://, http://) instead of its
     // synthetic camera (empty: the camera again); the picture size of a stream
-    // (0 main, 1 sub, 2 third) and the length in seconds of synthetic clips.
+    // (0 main, 1 sub, 2 third), which wins over the channels' encodings (0 by 0: the
+    // encodings again), and the length in seconds of synthetic clips.
     static void SetChannelMedia(long long channel, const QString& address);
     static void SetMediaStreamSize(int stream, int width, int height);
     static void SetMediaClipSeconds(int seconds);

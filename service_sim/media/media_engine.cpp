@@ -417,8 +417,22 @@ QString MediaEngine::ChannelAddress(long long channel) const
 void MediaEngine::SetStreamSize(int stream, int width, int height)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (stream >= 0 && stream < 3 && width >= 16 && height >= 16)
+    static const QSize kDefault[3] = {QSize(1920, 1080), QSize(704, 576), QSize(352, 288)};
+    if (stream < 0 || stream >= 3)
+        return;
+    if (width == 0 && height == 0) {
+        m_sizes[stream] = kDefault[stream];
+        m_sizeSet[stream] = false;
+    } else if (width >= 16 && height >= 16) {
         m_sizes[stream] = QSize(width & ~1, height & ~1);
+        m_sizeSet[stream] = true;
+    }
+}
+
+bool MediaEngine::StreamSizeSet(int stream) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sizeSet[qBound(0, stream, 2)];
 }
 
 QSize MediaEngine::StreamSize(int stream) const

@@ -71,9 +71,11 @@ public:
     // Channel sources set by tests or the site: an address in place of the synthetic clip.
     void SetChannelAddress(long long channel, const QString& address);
     QString ChannelAddress(long long channel) const;
-    // Picture size of a stream of the synthetic cameras (0 main, 1 sub, 2 third).
+    // Picture size of a stream of the synthetic cameras (0 main, 1 sub, 2 third). A size
+    // set here (tests: small clips) wins over the channels' encodings; 0 by 0 forgets it.
     void SetStreamSize(int stream, int width, int height);
     QSize StreamSize(int stream) const;
+    bool StreamSizeSet(int stream) const;
     // Length of the synthetic clips in seconds (2 by default).
     void SetClipSeconds(int seconds);
     int ClipSeconds() const;
@@ -99,6 +101,7 @@ private:
     std::map<void*, bool> m_keepAspect;
     std::map<void*, bool> m_dataOnly;
     QSize m_sizes[3] = {QSize(1920, 1080), QSize(704, 576), QSize(352, 288)};
+    bool m_sizeSet[3] = {false, false, false};
     int m_clipSeconds = 2; // the bar's one crossing: the loop shows no seam
     EventSink m_sink;
     QObject* m_dispatcher = nullptr;

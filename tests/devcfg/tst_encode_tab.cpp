@@ -824,24 +824,37 @@ void TstEncodeTab::save()
 void TstEncodeTab::emptyField_data()
 {
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("main bit rate") << kBitRate[0]
+    QTest::newRow("main bit rate") << kBitRate[0] << ""
                                    << "Main Stream: Bit Rate(Kbps) is empty. Enter a number from 128 to 16384.";
-    QTest::newRow("main interval") << kIFrame[0]
+    QTest::newRow("main interval") << kIFrame[0] << ""
                                    << "Main Stream: I Frame Interval is empty. Enter a number from 5 to 250.";
-    QTest::newRow("sub bit rate") << kBitRate[1]
+    QTest::newRow("sub bit rate") << kBitRate[1] << ""
                                   << "Sub Stream: Bit Rate(Kbps) is empty. Enter a number from 128 to 16384.";
-    QTest::newRow("third bit rate") << kBitRate[2]
+    QTest::newRow("third bit rate") << kBitRate[2] << ""
                                     << "Third Stream: Bit Rate(Kbps) is empty. Enter a number from 128 to 16384.";
+    // Out of range: kept as typed and refused, never cut to the limit in silence.
+    QTest::newRow("main bit rate above") << kBitRate[0] << "99999"
+        << "Main Stream: Bit Rate(Kbps) must be from 128 to 16384.";
+    QTest::newRow("sub bit rate below") << kBitRate[1] << "127"
+        << "Sub Stream: Bit Rate(Kbps) must be from 128 to 16384.";
+    QTest::newRow("main interval above") << kIFrame[0] << "251"
+        << "Main Stream: I Frame Interval must be from 5 to 250.";
+    QTest::newRow("third interval below") << kIFrame[2] << "4"
+        << "Third Stream: I Frame Interval must be from 5 to 250.";
+    QTest::newRow("main bit rate at the top") << kBitRate[0] << "16384" << "";
+    QTest::newRow("main interval at the bottom") << kIFrame[0] << "5" << "";
     // Hidden by an active U-Code: the operator cannot fill it; written as it stands.
-    QTest::newRow("hidden interval") << "ucode" << "";
+    QTest::newRow("hidden interval") << "ucode" << "" << "";
 }
 
-// An emptied number field is named and nothing is written; one the operator cannot
-// reach does not hold Save back.
+// An emptied or out-of-range number field is named and nothing is written; one the
+// operator cannot reach does not hold Save back.
 void TstEncodeTab::emptyField()
 {
     QFETCH(QString, field);
+    QFETCH(QString, typed);
     QFETCH(QString, notice);
     CDevEncodeCfg dlg;
     OpenEncoding(dlg, kIpcGate);
@@ -850,13 +863,22 @@ void TstEncodeTab::emptyField()
         Select(Combo(&dlg, kUcode[0]), "Basic Mode");
         QVERIFY(Child<QWidget>(&dlg, kIFrame[0])->isHidden());
     } else {
-        Child<QLineEdit>(&dlg, field)->clear();
+        QLineEdit* edit = Child<QLineEdit>(&dlg, field);
+        QVERIFY(edit->isEnabled() && !edit->isHidden());
+        edit->setText(typed);
+        // Save takes the focus: editing ends first.
+        emit edit->editingFinished();
+        QCOMPARE(edit->text(), typed);
     }
     Child<QPushButton>(&dlg, "oEncodeCfgBtn")->click();
     m_notices->Settle(1);
     QCOMPARE(ArgsOf("DevSetEncodeInfo").size(), notice.isEmpty() ? 1 : 0);
     QCOMPARE(m_notices->texts, QStringList{notice.isEmpty() ? QString(kSucceeded) : notice});
     QCOMPARE(m_notices->types, QList<int>{notice.isEmpty() ? 1 : 0});
+    if (notice.isEmpty() && !typed.isEmpty()) {
+        const tagVideoStreamInfo& main = StreamsOf(Chn(kIpcGate, 1)).streams[0];
+        QCOMPARE(field == kBitRate[0] ? main.bitRate : main.iFrameInterval, typed.toUInt());
+    }
 }
 
 void TstEncodeTab::switchAsksForEdits_data()

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -42,6 +44,7 @@ private slots:
     void cleanupTestCase();
     void encodingTab_data();
     void encodingTab();
+    void outOfRangeRefused();
 
 private:
     TestSite* m_site = nullptr;
@@ -101,6 +104,30 @@ void TstEncodeTabScreens::encodingTab()
         QVERIFY2(colours > 10, qPrintable(QString::number(colours)));
     else
         QVERIFY2(colours <= 2, qPrintable(QString::number(colours)));
+}
+
+// A bit rate above the range stays as typed after Save, which names the range instead.
+void TstEncodeTabScreens::outOfRangeRefused()
+{
+    CDevEncodeCfg dlg;
+    dlg.SetDeviceInfo(Device(kNvrA));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    auto* bitRate = dlg.findChild<QLineEdit*>(QStringLiteral("oBitRatioEdit_1"));
+    QVERIFY(bitRate);
+    bitRate->setText(QStringLiteral("99999"));
+    emit bitRate->editingFinished();
+    const int before = m_notices->texts.size();
+    dlg.findChild<QPushButton*>(QStringLiteral("oEncodeCfgBtn"))->click();
+    m_notices->Settle(before + 1);
+    QCOMPARE(m_notices->texts.last(), QCoreApplication::translate("CDevEncodeCfg", "%1: %2 must be from %3 to %4.")
+                                          .arg(QCoreApplication::translate("CDevEncodeCfg", "Main Stream"),
+                                              QCoreApplication::translate("CDevEncodeCfg", "Bit Rate(Kbps)"))
+                                          .arg(128)
+                                          .arg(16384));
+    QCOMPARE(bitRate->text(), QStringLiteral("99999"));
+    QVERIFY(HasContent(ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_cfg_encoding_out_of_range"))));
 }
 
 HALVERN_TEST_MAIN(TstEncodeTabScreens)

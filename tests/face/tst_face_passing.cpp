@@ -73,6 +73,7 @@ private slots:
     void perPageAndSearchAgain();
     void failures();
     void columns();
+    void wholeFaceInCell();
     void shortcuts_data();
     void shortcuts();
     void editRange();
@@ -397,6 +398,42 @@ void TstFacePassing::columns()
     QCOMPARE(narrow->columnCount(), 1);
     QCOMPARE(narrow->rowCount(), 16);
     QCOMPARE(narrow->PicAt(15, 0)->GetId(), int(squeezed->Records().back().lId));
+}
+
+// The thumbnail is shown whole inside its cell: its grey frame's top and bottom lines
+// are both on screen, above the captions.
+void TstFacePassing::wholeFaceInCell()
+{
+    SearchCaptures(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    FaceShowPictrueWdt* cell = ui->tableWidget->PicAt(0, 0);
+    QVERIFY(cell);
+    QLabel* picture = nullptr;
+    for (QLabel* l : cell->findChildren<QLabel*>())
+        picture = l->pixmap(Qt::ReturnByValue).isNull() ? picture : l;
+    QVERIFY(picture);
+    const QRect inCell(picture->mapTo(cell, QPoint(0, 0)), picture->size());
+    QVERIFY2(cell->rect().contains(inCell), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(inCell.x()).arg(inCell.y())
+                                                           .arg(inCell.width()).arg(inCell.height())));
+    const QImage shot = cell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QList<int> frameRows;
+    for (int y = inCell.top(); y <= inCell.bottom(); ++y) {
+        int grey = 0;
+        for (int x = inCell.left(); x <= inCell.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            grey += qAbs(c.red() - 210) <= 4 && qAbs(c.green() - 210) <= 4 && qAbs(c.blue() - 210) <= 4;
+        }
+        if (grey * 2 >= inCell.width())
+            frameRows << y;
+    }
+    QVERIFY2(!frameRows.isEmpty() && frameRows.last() - frameRows.first() > inCell.height() / 2,
+             qPrintable(QStringLiteral("frame lines at %1 of %2 rows").arg(
+                 [&] { QStringList r; for (int y : frameRows) r << QString::number(y); return r.join(','); }(),
+                 QString::number(inCell.height()))));
+    for (QLabel* caption : cell->findChildren<QLabel*>()) {
+        if (caption != picture && !caption->text().isEmpty())
+            QVERIFY(caption->mapTo(cell, QPoint(0, 0)).y() > picture->mapTo(cell, QPoint(0, 0)).y());
+    }
 }
 
 void TstFacePassing::shortcuts_data()

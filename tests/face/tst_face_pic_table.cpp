@@ -94,9 +94,17 @@ void TstFacePicTable::cellSizes()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.size(), cell);
+    // The cell keeps its size: its pictures take the room it leaves them, never more than
+    // the picture size, and lie inside it, so that nothing is cut off.
     const QSize label = pic.isValid() ? pic : QSize(180, 186);
-    for (QLabel* l : LabelsIn(w.findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"))))
-        QCOMPARE(l->size(), label);
+    const QList<QLabel*> labels = LabelsIn(w.findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout")));
+    QCOMPARE(labels.size(), 2);
+    for (QLabel* l : labels) {
+        QCOMPARE(l->sizeHint(), label);
+        QVERIFY(l->width() <= label.width() && l->height() <= label.height());
+        QVERIFY(l->width() > 0 && l->height() > 0);
+        QVERIFY(w.rect().contains(QRect(l->mapTo(&w, QPoint(0, 0)), l->size())));
+    }
 }
 
 void TstFacePicTable::cellFrameAndBox()
@@ -142,7 +150,7 @@ void TstFacePicTable::picturesAndTexts()
     QCOMPARE(pics[0]->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::blue));
     QCOMPARE(pics[1]->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::green));
     for (QLabel* pic : pics) {
-        QCOMPARE(pic->minimumSize(), QSize(50, 60));
+        QCOMPARE(pic->sizeHint(), QSize(50, 60));
         QCOMPARE(pic->maximumSize(), QSize(50, 60));
         QCOMPARE(pic->alignment(), Qt::AlignLeft | Qt::AlignTop);
     }

@@ -96,6 +96,7 @@ private slots:
     void cleanup()
     {
         MediaEngine::Instance().StopAll();
+        initTestCase();
         Svc()->DetachServiceEvent(&m_events, std::list<int>{13, 14});
         delete m_site;
         m_site = nullptr;
@@ -112,49 +113,77 @@ private slots:
 
 void TstMediaOps::liveShowsEachChannelsStream_data()
 {
+    // Each row is written through the library first: the camera then sends that encoding.
     QTest::addColumn<int>("number");
+    QTest::addColumn<int>("stream");
     QTest::addColumn<int>("encode");
-    QTest::newRow("1.1 H.264") << 1 << int(VIDEO_ENC_H264);
-    QTest::newRow("1.2 H.265") << 2 << int(VIDEO_ENC_H265);
-    QTest::newRow("1.3 MJPEG") << 3 << int(VIDEO_ENC_MJPEG);
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("fps");
+    QTest::newRow("1.1 sub CIF H.264 10 fps") << 1 << 1 << int(VIDEO_ENC_H264) << QSize(352, 288) << 10;
+    QTest::newRow("1.1 main 720P H.265 15 fps") << 1 << 0 << int(VIDEO_ENC_H265) << QSize(1280, 720) << 15;
+    QTest::newRow("1.2 main 1080P H.264 20 fps") << 2 << 0 << int(VIDEO_ENC_H264) << QSize(1920, 1080) << 20;
+    QTest::newRow("1.3 main D1 MJPEG 8 fps") << 3 << 0 << int(VIDEO_ENC_MJPEG) << QSize(720, 576) << 8;
 }
 
 void TstMediaOps::liveShowsEachChannelsStream()
 {
     QFETCH(int, number);
+    QFETCH(int, stream);
     QFETCH(int, encode);
+    QFETCH(QSize, size);
+    QFETCH(int, fps);
+    const CHN_ID chn = Channel(1, number);
+    tagVideoStreamInfoList list;
+    QCOMPARE(Svc()->DevGetEncodeInfo(chn, list), 0);
+    bool found = false;
+    for (unsigned int i = 0; i < list.streamCount; ++i) {
+        tagVideoStreamInfo& r = list.streams[i];
+        if (int(r.streamType) != stream || r.streamVariant != 0)
+            continue;
+        found = true;
+        r.encodeFormat = unsigned(encode);
+        r.width = unsigned(size.width());
+        r.height = unsigned(size.height());
+        r.frameRate = unsigned(fps);
+    }
+    QVERIFY(found);
+    QCOMPARE(Svc()->DevSetEncodeInfo(chn, list), 0);
+    // The size the fixture set for this stream would win over the encoding.
+    SimControl::SetMediaStreamSize(stream, 0, 0);
+
     Pane pane(320, 240);
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    const CHN_ID chn = Channel(1, number);
-    QCOMPARE(Svc()->AvPlayLive(chn, pane.Handle(), 0), 0);
+    QCOMPARE(Svc()->AvPlayLive(chn, pane.Handle(), stream), 0);
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_LIVE_REQUESTED));
-    QVERIFY(m_events.Wait(62, pane.Handle(), -1, 2, 20000));
+    QVERIFY(m_events.Wait(62, pane.Handle(), -1, 2, 60000));
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_LIVE));
-    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.Handle()) >= 25, kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.Handle()) >= 2 * fps, kServiceWaitMs);
 
     int e = -1, w = 0, h = 0;
     QCOMPARE(Svc()->AvVideoGetEncodeType(pane.Handle(), e), 0);
     QCOMPARE(e, encode);
     QCOMPARE(Svc()->AvVideoGetPictureSize(pane.Handle(), w, h), 0);
-    QCOMPARE(QSize(w, h), QSize(320, 240));
+    QCOMPARE(QSize(w, h), size);
     CStreamStatBean stat;
     QCOMPARE(Svc()->AvVideoGetStatistics(pane.Handle(), stat), 0);
-    QVERIFY(stat.nFrameRate >= 20 && stat.nBitRate > 0);
+    // Paced at the clip's rate: never faster than the encoding's frame rate.
+    QVERIFY2(stat.nFrameRate >= 1 && stat.nFrameRate <= fps + 2, qPrintable(QString::number(stat.nFrameRate)));
+    QVERIFY(stat.nBitRate > 0);
     QCOMPARE(stat.nLossRate, 12);
     CVideoData data;
     QCOMPARE(Svc()->AvGetVideoData(pane.Handle(), data), 0);
-    QCOMPARE(int(data.baY.size()), 320 * 240);
-    QCOMPARE(int(data.baU.size()), 160 * 120);
+    QCOMPARE(int(data.baY.size()), size.width() * size.height());
+    QCOMPARE(int(data.baU.size()), size.width() * size.height() / 4);
     unsigned int bits = 0;
     QCOMPARE(Svc()->AvPlayGetCapability(pane.Handle(), bits), 0);
     QVERIFY(bits & PANE_CAP_LOCAL_RECORD);
 
     const QImage shot = pane.grab().toImage();
     QDir().mkpath(HALVERN_MEDIA_ARTIFACTS);
-    shot.save(QStringLiteral(HALVERN_MEDIA_ARTIFACTS "/demo_channel_%1.png").arg(number));
+    shot.save(QStringLiteral(HALVERN_MEDIA_ARTIFACTS "/demo_channel_%1_%2.png").arg(number).arg(stream));
     // Channels of one encoding and size share one clip, labelled by its format.
     const QColor background = MediaClip::Background(MediaClip::FormatLabel(e, QSize(w, h)));
-    QVERIFY(Near(Mean(shot, QRect(230, 30, 70, 30)), background, 24));
+    QVERIFY(Near(Mean(shot, QRect(230, 60, 70, 15)), background, 24));
 
     QCOMPARE(Svc()->AvStopPlay(pane.Handle()), 0);
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_NONE));

@@ -73,6 +73,8 @@ private slots:
     void loads();
     void gateDropsModules();
     void layout();
+    void fewButtonsStandTogether_data();
+    void fewButtonsStandTogether();
     void drops_data();
     void drops();
     void fullCommonRefuses();
@@ -219,6 +221,75 @@ void TstCustomForm::layout()
     QCOMPARE(form->ModuleGroup()->buttons().size(), 16);
     QCOMPARE(form->IconGroup()->id(form->GetIconBtn(9)), 9);
     QCOMPARE(form->ModuleGroup()->id(form->GetModuleBtn(12)), 12);
+}
+
+void TstCustomForm::fewButtonsStandTogether_data()
+{
+    // Capabilities switched off; what stays of the default arrangement.
+    QTest::addColumn<QList<int>>("off");
+    QTest::addColumn<QList<int>>("common");
+    QTest::addColumn<QList<int>>("base");
+    QTest::newRow("everything") << QList<int>{} << kDefaultCommon << kDefaultBase;
+    QTest::newRow("live view, alarm records, operation log")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15} << QList<int>{1, 7} << QList<int>{15};
+    QTest::newRow("three Common, two Basic")
+        << QList<int>{2, 3, 5, 6, 7, 10, 11, 12, 15, 16} << QList<int>{1, 7, 12} << QList<int>{3, 9};
+    QTest::newRow("live view alone") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15, 16}
+                                     << QList<int>{1} << QList<int>{};
+}
+
+// Buttons the gate leaves stand side by side where a full arrangement starts: no gap
+// where a refused module would be, in either area.
+void TstCustomForm::fewButtonsStandTogether()
+{
+    QFETCH(QList<int>, off);
+    QFETCH(QList<int>, common);
+    QFETCH(QList<int>, base);
+    // Where the first Common button of a full arrangement stands in this size.
+    int fullLeft = 0;
+    {
+        CustomForm* full = ShownForm();
+        fullLeft = full->GetModuleBtn(kDefaultCommon[0])->mapTo(full->CommonArea(), QPoint()).x();
+        delete m_form;
+        m_form = nullptr;
+    }
+    for (int c : off)
+        SimControl::SetUiCapability(c, false);
+    CustomForm* form = ShownForm();
+    QCOMPARE(Shown(form->CommonGrid()), common);
+    QCOMPARE(Shown(form->BaseGrid()), base);
+    const struct {
+        QWidget* area;
+        QList<QWidget*> buttons;
+        int left;
+        int spacing;
+        int perRow;
+    } areas[] = {
+        {form->CommonArea(), {}, fullLeft, form->CommonGrid()->horizontalSpacing(), 4},
+        {form->BaseArea(), {}, 50, form->BaseGrid()->horizontalSpacing(), 16},
+    };
+    QList<QWidget*> commonButtons, baseButtons;
+    for (int m : common)
+        commonButtons << form->GetModuleBtn(m);
+    for (int m : base)
+        baseButtons << form->GetIconBtn(m);
+    const QList<QWidget*> lists[] = {commonButtons, baseButtons};
+    for (int a = 0; a < 2; ++a) {
+        const QList<QWidget*>& buttons = lists[a];
+        for (int k = 0; k < buttons.size(); ++k) {
+            const QRect r(buttons[k]->mapTo(areas[a].area, QPoint()), buttons[k]->size());
+            if (k % areas[a].perRow == 0) {
+                QCOMPARE(r.left(), areas[a].left);
+                continue;
+            }
+            const QRect before(buttons[k - 1]->mapTo(areas[a].area, QPoint()), buttons[k - 1]->size());
+            QCOMPARE(r.top(), before.top());
+            QCOMPARE(r.left() - before.right() - 1, areas[a].spacing);
+        }
+    }
+    // Icons keep their own width: they are not spread over the row.
+    for (QWidget* b : baseButtons)
+        QCOMPARE(b->width(), qMax(b->minimumWidth(), b->sizeHint().width()));
 }
 
 void TstCustomForm::drops_data()

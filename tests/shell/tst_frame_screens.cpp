@@ -13,6 +13,7 @@
 #include "auxiliary_monitor_form.h"
 #include "custom_form.h"
 #include "custom_tab_widget.h"
+#include "drop_frame.h"
 #include "main_tab_button.h"
 #include "frame_fixture.h"
 #include "screen_shot.h"
@@ -35,12 +36,38 @@ class TstFrameScreens : public QObject
 private slots:
     void initTestCase();
     void homePageAndTabs();
+    void operatorHome();
     void tabBarAfterPageSwitches();
 };
 
 void TstFrameScreens::initTestCase()
 {
     QVERIFY(ApplyShippedStyleSheet());
+}
+
+// An operator allowed few modules: his buttons stand side by side from the left of each
+// area.
+void TstFrameScreens::operatorHome()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    const long long first = (1LL << 32) | 1, second = (2LL << 32) | 1;
+    QCOMPARE(site.LoginAsOperator("op-two", {{0, {first, second}}}), 0);
+    Frame frame;
+    frame.InitAfterLogin();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    Save(&frame, "frame_home_operator");
+    auto* home = qobject_cast<CustomForm*>(frame.Page(TAB_HOME));
+    QVERIFY(home);
+    QVERIFY(!home->GetModuleBtn(BTN_LIVE)->isHidden());
+    QVERIFY(home->GetModuleBtn(BTN_PLAYBACK)->isHidden());
+    QWidget* live = home->GetModuleBtn(BTN_LIVE);
+    QWidget* alarms = home->GetModuleBtn(BTN_ALARM_RECORD);
+    QVERIFY(!alarms->isHidden());
+    QCOMPARE(alarms->mapTo(home, QPoint()).x(), live->mapTo(home, QPoint()).x() + live->width() + 6);
+    QWidget* log = home->GetIconBtn(BTN_OPERATION_LOG);
+    QVERIFY(!log->isHidden());
+    QCOMPARE(log->mapTo(home->BaseArea(), QPoint()).x(), 50);
 }
 
 void TstFrameScreens::homePageAndTabs()

@@ -253,19 +253,28 @@ void TstVehicleTaskDlg::photoFiles()
     QCOMPARE(dlg.PhotoBytes().size(), 2097152);
     QCOMPARE(photo->pixmap(Qt::ReturnByValue).size(), QSize(160, 120));
 
-    // A file that is no picture clears the photo; the tile does not come back.
+    // A file that is no picture clears the photo; the tile comes back whole, with its
+    // hint, for the next choice.
+    const auto tileBack = [&] {
+        QVERIFY(dlg.PhotoBytes().isEmpty());
+        QVERIFY(!photo->isVisible());
+        QVERIFY(f.tile->isVisible());
+        QCOMPARE(f.tile->Text(), QStringLiteral("Image size up to 2M."));
+        QCOMPARE(f.tile->size(), QSize(175, 144));
+    };
     Choose(text);
     QTest::mouseClick(photo, Qt::LeftButton);
     QCOMPARE(m_chooserCalls, 4);
-    QVERIFY(dlg.PhotoBytes().isEmpty());
-    QVERIFY(photo->pixmap(Qt::ReturnByValue).isNull());
-    QVERIFY(photo->isVisible());
-    QVERIFY(!f.tile->isVisible());
+    tileBack();
 
     m_notices->Settle(ProvinceNotices().size() + 2);
     QCOMPARE(m_notices->texts.last(), QStringLiteral("The file is not a whole picture the client can read."));
 
-    // Larger than a picture is shown (read from the header) or cut short: refused the same way.
+    // Larger than a picture is shown (read from the header) or cut short: refused the same
+    // way, also after a photo was shown.
+    Choose(atLimit);
+    QTest::mousePress(f.tile, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(photo->isVisible(), kServiceWaitMs);
     const QString wide = m_files.filePath("wide.png");
     QVERIFY(WriteFile(wide, PngBytes(8001, 2)));
     Choose(wide);
@@ -273,17 +282,17 @@ void TstVehicleTaskDlg::photoFiles()
     m_notices->Settle(ProvinceNotices().size() + 3);
     QCOMPARE(m_notices->texts.last(),
         QStringLiteral("The picture is too large (8001 x 2 pixels); at most 8000 x 8000 pixels."));
-    QVERIFY(dlg.PhotoBytes().isEmpty());
+    tileBack();
 
     // A pipe or a device is never opened: the dialog goes on at once, unchanged.
     const QString pipe = m_files.filePath("pipe.jpg");
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
         Choose(path);
-        QTest::mouseClick(photo, Qt::LeftButton);
-        QVERIFY(dlg.PhotoBytes().isEmpty());
+        QTest::mousePress(f.tile, Qt::LeftButton);
+        tileBack();
     }
-    QCOMPARE(m_chooserCalls, 7);
+    QCOMPARE(m_chooserCalls, 8);
     QCOMPARE(m_notices->texts.size(), ProvinceNotices().size() + 3);
 
     // Saved without a photo.

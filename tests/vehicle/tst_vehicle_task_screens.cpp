@@ -3,11 +3,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
 #include <QImageWriter>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QHeaderView>
-#include <QTableWidget>
 #include <QtTest>
 
 #include "app_startup.h"
@@ -32,6 +33,7 @@ private slots:
     void editDialog();
     void addDialog();
     void largePhotoShowsWhenReady();
+    void refusedPhoto();
 
 private:
     TestSite* m_site = nullptr;
@@ -178,6 +180,35 @@ void TstVehicleTaskScreens::largePhotoShowsWhenReady()
     QVERIFY(!shot.isNull());
     QCOMPARE(photo->pixmap(Qt::ReturnByValue).width(), 160);
     QVERIFY(ShotShowsWidget(shot, &dlg, photo));
+}
+
+// A photo refused as too large after the demo's photo was shown: the tile and its hint
+// are back in the photo's place.
+void TstVehicleTaskScreens::refusedPhoto()
+{
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString wide = files.filePath(QStringLiteral("wide.png"));
+    QFile file(wide);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(PngBytes(8001, 2)) > 0);
+    file.close();
+    VehicleConfigDlg::SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return wide; });
+    VehicleConfigDlg dlg(1, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    TaskDlgFields f(&dlg);
+    QVERIFY(dlg.PhotoLabel()->isVisible());
+    QTest::mouseClick(dlg.PhotoLabel(), Qt::LeftButton);
+    VehicleConfigDlg::SetFileChooser(nullptr);
+    QVERIFY(dlg.PhotoBytes().isEmpty());
+    const QImage shot = Shoot(&dlg, "vehicle_task_dialog_refused_photo",
+        {Tr("VehicleConfigDlg", "Image size up to 2M."), Tr("VehicleConfigDlg", "Vehicle Photo"), f.name->text()});
+    QVERIFY(!shot.isNull());
+    QVERIFY(!dlg.PhotoLabel()->isVisible());
+    QVERIFY(f.tile->isVisible());
+    QVERIFY(ShotShowsWidget(shot, &dlg, f.tile));
+    SimControl::FlushEvents(kServiceWaitMs);
 }
 
 HALVERN_TEST_MAIN(TstVehicleTaskScreens)

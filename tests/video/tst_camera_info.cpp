@@ -50,6 +50,8 @@ private slots:
     void values_data();
     void values();
     void liveFigures();
+    void followsTheConfiguredEncoding_data();
+    void followsTheConfiguredEncoding();
     void nothingPlaysForAKnownChannel();
     void resetLoss_data();
     void resetLoss();
@@ -176,6 +178,54 @@ void TstCameraInfo::liveFigures()
     QVERIFY(info.GetForm()->labBitRate->text().endsWith("kbps") || info.GetForm()->labBitRate->text().endsWith("Mbps"));
     QVERIFY(info.GetForm()->labFrameRate->text().endsWith("fps"));
     QCOMPARE(info.GetForm()->widgetTitle->GetTitle(), ChannelName(kPlainCamera));
+}
+
+void TstCameraInfo::followsTheConfiguredEncoding_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("encode");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("main 1080P H.264") << 0 << QSize(1920, 1080) << 1 << QStringList{"1920x1080", "H.264"};
+    QTest::newRow("sub CIF H.265") << 1 << QSize(352, 288) << 2 << QStringList{"352x288", "H.265"};
+}
+
+// After the channel's encoding is saved, the panel shows what the camera now sends.
+void TstCameraInfo::followsTheConfiguredEncoding()
+{
+    QFETCH(int, stream);
+    QFETCH(QSize, size);
+    QFETCH(int, encode);
+    QFETCH(QStringList, shown);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    tagVideoStreamInfoList list;
+    QCOMPARE(svc->DevGetEncodeInfo(kPtzCamera, list), 0);
+    for (unsigned int i = 0; i < list.streamCount; ++i) {
+        tagVideoStreamInfo& r = list.streams[i];
+        if (int(r.streamType) == 0) {
+            r.width = 1920;
+            r.height = 1080;
+            r.encodeFormat = 1;
+        } else if (int(r.streamType) == 1) {
+            r.width = 352;
+            r.height = 288;
+            r.encodeFormat = 2;
+        }
+    }
+    QCOMPARE(svc->DevSetEncodeInfo(kPtzCamera, list), 0);
+    SimControl::SetMediaStreamSize(stream, 0, 0);
+    Grid g;
+    VideoPlay* pane = g.Pane(0);
+    QVERIFY(PlayAndWait(pane, kPtzCamera, stream));
+    VideoCameraInfo& info = *g.grid->GetCameraInfoPanel();
+    g.grid->OnViewCameraInfo(0);
+    QTRY_COMPARE_WITH_TIMEOUT(info.GetForm()->labResolution->text(), shown[0], kServiceWaitMs);
+    QCOMPARE(info.GetForm()->labEncForm->text(), shown[1]);
+    int w = 0, h = 0, e = -1;
+    QCOMPARE(svc->AvVideoGetPictureSize(pane->GetPlayWnd(), w, h), 0);
+    QCOMPARE(QSize(w, h), size);
+    QCOMPARE(svc->AvVideoGetEncodeType(pane->GetPlayWnd(), e), 0);
+    QCOMPARE(e, encode);
 }
 
 void TstCameraInfo::nothingPlaysForAKnownChannel()

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "screen_shot.h"
+#include "ui_video_camera_info.h"
 #include "sim_control.h"
 #include "test_main.h"
 #include "tst_video_manager_fixture.h"
@@ -32,6 +33,7 @@ private slots:
     void init();
     void cleanup();
     void gridWithPanels();
+    void cameraInfoOfMainStream();
     void wallPicker();
 
 private:
@@ -83,6 +85,24 @@ void TstGridScreens::gridWithPanels()
     VideoCameraInfo* info = g.grid->GetCameraInfoPanel();
     QTRY_VERIFY_WITH_TIMEOUT(info->isVisible(), kServiceWaitMs);
     QVERIFY(HasContent(ShootScreen(info, HALVERN_SCREENSHOT_DIR, QStringLiteral("camera_information"))));
+}
+
+// NVR-A-CH01 on its main stream, 1080P as its encoding says: the camera information shows it.
+void TstGridScreens::cameraInfoOfMainStream()
+{
+    SimControl::SetMediaStreamSize(0, 0, 0);
+    Grid g;
+    g.host.move(40, 40);
+    g.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g.host));
+    QVERIFY(PlayAndWait(g.Pane(0), kPtzCamera, 0));
+    // Two seconds of pictures first: the figures are those of a running stream.
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(g.Pane(0)->GetPlayWnd()) >= 50, kServiceWaitMs);
+    g.grid->OnViewCameraInfo(0);
+    VideoCameraInfo* info = g.grid->GetCameraInfoPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(info->isVisible(), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetForm()->labResolution->text(), QStringLiteral("1920x1080"), kServiceWaitMs);
+    QVERIFY(HasContent(ShootScreen(info, HALVERN_SCREENSHOT_DIR, QStringLiteral("camera_information_main"))));
 }
 
 void TstGridScreens::wallPicker()

@@ -60,10 +60,15 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new Ui::CDev
     ui->oNvrChanelgroup->hide();
     ui->oPeocountCbx->hide();
 
-    for (CustomEdit* edit : {ui->oBitRatioEdit_1, ui->oBitRatioEdit_2, ui->oBitRatioEdit_3})
+    // A number outside its range stays as typed: Save refuses it and names the range.
+    for (CustomEdit* edit : {ui->oBitRatioEdit_1, ui->oBitRatioEdit_2, ui->oBitRatioEdit_3}) {
         edit->SetNumberRange(kBitRateMax, kBitRateMin);
-    for (CustomEdit* edit : {ui->oIFrameGapEdit_1, ui->oIFrameGapEdit_2, ui->oIFrameGapEdit_3})
+        edit->KeepOutOfRange();
+    }
+    for (CustomEdit* edit : {ui->oIFrameGapEdit_1, ui->oIFrameGapEdit_2, ui->oIFrameGapEdit_3}) {
         edit->SetNumberRange(kIFrameGapMax, kIFrameGapMin);
+        edit->KeepOutOfRange();
+    }
 
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);

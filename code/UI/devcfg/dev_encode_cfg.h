@@ -151,8 +151,9 @@ private:
     // Save: collects the controls into the stream records and writes them.
     void ApplyEncodeInfo();
     void CollectEncodeInfo();
-    // The notice naming the first empty number field the operator can fill; "" for none.
-    QString EmptyEncodeField() const;
+    // The notice naming the first number field the operator can fill that is empty or out
+    // of its range; "" for none.
+    QString WrongEncodeField() const;
     // Whether the controls hold values other than those loaded or last saved.
     bool EncodeEdited();
 

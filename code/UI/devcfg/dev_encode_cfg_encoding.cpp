@@ -474,10 +474,11 @@ void CDevEncodeCfg::on_oEncodeCfgBtn_clicked()
 
 void CDevEncodeCfg::ApplyEncodeInfo()
 {
-    // An emptied field would go out as 0: the operator is told which one to fill.
-    const QString empty = EmptyEncodeField();
-    if (!empty.isEmpty()) {
-        Notify(empty);
+    // An emptied field would go out as 0, a number outside its range would be refused or
+    // changed: the operator is told which one to correct.
+    const QString wrong = WrongEncodeField();
+    if (!wrong.isEmpty()) {
+        Notify(wrong);
         return;
     }
     CollectEncodeInfo();
@@ -488,7 +489,7 @@ void CDevEncodeCfg::ApplyEncodeInfo()
                                             : PopMsg(0, tr("Configuration Failed."), std::string(), -1, std::string()));
 }
 
-QString CDevEncodeCfg::EmptyEncodeField() const
+QString CDevEncodeCfg::WrongEncodeField() const
 {
     const QString names[kEncColumns] = {tr("Main Stream"), tr("Sub Stream"), tr("Third Stream")};
     const int count = int(qMin<uint32_t>(m_oStreamList.streamCount, kMaxVideoStreams));
@@ -507,8 +508,12 @@ QString CDevEncodeCfg::EmptyEncodeField() const
         } fields[] = {{col.bitRate, tr("Bit Rate(Kbps)"), kBitRateMin, kBitRateMax},
             {col.iFrame, tr("I Frame Interval"), kIFrameGapMin, kIFrameGapMax}};
         for (const auto& f : fields) {
-            if (f.edit->isEnabled() && !f.edit->isHidden() && f.edit->text().trimmed().isEmpty())
+            if (!f.edit->isEnabled() || f.edit->isHidden())
+                continue;
+            if (f.edit->text().trimmed().isEmpty())
                 return tr("%1: %2 is empty. Enter a number from %3 to %4.").arg(names[c], f.name).arg(f.min).arg(f.max);
+            if (!f.edit->NumberInRange())
+                return tr("%1: %2 must be from %3 to %4.").arg(names[c], f.name).arg(f.min).arg(f.max);
         }
     }
     return QString();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 
 #include "ui_face_show_pictrue_wdt.h"
@@ -18,6 +19,38 @@ QLabel* PicCellLabel(const QString& text, QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// A picture of the cell: asks for the picture size, and where the cell leaves it less
+// room shows the whole picture scaled down (aspect kept) instead of cutting it off.
+class PicCellPictureLabel : public QLabel
+{
+public:
+    PicCellPictureLabel(const QSize& size, QWidget* parent) : QLabel(parent), m_size(size)
+    {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setMaximumSize(size);
+    }
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSizeHint() const override { return QSize(16, 16); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QPixmap picture = pixmap(Qt::ReturnByValue);
+        const QRect room = contentsRect();
+        if (picture.isNull() || (picture.width() <= room.width() && picture.height() <= room.height())) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        painter.drawPixmap(QRect(room.topLeft(), picture.size().scaled(room.size(), Qt::KeepAspectRatio)), picture);
+    }
+
+private:
+    QSize m_size;
+};
 
 // A text under the pictures: the cell's width is fixed, so a text wider than that takes a
 // second line (the pictures give up the height) instead of being cut.
@@ -96,8 +129,7 @@ void FaceShowPictrueWdt::SetPicSize(int width, int height)
 void FaceShowPictrueWdt::SetPicture(const QList<QPixmap>& pictures, const QStringList& texts)
 {
     for (const QPixmap& picture : pictures) {
-        QLabel* label = PicCellLabel(QString(), ui->frame);
-        label->setFixedSize(m_picSize);
+        QLabel* label = new PicCellPictureLabel(m_picSize, ui->frame);
         label->setPixmap(picture);
         ui->horizontalLayout->addWidget(label);
     }

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include "app_config_ini.h"
@@ -19,6 +20,28 @@ const char kCommonKey[] = "Common_btn";
 const char kBaseKey[] = "Base_btn";
 // Modules that start in the Common area: 1, 2, 4, 7, 10, 11, 12.
 const int kDefaultCommonMask = 0x1C96;
+const int kCommonColumns = 4;
+
+// Holds a column of the Common area's first row that has no button, sized as a button,
+// so that fewer buttons keep the places and widths of a full row instead of drifting
+// to the middle of the area.
+class ColumnFiller : public QSpacerItem
+{
+public:
+    explicit ColumnFiller(const QWidget* like)
+        : QSpacerItem(like->sizeHint().width(), 0, QSizePolicy::Preferred, QSizePolicy::Minimum),
+          m_min(like->minimumWidth()), m_max(like->maximumWidth())
+    {
+    }
+    QSize minimumSize() const override { return QSize(m_min, 0); }
+    QSize maximumSize() const override { return QSize(m_max, 0); }
+    // A layout passes over empty items: this one takes its column's room.
+    bool isEmpty() const override { return false; }
+
+private:
+    int m_min;
+    int m_max;
+};
 } // namespace
 
 CustomForm::CustomForm(QWidget* parent) : PageForm(parent), ui(new Ui::CustomForm)
@@ -38,6 +61,9 @@ CustomForm::CustomForm(QWidget* parent) : PageForm(parent), ui(new Ui::CustomFor
         m_moduleGroup->addButton(m_moduleBtns[m], m);
         m_iconGroup->addButton(m_iconBtns[m], m);
     }
+    // The Basic row keeps its buttons at their own widths, side by side from the left; the
+    // space they leave goes to the spacer after them.
+    ui->horizontalLayout_2->setStretch(ui->horizontalLayout_2->indexOf(ui->horizontalSpacer_10), 1);
     connect(ui->BaseCentralFrameBg, &DropFrame::drop_start, this, &CustomForm::OnAddBtnToBaseFrame);
     connect(ui->NormalCentralFrameBg, &DropFrame::drop_start, this, &CustomForm::OnAddBtnToNormalFrame);
     connect(ui->NormalCentralFrameBg, &DropFrame::drop_start_changepos, this, &CustomForm::changeNormalBtnPos);
@@ -128,10 +154,20 @@ void CustomForm::RefreshBtnLayout()
         ui->grid1->removeWidget(m_moduleBtns[m]);
         ui->grid3->removeWidget(m_iconBtns[m]);
     }
+    for (QLayoutItem* filler : m_commonFillers) {
+        ui->grid1->removeItem(filler);
+        delete filler;
+    }
+    m_commonFillers.clear();
     for (int k = 0; k < m_commonList.size(); ++k) {
         ModuleBtn* btn = m_moduleBtns[m_commonList.at(k)];
-        ui->grid1->addWidget(btn, k / 4, k % 4);
+        ui->grid1->addWidget(btn, k / kCommonColumns, k % kCommonColumns);
         btn->show();
+    }
+    // Added after the buttons: the drop code's item index stays the list index.
+    for (int k = int(m_commonList.size()); k > 0 && k < kCommonColumns; ++k) {
+        m_commonFillers.append(new ColumnFiller(m_moduleBtns[0]));
+        ui->grid1->addItem(m_commonFillers.last(), 0, k);
     }
     for (int k = 0; k < m_baseList.size(); ++k) {
         IconBtn* btn = m_iconBtns[m_baseList.at(k)];

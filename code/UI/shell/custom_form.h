@@ -15,6 +15,7 @@ class DropFrame;
 class IconBtn;
 class QButtonGroup;
 class QGridLayout;
+class QLayoutItem;
 
 namespace Ui {
 class CustomForm;
@@ -70,6 +71,7 @@ private:
     Ui::CustomForm* ui;
     ModuleBtn* m_moduleBtns[BTN_COUNT] = {};
     IconBtn* m_iconBtns[BTN_COUNT] = {};
+    QList<QLayoutItem*> m_commonFillers;  // owned while in the Common grid
     QButtonGroup* m_moduleGroup = nullptr;
     QButtonGroup* m_iconGroup = nullptr;
     QList<PAGE_BTN_E> m_commonList;

@@ -185,11 +185,16 @@ QImage VehicleConfigDlg::FramedPhoto(const QImage& image)
 
 void VehicleConfigDlg::ShowPhoto(const QImage& image)
 {
-    QImage shown;
-    if (image.width() > 0)
-        shown = FramedPhoto(image);
-    else
+    // No picture to show: the tile comes back with its hint, for the next choice (an
+    // empty photo label would leave a strip of no height that nothing can click).
+    if (image.width() <= 0) {
         m_baPhoto.clear();
+        m_pPhotoLabel->setPixmap(QPixmap());
+        m_pPhotoLabel->hide();
+        ui->widget->show();
+        return;
+    }
+    const QImage shown = FramedPhoto(image);
     m_pPhotoLabel->setPixmap(QPixmap::fromImage(shown));
     if (ui->gridLayout->indexOf(m_pPhotoLabel) < 0)
         ui->gridLayout->addWidget(m_pPhotoLabel, 4, 2);
