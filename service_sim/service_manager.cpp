@@ -335,6 +335,8 @@ void CServiceManagerPrivate::ClearSession()
     loggedIn = false;
     user = CUserBean();
     userHash.clear();
+    userAccess.clear();
+    sessionEnded = false;
     cloudAccount.clear();
     rights.clear();
     resIds.clear();
