@@ -57,6 +57,7 @@ struct Downloads {
     std::list<DlTask> tasks;
     unsigned writing = 0; // the task whose file the clock writes, 0 none
     std::set<unsigned> cleared; // tasks cleared while their file was written
+    std::set<unsigned> stopped; // tasks stopped while their file was written
     unsigned nextId = 1;
     int stepMs = kDefaultStepMs;
     int stepPercent = kDefaultStepPercent;
@@ -225,6 +226,7 @@ void RunDownloadClock()
         }
         s.tasks.erase(next);
         s.writing = bean.uTaskId;
+        const unsigned progress = bean.uProgress;
         // The store and the engine are not used under this lock.
         lock.unlock();
         if (!recorded) {
@@ -245,6 +247,16 @@ void RunDownloadClock()
         }
         lock.lock();
         s.writing = 0;
+        if (s.stopped.erase(bean.uTaskId) > 0) {
+            // Stopped while written (a logout): no file is kept, and the task ends stopped.
+            if (!bean.strFile.empty())
+                QFile::remove(QDir(QFile::decodeName(QByteArray::fromStdString(bean.strFolder)))
+                                  .filePath(QFile::decodeName(QByteArray::fromStdString(bean.strFile))));
+            bean.strFile.clear();
+            bean.nResult = SVC_OK;
+            bean.nState = DOWNLOAD_STATE_STOPPED;
+            bean.uProgress = progress;
+        }
         if (s.cleared.erase(bean.uTaskId) == 0)
             Report(d, bean);
     }
@@ -351,6 +363,24 @@ int CServiceManager::BatchTaskStop(unsigned int taskId)
     return call.Done(stopped ? SVC_OK : SVC_ERR_INVALID_PARAM);
 }
 
+void SimStopDownloads(CServiceManagerPrivate* d)
+{
+    Downloads& s = Dl();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        for (const DlTask& task : s.tasks) {
+            CDownloadTaskBean bean = task.bean;
+            bean.nState = DOWNLOAD_STATE_STOPPED;
+            Report(d, bean);
+        }
+        s.tasks.clear();
+        if (s.writing != 0)
+            s.stopped.insert(s.writing);
+    }
+    // A clock left without tasks ends.
+    s.wake.notify_all();
+}
+
 int CServiceManager::AvRecordDownloadTaskClear(unsigned int taskId)
 {
     SimCallScope call(d, "AvRecordDownloadTaskClear", std::to_string(taskId));
@@ -417,6 +447,7 @@ void SimClearDownloads()
     std::lock_guard<std::mutex> lock(s.mutex);
     s.nextId = 1;
     s.cleared.clear();
+    s.stopped.clear();
     s.stepMs = kDefaultStepMs;
     s.stepPercent = kDefaultStepPercent;
 }

@@ -8,6 +8,7 @@
 
 #include "service_private.h"
 #include "sim_crypto.h"
+#include "sim_log.h"
 #include "svc_manager.h"
 
 namespace {
@@ -40,6 +41,88 @@ const std::string& DummyHash()
     return hash;
 }
 
+// Failed logins in a row that lock an account, and for how long (sim clock seconds):
+// the site's keys loginLockFailures and loginLockSeconds, 5 and 600 when not set; a
+// count below 1 locks nothing.
+struct LockRule {
+    int failures = 5;
+    int seconds = 600;
+};
+
+LockRule SiteLockRule(SimStore& store)
+{
+    LockRule rule;
+    const QVariant failures = store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'loginLockFailures'"));
+    const QVariant seconds = store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'loginLockSeconds'"));
+    if (failures.isValid())
+        rule.failures = failures.toInt();
+    if (seconds.isValid())
+        rule.seconds = qMax(0, seconds.toInt());
+    return rule;
+}
+
+// Counts a wrong password for the account; true when it locks the account now.
+bool CountFailure(CServiceManagerPrivate* d, long long id, const std::string& name)
+{
+    SimStore& store = d->store;
+    const int now = d->clock.Now();
+    SimTransaction tx(store);
+    if (!tx.IsOpen())
+        return false;
+    const LockRule rule = SiteLockRule(store);
+    int failures = 0;
+    int until = 0;
+    store.Read(QStringLiteral("SELECT failures, locked_until FROM users WHERE id = ?"), {id}, [&](QSqlQuery& q) {
+        if (q.next()) {
+            failures = q.value(0).toInt();
+            until = q.value(1).toInt();
+        }
+    });
+    // A lock that has run out starts the count again.
+    if (until != 0 && until <= now)
+        failures = 0;
+    ++failures;
+    const bool locks = rule.failures > 0 && failures >= rule.failures;
+    store.Exec(QStringLiteral("UPDATE users SET failures = ?, locked_until = ? WHERE id = ?"),
+               {locks ? 0 : failures, locks ? now + rule.seconds : 0, id});
+    if (!tx.Commit())
+        return false;
+    if (locks)
+        SimLog::Internal(2, QStringLiteral("Account [%1] locked for %2 s after %3 wrong passwords")
+                                .arg(Text(name)).arg(rule.seconds).arg(rule.failures));
+    return locks;
+}
+
+// Name, level and rights of a stored account as one text, to tell a change.
+std::string AccessText(const QString& name, int level, const QString& rights, const QString& resIds)
+{
+    return (name + QLatin1Char('\n') + QString::number(level) + QLatin1Char('\n') + rights + QLatin1Char('\n') + resIds)
+        .toStdString();
+}
+
+// The session's user, level and rights as stored (sessionMutex held).
+void ApplyAccount(CServiceManagerPrivate* d, const QString& name, int level, const QString& rights,
+                  const QString& resIds)
+{
+    d->user.strName = name.toStdString();
+    d->user.nLevel = level;
+    d->user.lstMenuRight.clear();
+    d->user.mapResRight.clear();
+    d->rights.clear();
+    for (const QString& r : rights.split(',', Qt::SkipEmptyParts)) {
+        d->rights.insert(r.toInt());
+        d->user.lstMenuRight.push_back(r.toInt());
+    }
+    d->resIds = SimParseResIds(resIds);
+    // The record hands the client the same lists, so pages can ask before they act.
+    for (const auto& entry : d->resIds) {
+        CUserPermissionParam& param = d->user.mapResRight[entry.first];
+        param.nRight = entry.first;
+        param.lstIds.assign(entry.second.begin(), entry.second.end());
+    }
+    d->userAccess = AccessText(name, level, rights, resIds);
+}
+
 // Opens a session for an account of the site. With checkPassword false the caller has
 // vouched for the account (a cloud device login).
 int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port, const std::string& name,
@@ -49,7 +132,8 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     QSqlQuery q;
     {
         QMutexLocker lock(&store.Mutex());
-        if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked, res_ids FROM users WHERE name = ?"),
+        if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked, res_ids, failures, locked_until, name"
+                                       " FROM users WHERE name = ?"),
                         {Text(name)}, &q))
             return 1000;
         if (!q.next()) {
@@ -62,36 +146,34 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     const long long id = q.value(0).toLongLong();
     const std::string hash = q.value(1).toString().toStdString();
     const int level = q.value(2).toInt();
-    const QStringList rights = q.value(3).toString().split(',', Qt::SkipEmptyParts);
+    const QString rights = q.value(3).toString();
     const bool locked = q.value(4).toInt() != 0;
     const QString resIds = q.value(5).toString();
-    if (checkPassword && !SimCrypto::VerifyPassword(hash, password))
-        return SVC_ERR_AUTH_FAILED;
-    if (locked)
+    const int failures = q.value(6).toInt();
+    const int lockedUntil = q.value(7).toInt();
+    const QString storedName = q.value(8).toString();
+    // While locked even the right password is refused; it is checked all the same, so a
+    // locked account answers no faster than any other.
+    if (locked || lockedUntil > d->clock.Now()) {
+        if (checkPassword)
+            SimCrypto::VerifyPassword(hash, password);
         return SVC_ERR_USER_LOCKED;
+    }
+    if (checkPassword && !SimCrypto::VerifyPassword(hash, password))
+        return CountFailure(d, id, name) ? SVC_ERR_USER_LOCKED : SVC_ERR_AUTH_FAILED;
+    if (failures != 0 || lockedUntil != 0)
+        store.Exec(QStringLiteral("UPDATE users SET failures = 0, locked_until = 0 WHERE id = ?"), {id});
 
     QMutexLocker lock(&d->sessionMutex);
     d->loggedIn = true;
+    d->sessionEnded = false;
     d->user = CUserBean();
     d->user.strServerAddr = address;
-    d->user.strName = name;
     d->user.strPassword = password;  // the typed one (none after a cloud-device login), for a re-login
     d->userHash = hash;
     d->user.nPort = port;
     d->user.lId = id;
-    d->user.nLevel = level;
-    d->rights.clear();
-    for (const QString& r : rights) {
-        d->rights.insert(r.toInt());
-        d->user.lstMenuRight.push_back(r.toInt());
-    }
-    d->resIds = SimParseResIds(resIds);
-    // The record hands the client the same lists, so pages can ask before they act.
-    for (const auto& entry : d->resIds) {
-        CUserPermissionParam& param = d->user.mapResRight[entry.first];
-        param.nRight = entry.first;
-        param.lstIds.assign(entry.second.begin(), entry.second.end());
-    }
+    ApplyAccount(d, storedName, level, rights, resIds);
     lock.unlock();
     SimVehicleTasksLoadTrigger(d);
     return SVC_OK;
@@ -109,19 +191,86 @@ int AddressLogin(CServiceManagerPrivate* d, const std::string& address, int port
     return ret;
 }
 
-void CloseSession(CServiceManagerPrivate* d)
+// Ends the session (sessionMutex held by locker, released here); its downloads stop.
+void CloseSession(CServiceManagerPrivate* d, QMutexLocker& lock, bool ended)
 {
-    QMutexLocker lock(&d->sessionMutex);
     d->loggedIn = false;
+    d->sessionEnded = ended;
     d->user = CUserBean();
     d->userHash.clear();
+    d->userAccess.clear();
     d->rights.clear();
     d->resIds.clear();
     lock.unlock();
     SimClearLogQuery();
+    SimStopDownloads(d);
 }
 
+void CloseSession(CServiceManagerPrivate* d)
+{
+    QMutexLocker lock(&d->sessionMutex);
+    CloseSession(d, lock, false);
+}
+
+// Reason 1 of a forced logout: "User information changed. Please log in again."
+const int kForcedLogoutEvent = 51;
+const int kForcedLogoutGroup = 8;
+const int kReasonUserChanged = 1;
+const int kRightsEventGroup = 9;
+const int kRightsChangedEvent = 58;
+
 }  // namespace
+
+void SimFollowAccount(CServiceManagerPrivate* d)
+{
+    long long id = -1;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        if (!d->loggedIn)
+            return;
+        id = d->user.lId;
+    }
+    SimStore& store = d->store;
+    // The store's lock is held until the session is compared: a write of the account by
+    // this program (one's own password) cannot come between.
+    QMutexLocker storeLock(&store.Mutex());
+    bool found = false;
+    QString name;
+    std::string hash;
+    int level = 0;
+    QString rights;
+    QString resIds;
+    if (!store.Read(QStringLiteral("SELECT name, pwhash, level, rights, res_ids FROM users WHERE id = ?"), {id},
+                    [&](QSqlQuery& q) {
+                        if (!(found = q.next()))
+                            return;
+                        name = q.value(0).toString();
+                        hash = q.value(1).toString().toStdString();
+                        level = q.value(2).toInt();
+                        rights = q.value(3).toString();
+                        resIds = q.value(4).toString();
+                    }))
+        return;  // an unreadable store ends no session
+    QMutexLocker lock(&d->sessionMutex);
+    if (!d->loggedIn || d->user.lId != id)
+        return;
+    if (!found || hash != d->userHash) {
+        // Deleted, or its password changed elsewhere: the session ends.
+        const std::string user = d->user.strName;
+        storeLock.unlock();
+        CloseSession(d, lock, true);
+        SimLog::Internal(2, QStringLiteral("Session of [%1] ended: the account was %2")
+                                .arg(Text(user), found ? QStringLiteral("given a new password") : QStringLiteral("deleted")));
+        d->notifier.PostEvent(kForcedLogoutGroup, CEventBean(kForcedLogoutEvent, kReasonUserChanged, 0, 0));
+        return;
+    }
+    if (AccessText(name, level, rights, resIds) == d->userAccess)
+        return;
+    ApplyAccount(d, name, level, rights, resIds);
+    lock.unlock();
+    storeLock.unlock();
+    d->notifier.PostEvent(kRightsEventGroup, CEventBean(kRightsChangedEvent, 0, 0, 0));
+}
 
 int SimReopenSession(CServiceManagerPrivate* d, const CUserBean& user)
 {
@@ -228,8 +377,12 @@ int CServiceManager::SessionLogout()
     {
         // A second logout finds no session, so one forced logout leads to one re-login.
         QMutexLocker lock(&d->sessionMutex);
-        if (!d->loggedIn)
-            return call.Done(SVC_ERR_NOT_FOUND);
+        if (!d->loggedIn) {
+            // The logout of a session its account's change ended.
+            const bool ended = d->sessionEnded;
+            d->sessionEnded = false;
+            return call.Done(ended ? SVC_OK : SVC_ERR_NOT_FOUND);
+        }
     }
     CloseSession(d);
     return call.Done(SVC_OK);

@@ -470,15 +470,30 @@ int CServiceManager::UserModifyElement(CUserBean& user)
             d->store.Exec(QStringLiteral(
                               "UPDATE users SET name = ?, pwhash = ?, level = ?, rights = ?, res_ids = ? WHERE id = ?"),
                 {Text(user.strName), Text(user.strPassword), user.nLevel, rights, lists, stored.id});
+            // A password set by an administrator ends a lock.
+            if (newPassword)
+                d->store.Exec(QStringLiteral("UPDATE users SET failures = 0, locked_until = 0 WHERE id = ?"),
+                    {stored.id});
         }
-        if (!tx.Commit())
+        std::string keptHash;
+        if (self && newPassword) {
+            // One's own new password keeps the session, and unlocking checks it from now
+            // on: set while the store is held, so the session never sees it as changed
+            // elsewhere.
+            QMutexLocker lock(&d->sessionMutex);
+            if (d->loggedIn && d->user.lId == stored.id) {
+                keptHash = d->userHash;
+                d->userHash = user.strPassword;
+            }
+        }
+        if (!tx.Commit()) {
+            if (!keptHash.empty()) {
+                QMutexLocker lock(&d->sessionMutex);
+                if (d->loggedIn && d->user.lId == stored.id)
+                    d->userHash = keptHash;
+            }
             return call.Done(kStoreFailed);
-    }
-    if (self && newPassword) {
-        // Unlocking checks the new password from now on.
-        QMutexLocker lock(&d->sessionMutex);
-        if (d->loggedIn && d->user.lId == stored.id)
-            d->userHash = user.strPassword;
+        }
     }
     return call.Done(SVC_OK);
 }

@@ -15,9 +15,11 @@
 #include <QDeadlineTimer>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "media_engine.h"
+
 #include "service_private.h"
 #include "sim_control.h"
 #include "sim_crypto.h"
@@ -149,8 +151,11 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
     SimTransaction tx(store);
     if (!tx.IsOpen())
         return false;
+    // A fixture without accounts keeps the accounts stored (a test site's demo accounts).
+    const bool accounts = site.contains(QLatin1String("users"));
     for (const char* table : {"site", "users", "capabilities", "settings", "orgs", "devices", "channels", "chn_image"})
-        store.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        if (accounts || std::strcmp(table, "users") != 0)
+            store.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
 
     const QJsonObject siteInfo = site["site"].toObject();
     store.Exec(QStringLiteral("INSERT INTO site (key, value) VALUES (?, ?)"),
@@ -336,6 +341,8 @@ void CServiceManagerPrivate::ClearSession()
     loggedIn = false;
     user = CUserBean();
     userHash.clear();
+    userAccess.clear();
+    sessionEnded = false;
     cloudAccount.clear();
     rights.clear();
     resIds.clear();

@@ -116,6 +116,12 @@ public:
     bool loggedIn = false;
     CUserBean user;               // strPassword: as typed at login, for a re-login; never checked
     std::string userHash;         // the account's stored hash: unlocking verifies against it
+    // The account's name, level and rights as the session last read them from the store:
+    // a change elsewhere is followed at the next call.
+    std::string userAccess;
+    // The session was ended because its account changed elsewhere: the next logout is its
+    // logout (answers 0).
+    bool sessionEnded = false;
     std::string cloudAccount;     // the cloud account logged in to, if any
     std::set<int> rights;
     // Stored id lists of the session user's resource rights, by right number: exclusions
@@ -364,6 +370,13 @@ private:
     int m_logRc = 0;
     bool m_noEntry = false;
 };
+
+// Follows the session's account as the store holds it now (another program may have
+// changed it): new rights apply; a deleted account or a password changed elsewhere ends
+// the session with event 8/51. Call without the session lock.
+void SimFollowAccount(CServiceManagerPrivate* d);
+// Stops every running download (state 2); a logout and a forced end.
+void SimStopDownloads(CServiceManagerPrivate* d);
 
 // Opens the session again for an account as the site now stores it (ResetSite keeps a
 // session); no password check.

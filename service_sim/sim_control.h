@@ -131,7 +131,8 @@ public:
     static void SetPasswordCheckCacheForTest(bool on);
 
     // ResetSite, then the site of a fixture file shaped like the demo site's (only the
-    // organisations, devices, channels and logical groups a case needs).
+    // organisations, devices, channels and logical groups a case needs); without "users"
+    // the demo accounts stay.
     static bool LoadSite(const QString& fixtureFile);
     // A status change with its events: 0/0 (w1 the device or channel, w2 the status), then 0/35.
     static bool SetDeviceStatus(long long device, int status);

@@ -62,6 +62,10 @@ int SimRuleRefusal(CServiceManagerPrivate* d, const char* name, const SimOpRule*
     *found = rule;
     if (!rule)
         return 0;
+    // The session follows its account first, as another program may have changed it.
+    if (rule->session || std::strcmp(rule->name, "SessionQueryUserInfo") == 0
+        || std::strcmp(rule->name, "SessionQueryUserPermission") == 0)
+        SimFollowAccount(d);
     QMutexLocker lock(&d->sessionMutex);
     if (!d->loggedIn)
         return rule->session ? kNotLoggedIn : 0;

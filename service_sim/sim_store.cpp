@@ -178,6 +178,9 @@ const char* const kMigrations[] = {
     "  photo_name TEXT NOT NULL, photo BLOB, plate TEXT NOT NULL);",
     // 26: what an import's duplicate check looks up
     "CREATE INDEX face_members_idno ON face_members (lib, idno);",
+    // 27: failed logins in a row per account and the end of its lock (sim clock seconds)
+    "ALTER TABLE users ADD COLUMN failures INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE users ADD COLUMN locked_until INTEGER NOT NULL DEFAULT 0;",
 };
 
 // A statement prepared once on a connection and run again with new values.

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
 #include <mutex>
@@ -119,6 +121,8 @@ private slots:
     void refusalsStartNothing();
     void unsafeChannelNamesStayInFolder_data();
     void unsafeChannelNamesStayInFolder();
+    void sessionEndStopsDownloads_data();
+    void sessionEndStopsDownloads();
 
 private:
     TestSite* m_site = nullptr;
@@ -377,6 +381,55 @@ void TstSimDownloads::unsafeChannelNamesStayInFolder()
     QVERIFY(above.cdUp());
     QVERIFY(!above.exists(QStringLiteral("out_20260320080000.ts")));
     QVERIFY(!QDir(m_site->Path()).exists(QStringLiteral("out_20260320080000.ts")));
+}
+
+void TstSimDownloads::sessionEndStopsDownloads_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("logout") << false;
+    QTest::newRow("password changed by another program") << true;
+}
+
+// Downloads still running when the session ends stop there: a stopped report, no file,
+// and nothing reported as finished afterwards.
+void TstSimDownloads::sessionEndStopsDownloads()
+{
+    QFETCH(bool, forced);
+    TaskWatch watch;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    // Slow steps: both tasks are still running when the session ends.
+    SimControl::SetDownloadStep(500, 10);
+    QCOMPARE(svc->AvRecordStartDownload(kNvr, 1, 18, At(8), At(8, 0, 4), 1), 0);
+    QCOMPARE(svc->AvRecordStartDownload(kNvr, 1, 18, At(8, 10), At(8, 10, 4), 1), 0);
+    if (forced) {
+        const QString name = QStringLiteral("another program");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(SimControl::StorePath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("UPDATE users SET pwhash = (SELECT pwhash FROM users WHERE name = 'manager1')"
+                                       " WHERE name = 'admin'"));
+        }
+        QSqlDatabase::removeDatabase(name);
+        std::list<long long> devices;
+        QCOMPARE(svc->DevGetDeviceList(0, devices), 2023);
+    } else {
+        QCOMPARE(svc->SessionLogout(), 0);
+    }
+    for (unsigned task : {1u, 2u}) {
+        const std::vector<Report> reports = watch.Ended(task);
+        QVERIFY(!reports.empty());
+        QCOMPARE(reports.back().bean.nState, 2);
+        QVERIFY(reports.back().bean.uProgress < 100);
+    }
+    // Nothing comes after the stop, and no file is left.
+    SimControl::SetDownloadStep(1, 100);
+    RunTimersDueWithin(50);
+    SimControl::EndDownloads();
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    for (const Report& r : watch.Reports())
+        QVERIFY2(r.bean.nState != 1, qPrintable(QString::number(r.bean.uTaskId)));
+    QVERIFY(QDir(DownloadFolder()).entryList(QDir::Files).isEmpty());
 }
 
 HALVERN_TEST_MAIN(TstSimDownloads)

@@ -5,7 +5,11 @@
 #include <thread>
 #include <vector>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
+#include <mutex>
 
 #include "svc_common_util.h"
 #include "test_main.h"
@@ -40,9 +44,18 @@ private slots:
     void logRotatesAtSizeLimit();
     void callLogOnlyWhenOnAndBounded();
     void callLogClearedDuringCall();
+    void seededAccountsHaveOwnSalts();
+    void accountChangedElsewhere_data();
+    void accountChangedElsewhere();
+    void ownPasswordKeepsSession();
+    void lockout();
+    void lockoutSettingsAndAdminReset();
 };
 
 namespace {
+
+const int kNotLoggedIn = 2023;
+const int kNoRight = 2026;
 
 // The fastest of several login attempts of each kind, in ms, the kinds taking turns so
 // that a busy machine slows both alike. Without the dummy check an unknown name
@@ -62,6 +75,83 @@ std::pair<double, double> FastestLoginMs(TestSite& site, const std::string& user
         best2 = std::min(best2, timer.nsecsElapsed() / 1e6);
     }
     return {best1, best2};
+}
+
+// Runs one statement on the store through a connection of its own, as another program
+// on the same data folder; the first column of the first row, or an invalid value.
+QVariant Elsewhere(const QString& sql)
+{
+    QVariant value;
+    const QString name = QStringLiteral("another program");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(SimControl::StorePath());
+        QSqlQuery q(db);
+        if (db.open() && q.exec(sql) && q.next())
+            value = q.value(0);
+        else if (q.lastError().isValid())
+            value = QStringLiteral("failed: ") + q.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+// The events of groups 8 and 9 as they arrive: (type, w1).
+class SessionEvents : public IObserver<CEventBean>
+{
+public:
+    SessionEvents() { CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{8, 9}); }
+    ~SessionEvents() override { CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{8, 9}); }
+    void Update(CEventBean& e) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back({e.nType, e.w1});
+    }
+    int Count(int type)
+    {
+        SimControl::FlushEvents(kServiceWaitMs);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return int(std::count_if(m_events.begin(), m_events.end(), [type](const auto& e) { return e.first == type; }));
+    }
+    long long Reason(int type)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& e : m_events)
+            if (e.first == type)
+                return e.second;
+        return -1;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<int, long long>> m_events;
+};
+
+// Operation-log entries of failed logins of a user, as "<result>" texts of P2, oldest first.
+QStringList FailedLogins(const QString& user)
+{
+    QStringList out;
+    const QString name = QStringLiteral("log reader");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(SimControl::StorePath());
+        QSqlQuery q(db);
+        if (db.open() && q.prepare("SELECT p2 FROM op_log WHERE code = 1 AND user = ? ORDER BY id")) {
+            q.addBindValue(user);
+            if (q.exec())
+                while (q.next())
+                    out << q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+int AddView(CServiceManager* svc)
+{
+    CViewBean view;
+    view.strName = "Followed";
+    return svc->ViewAddElement(view);
 }
 
 double Median(std::vector<double> values)
@@ -518,6 +608,169 @@ void TstSimSession::callLogClearedDuringCall()
     const auto status = SimControl::CallsOf("SessionGetLoginStatus");
     QCOMPARE(int(status.size()), 1);
     QCOMPARE(status[0].result, 0);
+}
+
+// Each seeded account has a salt of its own: the same password gives different stored
+// texts, and each still opens with the documented password.
+void TstSimSession::seededAccountsHaveOwnSalts()
+{
+    TestSite site;
+    site.Logout();
+    const QStringList names = {"admin", "manager1", "manager2", "op-live", "op-play", "op-none"};
+    QSet<QString> salts;
+    for (const QString& name : names) {
+        const QString hash = Elsewhere(QStringLiteral("SELECT pwhash FROM users WHERE name = '%1'").arg(name)).toString();
+        const QStringList parts = hash.split('$');
+        QCOMPARE(parts.size(), 6);
+        salts.insert(parts.at(4));
+        QCOMPARE(site.Login(name.toStdString(), name == "admin" ? kAdminPassword : kDemoPassword), 0);
+    }
+    QCOMPARE(salts.size(), names.size());
+}
+
+void TstSimSession::accountChangedElsewhere_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("ends");
+    // op-live holds 0, 9, 10 and 12; the other program withdraws 0 and 9.
+    QTest::newRow("rights narrowed") << "UPDATE users SET rights = '10,12' WHERE name = 'op-live'" << false;
+    QTest::newRow("password changed")
+        << "UPDATE users SET pwhash = (SELECT pwhash FROM users WHERE name = 'admin') WHERE name = 'op-live'" << true;
+    QTest::newRow("account deleted") << "DELETE FROM users WHERE name = 'op-live'" << true;
+}
+
+// op-live logged in here while another program on the same store changes his account:
+// the session sees it at its next call.
+void TstSimSession::accountChangedElsewhere()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, ends);
+    TestSite site;
+    site.Logout();
+    SimControl::SetPasswordCheckCacheForTest(true);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    QCOMPARE(AddView(svc), 0);
+    QCOMPARE(svc->SessionQueryUserPermission(9), 1);
+    SessionEvents events;
+
+    QVERIFY(!Elsewhere(change).toString().startsWith("failed"));
+    if (!ends) {
+        QCOMPARE(AddView(svc), int(kNoRight));
+        QCOMPARE(svc->SessionQueryUserPermission(9), 0);
+        QCOMPARE(svc->SessionQueryUserPermission(0), 0);
+        QCOMPARE(svc->SessionQueryUserPermission(10), 1);
+        CUserBean user;
+        QCOMPARE(svc->SessionQueryUserInfo(user), 0);
+        QCOMPARE(QList<int>(user.lstMenuRight.begin(), user.lstMenuRight.end()), (QList<int>{10, 12}));
+        QCOMPARE(svc->SessionUnlock(kDemoPassword), 0);
+        QCOMPARE(events.Count(51), 0);
+        QCOMPARE(events.Count(58), 1);
+        QCOMPARE(svc->SessionGetLoginStatus(), 1);
+        return;
+    }
+    // The next call finds the session ended: 2023, and one forced logout for the client.
+    QCOMPARE(svc->SessionUnlock(kDemoPassword), int(kNotLoggedIn));
+    QCOMPARE(AddView(svc), int(kNotLoggedIn));
+    QCOMPARE(svc->SessionQueryUserPermission(10), 0);
+    QCOMPARE(svc->SessionGetLoginStatus(), 0);
+    QCOMPARE(events.Count(51), 1);
+    QCOMPARE(events.Reason(51), 1LL);  // "User information changed. Please log in again."
+    // The client's logout on the notice succeeds once.
+    QCOMPARE(svc->SessionLogout(), 0);
+    QCOMPARE(svc->SessionLogout(), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(site.Login("op-live", kDemoPassword), int(SVC_ERR_AUTH_FAILED));
+    if (change.startsWith("UPDATE"))
+        QCOMPARE(site.Login("op-live", kAdminPassword), 0);
+}
+
+// A user changing his own password keeps his session; unlocking takes the new one.
+void TstSimSession::ownPasswordKeepsSession()
+{
+    TestSite site;
+    site.Logout();
+    SimControl::SetPasswordCheckCacheForTest(true);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    SessionEvents events;
+    CUserBean self;
+    QCOMPARE(svc->SessionQueryUserInfo(self), 0);
+    CUserBean record;
+    QCOMPARE(svc->UserGetElement(self.lId, record), 0);
+    record.strPassword = Elsewhere("SELECT pwhash FROM users WHERE name = 'admin'").toString().toStdString();
+    QCOMPARE(svc->UserModifyElement(record), 0);
+    QCOMPARE(AddView(svc), 0);
+    QCOMPARE(svc->SessionUnlock(kDemoPassword), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(svc->SessionUnlock(kAdminPassword), 0);
+    QCOMPARE(events.Count(51), 0);
+    QCOMPARE(svc->SessionGetLoginStatus(), 1);
+}
+
+// Five wrong passwords in a row lock the account for ten minutes of the site's clock:
+// even the right one answers 2061 until then; each refusal is logged.
+void TstSimSession::lockout()
+{
+    TestSite site;
+    site.Logout();
+    SimControl::SetPasswordCheckCacheForTest(true);
+    SimControl::Freeze(true);
+    auto thaw = qScopeGuard([] { SimControl::Freeze(false); });
+    // Four wrong, then the right one: the count starts again.
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(site.Login("manager1", "Wrong#1"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(site.Login("manager1", kDemoPassword), 0);
+    site.Logout();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(site.Login("manager1", "Wrong#1"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(site.Login("manager1", "Wrong#1"), int(SVC_ERR_USER_LOCKED));
+    QCOMPARE(site.Login("manager1", kDemoPassword), int(SVC_ERR_USER_LOCKED));
+    QCOMPARE(site.Login("manager2", kDemoPassword), 0);  // other accounts log in
+    site.Logout();
+    SimControl::Advance(599);
+    QCOMPARE(site.Login("manager1", kDemoPassword), int(SVC_ERR_USER_LOCKED));
+    QCOMPARE(FailedLogins("manager1"),
+             (QStringList{"5092", "5092", "5092", "5092", "5092", "5092", "5092", "5092", "2061", "2061", "2061"}));
+    SimControl::Advance(1);
+    QCOMPARE(site.Login("manager1", kDemoPassword), 0);
+    site.Logout();
+    // The lock ran out: the count starts from nothing.
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(site.Login("manager1", "Wrong#1"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(site.Login("manager1", kDemoPassword), 0);
+}
+
+// The count and the time are the site's keys loginLockFailures and loginLockSeconds; an
+// administrator's new password for the account ends its lock.
+void TstSimSession::lockoutSettingsAndAdminReset()
+{
+    TestSite site;
+    site.Logout();
+    SimControl::SetPasswordCheckCacheForTest(true);
+    SimControl::Freeze(true);
+    auto thaw = qScopeGuard([] { SimControl::Freeze(false); });
+    Elsewhere("INSERT INTO site (key, value) VALUES ('loginLockFailures', '2'), ('loginLockSeconds', '30')");
+    QCOMPARE(site.Login("op-play", "Wrong#1"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(site.Login("op-play", "Wrong#1"), int(SVC_ERR_USER_LOCKED));
+    SimControl::Advance(30);
+    QCOMPARE(site.Login("op-play", kDemoPassword), 0);
+    site.Logout();
+    QCOMPARE(site.Login("op-play", "Wrong#1"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(site.Login("op-play", "Wrong#1"), int(SVC_ERR_USER_LOCKED));
+
+    QCOMPARE(site.Login(), 0);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CUserBean> users;
+    QCOMPARE(svc->UserQueryElement(users), 0);
+    auto opPlay = std::find_if(users.begin(), users.end(), [](const CUserBean& u) { return u.strName == "op-play"; });
+    QVERIFY(opPlay != users.end());
+    // Saved without a new password, the lock stays; with one, it ends.
+    opPlay->strPassword.clear();
+    QCOMPARE(svc->UserModifyElement(*opPlay), 0);
+    QCOMPARE(Elsewhere("SELECT locked_until > 0 FROM users WHERE name = 'op-play'").toInt(), 1);
+    opPlay->strPassword = Elsewhere("SELECT pwhash FROM users WHERE name = 'admin'").toString().toStdString();
+    QCOMPARE(svc->UserModifyElement(*opPlay), 0);
+    site.Logout();
+    QCOMPARE(site.Login("op-play", kAdminPassword), 0);
 }
 
 HALVERN_TEST_GUILESS_MAIN(TstSimSession)

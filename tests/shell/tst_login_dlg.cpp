@@ -94,6 +94,7 @@ private slots:
     void historyItemsAndDeleteMark();
     void messages_data();
     void messages();
+    void lockedAfterFiveWrongPasswords();
     void loginRunsOffGuiThreadAndSaves();
     void keysAndClose();
     void pressWhileLoggingInDoesNothing_data();
@@ -280,6 +281,26 @@ void TstLoginDlg::messages()
     QCOMPARE(d.dlg.result(), 0);
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
     QCOMPARE(ServersInFile(), QString());  // nothing saved
+}
+
+// The fifth wrong password locks the account: the dialog says so, also for the right
+// password afterwards.
+void TstLoginDlg::lockedAfterFiveWrongPasswords()
+{
+    m_site->Logout();
+    SimControl::SetPasswordCheckCacheForTest(true);
+    for (int i = 0; i < 4; ++i)
+        MyMessagBox::QueueTestAnswer(1);
+    Dialog d;
+    for (int attempt = 1; attempt <= 6; ++attempt) {
+        ClearMessage();
+        d.fill("manager1", attempt <= 5 ? "wrong" : kDemoPassword);
+        d.login()->click();
+        const QString expected = attempt < 5 ? "Incorrect username or password." : "User has been locked.";
+        QTRY_COMPARE_WITH_TIMEOUT(MessageText(), expected, kLoginWait);
+    }
+    QCOMPARE(d.dlg.result(), 0);
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
 }
 
 void TstLoginDlg::loginRunsOffGuiThreadAndSaves()

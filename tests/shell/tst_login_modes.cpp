@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "app_config_ini.h"
@@ -109,6 +111,7 @@ private slots:
     void reasonTexts();
     void invalidReason();
     void forcedLogoutWhileHidden();
+    void accountDeletedInAnotherProgram();
     void reloginKeepsNoPasswordInClear();
     void lock();
     void switchUserClosed();
@@ -293,6 +296,43 @@ void TstLoginModes::forcedLogoutWhileHidden()
         TestSite::Logged(4, "NetWork Disconnect or system permission change, user has logout."), kServiceWaitMs);
     QVERIFY(!Login()->isVisible());
     QCOMPARE(MessageText(), QString());
+}
+
+// op-live's account is deleted by another program on the same data folder: the next page
+// the operator opens takes him back to the login dialog with the forced re-login's text.
+void TstLoginModes::accountDeletedInAnotherProgram()
+{
+    Frame& frame = *m_fx->frame;
+    frame.ShowFrame(false);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+    QCOMPARE(m_fx->Site()->Login("op-live", kDemoPassword), 0);
+    frame.ShowFrame(true);
+    QVERIFY(frame.isVisible());
+    SimControl::ClearCalls();
+
+    const QString other = QStringLiteral("another program");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(SimControl::StorePath());
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("DELETE FROM users WHERE name = 'op-live'"));
+    }
+    QSqlDatabase::removeDatabase(other);
+    MyMessagBox::QueueTestAnswer(1);
+    frame.OpenPage(TAB_LIVE_1);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible(), kServiceWaitMs);
+    QCOMPARE(MessageText(), QString("User information changed. Please log in again."));
+    QVERIFY(Login()->isVisible());
+    QCOMPARE(Login()->Mode(), int(LoginDlg::ModeRelogin));
+    QCOMPARE(SuccessfulCalls("SessionLogout"), 1);
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
+    // The account is gone: its password no longer logs in.
+    ClearMessage();
+    MyMessagBox::QueueTestAnswer(1);
+    Type("op-live", kDemoPassword);
+    LoginButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageText(), QString("Incorrect username or password."), kServiceWaitMs);
+    QVERIFY(!frame.isVisible());
 }
 
 // A scripted re-login with the password saved: neither the store nor the log holds it
