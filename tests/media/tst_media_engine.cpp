@@ -318,7 +318,7 @@ void TstMediaEngine::steadilyLatePlayerStillShows()
         done = true;
         // The holder may be in line for its last slot, which the gate opens only on the
         // pictures' poll of this thread while it is late: poll on until it has let go.
-        QTest::qWaitFor([&] { return ended.load(); }, kServiceWaitMs);
+        (void)QTest::qWaitFor([&] { return ended.load(); }, kServiceWaitMs);
         holder.join();
     });
     // Once behind, thirty pictures dropped: one in five is shown all the same.
