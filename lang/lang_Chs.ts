@@ -2148,6 +2148,20 @@ Data folder: %2</source>
         <source>The saved password could not be read. Please enter it again.</source>
         <translation>无法读取已保存的密码，请重新输入。</translation>
     </message>
+    <message>
+        <source>The client cannot start: %1
+Store file: %2</source>
+        <translation>客户端无法启动：%1
+存储文件：%2</translation>
+    </message>
+    <message>
+        <source>The client cannot start: %1
+Store file: %2
+Reason: %3</source>
+        <translation>客户端无法启动：%1
+存储文件：%2
+原因：%3</translation>
+    </message>
 </context>
 <context>
     <name>AudioForm</name>
@@ -2552,6 +2566,10 @@ Data folder: %2</source>
     <message>
         <source>%1: %2 is empty. Enter a number from %3 to %4.</source>
         <translation>%1：%2为空，请输入 %3 到 %4 之间的数字。</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be from %3 to %4.</source>
+        <translation>%1：%2须在 %3 到 %4 之间。</translation>
     </message>
 </context>
 <context>
@@ -6001,6 +6019,10 @@ Data folder: %2</source>
         <source>Failed to parse image.</source>
         <translation>图片解析失败。</translation>
     </message>
+    <message>
+        <source>The row is longer than %1 KB.</source>
+        <translation>该行超过 %1 KB。</translation>
+    </message>
 </context>
 <context>
     <name>IntercomForm</name>
@@ -6732,7 +6754,7 @@ Data folder: %2</source>
         <translation>用户 %1 %2，操作结果：成功</translation>
     </message>
     <message>
-        <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
+        <source>User %1 %2, operation result: failed, reason: %3 (%4)</source>
         <translation>用户 %1 %2，操作结果：失败，原因：%3(%4)</translation>
     </message>
 </context>
@@ -7723,6 +7745,10 @@ Data folder: %2</source>
     <message>
         <source>The picture file is too large.</source>
         <translation>图片文件过大。</translation>
+    </message>
+    <message>
+        <source>The picture holds too many pixels (%1 x %2) to be shown here; please use a smaller one.</source>
+        <translation>图片像素过多（%1 x %2），此处无法显示，请使用较小的图片。</translation>
     </message>
 </context>
 <context>
@@ -10947,15 +10973,15 @@ Data folder: %2</source>
     <name>TxtLogStr</name>
     <message>
         <source>User %1 login, result: succeeded</source>
-        <translation>用户%1登录，结果：成功</translation>
+        <translation>用户 %1 登录，结果：成功</translation>
     </message>
     <message>
         <source>User %1 login, result: failed, cause: incorrect password (%2)</source>
-        <translation>用户%1登录，结果：失败，原因：密码错误(%2)</translation>
+        <translation>用户 %1 登录，结果：失败，原因：密码错误(%2)</translation>
     </message>
     <message>
         <source>User %1 logout, result: succeeded</source>
-        <translation>用户%1注销，结果：成功</translation>
+        <translation>用户 %1 注销，结果：成功</translation>
     </message>
     <message>
         <source>add device(%1)(%2)</source>
@@ -11122,18 +11148,6 @@ Data folder: %2</source>
         <translation>开始请求模式(%1)</translation>
     </message>
     <message>
-        <source>stop live view</source>
-        <translation>停止预览</translation>
-    </message>
-    <message>
-        <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
-        <translation>开始回放(%1)(开始时间：%2 %3，结束时间：%4 %5)</translation>
-    </message>
-    <message>
-        <source>stop playback</source>
-        <translation>停止回放</translation>
-    </message>
-    <message>
         <source>play file(%1)</source>
         <translation>播放文件(%1)</translation>
     </message>
@@ -11162,16 +11176,8 @@ Data folder: %2</source>
         <translation>开始本地录像(%1)</translation>
     </message>
     <message>
-        <source>stop local recording</source>
-        <translation>停止本地录像</translation>
-    </message>
-    <message>
         <source>start remote recording(%1)</source>
         <translation>开始远程录像(%1)</translation>
-    </message>
-    <message>
-        <source>stop remote recording</source>
-        <translation>停止远程录像</translation>
     </message>
     <message>
         <source>start voice broadcast(%1)</source>
@@ -11412,6 +11418,22 @@ Data folder: %2</source>
     <message>
         <source>alarm triggered playing on video wall(%1)</source>
         <translation>报警联动上墙(%1)</translation>
+    </message>
+    <message>
+        <source>start playback(%1)(start time: %2 %3, end time: %4 %5)</source>
+        <translation>开始回放(%1)(开始时间：%2 %3，结束时间：%4 %5)</translation>
+    </message>
+    <message>
+        <source>stop playback(%1)</source>
+        <translation>停止回放(%1)</translation>
+    </message>
+    <message>
+        <source>stop local recording(%1)</source>
+        <translation>停止本地录像(%1)</translation>
+    </message>
+    <message>
+        <source>stop remote recording(%1)</source>
+        <translation>停止远程录像(%1)</translation>
     </message>
 </context>
 <context>

@@ -2147,6 +2147,17 @@ Data folder: %2</source>
         <source>The saved password could not be read. Please enter it again.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The client cannot start: %1
+Store file: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The client cannot start: %1
+Store file: %2
+Reason: %3</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>AudioForm</name>
@@ -2550,6 +2561,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>%1: %2 is empty. Enter a number from %3 to %4.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2 must be from %3 to %4.</source>
         <translation></translation>
     </message>
 </context>
@@ -6001,6 +6016,10 @@ Data folder: %2</source>
         <source>Failed to parse image.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The row is longer than %1 KB.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>IntercomForm</name>
@@ -6732,7 +6751,7 @@ Data folder: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
+        <source>User %1 %2, operation result: failed, reason: %3 (%4)</source>
         <translation></translation>
     </message>
 </context>
@@ -7722,6 +7741,10 @@ Data folder: %2</source>
     </message>
     <message>
         <source>The picture file is too large.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The picture holds too many pixels (%1 x %2) to be shown here; please use a smaller one.</source>
         <translation></translation>
     </message>
 </context>
@@ -11122,18 +11145,6 @@ Data folder: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>stop live view</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>stop playback</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>play file(%1)</source>
         <translation></translation>
     </message>
@@ -11162,15 +11173,7 @@ Data folder: %2</source>
         <translation></translation>
     </message>
     <message>
-        <source>stop local recording</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>start remote recording(%1)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>stop remote recording</source>
         <translation></translation>
     </message>
     <message>
@@ -11411,6 +11414,22 @@ Data folder: %2</source>
     </message>
     <message>
         <source>alarm triggered playing on video wall(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>start playback(%1)(start time: %2 %3, end time: %4 %5)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop playback(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop local recording(%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>stop remote recording(%1)</source>
         <translation></translation>
     </message>
 </context>
