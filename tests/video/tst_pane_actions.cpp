@@ -635,10 +635,13 @@ void TstPaneActions::actionsNeedTheChannelsRight_data()
     QTest::newRow("snapshot") << "snapshot" << "AvSnapshot";
     QTest::newRow("continuous snapshots") << "continuous" << "AvSnapshot";
     QTest::newRow("local recording") << "record" << "AvStartRecord";
+    QTest::newRow("central recording") << "central" << "AvStartManualRec";
+    QTest::newRow("manual alarm") << "alarm" << "AlarmTriggerEmergency";
 }
 
-// An operator with live view of two channels, snapshots and local recording of the
-// fisheye only: on the other camera each action shows the notice and asks nothing.
+// An operator with live view of two channels, snapshots, local recording and alarm
+// configuration of the fisheye only: on the other camera each action shows the notice
+// and asks nothing.
 void TstPaneActions::actionsNeedTheChannelsRight()
 {
     QFETCH(QString, action);
@@ -646,7 +649,7 @@ void TstPaneActions::actionsNeedTheChannelsRight()
     Svc()->SessionLogout();
     const std::list<long long> both{kCamera, kFisheye};
     const std::list<long long> fisheye{kFisheye};
-    QCOMPARE(m_site->LoginAsOperator("two-channels", {{0, both}, {35, fisheye}, {36, fisheye}}), 0);
+    QCOMPARE(m_site->LoginAsOperator("two-channels", {{0, both}, {35, fisheye}, {36, fisheye}, {2, fisheye}}), 0);
     SetSnapshotSettings(0, 1, 2, 1);
     SimControl::SetCpu(10);
 
@@ -661,6 +664,10 @@ void TstPaneActions::actionsNeedTheChannelsRight()
             live.pane.onClickSnap();
         } else if (action == "continuous") {
             live.pane.onClickContinuousSnap();
+        } else if (action == "central") {
+            live.pane.OnManualRec();
+        } else if (action == "alarm") {
+            live.pane.onClickAlarm();
         } else {
             QTest::mouseClick(rec, Qt::LeftButton);
         }
@@ -673,6 +680,11 @@ void TstPaneActions::actionsNeedTheChannelsRight()
             QCOMPARE(live.pane.GetStatusBean()->status.nLocalRec, held ? 1 : 0);
             if (held)
                 live.pane.OnRec();
+        }
+        if (action == "central") {
+            QCOMPARE(live.pane.GetStatusBean()->status.nCentralRec, held ? 1 : 0);
+            if (held)
+                live.pane.OnManualRec();
         }
     }
 }
