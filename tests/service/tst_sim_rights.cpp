@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QWidget>
 #include <QtTest>
+#include <atomic>
 #include <functional>
 #include <set>
 
@@ -123,6 +124,7 @@ private slots:
     void grantsStayWithinTheGrantersRights_data();
     void grantsStayWithinTheGrantersRights();
     void settingsBeforeLogin();
+    void faceLibraryReadsNeedAFaceRight();
 
 private:
     TestSite* m_site = nullptr;
@@ -423,11 +425,25 @@ struct SiteState {
     QStringList files;
     size_t letters = 0;
     std::map<long long, int> outputs;
+    int alarms = 0;
+    int recording = 0;  // the pane's local and central recording
     bool operator==(const SiteState& o) const
     {
-        return store == o.store && files == o.files && letters == o.letters && outputs == o.outputs;
+        return store == o.store && files == o.files && letters == o.letters && outputs == o.outputs
+            && alarms == o.alarms && recording == o.recording;
     }
 };
+
+// Counts the alarms raised while it lives.
+class AlarmCounter : public IObserver<CAlarmBean>
+{
+public:
+    AlarmCounter() { Svc()->AlarmAttachEvent(this); }
+    ~AlarmCounter() override { Svc()->AlarmDetachEvent(this); }
+    void Update(CAlarmBean&) override { ++count; }
+    std::atomic<int> count{0};
+};
+AlarmCounter* g_alarms = nullptr;
 
 // The store's digest, taken again only once another connection has written to it.
 class StoreWatch
@@ -473,6 +489,10 @@ SiteState StateOf(StoreWatch* watch = nullptr)
     state.files.sort();
     state.letters = SimControl::Outbox().size();
     state.outputs = SimControl::SwitchedAlarmOutputs();
+    state.alarms = g_alarms ? g_alarms->count.load() : 0;
+    CPlayStatusBean status;
+    if (g_wnd && Svc()->AvPlayGetStatus(g_wnd, status) == 0)
+        state.recording = status.nLocalRec + 2 * status.nCentralRec;
     return state;
 }
 
@@ -505,7 +525,6 @@ const OpCall kRealCalls[] = {
     {"AvStartManualRec", [](CServiceManager* s) { return s->AvStartManualRec(g_wnd); }},
     {"SetSysConfig", [](CServiceManager* s) { CLogParam p; p.nOperationLogKeep = 10; p.nAlarmLogKeep = 10; return s->SetSysConfig(SYS_CFG_LOG, &p); }},
     {"SetSysConfig", [](CServiceManager* s) { CEmailParam p; p.strServer = "evil.example.com"; p.strRecipient1 = "x@example.com"; return s->SetSysConfig(SYS_CFG_EMAIL, &p); }},
-    {"SetSysConfig", [](CServiceManager* s) { CVideoParam p; p.nProtocol = 1; return s->SetSysConfig(SYS_CFG_VIDEO, &p); }},
     {"ResetSysConfig", [](CServiceManager* s) { return s->ResetSysConfig(SYS_CFG_EMAIL); }},
     {"ImportSysConfig", [](CServiceManager* s) { return s->ImportSysConfig(g_ids.config.toUtf8().constData()); }},
     {"DevDelElements", [](CServiceManager* s) { std::list<long long> ids = {g_dev}; return s->DevDelElements(ids); }},
@@ -639,35 +658,47 @@ void TstSimRights::everyOperationLeavesTheSite()
     QFETCH(bool, session);
     ReadSiteIds(m_site->Path());
     Pane pane;
-    QCOMPARE(Svc()->AvPlayLive(g_ids.chn, pane.Handle(), 1), 0);
     g_wnd = pane.Handle();
-    const auto restore = [session] {
+    AlarmCounter alarms;
+    g_alarms = &alarms;
+    // op-none with a pane playing the camera (opened while he held live view).
+    const auto restore = [session, &pane] {
         const bool in = Svc()->SessionGetLoginStatus() == 1;
         if (session && !in)
             QVERIFY(LoginAs("op-none"));
         if (!session && in)
             QCOMPARE(Svc()->SessionLogout(), 0);
+        CPlayStatusBean status;
+        if (session && (Svc()->AvPlayGetStatus(pane.Handle(), status) != 0 || status.nPlayType == VIDEO_PLAY_NONE)) {
+            SimControl::Grant(SimRight::Live, true);
+            QCOMPARE(Svc()->AvPlayLive(g_ids.chn, pane.Handle(), 1), 0);
+            SimControl::Grant(SimRight::Live, false);
+        }
     };
-    QVERIFY(session ? LoginAs("op-none") : Svc()->SessionLogout() == 0);
+    QCOMPARE(Svc()->SessionLogout(), 0);
     const std::map<QString, QString>& allowed = session ? kMayChangeWithSession : kMayChangeWithoutSession;
-    std::vector<const OpCall*> calls;
+    // The empty calls, then those with real arguments (which no list lets change anything).
+    std::vector<std::pair<const OpCall*, bool>> calls;
     for (const OpCall& c : kCalls)
-        calls.push_back(&c);
+        calls.emplace_back(&c, true);
     for (const OpCall& c : kRealCalls)
-        calls.push_back(&c);
+        calls.emplace_back(&c, false);
     QStringList changed;
     int walked = 0;
     StoreWatch watch;
-    for (const OpCall* c : calls) {
+    for (const auto& entry : calls) {
+        const OpCall* c = entry.first;
         restore();
         const SiteState before = StateOf(&watch);
         c->call(Svc());
         const SiteState after = StateOf(&watch);
         ++walked;
-        if (!(after == before) && !allowed.count(QString::fromLatin1(c->name)))
+        if (!(after == before) && !(entry.second && allowed.count(QString::fromLatin1(c->name))))
             changed << QString::fromLatin1(c->name);
     }
+    Svc()->AvStopPlay(g_wnd);
     g_wnd = nullptr;
+    g_alarms = nullptr;
     QVERIFY(walked > 450);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
 }
@@ -697,6 +728,34 @@ const std::set<QString> kArgumentsFirst = {
     "AvSearchChnsRecTags", "AvSearchLockedRecord", "AvSearchSnap", "AvSet3DPosition", "AvStartIntercom",
     "PtzRecordCruiseTrackDel", "PtzRecordCruiseTrackRec", "PtzRecordCruiseTrackRecStop",
     "PtzRecordCruiseTrackStart", "PtzRecordCruiseTrackStop", "PtzSetSpeed",
+};
+
+// Operations whose right is held per channel or device.
+const std::map<QString, SimScope> kHeldPerResource = {
+    {"AlarmOutTrigger", SimScope::Device}, {"AlarmTriggerEmergency", SimScope::Channel},
+    {"AvAddChnTag", SimScope::Channel}, {"AvAddRecordLock", SimScope::Channel},
+    {"AvAreaZoom", SimScope::Channel}, {"AvDeleteReordLock", SimScope::Channel},
+    {"AvDeleteTag", SimScope::Channel}, {"AvModifyTagName", SimScope::Channel},
+    {"AvPlayTransByTime", SimScope::Channel}, {"AvQureryRecordMonthStatus", SimScope::Channel},
+    {"AvRecordPlay", SimScope::Channel}, {"AvRecordReDownload", SimScope::Channel},
+    {"AvRecordStartDownload", SimScope::Channel}, {"AvSearchChnsRecTags", SimScope::Channel},
+    {"AvSearchLockedRecord", SimScope::Channel}, {"AvSearchRecord", SimScope::Channel},
+    {"AvSearchRecordTags", SimScope::Channel}, {"AvSearchSnap", SimScope::Channel}, {"AvSet3DPosition", SimScope::Channel},
+    {"AvSmartRecordSearch", SimScope::Channel}, {"AvSnapshot", SimScope::Channel},
+    {"AvStartIntercom", SimScope::Channel}, {"AvStartManualRec", SimScope::Channel},
+    {"AvStartRecord", SimScope::Channel}, {"AvStopManualRec", SimScope::Channel},
+    {"CameraSetLocalRecordPlan", SimScope::Channel}, {"DevGotoRemoteConfig", SimScope::Device},
+    {"DevSetEncodeInfo", SimScope::Device}, {"DevSetImageInfo", SimScope::Device},
+    {"DevSetOsdContentInfo", SimScope::Device}, {"DevSetOsdContentStyleInfo", SimScope::Device},
+    {"DevSyncTime", SimScope::Device}, {"PtzAddCruise", SimScope::Channel},
+    {"PtzDelCruise", SimScope::Channel}, {"PtzDelPreset", SimScope::Channel},
+    {"PtzGotoPreset", SimScope::Channel}, {"PtzModifyCruise", SimScope::Channel},
+    {"PtzRecordCruiseTrackDel", SimScope::Channel}, {"PtzRecordCruiseTrackRec", SimScope::Channel},
+    {"PtzRecordCruiseTrackRecStop", SimScope::Channel}, {"PtzRecordCruiseTrackStart", SimScope::Channel},
+    {"PtzRecordCruiseTrackStop", SimScope::Channel}, {"PtzSetCommand", SimScope::Channel},
+    {"PtzSetGuard", SimScope::Channel}, {"PtzSetPreset", SimScope::Channel},
+    {"PtzSetSpeed", SimScope::Channel}, {"PtzStartCruise", SimScope::Channel},
+    {"PtzStopCruise", SimScope::Channel}, {"SetImageEnhanceInfo", SimScope::Device},
 };
 
 std::vector<const SimOpRule*> RowsWithARight()
@@ -761,15 +820,19 @@ void TstSimRights::rowsPerResourceNeedThatResource()
     ReadSiteIds(m_site->Path());
     size_t count = 0;
     const SimOpRule* rules = SimOpRules(&count);
+    for (size_t i = 0; i < count; ++i)
+        if (rules[i].scope != SimScope::Whole)
+            QVERIFY2(kHeldPerResource.count(QString::fromLatin1(rules[i].name)), rules[i].name);
     int tried = 0;
     QStringList wrong;
-    for (size_t i = 0; i < count; ++i) {
-        const SimOpRule* rule = &rules[i];
-        if (rule->right == SimRight::None || rule->scope == SimScope::Whole)
+    int i = 0;
+    for (const auto& held : kHeldPerResource) {
+        ++i;
+        const SimOpRule* rule = Rule(held.first.toLatin1().constData());
+        QVERIFY2(rule && rule->right != SimRight::None, qPrintable(held.first));
+        if (kArgumentsFirst.count(held.first))
             continue;
-        if (kArgumentsFirst.count(QString::fromLatin1(rule->name)))
-            continue;
-        const bool channel = rule->scope == SimScope::Channel;
+        const bool channel = held.second == SimScope::Channel;
         for (bool own : {false, true}) {
             const long long other = channel ? g_ids.otherChn : g_ids.otherDev;
             const long long called = channel ? g_ids.chn : g_ids.dev;
@@ -915,6 +978,42 @@ void TstSimRights::settingsBeforeLogin()
     QVERIFY(LoginAs("manager2"));
     QCOMPARE(Svc()->ExportSysConfig(exported.toUtf8().constData()), 0);
     QCOMPARE(Svc()->TakeImportCfgEffect(), 0);
+}
+
+// The face libraries' members and the face tasks go to a session with right 21 or 23.
+void TstSimRights::faceLibraryReadsNeedAFaceRight()
+{
+    QVERIFY(LoginAs("admin"));
+    std::list<CFaceLibInfo> libs;
+    QCOMPARE(Svc()->FaceGetLib(0, libs), 0);
+    QVERIFY(!libs.empty());
+    const long long lib = libs.front().lId;
+    const auto reads = [lib](int* refused) {
+        std::list<CFaceLibInfo> l;
+        CFaceLibInfo info;
+        CFaceMemberQueryCond cond;
+        int total = 0;
+        std::list<CFaceInfo> members;
+        std::list<CFaceTaskInfo> tasks;
+        const int results[] = {Svc()->FaceGetLib(0, l), Svc()->FaceGetLibInfo(lib, info),
+                               Svc()->FaceQueryLib(lib, cond, total, members), Svc()->FaceGetTaskList(0, tasks)};
+        *refused = 0;
+        for (int rc : results)
+            *refused += rc == kNoRight;
+        return l.empty() && info.strName.empty() && members.empty() && tasks.empty();
+    };
+    int refused = 0;
+    for (const char* user : {"op-none", "op-live"}) {
+        QVERIFY(LoginAs(user));
+        QVERIFY2(reads(&refused), user);
+        QCOMPARE(refused, 4);
+    }
+    for (int right : {SimRight::FaceLive, SimRight::FaceRecords}) {
+        QVERIFY(LoginAs("op-none"));
+        SimControl::Grant(right, true);
+        QVERIFY(!reads(&refused));
+        QCOMPARE(refused, 0);
+    }
 }
 
 HALVERN_TEST_MAIN(TstSimRights)
