@@ -284,6 +284,9 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& chns, int sour
         return call.Result();
     if (begin > end || chns.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
+    for (CHN_ID chn : chns)
+        if (const int refused = call.Denied(chn))
+            return call.Done(refused);
     if (!(source & RECORD_SRC_CENTER))
         return call.Done(SVC_OK);
     RecordMarks& marks = Marks();
@@ -321,6 +324,9 @@ int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& chns, N_TIME_
         return call.Result();
     if (begin > end || chns.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
+    for (CHN_ID chn : chns)
+        if (const int refused = call.Denied(chn))
+            return call.Done(refused);
     RecordMarks& marks = Marks();
     QMutexLocker lock(&marks.mutex);
     EnsureDemoMarks(d, marks);

@@ -535,6 +535,15 @@ const OpCall kRealCalls[] = {
     {"AvDeleteTag", [](CServiceManager* s) { CPlaybackTagInfo t = g_ids.deleted; return s->AvDeleteTag(t, RECORD_SRC_CENTER); }},
     {"AvAddRecordLock", [](CServiceManager* s) { CPlaybackLockInfo l; l.lChnId = g_chn; l.nBegin = 1000; l.nEnd = 2000; return s->AvAddRecordLock(l); }},
     {"AvDeleteReordLock", [](CServiceManager* s) { CPlaybackLockInfo l = g_ids.lock; return s->AvDeleteReordLock(l); }},
+    {"PtzSetSpeed", [](CServiceManager* s) { return s->PtzSetSpeed(g_chn, 5); }},
+    {"AvSet3DPosition", [](CServiceManager* s) { return s->AvSet3DPosition(g_wnd, 1); }},
+    {"AvAreaZoom", [](CServiceManager* s) { CZoomAreaBean a; a.nPaneWidth = 200; a.nPaneHeight = 150; a.nWidth = 20; a.nHeight = 20; return s->AvAreaZoom(g_wnd, 1, a); }},
+    {"AvSearchLockedRecord", [](CServiceManager* s) { std::map<CHN_ID, RECORDLOCK_LIST> l; return s->AvSearchLockedRecord(std::list<CHN_ID>{g_chn}, 0, 2000000000, RECORD_SRC_CENTER, l); }},
+    {"AvSearchLockedRecord", [](CServiceManager* s) { RECORDLOCK_LIST l; return s->AvSearchLockedRecord(g_chn, 0, 2000000000, RECORD_SRC_CENTER, l); }},
+    {"AvSearchChnsRecTags", [](CServiceManager* s) { std::map<CHN_ID, RECORDTAG_LIST> t; return s->AvSearchChnsRecTags(std::list<CHN_ID>{g_chn}, RECORD_SRC_CENTER, 0, 2000000000, "", t); }},
+    {"AvSearchSnap", [](CServiceManager* s) { std::map<CHN_ID, SNAP_LIST> p; return s->AvSearchSnap(std::list<CHN_ID>{g_chn}, 0, 2000000000, p); }},
+    {"AvQureryRecordMonthStatus", [](CServiceManager* s) { CRecMonthInfo q; q.lstChn = {g_chn}; q.nYear = 2026; q.nMonth = 1; CRecMonthResult r; return s->AvQureryRecordMonthStatus(q, r); }},
+    {"AvStartIntercom", [](CServiceManager* s) { return s->AvStartIntercom(g_chn); }},
 };
 // clang-format on
 
@@ -724,10 +733,9 @@ bool Admitted(const SimOpRule* rule, const char* name)
 // Rows held per channel whose calls here are refused on their empty arguments before the
 // channel is looked at (their own tests try the channel's right).
 const std::set<QString> kArgumentsFirst = {
-    "AvAreaZoom", "AvPlayTransByTime", "AvQureryRecordMonthStatus", "AvRecordPlay", "AvRecordReDownload",
-    "AvSearchChnsRecTags", "AvSearchLockedRecord", "AvSearchSnap", "AvSet3DPosition", "AvStartIntercom",
+    "AvPlayTransByTime", "AvRecordPlay", "AvRecordReDownload",
     "PtzRecordCruiseTrackDel", "PtzRecordCruiseTrackRec", "PtzRecordCruiseTrackRecStop",
-    "PtzRecordCruiseTrackStart", "PtzRecordCruiseTrackStop", "PtzSetSpeed",
+    "PtzRecordCruiseTrackStart", "PtzRecordCruiseTrackStop",
 };
 
 // Operations whose right is held per channel or device.
