@@ -544,6 +544,7 @@ const OpCall kRealCalls[] = {
     {"AvSearchSnap", [](CServiceManager* s) { std::map<CHN_ID, SNAP_LIST> p; return s->AvSearchSnap(std::list<CHN_ID>{g_chn}, 0, 2000000000, p); }},
     {"AvQureryRecordMonthStatus", [](CServiceManager* s) { CRecMonthInfo q; q.lstChn = {g_chn}; q.nYear = 2026; q.nMonth = 1; CRecMonthResult r; return s->AvQureryRecordMonthStatus(q, r); }},
     {"AvStartIntercom", [](CServiceManager* s) { return s->AvStartIntercom(g_chn); }},
+    {"AvRecordPlay", [](CServiceManager* s) { CVideoRecordParam p; p.lChnId = g_chn; p.nDayBegin = 0; p.nDayEnd = 2000000000; p.nPlayTime = 1000; return s->AvRecordPlay(g_wnd, p); }},
 };
 // clang-format on
 
@@ -730,10 +731,11 @@ bool Admitted(const SimOpRule* rule, const char* name)
     return rc != -1 && rc != rule->refusal && rc != kNotLoggedIn;
 }
 
-// Rows held per channel whose calls here are refused on their empty arguments before the
-// channel is looked at (their own tests try the channel's right).
+// Rows held per channel whose calls here end before the channel is looked at: a transfer
+// the stand-in does not offer, a download task to start again, and the recorded patrol
+// of the one head that records one.
 const std::set<QString> kArgumentsFirst = {
-    "AvPlayTransByTime", "AvRecordPlay", "AvRecordReDownload",
+    "AvPlayTransByTime", "AvRecordReDownload",
     "PtzRecordCruiseTrackDel", "PtzRecordCruiseTrackRec", "PtzRecordCruiseTrackRecStop",
     "PtzRecordCruiseTrackStart", "PtzRecordCruiseTrackStop",
 };
