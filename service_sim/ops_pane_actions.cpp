@@ -454,6 +454,8 @@ int CServiceManager::AlarmTriggerEmergency(CHN_ID chn)
     call.Log().channel = chn;
     if (call.Forced())
         return call.Result();
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     CChannelBean channel;
     if (GetChnInfo(chn, channel) != SVC_OK)
         return call.Done(SVC_ERR_NOT_FOUND);
@@ -538,6 +540,10 @@ int CServiceManager::AlarmOutTrigger(int action, std::list<CBatchTaskResult>& re
         return call.Result();
     if (action != 0 && action != 1)
         return call.Done(SVC_ERR_INVALID_PARAM);
+    // Outputs of a device the session lacks: nothing is switched.
+    for (const CBatchTaskResult& r : results)
+        if (const int refused = call.Denied(r.lId))
+            return call.Done(refused);
     for (CBatchTaskResult& r : results) {
         CChannelBean output;
         output.nKind = CHN_TYPE_ALARM_OUT;
@@ -572,6 +578,12 @@ int CServiceManager::SetImageMarks(const char* marks, const char* path)
     writer.setQuality(100);
     writer.setText(QStringLiteral("Description"), QString::fromLocal8Bit(marks));
     return call.Done(writer.write(image) ? SVC_OK : SVC_ERR_IO);
+}
+
+std::map<long long, int> SimControl::SwitchedAlarmOutputs()
+{
+    std::lock_guard<std::mutex> lock(g_actionsMutex);
+    return std::map<long long, int>(g_state.outputState.begin(), g_state.outputState.end());
 }
 
 void SimControl::SetCpu(int percent)

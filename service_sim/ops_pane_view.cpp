@@ -56,6 +56,11 @@ int ChangeView(SimCallScope& call, N_HWND wnd, Change change)
         return call.Result();
     if (!wnd)
         return call.Done(SVC_ERR_INVALID_PARAM);
+    // A change held per channel: the channel the window plays.
+    const CHN_ID chn = MediaEngine::Instance().Channel(wnd);
+    if (chn >= 0)
+        if (const int refused = call.Denied(chn))
+            return call.Done(refused);
     std::lock_guard<std::mutex> lock(g_viewsMutex);
     change(g_views[wnd]);
     return call.Done(SVC_OK);

@@ -558,6 +558,10 @@ int CServiceManager::AvStartManualRec(N_HWND wnd)
     LogPane(call, wnd, false);
     if (call.Forced())
         return call.Result();
+    PaneState pane;
+    if (Pane(wnd, &pane))
+        if (const int refused = call.Denied(pane.chn))
+            return call.Done(refused);
     return call.Done(StartRecording(d, this, wnd, 1));
 }
 
@@ -567,6 +571,10 @@ int CServiceManager::AvStopManualRec(N_HWND wnd)
     LogPane(call, wnd, false);
     if (call.Forced())
         return call.Result();
+    PaneState pane;
+    if (Pane(wnd, &pane))
+        if (const int refused = call.Denied(pane.chn))
+            return call.Done(refused);
     return call.Done(FinishRecording(d, wnd, 1));
 }
 

@@ -36,6 +36,8 @@ int CServiceManager::AvAreaZoom(N_HWND wnd, int upward, const CZoomAreaBean& are
     const CHN_ID chn = engine.Channel(wnd);
     if (chn < 0 || (type != MediaEngine::kLive && type != MediaEngine::kLiveRequested))
         return call.Done(SVC_ERR_NOT_FOUND);
+    if (const int refused = call.Denied(chn))
+        return call.Done(refused);
     if (const int refused = SimPtzTarget(d, chn))
         return call.Done(refused);
     SimPtzAreaZoom(chn, area, upward != 0);

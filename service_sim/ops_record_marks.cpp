@@ -75,6 +75,8 @@ int CServiceManager::AvAddChnTag(CPlaybackTagInfo& tag, int source, std::string&
         return call.Done(SVC_ERR_NOT_SUPPORTED);
     if (tag.lChnId <= 0 || tag.nTime < 0 || !ValidTagName(tag.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
+    if (const int refused = call.Denied(tag.lChnId))
+        return call.Done(refused);
     RecordMarks& marks = Marks();
     QMutexLocker lock(&marks.mutex);
     const std::string newKey = "T" + std::to_string(marks.nextTag++);
@@ -100,6 +102,8 @@ int CServiceManager::AvModifyTagName(CPlaybackTagInfo& tag, int source)
         marks.tags.begin(), marks.tags.end(), [&](const CPlaybackTagInfo& t) { return t.strKey == tag.strKey; });
     if (it == marks.tags.end())
         return call.Done(SVC_ERR_NOT_FOUND);
+    if (const int refused = call.Denied(it->lChnId))
+        return call.Done(refused);
     it->strName = tag.strName;
     return call.Done(SVC_OK);
 }
@@ -117,6 +121,8 @@ int CServiceManager::AvDeleteTag(CPlaybackTagInfo& tag, int source)
         marks.tags.begin(), marks.tags.end(), [&](const CPlaybackTagInfo& t) { return t.strKey == tag.strKey; });
     if (it == marks.tags.end())
         return call.Done(SVC_ERR_NOT_FOUND);
+    if (const int refused = call.Denied(it->lChnId))
+        return call.Done(refused);
     marks.tags.erase(it);
     return call.Done(SVC_OK);
 }
@@ -129,6 +135,8 @@ int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lockInfo)
     if (lockInfo.lChnId <= 0 || lockInfo.nBegin < 0 || lockInfo.nBegin >= lockInfo.nEnd
         || Utf8Length(lockInfo.strRemarks) > kLockRemarksMax)
         return call.Done(SVC_ERR_INVALID_PARAM);
+    if (const int refused = call.Denied(lockInfo.lChnId))
+        return call.Done(refused);
     RecordMarks& marks = Marks();
     QMutexLocker lock(&marks.mutex);
     lockInfo.strId = "L" + std::to_string(marks.nextLock++);
@@ -148,6 +156,8 @@ int CServiceManager::AvDeleteReordLock(CPlaybackLockInfo& lockInfo)
     auto it = std::find(marks.locks.begin(), marks.locks.end(), lockInfo);
     if (it == marks.locks.end())
         return call.Done(SVC_ERR_NOT_FOUND);
+    if (const int refused = call.Denied(it->lChnId))
+        return call.Done(refused);
     marks.locks.erase(it);
     return call.Done(SVC_OK);
 }
@@ -274,6 +284,9 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& chns, int sour
         return call.Result();
     if (begin > end || chns.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
+    for (CHN_ID chn : chns)
+        if (const int refused = call.Denied(chn))
+            return call.Done(refused);
     if (!(source & RECORD_SRC_CENTER))
         return call.Done(SVC_OK);
     RecordMarks& marks = Marks();
@@ -311,6 +324,9 @@ int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& chns, N_TIME_
         return call.Result();
     if (begin > end || chns.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
+    for (CHN_ID chn : chns)
+        if (const int refused = call.Denied(chn))
+            return call.Done(refused);
     RecordMarks& marks = Marks();
     QMutexLocker lock(&marks.mutex);
     EnsureDemoMarks(d, marks);

@@ -320,6 +320,9 @@ int CServiceManager::AvSearchSnap(
         return call.Result();
     if (begin > end)
         return call.Done(SVC_ERR_INVALID_PARAM);
+    for (CHN_ID chn : chns)
+        if (const int refused = call.Denied(chn))
+            return call.Done(refused);
     const std::vector<SimPlayable> playable = SimPlayableChannels(d->store);
     for (CHN_ID chn : chns) {
         SNAP_LIST& list = snaps[chn];
@@ -341,6 +344,9 @@ int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecM
     const QDate first(query.nYear, query.nMonth, 1);
     if (!first.isValid())
         return call.Done(SVC_ERR_INVALID_PARAM);
+    for (CHN_ID chn : query.lstChn)
+        if (const int refused = call.Denied(chn))
+            return call.Done(refused);
     if (!SimEnsureRecordings(d->store, d->clock.Now()))
         return call.Done(SVC_ERR_FAILED);
     CRecMonthResult r;

@@ -45,6 +45,12 @@ std::atomic<bool> g_callLogging{false};
 
 const char* const kStagedConfig = "/import/staged-config.zip";
 
+bool SimLoggedIn(CServiceManagerPrivate* d)
+{
+    QMutexLocker lock(&d->sessionMutex);
+    return d->loggedIn;
+}
+
 }  // namespace
 
 // Q_INIT_RESOURCE must stand outside any namespace.
@@ -632,6 +638,14 @@ int CServiceManager::GetSysConfig(int number, void* record)
     const int read = d->ReadSetting(number, record);
     if (read == kStoreFailed)
         return call.Done(read);
+    // Before a login no secret but the login dialog's own: the mail settings only say
+    // whether their stored row could be read (then their defaults, which hold none).
+    if (number == SYS_CFG_EMAIL && !SimLoggedIn(d)) {
+        if (read == SVC_ERR_SETTINGS_DEFAULTS)
+            return call.Done(read);
+        *static_cast<CEmailParam*>(record) = CEmailParam();
+        return call.Done(kNotLoggedIn);
+    }
     // The mail password goes only to a session with the client-configuration right.
     if (number == SYS_CFG_EMAIL && !SimHolds(d, SimRight::ClientConfig))
         static_cast<CEmailParam*>(record)->strPassword.clear();
@@ -657,11 +671,11 @@ bool TakeForcedSetting(CServiceManagerPrivate* d, int number, int* code)
     return true;
 }
 
-// Without a login (start-up, the login dialog) settings stay open; a session needs right 32.
+// A session with right 32 changes any setting.
 bool SimMayChangeSettings(CServiceManagerPrivate* d)
 {
     QMutexLocker lock(&d->sessionMutex);
-    return !d->loggedIn || d->user.nLevel == 0 || d->rights.count(kSettingsRight);
+    return d->loggedIn && (d->user.nLevel == 0 || d->rights.count(kSettingsRight));
 }
 
 // Whether the session may write a setting: the site's settings need right 32; the
@@ -704,6 +718,9 @@ int CServiceManager::SetSysConfig(int number, void* record)
     int forced = 0;
     if (TakeForcedSetting(d, number, &forced))
         return call.Done(forced);
+    // Before a login only the login dialog's start-up settings and the language.
+    if (!SimLoggedIn(d) && number != SYS_CFG_STARTUP && number != SYS_CFG_LANGUAGE)
+        return call.Done(kNotLoggedIn);
     if (!SimMayWriteSetting(d, number, record))
         return call.Done(kNoSettingsRight);
     QByteArray json;

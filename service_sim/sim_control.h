@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,8 @@ public:
     // (as AvStartBroadcast does; empty: none); the talk channel a video channel's record carries (-1: none); a
     // channel's image settings. ResetSite forgets them all.
     static void SetCpu(int percent);
+    // Alarm outputs switched since the site was fresh: output id, state (0 triggered, 1 cleared).
+    static std::map<long long, int> SwitchedAlarmOutputs();
     static void SetAreaZoom(void* window, bool on);
     static bool IvaState(void* window);
     static void SetVoicePendingMs(int ms);

@@ -90,7 +90,8 @@ void SimNotifier::WaitNotRunning(void* observer, std::unique_lock<std::mutex>& l
     // An observer detaching itself from inside its own Update must not wait for itself.
     if (OnNotifierThread())
         return;
-    if (m_running != observer)
+    // A null observer is never running (nullptr marks an idle notifier).
+    if (!observer || m_running != observer)
         return;
     ++m_detachesWaiting;
     m_idle.wait(lock, [&] { return m_running != observer; });

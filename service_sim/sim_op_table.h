@@ -106,6 +106,8 @@ struct SimOpRule {
     int logText = -1;
     SimLogForm logForm = SimLogForm::None;
     const SimLogCase* logCases = nullptr;
+    // A second right that serves as well as the first (SimRight::None: none).
+    int orRight = SimRight::None;
 };
 
 // The row of an operation, or nullptr for a name that has none.

@@ -71,5 +71,7 @@ int SimRuleRefusal(CServiceManagerPrivate* d, const char* name, const SimOpRule*
         return rule->session ? kNotLoggedIn : 0;
     if (rule->right == SimRight::None || SimRightCovers(d, rule->right, -1))
         return 0;
+    if (rule->orRight != SimRight::None && SimRightCovers(d, rule->orRight, -1))
+        return 0;
     return rule->refusal;
 }

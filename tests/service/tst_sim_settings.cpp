@@ -457,6 +457,7 @@ void TstSimSettings::exportThenImportAtNextStart()
     QCOMPARE(Svc()->GetSysConfig(SYS_CFG_LANGUAGE, &language), 0);
     QCOMPARE(language, std::string("Chs"));
     // Applied once only.
+    QCOMPARE(site.Login(), 0);
     log.nAlarmLogKeep = 2;
     QCOMPARE(Svc()->SetSysConfig(SYS_CFG_LOG, &log), 0);
     CServiceManager::DelInstance();
@@ -619,11 +620,16 @@ void TstSimSettings::unreadableRowGivesDefaults()
     const QString line = QString("Setting %1 in the store cannot be read; its defaults are used").arg(number);
     const int linesBefore = SimControl::LogLines().filter(line).size();
 
+    // The mail settings are read in a session only; settings are reset in one.
+    if (number == SYS_CFG_EMAIL)
+        QCOMPARE(site.Login(), 0);
     const QString read = ReadBack(number);
     const int code = number == SYS_CFG_ALARM ? 0 : int(SVC_ERR_SETTINGS_DEFAULTS);
     QCOMPARE(read, QString::number(code) + defaults.mid(1));
     QCOMPARE(ReadBack(number), read);
     QCOMPARE(SimControl::LogLines().filter(line).size(), linesBefore + 1);
+    if (number != SYS_CFG_EMAIL)
+        QCOMPARE(site.Login(), 0);
     QVERIFY(Svc()->ResetSysConfig(number) == 0);
     QCOMPARE(ReadBack(number), defaults);
     CServiceManager::DelInstance();

@@ -83,12 +83,14 @@ struct Chooser {
 };
 
 // The next start of the program, putting an imported configuration into effect first.
+// The next start of the program, then the login again.
 void RestartTakingImport()
 {
     Svc()->CleanupService();
     CServiceManager::DelInstance();
     QCOMPARE(Svc()->TakeImportCfgEffect(), 0);
     QCOMPARE(Svc()->StartupService(), 0);
+    QVERIFY(SimControl::OpenSession(kSiteAddress, kSitePort, "admin"));
 }
 
 class SoundObserver : public IObserver<int>
@@ -537,6 +539,7 @@ void TstSysConfigDlgPages::mailPasswordNeverInClear()
         }
         QVERIFY(files > 2);
         QCOMPARE(Svc()->StartupService(), 0);
+        QVERIFY(SimControl::OpenSession(kSiteAddress, kSitePort, "admin"));
         // After "Default" the password box is empty.
         ClickDefault(&page, 1);
         QVERIFY(page.Form()->Password->text().isEmpty());

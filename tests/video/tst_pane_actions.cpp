@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -640,21 +641,43 @@ void TstPaneActions::actionsNeedTheChannelsRight_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("call");
-    QTest::newRow("snapshot") << "snapshot" << "AvSnapshot";
-    QTest::newRow("continuous snapshots") << "continuous" << "AvSnapshot";
-    QTest::newRow("local recording") << "record" << "AvStartRecord";
+    QTest::addColumn<bool>("manager");
+    const std::pair<const char*, const char*> actions[] = {{"snapshot", "AvSnapshot"},
+        {"continuous", "AvSnapshot"}, {"record", "AvStartRecord"}, {"central", "AvStartManualRec"},
+        {"alarm", "AlarmTriggerEmergency"}};
+    for (bool manager : {false, true})
+        for (const auto& a : actions)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(a.first, manager ? "manager" : "operator")))
+                << QString::fromLatin1(a.first) << QString::fromLatin1(a.second) << manager;
 }
 
-// An operator with live view of two channels, snapshots and local recording of the
-// fisheye only: on the other camera each action shows the notice and asks nothing.
+// An operator with live view of two channels, snapshots, local recording and alarm
+// configuration of the fisheye only, or a manager holding them all but on the camera (an
+// exclusion list): on the camera each action shows the notice and asks nothing.
 void TstPaneActions::actionsNeedTheChannelsRight()
 {
     QFETCH(QString, action);
     QFETCH(QString, call);
+    QFETCH(bool, manager);
     Svc()->SessionLogout();
     const std::list<long long> both{kCamera, kFisheye};
     const std::list<long long> fisheye{kFisheye};
-    QCOMPARE(m_site->LoginAsOperator("two-channels", {{0, both}, {35, fisheye}, {36, fisheye}}), 0);
+    if (manager) {
+        QCOMPARE(m_site->Login(), 0);
+        std::list<CUserBean> users;
+        QCOMPARE(Svc()->UserQueryElement(users), 0);
+        auto it = std::find_if(users.begin(), users.end(), [](const CUserBean& u) { return u.strName == "manager2"; });
+        QVERIFY(it != users.end());
+        for (int right : {35, 36, 2}) {
+            it->mapResRight[right].nRight = right;
+            it->mapResRight[right].lstIds = {kCamera};
+        }
+        QCOMPARE(Svc()->UserModifyElement(*it), 0);
+        Svc()->SessionLogout();
+        QCOMPARE(m_site->Login("manager2", kDemoPassword), 0);
+    } else {
+        QCOMPARE(m_site->LoginAsOperator("two-channels", {{0, both}, {35, fisheye}, {36, fisheye}, {2, fisheye}}), 0);
+    }
     SetSnapshotSettings(0, 1, 2, 1);
     SimControl::SetCpu(10);
 
@@ -669,6 +692,10 @@ void TstPaneActions::actionsNeedTheChannelsRight()
             live.pane.onClickSnap();
         } else if (action == "continuous") {
             live.pane.onClickContinuousSnap();
+        } else if (action == "central") {
+            live.pane.OnManualRec();
+        } else if (action == "alarm") {
+            live.pane.onClickAlarm();
         } else {
             QTest::mouseClick(rec, Qt::LeftButton);
         }
@@ -681,6 +708,11 @@ void TstPaneActions::actionsNeedTheChannelsRight()
             QCOMPARE(live.pane.GetStatusBean()->status.nLocalRec, held ? 1 : 0);
             if (held)
                 live.pane.OnRec();
+        }
+        if (action == "central") {
+            QCOMPARE(live.pane.GetStatusBean()->status.nCentralRec, held ? 1 : 0);
+            if (held)
+                live.pane.OnManualRec();
         }
     }
 }

@@ -11,6 +11,7 @@ class UserRights
 public:
     // Stored right numbers the pane and page actions ask for.
     enum Number {
+        kAlarmConfiguration = 2,
         kPtzControl = 34,
         kSnapshot = 35,
         kLocalRecording = 36,

@@ -261,6 +261,9 @@ void VideoPlay::OnRec()
 void VideoPlay::OnManualRec()
 {
     const bool running = statusBean->status.nCentralRec != 0;
+    // Central recording goes with the channel's recording right.
+    if (!UserRights::CheckHolds(UserRights::kLocalRecording, statusBean->status.lChnId))
+        return;
     const int ret = running ? Svc()->AvStopManualRec(m_hWnd) : Svc()->AvStartManualRec(m_hWnd);
     if (ret != 0) {
         ShowFailure(ret);
@@ -392,6 +395,8 @@ void VideoPlay::onClickAlarm()
         ShowFailure(ret);
         return;
     }
+    if (!UserRights::CheckHolds(UserRights::kAlarmConfiguration, playStatus.lChnId))
+        return;
     ret = Svc()->AlarmTriggerEmergency(playStatus.lChnId);
     if (ret != 0)
         ShowFailure(ret);
