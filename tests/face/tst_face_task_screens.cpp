@@ -40,6 +40,26 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
+int FirstLibId()
+{
+    std::list<CFaceLibInfo> libs;
+    Svc()->FaceGetLib(0, libs);
+    return libs.empty() ? -1 : int(libs.front().lId);
+}
+
+// Shows the import dialog, uploads the file and waits until the import has ended and its
+// one notice has come.
+void RunImport(FaceImportDlg& dlg, const QString& path)
+{
+    Notices notices;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(path);
+    dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+}
+
 } // namespace
 
 class TstFaceTaskScreens : public QObject
@@ -88,16 +108,10 @@ void TstFaceTaskScreens::importDialog()
             QStringLiteral("Fay Kim,1,2002/2/2,JP,Kanto,Tokyo,2,A100,%1").arg(photo)};
         file.write((rows.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit());
     }
-    std::list<CFaceLibInfo> libs;
-    Svc()->FaceGetLib(0, libs);
-    Notices notices;
-    FaceImportDlg dlg(int(libs.front().lId), nullptr);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    dlg.findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(path);
-    dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
-    notices.Settle(1);
+    FaceImportDlg dlg(FirstLibId(), nullptr);
+    RunImport(dlg, path);
+    if (QTest::currentTestFailed())
+        return;
     auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
     QCOMPARE(table->model()->rowCount(), 3);
     const QImage shot = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_import_dialog"));
@@ -130,16 +144,10 @@ void TstFaceTaskScreens::importDialogLongLine()
             QVERIFY(file.write(chunk) == chunk.size());
         file.write(",1,1990/1/2,CN,Guangdong,Shenzhen,0,L1,none.png\n");
     }
-    std::list<CFaceLibInfo> libs;
-    Svc()->FaceGetLib(0, libs);
-    Notices notices;
-    FaceImportDlg dlg(int(libs.front().lId), nullptr);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    dlg.findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(path);
-    dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
-    notices.Settle(1);
+    FaceImportDlg dlg(FirstLibId(), nullptr);
+    RunImport(dlg, path);
+    if (QTest::currentTestFailed())
+        return;
     auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
     QCOMPARE(table->model()->rowCount(), 1);
     const QImage shot
