@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "face_lib_form.h"
@@ -120,6 +121,9 @@ void TstFaceLibpageScreens::pictureView()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.OnQueryLib(kShownLib);
     form.on_btnPic_clicked();
+    // The photos are decoded on workers.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     auto* grid = form.findChild<PicTableWidget*>(QStringLiteral("tableWidget"));
     grid->PicAt(0, 1)->GetCheckBox()->click();
     grid->PicAt(1, 3)->GetCheckBox()->click();
