@@ -380,15 +380,19 @@ void FaceLibForm::FillPicTable()
         const QString name = QString::fromUtf8(member->strName.c_str());
         cell->SetPicture({QPixmap()}, {name.isEmpty() ? QString::fromUtf8(member->strIdNo.c_str()) : name});
         // A page of photos decodes on workers; each shows once it is ready.
-        OutsidePicture::DecodeLater(member->baPic, OutsidePicture::Face, cell, [cell](const QImage& image, const QString&) {
-            QImage picture = image;
-            if (picture.isNull())
-                picture.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
-            picture = picture.scaled(kLibFormPicWidth, kLibFormPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            auto* frame = cell->findChild<QFrame*>(QStringLiteral("frame"));
-            if (auto* label = frame ? frame->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
-                label->setPixmap(QPixmap::fromImage(picture));
-        }, OutsidePicture::Always);
+        OutsidePicture::DecodeLater(
+            member->baPic, OutsidePicture::Face, cell,
+            [cell](const QImage& image, const QString&) {
+                QImage picture = image;
+                if (picture.isNull())
+                    picture.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+                picture = picture.scaled(
+                    kLibFormPicWidth, kLibFormPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                auto* frame = cell->findChild<QFrame*>(QStringLiteral("frame"));
+                if (auto* label = frame ? frame->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+                    label->setPixmap(QPixmap::fromImage(picture));
+            },
+            OutsidePicture::Always);
         connect(cell, &FaceShowPictrueWdt::checkStateChanged, this, &FaceLibForm::OnPicCheckStateChanged);
         grid->setCellWidget(row, column, cell);
     }
