@@ -142,6 +142,11 @@ void OutsidePicture::DecodeLater(const QByteArray& bytes, Use use, QObject* cont
     });
 }
 
+void OutsidePicture::Forget(QObject* context)
+{
+    NextTurn(context);
+}
+
 void OutsidePicture::ReadLater(const QString& path, qint64 maxBytes, Use use, QObject* context, const ReadDone& done)
 {
     const qulonglong turn = NextTurn(context);

@@ -39,6 +39,8 @@ public:
     using Done = std::function<void(const QImage& image, const QString& problem)>;
     enum When { IfCostly, Always };
     static void DecodeLater(const QByteArray& bytes, Use use, QObject* context, const Done& done, When when = IfCostly);
+    // Drops any picture still being decoded for context.
+    static void Forget(QObject* context);
     // The same for a file of at most maxBytes bytes, read on the worker too; why tells a
     // missing or too large file from a picture refused.
     using ReadDone = std::function<void(const QImage& image, const QString& problem, Check why)>;
