@@ -6,10 +6,10 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QTest>
-#include <QThreadPool>
 
 #include "map_graphics_item.h"
 #include "map_widget.h"
+#include "settle_pictures.h"
 #include "svc_common_util.h"
 #include "test_site.h"
 
@@ -58,13 +58,6 @@ inline QByteArray PngHeaderOnly(quint32 w, quint32 h)
     return QByteArray("\x89PNG\r\n\x1a\n", 8)
         + chunk("IHDR", word(w) + word(h) + QByteArray("\x08\x02\x00\x00\x00", 5)) // 8 bits, RGB
         + chunk("IDAT", QByteArray()) + chunk("IEND", QByteArray());
-}
-
-// Lets a map whose picture is decoded on a worker (a large one) be shown.
-inline void SettlePictures()
-{
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
 }
 
 inline QByteArray PicJson(long long id, int w, int h)

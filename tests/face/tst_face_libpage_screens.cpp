@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QtTest>
 
 #include "face_lib_form.h"
@@ -15,6 +14,7 @@
 #include "face_show_pictrue_wdt.h"
 #include "pic_table_widget.h"
 #include "screen_shot.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -122,8 +122,7 @@ void TstFaceLibpageScreens::pictureView()
     form.OnQueryLib(kShownLib);
     form.on_btnPic_clicked();
     // The photos are decoded on workers.
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
+    SettlePictures();
     auto* grid = form.findChild<PicTableWidget*>(QStringLiteral("tableWidget"));
     grid->PicAt(0, 1)->GetCheckBox()->click();
     grid->PicAt(1, 3)->GetCheckBox()->click();

@@ -3,7 +3,6 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QHeaderView>
-#include <QThreadPool>
 #include <QtTest>
 #include <memory>
 #include <time.h>
@@ -13,6 +12,7 @@
 #include "heavy_pictures.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -53,13 +53,6 @@ QString LastArgs(const char* operation)
 {
     const auto calls = SimControl::CallsOf(operation);
     return calls.empty() ? QString() : QString::fromStdString(calls.back().args);
-}
-
-// Lets the pictures a panel decodes on a worker (large ones) be shown.
-void SettlePictures()
-{
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
 }
 
 } // namespace
