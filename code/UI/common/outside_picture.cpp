@@ -147,20 +147,6 @@ void OutsidePicture::Forget(QObject* context)
     NextTurn(context);
 }
 
-void OutsidePicture::ReadLater(const QString& path, qint64 maxBytes, Use use, QObject* context, const ReadDone& done)
-{
-    const qulonglong turn = NextTurn(context);
-    QPointer<QObject> target(context);
-    QThreadPool::globalInstance()->start([path, maxBytes, use, target, turn, done] {
-        if (!target)
-            return;
-        QString problem;
-        Check why = Readable;
-        const QImage image = Read(path, maxBytes, &problem, &why, use);
-        Deliver(target, turn, [done, image, problem, why] { done(image, problem, why); });
-    });
-}
-
 QString OutsidePicture::ProblemText(Check check, const QSize& size)
 {
     if (check == TooLarge && size.isValid() && size.width() <= CCommonUtil::kMaxPictureSide

@@ -41,10 +41,6 @@ public:
     static void DecodeLater(const QByteArray& bytes, Use use, QObject* context, const Done& done, When when = IfCostly);
     // Drops any picture still being decoded for context.
     static void Forget(QObject* context);
-    // The same for a file of at most maxBytes bytes, read on the worker too; why tells a
-    // missing or too large file from a picture refused.
-    using ReadDone = std::function<void(const QImage& image, const QString& problem, Check why)>;
-    static void ReadLater(const QString& path, qint64 maxBytes, Use use, QObject* context, const ReadDone& done);
     // Whether the header promises a decode quick enough for the GUI thread.
     static bool QuickToDecode(const QByteArray& bytes, Use use);
     // The notice text for a refused picture.
