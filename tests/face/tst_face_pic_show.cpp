@@ -176,6 +176,21 @@ void TstFacePicShow::largeSnapshotShownWhenReady()
     SettlePictures();
     QCOMPARE(Pic(tile, "labelSnapPic").pixelColor(70, 90), QColor(Qt::cyan));
     QCOMPARE(Pic(tile, "labelStandarPic").pixelColor(70, 90), QColor(Qt::magenta));
+
+    // The snapshot's detail: neither picture until the snapshot is ready, the face then cut out of it.
+    FaceLiveSnapDetail detail(nullptr);
+    CFaceSnapLogInfo snap;
+    snap.baBigPic = large.baBigPic;
+    snap.nFaceLeft = 2500;
+    snap.nFaceTop = 2500;
+    snap.nFaceRight = 7500;
+    snap.nFaceBottom = 7500;
+    detail.SetSnapInfo(snap);
+    QVERIFY(Pic(detail, "label_largePic").isNull());
+    QVERIFY(Pic(detail, "label_littlePic").isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!Pic(detail, "label_littlePic").isNull(), kServiceWaitMs);
+    QCOMPARE(Pic(detail, "label_largePic").width(), 618);
+    QCOMPARE(Pic(detail, "label_littlePic").pixelColor(77, 60), QColor(0x80, 0x80, 0x80));
 }
 
 void TstFacePicShow::otherKindOpensNothing()
