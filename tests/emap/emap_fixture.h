@@ -9,6 +9,7 @@
 
 #include "map_graphics_item.h"
 #include "map_widget.h"
+#include "settle_pictures.h"
 #include "svc_common_util.h"
 #include "test_site.h"
 

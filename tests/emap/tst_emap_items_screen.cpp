@@ -69,6 +69,7 @@ void TstEmapItemsScreen::campus()
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     QVERIFY(canvas.LoadRootMap());
+    SettlePictures();
     canvas.findChild<QPushButton*>("MapReset")->click();
     canvas.PreviewPanel()->SetExpanded(false);
     canvas.SetReviewMode(true);

@@ -68,6 +68,7 @@ void TstEmapPageScreen::review()
     page.resize(1280, 800);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
+    SettlePictures();
     MapWidget* canvas = page.Canvas();
     QVERIFY(page.ReviewMode());
     canvas->findChild<QPushButton*>("MapReset")->click();

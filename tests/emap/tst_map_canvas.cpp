@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "emap_fixture.h"
+#include "heavy_pictures.h"
 #include "map_graphics_item.h"
 #include "map_preview_panel.h"
 #include "notices.h"
@@ -39,6 +40,7 @@ private slots:
     void fitLevel_data();
     void fitLevel();
     void pictureFailures();
+    void largeMapShownWhenReady();
     void unreadableRecords_data();
     void unreadableRecords();
     void rootMap();
@@ -79,6 +81,8 @@ void TstMapCanvas::fitLevel()
     QVERIFY(ShowCanvas(canvas));
 
     QVERIFY(canvas.LoadMap(1, false));
+
+    SettlePictures();
     QCOMPARE(canvas.FitLevel(), loadFit);
     const double shrink = std::pow(1.02, 400 - loadFit);
     QCOMPARE(canvas.FittedSize(), QSizeF(w / shrink, h / shrink));
@@ -95,6 +99,7 @@ void TstMapCanvas::fitLevel()
     MapWidget again;
     QVERIFY(ShowCanvas(again));
     QVERIFY(again.LoadMap(1, true));
+    SettlePictures();
     QCOMPARE(again.ZoomSlider()->value(), resetLevel);
 }
 
@@ -108,6 +113,7 @@ void TstMapCanvas::pictureFailures()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadMap(1, true));
+    SettlePictures();
     QList<long long> current;
     connect(&canvas, &MapWidget::current_map, this, [&](CEmapBean& map) { current << map.lId; });
 
@@ -144,6 +150,74 @@ void TstMapCanvas::pictureFailures()
     QCOMPARE(canvas.Picture().size(), QSize(300, 200));
 }
 
+// A map costly to decode is decoded on a worker: the shown map stays until it is ready,
+// a later load wins over it, and a canvas gone meanwhile is given nothing.
+void TstMapCanvas::largeMapShownWhenReady()
+{
+    TestSite site;
+    QVERIFY(LoadEmapSite(site, PicJson(1, 300, 200) + "," + PicJson(2, 500, 300) + "," + PicJson(3, 700, 300),
+        MapJson(1, 1) + "," + MapJson(2, 2, 1) + "," + MapJson(3, 3, 2)));
+    const QByteArray large = heavy_pictures::HeavyPng(3000, 2500, 8, false);
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(PicPath(2), large));
+    QVERIFY(write(PicPath(3), large.left(large.size() - 40)));
+    Notices notices;
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadMap(1, true));
+    SettlePictures();
+    QList<bool> shown;
+    QVERIFY(canvas.LoadMap(2, false, [&shown](bool ok) { shown << ok; }));
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(canvas.CurrentMap().lId, 1LL);
+    QCOMPARE(canvas.Picture().size(), QSize(300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QList<bool>({true}), kServiceWaitMs);
+    QCOMPARE(canvas.CurrentMap().lId, 2LL);
+    QCOMPARE(canvas.Picture().size(), QSize(3000, 2500));
+    QCOMPARE(canvas.sceneRect(), QRectF(-1500, -1250, 3000, 2500));
+
+    // Cut off: refused on the worker, the shown map stays.
+    QVERIFY(canvas.LoadMap(3, false, [&shown](bool ok) { shown << ok; }));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, kServiceWaitMs);
+    QCOMPARE(shown.last(), false);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList({"The file is not a whole picture the client can read."}));
+    QCOMPARE(canvas.CurrentMap().lId, 2LL);
+
+    // A zone looked for while its map loads is found once the map shows.
+    QVERIFY(canvas.LoadMap(1, false));
+    QVERIFY(QMetaObject::invokeMethod(&canvas, "goToSelfMap", Q_ARG(COMMON_ID, 2)));
+    canvas.FindItem(3);
+    QCOMPARE(canvas.CurrentMap().lId, 1LL);
+    QTRY_COMPARE_WITH_TIMEOUT(canvas.CurrentMap().lId, 2LL, kServiceWaitMs);
+    QCOMPARE(canvas.Items().size(), 1);
+    QVERIFY(canvas.Items().first()->isSelected());
+    QCOMPARE(notices.texts.size(), 1);
+
+    // Map 1 asked for after the large one: the large one is never shown.
+    QVERIFY(canvas.LoadMap(1, false));
+    SettlePictures();
+    QVERIFY(canvas.LoadMap(2, false, [&shown](bool ok) { shown << ok; }));
+    QVERIFY(canvas.LoadMap(1, false));
+    SettlePictures();
+    QCOMPARE(canvas.CurrentMap().lId, 1LL);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(canvas.CurrentMap().lId, 1LL);
+    QCOMPARE(canvas.Picture().size(), QSize(300, 200));
+    QCOMPARE(shown.size(), 2);
+
+    auto* gone = new MapWidget;
+    QVERIFY(gone->LoadMap(2, false, [&shown](bool ok) { shown << ok; }));
+    delete gone;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.size(), 2);
+}
+
 void TstMapCanvas::unreadableRecords_data()
 {
     QTest::addColumn<QString>("operation");
@@ -165,6 +239,7 @@ void TstMapCanvas::unreadableRecords()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadMap(1, true));
+    SettlePictures();
     QList<long long> current;
     connect(&canvas, &MapWidget::current_map, this, [&](CEmapBean& map) { current << map.lId; });
     QSignalSpy buttons(&canvas, &MapWidget::setBtnVisible);
@@ -193,6 +268,7 @@ void TstMapCanvas::rootMap()
         QVERIFY(ShowCanvas(canvas));
         QSignalSpy root(&canvas, &MapWidget::root_map_exist);
         QVERIFY(canvas.LoadRootMap());
+        SettlePictures();
         QCOMPARE(root.count(), 1);
         QCOMPARE(root.at(0).at(0).toBool(), true);
         QCOMPARE(QString::fromStdString(canvas.CurrentMap().strName), QString("Campus"));
@@ -204,6 +280,7 @@ void TstMapCanvas::rootMap()
         MapWidget canvas;
         QVERIFY(ShowCanvas(canvas));
         QVERIFY(canvas.LoadMap(5, true));
+        SettlePictures();
         QSignalSpy root(&canvas, &MapWidget::root_map_exist);
         QVERIFY(!canvas.LoadRootMap());
         QVERIFY(TestSite::Logged(3, "Invalid main map"));
@@ -236,6 +313,7 @@ void TstMapCanvas::reloadAndSharedPicture()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadMap(1, true));
+    SettlePictures();
     QVERIFY(QFile::remove(PicPath(1)));
     QVERIFY(QFile::remove(ThumbPath()));
     // The reset view is saved first, so that the write below is the newest.
@@ -244,6 +322,8 @@ void TstMapCanvas::reloadAndSharedPicture()
     QVERIFY(CServiceManager::GetInstance()->EmapModifyMapPos(1, 0, 0, 420) == 0);
 
     QVERIFY(canvas.LoadMap(1, false));
+
+    SettlePictures();
     QCOMPARE(CallArgs("EmapGetElement@map"), QStringList({"1"}));
     QCOMPARE(canvas.CurrentMap().nZoom, 420);
     QCOMPARE(QImage(ThumbPath()).size(), QSize(280, 186));
@@ -265,12 +345,15 @@ void TstMapCanvas::wideIds()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadMap(5, true));
+    SettlePictures();
     QCOMPARE(canvas.Picture().size(), QSize(300, 200));
     QVERIFY(canvas.LoadMap(kBig + 5, true));
+    SettlePictures();
     QCOMPARE(canvas.CurrentMap().lId, kBig + 5);
     QCOMPARE(canvas.CurrentMap().lLinkId, kBig + 7);
     QCOMPARE(canvas.Picture().size(), QSize(500, 250));
     QVERIFY(canvas.LoadMap(2147483649LL, true));
+    SettlePictures();
     QCOMPARE(canvas.CurrentMap().lId, 2147483649LL);
     QCOMPARE(canvas.Picture().size(), QSize(400, 400));
 }
@@ -302,6 +385,7 @@ void TstMapCanvas::zoom()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadRootMap());
+    SettlePictures();
     canvas.ZoomSlider()->setValue(start);
     canvas.verticalScrollBar()->setValue(canvas.verticalScrollBar()->maximum() / 2);
     const int h = canvas.horizontalScrollBar()->value();
@@ -352,6 +436,7 @@ void TstMapCanvas::savedViews()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadRootMap());
+    SettlePictures();
     const long long campus = canvas.CurrentMap().lId;
     QScrollBar* hBar = canvas.horizontalScrollBar();
     QScrollBar* vBar = canvas.verticalScrollBar();
@@ -373,9 +458,11 @@ void TstMapCanvas::savedViews()
     QVERIFY(h > 0 && v > 0);
 
     QVERIFY(QMetaObject::invokeMethod(&canvas, "goToSelfMap", Q_ARG(COMMON_ID, 2)));
+    SettlePictures();
     QCOMPARE(canvas.CurrentMap().lId, 2LL);
     SimControl::ClearCalls();
     QVERIFY(QMetaObject::invokeMethod(&canvas, "goToSelfMap", Q_ARG(COMMON_ID, campus)));
+    SettlePictures();
     QCOMPARE(canvas.CurrentMap().lId, campus);
     QCOMPARE(canvas.ZoomSlider()->value(), 430);
     QCOMPARE(hBar->value(), h);
@@ -396,6 +483,7 @@ void TstMapCanvas::nothingSavedWithoutMap()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadRootMap());
+    SettlePictures();
     canvas.ZoomSlider()->setValue(450);
     canvas.ClearMap();
     SimControl::ClearCalls();
@@ -427,6 +515,7 @@ void TstMapCanvas::controls()
 
     QSignalSpy buttons(&canvas, &MapWidget::setBtnVisible);
     QVERIFY(canvas.LoadRootMap());
+    SettlePictures();
     QVERIFY(add->isHidden());
     QVERIFY(zoomPanel->isVisible());
     QVERIFY(canvas.PreviewPanel()->isVisible());
@@ -474,6 +563,7 @@ void TstMapCanvas::dragStaysAccepted()
     canvas.setAcceptDrops(true);
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadMap(1, false));
+    SettlePictures();
     QMimeData mime;
     mime.setProperty("type", 1002);
     QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -505,6 +595,7 @@ void TstMapCanvas::spotsKeepTheirPictures()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadRootMap());
+    SettlePictures();
     QCOMPARE(canvas.Items().size(), 40);
     qreal bytes = 0;
     for (MapGraphicsItem* item : canvas.Items()) {

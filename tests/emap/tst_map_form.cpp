@@ -142,6 +142,7 @@ bool TstMapForm::Open(bool show)
 {
     m_page.reset(new MapForm);
     m_page->resize(1118, 551);
+    SettlePictures();
     if (!show)
         return true;
     m_page->show();
@@ -195,6 +196,7 @@ void TstMapForm::rights()
     QVERIFY(Deliver());
     QCOMPARE(Page().ReviewButton()->isHidden(), !review);
     QCOMPARE(Page().EditButton()->isHidden(), !edit);
+    SettlePictures();
     CheckMode(endsReview, true);
     QCOMPARE(Page().Canvas()->CurrentMap().lId, kMap);
 }
@@ -231,6 +233,7 @@ void TstMapForm::noRootMap()
     if (!edit)
         SimControl::Grant(3, false);
     QVERIFY(Deliver());
+    SettlePictures();
     QCOMPARE(Page().Canvas()->CurrentMap().lId, map.lId);
     CheckMode(endsReview, true);
 }
@@ -317,6 +320,7 @@ void TstMapForm::locate()
     QSignalSpy findPoint(&Page(), &MapForm::find_point);
 
     QCOMPARE(Page().LocateChnOnMap(chn), spot != 0);
+    SettlePictures();
     QCOMPARE(canvas->CurrentMap().lId, map);
     if (spot == 0) {
         notices.Settle(1);

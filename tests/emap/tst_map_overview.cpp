@@ -64,6 +64,7 @@ void TstMapOverview::thumbnail()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadMap(1, true));
+    SettlePictures();
     QVERIFY(Near(canvas.ThumbSize().width(), tw) && Near(canvas.ThumbSize().height(), th));
     QCOMPARE(canvas.PreviewPanel()->PrevWdt()->PicSize(), canvas.ThumbSize());
     const QImage thumb(ThumbPath());
@@ -124,6 +125,7 @@ void TstMapOverview::canvasShowRestores()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadRootMap());
+    SettlePictures();
     MapPreviewPanel* panel = canvas.PreviewPanel();
     QVERIFY(panel->IsExpanded());
     canvas.hide();
@@ -152,6 +154,7 @@ void TstMapOverview::rectFollowsView()
     QVERIFY(ShowCanvas(canvas));
     QSignalSpy rects(&canvas, &MapWidget::drawRectSig);
     QVERIFY(canvas.LoadRootMap());
+    SettlePictures();
     MapPrevWdt* prev = canvas.PreviewPanel()->PrevWdt();
     QCOMPARE(canvas.ZoomSlider()->value(), 350);
     QCOMPARE(prev->Rect(), QRectF(0, 17.5, 280, 175));
@@ -251,6 +254,7 @@ void TstMapOverview::moveMap()
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadRootMap());
+    SettlePictures();
     canvas.ZoomSlider()->setValue(390);
     QScrollBar* hBar = canvas.horizontalScrollBar();
     QScrollBar* vBar = canvas.verticalScrollBar();

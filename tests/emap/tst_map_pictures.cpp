@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "emap_fixture.h"
+#include "heavy_pictures.h"
 #include "map_pic_add.h"
 #include "map_pic_dlg.h"
 #include "map_picmanage.h"
@@ -124,6 +125,7 @@ private slots:
     void import();
     void chooserStartsInHomeThenLastFolder();
     void thumbnails();
+    void largePicturesWhenReady();
     void remove_data();
     void remove();
     void bigIds();
@@ -364,6 +366,48 @@ void TstMapPictures::thumbnails()
     QVERIFY(added.strFileName != pic1.strFileName && added.strFileName != pic2.strFileName);
     QVERIFY(added.strFileName != "temp.jpg");
     QVERIFY(!QImage(QString::fromStdString(pic1.strPath)).isNull());
+}
+
+// A picture costly to decode, listed without a thumbnail or chosen to be added, is decoded
+// on a worker: its row shows once it is ready, the files after it wait their turn, and a
+// list gone meanwhile is given nothing.
+void TstMapPictures::largePicturesWhenReady()
+{
+    QVERIFY(LoadEmapSite(*m_site, PicJson(1, 320, 200) + "," + PicJson(2, 320, 200), ""));
+    const QByteArray large = heavy_pictures::HeavyPng(3000, 2500, 8, false);
+    CEmapPic pic1;
+    QCOMPARE(Svc()->PicGetElement(1, pic1), 0);
+    const QFileInfo stored(QString::fromStdString(pic1.strPath));
+    WriteFile(stored.path(), stored.fileName(), large);
+    QFile::remove(QString::fromStdString(CCommonUtil::GetLitPicTempDir()) + QString::fromStdString(pic1.strFileName));
+    const QStringList paths{
+        WriteFile(m_files.path(), "large.png", large), WriteFile(m_files.path(), "small.png", PngBytes())};
+    MapPicManage::SetFilesChooser([&](QWidget*, const QString&, const QString&, const QString&) { return paths; });
+
+    MapPicManage list;
+    list.resize(800, 400);
+    list.LoadPictures(-1);
+    QVERIFY(list.List()->item(0)->icon().isNull());
+    QVERIFY(!list.List()->item(1)->icon().isNull());
+    const QImage fail = QImage(":/pic/status/load_pic_fail_2.png").convertToFormat(QImage::Format_ARGB32);
+    QTRY_VERIFY_WITH_TIMEOUT(!list.List()->item(0)->icon().isNull(), kServiceWaitMs);
+    QVERIFY(IconImage(list.List()->item(0)) != fail);
+
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    ClickRow(list.List(), list.List()->count() - 1);
+    QCOMPARE(Names(list.List()).size(), 3);
+    QVERIFY(StoredPicIds().size() == 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Names(list.List()).size(), 5, kServiceWaitMs);
+    QCOMPARE(Names(list.List()).mid(2, 2), QStringList({"large", "small"}));
+    QCOMPARE(StoredPicIds().size(), 4);
+    QVERIFY(IconImage(list.List()->item(2)) != fail);
+
+    auto* gone = new MapPicManage;
+    gone->LoadPictures(-1);
+    delete gone;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 // "Picture Management" with pictures 1 to 3 and map 1 on picture 1: the rows selected,

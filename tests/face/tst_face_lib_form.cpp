@@ -3,6 +3,8 @@
 // columns and the picture grid.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include "face_lib_memeber_model.h"
 #include "face_pictures.h"
 #include "face_show_pictrue_wdt.h"
+#include "heavy_pictures.h"
 #include "file_chooser.h"
 #include "my_messag_box.h"
 #include "next_dialog.h"
@@ -150,6 +153,7 @@ private slots:
     void importDialogWired();
     void attributeColumns();
     void pictureGrid();
+    void pageOfLargePhotos();
 
 private:
     TestSite* m_site = nullptr;
@@ -644,6 +648,68 @@ void TstFaceLibForm::pictureGrid()
     QVERIFY(grid->isHidden());
     notices.Settle();
     QVERIFY(notices.texts.isEmpty());
+}
+
+// The photo a grid cell shows; null while it is being decoded.
+QPixmap CellPhoto(FaceShowPictrueWdt* cell)
+{
+    auto* frame = cell ? cell->findChild<QFrame*>(QStringLiteral("frame")) : nullptr;
+    auto* label = frame ? frame->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return label ? label->pixmap(Qt::ReturnByValue) : QPixmap();
+}
+
+// A page of 32 photos each about the costliest a face photo decodes: the cells show at
+// once, each photo once a worker has decoded it, and the GUI thread is not held.
+void TstFaceLibForm::pageOfLargePhotos()
+{
+    CFaceLibInfo lib;
+    lib.nType = 0;
+    lib.strName = "Large photos";
+    QCOMPARE(Svc()->FaceAddLib(lib), 0);
+    const QByteArray photo = heavy_pictures::HeavyPng(1448, 1448, 8, false);
+    for (int i = 0; i < 32; ++i) {
+        CFaceInfo m;
+        m.strName = "Large " + std::to_string(i);
+        m.strIdNo = "L" + std::to_string(i);
+        m.baPic = photo;
+        QCOMPARE(Svc()->FaceImport(lib.lId, m), 0);
+    }
+    QVERIFY(SimControl::FlushEvents());
+    FaceLibForm form;
+    Child<QComboBox>(&form, "perPageNumberCombo")->setCurrentIndex(2);
+    form.OnQueryLib(int(lib.lId));
+    QCOMPARE(form.Members().size(), 32);
+    QCOMPARE(form.Members().first()->baPic.size(), photo.size());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // The first grid's cells are gone before their photos are ready.
+    form.on_btnPic_clicked();
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] { longestStall = qMax(longestStall, sinceTick.restart()); });
+    sinceTick.start();
+    tick.start(5);
+    form.on_btnPic_clicked();
+    longestStall = qMax(longestStall, sinceTick.restart());
+    auto* grid = Child<PicTableWidget>(&form, "tableWidget");
+    QCOMPARE(grid->rowCount(), 4);
+    const auto shown = [grid] {
+        for (int i = 0; i < 32; ++i)
+            if (CellPhoto(grid->PicAt(i / 8, i % 8)).size() != QSize(154, 186))
+                return false;
+        return true;
+    };
+    QVERIFY(!shown());
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), kServiceWaitMs);
+    form.repaint();
+    longestStall = qMax(longestStall, sinceTick.restart());
+    tick.stop();
+    qInfo("longest stall of the GUI thread: %lld ms", longestStall);
+    // Decoded here, the page took 0.85 s; under 50 ms on a quiet machine, a margin for
+    // busy and sanitized runs.
+    QVERIFY2(longestStall < 500, qPrintable(QString::number(longestStall)));
 }
 
 HALVERN_TEST_MAIN(TstFaceLibForm)

@@ -14,6 +14,7 @@
 #include "face_show_pictrue_wdt.h"
 #include "pic_table_widget.h"
 #include "screen_shot.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -120,6 +121,8 @@ void TstFaceLibpageScreens::pictureView()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.OnQueryLib(kShownLib);
     form.on_btnPic_clicked();
+    // The photos are decoded on workers.
+    SettlePictures();
     auto* grid = form.findChild<PicTableWidget*>(QStringLiteral("tableWidget"));
     grid->PicAt(0, 1)->GetCheckBox()->click();
     grid->PicAt(1, 3)->GetCheckBox()->click();

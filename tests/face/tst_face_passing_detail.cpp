@@ -11,7 +11,10 @@
 #include "face_pic_full_screen.h"
 #include "face_pic_view.h"
 #include "face_pictures.h"
+#include "face_record_black_detail.h"
 #include "face_record_passing_detial.h"
+#include "heavy_pictures.h"
+#include "settle_pictures.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "test_main.h"
@@ -76,6 +79,7 @@ private slots:
     void fetchFails_data();
     void fetchFails();
     void fetchedIntoRecordEachTime();
+    void largeSnapshotShownWhenReady();
 
 private:
     TestSite* m_site = nullptr;
@@ -120,6 +124,7 @@ void TstFacePassingDetail::snapshots()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     CFaceAlarmLogInfo record = Record(Filled(size.width(), size.height(), Qt::blue));
     panel.SetAlarmInfo(record);
+    SettlePictures();
 
     auto* label = panel.findChild<QLabel*>(QStringLiteral("labelPic"));
     const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
@@ -174,6 +179,7 @@ void TstFacePassingDetail::fetchFails()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     CFaceAlarmLogInfo record = Record(ownSnapshot ? Filled(400, 300, Qt::blue) : QImage());
     panel.SetAlarmInfo(record);
+    SettlePictures();
     QVERIFY(TestSite::Logged(2, QStringLiteral("Get face bigpic failed")));
     QCOMPARE(panel.findChild<QLineEdit*>(QStringLiteral("oAlarmSrc"))->text(), QStringLiteral("Gate 1"));
     QCOMPARE(panel.findChild<QLineEdit*>(QStringLiteral("oTime"))->text(),
@@ -215,15 +221,54 @@ void TstFacePassingDetail::fetchedIntoRecordEachTime()
     SimControl::ClearCalls();
     FaceRecordPassingDetial panel;
     panel.SetAlarmInfo(record);
+    SettlePictures();
     QVERIFY(!record.baBigPic.isEmpty());
     QVERIFY(!panel.FramedSnapshot().isNull());
     panel.SetAlarmInfo(record);
+    SettlePictures();
     const auto calls = SimControl::CallsOf("FaceGetBigPicSingle");
     QCOMPARE(int(calls.size()), 2);
     for (const SimControl::Call& call : calls) {
         QCOMPARE(call.args, std::to_string(record.lId));
         QCOMPARE(call.result, 0);
     }
+}
+
+// A snapshot costly to decode is decoded on a worker: the panel shows none until it is
+// ready, and a record shown after it wins over it. The same in the blacklist panel.
+void TstFacePassingDetail::largeSnapshotShownWhenReady()
+{
+    SimControl::ForceResult("FaceGetBigPicSingle", 0);
+    CFaceAlarmLogInfo large = Record(QImage());
+    large.baBigPic = heavy_pictures::HeavyPng(3000, 2500, 8, false);
+    CFaceAlarmLogInfo small = Record(Filled(400, 300, Qt::blue));
+    FaceRecordPassingDetial panel;
+    auto* label = panel.findChild<QLabel*>(QStringLiteral("labelPic"));
+    auto* original = panel.findChild<QPushButton*>(QStringLiteral("btnOk"));
+    panel.SetAlarmInfo(small);
+    panel.SetAlarmInfo(large);
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(original->isHidden());
+    QVERIFY(panel.FramedSnapshot().isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(label->pixmap(Qt::ReturnByValue).size(), QSize(380, 316), kServiceWaitMs);
+    QCOMPARE(panel.FramedSnapshot().size(), QSize(3000, 2500));
+    QVERIFY(!original->isHidden());
+    panel.SetAlarmInfo(large);
+    panel.SetAlarmInfo(small);
+    SettlePictures();
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(380, 285));
+    QCOMPARE(panel.FramedSnapshot().size(), QSize(400, 300));
+
+    FaceRecordBlackDetail black;
+    auto* blackLabel = black.findChild<QLabel*>(QStringLiteral("labelPic"));
+    black.SetAlarmInfo(large);
+    QVERIFY(blackLabel->pixmap(Qt::ReturnByValue).isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(blackLabel->pixmap(Qt::ReturnByValue).size(), QSize(380, 250), kServiceWaitMs);
+    black.SetAlarmInfo(large);
+    black.SetAlarmInfo(Record(QImage()));
+    SettlePictures();
+    QCOMPARE(blackLabel->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
+        QImage(QStringLiteral(":/pic/status/load_pic_fail_2.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 HALVERN_TEST_MAIN(TstFacePassingDetail)

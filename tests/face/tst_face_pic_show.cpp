@@ -10,7 +10,9 @@
 #include "face_live_snap_detail.h"
 #include "face_pic_show.h"
 #include "face_pictures.h"
+#include "heavy_pictures.h"
 #include "next_dialog.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -69,6 +71,7 @@ private slots:
     void init();
     void cleanup();
     void byKind();
+    void largeSnapshotShownWhenReady();
     void otherKindOpensNothing();
     void refreshWhileAlarmDetailRuns();
     void refreshWhileSnapDetailRuns();
@@ -151,6 +154,43 @@ void TstFacePicShow::byKind()
     bare.baBigPic.clear();
     tile.SetAlarmInfo(bare);
     QCOMPARE(Pic(tile, "labelSnapPic").convertToFormat(QImage::Format_RGB32), Failure(154, 186));
+}
+
+// A whitelist alarm's snapshot costly to decode is decoded on a worker: neither side
+// shows a picture until it is ready; the alarm after it wins over it.
+void TstFacePicShow::largeSnapshotShownWhenReady()
+{
+    FacePicShow tile;
+    CFaceAlarmLogInfo large = Alarm(1, "Door");
+    large.baBigPic = heavy_pictures::HeavyPng(3000, 2500, 8, false);
+    large.baFacePic.clear();
+    tile.SetAlarmInfo(Alarm(0, "Gate"));
+    tile.SetAlarmInfo(large);
+    QVERIFY(Pic(tile, "labelSnapPic").isNull());
+    QVERIFY(Pic(tile, "labelStandarPic").isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(Pic(tile, "labelStandarPic").size(), QSize(240, 186), kServiceWaitMs);
+    SettlePictures();
+    QCOMPARE(Pic(tile, "labelSnapPic").pixelColor(70, 90), QColor(0x80, 0x80, 0x80));
+    tile.SetAlarmInfo(large);
+    tile.SetAlarmInfo(Alarm(0, "Gate"));
+    SettlePictures();
+    QCOMPARE(Pic(tile, "labelSnapPic").pixelColor(70, 90), QColor(Qt::cyan));
+    QCOMPARE(Pic(tile, "labelStandarPic").pixelColor(70, 90), QColor(Qt::magenta));
+
+    // The snapshot's detail: neither picture until the snapshot is ready, the face then cut out of it.
+    FaceLiveSnapDetail detail(nullptr);
+    CFaceSnapLogInfo snap;
+    snap.baBigPic = large.baBigPic;
+    snap.nFaceLeft = 2500;
+    snap.nFaceTop = 2500;
+    snap.nFaceRight = 7500;
+    snap.nFaceBottom = 7500;
+    detail.SetSnapInfo(snap);
+    QVERIFY(Pic(detail, "label_largePic").isNull());
+    QVERIFY(Pic(detail, "label_littlePic").isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!Pic(detail, "label_littlePic").isNull(), kServiceWaitMs);
+    QCOMPARE(Pic(detail, "label_largePic").width(), 618);
+    QCOMPARE(Pic(detail, "label_littlePic").pixelColor(77, 60), QColor(0x80, 0x80, 0x80));
 }
 
 void TstFacePicShow::otherKindOpensNothing()

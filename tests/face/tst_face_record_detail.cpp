@@ -13,6 +13,8 @@
 #include "face_pic_full_screen.h"
 #include "face_pic_view.h"
 #include "face_pictures.h"
+#include "heavy_pictures.h"
+#include "settle_pictures.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -117,6 +119,7 @@ private slots:
     void cleanup() { delete m_site; }
     void cutOutAndFramedSnapshot();
     void missingPictures();
+    void largeSnapshotShownWhenReady();
     void personalFields();
     void attributeRows();
     void similarityLabel();
@@ -193,6 +196,31 @@ void TstFaceRecordDetail::missingPictures()
     QVERIFY(!show->isHidden());
     QCOMPARE(Pic(dialog, "snapLabel").pixelColor(120, 140), QColor(Qt::cyan));
     dialog.SetAlarmInfo(Alarm(false, true, false));
+    QVERIFY(show->isHidden());
+    QCOMPARE(Pic(dialog, "snapLabel").pixelColor(120, 140), QColor(Qt::cyan));
+}
+
+// A snapshot costly to decode is decoded on a worker: no face, snapshot or button until it
+// is ready, the face then cut out of it; a record shown after it wins over it.
+void TstFaceRecordDetail::largeSnapshotShownWhenReady()
+{
+    FaceLiveRecordDetail dialog(nullptr);
+    QPushButton* show = Button(dialog, QStringLiteral("Show Original Snapshot"));
+    CFaceAlarmLogInfo large = Alarm(false, false, true);
+    large.baBigPic = heavy_pictures::HeavyPng(3000, 2500, 8, false);
+    dialog.SetAlarmInfo(Alarm(true, true, true));
+    dialog.SetAlarmInfo(large);
+    QVERIFY(Label(dialog, "snapLabel")->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(show->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!show->isHidden(), kServiceWaitMs);
+    SettlePictures();
+    // The cut-out face: mid grey, as every pixel of the snapshot.
+    QCOMPARE(Pic(dialog, "snapLabel").size(), QSize(240, 280));
+    QCOMPARE(Pic(dialog, "snapLabel").pixelColor(120, 140), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(Pic(dialog, "libLabel").pixelColor(120, 140), QColor(Qt::magenta));
+    dialog.SetAlarmInfo(large);
+    dialog.SetAlarmInfo(Alarm(false, true, false));
+    SettlePictures();
     QVERIFY(show->isHidden());
     QCOMPARE(Pic(dialog, "snapLabel").pixelColor(120, 140), QColor(Qt::cyan));
 }

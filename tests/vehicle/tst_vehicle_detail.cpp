@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "heavy_pictures.h"
 #include "next_dialog.h"
+#include "settle_pictures.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -162,6 +164,7 @@ private slots:
     void cleanup();
     void pictures_data();
     void pictures();
+    void largeSnapshotShownWhenReady();
     void formsAndRows();
     void speedText_data();
     void speedText();
@@ -249,6 +252,7 @@ void TstVehicleDetail::pictures()
         auto* d = new VehicleLiveAlarmDetail(nullptr);
         dialog.reset(d);
         d->SetAlarmInfo(rec);
+        SettlePictures();
     } else {
         auto* d = new VehicleLiveSnapDetail(nullptr);
         dialog.reset(d);
@@ -282,6 +286,29 @@ void TstVehicleDetail::pictures()
         QVERIFY(GreyEdges(shownPhoto));
         QCOMPARE(shownPhoto.pixelColor(photoShown.width() / 2, photoShown.height() / 2), kPhotoColour);
     }
+}
+
+// A snapshot costly to decode is decoded on a worker: none shows until it is ready, the
+// plate and photo at once; the record after it wins over it.
+void TstVehicleDetail::largeSnapshotShownWhenReady()
+{
+    CVehicleRecordLogInfo large = Record(kUnknownId);
+    large.baScenePic = heavy_pictures::HeavyPng(3000, 2500, 8, false);
+    large.baPlatePic = Encoded("140x40", kPlateColour);
+    large.baVehiclePhoto = Encoded("640x480", kPhotoColour);
+    CVehicleRecordLogInfo small = large;
+    small.baScenePic = Encoded("1600x1200", kSceneColour);
+    VehicleLiveAlarmDetail detail(nullptr);
+    detail.SetAlarmInfo(small);
+    detail.SetAlarmInfo(large);
+    QVERIFY(Shown(detail, "label_largePic").isNull());
+    QCOMPARE(Shown(detail, "label_littlePic").size(), QSize(200, 57));
+    QCOMPARE(Shown(detail, "label_lConPic").size(), QSize(200, 150));
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(detail, "label_largePic").size(), QSize(400, 333), kServiceWaitMs);
+    detail.SetAlarmInfo(large);
+    detail.SetAlarmInfo(small);
+    SettlePictures();
+    QCOMPARE(Shown(detail, "label_largePic").size(), QSize(400, 300));
 }
 
 void TstVehicleDetail::formsAndRows()

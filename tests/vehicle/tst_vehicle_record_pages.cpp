@@ -9,8 +9,10 @@
 
 #include "face_pic_full_screen.h"
 #include "face_pic_view.h"
+#include "heavy_pictures.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -87,6 +89,7 @@ private slots:
     void conPicFailure();
     void clearRecordAndViewer();
     void passingPanel();
+    void largePicturesShownWhenReady();
 
 private:
     VehicleRecordPage* MakePage(bool alarm);
@@ -667,9 +670,11 @@ void TstVehicleRecordPages::conPicFailure()
     auto* panel = static_cast<VehicleRecordAlarmDetail*>(m_w->detail);
     Ui::VehicleRecordAlarmDetail* ui = panel->Form();
     m_w->table->cellClicked(0, 0);
+    SettlePictures();
     QVERIFY(!ui->frameConPic->isHidden());
     SimControl::ForceResult("VehicleGetConPicSingle", 5023, 1);
     m_w->table->cellClicked(1, 0);
+    SettlePictures();
     QVERIFY(ui->frameConPic->isHidden());
     QVERIFY(ui->btnShowOrgVeh->isHidden());
     QVERIFY(TestSite::Logged(2, QStringLiteral("Get conpic failed")));
@@ -678,11 +683,13 @@ void TstVehicleRecordPages::conPicFailure()
     // hold none, so the failure picture. The steps go on.
     SimControl::ForceResult("VehicleGetRecordPicSingle", 5023, 1);
     m_w->table->cellClicked(0, 0);
+    SettlePictures();
     QVERIFY(TestSite::Logged(2, QStringLiteral("Get bigpic failed")));
     QCOMPARE(ui->labelPic->pixmap(Qt::ReturnByValue).size(), QSize(260, 146));
     m_page->on_homeBtn_clicked();
     SimControl::ForceResult("VehicleGetRecordPicSingle", 5023, 1);
     m_w->table->cellClicked(0, 0);
+    SettlePictures();
     QCOMPARE(ui->labelPic->pixmap(Qt::ReturnByValue).size(), QSize(260, 179));
     QVERIFY(ui->btnShowOrgSnap->isHidden());
     QVERIFY(!ui->frameConPic->isHidden());
@@ -700,6 +707,7 @@ void TstVehicleRecordPages::clearRecordAndViewer()
     auto* panel = static_cast<VehicleRecordAlarmDetail*>(m_w->detail);
     Ui::VehicleRecordAlarmDetail* ui = panel->Form();
     m_w->table->cellClicked(0, 0);
+    SettlePictures();
     panel->ClearRecord();
     for (QLabel* label : {ui->oTime, ui->oName, ui->oReason, ui->oNum, ui->oPlateCor, ui->oPlateType,
              ui->oVheicleType, ui->oVehicleCor, ui->oSpeed})
@@ -739,16 +747,74 @@ void TstVehicleRecordPages::passingPanel()
     Ui::VehicleRecordPassingDetail* ui = panel->Form();
     QVERIFY(!ui->btnShowOrgPic->isHidden());
     m_w->table->cellClicked(0, 0);
+    SettlePictures();
     QVERIFY(ui->btnShowOrgPic->isHidden());
     QCOMPARE(ui->labelPic->pixmap(Qt::ReturnByValue).size(), QSize(260, 179));
     QCOMPARE(SimControl::CallsOf("VehicleGetConPicSingle").size(), size_t(0));
     m_w->table->cellClicked(1, 0);
+    SettlePictures();
     QVERIFY(!ui->btnShowOrgPic->isHidden());
     QCOMPARE(ui->oPlateCor->text(), VehicleForm::GetPlateColorText(4));
     QCOMPARE(ui->oSpeed->text(), QStringLiteral("60km/h"));
     m_page->ResetData();
     QVERIFY(ui->oNum->text().isEmpty());
     QVERIFY(!ui->btnShowOrgPic->isHidden());
+}
+
+// Pictures costly to decode are decoded on a worker: a panel shows none of them until each
+// is ready, and a record shown after them wins over them.
+void TstVehicleRecordPages::largePicturesShownWhenReady()
+{
+    MakePage(true);
+    std::vector<Row> rows = Rows(2, kVehicleKindAlarm, kNow);
+    rows[0].scene = heavy_pictures::HeavyPng(3000, 2500, 8, false);
+    rows[0].photo = heavy_pictures::HeavyPng(2400, 3000, 8, false);
+    rows[1].scene = PictureBytes(640, 360, "JPG");
+    rows[1].photo = PictureBytes(320, 240);
+    QVERIFY(ReplaceRecords(rows));
+    m_w->search->click();
+    auto* alarm = static_cast<VehicleRecordAlarmDetail*>(m_w->detail);
+    Ui::VehicleRecordAlarmDetail* ui = alarm->Form();
+    m_w->table->cellClicked(1, 0);
+    m_w->table->cellClicked(0, 0);
+    QVERIFY(ui->labelPic->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(ui->oConPic->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(ui->btnShowOrgSnap->isHidden());
+    QVERIFY(ui->btnShowOrgVeh->isHidden());
+    QVERIFY(alarm->FullSnapshot().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!ui->labelPic->pixmap(Qt::ReturnByValue).isNull()
+            && !ui->oConPic->pixmap(Qt::ReturnByValue).isNull(), kServiceWaitMs);
+    QCOMPARE(ui->labelPic->pixmap(Qt::ReturnByValue).size(), QSize(260, 216));
+    QCOMPARE(ui->oConPic->pixmap(Qt::ReturnByValue).size(), QSize(160, 200));
+    QCOMPARE(alarm->FullSnapshot().size(), QSize(3000, 2500));
+    QVERIFY(!ui->btnShowOrgSnap->isHidden());
+    QVERIFY(!ui->btnShowOrgVeh->isHidden());
+    m_w->table->cellClicked(0, 0);
+    m_w->table->cellClicked(1, 0);
+    SettlePictures();
+    QCOMPARE(ui->labelPic->pixmap(Qt::ReturnByValue).size(), QSize(260, 146));
+    QCOMPARE(ui->oConPic->pixmap(Qt::ReturnByValue).size(), QSize(160, 120));
+    m_w->table->cellClicked(0, 0);
+    alarm->ClearRecord();
+    SettlePictures();
+    QVERIFY(ui->labelPic->pixmap(Qt::ReturnByValue).isNull());
+
+    MakePage(false);
+    rows = Rows(2, kVehicleKindPassing, kNow);
+    rows[0].scene = heavy_pictures::HeavyPng(3000, 2500, 8, false);
+    QVERIFY(ReplaceRecords(rows));
+    m_w->search->click();
+    auto* passing = static_cast<VehicleRecordPassingDetail*>(m_w->detail);
+    Ui::VehicleRecordPassingDetail* form = passing->Form();
+    m_w->table->cellClicked(0, 0);
+    QVERIFY(form->labelPic->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(form->btnShowOrgPic->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(form->labelPic->pixmap(Qt::ReturnByValue).size(), QSize(260, 216), kServiceWaitMs);
+    QVERIFY(!form->btnShowOrgPic->isHidden());
+    m_w->table->cellClicked(0, 0);
+    m_w->table->cellClicked(1, 0);
+    SettlePictures();
+    QVERIFY(form->labelPic->pixmap(Qt::ReturnByValue).size() != QSize(260, 216));
 }
 
 HALVERN_TEST_MAIN(TstVehicleRecordPages)

@@ -96,11 +96,37 @@ bool OutsidePicture::QuickToDecode(const QByteArray& bytes, Use use)
         || pixels > CCommonUtil::PictureBytesFor(int(use)); // refused from the header
 }
 
-void OutsidePicture::DecodeLater(const QByteArray& bytes, Use use, QObject* context, const Done& done)
+namespace {
+
+// Gives done its picture on context's thread unless a later one was asked for meanwhile.
+void Deliver(const QPointer<QObject>& target, qulonglong turn, const std::function<void()>& done)
+{
+    QObject* alive = target.data();
+    if (!alive)
+        return;
+    // Dropped with the event when the context dies first.
+    QMetaObject::invokeMethod(
+        alive,
+        [target, turn, done] {
+            if (target && target->property(kTurnProperty).toULongLong() == turn)
+                done();
+        },
+        Qt::QueuedConnection);
+}
+
+qulonglong NextTurn(QObject* context)
 {
     const qulonglong turn = context->property(kTurnProperty).toULongLong() + 1;
     context->setProperty(kTurnProperty, turn);
-    if (QuickToDecode(bytes, use)) {
+    return turn;
+}
+
+} // namespace
+
+void OutsidePicture::DecodeLater(const QByteArray& bytes, Use use, QObject* context, const Done& done, When when)
+{
+    const qulonglong turn = NextTurn(context);
+    if (when == IfCostly && QuickToDecode(bytes, use)) {
         QString problem;
         const QImage image = Decode(bytes, &problem, nullptr, use);
         done(image, problem);
@@ -108,20 +134,17 @@ void OutsidePicture::DecodeLater(const QByteArray& bytes, Use use, QObject* cont
     }
     QPointer<QObject> target(context);
     QThreadPool::globalInstance()->start([bytes, use, target, turn, done] {
+        if (!target)
+            return;
         QString problem;
         const QImage image = Decode(bytes, &problem, nullptr, use);
-        QObject* alive = target.data();
-        if (!alive)
-            return;
-        // Dropped with the event when the context dies first.
-        QMetaObject::invokeMethod(
-            alive,
-            [target, turn, done, image, problem] {
-                if (target && target->property(kTurnProperty).toULongLong() == turn)
-                    done(image, problem);
-            },
-            Qt::QueuedConnection);
+        Deliver(target, turn, [done, image, problem] { done(image, problem); });
     });
+}
+
+void OutsidePicture::Forget(QObject* context)
+{
+    NextTurn(context);
 }
 
 QString OutsidePicture::ProblemText(Check check, const QSize& size)

@@ -32,11 +32,15 @@ public:
     // The decoded picture of bytes a record or a file brought, or a null image.
     static QImage Decode(const QByteArray& bytes, QString* problem = nullptr, Check* why = nullptr, Use use = Any);
     // Decodes on a worker unless the picture is quick to decode (then at once, before
-    // this returns): done gets the picture, or a null one and the reason, on context's
-    // thread. Only the last picture asked for a context is given to it, and none once
-    // the context is gone.
+    // this returns) and when is IfCostly: done gets the picture, or a null one and the
+    // reason, on context's thread. Only the last picture asked for a context is given to
+    // it, and none once the context is gone. Always suits many pictures at once (a page
+    // of thumbnails), each quick alone.
     using Done = std::function<void(const QImage& image, const QString& problem)>;
-    static void DecodeLater(const QByteArray& bytes, Use use, QObject* context, const Done& done);
+    enum When { IfCostly, Always };
+    static void DecodeLater(const QByteArray& bytes, Use use, QObject* context, const Done& done, When when = IfCostly);
+    // Drops any picture still being decoded for context.
+    static void Forget(QObject* context);
     // Whether the header promises a decode quick enough for the GUI thread.
     static bool QuickToDecode(const QByteArray& bytes, Use use);
     // The notice text for a refused picture.

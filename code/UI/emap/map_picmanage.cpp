@@ -81,12 +81,23 @@ void MapPicManage::LoadPictures(long long currentId)
     CCommonUtil::FindPicFilesInDir(thumbDir, m_thumbnails);
     for (const CEmapPic& pic : pictures) {
         auto* item = new PicListItem(pic.lId);
-        const QString thumb = GetThumbnailPath(QString::fromStdString(pic.strFileName), m_thumbnails);
-        const QImage image = OutsidePicture::Read(thumb.isEmpty() ? QString::fromStdString(pic.strPath) : thumb, kMapFileBytes, nullptr, nullptr, OutsidePicture::Map);
-        const QIcon icon
-            = image.isNull() ? QIcon(QLatin1String(kPicLoadFailIcon)) : QIcon(QPixmap::fromImage(PicThumbnail(image)));
-        SetPicItem(item, QString::fromUtf8(pic.strName.c_str()), icon);
+        SetPicItem(item, QString::fromUtf8(pic.strName.c_str()), QIcon());
         ui->listWidget->addItem(item);
+        const QString thumb = GetThumbnailPath(QString::fromStdString(pic.strFileName), m_thumbnails);
+        QByteArray bytes;
+        const QString path = thumb.isEmpty() ? QString::fromStdString(pic.strPath) : thumb;
+        if (CCommonUtil::ReadRegularFile(path, kMapFileBytes, bytes) != CCommonUtil::FileOk) {
+            ShowThumbnail(pic.lId, QImage());
+            continue;
+        }
+        // A context each: a context is given only the last picture asked for it.
+        auto* waiting = new QObject(this);
+        const long long id = pic.lId;
+        OutsidePicture::DecodeLater(
+            bytes, OutsidePicture::Map, waiting, [this, id, waiting](const QImage& image, const QString&) {
+                waiting->deleteLater();
+                ShowThumbnail(id, image);
+            });
     }
     auto* tile = new PicListItem(-1);
     tile->setSizeHint(kPicTileSize);
@@ -162,37 +173,61 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
                                                 : QFileDialog::getOpenFileNames(this, title, start, filter);
     if (!files.isEmpty())
         RecentFolder::Remember(kPicFolderPurpose, files.first());
-    CServiceManager* svc = CServiceManager::GetInstance();
-    for (const QString& path : files) {
-        const QString base = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        const int dot = base.lastIndexOf(QLatin1Char('.'));
-        CEmapPic pic;
-        pic.strName = (dot < 0 ? base : base.left(dot)).toUtf8().toStdString();
-        QString converted;
-        CCommonUtil::ConvertFolderPath(path, converted);
-        pic.strPath = converted.toUtf8().toStdString();
-        QString problem;
-        OutsidePicture::Check why = OutsidePicture::Readable;
-        const QImage image = OutsidePicture::Read(converted, kMapFileBytes, &problem, &why, OutsidePicture::Map);
-        if (why == OutsidePicture::Missing)
-            return; // gone, or a pipe or device put in its place: nothing is read
-        if (why == OutsidePicture::FileTooLarge)
-            problem = tr("Oversize file. Please use image under 20 M.");
-        if (image.isNull()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));
+    AddPictures(files, 0);
+}
+
+void MapPicManage::ShowThumbnail(long long picId, const QImage& image)
+{
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        auto* item = dynamic_cast<PicListItem*>(ui->listWidget->item(row));
+        if (item && item->PicId() == picId) {
+            item->setIcon(image.isNull() ? QIcon(QLatin1String(kPicLoadFailIcon))
+                                         : QIcon(QPixmap::fromImage(PicThumbnail(image))));
             return;
         }
-        const int rc = svc->PicAddElement(pic);
-        if (rc != 0) {
-            ShowFailure(rc);
-            return;
-        }
-        const QImage thumb = PicThumbnail(image);
-        thumb.save(QString::fromStdString(CCommonUtil::GetLitPicTempDir()) + QString::fromStdString(pic.strFileName));
-        auto* item = new PicListItem(pic.lId);
-        SetPicItem(item, QString::fromUtf8(pic.strName.c_str()), QIcon(QPixmap::fromImage(thumb)));
-        const int row = ui->listWidget->count() - 1;
-        ui->listWidget->insertItem(row, item);
-        ui->listWidget->setCurrentRow(row);
     }
+}
+
+void MapPicManage::AddPictures(const QStringList& files, int index)
+{
+    if (index >= files.size())
+        return;
+    const QString& path = files.at(index);
+    const QString base = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = base.lastIndexOf(QLatin1Char('.'));
+    CEmapPic pic;
+    pic.strName = (dot < 0 ? base : base.left(dot)).toUtf8().toStdString();
+    QString converted;
+    CCommonUtil::ConvertFolderPath(path, converted);
+    pic.strPath = converted.toUtf8().toStdString();
+    QByteArray bytes;
+    const int read = CCommonUtil::ReadRegularFile(converted, kMapFileBytes, bytes);
+    if (read == CCommonUtil::FileTooLarge) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Oversize file. Please use image under 20 M.")));
+        return;
+    }
+    if (read != CCommonUtil::FileOk)
+        return; // gone, or a pipe or device put in its place: nothing is read
+    OutsidePicture::DecodeLater(
+        bytes, OutsidePicture::Map, this, [this, files, index, pic](const QImage& image, const QString& problem) {
+            if (image.isNull()) {
+                PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));
+                return;
+            }
+            CEmapPic added = pic;
+            const int rc = CServiceManager::GetInstance()->PicAddElement(added);
+            if (rc != 0) {
+                ShowFailure(rc);
+                return;
+            }
+            const QImage thumb = PicThumbnail(image);
+            thumb.save(
+                QString::fromStdString(CCommonUtil::GetLitPicTempDir()) + QString::fromStdString(added.strFileName));
+            auto* item = new PicListItem(added.lId);
+            SetPicItem(item, QString::fromUtf8(added.strName.c_str()), QIcon(QPixmap::fromImage(thumb)));
+            const int row = ui->listWidget->count() - 1;
+            ui->listWidget->insertItem(row, item);
+            ui->listWidget->setCurrentRow(row);
+            AddPictures(files, index + 1);
+        });
 }

@@ -22,6 +22,7 @@ private:
     long long m_picId;
 };
 
+class QImage;
 class QListWidget;
 
 class MapPicManage : public QWidget
@@ -49,6 +50,11 @@ private slots:
     void onItemClicked(QListWidgetItem* item);
 
 private:
+    // Adds files from index on, one after another; a large picture is decoded on a worker
+    // first. The first file that cannot be added stops the rest.
+    void AddPictures(const QStringList& files, int index);
+    void ShowThumbnail(long long picId, const QImage& image);
+
     Ui::MapPicManage* ui;
     QStringList m_thumbnails;
 };

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
+#include <memory>
 
 #include "map_alarm_dlg.h"
 #include "map_graphics_item.h"
@@ -196,17 +197,25 @@ void MapWidget::ComputeFit(int from)
     m_fitHeight = m_picHeight / std::pow(kZoomBase, i);
 }
 
-bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
+bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView, const Shown& shown)
 {
     // The shown map's view goes first: its record may be the one read below.
     FlushView();
+    const quint64 turn = ++m_loadTurn;
+    m_loadPending = false;
+    m_findAfterLoad = -1;
+    const auto settle = [shown](bool ok) {
+        if (shown)
+            shown(ok);
+        return ok;
+    };
     CServiceManager* svc = CServiceManager::GetInstance();
     CEmapPointBean element;
     if (svc->EmapGetElement(mapId, element) != 0)
-        return false;
+        return settle(false);
     CEmapPic pic;
     if (svc->PicGetElement(element.lLinkId, pic) != 0)
-        return false;
+        return settle(false);
 
     m_btnAdd->hide();
     m_zoomPanel->show();
@@ -214,31 +223,62 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView)
     emit setBtnVisible(true);
 
     // Ids compare in full: two ids alike in their low 32 bits are different maps.
-    if (mapId != m_curMap.lId || pic.lId != m_curMap.lLinkId) {
-        const QString path = QString::fromStdString(pic.strPath);
-        if (!QFileInfo::exists(path)) {
-            MapLog(4, __LINE__,
-                QStringLiteral("Emap pic [%1][%2] not exist (fileName: %3, LocalFileName: %4)")
-                    .arg(QString::fromStdString(pic.strName))
-                    .arg(pic.lId)
-                    .arg(QString::fromStdString(pic.strFileName), path));
-            return false;
-        }
-        QString problem;
-        const QImage image = OutsidePicture::Read(path, MapPicManage::kMapFileBytes, &problem, nullptr, OutsidePicture::Map);
-        if (image.isNull()) {
-            emit current_map(m_curMap);
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));
-            MapLog(4, __LINE__,
-                QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
-                    .arg(QString::fromStdString(pic.strName))
-                    .arg(pic.lId)
-                    .arg(path));
-            return false;
-        }
-        m_pic = QPixmap::fromImage(image);
+    if (mapId == m_curMap.lId && pic.lId == m_curMap.lLinkId)
+        return settle(ShowMap(mapId, resetView));
+    const QString path = QString::fromStdString(pic.strPath);
+    if (!QFileInfo::exists(path)) {
+        MapLog(4, __LINE__,
+            QStringLiteral("Emap pic [%1][%2] not exist (fileName: %3, LocalFileName: %4)")
+                .arg(QString::fromStdString(pic.strName))
+                .arg(pic.lId)
+                .arg(QString::fromStdString(pic.strFileName), path));
+        return settle(false);
     }
+    const auto refused = [this, pic, path](const QString& problem) {
+        emit current_map(m_curMap);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));
+        MapLog(4, __LINE__,
+            QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
+                .arg(QString::fromStdString(pic.strName))
+                .arg(pic.lId)
+                .arg(path));
+    };
+    QByteArray bytes;
+    const int read = CCommonUtil::ReadRegularFile(path, MapPicManage::kMapFileBytes, bytes);
+    if (read != CCommonUtil::FileOk) {
+        refused(OutsidePicture::ProblemText(
+            read == CCommonUtil::FileTooLarge ? OutsidePicture::FileTooLarge : OutsidePicture::Missing, QSize()));
+        return settle(false);
+    }
+    // A large map decodes on a worker; the shown map stays until it is ready, and a later
+    // load or clear drops it.
+    auto result = std::make_shared<int>(-1);
+    OutsidePicture::DecodeLater(bytes, OutsidePicture::Map, this,
+        [this, turn, mapId, resetView, refused, settle, result](const QImage& image, const QString& problem) {
+            if (turn != m_loadTurn)
+                return;
+            bool ok = false;
+            if (image.isNull()) {
+                refused(problem);
+            } else {
+                m_pic = QPixmap::fromImage(image);
+                ok = ShowMap(mapId, resetView);
+            }
+            *result = ok;
+            m_loadPending = false;
+            settle(ok);
+            const COMMON_ID find = m_findAfterLoad;
+            m_findAfterLoad = -1;
+            if (find != -1)
+                FindItem(find);
+        });
+    m_loadPending = *result < 0;
+    return *result != 0;
+}
 
+bool MapWidget::ShowMap(COMMON_ID mapId, bool resetView)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
     CEmapBean map;
     if (svc->EmapGetElement(mapId, map) != 0) {
         // Without its record the map cannot be shown: nothing is announced over an empty canvas.
@@ -309,6 +349,8 @@ void MapWidget::SaveThumbnail()
 void MapWidget::ClearMap()
 {
     FlushView();
+    ++m_loadTurn;
+    m_loadPending = false;
     m_items.clear();
     m_itemPicturesKb = 0;
     m_scene->clear();
@@ -337,14 +379,15 @@ bool MapWidget::LoadRootMap()
         MapLog(3, __LINE__, QStringLiteral("Invalid main map"));
         return false;
     }
-    if (!LoadMap(first, true)) {
-        emit root_map_exist(false);
-        return false;
-    }
-    RestoreViewState();
-    emit root_map_exist(true);
-    LoadItems();
-    return true;
+    return LoadMap(first, true, [this](bool shown) {
+        if (!shown) {
+            emit root_map_exist(false);
+            return;
+        }
+        RestoreViewState();
+        emit root_map_exist(true);
+        LoadItems();
+    });
 }
 
 void MapWidget::ShowMapControls(bool hasMap)
@@ -369,9 +412,10 @@ void MapWidget::RestoreViewState()
 void MapWidget::goToSelfMap(COMMON_ID mapId)
 {
     // A failed load leaves the shown map, whose view and items are applied again.
-    LoadMap(mapId, false);
-    RestoreViewState();
-    LoadItems();
+    LoadMap(mapId, false, [this](bool) {
+        RestoreViewState();
+        LoadItems();
+    });
 }
 
 void MapWidget::backParentMapSlot(COMMON_ID mapId)
@@ -784,12 +828,13 @@ void MapWidget::OnMapChanged(COMMON_ID mapId, int flag)
     for (MapGraphicsItem* item : qAsConst(m_items))
         if (item->isSelected())
             selected << item->Element().lId;
-    LoadMap(mapId, flag != 0);
-    RestoreViewState();
-    LoadItems();
-    for (MapGraphicsItem* item : qAsConst(m_items))
-        if (selected.contains(item->Element().lId))
-            item->setSelected(true);
+    LoadMap(mapId, flag != 0, [this, selected](bool) {
+        RestoreViewState();
+        LoadItems();
+        for (MapGraphicsItem* item : qAsConst(m_items))
+            if (selected.contains(item->Element().lId))
+                item->setSelected(true);
+    });
 }
 
 void MapWidget::RefreshChnLater()
@@ -1186,6 +1231,11 @@ void MapWidget::clearAlarmSlot(MapGraphicsItem* item, bool isShowMsg)
 
 void MapWidget::FindItem(COMMON_ID elementId)
 {
+    // Looked for on the map being loaded once it shows.
+    if (m_loadPending) {
+        m_findAfterLoad = elementId;
+        return;
+    }
     QMouseEvent end(QEvent::MouseButtonPress, QPointF(0, 0), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QGraphicsView::mouseReleaseEvent(&end);
     for (QGraphicsItem* selected : m_scene->selectedItems())

@@ -8,6 +8,7 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QPixmap>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -41,7 +42,12 @@ public:
     ~MapWidget() override;
 
     // Loading, navigation and zoom.
-    bool LoadMap(COMMON_ID mapId, bool resetView);
+    // Shows the map, at once or, for a picture costly to decode, once a worker has
+    // decoded it (the shown map stays meanwhile). shown gets whether it was shown, before
+    // this returns or later; not at all when another load or a clear comes first. False
+    // when the map is known at once not to be shown.
+    using Shown = std::function<void(bool shown)>;
+    bool LoadMap(COMMON_ID mapId, bool resetView, const Shown& shown = Shown());
     void ClearMap();
     bool LoadRootMap();
     void ShowMapControls(bool hasMap);
@@ -161,6 +167,8 @@ private:
     // larger of the picture's ratios to the canvas.
     int FitExponent(int from) const;
     void ComputeFit(int from);
+    // The rest of a load once m_pic holds the map's picture.
+    bool ShowMap(COMMON_ID mapId, bool resetView);
     // The view is written once it has been still for a moment (a zoom or a drag is a
     // burst of changes), and at once by FlushView.
     void SaveViewLater();
@@ -169,6 +177,9 @@ private:
     void KeepItemPicture(MapGraphicsItem* item);
 
     QPixmap m_pic;
+    quint64 m_loadTurn = 0;
+    bool m_loadPending = false;
+    COMMON_ID m_findAfterLoad = -1;
     double m_zoom = 400;
     MapScene* m_scene = nullptr;
     QSlider* m_slider = nullptr;

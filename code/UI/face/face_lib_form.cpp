@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QLabel>
 #include <QListView>
 #include <QPixmap>
 #include <QSaveFile>
@@ -373,14 +375,24 @@ void FaceLibForm::FillPicTable()
             rows = row + 1;
         }
         auto* cell = new FaceShowPictrueWdt(int(member->lId), true);
-        QPixmap picture = QPixmap::fromImage(OutsidePicture::Decode(member->baPic, nullptr, nullptr, OutsidePicture::Face));
-        if (picture.isNull())
-            picture.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
-        picture = picture.scaled(kLibFormPicWidth, kLibFormPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         cell->SetPicSize(kLibFormPicWidth, kLibFormPicHeight);
         // The cell has room for one line: the name, or the ID number without one.
         const QString name = QString::fromUtf8(member->strName.c_str());
-        cell->SetPicture({picture}, {name.isEmpty() ? QString::fromUtf8(member->strIdNo.c_str()) : name});
+        cell->SetPicture({QPixmap()}, {name.isEmpty() ? QString::fromUtf8(member->strIdNo.c_str()) : name});
+        // A page of photos decodes on workers; each shows once it is ready.
+        OutsidePicture::DecodeLater(
+            member->baPic, OutsidePicture::Face, cell,
+            [cell](const QImage& image, const QString&) {
+                QImage picture = image;
+                if (picture.isNull())
+                    picture.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+                picture = picture.scaled(
+                    kLibFormPicWidth, kLibFormPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                auto* frame = cell->findChild<QFrame*>(QStringLiteral("frame"));
+                if (auto* label = frame ? frame->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+                    label->setPixmap(QPixmap::fromImage(picture));
+            },
+            OutsidePicture::Always);
         connect(cell, &FaceShowPictrueWdt::checkStateChanged, this, &FaceLibForm::OnPicCheckStateChanged);
         grid->setCellWidget(row, column, cell);
     }

@@ -57,31 +57,45 @@ FaceLiveRecordDetail::~FaceLiveRecordDetail()
 
 void FaceLiveRecordDetail::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
 {
-    QImage face = OutsidePicture::Decode(alarm.baFacePic);
-    const QImage snapshot = OutsidePicture::Decode(alarm.baBigPic);
+    // Large pictures are decoded on a worker: the panel shows none until each is ready.
     m_framedSnapshot = QPixmap();
     ui->btnShowOrgPic->hide();
-    if (!snapshot.isNull()) {
-        const QRect rect = FaceRect::InPixels(alarm.nFaceLeft, alarm.nFaceTop, alarm.nFaceRight, alarm.nFaceBottom,
-                                              snapshot.width(), snapshot.height());
-        if (face.isNull())
-            face = FaceRect::CutOut(snapshot, rect);
-        QImage framed = snapshot.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&framed);
-        painter.setPen(QPen(QColor(0xff, 0, 0), 2));
-        painter.drawRect(rect);
-        painter.end();
-        m_framedSnapshot = QPixmap::fromImage(framed);
-        ui->btnShowOrgPic->show();
-    }
-    if (face.isNull())
-        face.load(QLatin1String(kFaceLoadFailPic));
-    ui->snapLabel->setPixmap(Scaled(face));
-
-    QImage photo = OutsidePicture::Decode(alarm.stFaceInfo.baPic);
-    if (photo.isNull())
-        photo.load(QLatin1String(kFaceLoadFailPic));
-    ui->libLabel->setPixmap(Scaled(photo));
+    ui->snapLabel->clear();
+    ui->libLabel->clear();
+    const QByteArray facePic = alarm.baFacePic;
+    const QRect raw(QPoint(alarm.nFaceLeft, alarm.nFaceTop), QPoint(alarm.nFaceRight, alarm.nFaceBottom));
+    OutsidePicture::DecodeLater(alarm.baBigPic, OutsidePicture::Any, ui->snapLabel,
+        [this, facePic, raw](const QImage& snapshot, const QString&) {
+            if (!snapshot.isNull()) {
+                const QRect rect = FaceRect::InPixels(
+                    raw.left(), raw.top(), raw.right(), raw.bottom(), snapshot.width(), snapshot.height());
+                QImage framed = snapshot.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QPainter painter(&framed);
+                painter.setPen(QPen(QColor(0xff, 0, 0), 2));
+                painter.drawRect(rect);
+                painter.end();
+                m_framedSnapshot = QPixmap::fromImage(framed);
+                ui->btnShowOrgPic->show();
+            }
+            OutsidePicture::DecodeLater(facePic, OutsidePicture::Any, ui->snapLabel,
+                [this, snapshot, raw](const QImage& decoded, const QString&) {
+                    QImage face = decoded;
+                    if (face.isNull() && !snapshot.isNull())
+                        face = FaceRect::CutOut(snapshot,
+                            FaceRect::InPixels(
+                                raw.left(), raw.top(), raw.right(), raw.bottom(), snapshot.width(), snapshot.height()));
+                    if (face.isNull())
+                        face.load(QLatin1String(kFaceLoadFailPic));
+                    ui->snapLabel->setPixmap(Scaled(face));
+                });
+        });
+    OutsidePicture::DecodeLater(
+        alarm.stFaceInfo.baPic, OutsidePicture::Any, ui->libLabel, [this](const QImage& decoded, const QString&) {
+            QImage photo = decoded;
+            if (photo.isNull())
+                photo.load(QLatin1String(kFaceLoadFailPic));
+            ui->libLabel->setPixmap(Scaled(photo));
+        });
 
     const CFaceInfo& member = alarm.stFaceInfo;
     ui->cameraName->setText(Text(alarm.strAlarmSrc));

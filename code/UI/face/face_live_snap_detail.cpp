@@ -13,11 +13,6 @@ namespace {
 const int kSceneWidth = 618;
 const int kFaceWidth = 154;
 
-QImage Decoded(const QByteArray& bytes)
-{
-    return OutsidePicture::Decode(bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
 QImage FailurePicture()
 {
     return QImage(QLatin1String(kFaceLoadFailPic)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -71,29 +66,42 @@ void FaceLiveSnapDetail::on_btnCancel_clicked()
 
 void FaceLiveSnapDetail::SetSnapInfo(const CFaceSnapLogInfo& snap)
 {
-    QImage scene = Decoded(snap.baBigPic);
-    QImage face = Decoded(snap.baFacePic);
-    if (face.isNull() && !scene.isNull()) {
-        face = FaceRect::CutOut(scene, FaceRect::InPixels(snap.nFaceLeft, snap.nFaceTop, snap.nFaceRight,
-                                                          snap.nFaceBottom, scene.width(), scene.height()));
-    }
-    if (scene.isNull()) {
-        scene = ScaledToWidth(FailurePicture(), kSceneWidth);
-    } else {
-        scene = ScaledToWidth(scene, kSceneWidth);
-        const QRect rect = FaceRect::InPixels(snap.nFaceLeft, snap.nFaceTop, snap.nFaceRight, snap.nFaceBottom,
-                                              kSceneWidth, scene.height());
-        QPainter painter(&scene);
-        painter.setPen(QPen(QColor(255, 0, 0), 2));
-        painter.drawRect(rect);
-    }
-    if (face.isNull())
-        face = FailurePicture();
-    face = ScaledToWidth(face, kFaceWidth);
-    DrawGreyFrame(face);
-    DrawGreyFrame(scene);
-    ui->label_largePic->setPixmap(QPixmap::fromImage(scene));
-    ui->label_littlePic->setPixmap(QPixmap::fromImage(face));
+    // Large pictures are decoded on a worker: neither shows until it is ready.
+    ui->label_largePic->clear();
+    ui->label_littlePic->clear();
+    OutsidePicture::Forget(ui->label_littlePic);
+    const QByteArray facePic = snap.baFacePic;
+    const QRect raw(QPoint(snap.nFaceLeft, snap.nFaceTop), QPoint(snap.nFaceRight, snap.nFaceBottom));
+    OutsidePicture::DecodeLater(snap.baBigPic, OutsidePicture::Any, ui->label_largePic,
+        [this, facePic, raw](const QImage& decoded, const QString&) {
+            const QImage full = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QImage scene;
+            if (full.isNull()) {
+                scene = ScaledToWidth(FailurePicture(), kSceneWidth);
+            } else {
+                scene = ScaledToWidth(full, kSceneWidth);
+                const QRect rect
+                    = FaceRect::InPixels(raw.left(), raw.top(), raw.right(), raw.bottom(), kSceneWidth, scene.height());
+                QPainter painter(&scene);
+                painter.setPen(QPen(QColor(255, 0, 0), 2));
+                painter.drawRect(rect);
+            }
+            DrawGreyFrame(scene);
+            ui->label_largePic->setPixmap(QPixmap::fromImage(scene));
+            OutsidePicture::DecodeLater(facePic, OutsidePicture::Any, ui->label_littlePic,
+                [this, full, raw](const QImage& decodedFace, const QString&) {
+                    QImage face = decodedFace.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                    if (face.isNull() && !full.isNull())
+                        face = FaceRect::CutOut(full,
+                            FaceRect::InPixels(
+                                raw.left(), raw.top(), raw.right(), raw.bottom(), full.width(), full.height()));
+                    if (face.isNull())
+                        face = FailurePicture();
+                    face = ScaledToWidth(face, kFaceWidth);
+                    DrawGreyFrame(face);
+                    ui->label_littlePic->setPixmap(QPixmap::fromImage(face));
+                });
+        });
     ui->label_SnapCameraData->setText(QString::fromStdString(snap.strAlarmSrc));
     ui->label_SnapTimeData->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(snap.nTime)));
 }

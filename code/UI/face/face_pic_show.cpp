@@ -61,21 +61,38 @@ void FacePicShow::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
     m_alarm = alarm;
     emit refreshDetail();
 
-    QImage face = OutsidePicture::Decode(m_alarm.baFacePic);
-    const QImage snapshot = OutsidePicture::Decode(m_alarm.baBigPic);
-    if (face.isNull() && !snapshot.isNull()) {
-        face = FaceRect::CutOut(snapshot, FaceRect::InPixels(m_alarm.nFaceLeft, m_alarm.nFaceTop, m_alarm.nFaceRight,
-                                                             m_alarm.nFaceBottom, snapshot.width(), snapshot.height()));
-    }
-    ui->labelSnapPic->setPixmap(ShownScaled(OrFailure(face), 154, 186));
+    // Large pictures are decoded on a worker: a label shows none until its picture is ready.
+    ui->labelSnapPic->clear();
+    if (m_alarm.nLibType == FACE_LIB_BLACK || m_alarm.nLibType == FACE_LIB_WHITE)
+        ui->labelStandarPic->clear();
+    const QByteArray facePic = m_alarm.baFacePic;
+    const QRect raw(QPoint(m_alarm.nFaceLeft, m_alarm.nFaceTop), QPoint(m_alarm.nFaceRight, m_alarm.nFaceBottom));
+    const int libType = m_alarm.nLibType;
+    OutsidePicture::DecodeLater(m_alarm.baBigPic, OutsidePicture::Any, ui->labelSnapPic,
+        [this, facePic, raw, libType](const QImage& snapshot, const QString&) {
+            if (libType == FACE_LIB_WHITE)
+                ui->labelStandarPic->setPixmap(ShownScaled(OrFailure(snapshot), 240, 186));
+            OutsidePicture::DecodeLater(facePic, OutsidePicture::Any, ui->labelSnapPic,
+                [this, snapshot, raw](const QImage& decoded, const QString&) {
+                    QImage face = decoded;
+                    if (face.isNull() && !snapshot.isNull())
+                        face = FaceRect::CutOut(snapshot,
+                            FaceRect::InPixels(
+                                raw.left(), raw.top(), raw.right(), raw.bottom(), snapshot.width(), snapshot.height()));
+                    ui->labelSnapPic->setPixmap(ShownScaled(OrFailure(face), 154, 186));
+                });
+        });
 
     switch (m_alarm.nLibType) {
     case FACE_LIB_BLACK:
-        ui->labelStandarPic->setPixmap(ShownScaled(OrFailure(OutsidePicture::Decode(m_alarm.stFaceInfo.baPic)), 154, 186));
+        OutsidePicture::DecodeLater(m_alarm.stFaceInfo.baPic, OutsidePicture::Any, ui->labelStandarPic,
+            [this](const QImage& photo, const QString&) {
+                ui->labelStandarPic->setPixmap(ShownScaled(OrFailure(photo), 154, 186));
+            });
         UpdateSimilarLabel();
         break;
     case FACE_LIB_WHITE:
-        ui->labelStandarPic->setPixmap(ShownScaled(OrFailure(snapshot), 240, 186));
+        OutsidePicture::Forget(ui->labelStandarPic);
         m_similarLabel->hide();
         break;
     default:

@@ -1,6 +1,7 @@
 #include "face_record_black_detail.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QThread>
 
@@ -36,7 +37,23 @@ FaceRecordBlackDetail::~FaceRecordBlackDetail()
 
 QPixmap FaceRecordBlackDetail::FramedSnapshot(const CFaceAlarmLogInfo& alarm)
 {
-    const QImage snapshot = OutsidePicture::Decode(alarm.baBigPic);
+    return FramedSnapshot(OutsidePicture::Decode(alarm.baBigPic), alarm);
+}
+
+void FaceRecordBlackDetail::ShowFramedSnapshot(QLabel* label, const CFaceAlarmLogInfo& alarm)
+{
+    label->clear();
+    CFaceAlarmLogInfo face;
+    face.nFaceLeft = alarm.nFaceLeft;
+    face.nFaceTop = alarm.nFaceTop;
+    face.nFaceRight = alarm.nFaceRight;
+    face.nFaceBottom = alarm.nFaceBottom;
+    OutsidePicture::DecodeLater(alarm.baBigPic, OutsidePicture::Any, label,
+        [label, face](const QImage& snapshot, const QString&) { label->setPixmap(FramedSnapshot(snapshot, face)); });
+}
+
+QPixmap FaceRecordBlackDetail::FramedSnapshot(const QImage& snapshot, const CFaceAlarmLogInfo& alarm)
+{
     if (snapshot.isNull())
         return QPixmap(QLatin1String(kFaceLoadFailPic));
     QImage shown = snapshot.scaled(kDetailPicWidth, kDetailPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)
@@ -53,7 +70,7 @@ QPixmap FaceRecordBlackDetail::FramedSnapshot(const CFaceAlarmLogInfo& alarm)
 
 void FaceRecordBlackDetail::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
 {
-    ui->labelPic->setPixmap(FramedSnapshot(alarm));
+    ShowFramedSnapshot(ui->labelPic, alarm);
 
     const CFaceInfo& member = alarm.stFaceInfo;
     ui->oName->setText(DetailText(member.strName));

@@ -8,6 +8,8 @@
 
 #include "svc_face.h"
 
+class QLabel;
+
 namespace Ui {
 class FaceRecordBlackDetail;
 }
@@ -24,6 +26,10 @@ public:
     // The snapshot stretched to 380 x 250 with the face rectangle in red; the failure
     // picture at its own size when the snapshot does not decode.
     static QPixmap FramedSnapshot(const CFaceAlarmLogInfo& alarm);
+    static QPixmap FramedSnapshot(const QImage& snapshot, const CFaceAlarmLogInfo& alarm);
+    // Shows the framed snapshot in label: a large one is decoded on a worker and label
+    // shows none until it is ready.
+    static void ShowFramedSnapshot(QLabel* label, const CFaceAlarmLogInfo& alarm);
 
     Ui::FaceRecordBlackDetail* Form() const { return ui; }
 

@@ -42,11 +42,21 @@ void FaceRecordPassingDetial::SetAlarmInfo(CFaceAlarmLogInfo& record)
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc && svc->FaceGetBigPicSingle(record) != 0)
         svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, kPassingDetailLogSource,
-                    __LINE__, "Get face bigpic failed");
+            __LINE__, "Get face bigpic failed");
 
+    ui->oAlarmSrc->setText(QString::fromUtf8(record.strAlarmSrc.c_str()));
+    ui->oTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     ui->btnShowOrgPic->hide();
-    const QImage snapshot = OutsidePicture::Decode(record.baBigPic);
     m_framedSnapshot = QPixmap();
+    ui->labelPic->clear();
+    // A large snapshot is decoded on a worker: the panel shows none until it is ready.
+    const QRect face(QPoint(record.nFaceLeft, record.nFaceTop), QPoint(record.nFaceRight, record.nFaceBottom));
+    OutsidePicture::DecodeLater(record.baBigPic, OutsidePicture::Any, ui->labelPic,
+        [this, face](const QImage& snapshot, const QString&) { ShowSnapshot(snapshot, face); });
+}
+
+void FaceRecordPassingDetial::ShowSnapshot(const QImage& snapshot, const QRect& face)
+{
     QImage shown;
     if (snapshot.isNull()) {
         const QImage fail{QLatin1String(kFaceLoadFailPic)};
@@ -61,15 +71,15 @@ void FaceRecordPassingDetial::SetAlarmInfo(CFaceAlarmLogInfo& record)
         {
             QPainter painter(&shown);
             painter.setPen(red);
-            painter.drawRect(FaceRect::InPixels(record.nFaceLeft, record.nFaceTop, record.nFaceRight,
-                                                record.nFaceBottom, kPassingDetailWidth, h));
+            painter.drawRect(
+                FaceRect::InPixels(face.left(), face.top(), face.right(), face.bottom(), kPassingDetailWidth, h));
         }
         QImage framed = snapshot.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         {
             QPainter painter(&framed);
             painter.setPen(red);
-            painter.drawRect(FaceRect::InPixels(record.nFaceLeft, record.nFaceTop, record.nFaceRight,
-                                                record.nFaceBottom, w, snapshot.height()));
+            painter.drawRect(
+                FaceRect::InPixels(face.left(), face.top(), face.right(), face.bottom(), w, snapshot.height()));
         }
         m_framedSnapshot = QPixmap::fromImage(framed);
         ui->btnShowOrgPic->show();
@@ -82,8 +92,6 @@ void FaceRecordPassingDetial::SetAlarmInfo(CFaceAlarmLogInfo& record)
     }
     ui->labelPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->labelPic->setPixmap(QPixmap::fromImage(shown));
-    ui->oAlarmSrc->setText(QString::fromUtf8(record.strAlarmSrc.c_str()));
-    ui->oTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
 }
 
 void FaceRecordPassingDetial::on_btnShowOrgPic_clicked()

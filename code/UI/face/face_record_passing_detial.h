@@ -3,7 +3,9 @@
 // fetched from the library, reduced to the panel's width with the face framed in red,
 // its source and time, and "Show Original Snapshot" for the framed full-size picture.
 
+#include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 #include "svc_face.h"
@@ -31,6 +33,9 @@ private slots:
     void on_btnShowOrgPic_clicked();
 
 private:
+    // The snapshot scaled into the panel with the face framed, or the failure picture.
+    void ShowSnapshot(const QImage& snapshot, const QRect& face);
+
     Ui::FaceRecordPassingDetial* ui = nullptr;
     FacePicFullScreen* m_viewer = nullptr;
     QPixmap m_framedSnapshot;

@@ -16,7 +16,7 @@ FaceRecordWhiteDetail::~FaceRecordWhiteDetail()
 
 void FaceRecordWhiteDetail::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
 {
-    ui->labelPic->setPixmap(FaceRecordBlackDetail::FramedSnapshot(alarm));
+    FaceRecordBlackDetail::ShowFramedSnapshot(ui->labelPic, alarm);
     ui->oAlarmSrc->setText(QString::fromUtf8(alarm.strAlarmSrc.c_str()));
     ui->oTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(alarm.nTime)));
 }

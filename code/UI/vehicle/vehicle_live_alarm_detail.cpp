@@ -1,5 +1,6 @@
 #include "vehicle_live_alarm_detail.h"
 
+#include "outside_picture.h"
 #include "restyle.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -42,14 +43,25 @@ void VehicleLiveAlarmDetail::SetAlarmInfo(CVehicleRecordLogInfo& record)
 {
     // A failed fetch leaves the photo as it was; what does not decode is substituted.
     CServiceManager::GetInstance()->VehicleGetConPicSingle(record);
-    ui->label_largePic->setPixmap(Framed(record.baScenePic, kSceneWidth, kLoadFailPic));
-    ui->label_littlePic->setPixmap(Framed(record.baPlatePic, kPlateWidth, kUnidentifiedPic));
+    // Large pictures are decoded on a worker: a label shows none until its picture is ready.
+    const auto later = [](const QByteArray& bytes, QLabel* label, int width, const char* substitute) {
+        label->clear();
+        OutsidePicture::DecodeLater(
+            bytes, OutsidePicture::Any, label, [label, width, substitute](const QImage& image, const QString&) {
+                label->setPixmap(Framed(image.isNull() ? QImage(QLatin1String(substitute)) : image, width));
+            });
+    };
+    later(record.baScenePic, ui->label_largePic, kSceneWidth, kLoadFailPic);
+    later(record.baPlatePic, ui->label_littlePic, kPlateWidth, kUnidentifiedPic);
     // Without a photo both blocks stay; the failure picture shows at its own size, unframed.
-    const QImage photo = Decode(record.baVehiclePhoto);
-    if (photo.isNull())
-        ui->label_lConPic->setPixmap(QPixmap(QLatin1String(kLoadFailPic)));
-    else
-        ui->label_lConPic->setPixmap(Framed(photo, kPhotoWidth));
+    ui->label_lConPic->clear();
+    OutsidePicture::DecodeLater(
+        record.baVehiclePhoto, OutsidePicture::Any, ui->label_lConPic, [this](const QImage& photo, const QString&) {
+            if (photo.isNull())
+                ui->label_lConPic->setPixmap(QPixmap(QLatin1String(kLoadFailPic)));
+            else
+                ui->label_lConPic->setPixmap(Framed(photo, kPhotoWidth));
+        });
     ui->labelChnName->setText(QString::fromStdString(record.strCamera));
     ui->labelPlateNum->setText(QString::fromStdString(record.strPlate));
     ui->labelPassingTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "face_pic_full_screen.h"
+#include "outside_picture.h"
 #include "restyle.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -57,25 +58,37 @@ void VehicleRecordAlarmDetail::ShowRecord(CVehicleRecordLogInfo& record)
     if (svc->VehicleGetRecordPicSingle(record) != 0)
         svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, kAlarmDetailLogSource, __LINE__,
             QStringLiteral("Get bigpic failed"));
-    m_snapshot = DecodeRecordPicture(record.baScenePic);
-    if (m_snapshot.isNull()) {
-        ui->btnShowOrgSnap->hide();
-        m_snapshot.load(QString::fromLatin1(kAlarmDetailFailurePicture));
-    }
-    ui->labelPic->setPixmap(FramedCopy(m_snapshot, kAlarmSnapshotWidth));
+    // Large pictures are decoded on a worker: the panel shows none until each is ready.
+    ui->btnShowOrgSnap->hide();
+    ui->labelPic->clear();
+    m_snapshot = QPixmap();
+    OutsidePicture::DecodeLater(
+        record.baScenePic, OutsidePicture::Any, ui->labelPic, [this](const QImage& image, const QString&) {
+            m_snapshot = QPixmap::fromImage(image);
+            ui->btnShowOrgSnap->setVisible(!m_snapshot.isNull());
+            if (m_snapshot.isNull())
+                m_snapshot.load(QString::fromLatin1(kAlarmDetailFailurePicture));
+            ui->labelPic->setPixmap(FramedCopy(m_snapshot, kAlarmSnapshotWidth));
+        });
 
+    m_vehiclePhoto = QPixmap();
+    ui->oConPic->clear();
+    OutsidePicture::Forget(ui->oConPic);
     if (svc->VehicleGetConPicSingle(record) != 0) {
         ui->frameConPic->hide();
         ui->btnShowOrgVeh->hide();
         svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, kAlarmDetailLogSource, __LINE__,
             QStringLiteral("Get conpic failed"));
     } else {
-        m_vehiclePhoto = DecodeRecordPicture(record.baVehiclePhoto);
-        if (m_vehiclePhoto.isNull()) {
-            ui->btnShowOrgVeh->hide();
-            m_vehiclePhoto.load(QString::fromLatin1(kAlarmDetailFailurePicture));
-        }
-        ui->oConPic->setPixmap(FramedCopy(m_vehiclePhoto, kVehiclePhotoWidth));
+        ui->btnShowOrgVeh->hide();
+        OutsidePicture::DecodeLater(
+            record.baVehiclePhoto, OutsidePicture::Any, ui->oConPic, [this](const QImage& image, const QString&) {
+                m_vehiclePhoto = QPixmap::fromImage(image);
+                ui->btnShowOrgVeh->setVisible(!m_vehiclePhoto.isNull());
+                if (m_vehiclePhoto.isNull())
+                    m_vehiclePhoto.load(QString::fromLatin1(kAlarmDetailFailurePicture));
+                ui->oConPic->setPixmap(FramedCopy(m_vehiclePhoto, kVehiclePhotoWidth));
+            });
         ui->frameConPic->show();
     }
 
@@ -92,6 +105,8 @@ void VehicleRecordAlarmDetail::ShowRecord(CVehicleRecordLogInfo& record)
 
 void VehicleRecordAlarmDetail::ClearRecord()
 {
+    OutsidePicture::Forget(ui->labelPic);
+    OutsidePicture::Forget(ui->oConPic);
     for (QLabel* label : {ui->labelPic, ui->oConPic, ui->oTime, ui->oName, ui->oReason, ui->oNum, ui->oPlateCor,
              ui->oPlateType, ui->oVheicleType, ui->oVehicleCor, ui->oSpeed})
         label->clear();

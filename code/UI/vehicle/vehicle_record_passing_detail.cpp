@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "face_pic_full_screen.h"
+#include "outside_picture.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "ui_vehicle_record_passing_detail.h"
@@ -47,13 +48,18 @@ void VehicleRecordPassingDetail::ShowRecord(CVehicleRecordLogInfo& record)
     if (svc->VehicleGetRecordPicSingle(record) != 0)
         svc->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, kPassingDetailLogSource, __LINE__,
             QStringLiteral("Get bigpic failed"));
-    ui->btnShowOrgPic->show();
-    m_snapshot = DecodeRecordPicture(record.baScenePic);
-    if (m_snapshot.isNull()) {
-        ui->btnShowOrgPic->hide();
-        m_snapshot.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
-    }
-    ui->labelPic->setPixmap(FramedCopy(m_snapshot, kPassingSnapshotWidth));
+    // A large snapshot is decoded on a worker: the panel shows none until it is ready.
+    ui->btnShowOrgPic->hide();
+    ui->labelPic->clear();
+    m_snapshot = QPixmap();
+    OutsidePicture::DecodeLater(
+        record.baScenePic, OutsidePicture::Any, ui->labelPic, [this](const QImage& image, const QString&) {
+            m_snapshot = QPixmap::fromImage(image);
+            ui->btnShowOrgPic->setVisible(!m_snapshot.isNull());
+            if (m_snapshot.isNull())
+                m_snapshot.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+            ui->labelPic->setPixmap(FramedCopy(m_snapshot, kPassingSnapshotWidth));
+        });
 
     ui->oName->setText(RecordText(record.strCamera));
     ui->oNum->setText(RecordText(record.strPlate));
@@ -67,6 +73,7 @@ void VehicleRecordPassingDetail::ShowRecord(CVehicleRecordLogInfo& record)
 
 void VehicleRecordPassingDetail::ClearRecord()
 {
+    OutsidePicture::Forget(ui->labelPic);
     for (QLabel* label : {ui->labelPic, ui->oTime, ui->oName, ui->oNum, ui->oPlateCor, ui->oPlateType,
              ui->oVheicleType, ui->oVehicleCor, ui->oSpeed})
         label->clear();
