@@ -13,6 +13,7 @@
 #include "face_pic_show.h"
 #include "face_pic_view.h"
 #include "screen_shot.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -115,6 +116,7 @@ void TstFaceDetailScreens::snapDetail()
     dialog.SetSnapInfo(snap);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    SettlePictures();
     const QImage shot = ShootScreen(&dialog, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_snapshot_detail"));
     QVERIFY(HasContent(shot));
     QCOMPARE(FirstBlankButton(&dialog), QString());

@@ -433,8 +433,9 @@ void TstFrameWindow::alarmAndMapSlots()
         m_fx->notices.contains(QStringLiteral("1:The channel is not added on any map.")), kServiceWaitMs);
     emit frame.AlarmView()->locate_chn_on_map(MakeChnId(3, 1));
     QVERIFY(map->IsOpen());
-    QCOMPARE(map->Canvas()->CurrentMap().lId, 1LL);
-    QCOMPARE(map->Canvas()->scene()->selectedItems().size(), 1);
+    // A large map picture is decoded on a worker: the map and its spot come when it is ready.
+    QTRY_COMPARE_WITH_TIMEOUT(map->Canvas()->CurrentMap().lId, 1LL, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(map->Canvas()->scene()->selectedItems().size(), 1, kServiceWaitMs);
 
     auto* records = qobject_cast<AlarmRecordForm*>(frame.Page(TAB_ALARM_RECORD));
     records->SetCurrentTab(1);
