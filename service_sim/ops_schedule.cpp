@@ -374,11 +374,21 @@ int CServiceManager::CopyRecplan(std::list<CHN_ID>& channels, CLocalRecordPlanBe
         if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM channels WHERE id = ?"), {id}).toInt() == 0)
             return call.Done(SVC_ERR_INVALID_PARAM);
     }
+    // The schedule right is held per channel: a session holding it on none is refused.
+    if (std::all_of(ids.begin(), ids.end(), [&call](long long id) { return call.Denied(id) != 0; }))
+        return call.Done(call.Denied(ids.front()));
     // One channel's write at a time: other callers get the store between them.
     std::vector<int> results;
     std::vector<long long> changed;
     int firstFailure = SVC_OK;
     for (long long id : ids) {
+        // A channel without the right keeps its plan.
+        if (const int refused = call.Denied(id)) {
+            results.push_back(refused);
+            if (firstFailure == SVC_OK)
+                firstFailure = refused;
+            continue;
+        }
         QMutexLocker lock(&d->store.Mutex());
         results.push_back(WritePlan(d, id, plan));
         if (results.back() == SVC_OK)

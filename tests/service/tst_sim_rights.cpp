@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QDirIterator>
+#include <QImage>
 #include <QWidget>
 #include <QtTest>
 #include <atomic>
@@ -125,6 +126,7 @@ private slots:
     void grantsStayWithinTheGrantersRights();
     void settingsBeforeLogin();
     void faceLibraryReadsNeedAFaceRight();
+    void scheduleCopiedToHeldChannelsOnly();
 
 private:
     TestSite* m_site = nullptr;
@@ -484,7 +486,7 @@ SiteState StateOf(StoreWatch* watch = nullptr)
         const QString path = it.next();
         const QString name = it.fileName();
         if (!name.startsWith(store) && !name.contains(QLatin1String(".log")))
-            state.files << path.mid(root.size());
+            state.files << path.mid(root.size()) + QLatin1Char(' ') + QString::number(it.fileInfo().size());
     }
     state.files.sort();
     state.letters = SimControl::Outbox().size();
@@ -509,6 +511,9 @@ struct SiteIds {
     QString config;                      // a configuration exported by admin
     CPlaybackTagInfo renamed, deleted;   // tags of the camera
     CPlaybackLockInfo lock;              // a lock of the camera
+    long long partition = -1;            // an online alarm-host partition
+    int partitionState = 0;
+    QString picture;                     // a snapshot in the data folder
 };
 SiteIds g_ids;
 
@@ -545,6 +550,10 @@ const OpCall kRealCalls[] = {
     {"AvQureryRecordMonthStatus", [](CServiceManager* s) { CRecMonthInfo q; q.lstChn = {g_chn}; q.nYear = 2026; q.nMonth = 1; CRecMonthResult r; return s->AvQureryRecordMonthStatus(q, r); }},
     {"AvStartIntercom", [](CServiceManager* s) { return s->AvStartIntercom(g_chn); }},
     {"AvRecordPlay", [](CServiceManager* s) { CVideoRecordParam p; p.lChnId = g_chn; p.nDayBegin = 0; p.nDayEnd = 2000000000; p.nPlayTime = 1000; return s->AvRecordPlay(g_wnd, p); }},
+    {"AlarmPointSetCommand", [](CServiceManager* s) { std::list<CBatchTaskResult> r{{g_ids.partition, 0}}; return s->AlarmPointSetCommand(g_ids.partitionState == ALARM_POINT_ARM ? ALARM_POINT_DISARM : ALARM_POINT_ARM, r); }},
+    {"CopyRecplan", [](CServiceManager* s) { CLocalRecordPlanBean p; s->CameraGetDefaultLocalRecordPlan(g_chn, p); p.nEnable = 0; std::list<CHN_ID> c{g_chn}; return s->CopyRecplan(c, p, 0); }},
+    {"InitCustomProperty", [](CServiceManager* s) { CCustomProperty p; p.lId = 5; p.nEnable = 1; p.strName = "Attribute5"; return s->InitCustomProperty({p}); }},
+    {"SetImageMarks", [](CServiceManager* s) { return s->SetImageMarks("marked", QFile::encodeName(g_ids.picture).constData()); }},
 };
 // clang-format on
 
@@ -628,6 +637,24 @@ void ReadSiteIds(const QString& folder)
         QSqlQuery a(db);
         QVERIFY(a.exec(QStringLiteral("SELECT COUNT(*) FROM emap_alarms")) && a.next());
         QVERIFY(a.value(0).toInt() > 0);
+    }
+    // A partition to arm or disarm, a face property still to set up, a snapshot to mark.
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("ids"));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT id, point_state FROM channels WHERE kind = 6 AND point_kind <> 0"
+                                      " AND status IN (0, 2014, 5095) ORDER BY id")));
+        QVERIFY(q.next());
+        g_ids.partition = q.value(0).toLongLong();
+        g_ids.partitionState = q.value(1).toInt();
+        q.finish();
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM face_props WHERE id = 5")));
+    }
+    g_ids.picture = SimControl::DataRoot() + QStringLiteral("/marked.jpg");
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(g_ids.picture, "JPG"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("ids"));
     g_chn = g_ids.chn;
@@ -754,7 +781,8 @@ const std::map<QString, SimScope> kHeldPerResource = {
     {"AvSmartRecordSearch", SimScope::Channel}, {"AvSnapshot", SimScope::Channel},
     {"AvStartIntercom", SimScope::Channel}, {"AvStartManualRec", SimScope::Channel},
     {"AvStartRecord", SimScope::Channel}, {"AvStopManualRec", SimScope::Channel},
-    {"CameraSetLocalRecordPlan", SimScope::Channel}, {"DevGotoRemoteConfig", SimScope::Device},
+    {"CameraSetLocalRecordPlan", SimScope::Channel}, {"CopyRecplan", SimScope::Channel},
+    {"DevGotoRemoteConfig", SimScope::Device},
     {"DevSetEncodeInfo", SimScope::Device}, {"DevSetImageInfo", SimScope::Device},
     {"DevSetOsdContentInfo", SimScope::Device}, {"DevSetOsdContentStyleInfo", SimScope::Device},
     {"DevSyncTime", SimScope::Device}, {"PtzAddCruise", SimScope::Channel},
@@ -998,25 +1026,31 @@ void TstSimRights::faceLibraryReadsNeedAFaceRight()
     QCOMPARE(Svc()->FaceGetLib(0, libs), 0);
     QVERIFY(!libs.empty());
     const long long lib = libs.front().lId;
-    const auto reads = [lib](int* refused) {
+    std::list<CFaceTaskInfo> seeded;
+    QCOMPARE(Svc()->FaceGetTaskList(0, seeded), 0);
+    QVERIFY(!seeded.empty());
+    const long long taskId = seeded.front().lId;
+    const auto reads = [lib, taskId](int* refused) {
         std::list<CFaceLibInfo> l;
         CFaceLibInfo info;
         CFaceMemberQueryCond cond;
         int total = 0;
         std::list<CFaceInfo> members;
         std::list<CFaceTaskInfo> tasks;
+        CFaceTaskInfo task;
         const int results[] = {Svc()->FaceGetLib(0, l), Svc()->FaceGetLibInfo(lib, info),
-                               Svc()->FaceQueryLib(lib, cond, total, members), Svc()->FaceGetTaskList(0, tasks)};
+                               Svc()->FaceQueryLib(lib, cond, total, members), Svc()->FaceGetTaskList(0, tasks),
+                               Svc()->FaceGetTaskInfo(taskId, task)};
         *refused = 0;
         for (int rc : results)
             *refused += rc == kNoRight;
-        return l.empty() && info.strName.empty() && members.empty() && tasks.empty();
+        return l.empty() && info.strName.empty() && members.empty() && tasks.empty() && task.lId == -1;
     };
     int refused = 0;
     for (const char* user : {"op-none", "op-live"}) {
         QVERIFY(LoginAs(user));
         QVERIFY2(reads(&refused), user);
-        QCOMPARE(refused, 4);
+        QCOMPARE(refused, 5);
     }
     for (int right : {SimRight::FaceLive, SimRight::FaceRecords}) {
         QVERIFY(LoginAs("op-none"));
@@ -1024,6 +1058,29 @@ void TstSimRights::faceLibraryReadsNeedAFaceRight()
         QVERIFY(!reads(&refused));
         QCOMPARE(refused, 0);
     }
+}
+
+// A schedule copied to a held and an unheld channel reaches the held one only.
+void TstSimRights::scheduleCopiedToHeldChannelsOnly()
+{
+    const CHN_ID held = MakeChnId(1, 1), other = MakeChnId(1, 2);
+    QVERIFY(LoginAs("admin"));
+    CLocalRecordPlanBean before;
+    QCOMPARE(Svc()->CameraGetLocalRecordPlan(other, before), 0);
+    CLocalRecordPlanBean plan;
+    QCOMPARE(Svc()->CameraGetDefaultLocalRecordPlan(held, plan), 0);
+    plan.nEnable = before.nEnable ? 0 : 1;
+    QCOMPARE(m_site->LoginAsOperator("planner", {{SimRight::Schedule, {held}}}), 0);
+    std::list<CHN_ID> both{held, other};
+    QCOMPARE(Svc()->CopyRecplan(both, plan, 0), 0);
+    std::list<CHN_ID> unheld{other};
+    QCOMPARE(Svc()->CopyRecplan(unheld, plan, 0), kNoRight);
+    QVERIFY(LoginAs("admin"));
+    CLocalRecordPlanBean read;
+    QCOMPARE(Svc()->CameraGetLocalRecordPlan(held, read), 0);
+    QCOMPARE(read.nEnable, plan.nEnable);
+    QCOMPARE(Svc()->CameraGetLocalRecordPlan(other, read), 0);
+    QVERIFY(read == before);
 }
 
 HALVERN_TEST_MAIN(TstSimRights)
