@@ -45,6 +45,12 @@ QPixmap PictureCache::Picture(const QByteArray& key, const Make& make)
     return QPixmap();
 }
 
+QByteArray PictureCache::KeyOf(const QByteArray& picture)
+{
+    return QByteArray::number(picture.size()) + ':' + QByteArray::number(qHash(picture.left(256))) + ':'
+        + QByteArray::number(qHash(picture.right(256)));
+}
+
 void PictureCache::Arrived(const QByteArray& bytes, const QImage& image)
 {
     if (!m_pending.remove(bytes))

@@ -34,6 +34,8 @@ public:
     // of a record), keyed by key.
     using Make = std::function<QImage()>;
     QPixmap Picture(const QByteArray& key, const Make& make);
+    // A short key standing for a picture's bytes (its size and both ends).
+    static QByteArray KeyOf(const QByteArray& picture);
     bool Has(const QByteArray& bytes) const { return m_ready.contains(bytes); }
     int Count() const { return m_ready.size(); }
 
