@@ -94,6 +94,7 @@ void TstVehicleRecordScreens::passingPage()
     w.table->cellClicked(0, 1);
     w.table->selectRow(0);
     QVERIFY(w.detailFrame->isVisible());
+    SettlePictures();
     const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("vehicle_record_passing"));
     QVERIFY(HasContent(shot));
     QCOMPARE(FirstBlankButton(&page), QString());
