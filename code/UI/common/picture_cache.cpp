@@ -1,5 +1,6 @@
 #include "picture_cache.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -31,12 +32,10 @@ QPixmap PictureCache::Picture(const QByteArray& key, const Make& make)
         if (!target)
             return;
         const QImage image = make();
-        PictureCache* alive = target.data();
-        if (!alive)
-            return;
-        // Dropped with the event when the cache dies first.
+        // Queued to the application, not to the cache, which may die on the GUI thread
+        // meanwhile; whether it lives is checked there.
         QMetaObject::invokeMethod(
-            alive, [target, key, image] {
+            qApp, [target, key, image] {
                 if (target)
                     target->Arrived(key, image);
             },

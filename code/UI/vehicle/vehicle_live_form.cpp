@@ -399,14 +399,17 @@ void VehicleLiveForm::OnGetAlarmDetials(int ulRecordId)
 void VehicleLiveForm::ShowAlarmPreview(CVehicleRecordLogInfo& record)
 {
     CServiceManager::GetInstance()->VehicleGetRecordPicSingle(record);
-    const QImage scene = Decoded(record.baScenePic);
-    if (scene.isNull()) {
-        ShowLoadFailPicture();
-        return;
-    }
-    const int width = scene.width() * kPreviewHeight / scene.height();
-    ui->widgetPic->setPixmap(QPixmap::fromImage(
-        scene.scaled(width, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    // A large scene is decoded on a worker; only the last one asked for is shown.
+    OutsidePicture::DecodeLater(record.baScenePic, OutsidePicture::Any, ui->widgetPic,
+                                [this](const QImage& scene, const QString&) {
+                                    if (scene.isNull() || scene.height() <= 0) {
+                                        ShowLoadFailPicture();
+                                        return;
+                                    }
+                                    const int width = scene.width() * kPreviewHeight / scene.height();
+                                    ui->widgetPic->setPixmap(QPixmap::fromImage(scene.scaled(
+                                        width, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+                                });
 }
 
 void VehicleLiveForm::OnDetailsShow()
