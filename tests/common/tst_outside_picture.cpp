@@ -2,12 +2,15 @@
 // given to the place when ready, only the last one asked for, and never to a place gone.
 #include <QBuffer>
 #include <QImage>
+#include <QSignalSpy>
 #include <QThreadPool>
+#include <atomic>
 #include <QtTest>
 #include <memory>
 
 #include "heavy_pictures.h"
 #include "outside_picture.h"
+#include "picture_cache.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -62,6 +65,7 @@ private slots:
     void givenWhenReady();
     void onlyTheLastIsGiven();
     void notGivenToAPlaceGone();
+    void cellPicturesCached();
 
 private:
     QByteArray m_large;  // a JPEG that decodes on a worker
@@ -139,5 +143,52 @@ void TstOutsidePicture::notGivenToAPlaceGone()
 }
 
 HALVERN_TEST_MAIN(TstOutsidePicture)
+void TstOutsidePicture::cellPicturesCached()
+{
+    // Small pictures too: a cell never decodes on the GUI thread.
+    const QByteArray small = Jpeg(40, 20);
+    std::atomic<int> shaped{0};
+    std::atomic<bool> shapedOnGui{false};
+    auto shape = [&shaped, &shapedOnGui](const QImage& decoded) {
+        ++shaped;
+        if (QThread::currentThread() == qApp->thread())
+            shapedOnGui = true;
+        return decoded.isNull() ? QImage() : decoded.scaled(20, 10);
+    };
+    auto* cache = new PictureCache(OutsidePicture::Photo, shape, 2);
+    QSignalSpy ready(cache, &PictureCache::Ready);
+    QVERIFY(cache->Picture(small).isNull());
+    QVERIFY(cache->Picture(small).isNull()); // asked again while decoded: one decode
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(cache->Picture(small).isNull()); // not before the loop turns
+    QCOMPARE(ready.count(), 0);
+    Settle();
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toByteArray(), small);
+    QCOMPARE(cache->Picture(small).size(), QSize(20, 10));
+    QVERIFY(!shapedOnGui);
+    QCOMPARE(shaped.load(), 1);
+
+    // Bounded: the oldest is dropped; a picture that does not decode is kept as null.
+    const QByteArray broken("not a picture");
+    cache->Picture(m_large);
+    cache->Picture(broken);
+    Settle();
+    QCOMPARE(ready.count(), 3);
+    QCOMPARE(cache->Count(), 2);
+    QVERIFY(!cache->Has(small));
+    QCOMPARE(cache->Picture(m_large).size(), QSize(20, 10));
+    QVERIFY(cache->Has(broken));
+    QVERIFY(cache->Picture(broken).isNull());
+    QCOMPARE(shaped.load(), 3);
+
+    // A cache gone before its pictures arrive gets nothing (and leaks nothing).
+    QVERIFY(cache->Picture(Jpeg(30, 30)).isNull());
+    QThreadPool::globalInstance()->waitForDone();
+    delete cache;
+    Settle();
+    QCOMPARE(ready.count(), 3);
+}
+
 #include "tst_outside_picture.moc"
 } // namespace tst_outside_picture

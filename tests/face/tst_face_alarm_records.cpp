@@ -23,6 +23,7 @@
 #include "pic_table_widget.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -529,6 +530,9 @@ void TstFaceAlarmRecords::blackGrid()
 
     const CFaceAlarmLogInfo* first = m_black->Records().front();
     FaceShowPictrueWdt* cell = grid->PicAt(0, 0);
+    // Decoded on a worker: shown once the loop turns.
+    QCOMPARE(PicLabels(cell).size(), 0);
+    SettlePictures();
     const QList<QLabel*> pics = PicLabels(cell);
     QCOMPARE(pics.size(), 2);
     QCOMPARE(pics[0]->pixmap(Qt::ReturnByValue).size(), QSize(154, 186));
@@ -659,6 +663,8 @@ void TstFaceAlarmRecords::whiteGrid()
     QVERIFY(grid->PicAt(0, 7) && grid->PicAt(1, 0) && !grid->PicAt(1, 1));
     FaceShowPictrueWdt* cell = grid->PicAt(0, 0);
     const CFaceAlarmLogInfo* first = white.Records().front();
+    QCOMPARE(PicLabels(cell).size(), 0);
+    SettlePictures();
     const QList<QLabel*> pics = PicLabels(cell);
     QCOMPARE(pics.size(), 1);
     QCOMPARE(pics[0]->pixmap(Qt::ReturnByValue).toImage(), FaceAlarmPics::FacePicture(*first).toImage());

@@ -13,6 +13,7 @@
 #include "pic_table_widget.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_face_record_black.h"
@@ -87,6 +88,7 @@ void TstFaceAlarmRecordsScreens::bothTabsWithSelection()
     PicTableWidget* grid = b->tableWidget;
     QVERIFY(ClickCell(grid, 0, 1));
     QVERIFY(!b->frameDetail->isHidden());
+    SettlePictures();
     QVERIFY(WaitPainted(&page));
     QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_alarm_black"));
     QVERIFY(HasContent(shot));
@@ -117,6 +119,7 @@ void TstFaceAlarmRecordsScreens::bothTabsWithSelection()
     QVERIFY(white->Total() > 8);
     QVERIFY(ClickCell(w->tableWidget, 0, 2));
     QVERIFY(!w->frameDetail->isHidden());
+    SettlePictures();
     QVERIFY(WaitPainted(&page));
     shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_alarm_white"));
     QVERIFY(HasContent(shot));

@@ -25,6 +25,7 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_common_util.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_face_form.h"
@@ -151,6 +152,7 @@ void TstFaceFormScreens::passingTab()
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(60, 60));
     QVERIFY(!ui->frameDetail->isHidden());
     QCOMPARE(passing->SelectedId(), cell->GetId());
+    SettlePictures();
     QVERIFY(WaitPainted(m_page.get()));
     const QImage shot = ShootScreen(m_page.get(), kShotDir, QStringLiteral("face_page_passing"));
     QVERIFY(HasContent(shot));

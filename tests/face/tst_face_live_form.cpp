@@ -22,6 +22,7 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -398,8 +399,13 @@ void TstFaceLiveForm::snapshotIcons()
     snap.nFaceTop = rect.top();
     snap.nFaceRight = rect.left() + rect.width() - 1;
     snap.nFaceBottom = rect.top() + rect.height() - 1;
-    Deliver(*m_form, snap);
-    QTRY_COMPARE_WITH_TIMEOUT(m_form->ui->listWidget->count(), 1, kServiceWaitMs);
+    m_form->AddSnapshot(snap);
+    QCOMPARE(m_form->ui->listWidget->count(), 1);
+    // Decoded on a worker: a blank icon of the same size until the loop turns.
+    const QImage blank = m_form->ui->listWidget->item(0)->icon().pixmap(QSize(200, 200)).toImage();
+    QCOMPARE(blank.size(), QSize(200, 200));
+    QCOMPARE(qAlpha(blank.pixel(100, 100)), 0);
+    SettlePictures();
     const QImage icon = IconImage(m_form->ui->listWidget->item(0));
     QCOMPARE(icon.size(), QSize(200, 200));
     if (expect == QLatin1String("face")) {

@@ -10,6 +10,7 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_common_util.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_face_live_form.h"
@@ -76,6 +77,7 @@ void TstFaceLiveScreens::fourPanesAndSnapshots()
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(form.ui->listWidget->count(), 10, kServiceWaitMs);
     form.ui->listWidget->setCurrentRow(0);
+    SettlePictures();
     QVERIFY(WaitPainted(&form));
     const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_live_form"));
     QVERIFY(HasContent(shot));

@@ -17,6 +17,7 @@
 #include "notices.h"
 #include "pic_table_widget.h"
 #include "sim_control.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -409,8 +410,15 @@ void TstFacePassing::wholeFaceInCell()
     FaceShowPictrueWdt* cell = ui->tableWidget->PicAt(0, 0);
     QVERIFY(cell);
     QLabel* picture = nullptr;
-    for (QLabel* l : cell->findChildren<QLabel*>())
-        picture = l->pixmap(Qt::ReturnByValue).isNull() ? picture : l;
+    const auto findPicture = [&] {
+        for (QLabel* l : cell->findChildren<QLabel*>())
+            picture = l->pixmap(Qt::ReturnByValue).isNull() ? picture : l;
+    };
+    // Decoded on a worker: shown once the loop turns.
+    findPicture();
+    QVERIFY(!picture);
+    SettlePictures();
+    findPicture();
     QVERIFY(picture);
     const QRect inCell(picture->mapTo(cell, QPoint(0, 0)), picture->size());
     QVERIFY2(cell->rect().contains(inCell), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(inCell.x()).arg(inCell.y())

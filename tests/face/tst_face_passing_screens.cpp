@@ -12,6 +12,7 @@
 #include "pic_table_widget.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_face_record_passing.h"
@@ -56,6 +57,7 @@ void TstFacePassingScreens::searchedWithSelection()
     QVERIFY(cell);
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(60, 60));
     QVERIFY(!ui->frameDetail->isHidden());
+    SettlePictures();
     QVERIFY(WaitPainted(&form));
 
     const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_passing_records"));

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "svc_common_util.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "vehicle_alarm_record_delegate.h"
 #include "vehicle_alarm_record_ex.h"
@@ -129,10 +130,17 @@ void TstVehicleAlarmTable::modelValues()
 void TstVehicleAlarmTable::plateCellPainting()
 {
     // 200 x 40 -> 100 x 20; no picture and bytes that do not decode -> 74 x 28 -> 100 x 37.
-    m_records << Record(1, Png(200, 40)) << Record(2, QByteArray()) << Record(3, QByteArray("not a picture"));
-    m_model->RefreshModel();
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    m_records << Record(1, Png(200, 40)) << Record(2, QByteArray()) << Record(3, QByteArray("not a picture"));
+    m_model->RefreshModel();
+    // Decoded on a worker: no cell shows its picture before the loop turns.
+    const QImage before = m_view->viewport()->grab().toImage();
+    for (int row : {0, 1, 2}) {
+        const QRect cell = m_view->visualRect(m_model->index(row, 0));
+        QVERIFY(!Near(before.pixel(cell.center()), row == 0 ? kPlateColour : kSubstituteBack));
+    }
+    SettlePictures();
     const QImage shot = m_view->viewport()->grab().toImage();
 
     const QRect cell0 = m_view->visualRect(m_model->index(0, 0));

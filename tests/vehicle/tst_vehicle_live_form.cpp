@@ -15,6 +15,7 @@
 #include "pane_worker.h"
 #include "svc_common_util.h"
 #include "svc_settings.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_vehicle_live_form.h"
@@ -308,7 +309,8 @@ void TstVehicleLiveForm::eventPathByKind()
         QCOMPARE(item->data(Qt::InitialSortOrderRole).toInt(), kNow + 5);
         QCOMPARE(item->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         QCOMPARE(item->textAlignment(), int(Qt::AlignLeft));
-        // The 100 x 40 plate at 200 x 80, framed in black, yellow inside.
+        // The 100 x 40 plate at 200 x 80, framed in black, yellow inside, once decoded.
+        SettlePictures();
         const QImage icon = item->icon().pixmap(QSize(200, 80)).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(icon.size(), QSize(200, 80));
         QCOMPARE(icon.pixelColor(0, 0), QColor(Qt::black));
@@ -344,9 +346,17 @@ void TstVehicleLiveForm::listsKeepNewest()
         QCOMPARE(item->text(), TimeText(kNow + (20 - row) * 60));
     }
     // The unreadable plate shows the 200 x 64 substitute, framed.
+    SettlePictures();
     const QImage icon = list->item(8)->icon().pixmap(QSize(200, 64)).toImage();
     QCOMPARE(icon.size(), QSize(200, 64));
     QCOMPARE(QColor(icon.pixel(0, 0)), QColor(Qt::black));
+
+    // Decoded on a worker: the newest shows a blank icon until the loop turns.
+    m_form->AddPassingRecord(Rec(2000, kVehicleKindPassing, kLane1, kNow + 3600, Png(100, 40, Qt::yellow)));
+    QCOMPARE(dynamic_cast<CustomVehicleListWidgetItem*>(list->item(0))->Record().nRecordId, 2000);
+    QCOMPARE(qAlpha(list->item(0)->icon().pixmap(QSize(200, 80)).toImage().pixel(100, 40)), 0);
+    SettlePictures();
+    QCOMPARE(QColor(list->item(0)->icon().pixmap(QSize(200, 80)).toImage().pixel(100, 40)), QColor(Qt::yellow));
 }
 
 void TstVehicleLiveForm::nullAndForeignEventsOnlyFreed()

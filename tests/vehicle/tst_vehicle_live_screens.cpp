@@ -12,6 +12,7 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_common_util.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_vehicle_live_form.h"
@@ -92,6 +93,9 @@ void TstVehicleLiveScreens::fourPanesPassingsAndAlarms()
     QTRY_COMPARE_WITH_TIMEOUT(form.ui->tableViewAlarm->verticalHeader()->count(), 4, kServiceWaitMs);
     RunTimersDueWithin(150);
     form.ui->tableViewAlarm->selectRow(0);
+    // The plates are decoded on a worker once painted.
+    form.ui->tableViewAlarm->viewport()->repaint();
+    SettlePictures();
     QVERIFY(WaitPainted(&form));
     const QImage shot = ShootScreen(&form, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("vehicle_live_form"));
     QVERIFY(HasContent(shot));

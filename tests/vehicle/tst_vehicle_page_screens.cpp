@@ -21,6 +21,7 @@
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_common_util.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_vehicle_form.h"
@@ -120,6 +121,7 @@ void TstVehiclePageScreens::realtimeTab()
     QTRY_COMPARE_WITH_TIMEOUT(live->listWidget->count(), 3, kServiceWaitMs);
     QCOMPARE(page.LiveForm()->ShownAlarms().size(), 1);
     live->tableViewAlarm->selectRow(0);
+    SettlePictures();
     QVERIFY(WaitPainted(&page));
     const QImage shot = ShootScreen(&page, kShotDir, QStringLiteral("vehicle_page_realtime"));
     QVERIFY(HasContent(shot));
@@ -153,6 +155,7 @@ void TstVehiclePageScreens::alarmRecordSearch()
     QVERIFY(detail && detail->isVisible());
     Ui::VehicleRecordAlarmDetail* panel = detail->Form();
     QCOMPARE(panel->oNum->text(), table->item(0, 1)->text());
+    SettlePictures();
     QVERIFY(WaitPainted(&page));
     const QImage shot = ShootScreen(&page, kShotDir, QStringLiteral("vehicle_page_alarm_records"));
     QVERIFY(HasContent(shot));

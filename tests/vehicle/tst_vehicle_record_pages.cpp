@@ -568,6 +568,10 @@ void TstVehicleRecordPages::rowsAndPlacePictures()
     m_w->search->click();
     QCOMPARE(m_w->table->rowCount(), 4);
     QCOMPARE(m_w->table->iconSize(), QSize(100, 100));
+    // Decoded on a worker: no plate before the loop turns.
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(!m_w->table->item(row, 0)->data(Qt::DecorationRole).isValid());
+    SettlePictures();
     // 176 x 56 plates at 100 wide; the 74 x 28 placeholder at 100 x 37.
     const QSize sizes[] = {QSize(100, 31), QSize(100, 37), QSize(100, 37), QSize(100, 31)};
     for (int row = 0; row < 4; ++row) {

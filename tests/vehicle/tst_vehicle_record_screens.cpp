@@ -5,6 +5,7 @@
 
 #include "screen_shot.h"
 #include "svc_common_util.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_vehicle_record_alarm_detail.h"
@@ -69,6 +70,7 @@ void TstVehicleRecordScreens::alarmPage()
     w.table->selectRow(row);
     Ui::VehicleRecordAlarmDetail* panel = static_cast<VehicleRecordAlarmDetail*>(w.detail)->Form();
     QCOMPARE(panel->oNum->text(), w.table->item(row, 1)->text());
+    SettlePictures();
     const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("vehicle_record_alarm"));
     QVERIFY(HasContent(shot));
     QCOMPARE(FirstBlankButton(&page), QString());
@@ -92,6 +94,7 @@ void TstVehicleRecordScreens::passingPage()
     w.table->cellClicked(0, 1);
     w.table->selectRow(0);
     QVERIFY(w.detailFrame->isVisible());
+    SettlePictures();
     const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("vehicle_record_passing"));
     QVERIFY(HasContent(shot));
     QCOMPARE(FirstBlankButton(&page), QString());

@@ -1,6 +1,7 @@
 #include "outside_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPointer>
@@ -101,12 +102,10 @@ namespace {
 // Gives done its picture on context's thread unless a later one was asked for meanwhile.
 void Deliver(const QPointer<QObject>& target, qulonglong turn, const std::function<void()>& done)
 {
-    QObject* alive = target.data();
-    if (!alive)
-        return;
-    // Dropped with the event when the context dies first.
+    // Queued to the application, not to the context, which may die on its own thread
+    // meanwhile; whether it lives is checked there.
     QMetaObject::invokeMethod(
-        alive,
+        qApp,
         [target, turn, done] {
             if (target && target->property(kTurnProperty).toULongLong() == turn)
                 done();

@@ -33,9 +33,9 @@ public:
     static QImage Decode(const QByteArray& bytes, QString* problem = nullptr, Check* why = nullptr, Use use = Any);
     // Decodes on a worker unless the picture is quick to decode (then at once, before
     // this returns) and when is IfCostly: done gets the picture, or a null one and the
-    // reason, on context's thread. Only the last picture asked for a context is given to
-    // it, and none once the context is gone. Always suits many pictures at once (a page
-    // of thumbnails), each quick alone.
+    // reason, on the GUI thread, where context lives. Only the last picture asked for a
+    // context is given to it, and none once the context is gone. Always suits many
+    // pictures at once (a page of thumbnails), each quick alone.
     using Done = std::function<void(const QImage& image, const QString& problem)>;
     enum When { IfCostly, Always };
     static void DecodeLater(const QByteArray& bytes, Use use, QObject* context, const Done& done, When when = IfCostly);

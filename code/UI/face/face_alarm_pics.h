@@ -4,10 +4,15 @@
 #include <QDate>
 #include <QPixmap>
 #include <QString>
+#include <list>
 #include <string>
 
 #include "svc_alarm.h"
 #include "svc_face.h"
+
+class PicTableWidget;
+class PictureCache;
+class QObject;
 
 class FaceAlarmPics
 {
@@ -23,6 +28,13 @@ public:
     static QPixmap LibraryPhoto(const CFaceAlarmLogInfo& record);
     // "name (gender) similarity%".
     static QString LibraryCaption(const CFaceAlarmLogInfo& record);
+
+    // A grid's cell pictures, decoded on a worker: FacePicture and LibraryPhoto of each
+    // record, null until ready. ShowPictures fills a grid's cells (one per record, in the
+    // records' order) with what is ready; call it again on the cache's Ready.
+    static PictureCache* NewCache(QObject* parent);
+    static void ShowPictures(PictureCache* cache, PicTableWidget* grid, const std::list<CFaceAlarmLogInfo*>& records,
+                             bool withPhoto);
 
     // Today by the library's clock.
     static QDate Today();

@@ -15,6 +15,7 @@
 #include "face_rect.h"
 #include "face_white_alarm_record_model.h"
 #include "outside_picture.h"
+#include "picture_cache.h"
 #include "pop_info.h"
 #include "restyle.h"
 #include "svc_common_util.h"
@@ -35,6 +36,28 @@ const int kFilterCurrent = 1;
 QImage DecodedPicture(const QByteArray& bytes)
 {
     return bytes.isEmpty() ? QImage() : OutsidePicture::Decode(bytes);
+}
+
+const int kIconShownRole = Qt::UserRole + 40;
+
+// The snapshot's face, else the face cut from the scene, else the failure picture, at
+// the icon's size; safe on a worker.
+QImage SnapIcon(const CFaceSnapLogInfo& snap)
+{
+    QImage picture = DecodedPicture(snap.baFacePic);
+    if (picture.isNull() && !snap.baBigPic.isNull()) {
+        // The face cut from the scene, its rectangle clamped to the picture.
+        const QImage scene = DecodedPicture(snap.baBigPic);
+        if (!scene.isNull()) {
+            picture = FaceRect::CutOut(scene,
+                FaceRect::InPixels(
+                    snap.nFaceLeft, snap.nFaceTop, snap.nFaceRight, snap.nFaceBottom, scene.width(), scene.height()));
+        }
+    }
+    if (picture.isNull())
+        picture.load(QLatin1String(kFaceLoadFailPic));
+    return picture.scaled(FaceLiveForm::kIconSize, FaceLiveForm::kIconSize, Qt::IgnoreAspectRatio,
+                          Qt::FastTransformation);
 }
 
 template <typename Entry> void PushNewest(QList<Entry>& list, const Entry& entry)
@@ -63,6 +86,8 @@ void Refilter(QList<Entry>& shown, const QList<Entry>& all, int filter, const QL
 FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent), ui(new Ui::FaceLiveForm)
 {
     ui->setupUi(this);
+    m_snapIcons = new PictureCache(OutsidePicture::Any, nullptr, 2 * kMaxSnapshots, this);
+    connect(m_snapIcons, &PictureCache::Ready, this, &FaceLiveForm::ShowSnapIcons);
     FaceLiveChnPanel::SetFacePanel(ui->oGroup);
     ui->oVideoPlay->InitScreen(kLiveFaceScreen, true, 0);
     ui->oVideoPlay->SetMaxPaneCount(kLiveFaceMaxPanes);
@@ -230,20 +255,10 @@ void FaceLiveForm::OnReportEvent(CEventBean* event)
 void FaceLiveForm::AddSnapshot(const CFaceSnapLogInfo& snap)
 {
     auto* item = new CustomListWidgetItem(ui->listWidget, snap);
-    QImage picture = DecodedPicture(snap.baFacePic);
-    if (picture.isNull() && !snap.baBigPic.isNull()) {
-        // The face cut from the scene, its rectangle clamped to the picture.
-        const QImage scene = DecodedPicture(snap.baBigPic);
-        if (!scene.isNull()) {
-            picture = FaceRect::CutOut(scene,
-                FaceRect::InPixels(
-                    snap.nFaceLeft, snap.nFaceTop, snap.nFaceRight, snap.nFaceBottom, scene.width(), scene.height()));
-        }
-    }
-    if (picture.isNull())
-        picture.load(QLatin1String(kFaceLoadFailPic));
-    item->setIcon(
-        QIcon(QPixmap::fromImage(picture.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation))));
+    // A blank icon of the same size until the picture is decoded on a worker.
+    QPixmap blank(kIconSize, kIconSize);
+    blank.fill(Qt::transparent);
+    item->setIcon(QIcon(blank));
     item->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(snap.nTime)));
     item->setTextAlignment(Qt::AlignLeft);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -251,6 +266,26 @@ void FaceLiveForm::AddSnapshot(const CFaceSnapLogInfo& snap)
     ui->listWidget->sortItems(Qt::DescendingOrder);
     while (ui->listWidget->count() > kMaxSnapshots)
         delete ui->listWidget->takeItem(ui->listWidget->count() - 1);
+    ShowSnapIcons();
+}
+
+void FaceLiveForm::ShowSnapIcons()
+{
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        auto* item = dynamic_cast<CustomListWidgetItem*>(ui->listWidget->item(row));
+        if (!item || item->data(kIconShownRole).toBool())
+            continue;
+        const CFaceSnapLogInfo snap = item->SnapInfo();
+        const QByteArray key = QByteArray::number(snap.lId) + ':' + PictureCache::KeyOf(snap.baFacePic) + ':'
+            + PictureCache::KeyOf(snap.baBigPic) + ':' + QByteArray::number(snap.nFaceLeft) + ','
+            + QByteArray::number(snap.nFaceTop) + ',' + QByteArray::number(snap.nFaceRight) + ','
+            + QByteArray::number(snap.nFaceBottom);
+        const QPixmap icon = m_snapIcons->Picture(key, [snap] { return SnapIcon(snap); });
+        if (!icon.isNull()) {
+            item->setIcon(QIcon(icon));
+            item->setData(kIconShownRole, true);
+        }
+    }
 }
 
 void FaceLiveForm::onSnapPicClicked(QListWidgetItem* item)

@@ -20,6 +20,7 @@
 class FaceBlackAlarmRecordModel;
 class FaceLiveSnapDetail;
 class FaceWhiteAlarmRecordModel;
+class PictureCache;
 class QButtonGroup;
 class QListWidgetItem;
 class QModelIndex;
@@ -96,6 +97,8 @@ private:
     void SelectNewest(int kind);
     void SelectAlarmRow(int step);
     void ShowSnapRow(int row);
+    // Gives the snapshots their icons once decoded.
+    void ShowSnapIcons();
     // Frees an event copy with the record it carries.
     static void FreeEventCopy(CEventBean* event);
 
@@ -113,4 +116,5 @@ private:
     QList<CHN_ID> m_subscribed;
     QMutex m_pendingMutex;
     QSet<CEventBean*> m_pendingEvents; // queued copies, freed here if never handled
+    PictureCache* m_snapIcons = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "export_b_record_thread.h"
 #include "face_alarm_pics.h"
+#include "picture_cache.h"
 #include "face_record_black_detail.h"
 #include "face_record_passing.h"
 #include "face_show_pictrue_wdt.h"
@@ -32,6 +33,10 @@ FaceRecordBlack::FaceRecordBlack(QWidget* parent)
     FaceRecordPager::HoldInPlace(ui->downframe);
     m_pages.SetPager(FaceRecordPager(ui->perPageNumberCombo, ui->pageEdit, ui->totalNumberLable, ui->homeBtn,
                                      ui->prevBtn, ui->nextBtn, ui->lastBtn));
+    m_cellPictures = FaceAlarmPics::NewCache(this);
+    connect(m_cellPictures, &PictureCache::Ready, this, [this] {
+        FaceAlarmPics::ShowPictures(m_cellPictures, ui->tableWidget, m_pages.Records(), true);
+    });
     m_pages.SetPageShown([this] {
         ui->frameDetail->hide();
         UpdatePageInfo();
@@ -243,7 +248,7 @@ void FaceRecordBlack::ShowRecordPics()
             grid->insertRow(row);
         auto* cell = new FaceShowPictrueWdt(static_cast<int>(record->lId), false, grid);
         cell->SetPicSize(FaceAlarmPics::kCellPicWidth, FaceAlarmPics::kCellPicHeight);
-        cell->SetPicture({FaceAlarmPics::FacePicture(*record), FaceAlarmPics::LibraryPhoto(*record)},
+        cell->SetPicture({QPixmap(), QPixmap()},
                          {QString::fromUtf8(record->stFaceInfo.strIdNo.c_str()),
                           QString::fromStdString(CCommonUtil::GetLocalTimeString(record->nTime))});
         // Two pictures side by side and two text lines: the cell takes what they need.
@@ -255,6 +260,8 @@ void FaceRecordBlack::ShowRecordPics()
     grid->setRowCount((index + kBlackColumns - 1) / kBlackColumns);
     grid->resizeRowsToContents();
     grid->resizeColumnsToContents();
+    // The pictures follow from a worker.
+    FaceAlarmPics::ShowPictures(m_cellPictures, grid, m_pages.Records(), true);
 }
 
 void FaceRecordBlack::OnCellClicked(int id)

@@ -12,6 +12,8 @@
 #include "svc_face.h"
 #include "waitingdlg.h"
 
+class PictureCache;
+
 namespace Ui {
 class FaceRecordBlack;
 }
@@ -67,4 +69,5 @@ private:
 
     Ui::FaceRecordBlack* ui = nullptr;
     FaceAlarmRecordPages m_pages;
+    PictureCache* m_cellPictures = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "face_show_pictrue_wdt.h"
 #include "file_chooser.h"
 #include "outside_picture.h"
+#include "picture_cache.h"
 #include "pop_info.h"
 #include "restyle.h"
 #include "svc_common_util.h"
@@ -55,14 +56,16 @@ CAlarmQueryCondItem PassingCondItem(int field, int op, const std::string& value)
     return item;
 }
 
-// The face picture scaled to the cell's width with a light grey frame.
-QPixmap PassingThumb(const CFaceAlarmLogInfo& record)
+const int kCachedThumbs = 128;
+
+// The face picture scaled to the cell's width with a light grey frame; safe on a worker.
+QImage PassingThumb(const CFaceAlarmLogInfo& record)
 {
     QImage image = OutsidePicture::Decode(record.baFacePic);
     if (image.isNull())
         image.load(QLatin1String(kFaceLoadFailPic));
     if (image.isNull() || image.width() <= 0)
-        return QPixmap();
+        return QImage();
     const int h = int(static_cast<long long>(image.height()) * kPassingThumbWidth / image.width());
     image = image.scaled(kPassingThumbWidth, h, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -70,7 +73,13 @@ QPixmap PassingThumb(const CFaceAlarmLogInfo& record)
     painter.setPen(QPen(QBrush(QColor(210, 210, 210)), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawRect(QRect(0, 0, kPassingThumbWidth, h));
     painter.end();
-    return QPixmap::fromImage(image);
+    return image;
+}
+
+QByteArray ThumbKey(const CFaceAlarmLogInfo& record)
+{
+    return QByteArray::number(record.lId) + ':' + QByteArray::number(record.baFacePic.size()) + ':'
+        + QByteArray::number(qHash(record.baFacePic.left(64)));
 }
 
 }  // namespace
@@ -78,6 +87,8 @@ QPixmap PassingThumb(const CFaceAlarmLogInfo& record)
 FaceRecordPassing::FaceRecordPassing(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(new Ui::FaceRecordPassing)
 {
     ui->setupUi(this);
+    m_thumbs = new PictureCache(OutsidePicture::Any, nullptr, kCachedThumbs, this);
+    connect(m_thumbs, &PictureCache::Ready, this, &FaceRecordPassing::ShowThumbs);
     FaceRecordPager::HoldInPlace(ui->downframe);
     Restyle(ui->queryBtn, "btnFirst");
     Restyle(ui->resetBtn, "btnFour");
@@ -374,13 +385,28 @@ void FaceRecordPassing::ShowRecordPics()
         cell->SetPicSize(kPassingPicSize.width(), kPassingPicSize.height());
         cell->SetAlarmSource(QString::fromUtf8(record.strAlarmSrc.c_str()));
         cell->SetAlarmTime(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
-        cell->SetPicture({PassingThumb(record)}, QStringList());
+        cell->SetPicture({QPixmap()}, QStringList());
         grid->setCellWidget(row, column, cell);
         grid->setColumnWidth(column, kPassingColumnWidth);
         grid->setRowHeight(row, kPassingRowHeight);
         ++column;
     }
     grid->setRowCount(row + 1);
+    // The thumbnails follow from a worker.
+    ShowThumbs();
+}
+
+void FaceRecordPassing::ShowThumbs()
+{
+    PicTableWidget* grid = ui->tableWidget;
+    const int columns = std::max(1, grid->columnCount());
+    int index = 0;
+    for (const CFaceAlarmLogInfo& record : m_records) {
+        FaceShowPictrueWdt* cell = grid->PicAt(index / columns, index % columns);
+        ++index;
+        if (cell)
+            cell->SetPictureAt(0, m_thumbs->Picture(ThumbKey(record), [record] { return PassingThumb(record); }));
+    }
 }
 
 void FaceRecordPassing::OnCellClicked(int id)

@@ -11,6 +11,8 @@
 #include "svc_face.h"
 #include "waitingdlg.h"
 
+class PictureCache;
+
 namespace Ui {
 class FaceRecordPassing;
 }
@@ -65,6 +67,8 @@ private:
     void QueryPage();
     void UpdatePageInfo();
     void ShowRecordPics();
+    // The ready thumbnails into their cells.
+    void ShowThumbs();
     void CheckQuickButton(int which);
     void SetPageField(int page);
     int PageFieldNumber() const;
@@ -78,6 +82,7 @@ private:
     int m_currentPage = 1;
     int m_selectedId = -1;
     std::list<CFaceAlarmLogInfo> m_records;
+    PictureCache* m_thumbs = nullptr;
     // The condition of the last Search; counted again before the page move that follows
     // an export, whose count query replaced the library's result.
     CAlarmQueryCond m_lastCond;

@@ -6,6 +6,7 @@
 
 #include "export_w_record_thread.h"
 #include "face_alarm_pics.h"
+#include "picture_cache.h"
 #include "face_record_white_detail.h"
 #include "face_record_passing.h"
 #include "face_show_pictrue_wdt.h"
@@ -32,6 +33,10 @@ FaceRecordWhite::FaceRecordWhite(QWidget* parent)
     FaceRecordPager::HoldInPlace(ui->downframe_2);
     m_pages.SetPager(FaceRecordPager(ui->perPageNumberCombo, ui->pageEdit, ui->totalNumberLable, ui->homeBtn,
                                      ui->prevBtn, ui->nextBtn, ui->lastBtn));
+    m_cellPictures = FaceAlarmPics::NewCache(this);
+    connect(m_cellPictures, &PictureCache::Ready, this, [this] {
+        FaceAlarmPics::ShowPictures(m_cellPictures, ui->tableWidget, m_pages.Records(), false);
+    });
     m_pages.SetPageShown([this] {
         ui->frameDetail->hide();
         UpdatePageInfo();
@@ -208,7 +213,7 @@ void FaceRecordWhite::ShowRecordPics()
         if (column == 0)
             grid->insertRow(row);
         auto* cell = new FaceShowPictrueWdt(static_cast<int>(record->lId), false, grid);
-        cell->SetPicture({FaceAlarmPics::FacePicture(*record)},
+        cell->SetPicture({QPixmap()},
                          {QString::fromStdString(CCommonUtil::GetLocalTimeString(record->nTime))});
         grid->setCellWidget(row, column, cell);
         ++index;
@@ -216,6 +221,8 @@ void FaceRecordWhite::ShowRecordPics()
     grid->setRowCount((index + kWhiteColumns - 1) / kWhiteColumns);
     grid->resizeRowsToContents();
     grid->resizeColumnsToContents();
+    // The pictures follow from a worker.
+    FaceAlarmPics::ShowPictures(m_cellPictures, grid, m_pages.Records(), false);
 }
 
 void FaceRecordWhite::OnCellClicked(int id)

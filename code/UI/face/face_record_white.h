@@ -11,6 +11,8 @@
 #include "svc_face.h"
 #include "waitingdlg.h"
 
+class PictureCache;
+
 namespace Ui {
 class FaceRecordWhite;
 }
@@ -62,4 +64,5 @@ private:
 
     Ui::FaceRecordWhite* ui = nullptr;
     FaceAlarmRecordPages m_pages;
+    PictureCache* m_cellPictures = nullptr;
 };

@@ -132,11 +132,18 @@ void FaceShowPictrueWdt::SetPicture(const QList<QPixmap>& pictures, const QStrin
         QLabel* label = new PicCellPictureLabel(m_picSize, ui->frame);
         label->setPixmap(picture);
         ui->horizontalLayout->addWidget(label);
+        m_pictures.append(label);
     }
     for (const QString& text : texts) {
         if (!text.isEmpty())
             ui->verticalLayout->addWidget(PicCellTextLabel(text, ui->picFrame));
     }
+}
+
+void FaceShowPictrueWdt::SetPictureAt(int index, const QPixmap& picture)
+{
+    if (index >= 0 && index < m_pictures.size())
+        m_pictures.at(index)->setPixmap(picture);
 }
 
 void FaceShowPictrueWdt::SetCaptionRow(int row, const QString& caption, const QString& value)

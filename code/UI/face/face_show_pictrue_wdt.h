@@ -18,6 +18,7 @@ namespace Ui {
 class FaceShowPictrueWdt;
 }
 class QCheckBox;
+class QLabel;
 class QGridLayout;
 
 class FaceShowPictrueWdt : public QWidget
@@ -32,6 +33,8 @@ public:
     // Appends one label per pixmap to the picture row and one per non-empty text to the
     // text column.
     void SetPicture(const QList<QPixmap>& pictures, const QStringList& texts);
+    // Replaces the index-th picture (one decoded later); no other change.
+    void SetPictureAt(int index, const QPixmap& picture);
     void SetAlarmSource(const QString& source);
     void SetAlarmTime(const QString& time);
     // The frame turns orange while selected, grey otherwise.
@@ -56,6 +59,7 @@ private:
     bool m_captionsPlaced = false;
     // Each caption row's caption and value labels, by row.
     QList<QPair<QWidget*, QWidget*>> m_captionRows;
+    QList<QLabel*> m_pictures;
     int m_id = 0;
     QSize m_picSize;
 };

@@ -10,6 +10,7 @@
 
 #include "custom_vehicle_list_widget_item.h"
 #include "outside_picture.h"
+#include "picture_cache.h"
 #include "restyle.h"
 #include "svc_common_util.h"
 #include "svc_face.h"
@@ -39,6 +40,27 @@ QImage Decoded(const QByteArray& bytes)
     return bytes.isEmpty() ? QImage() : OutsidePicture::Decode(bytes);
 }
 
+const int kIconShownRole = Qt::UserRole + 40;
+// The substitute's height at the icon's width: the blank icon's until a plate arrives.
+const int kBlankIconHeight = 64;
+
+// The plate (or the substitute) at the icon's width, framed in black; safe on a worker.
+QImage PassingIcon(const QByteArray& plate)
+{
+    QImage picture = Decoded(plate);
+    if (picture.isNull())
+        picture.load(QLatin1String(kUnidentifiedSnapPic));
+    const int width = VehicleLiveForm::kIconWidth;
+    const int height = qMax(1, picture.height() * width / qMax(1, picture.width()));
+    QImage framed = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&framed);
+    painter.setPen(QPen(QBrush(Qt::black), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(QRect(QPoint(0, 0), QPoint(width - 1, height - 1)));
+    painter.end();
+    return framed;
+}
+
 void PushNewest(QList<CVehicleRecordLogInfo>& list, const CVehicleRecordLogInfo& record)
 {
     list.prepend(record);
@@ -50,6 +72,8 @@ void PushNewest(QList<CVehicleRecordLogInfo>& list, const CVehicleRecordLogInfo&
 
 VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent), ui(new Ui::VehicleLiveForm)
 {
+    m_passingIcons = new PictureCache(OutsidePicture::Any, nullptr, 2 * kMaxPassings, this);
+    connect(m_passingIcons, &PictureCache::Ready, this, &VehicleLiveForm::ShowPassingIcons);
     ui->setupUi(this);
     VehicleLiveChnPanel::SetVehiclePanel(ui->oGroup);
     ui->framedown->setVisible(true);
@@ -230,18 +254,10 @@ void VehicleLiveForm::OnReportEvent(CEventBean* event)
 void VehicleLiveForm::AddPassingRecord(const CVehicleRecordLogInfo& record)
 {
     auto* item = new CustomVehicleListWidgetItem(ui->listWidget, record);
-    QImage picture = Decoded(record.baPlatePic);
-    if (picture.isNull())
-        picture.load(QLatin1String(kUnidentifiedSnapPic));
-    const int height = qMax(1, picture.height() * kIconWidth / qMax(1, picture.width()));
-    QImage framed = picture.scaled(kIconWidth, height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter painter(&framed);
-        painter.setPen(QPen(QBrush(Qt::black), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.drawRect(QRect(QPoint(0, 0), QPoint(kIconWidth - 1, height - 1)));
-    }
-    item->setIcon(QIcon(QPixmap::fromImage(framed)));
+    // A blank icon until the plate is decoded on a worker.
+    QPixmap blank(kIconWidth, kBlankIconHeight);
+    blank.fill(Qt::transparent);
+    item->setIcon(QIcon(blank));
     item->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(record.nTime)));
     item->setTextAlignment(Qt::AlignLeft);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -249,6 +265,23 @@ void VehicleLiveForm::AddPassingRecord(const CVehicleRecordLogInfo& record)
     ui->listWidget->sortItems(Qt::DescendingOrder);
     while (ui->listWidget->count() > kMaxPassings)
         delete ui->listWidget->takeItem(ui->listWidget->count() - 1);
+    ShowPassingIcons();
+}
+
+void VehicleLiveForm::ShowPassingIcons()
+{
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        auto* item = dynamic_cast<CustomVehicleListWidgetItem*>(ui->listWidget->item(row));
+        if (!item || item->data(kIconShownRole).toBool())
+            continue;
+        const QByteArray plate = item->Record().baPlatePic;
+        const QByteArray key = QByteArray::number(item->Record().nRecordId) + ':' + PictureCache::KeyOf(plate);
+        const QPixmap icon = m_passingIcons->Picture(key, [plate] { return PassingIcon(plate); });
+        if (!icon.isNull()) {
+            item->setIcon(QIcon(icon));
+            item->setData(kIconShownRole, true);
+        }
+    }
 }
 
 void VehicleLiveForm::OnPassingPicClicked(QListWidgetItem* item)
@@ -366,14 +399,17 @@ void VehicleLiveForm::OnGetAlarmDetials(int ulRecordId)
 void VehicleLiveForm::ShowAlarmPreview(CVehicleRecordLogInfo& record)
 {
     CServiceManager::GetInstance()->VehicleGetRecordPicSingle(record);
-    const QImage scene = Decoded(record.baScenePic);
-    if (scene.isNull()) {
-        ShowLoadFailPicture();
-        return;
-    }
-    const int width = scene.width() * kPreviewHeight / scene.height();
-    ui->widgetPic->setPixmap(QPixmap::fromImage(
-        scene.scaled(width, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    // A large scene is decoded on a worker; only the last one asked for is shown.
+    OutsidePicture::DecodeLater(record.baScenePic, OutsidePicture::Any, ui->widgetPic,
+                                [this](const QImage& scene, const QString&) {
+                                    if (scene.isNull() || scene.height() <= 0) {
+                                        ShowLoadFailPicture();
+                                        return;
+                                    }
+                                    const int width = scene.width() * kPreviewHeight / scene.height();
+                                    ui->widgetPic->setPixmap(QPixmap::fromImage(scene.scaled(
+                                        width, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+                                });
 }
 
 void VehicleLiveForm::OnDetailsShow()

@@ -17,6 +17,7 @@
 #include "svc_player.h"
 #include "svc_vehicle.h"
 
+class PictureCache;
 class QListWidgetItem;
 class QTimer;
 class QModelIndex;
@@ -91,6 +92,8 @@ public slots:
     void OnDetailsShow();
 
 private:
+    // Gives the passings their plate icons once decoded.
+    void ShowPassingIcons();
     void InitStyle();
     void InitConnections();
     void ShowLoadFailPicture();
@@ -114,4 +117,5 @@ private:
     QList<qint64> m_subscribed;
     QMutex m_pendingMutex;
     QSet<CEventBean*> m_pendingEvents;  // queued copies, freed here if never handled
+    PictureCache* m_passingIcons = nullptr;
 };

@@ -24,6 +24,9 @@
 #include "svc_common_util.h"
 #include "txt_err_code.h"
 #include "txt_rc.h"
+#include "outside_picture.h"
+#include "picture_cache.h"
+#include "vehicle_detail_picture.h"
 #include "vehicle_form.h"
 #include "vehicle_record_pictures.h"
 
@@ -33,6 +36,19 @@ const int kPlateMaxLength = 7;
 const int kRowHeight = 46;
 const int kPlatePictureWidth = 100;
 const char* const kPlacePicture = ":/pic/status/vehicle_unidentified_list.png";
+const int kCachedPlates = 128;
+
+// The plate at the column's width; bytes that hold no picture show the placeholder. Safe
+// on a worker.
+QImage PlateCell(const QByteArray& bytes)
+{
+    QImage plate = VehicleDetailPicture::Decode(bytes);
+    if (plate.isNull() || plate.width() <= 0)
+        plate.load(QString::fromLatin1(kPlacePicture));
+    if (plate.isNull() || plate.width() <= 0)
+        return QImage();
+    return VehicleDetailPicture::ScaledToWidth(plate, kPlatePictureWidth);
+}
 
 VehicleRecordPage::FileChooser& SaveChooser()
 {
@@ -88,6 +104,8 @@ QDateTime VehicleRecordPage::MaximumTime()
 VehicleRecordPage::VehicleRecordPage(QWidget* parent, int recordType)
     : WaitTaskWidget(parent, true, false), m_recordType(recordType)
 {
+    m_plates = new PictureCache(OutsidePicture::Any, nullptr, kCachedPlates, this);
+    connect(m_plates, &PictureCache::Ready, this, &VehicleRecordPage::ShowPlates);
 }
 
 VehicleRecordPage::~VehicleRecordPage() = default;
@@ -396,6 +414,23 @@ void VehicleRecordPage::setCurrentPage()
         LoadPage();
 }
 
+void VehicleRecordPage::ShowPlates()
+{
+    if (!m_table)
+        return;
+    int row = 0;
+    for (const CVehicleRecordLogInfo& record : m_records) {
+        QTableWidgetItem* item = m_table->item(row++, 0);
+        if (!item || item->data(Qt::DecorationRole).isValid())
+            continue;
+        const QByteArray bytes = record.baPlatePic;
+        const QByteArray key = QByteArray::number(record.nRecordId) + ':' + PictureCache::KeyOf(bytes);
+        const QPixmap shown = m_plates->Picture(key, [bytes] { return PlateCell(bytes); });
+        if (!shown.isNull())
+            item->setData(Qt::DecorationRole, shown);
+    }
+}
+
 void VehicleRecordPage::FillTable()
 {
     m_table->clearContents();
@@ -407,6 +442,7 @@ void VehicleRecordPage::FillTable()
         SetTableRow(row, record);
         ++row;
     }
+    ShowPlates();
     // Text columns widen to their texts and headers; the last one stretches.
     QHeaderView* header = m_table->horizontalHeader();
     const QAbstractItemView* view = m_table;
@@ -417,16 +453,9 @@ void VehicleRecordPage::FillTable()
 
 void VehicleRecordPage::SetTableRow(int row, const CVehicleRecordLogInfo& record)
 {
-    // Bytes that hold no picture count as no picture: the placeholder.
-    QPixmap plate = DecodeRecordPicture(record.baPlatePic);
-    if (plate.isNull())
-        plate.load(QString::fromLatin1(kPlacePicture));
-    auto* picture = CentredItem(QString());
-    const QPixmap shown = ScaledToWidth(plate, kPlatePictureWidth);
-    if (!shown.isNull())
-        picture->setData(Qt::DecorationRole, shown);
+    // The plate follows from a worker (ShowPlates).
     m_table->setIconSize(QSize(kPlatePictureWidth, kPlatePictureWidth));
-    m_table->setItem(row, 0, picture);
+    m_table->setItem(row, 0, CentredItem(QString()));
 
     auto* number = CentredItem(RecordText(record.strPlate));
     number->setData(Qt::UserRole, static_cast<unsigned int>(record.nRecordId));

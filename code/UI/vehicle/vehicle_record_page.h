@@ -15,6 +15,7 @@
 
 class CustomEdit;
 class CustomIconBtn;
+class PictureCache;
 class QComboBox;
 class QDateTimeEdit;
 class QFrame;
@@ -105,6 +106,8 @@ private:
     void UpdatePageInfo();
     void FillTable();
     void SetTableRow(int row, const CVehicleRecordLogInfo& record);
+    // Gives the rows their plate pictures once decoded.
+    void ShowPlates();
     void SetDetailShown(bool shown);
     int PerPage() const;
     int PageBoxValue() const;
@@ -130,6 +133,7 @@ private:
     QComboBox* m_causeBox = nullptr;   // alarm page only
     QComboBox* m_perPageBox = nullptr;
     QTableWidget* m_table = nullptr;
+    PictureCache* m_plates = nullptr;
     QLabel* m_labelTotal = nullptr;
     QLabel* m_labelPages = nullptr;
     CustomEdit* m_pageEdit = nullptr;
