@@ -226,7 +226,7 @@ void TstDevSearchForm::hideStopsAndShowRestarts()
     SimControl::SetDiscoveryNetwork({Bean("10.0.0.2", "B")});
     panel.show();
     QCOMPARE(Column(panel, 1), QStringList());
-    QCOMPARE(SimControl::CallsOf("DevOnvifDiscovery").size(), probes);
+    // The probe runs on the pool: it may be counted before this thread looks again.
     Settle();
     QCOMPARE(SimControl::CallsOf("DevOnvifDiscovery").size(), probes + 1);
     QCOMPARE(Column(panel, 1), QStringList({"10.0.0.2"}));
