@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "fault_injection.h"
+#include "native_pane.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -53,19 +54,7 @@ QStringList Files(const QString& folder, const QString& pattern)
     return found;
 }
 
-// A native window standing in for a video pane.
-class Pane : public QWidget
-{
-public:
-    Pane()
-    {
-        setAttribute(Qt::WA_NativeWindow);
-        resize(200, 150);
-        show();
-        winId();
-    }
-    void* Handle() { return reinterpret_cast<void*>(winId()); }
-};
+using Pane = NativePane;
 
 // The process's umask for one case.
 class Umask

@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 
+#include "native_pane.h"
 #include "sim_control.h"
 #include "sim_op_calls.h"
 #include "sim_op_table.h"
@@ -405,19 +406,7 @@ using SimOpCalls::g_chn;
 using SimOpCalls::g_dev;
 using SimOpCalls::g_wnd;
 
-// A native window standing in for a video pane.
-class Pane : public QWidget
-{
-public:
-    Pane()
-    {
-        setAttribute(Qt::WA_NativeWindow);
-        resize(200, 150);
-        show();
-        winId();
-    }
-    N_HWND Handle() { return reinterpret_cast<N_HWND>(winId()); }
-};
+using Pane = NativePane;
 
 // What a caller could change: the store (but its operation log), the files of the data
 // folder (recordings, snapshots, the outbox, a staged import; not the store and logs),

@@ -77,22 +77,33 @@ std::pair<double, double> FastestLoginMs(TestSite& site, const std::string& user
     return {best1, best2};
 }
 
-// Runs one statement on the store through a connection of its own, as another program
-// on the same data folder; the first column of the first row, or an invalid value.
-QVariant Elsewhere(const QString& sql)
+// Runs `use` on a connection of its own to the store, as another program on the same
+// data folder does.
+template <typename Use>
+void OnOwnConnection(const Use& use)
 {
-    QVariant value;
     const QString name = QStringLiteral("another program");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(SimControl::StorePath());
         QSqlQuery q(db);
-        if (db.open() && q.exec(sql) && q.next())
+        if (db.open())
+            use(q);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Runs one statement on the store as another program; the first column of the first row,
+// or an invalid value.
+QVariant Elsewhere(const QString& sql)
+{
+    QVariant value;
+    OnOwnConnection([&](QSqlQuery& q) {
+        if (q.exec(sql) && q.next())
             value = q.value(0);
         else if (q.lastError().isValid())
             value = QStringLiteral("failed: ") + q.lastError().text();
-    }
-    QSqlDatabase::removeDatabase(name);
+    });
     return value;
 }
 
@@ -131,19 +142,14 @@ private:
 QStringList FailedLogins(const QString& user)
 {
     QStringList out;
-    const QString name = QStringLiteral("log reader");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(SimControl::StorePath());
-        QSqlQuery q(db);
-        if (db.open() && q.prepare("SELECT p2 FROM op_log WHERE code = 1 AND user = ? ORDER BY id")) {
-            q.addBindValue(user);
-            if (q.exec())
-                while (q.next())
-                    out << q.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+    OnOwnConnection([&](QSqlQuery& q) {
+        if (!q.prepare("SELECT p2 FROM op_log WHERE code = 1 AND user = ? ORDER BY id"))
+            return;
+        q.addBindValue(user);
+        if (q.exec())
+            while (q.next())
+                out << q.value(0).toString();
+    });
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "native_pane.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -22,19 +23,7 @@ const long long kLane2 = (2LL << 32) | 10;
 const long long kFaceChn = (1LL << 32) | 11;
 N_HWND Wnd(long long n) { return reinterpret_cast<N_HWND>(n); }
 
-// A native window that a channel plays into.
-class Pane : public QWidget
-{
-public:
-    Pane()
-    {
-        setAttribute(Qt::WA_NativeWindow);
-        resize(200, 150);
-        show();
-        winId();
-    }
-    N_HWND Handle() { return reinterpret_cast<N_HWND>(winId()); }
-};
+using Pane = NativePane;
 
 // Takes its time in Update: the next observer reads the payload after this one returned.
 class SlowSink : public VehicleSink

@@ -79,11 +79,7 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
             }
             OutsidePicture::DecodeLater(facePic, OutsidePicture::Any, ui->snapLabel,
                 [this, snapshot, raw](const QImage& decoded, const QString&) {
-                    QImage face = decoded;
-                    if (face.isNull() && !snapshot.isNull())
-                        face = FaceRect::CutOut(snapshot,
-                            FaceRect::InPixels(
-                                raw.left(), raw.top(), raw.right(), raw.bottom(), snapshot.width(), snapshot.height()));
+                    QImage face = FaceRect::FaceOr(decoded, snapshot, raw);
                     if (face.isNull())
                         face.load(QLatin1String(kFaceLoadFailPic));
                     ui->snapLabel->setPixmap(Scaled(face));

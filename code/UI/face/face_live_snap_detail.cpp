@@ -90,11 +90,8 @@ void FaceLiveSnapDetail::SetSnapInfo(const CFaceSnapLogInfo& snap)
             ui->label_largePic->setPixmap(QPixmap::fromImage(scene));
             OutsidePicture::DecodeLater(facePic, OutsidePicture::Any, ui->label_littlePic,
                 [this, full, raw](const QImage& decodedFace, const QString&) {
-                    QImage face = decodedFace.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                    if (face.isNull() && !full.isNull())
-                        face = FaceRect::CutOut(full,
-                            FaceRect::InPixels(
-                                raw.left(), raw.top(), raw.right(), raw.bottom(), full.width(), full.height()));
+                    QImage face = FaceRect::FaceOr(
+                        decodedFace.convertToFormat(QImage::Format_ARGB32_Premultiplied), full, raw);
                     if (face.isNull())
                         face = FailurePicture();
                     face = ScaledToWidth(face, kFaceWidth);

@@ -74,11 +74,7 @@ void FacePicShow::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)
                 ui->labelStandarPic->setPixmap(ShownScaled(OrFailure(snapshot), 240, 186));
             OutsidePicture::DecodeLater(facePic, OutsidePicture::Any, ui->labelSnapPic,
                 [this, snapshot, raw](const QImage& decoded, const QString&) {
-                    QImage face = decoded;
-                    if (face.isNull() && !snapshot.isNull())
-                        face = FaceRect::CutOut(snapshot,
-                            FaceRect::InPixels(
-                                raw.left(), raw.top(), raw.right(), raw.bottom(), snapshot.width(), snapshot.height()));
+                    QImage face = FaceRect::FaceOr(decoded, snapshot, raw);
                     ui->labelSnapPic->setPixmap(ShownScaled(OrFailure(face), 154, 186));
                 });
         });

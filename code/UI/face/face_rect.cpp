@@ -24,3 +24,10 @@ QImage FaceRect::CutOut(const QImage& image, const QRect& rect)
         return QImage();
     return image.copy(inside);
 }
+
+QImage FaceRect::FaceOr(const QImage& face, const QImage& scene, const QRect& raw)
+{
+    if (!face.isNull() || scene.isNull())
+        return face;
+    return CutOut(scene, InPixels(raw.left(), raw.top(), raw.right(), raw.bottom(), scene.width(), scene.height()));
+}

@@ -17,4 +17,7 @@ public:
     static QRect InPixels(int left, int top, int right, int bottom, int w, int h);
     // The part of the rectangle inside the image; a null image when nothing is.
     static QImage CutOut(const QImage& image, const QRect& rect);
+    // The face picture, or else the face cut out of the scene at the record's rectangle
+    // (`raw`: the four values as the device gave them); null when neither gives one.
+    static QImage FaceOr(const QImage& face, const QImage& scene, const QRect& raw);
 };
