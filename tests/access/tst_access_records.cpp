@@ -4,6 +4,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -564,8 +565,9 @@ void TstAccessRecords::exportBlocksAndQuoting()
     QVERIFY(QString::fromStdString(args[0]).startsWith("0,200;"));
     QVERIFY(QString::fromStdString(args[1]).startsWith("200,200;"));
     QVERIFY(QString::fromStdString(args[2]).startsWith("400,200;"));
-    // The name as chosen, no extension added.
-    const QByteArray bytes = ReadFile(m_chosen);
+    // The name typed gets the filter's suffix.
+    QVERIFY(!QFileInfo::exists(m_chosen));
+    const QByteArray bytes = ReadFile(m_chosen + ".csv");
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> rows = ReadCsv(QString::fromLocal8Bit(bytes));
     QCOMPARE(rows.size(), 451);

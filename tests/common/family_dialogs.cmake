@@ -5,3 +5,4 @@ halvern_test(tst_my_messag_box SOURCES tst_my_messag_box.cpp LIBS ui_common halv
 add_dependencies(tst_my_messag_box halvern_runtime_files)
 halvern_test(tst_pop_info SOURCES tst_pop_info.cpp LIBS ui_common halvern_testsupport_screen)
 add_dependencies(tst_pop_info halvern_runtime_files halvern_translations)
+halvern_test(tst_file_chooser SOURCES tst_file_chooser.cpp LIBS ui_common)

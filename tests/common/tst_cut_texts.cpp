@@ -2,11 +2,18 @@
 // them, a delegate's own drawing included, and elided cells whole only with their text in
 // a tool tip and a column the user can widen (or, in a view without a header, one as
 // wide as the view).
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <QtTest>
 
 #include "screen_shot.h"
@@ -15,6 +22,27 @@
 namespace tst_cut_texts {
 
 namespace {
+
+// A card: a framed tile whose layout holds a label of the given text, as wide as the
+// text or squeezed by the layout to the card's width.
+QWidget* NewCard(const QString& text, bool squeezed)
+{
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("card"));
+    card->setFrameShape(QFrame::Box);
+    auto* label = new QLabel(text, card);
+    label->setObjectName(QStringLiteral("cardName"));
+    if (squeezed) {
+        auto* layout = new QVBoxLayout(card);
+        layout->setContentsMargins(10, 10, 10, 10);
+        layout->addWidget(label);
+    } else {
+        label->move(10, 10);
+        label->resize(label->sizeHint());
+    }
+    card->setFixedSize(120, 60);
+    return card;
+}
 
 // Draws its text itself, 30 px in, unclipped, and claims to fit any width: the kind of
 // painter a size hint never catches.
@@ -44,6 +72,10 @@ private slots:
     void delegateDrawnText();
     void elidedCell_data();
     void elidedCell();
+    void labelCutByItsCard_data();
+    void labelCutByItsCard();
+    void elidedLabel_data();
+    void elidedLabel();
 };
 
 void TstCutTexts::delegateDrawnText_data()
@@ -121,6 +153,98 @@ void TstCutTexts::elidedCell()
     QCOMPARE(cuts.isEmpty(), !cut);
     for (const QString& line : cuts)
         QVERIFY2(line.startsWith(QStringLiteral("plainTable: ")), qPrintable(line));
+}
+
+void TstCutTexts::labelCutByItsCard_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("squeezed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+    for (const char* holder : {"window", "table cell", "table cell, rows scroll", "scroll area, rows scroll"}) {
+        QTest::addRow("%s, label as wide as its text", holder) << holder << false << kLong << true;
+        QTest::addRow("%s, label squeezed by the layout", holder) << holder << true << kLong << true;
+        QTest::addRow("%s, short text", holder) << holder << true << QStringLiteral("cam_0") << false;
+    }
+}
+
+// A label cut at the edge of the card that holds it, wherever the card is.
+void TstCutTexts::labelCutByItsCard()
+{
+    QFETCH(QString, holder);
+    QFETCH(bool, squeezed);
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    QWidget window;
+    window.resize(400, 200);
+    auto* layout = new QVBoxLayout(&window);
+    const bool scrolls = holder.endsWith(QLatin1String("rows scroll"));
+    if (holder == QLatin1String("window")) {
+        layout->addWidget(NewCard(text, squeezed));
+    } else if (holder.startsWith(QLatin1String("table cell"))) {
+        auto* table = new QTableWidget(scrolls ? 6 : 1, 3, &window);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setDefaultSectionSize(120);
+        table->verticalHeader()->setDefaultSectionSize(60);
+        for (int row = 0; row < table->rowCount(); ++row)
+            table->setCellWidget(row, 0, NewCard(text, squeezed));
+        layout->addWidget(table);
+    } else {
+        auto* area = new QScrollArea(&window);
+        auto* inner = new QWidget;
+        auto* column = new QVBoxLayout(inner);
+        for (int row = 0; row < 6; ++row)
+            column->addWidget(NewCard(text, squeezed));
+        area->setWidget(inner);
+        layout->addWidget(area);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QScrollBar*> bars = window.findChildren<QScrollBar*>();
+    QCOMPARE(std::any_of(bars.begin(), bars.end(), [](QScrollBar* bar) { return bar->isVisible(); }), scrolls);
+    const QStringList cuts = CutTexts(&window);
+    QVERIFY2(cuts.isEmpty() == !cut, qPrintable(cuts.join('\n')));
+    for (const QString& line : cuts)
+        QVERIFY2(line.startsWith(QStringLiteral("cardName: \"%1\" lacks ").arg(text)), qPrintable(line));
+}
+
+void TstCutTexts::elidedLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("cut");
+    const QString name = QStringLiteral("NVR-A-CH01_20261219172035");
+    const QString middle = QStringLiteral("NVR-A-CH…19172035");
+    QTest::newRow("middle, no tool tip") << middle << QString() << true;
+    QTest::newRow("middle, another tool tip") << middle << QStringLiteral("NVR-A-CH01_20261219172036") << true;
+    QTest::newRow("middle, whole in the tool tip") << middle << name << false;
+    QTest::newRow("end, no tool tip") << QStringLiteral("NVR-A-CH01_2026…") << QString() << true;
+    QTest::newRow("end, whole in the tool tip") << QStringLiteral("NVR-A-CH01_2026…") << name << false;
+    QTest::newRow("start, no tool tip") << QStringLiteral("…20261219172035") << QString() << true;
+    QTest::newRow("start, whole in the tool tip") << QStringLiteral("…20261219172035") << name << false;
+    QTest::newRow("not elided") << name << QString() << false;
+    QTest::newRow("Chinese ellipsis") << QStringLiteral("正在检测……请稍候。") << QString() << false;
+}
+
+// A label the code elided reads whole only with its whole text one hover away.
+void TstCutTexts::elidedLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    QFETCH(bool, cut);
+    QWidget window;
+    auto* label = new QLabel(text, &window);
+    label->setObjectName(QStringLiteral("picName"));
+    label->setToolTip(tip);
+    label->move(10, 10);
+    label->resize(label->sizeHint() + QSize(20, 0));
+    window.resize(400, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList cuts = CutTexts(&window);
+    QCOMPARE(cuts, cut ? QStringList{QStringLiteral("picName: \"%1\" is elided without the whole text in a tool tip").arg(text)}
+                       : QStringList());
 }
 
 HALVERN_TEST_MAIN(TstCutTexts)

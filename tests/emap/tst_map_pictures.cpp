@@ -2,9 +2,11 @@
 // chosen files, thumbnails, and deleting in "Picture Management".
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QEnterEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -90,6 +92,24 @@ QImage IconImage(QListWidgetItem* item)
     return item->icon().pixmap(QSize(174, 120)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// "<mode> <path>" of the folders and files under folder that others may use.
+QStringList OpenToOthers(const QString& folder, const QString& skip)
+{
+    QStringList open;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info;
+        if (path == skip || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            continue;
+        const mode_t want = S_ISDIR(info.st_mode) ? 0700 : 0600;
+        if ((info.st_mode & 0777) != want)
+            open << QStringLiteral("%1 %2").arg(info.st_mode & 0777, 0, 8).arg(path);
+    }
+    return open;
+}
+
 QByteArray PictureSite(int count)
 {
     QByteArray pics;
@@ -129,6 +149,7 @@ private slots:
     void remove_data();
     void remove();
     void bigIds();
+    void filesPrivateUnderUmask();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -516,6 +537,43 @@ void TstMapPictures::bigIds()
     QCOMPARE(list->count(), 1);
     QVERIFY(StoredPicIds().isEmpty());
     QCOMPARE(Svc()->EmapGetElement(map.lId, map), int(SVC_ERR_NOT_FOUND));
+}
+
+// A session with a map open and pictures added under umask 022: the overview's picture,
+// the stored pictures and their thumbnails are the user's alone, as is the rest.
+void TstMapPictures::filesPrivateUnderUmask()
+{
+    QVERIFY(LoadEmapSite(*m_site, PictureSite(2), MapJson(1, 1)));
+    const mode_t old = ::umask(022);
+    const auto restore = qScopeGuard([old] { ::umask(old); });
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QVERIFY(canvas.LoadMap(1, false));
+    SettlePictures();
+    QImage photo(60, 40, QImage::Format_RGB32);
+    photo.fill(Qt::darkYellow);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG");
+    const QStringList paths{WriteFile(m_files.path(), "hall.png", PngBytes()), WriteFile(m_files.path(), "yard.jpg", jpeg)};
+    MapPicManage::SetFilesChooser([&](QWidget*, const QString&, const QString&, const QString&) { return paths; });
+    MapPicManage list;
+    list.resize(800, 400);
+    list.LoadPictures(-1);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    ClickRow(list.List(), list.List()->count() - 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list.List()->count(), 5, kServiceWaitMs);
+    const QString thumbs = QString::fromStdString(CCommonUtil::GetLitPicTempDir());
+    for (long long id : {3LL, 4LL}) {
+        CEmapPic pic;
+        QCOMPARE(Svc()->PicGetElement(id, pic), 0);
+        QVERIFY2(QFileInfo::exists(thumbs + QString::fromStdString(pic.strFileName)), pic.strFileName.c_str());
+    }
+    QVERIFY(QFileInfo::exists(QString::fromStdString(CCommonUtil::GetPicTempDir()) + "/temp.jpg"));
+    const QStringList open = OpenToOthers(m_site->Path(), m_site->Path() + "/emap_site.json");
+    QVERIFY2(open.isEmpty(), qPrintable(open.join('\n')));
 }
 
 HALVERN_TEST_MAIN(TstMapPictures)

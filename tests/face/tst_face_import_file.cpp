@@ -206,7 +206,7 @@ void TstFaceImportFile::templateHeader()
     FaceLibForm form;
     form.on_btnDownload_clicked();
     QCOMPARE(asked, QStringList({"Download Template", "Template", "Template File(*.csv)"}));
-    QFile file(path);  // the chosen name, no extension added
+    QFile file(path + ".csv");  // the name typed gets the filter's suffix
     QVERIFY(file.open(QIODevice::ReadOnly));
     QString expected = kHeader;
     expected.insert(expected.lastIndexOf(QLatin1Char(',')) + 1, attributes);
@@ -231,7 +231,7 @@ void TstFaceImportFile::templateFormulaAttribute()
     FileChooser::SetSaveHook([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
     FaceLibForm form;
     form.on_btnDownload_clicked();
-    QFile file(path);
+    QFile file(path + ".csv");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QString expected = kHeader;
     expected.insert(expected.lastIndexOf(QLatin1Char(',')) + 1, QStringLiteral("'=cmd|' /C calc'!A0,"));

@@ -911,22 +911,37 @@ void TstSimRights::grantsStayWithinTheGrantersRights_data()
     QTest::addColumn<int>("right");
     QTest::addColumn<QList<long long>>("ids");
     QTest::addColumn<int>("result");
+    QTest::addColumn<int>("level");
     const QList<long long> none;
     // Level 1: a manager grants what he holds, within his exclusions.
-    QTest::newRow("1: menu right held") << QStringLiteral("manager2") << QList<int>{SimRight::ClientConfig} << -1 << none << 0;
-    QTest::newRow("1: menu right not held") << QStringLiteral("manager2") << QList<int>{SimRight::Devices} << -1 << none << 5070;
+    QTest::newRow("1: menu right held") << QStringLiteral("manager2") << QList<int>{SimRight::ClientConfig} << -1 << none << 0 << 2;
+    QTest::newRow("1: menu right not held") << QStringLiteral("manager2") << QList<int>{SimRight::Devices} << -1 << none << 5070 << 2;
     QTest::newRow("1: channel held") << QStringLiteral("manager2") << QList<int>{} << int(SimRight::Live)
-                                     << QList<long long>{MakeChnId(1, 1)} << 0;
+                                     << QList<long long>{MakeChnId(1, 1)} << 0 << 2;
     QTest::newRow("1: channel excluded") << QStringLiteral("manager2") << QList<int>{} << int(SimRight::Live)
-                                         << QList<long long>{MakeChnId(1, 1), MakeChnId(1, 2)} << 5070;
+                                         << QList<long long>{MakeChnId(1, 1), MakeChnId(1, 2)} << 5070 << 2;
     QTest::newRow("1: device held") << QStringLiteral("manager2") << QList<int>{} << int(SimRight::DeviceConfig)
-                                    << QList<long long>{1} << 0;
+                                    << QList<long long>{1} << 0 << 2;
     QTest::newRow("1: device excluded") << QStringLiteral("manager2") << QList<int>{} << int(SimRight::DeviceConfig)
-                                        << QList<long long>{1, 2} << 5070;
+                                        << QList<long long>{1, 2} << 5070 << 2;
     QTest::newRow("1: resource right not held") << QStringLiteral("manager2") << QList<int>{} << int(SimRight::TimeSync)
-                                                << QList<long long>{1} << 5070;
+                                                << QList<long long>{1} << 5070 << 2;
     // Level 2: an operator grants nothing, even with user management.
-    QTest::newRow("2: menu right held") << QStringLiteral("op-live") << QList<int>{SimRight::Live} << -1 << none << 5070;
+    QTest::newRow("2: menu right held") << QStringLiteral("op-live") << QList<int>{SimRight::Live} << -1 << none << 5070 << 2;
+    // Every resource right with an empty list: to an Operator it grants the right for
+    // nothing selected, to an administrator level for everything; either way only a
+    // granter who holds the right may give it, and a manager writes no administrator.
+    const int resourceRights[] = {SimRight::Live, SimRight::Playback, SimRight::AlarmConfig, SimRight::Audio,
+        SimRight::Broadcast, SimRight::Ptz, SimRight::Snapshot, SimRight::LocalRecording, SimRight::LocalPlayback,
+        SimRight::Download, SimRight::AudioDevice, SimRight::Groups, 42, 43, 44, 45, SimRight::DeviceConfig,
+        SimRight::TimeSync, SimRight::AlarmConfigDevice};
+    for (int right : resourceRights) {
+        const bool held = right == SimRight::Live || right == SimRight::DeviceConfig;
+        QTest::addRow("1: right %d, no ids, to an Operator", right)
+            << QStringLiteral("manager2") << QList<int>{} << right << none << (held ? 0 : 5070) << 2;
+        QTest::addRow("1: right %d, no ids, to an administrator", right)
+            << QStringLiteral("manager2") << QList<int>{} << right << none << 5070 << 1;
+    }
 }
 
 void TstSimRights::grantsStayWithinTheGrantersRights()
@@ -936,6 +951,7 @@ void TstSimRights::grantsStayWithinTheGrantersRights()
     QFETCH(int, right);
     QFETCH(QList<long long>, ids);
     QFETCH(int, result);
+    QFETCH(int, level);
     MakeNarrowManager();
     if (granter == QLatin1String("op-live")) {
         CUserBean op = Account("op-live");
@@ -945,7 +961,7 @@ void TstSimRights::grantsStayWithinTheGrantersRights()
     QVERIFY(LoginAs(granter.toStdString()));
     CUserBean user;
     user.strName = "op-new";
-    user.nLevel = 2;
+    user.nLevel = level;
     CCommonUtil::Encrypt(kDemoPassword, user.strPassword);
     for (int n : menu)
         user.lstMenuRight.push_back(n);
@@ -956,7 +972,7 @@ void TstSimRights::grantsStayWithinTheGrantersRights()
     QCOMPARE(Svc()->UserAddElement(user), result);
     // The same grant to an existing account.
     QVERIFY(LoginAs("admin"));
-    CUserBean target = Account("op-none");
+    CUserBean target = Account(level == 2 ? "op-none" : "manager1");
     QVERIFY(LoginAs(granter.toStdString()));
     for (int n : menu)
         target.lstMenuRight.push_back(n);

@@ -358,11 +358,17 @@ struct Checker
         Elided(label, shownText, label->toolTip());
     }
 
-    // A text the code shortened to "…" counts as whole only with the whole text in its tip.
+    // A text the code shortened with "…" (at its end, start or middle) counts as whole only
+    // with the whole text in its tip: the tip begins with what stands before the mark and
+    // ends with what stands after it. A doubled "……" is Chinese punctuation, no elision.
     void Elided(const QWidget* w, const QString& text, const QString& tip)
     {
         const QString kept = text.trimmed();
-        if (kept.size() > 1 && kept.endsWith(QChar(0x2026)) && !tip.startsWith(kept.chopped(1)))
+        const QChar mark(0x2026);
+        const int at = kept.indexOf(mark);
+        if (kept.size() < 2 || at < 0 || kept.count(mark) != 1)
+            return;
+        if (!tip.startsWith(kept.left(at)) || !tip.endsWith(kept.mid(at + 1)))
             Report(w, text, QStringLiteral("is elided without the whole text in a tool tip"));
     }
 

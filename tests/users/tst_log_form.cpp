@@ -625,13 +625,12 @@ void TstLogForm::exportWritesTheQuery()
     QVERIFY(SimControl::AddLogEntry(Entry(2, 9, 0, 84, "W", "", formulaUser.constData(), "2098-12-31 00:00:00")));
     RecentFolder::Clear();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out"));
     QString caption, proposed, filter;
     LogForm::SetFileChooser([&](QWidget*, const QString& c, const QString& p, const QString& f) {
         caption = c;
         proposed = p;
         filter = f;
-        return path;
+        return dir.filePath(QStringLiteral("oplog_failed"));
     });
     Notices notices;
     LogForm page;
@@ -648,7 +647,9 @@ void TstLogForm::exportWritesTheQuery()
     QCOMPARE(proposed, QDir::home().filePath(QStringLiteral("Log File")));
     QCOMPARE(filter, QStringLiteral("log (*.csv)"));
 
-    QFile file(path);  // the name as chosen, no extension added
+    // A name typed without a suffix gets the filter's.
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("oplog_failed"))));
+    QFile file(dir.filePath(QStringLiteral("oplog_failed.csv")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     QVERIFY(text.startsWith(QStringLiteral("Log Time,Username,Log Description\n")));

@@ -290,10 +290,20 @@ void TstManualSnap::screenshots()
         ManualSnap dlg(1, nullptr);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        AddCaptures(dlg, 4);
+        // A capture named as the panes name theirs, wider than its tile.
+        QString named = Capture(m_captures, "NVR-A-CH01_20261219172035", Qt::darkCyan);
+        dlg.OnGetSnapItem(named);
+        AddCaptures(dlg, 3);
         dlg.Items()[1]->CheckBox()->setChecked(true);
         QTest::qWait(100);
         QVERIFY(HasContent(ShootScreen(&dlg, folder, "manual_snapshot")));
+        // The long name elided in its middle, whole in its tool tip; short names as they are.
+        QLabel* name = dlg.Items()[0]->GetForm()->labelpicname;
+        QCOMPARE(name->toolTip(), QString("NVR-A-CH01_20261219172035"));
+        QVERIFY2(name->text().startsWith("NVR-A") && name->text().endsWith("035") && name->text().contains(QChar(0x2026)),
+            qPrintable(name->text()));
+        QCOMPARE(dlg.Items()[1]->GetForm()->labelpicname->text(), QString("cam_0"));
+        QCOMPARE(dlg.Items()[1]->GetForm()->labelpicname->toolTip(), QString());
         dlg.reject();
     }
     {

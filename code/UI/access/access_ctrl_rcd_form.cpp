@@ -1,7 +1,6 @@
 #include "access_ctrl_rcd_form.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QListView>
@@ -11,6 +10,7 @@
 
 #include "client_codes.h"
 #include "csv_text.h"
+#include "file_chooser.h"
 #include "no_focus_delegate.h"
 #include "pop_info.h"
 #include "rcd_model_ex.h"
@@ -405,8 +405,9 @@ void AccessCtrlRcdForm::on_btnExport_clicked()
     const QString caption = tr("Export Log");
     const QString proposed = tr("Log File");
     const QString filter = tr("Log(*.csv)");
-    const QString path = RcdFileChooser() ? RcdFileChooser()(this, caption, proposed, filter)
-                                          : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    const QString path = RcdFileChooser()
+        ? ::FileChooser::WithFilterSuffix(RcdFileChooser()(this, caption, proposed, filter), filter)
+        : ::FileChooser::SaveFileName(this, caption, proposed, filter);
     if (path.isEmpty())
         return;
 

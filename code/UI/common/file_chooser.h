@@ -15,6 +15,13 @@ public:
 
     static void SetSaveHook(const Hook& hook);
     static void SetOpenHook(const Hook& hook);
+    // The name typed, or the hook's answer, gets the filter's suffix when it has none.
     static QString SaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter);
     static QString OpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+
+    // The one suffix a filter names ("csv" for "log (*.csv)"); empty when it names none
+    // or several.
+    static QString FilterSuffix(const QString& filter);
+    // The path with the filter's one suffix added when its file name has no suffix.
+    static QString WithFilterSuffix(const QString& path, const QString& filter);
 };

@@ -9,6 +9,7 @@
 #include "map_pic_add.h"
 #include "outside_picture.h"
 #include "pop_info.h"
+#include "private_files.h"
 #include "recent_folder.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -221,8 +222,10 @@ void MapPicManage::AddPictures(const QStringList& files, int index)
                 return;
             }
             const QImage thumb = PicThumbnail(image);
-            thumb.save(
-                QString::fromStdString(CCommonUtil::GetLitPicTempDir()) + QString::fromStdString(added.strFileName));
+            const QString thumbPath
+                = QString::fromStdString(CCommonUtil::GetLitPicTempDir()) + QString::fromStdString(added.strFileName);
+            if (!PrivateFiles::Prepare(thumbPath) || !thumb.save(thumbPath))
+                QFile::remove(thumbPath);
             auto* item = new PicListItem(added.lId);
             SetPicItem(item, QString::fromUtf8(added.strName.c_str()), QIcon(QPixmap::fromImage(thumb)));
             const int row = ui->listWidget->count() - 1;

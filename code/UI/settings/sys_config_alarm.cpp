@@ -187,6 +187,9 @@ QString SysConfigAlarm::SelectWavFile(const QString& folder)
         SysConfigCommon::Notice(tr("Failed to copy the audio file."));
         return QString();
     }
+    // A copy takes the chosen file's mode; in the data folder it is the user's alone.
+    if (QFileInfo(target).absolutePath() == QFileInfo(SoundsFolder()).absoluteFilePath())
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return target;
 }
 

@@ -2,13 +2,13 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QIntValidator>
 #include <QListView>
 #include <QSaveFile>
 
 #include "client_codes.h"
 #include "csv_text.h"
+#include "file_chooser.h"
 #include "log_detail_info_dlg.h"
 #include "log_model.h"
 #include "pop_info.h"
@@ -420,8 +420,9 @@ void LogForm::on_exportBtn_clicked()
     const QString caption = tr("Export Log");
     const QString proposed = QDir(RecentFolder::Start(kExportFolderPurpose)).filePath(tr("Log File"));
     const QString filter = tr("log (*.csv)");
-    const QString path = LogFileChooser() ? LogFileChooser()(this, caption, proposed, filter)
-                                          : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    const QString path = LogFileChooser()
+        ? ::FileChooser::WithFilterSuffix(LogFileChooser()(this, caption, proposed, filter), filter)
+        : ::FileChooser::SaveFileName(this, caption, proposed, filter);
     if (path.isEmpty())
         return;
     RecentFolder::Remember(kExportFolderPurpose, path);

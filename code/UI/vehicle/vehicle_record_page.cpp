@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -19,6 +18,7 @@
 #include "custom_edit.h"
 #include "custom_icon_btn.h"
 #include "export_vehicle_record_thread.h"
+#include "file_chooser.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
@@ -571,16 +571,8 @@ void VehicleRecordPage::on_exportBtn_clicked()
     const QString caption = Text(TextExportCaption);
     const QString name = Text(TextExportName);
     const QString filter = Text(TextExportFilter);
-    QString path;
-    if (SaveChooser()) {
-        path = SaveChooser()(this, caption, name, filter);
-    } else {
-        QFileDialog dialog(this, caption, name, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
-    }
+    const QString path = SaveChooser() ? ::FileChooser::WithFilterSuffix(SaveChooser()(this, caption, name, filter), filter)
+                                       : ::FileChooser::SaveFileName(this, caption, name, filter);
     if (path.isEmpty())
         return;
 

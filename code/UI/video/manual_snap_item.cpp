@@ -8,7 +8,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 
 #include "log_util.h"
@@ -61,10 +63,17 @@ ManualSnapItem::ManualSnapItem(const QString& path, QWidget* parent)
 
     const QString native = QDir::toNativeSeparators(path);
     const QChar sep = QDir::separator();
-    ui->labelpicname->setText(native.mid(native.lastIndexOf(sep) + 1).chopped(4));
+    m_strPicName = native.mid(native.lastIndexOf(sep) + 1).chopped(4);
     QString upper = native.left(native.lastIndexOf(sep));
     upper = upper.left(upper.lastIndexOf(sep));
-    ui->label->setText(upper.mid(upper.lastIndexOf(sep) + 1));
+    m_strFolderName = upper.mid(upper.lastIndexOf(sep) + 1);
+    // Names take the tile's width, not their own: a long one is elided to fit.
+    for (QLabel* label : {ui->labelpicname, ui->label}) {
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+        label->installEventFilter(this);
+    }
+    ui->labelpicname->setText(m_strPicName);
+    ui->label->setText(m_strFolderName);
 
     connect(m_pCheckBox, &QCheckBox::stateChanged, this, &ManualSnapItem::CheckedChanged);
 }
@@ -72,6 +81,24 @@ ManualSnapItem::ManualSnapItem(const QString& path, QWidget* parent)
 ManualSnapItem::~ManualSnapItem()
 {
     delete ui;
+}
+
+bool ManualSnapItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
+        if (watched == ui->labelpicname)
+            ShowWhole(ui->labelpicname, m_strPicName);
+        else if (watched == ui->label)
+            ShowWhole(ui->label, m_strFolderName);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ManualSnapItem::ShowWhole(QLabel* label, const QString& whole)
+{
+    const QString shown = label->fontMetrics().elidedText(whole, Qt::ElideMiddle, label->contentsRect().width());
+    label->setText(shown);
+    label->setToolTip(shown == whole ? QString() : whole);
 }
 
 void ManualSnapItem::SetFolderChooser(const FolderChooser& chooser)

@@ -13,6 +13,7 @@ class ManualSnapItem;
 }
 
 class QCheckBox;
+class QLabel;
 
 class ManualSnapItem : public QWidget
 {
@@ -52,8 +53,13 @@ private slots:
     void on_btncopy_clicked();
     void CheckedChanged(int state);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void WriteMarks();
+    // The label's whole text at its width: elided in the middle, whole in its tool tip.
+    static void ShowWhole(QLabel* label, const QString& whole);
 
     QCheckBox* m_pCheckBox;
     QString m_strPicPath;
@@ -62,4 +68,6 @@ private:
     QString m_strCurPath;
     int m_nFormat = 1;
     QString m_strMarks;
+    QString m_strPicName;
+    QString m_strFolderName;
 };
