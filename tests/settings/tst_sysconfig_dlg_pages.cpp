@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <sys/stat.h>
 
 #include "custom_check.h"
 #include "custom_edit.h"
@@ -274,13 +275,19 @@ void TstSysConfigDlgPages::alarmBrowseCopies()
     chooser.answers << sounds + "/current.wav";
     ui->btnGetMotionDecWav->click();
     QCOMPARE(ui->audioMotionDecFileName->text(), sounds + "/current.wav");
-    // An empty field copies into the client's sounds folder.
+    // An empty field copies into the client's sounds folder, where the copy is the user's
+    // alone whatever mode the chosen file has.
     QVERIFY(ui->audioOtherAlarmFileName->text().isEmpty());
+    QVERIFY(QFile::setPermissions(picked + "/new.wav",
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     chooser.answers << picked + "/new.wav";
     ui->btnGetOtherAlarmWav->click();
     const QString own = QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + "sounds/new.wav";
     QCOMPARE(ui->audioOtherAlarmFileName->text(), own);
     QCOMPARE(ReadFile(own), QByteArray("new"));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(own).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0600);
     QCOMPARE(page.SaveParam(), 0);
     QCOMPARE(Stored<CAlarmParam>(SYS_CFG_ALARM).strOtherSound, own.toStdString());
 }
