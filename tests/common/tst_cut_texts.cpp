@@ -1,7 +1,8 @@
 // The screenshots' check of cut texts on item views: cells measured as the view paints
 // them, a delegate's own drawing included, and elided cells whole only with their text in
 // a tool tip and a column the user can widen (or, in a view without a header, one as
-// wide as the view).
+// wide as the view). On labels: a label cut by its own width or by the card that holds
+// it, and a label elided anywhere in its text, whole only with its text in the tool tip.
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
