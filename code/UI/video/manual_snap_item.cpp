@@ -4,11 +4,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
-#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
