@@ -131,16 +131,15 @@ bool BoundedLineReader::ReadRecord(QByteArray& record, int maxBytes, Status* sta
             m_pos = i;
             continue;
         }
-        // One byte past the limit.
+        // One byte past the limit. (Rewind drops the buffer data points into.)
+        record.append(data + m_pos, room);
+        m_pos += room;
         if ((state == Quoted || state == QuoteSeen) && firstEnd >= 0 && Rewind(firstEnd, firstEndChar)) {
-            record.append(data + m_pos, room);
             record.truncate(firstEndSize);
             if (status)
                 *status = Unclosed;
             return true;
         }
-        record.append(data + m_pos, room);
-        m_pos += room;
         over = true;
         result = TooLong;
     }
