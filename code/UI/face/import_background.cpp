@@ -183,8 +183,8 @@ int ImportBackground::Percent(qint64 read, qint64 size)
 {
     if (size <= 0)
         return 0;
-    // Line ends are not counted, so this stays below 100; a file that changed under the
-    // reader must not turn the dialog idle before the end either.
+    // Below 100 until the end, which alone turns the dialog idle: also after the last
+    // row and when the file changed under the reader.
     return int(qBound<qint64>(0, read * 100 / size, 99));
 }
 
