@@ -827,6 +827,7 @@ private slots:
     void callerTextsMadeHarmless();
     void invisibleCharactersEscaped_data();
     void invisibleCharactersEscaped();
+    void escapedNamesStillFound();
     void loginOverOpenSessionUnderNewAccount();
     void retentionAtItsEdge();
 
@@ -1400,6 +1401,30 @@ void TstSimOplog::invisibleCharactersEscaped()
     QCOMPARE(QString::fromStdString(login->strP1), kept);
     const QString row = LogModel::EntryText(*login);
     QVERIFY2(row.startsWith(QStringLiteral("User %1 login, result: failed").arg(kept)), qPrintable(row));
+}
+
+// An account whose name holds a backslash or an invisible character: the log keeps it
+// escaped, and a query naming the account as it is finds its entries.
+void TstSimOplog::escapedNamesStillFound()
+{
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(m_site->Login(), 0);
+    const std::string name = QStringLiteral("CORP\\op\u200b").toStdString();
+    QCOMPARE(AddUser(name), 0);
+    QCOMPARE(m_site->Login(name, "Temp#Pass9"), 0);
+    QCOMPARE(m_site->Login(), 0);
+    const std::string quoted = "'" + name + "'";
+    for (const std::string& condition : {"fl_log_user = " + quoted + " ", "fl_log_user IN (" + quoted + ",'admin')",
+             std::string("fl_log_user LIKE '%P\\op%'")}) {
+        unsigned int total = 0;
+        QCOMPARE(Svc()->LogQueryElement(condition.c_str(), &total), 0);
+        std::list<CLogBean> logs;
+        QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+        const bool found = std::any_of(logs.begin(), logs.end(), [](const CLogBean& l) {
+            return l.nTextCode == 0 && l.strUser == QStringLiteral("CORP\\\\op\\u200b").toStdString();
+        });
+        QVERIFY2(found, condition.c_str());
+    }
 }
 
 // A program logging in as another account over an open session: the login and what
