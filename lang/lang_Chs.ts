@@ -6023,6 +6023,10 @@ Reason: %3</source>
         <source>The row is longer than %1 KB.</source>
         <translation>该行超过 %1 KB。</translation>
     </message>
+    <message>
+        <source>The row has a quote that is not closed.</source>
+        <translation>该行有未闭合的引号。</translation>
+    </message>
 </context>
 <context>
     <name>IntercomForm</name>

@@ -6020,6 +6020,10 @@ Reason: %3</source>
         <source>The row is longer than %1 KB.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The row has a quote that is not closed.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>IntercomForm</name>

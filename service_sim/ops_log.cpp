@@ -9,10 +9,17 @@
 #include <vector>
 
 #include "service_private.h"
+#include "sim_oplog.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 
 namespace {
+
+// A text of a condition as the log keeps the texts it is compared with (SimLogSafeText).
+QString LogKeptText(const QString& text)
+{
+    return QString::fromStdString(SimLogSafeText(text.toStdString()));
+}
 
 // Ids of the last log query of the session, newest first.
 struct KeptLogQuery {
@@ -168,8 +175,9 @@ private:
                 if (!Take(Token::Text, text) || text.size() < 2 || !text.startsWith(QLatin1Char('%'))
                     || !text.endsWith(QLatin1Char('%')))
                     return false;
+                // Against the texts as the log keeps them (escaped).
                 where << QStringLiteral("instr(lower(%1), lower(?)) > 0").arg(column);
-                binds << text.mid(1, text.size() - 2);
+                binds << LogKeptText(text.mid(1, text.size() - 2));
                 return true;
             }
             if (field != QLatin1String("fl_log_user"))
@@ -178,7 +186,7 @@ private:
                 if (!Take(Token::Text, text))
                     return false;
                 where << QStringLiteral("user = ?");
-                binds << text;
+                binds << LogKeptText(text);
                 return true;
             }
             if (Keyword("IN")) {
@@ -189,7 +197,7 @@ private:
                     if (!Take(Token::Text, text) || marks.size() >= kMaxListedNames)
                         return false;
                     marks << QStringLiteral("?");
-                    binds << text;
+                    binds << LogKeptText(text);
                 } while (Symbol(","));
                 if (!Symbol(")"))
                     return false;

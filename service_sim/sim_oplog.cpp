@@ -11,6 +11,7 @@
 
 #include "service_private.h"
 #include "sim_log.h"
+#include "sim_text.h"
 #include "sim_walls.h"
 
 namespace {
@@ -115,32 +116,38 @@ std::string SimLogSafeText(const std::string& text)
     QString out;
     int chars = 0;
     bool cut = false;
+    const auto unit = [&out](ushort u) { out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0')); };
     for (int i = 0; i < in.size(); ++i) {
         if (chars >= kSimLogTextChars) {
             cut = true;
             break;
         }
-        const ushort c = in.at(i).unicode();
-        QString piece;
-        if (c == '\r')
-            piece = QStringLiteral("\\r");
-        else if (c == '\n')
-            piece = QStringLiteral("\\n");
-        else if (c == '\t')
-            piece = QStringLiteral("\\t");
-        else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0))
-            piece = QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
-        else if (c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
-                 || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 || c == 0xfeff)
-            piece = QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
-        else if (in.at(i).isHighSurrogate() && i + 1 < in.size() && in.at(i + 1).isLowSurrogate())
-            piece = in.mid(i++, 2);
-        else if (in.at(i).isSurrogate())
-            piece = QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
-        else
-            piece = in.at(i);
-        out += piece;
         ++chars;
+        const ushort c = in.at(i).unicode();
+        if (c == '\\') {
+            out += QLatin1String("\\\\");
+        } else if (c == '\r') {
+            out += QLatin1String("\\r");
+        } else if (c == '\n') {
+            out += QLatin1String("\\n");
+        } else if (c == '\t') {
+            out += QLatin1String("\\t");
+        } else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0)) {
+            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        } else if (in.at(i).isHighSurrogate() && i + 1 < in.size() && in.at(i + 1).isLowSurrogate()) {
+            const ushort low = in.at(i + 1).unicode();
+            if (SimHiddenChar(QChar::surrogateToUcs4(c, low))) {
+                unit(c);
+                unit(low);
+            } else {
+                out += in.midRef(i, 2);
+            }
+            ++i;
+        } else if (in.at(i).isSurrogate() || SimHiddenChar(c)) {
+            unit(c);
+        } else {
+            out += in.at(i);
+        }
     }
     if (cut)
         out += QChar(0x2026);

@@ -7,3 +7,7 @@ halvern_test(tst_progress_bar_dialog SOURCES tst_progress_bar_dialog.cpp LIBS ui
 # Resource files in the source tree: no path registered twice.
 halvern_test(tst_resource_paths SOURCES tst_resource_paths.cpp)
 target_compile_definitions(tst_resource_paths INTERFACE HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# Records of an operator's CSV file: line ends, quotes, the record limit, large files.
+halvern_test(tst_bounded_line_reader SOURCES tst_bounded_line_reader.cpp LIBS ui_common)
+# The picture folder of an export: symlinks refused, names taken many times over.
+halvern_test(tst_export_pictures SOURCES tst_export_pictures.cpp LIBS ui_common)

@@ -155,6 +155,8 @@ private slots:
     void wholeTable();
     void codesOutsideTable();
     void languageOfFirstUse();
+    void shownText_data();
+    void shownText();
 };
 
 void TstTxtLogStr::wholeTable()
@@ -188,6 +190,41 @@ void TstTxtLogStr::languageOfFirstUse()
     QCoreApplication::installTranslator(&translator);
     QCOMPARE(TxtLogStr::GetInstance()->GetLogText(44), QStringLiteral("stop live view(%1)"));
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TstTxtLogStr::shownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line ends and tab") << QStringLiteral("a\r\nb\tc") << QStringLiteral("a\\r\\nb\\tc");
+    QTest::newRow("C0, DEL and C1 controls") << QStringLiteral("\x1b[2J\x7f\u0085") << QStringLiteral("\\x1b[2J\\x7f\\x85");
+    QTest::newRow("zero-width space") << QStringLiteral("ad\u200bmin") << QStringLiteral("ad\\u200bmin");
+    QTest::newRow("soft hyphen") << QStringLiteral("ad\u00admin") << QStringLiteral("ad\\u00admin");
+    QTest::newRow("word joiner and invisible operators") << QStringLiteral("a\u2060\u2061\u2062\u2063\u2064b")
+                                                         << QStringLiteral("a\\u2060\\u2061\\u2062\\u2063\\u2064b");
+    QTest::newRow("bidi marks, overrides and isolates") << QStringLiteral("\u200e\u200f\u061c\u202a\u202e\u2066\u2069")
+                                                        << QStringLiteral("\\u200e\\u200f\\u061c\\u202a\\u202e\\u2066\\u2069");
+    QTest::newRow("joiners, byte-order mark") << QStringLiteral("\u200c\u200d\ufeff") << QStringLiteral("\\u200c\\u200d\\ufeff");
+    QTest::newRow("line and paragraph separators") << QStringLiteral("\u2028\u2029") << QStringLiteral("\\u2028\\u2029");
+    QTest::newRow("Hangul fillers") << QStringLiteral("ad\u115f\u1160\u3164\uffa0min")
+                                    << QStringLiteral("ad\\u115f\\u1160\\u3164\\uffa0min");
+    QTest::newRow("tag characters") << QString::fromUcs4(U"ad\U000E0000\U000E0041\U000E007Fmin")
+                                    << QStringLiteral("ad\\udb40\\udc00\\udb40\\udc41\\udb40\\udc7fmin");
+    QTest::newRow("lone surrogate") << QString(QChar(0xd800)) + "x" << QStringLiteral("\\ud800x");
+    QTest::newRow("visible text unchanged") << QString::fromUcs4(U"Gate \u5317\u95e8 \U0001F600 \u00e9")
+                                            << QString::fromUcs4(U"Gate \u5317\u95e8 \U0001F600 \u00e9");
+    // What the service already escaped, its doubled backslash included.
+    QTest::newRow("escaped by the service") << QStringLiteral("ad\\u200bmin\\\\n\\x1b") << QStringLiteral("ad\\u200bmin\\\\n\\x1b");
+}
+
+// A text of an entry as the page shows and exports it: nothing that shows nothing or
+// breaks a line is left, and what is shown once is shown so again.
+void TstTxtLogStr::shownText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(TxtLogStr::ShownText(text), shown);
+    QCOMPARE(TxtLogStr::ShownText(shown), shown);
 }
 
 HALVERN_TEST_MAIN(TstTxtLogStr)

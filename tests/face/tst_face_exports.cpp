@@ -671,11 +671,13 @@ void TstFaceExports::formulaCells()
 void TstFaceExports::picturesNotWritten_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("blocker");
     for (int kind : {int(Passing), int(Black), int(White)}) {
         const char* k = kind == Passing ? "pass-through" : kind == Black ? "blacklist" : "whitelist";
-        QTest::addRow("%s: a file named Image", k) << kind << false;
-        QTest::addRow("%s: no room for a picture", k) << kind << true;
+        QTest::addRow("%s: a file named Image", k) << kind << "file";
+        QTest::addRow("%s: no room for a picture", k) << kind << "full disk";
+        QTest::addRow("%s: Image a symlink to another folder", k) << kind << "symlink";
+        QTest::addRow("%s: Image a dangling symlink", k) << kind << "dangling symlink";
     }
 }
 
@@ -684,7 +686,10 @@ void TstFaceExports::picturesNotWritten_data()
 void TstFaceExports::picturesNotWritten()
 {
     QFETCH(int, kind);
-    QFETCH(bool, fullDisk);
+    QFETCH(QString, blocker);
+    const bool fullDisk = blocker == QLatin1String("full disk");
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
     Inject(Kind(kind), 2);
     MakeTab(Kind(kind));
     const std::list<CFaceAlarmLogInfo> records = Fetch();
@@ -700,12 +705,18 @@ void TstFaceExports::picturesNotWritten()
         QVERIFY(smallest > 1200);
         FullDisk full(smallest - 1);
         Export(m_chosen);
-    } else {
+    } else if (blocker == QLatin1String("file")) {
         QFile image(m_dir->filePath(QStringLiteral("Image")));
         QVERIFY(image.open(QIODevice::WriteOnly));
         image.close();
         Export(m_chosen);
+    } else {
+        const QString target = elsewhere.filePath(blocker == QLatin1String("symlink") ? "." : "missing");
+        QVERIFY(QFile::link(target, m_dir->filePath(QStringLiteral("Image"))));
+        Export(m_chosen);
     }
+    // Nothing written through a symlink.
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{"Result: 0 succeeded, 2 failed."});
     QCOMPARE(m_notices->types, QList<int>{0});
@@ -718,8 +729,12 @@ void TstFaceExports::picturesNotWritten()
         for (int column = rows[0].size() - pictures; column < rows[0].size(); ++column)
             QCOMPARE(rows[row].at(column), QString());
     }
-    const QStringList left = fullDisk ? QStringList{"records.csv"} : QStringList{"Image", "records.csv"};
+    // A symlink to a folder is no file.
+    const QStringList left = fullDisk || blocker == QLatin1String("symlink") ? QStringList{"records.csv"}
+                                                                           : QStringList{"Image", "records.csv"};
     QCOMPARE(FilesBelow(m_dir->path()), left);
+    if (blocker.endsWith(QLatin1String("symlink")))
+        QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("Image"))).isSymLink());
 }
 
 void TstFaceExports::unopenableCsv()

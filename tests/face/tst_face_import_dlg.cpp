@@ -90,6 +90,8 @@ private slots:
     void goodAndRefusedRows();
     void failedRowsBacklogListedWhole();
     void longLines();
+    void importFiles_data();
+    void importFiles();
     void utf8WithByteOrderMark();
     void closeAsksWhileImporting();
     void escapeStopsThroughDestructor();
@@ -368,12 +370,12 @@ void TstFaceImportDlg::longLines()
                 QVERIFY(file.write(chunk) == chunk.size());
             file.write(",1,2000/1/1,FR,IDF,Paris,0,X1," + photo.toLocal8Bit() + "\r\n");
         }
-        // A quoted name running over 2,000 lines of 40 bytes: past the limit, skipped up
-        // to its closing quote.
-        file.write("\"Quoted");
+        // A quote opened over 2,000 lines of 40 bytes, never closed: past the limit its
+        // first line fails alone, and the lines it took in are read as rows (each without
+        // an ID number).
+        file.write("\"Quoted\n");
         for (int n = 0; n < 2000; ++n)
-            file.write("\n" + QByteArray(39, 'q'));
-        file.write("\",0,1990/1/1,CN,GD,SZ,0,Q1," + photo.toLocal8Bit() + "\n");
+            file.write(QByteArray(30, 'q') + ",0,,,,,0,\n");
         file.write(QStringLiteral("Bob,1,1991/1/1,CN,ZJ,HZ,0,B2,%1\n").arg(photo).toLocal8Bit());
     }
     Notices notices;
@@ -402,11 +404,15 @@ void TstFaceImportDlg::longLines()
     qInfo("longest stall of the GUI thread: %lld ms", longestStall);
 
     QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann", "Bob"}));
-    QCOMPARE(table->model()->rowCount(), 4);
+    QCOMPARE(table->model()->rowCount(), 4 + 2000);
     const QString reason = QStringLiteral("The row is longer than 64 KB.");
-    QVERIFY(Cell(table, 3, 0).startsWith(QStringLiteral("Quoted\nqqq")));
-    QCOMPARE(Cell(table, 3, 0).size(), 300);
-    QCOMPARE(Cell(table, 3, 6), reason);
+    QCOMPARE(Cell(table, 3, 0), QStringLiteral("Quoted"));
+    QCOMPARE(Cell(table, 3, 6), QStringLiteral("The row has a quote that is not closed."));
+    const QString noId = TxtErrCode::GetInstance()->GetErrorText(2103);
+    for (int row = 4; row < 4 + 2000; ++row) {
+        if (Cell(table, row, 0) != QString(30, 'q') || Cell(table, row, 6) != noId)
+            QFAIL(qPrintable(TableRows(table).value(row)));
+    }
     const QStringList prefixes{"300MB", "20MB", "1MB"};
     for (int row = 0; row < 3; ++row) {
         const QString name = Cell(table, row, 0);
@@ -416,6 +422,88 @@ void TstFaceImportDlg::longLines()
         // Only the cells within the limit are known: the rest of the line was skipped.
         QCOMPARE(Cell(table, row, 5), QString());
         QCOMPARE(Cell(table, row, 6), reason);
+    }
+}
+
+void TstFaceImportDlg::importFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("rows");  // member rows written
+    QTest::addColumn<QList<int>>("notImported");  // rows (from 0) that never reach FaceImport
+    QTest::addColumn<QStringList>("failed");  // "name|reason" of the table's rows; a name ending in "*" is a prefix
+
+    const QString tooLong = QStringLiteral("The row is longer than 64 KB.");
+    const QString unclosed = QStringLiteral("The row has a quote that is not closed.");
+    QTest::newRow("stray quote in row 3 of 1,000") << "quote in a name" << 1000 << QList<int>() << QStringList();
+    QTest::newRow("CR line ends only, 1,000 rows") << "CR" << 1000 << QList<int>() << QStringList();
+    QTest::newRow("CR, LF and CR LF mixed") << "mixed" << 6 << QList<int>() << QStringList();
+    QTest::newRow("quote never closed in row 1 of 1,000 (past the limit)")
+        << "open quote" << 1000 << QList<int>{0} << QStringList{"Member 0,0,1990/1/2*|" + unclosed};
+    QTest::newRow("quote never closed in row 1 of 10 (to the end of the file)")
+        << "open quote" << 10 << QList<int>{0} << QStringList{"Member 0,0,1990/1/2*|" + unclosed};
+    QTest::newRow("quote never closed in the last row")
+        << "open quote last" << 10 << QList<int>{9} << QStringList{"Member 9,0,1990/1/2*|" + unclosed};
+    QTest::newRow("header past the limit, its columns still read")
+        << "long header" << 3 << QList<int>() << QStringList{"Name|" + tooLong};
+    QTest::newRow("1 GB without a line end") << "gigabyte" << 0 << QList<int>() << QStringList{"|" + tooLong};
+}
+
+// Files a reader of common CSV files takes: each row is imported or listed with its
+// reason, none lost. Generated streaming; the 1 GB file is sparse.
+void TstFaceImportDlg::importFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, notImported);
+    QFETCH(QStringList, failed);
+    Photo(QStringLiteral("a.png"));
+    const QString path = m_dir->filePath(QStringLiteral("members.csv"));
+    QStringList expected;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray end = kind == QLatin1String("CR") ? "\r" : "\n";
+        if (kind == QLatin1String("gigabyte")) {
+            QVERIFY(file.resize(qint64(1) << 30));
+        } else {
+            QByteArray header = kHeader.toLocal8Bit();
+            if (kind == QLatin1String("long header"))
+                header += ',' + QByteArray(70 * 1024, 'h');
+            QByteArray chunk = header + end;
+            const QList<QByteArray> ends{"\r", "\n", "\r\n"};
+            for (int n = 0; n < rows; ++n) {
+                QString name = QStringLiteral("Member %1").arg(n);
+                if (kind == QLatin1String("quote in a name") && n == 2)
+                    name = QStringLiteral("Sean O\"Brien");
+                QByteArray row = QStringLiteral("%1,0,1990/1/2,CN,GD,SZ,0,ID%2,a.png").arg(name).arg(n).toLocal8Bit();
+                if ((kind == QLatin1String("open quote") && n == 0) || (kind == QLatin1String("open quote last") && n == rows - 1))
+                    row.prepend('"');
+                chunk += row + (kind == QLatin1String("mixed") ? ends[n % 3] : end);
+                if (!notImported.contains(n))
+                    expected << name;
+                if (chunk.size() > (1 << 20)) {
+                    QCOMPARE(file.write(chunk), qint64(chunk.size()));
+                    chunk.clear();
+                }
+            }
+            QCOMPARE(file.write(chunk), qint64(chunk.size()));
+        }
+    }
+    Notices notices;
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    SimControl::ClearCalls();
+    Start(dlg, path);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList({"Import finished."}));
+    QCOMPARE(CalledNames("FaceImport"), expected);
+    QCOMPARE(table->model()->rowCount(), failed.size());
+    for (int row = 0; row < failed.size(); ++row) {
+        const QString name = failed[row].section(QLatin1Char('|'), 0, 0);
+        const QString shown = Cell(table, row, 0, Qt::ToolTipRole).isEmpty() ? Cell(table, row, 0) : Cell(table, row, 0, Qt::ToolTipRole);
+        QVERIFY2(name.endsWith(QLatin1Char('*')) ? shown.startsWith(name.chopped(1)) : shown == name, qPrintable(shown.left(80)));
+        QCOMPARE(Cell(table, row, 6), failed[row].section(QLatin1Char('|'), 1));
     }
 }
 

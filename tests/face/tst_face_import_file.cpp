@@ -124,6 +124,10 @@ void TstFaceImportFile::parseRow_data()
         << kHeader << "\"B\",0,not a date,,,,0,A,$D/ok.jpg" << 0 << "B|1|not a date||||0|A|ok.jpg|100|";
     QTest::newRow("quoted comma and quote") << kHeader << "\"Li, \"\"Wei\"\"\",0,,,,,0,A,$D/ok.jpg" << 0
                                             << "Li, \"Wei\"|1|||||0|A|ok.jpg|100|";
+    QTest::newRow("quote inside a name is a character")
+        << kHeader << "Sean O\"Brien,0,,,,,0,A,$D/ok.jpg" << 0 << "Sean O\"Brien|1|||||0|A|ok.jpg|100|";
+    QTest::newRow("quotes inside fields, not at their start") << kHeader << "a\"b\",0,x\"\"y,,,,0,A\",$D/ok.jpg" << 0
+                                                              << "a\"b\"|1|x\"\"y||||0|A\"|ok.jpg|100|";
     QTest::newRow("empty ID No. ends the row, photo unread")
         << kHeader << "B,0,,,,,0,,$D/ok.jpg" << 2103 << "B|1|||||0|||0|";
     QTest::newRow("comma splits the name") << kHeader << "Li,Na,0,,,,,0,A,$D/ok.jpg" << 6

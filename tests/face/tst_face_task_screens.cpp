@@ -14,6 +14,7 @@
 #include "face_import_dlg.h"
 #include "face_lib_form.h"
 #include "face_pictures.h"
+#include "import_background.h"
 #include "notices.h"
 #include "screen_shot.h"
 #include "test_main.h"
@@ -71,6 +72,7 @@ private slots:
     void cleanupTestCase() { delete m_site; }
     void importDialog();
     void importDialogLongLine();
+    void importDialogStrayQuote();
     void taskEditor();
     void taskList();
 
@@ -155,6 +157,53 @@ void TstFaceTaskScreens::importDialogLongLine()
     QVERIFY(HasContent(shot));
     QVERIFY(table->model()->index(0, 0).data().toString().startsWith(QStringLiteral("Long Line www")));
     QVERIFY(!table->model()->index(0, 6).data().toString().isEmpty());
+}
+
+// 1,000 rows, the third a name with a quote in it and the last opening a quote that never
+// closes: 999 members imported, the last row listed with its reason.
+void TstFaceTaskScreens::importDialogStrayQuote()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        QFile file(dir.filePath(QStringLiteral("a.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PngBytes(Filled(64, 80, Qt::darkCyan)));
+    }
+    const QString path = dir.filePath(QStringLiteral("members.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray text = (Header() + QLatin1Char('\n')).toLocal8Bit();
+        for (int n = 0; n < 1000; ++n) {
+            const QString name = n == 2 ? QStringLiteral("Sean O\"Brien")
+                : n == 999 ? QStringLiteral("\"Zoe Quote") : QStringLiteral("Member %1").arg(n);
+            text += QStringLiteral("%1,0,1990/1/2,CN,Guangdong,Shenzhen,0,Q%2,a.png\n").arg(name).arg(n).toLocal8Bit();
+        }
+        QCOMPARE(file.write(text), qint64(text.size()));
+    }
+    const int lib = FirstLibId();
+    const auto members = [lib] {
+        CFaceMemberQueryCond cond;
+        cond.nPageSize = 1;
+        int total = -1;
+        std::list<CFaceInfo> page;
+        Svc()->FaceQueryLib(lib, cond, total, page);
+        return total;
+    };
+    const int before = members();
+    FaceImportDlg dlg(lib, nullptr);
+    RunImport(dlg, path);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(members() - before, 999);
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    QCOMPARE(table->model()->rowCount(), 1);
+    QVERIFY(table->model()->index(0, 0).data().toString().startsWith(QStringLiteral("Zoe Quote,0,1990/1/2")));
+    QCOMPARE(table->model()->index(0, 6).data().toString(), ImportBackground::tr("The row has a quote that is not closed."));
+    const QImage shot
+        = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_import_dialog_stray_quote"));
+    QVERIFY(HasContent(shot));
 }
 
 void TstFaceTaskScreens::taskEditor()

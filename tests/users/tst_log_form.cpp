@@ -118,6 +118,7 @@ private slots:
     void sortingSwapsRecords();
     void details();
     void exportWritesTheQuery();
+    void olderStoreRowsMadeHarmless();
     void exportFailures();
     void exportSaysWhatThePageSays();
 
@@ -667,7 +668,8 @@ void TstLogForm::exportWritesTheQuery()
         ++i;
     }
     QCOMPARE(formulas, 1);
-    QCOMPARE(rows[1][2], QStringLiteral("User admin add video wall(Wall, \"north\"\nside), operation result: succeeded"));
+    // Quoted for its comma and quotes; its line break, stored raw, written as an escape.
+    QCOMPARE(rows[1][2], QStringLiteral("User admin add video wall(Wall, \"north\"\\nside), operation result: succeeded"));
     // A plain line stays as it is.
     QVERIFY(text.contains(QStringLiteral("\n%1,%2,%3\n").arg(rows[2][0], rows[2][1], CsvField(rows[2][2]))));
 
@@ -682,6 +684,43 @@ void TstLogForm::exportWritesTheQuery()
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Log Time,Username,Log Description\n"));
+}
+
+// Entries a store of an earlier version holds as they were typed (raw line breaks,
+// controls, invisible characters): the table, the details and the export show them as
+// escapes, each entry on one line.
+void TstLogForm::olderStoreRowsMadeHarmless()
+{
+    QCOMPARE(m_site->Login(), 0);
+    SimControl::ClearOperationLog();
+    QVERIFY(SimControl::FlushEvents());
+    const QString forged = QStringLiteral("2099-01-01 00:00:00,admin,User admin login, result: succeeded");
+    const QByteArray user = QStringLiteral("ad\u200bmin\r\n").toUtf8() + forged.toUtf8();
+    const QByteArray wall = QStringLiteral("Wall\u202e\u00ad\x1b[2J\nnext").toUtf8();
+    QVERIFY(SimControl::AddLogEntry(Entry(2, 9, 0, 84, wall.constData(), "", user.constData(), "2098-01-01 00:00:00\r")));
+    const QString shownUser = QStringLiteral("ad\\u200bmin\\r\\n") + forged;
+    const QString shownText = QStringLiteral("User %1 add video wall(Wall\\u202e\\u00ad\\x1b[2J\\nnext), operation result: succeeded")
+                                  .arg(shownUser);
+    const QString shownTime = QStringLiteral("2098-01-01 00:00:00\\r");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    LogForm::SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    Notices notices;
+    LogForm page;
+    page.Form()->queryBtn->click();
+    QCOMPARE(page.Model()->rowCount(), 1);
+    QCOMPARE(page.Model()->index(0, 0).data().toString(), shownTime);
+    QCOMPARE(page.Model()->index(0, 1).data().toString(), shownUser);
+    QCOMPARE(page.Model()->index(0, 2).data().toString(), shownText);
+    page.Form()->exportBtn->click();
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{"Logs exported successfully."});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count('\n'), 2);
+    QVERIFY(!bytes.contains('\r'));
+    QCOMPARE(ReadCsv(QString::fromUtf8(bytes)).value(1), (QStringList{shownTime, shownUser, shownText}));
 }
 
 void TstLogForm::exportFailures()

@@ -825,6 +825,9 @@ private slots:
     void failedBatchWritesOneEntry();
     void callerTextsMadeHarmless_data();
     void callerTextsMadeHarmless();
+    void invisibleCharactersEscaped_data();
+    void invisibleCharactersEscaped();
+    void escapedNamesStillFound();
     void loginOverOpenSessionUnderNewAccount();
     void retentionAtItsEdge();
 
@@ -1357,6 +1360,71 @@ void TstSimOplog::callerTextsMadeHarmless()
     // What a line break was stays readable.
     if (text.contains(QLatin1Char('\n')))
         QVERIFY(QString::fromStdString(map->strP1).contains(QStringLiteral("\\n")));
+}
+
+void TstSimOplog::invisibleCharactersEscaped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("zero-width space") << QStringLiteral("ad\u200bmin") << QStringLiteral("ad\\u200bmin");
+    QTest::newRow("soft hyphen") << QStringLiteral("ad\u00admin") << QStringLiteral("ad\\u00admin");
+    QTest::newRow("word joiner to invisible plus") << QStringLiteral("ad\u2060\u2061\u2062\u2063\u2064min")
+                                                   << QStringLiteral("ad\\u2060\\u2061\\u2062\\u2063\\u2064min");
+    QTest::newRow("Hangul fillers") << QStringLiteral("ad\u3164\u115f\u1160\uffa0min")
+                                    << QStringLiteral("ad\\u3164\\u115f\\u1160\\uffa0min");
+    QTest::newRow("tag characters") << QString::fromUcs4(U"ad\U000E0001\U000E0061min")
+                                    << QStringLiteral("ad\\udb40\\udc01\\udb40\\udc61min");
+    QTest::newRow("bidi mark and override, as before") << QStringLiteral("ad\u200fmin\u202e") << QStringLiteral("ad\\u200fmin\\u202e");
+    QTest::newRow("typed backslash and n") << QStringLiteral("ad\\nmin") << QStringLiteral("ad\\\\nmin");
+    QTest::newRow("line break") << QStringLiteral("ad\nmin") << QStringLiteral("ad\\nmin");
+    QTest::newRow("visible text unchanged") << QString::fromUcs4(U"\u7ba1\u7406\u5458 \U0001F600 caf\u00e9")
+                                            << QString::fromUcs4(U"\u7ba1\u7406\u5458 \U0001F600 caf\u00e9");
+}
+
+// A failed login under a name that would read as another: the entry shows what was typed,
+// its invisible characters and its backslashes as escapes, so it cannot read "admin" and a
+// typed backslash-n cannot pass for a line break.
+void TstSimOplog::invisibleCharactersEscaped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kept);
+    QVERIFY(SimControl::ResetSite());
+    SimControl::SetPasswordCheckCacheForTest(false);
+    QCOMPARE(Svc()->SessionLogin(name.toStdString(), "wrong", 0), int(SVC_ERR_AUTH_FAILED));
+    SimControl::SetPasswordCheckCacheForTest(true);
+    QCOMPARE(m_site->Login(), 0);
+    unsigned int total = 0;
+    const std::list<CLogBean> logs = Newest(&total);
+    const auto login = std::find_if(logs.begin(), logs.end(), [](const CLogBean& l) { return l.nTextCode == 1; });
+    QVERIFY(login != logs.end());
+    QCOMPARE(QString::fromStdString(login->strUser), kept);
+    QCOMPARE(QString::fromStdString(login->strP1), kept);
+    const QString row = LogModel::EntryText(*login);
+    QVERIFY2(row.startsWith(QStringLiteral("User %1 login, result: failed").arg(kept)), qPrintable(row));
+}
+
+// An account whose name holds a backslash or an invisible character: the log keeps it
+// escaped, and a query naming the account as it is finds its entries.
+void TstSimOplog::escapedNamesStillFound()
+{
+    QVERIFY(SimControl::ResetSite());
+    QCOMPARE(m_site->Login(), 0);
+    const std::string name = QStringLiteral("CORP\\op\u200b").toStdString();
+    QCOMPARE(AddUser(name), 0);
+    QCOMPARE(m_site->Login(name, "Temp#Pass9"), 0);
+    QCOMPARE(m_site->Login(), 0);
+    const std::string quoted = "'" + name + "'";
+    for (const std::string& condition : {"fl_log_user = " + quoted + " ", "fl_log_user IN (" + quoted + ",'admin')",
+             std::string("fl_log_user LIKE '%P\\op%'")}) {
+        unsigned int total = 0;
+        QCOMPARE(Svc()->LogQueryElement(condition.c_str(), &total), 0);
+        std::list<CLogBean> logs;
+        QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+        const bool found = std::any_of(logs.begin(), logs.end(), [](const CLogBean& l) {
+            return l.nTextCode == 0 && l.strUser == QStringLiteral("CORP\\\\op\\u200b").toStdString();
+        });
+        QVERIFY2(found, condition.c_str());
+    }
 }
 
 // A program logging in as another account over an open session: the login and what

@@ -346,16 +346,20 @@ void TstVehicleRecordExport::formulaCells()
 
 void TstVehicleRecordExport::picturesNotWritten_data()
 {
-    QTest::addColumn<bool>("fullDisk");
-    QTest::newRow("a file named Image") << false;
-    QTest::newRow("no room for a picture") << true;
+    QTest::addColumn<QString>("blocker");
+    QTest::newRow("a file named Image") << "file";
+    QTest::newRow("no room for a picture") << "full disk";
+    QTest::newRow("Image a symlink to another folder") << "symlink";
 }
 
 // Records whose plate pictures cannot be written end the export with the batch result;
 // the CSV is kept with their cells empty and no picture is left behind.
 void TstVehicleRecordExport::picturesNotWritten()
 {
-    QFETCH(bool, fullDisk);
+    QFETCH(QString, blocker);
+    const bool fullDisk = blocker == QLatin1String("full disk");
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
     std::vector<Row> rows = Rows(3, kVehicleKindPassing, kNow);
     rows[1].platePic = QByteArray();
     rows[1].plateName = QByteArray();
@@ -367,12 +371,17 @@ void TstVehicleRecordExport::picturesNotWritten()
         // Room for the CSV file but not for a picture.
         FullDisk full(1500);
         Export(m_chosen);
-    } else {
+    } else if (blocker == QLatin1String("file")) {
         QFile image(m_dir->filePath(QStringLiteral("Image")));
         QVERIFY(image.open(QIODevice::WriteOnly));
         image.close();
         Export(m_chosen);
+    } else {
+        QVERIFY(QFile::link(elsewhere.path(), m_dir->filePath(QStringLiteral("Image"))));
+        Export(m_chosen);
     }
+    // Nothing written through a symlink.
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{"Result: 1 succeeded, 2 failed."});
     QCOMPARE(m_notices->types, QList<int>{0});
@@ -383,7 +392,9 @@ void TstVehicleRecordExport::picturesNotWritten()
         QCOMPARE(lines[i].size(), 9);
         QCOMPARE(lines[i][0], QString());
     }
-    const QStringList left = fullDisk ? QStringList{"records.csv"} : QStringList{"Image", "records.csv"};
+    // A symlink to a folder is no file.
+    const QStringList left = fullDisk || blocker == QLatin1String("symlink") ? QStringList{"records.csv"}
+                                                                           : QStringList{"Image", "records.csv"};
     QCOMPARE(FilesBelow(m_dir->path()), left);
 }
 

@@ -8,6 +8,7 @@
 // Times, numbers and paths that the client formats itself start with none of these and
 // come out unchanged.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -56,7 +57,8 @@ inline QString CsvField(const QString& text)
 
 // Names of the picture files an export writes into its picture folder.
 //   QSet<QString> taken;                        // one per export
-//   const QString file = DistinctFileName(SafeFileName(name), taken);
+//   QHash<QString, int> next;
+//   const QString file = DistinctFileName(SafeFileName(name), taken, &next);
 
 // The longest file name SafeFileName gives, in bytes of the local 8-bit encoding: room
 // under the usual 255 for the "_2", "_3" ... of DistinctFileName.
@@ -91,17 +93,27 @@ inline QString SafeFileName(const QString& name)
 }
 
 // file, or file with "_2", "_3" ... before its extension when a name of this export
-// already took it (any case); the answer is taken from then on. Empty stays empty.
-inline QString DistinctFileName(const QString& file, QSet<QString>& taken)
+// already took it (any case); the answer is taken from then on. Empty stays empty. With
+// next, the number to try first for each name is kept there, so the numbers a name has
+// already passed are not tried again.
+inline QString DistinctFileName(const QString& file, QSet<QString>& taken, QHash<QString, int>* next = nullptr)
 {
     if (file.isEmpty())
         return QString();
+    const QString key = file.toLower();
+    if (!taken.contains(key)) {
+        taken.insert(key);
+        return file;
+    }
     const int dot = file.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > 0 ? file.left(dot) : file;
     const QString suffix = dot > 0 ? file.mid(dot) : QString();
-    QString candidate = file;
-    for (int n = 2; taken.contains(candidate.toLower()); ++n)
-        candidate = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(suffix);
+    int n = next ? qMax(2, next->value(key, 2)) : 2;
+    QString candidate = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(suffix);
+    while (taken.contains(candidate.toLower()))
+        candidate = QStringLiteral("%1_%2%3").arg(base).arg(++n).arg(suffix);
     taken.insert(candidate.toLower());
+    if (next)
+        next->insert(key, n + 1);
     return candidate;
 }

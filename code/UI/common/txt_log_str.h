@@ -19,6 +19,15 @@ public:
     // The text of an operation code, or "" for a code without one.
     QString GetLogText(int code) const;
 
+    // A text of an entry as the log page shows and exports it: control and line
+    // characters, and the characters that show nothing or steer the text around them
+    // (format characters such as U+200B, the soft hyphen, bidi marks and tags; the
+    // Hangul fillers), as the escapes the service writes (backslash n, x1b, u200b; past
+    // U+FFFF its two UTF-16 halves). An entry the service escaped passes unchanged, its
+    // backslashes included; one stored before the service escaped is made harmless the
+    // same way.
+    static QString ShownText(const QString& text);
+
 private:
     explicit TxtLogStr(QObject* parent = nullptr);
     void InitLogTable();

@@ -54,6 +54,7 @@ bool ImportBackground::SplitCsv(const QString& record, QStringList& fields)
     fields.clear();
     QString field;
     bool quoted = false;
+    bool start = true;  // at the start of a field: only there a quote opens a quoted field
     for (int i = 0; i < record.size(); ++i) {
         const QChar c = record.at(i);
         if (quoted) {
@@ -63,14 +64,17 @@ bool ImportBackground::SplitCsv(const QString& record, QStringList& fields)
                 field += record.at(++i);
             else
                 quoted = false;
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
         } else if (c == QLatin1Char(',')) {
             fields << field;
             field.clear();
+            start = true;
+            continue;
+        } else if (start && c == QLatin1Char('"')) {
+            quoted = true;
         } else {
             field += c;
         }
+        start = false;
     }
     fields << field;
     return !quoted;
@@ -179,14 +183,21 @@ int ImportBackground::Percent(qint64 read, qint64 size)
 {
     if (size <= 0)
         return 0;
-    // Line ends are not counted, so this stays below 100; a file that changed under the
-    // reader must not turn the dialog idle before the end either.
+    // Below 100 until the end, which alone turns the dialog idle: also after the last
+    // row and when the file changed under the reader.
     return int(qBound<qint64>(0, read * 100 / size, 99));
 }
 
 void ImportBackground::OnStopImport()
 {
     m_bStop = true;
+}
+
+QString ImportBackground::RecordFailure(int status)
+{
+    if (status == BoundedLineReader::Unclosed)
+        return tr("The row has a quote that is not closed.");
+    return tr("The row is longer than %1 KB.").arg(kMaxRecordBytes / 1024);
 }
 
 void ImportBackground::FailRow(const CFaceInfo& member, const QString& reason)
@@ -219,16 +230,24 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
     BoundedLineReader reader(file);
     QByteArray raw;
     QStringList header;
+    BoundedLineReader::Status status = BoundedLineReader::Whole;
     bool utf8 = false;
-    if (reader.ReadLine(raw, kMaxRecordBytes)) {
+    if (reader.ReadRecord(raw, kMaxRecordBytes, &status)) {
         utf8 = raw.startsWith("\xef\xbb\xbf");
         SplitCsv(Decode(utf8 ? raw.mid(3) : raw, utf8), header);
     }
-    if (reader.AtEnd() || header.isEmpty()) {
+    if (header.isEmpty() || (status == BoundedLineReader::Whole && reader.AtEnd())) {
         emit set_progress(100);
         emit show_error_msg(tr("Empty file."));
         file.close();
         return;
+    }
+    // A header that failed is listed like a row; the columns it names within the limit
+    // still count.
+    if (status != BoundedLineReader::Whole) {
+        CFaceInfo member;
+        ParseShownCells(header, header, member);
+        FailRow(member, RecordFailure(status));
     }
     const qint64 size = file.size();
     const QString folder = QFileInfo(path).absolutePath();
@@ -245,42 +264,22 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
             file.close();
             return;
         }
-        // A quoted field may run over several lines, within the record limit.
-        bool cut = false;
-        reader.ReadLine(raw, kMaxRecordBytes, &cut);
-        QByteArray record = raw;
-        // A quoted field is open while the record holds an odd number of quotes (a doubled
-        // quote inside one counts twice); no encoding puts a quote byte inside a character.
-        bool open = raw.count('"') % 2 != 0;
-        while (!cut && open && !reader.AtEnd()) {
-            const int room = kMaxRecordBytes - record.size() - 1;
-            if (room < 0) {
-                cut = true;
-                break;
-            }
-            bool lineCut = false;
-            reader.ReadLine(raw, room, &lineCut);
-            record += '\n' + raw;
-            open = open != (raw.count('"') % 2 != 0);
-            cut = lineCut;
-        }
-        // The rest of a record past the limit is skipped up to the line closing its quote.
-        for (bool lineCut = false; cut && open && !lineCut && reader.ReadLine(raw, kMaxRecordBytes, &lineCut);)
-            open = open != (raw.count('"') % 2 != 0);
+        reader.ReadRecord(raw, kMaxRecordBytes, &status);
         QStringList cells;
-        SplitCsv(Decode(record, utf8), cells);
-        const int percent = Percent(reader.Consumed(), size);
-        // Only a new percentage: the bar would not move for the same one.
-        if (percent != shown) {
+        SplitCsv(Decode(raw, utf8), cells);
+        const int percent = Percent(reader.Position(), size);
+        // Only a higher percentage: the bar would not move for the same one, and a record
+        // read again after an open quote must not take it back.
+        if (percent > shown) {
             shown = percent;
             emit set_progress(percent);
         }
 
         CFaceInfo member;
-        if (cut) {
-            // Only what identifies the row: the photo of a cut row is not read.
+        if (status != BoundedLineReader::Whole) {
+            // Only what identifies the row: the photo of a failed record is not read.
             ParseShownCells(header, cells, member);
-            FailRow(member, tr("The row is longer than %1 KB.").arg(kMaxRecordBytes / 1024));
+            FailRow(member, RecordFailure(status));
             continue;
         }
         int ret = ParseRow(header, cells, member, folder);

@@ -42,9 +42,9 @@ public:
     static void ParseShownCells(const QStringList& header, const QStringList& cells, CFaceInfo& member);
     // Reads one fixed column (0 to 8) into the member.
     static int ParseCell(int col, const QString& text, CFaceInfo& member, const QString& folder = QString());
-    // The fields of one CSV record: a quoted field may hold commas, doubled quotes and
-    // line breaks. False while a quoted field is still open at the end (the record goes
-    // on in the next line).
+    // The fields of one CSV record: a field starting with a quote is quoted and may hold
+    // commas, doubled quotes and line breaks; a quote anywhere else is a plain character.
+    // False when a quoted field is still open at the end.
     static bool SplitCsv(const QString& record, QStringList& fields);
 
     // Clears the stop flag; called by the thread that sends import_file, before it does,
@@ -70,6 +70,8 @@ public slots:
     void OnStopImport();
 
 private:
+    // The reason of a record the reader did not give whole (a BoundedLineReader::Status).
+    static QString RecordFailure(int status);
     void FailRow(const CFaceInfo& member, const QString& reason);
 
     std::atomic<bool> m_bStop{false};

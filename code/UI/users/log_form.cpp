@@ -451,8 +451,8 @@ void LogForm::on_exportBtn_clicked()
     for (const CLogBean& log : logs) {
         if (!ok)
             break;
-        ok = writeLine(CsvField(QString::fromUtf8(log.strTime.c_str())) + QLatin1Char(',')
-                       + CsvField(QString::fromUtf8(log.strUser.c_str())) + QLatin1Char(',')
+        ok = writeLine(CsvField(LogModel::TimeText(log)) + QLatin1Char(',') + CsvField(LogModel::UserText(log))
+                       + QLatin1Char(',')
                        + CsvField(LogModel::ExportText(log)) + QLatin1Char('\n'));
     }
     // A short write shows only in the flush: commit alone would keep a cut file.

@@ -91,9 +91,9 @@ QVariant LogModel::data(const QModelIndex& index, int role) const
     const CLogBean& log = m_logs->at(index.row());
     switch (index.column()) {
     case ColTime:
-        return QString::fromUtf8(log.strTime.c_str());
+        return TimeText(log);
     case ColUser:
-        return QString::fromUtf8(log.strUser.c_str());
+        return UserText(log);
     case ColText:
         return EntryText(log);
     default:
@@ -111,11 +111,21 @@ QString LogModel::ExportText(const CLogBean& log)
     return EntryText(log);
 }
 
+QString LogModel::TimeText(const CLogBean& log)
+{
+    return TxtLogStr::ShownText(QString::fromUtf8(log.strTime.c_str()));
+}
+
+QString LogModel::UserText(const CLogBean& log)
+{
+    return TxtLogStr::ShownText(QString::fromUtf8(log.strUser.c_str()));
+}
+
 QString LogModel::EntryText(const CLogBean& log)
 {
     const QString templ = TxtLogStr::GetInstance()->GetLogText(log.nTextCode);
-    const QString p1 = QString::fromUtf8(log.strP1.c_str());
-    const QString p2 = QString::fromUtf8(log.strP2.c_str());
+    const QString p1 = TxtLogStr::ShownText(QString::fromUtf8(log.strP1.c_str()));
+    const QString p2 = TxtLogStr::ShownText(QString::fromUtf8(log.strP2.c_str()));
     QString text;
     if (log.nModule == kModuleUsers)
         text = Fill(templ, {p1, UserInfo::GetLevelText(p2.toInt())});
@@ -130,7 +140,7 @@ QString LogModel::EntryText(const CLogBean& log)
     else
         text = templ;
 
-    const QString user = QString::fromUtf8(log.strUser.c_str());
+    const QString user = UserText(log);
     if (log.nType != 1 && log.nType != 2)
         return text;
     if (log.nResult == 0)

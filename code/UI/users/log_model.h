@@ -19,7 +19,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // The description column of an entry.
+    // The time and user columns of an entry, made harmless (TxtLogStr::ShownText).
+    static QString TimeText(const CLogBean& log);
+    static QString UserText(const CLogBean& log);
+    // The description column of an entry, its texts made harmless the same way.
     static QString EntryText(const CLogBean& log);
     // The description the export writes: the table's, result and reason included.
     static QString ExportText(const CLogBean& log);
