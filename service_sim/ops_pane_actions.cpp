@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QTextStream>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -188,6 +189,29 @@ void SimBroadcastChannelStatus(long long channel, int status)
     if (left)
         SimPrivate()->notifier.PostEvent(kBroadcastEventGroup, CEventBean(kBroadcastLeftEvent, channel, 1, 0));
     NotifyBroadcastChanged();
+}
+
+void SimEndVoice(const std::function<bool(int right, CHN_ID chn)>& pick)
+{
+    bool talkEnded = false;
+    bool broadcastEnded = false;
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        if (g_state.talk > 0 && (!pick || pick(SimRight::Audio, g_state.talk))) {
+            SetPending(kVoiceClosing, g_state.talk);
+            g_state.talk = -1;
+            talkEnded = true;
+        }
+        // The broadcast ends whole when a channel of it may no longer take part.
+        broadcastEnded = std::any_of(g_state.broadcast.begin(), g_state.broadcast.end(),
+            [&pick](const CBroadcastChn& b) { return !pick || pick(SimRight::Broadcast, b.lChnId); });
+        if (broadcastEnded)
+            g_state.broadcast.clear();
+    }
+    if (broadcastEnded)
+        NotifyBroadcastChanged();
+    else if (talkEnded)
+        SimNotifyVoice();
 }
 
 int CServiceManager::QueryCpuUtilization(int& percent)

@@ -330,6 +330,30 @@ void LogPane(SimCallScope& call, N_HWND wnd, bool stopping)
 
 } // namespace
 
+void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn, int playType)>& pick, int code)
+{
+    std::vector<N_HWND> windows;
+    {
+        std::lock_guard<std::mutex> lock(g_panesMutex);
+        for (const auto& entry : g_panes) {
+            const PaneState& pane = entry.second;
+            if (pane.player && (!pick || pick(pane.chn, pane.playType)))
+                windows.push_back(entry.first);
+        }
+    }
+    for (N_HWND wnd : windows) {
+        FinishRecording(d, wnd, 0);
+        FinishRecording(d, wnd, 1);
+        SimForgetOsdAreas(wnd);
+        // Stopped here: the window's next picture is never rendered.
+        if (!Engine().Stop(wnd))
+            continue;  // stopped meanwhile by its own call
+        ForgetPane(wnd);
+        SimViewStopped(wnd);
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, reinterpret_cast<long long>(wnd), code, 0));
+    }
+}
+
 QString SimFileSafe(const QString& text)
 {
     QString s = text;

@@ -130,6 +130,8 @@ public:
     // hashed again (tests log in often; the hash is slow by design). Off at first; tests
     // that time logins keep it off.
     static void SetPasswordCheckCacheForTest(bool on);
+    // The most slow password hashes that ran at once since the last call with reset.
+    static int PasswordChecksAtOnce(bool reset = false);
 
     // ResetSite, then the site of a fixture file shaped like the demo site's (only the
     // organisations, devices, channels and logical groups a case needs); without "users"
