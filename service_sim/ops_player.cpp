@@ -332,25 +332,37 @@ void LogPane(SimCallScope& call, N_HWND wnd, bool stopping)
 
 void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn, int playType)>& pick, int code)
 {
-    std::vector<N_HWND> windows;
+    std::vector<std::pair<N_HWND, bool>> windows;  // with whether it played live
     {
         std::lock_guard<std::mutex> lock(g_panesMutex);
         for (const auto& entry : g_panes) {
             const PaneState& pane = entry.second;
             if (pane.player && (!pick || pick(pane.chn, pane.playType)))
-                windows.push_back(entry.first);
+                windows.emplace_back(entry.first,
+                    pane.playType == VIDEO_PLAY_LIVE || pane.playType == VIDEO_PLAY_LIVE_REQUESTED);
         }
     }
-    for (N_HWND wnd : windows) {
+    for (const auto& window : windows) {
+        const N_HWND wnd = window.first;
         FinishRecording(d, wnd, 0);
         FinishRecording(d, wnd, 1);
         SimForgetOsdAreas(wnd);
         // Stopped here: the window's next picture is never rendered.
         if (!Engine().Stop(wnd))
             continue;  // stopped meanwhile by its own call
-        ForgetPane(wnd);
         SimViewStopped(wnd);
-        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, reinterpret_cast<long long>(wnd), code, 0));
+        if (window.second && code == kNoLiveRight) {
+            // As a start the right refuses: the window still asks for the channel.
+            EditPane(wnd, [](PaneState& p) {
+                p.player = false;
+                p.playType = VIDEO_PLAY_LIVE_REQUESTED;
+            });
+        } else {
+            ForgetPane(wnd);
+        }
+        const long long w = reinterpret_cast<long long>(wnd);
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, w, 0, 0));
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, w, code, 0));
     }
 }
 
@@ -975,6 +987,14 @@ long long SimControl::RenderedFrames(void* window)
 {
     auto box = Engine().Box(window);
     return box ? box->shown.load() : 0;
+}
+
+std::function<long long()> SimControl::FrameCounter(void* window)
+{
+    auto box = Engine().Box(window);
+    if (!box)
+        return [] { return 0LL; };
+    return [box] { return static_cast<long long>(box->decoded.load() + box->shown.load()); };
 }
 
 int CServiceManager::AvOnReportEvent(N_HWND wnd, CEventBean* event)

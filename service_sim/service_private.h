@@ -404,7 +404,8 @@ void SimFollowAccount(CServiceManagerPrivate* d);
 // no file kept): the session's end, or the right to download withdrawn.
 void SimStopDownloads(CServiceManagerPrivate* d, const std::function<bool(long long channel)>& pick = nullptr);
 // Ends the players of the windows pick picks (by channel, -1 for a file, and play type),
-// every one without pick: no picture after this, each window hears 13/63 with code.
+// every one without pick: no picture after this, each window hears 13/62, then 13/63 with
+// code; a live window ended for its right (2026) stays a refused live request.
 void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn, int playType)>& pick, int code);
 // Ends the running two-way audio and broadcast whose channel pick picks, both without
 // pick, with the voice notice (and 1/39 for the broadcast).
