@@ -1,5 +1,6 @@
-// Peak memory of a burst of logins: 40 threads (or the count given) log in at once, half
-// with the right password and half with a wrong one, on a fresh demo site. Prints the
+// Peak memory of a burst of logins: 40 threads (or the count given), each past a first
+// login of its own one at a time, log in at once, half with the right password and half
+// with a wrong one, on a fresh demo site. Prints the
 // process's peak resident size before and after the burst (VmHWM) and each answer's count.
 // Run: build/bin/bench/bench_login_burst [threads]
 
@@ -45,20 +46,30 @@ int main(int argc, char** argv)
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->SessionLogout();
     // Every attempt checks its password, also those a lock refuses.
-    const long long before = PeakKb();
     std::mutex mutex;
     std::map<int, int> answers;
     std::atomic<bool> go{false};
+    std::atomic<int> warmed{0};
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i) {
         workers.emplace_back([&, i] {
+            const char* password = i % 2 ? "Wrong#2026" : "Demo#2026";
+            {
+                // One at a time first: each thread's store connection is opened before the burst.
+                std::lock_guard<std::mutex> lock(mutex);
+                svc->SessionLogin("127.0.0.1", 8000, "op-live", "Demo#2026");
+            }
+            ++warmed;
             while (!go.load())
                 std::this_thread::yield();
-            const int rc = svc->SessionLogin("127.0.0.1", 8000, "op-play", i % 2 ? "Wrong#2026" : "Demo#2026");
+            const int rc = svc->SessionLogin("127.0.0.1", 8000, "op-play", password);
             std::lock_guard<std::mutex> lock(mutex);
             ++answers[rc];
         });
     }
+    while (warmed.load() < threads)
+        std::this_thread::yield();
+    const long long before = PeakKb();
     QElapsedTimer timer;
     timer.start();
     go = true;

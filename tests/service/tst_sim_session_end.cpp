@@ -428,18 +428,28 @@ void TstSimSessionEnd::wrongPasswordsAtOnceLock()
 void TstSimSessionEnd::passwordChecksBounded()
 {
     SimControl::SetPasswordCheckCacheForTest(false);
-    SimControl::PasswordChecksAtOnce(true);
-    std::vector<std::thread> threads;
+    const int count = 16;
+    std::atomic<int> warmed{0};
+    std::atomic<bool> go{false};
     std::atomic<int> refused{0};
-    for (int i = 0; i < 16; ++i)
-        threads.emplace_back([&refused, i] {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&, i] {
             const std::string user = i % 2 ? "op-live" : "nobody";
+            // A first login opens the thread's store connection; the second ones come at once.
+            Svc()->SessionLogin(kSiteAddress, kSitePort, user, "Wrong#1");
+            ++warmed;
+            while (!go)
+                std::this_thread::yield();
             if (Svc()->SessionLogin(kSiteAddress, kSitePort, user, "Wrong#1") != 0)
                 ++refused;
         });
+    QTRY_COMPARE_WITH_TIMEOUT(warmed.load(), count, kServiceWaitMs);
+    SimControl::PasswordChecksAtOnce(true);
+    go = true;
     for (std::thread& t : threads)
         t.join();
-    QCOMPARE(refused.load(), 16);
+    QCOMPARE(refused.load(), count);
     const int atOnce = SimControl::PasswordChecksAtOnce();
     QVERIFY2(atOnce >= 1 && atOnce <= 4, qPrintable(QString::number(atOnce)));
 }
