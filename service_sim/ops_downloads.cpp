@@ -368,10 +368,26 @@ int CServiceManager::BatchTaskStop(unsigned int taskId)
 void SimStopDownloads(CServiceManagerPrivate* d, const std::function<bool(long long channel)>& pick)
 {
     Downloads& s = Dl();
+    // The channels are picked without the tasks' lock: the rule may take the session's.
+    std::set<long long> picked;
+    if (pick) {
+        std::set<long long> channels;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            for (const DlTask& task : s.tasks)
+                channels.insert(task.bean.lChnId);
+            if (s.writing != 0)
+                channels.insert(s.writingChannel);
+        }
+        for (long long chn : channels)
+            if (pick(chn))
+                picked.insert(chn);
+    }
+    const auto ends = [&](long long chn) { return !pick || picked.count(chn) > 0; };
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         for (auto it = s.tasks.begin(); it != s.tasks.end();) {
-            if (pick && !pick(it->bean.lChnId)) {
+            if (!ends(it->bean.lChnId)) {
                 ++it;
                 continue;
             }
@@ -380,7 +396,7 @@ void SimStopDownloads(CServiceManagerPrivate* d, const std::function<bool(long l
             Report(d, bean);
             it = s.tasks.erase(it);
         }
-        if (s.writing != 0 && (!pick || pick(s.writingChannel)))
+        if (s.writing != 0 && ends(s.writingChannel))
             s.stopped.insert(s.writing);
     }
     // A clock left without tasks ends.

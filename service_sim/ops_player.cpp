@@ -332,18 +332,27 @@ void LogPane(SimCallScope& call, N_HWND wnd, bool stopping)
 
 void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn, int playType)>& pick, int code)
 {
-    std::vector<std::pair<N_HWND, bool>> windows;  // with whether it played live
+    struct Playing {
+        N_HWND wnd;
+        CHN_ID chn;
+        int playType;
+    };
+    std::vector<Playing> playing;
     {
         std::lock_guard<std::mutex> lock(g_panesMutex);
-        for (const auto& entry : g_panes) {
-            const PaneState& pane = entry.second;
-            if (pane.player && (!pick || pick(pane.chn, pane.playType)))
-                windows.emplace_back(entry.first,
-                    pane.playType == VIDEO_PLAY_LIVE || pane.playType == VIDEO_PLAY_LIVE_REQUESTED);
-        }
+        for (const auto& entry : g_panes)
+            if (entry.second.player)
+                playing.push_back({entry.first, entry.second.chn, entry.second.playType});
     }
-    for (const auto& window : windows) {
-        const N_HWND wnd = window.first;
+    // Picked without the panes' lock: the rule may take the session's.
+    for (const Playing& window : playing) {
+        if (pick && !pick(window.chn, window.playType))
+            continue;
+        const N_HWND wnd = window.wnd;
+        PaneState now;
+        if (!Pane(wnd, &now) || !now.player || now.chn != window.chn || now.playType != window.playType)
+            continue;  // the window plays something else meanwhile
+        const bool live = window.playType == VIDEO_PLAY_LIVE || window.playType == VIDEO_PLAY_LIVE_REQUESTED;
         FinishRecording(d, wnd, 0);
         FinishRecording(d, wnd, 1);
         SimForgetOsdAreas(wnd);
@@ -351,7 +360,7 @@ void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn,
         if (!Engine().Stop(wnd))
             continue;  // stopped meanwhile by its own call
         SimViewStopped(wnd);
-        if (window.second && code == kNoLiveRight) {
+        if (live && code == kNoLiveRight) {
             // As a start the right refuses: the window still asks for the channel.
             EditPane(wnd, [](PaneState& p) {
                 p.player = false;
