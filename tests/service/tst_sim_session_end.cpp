@@ -286,18 +286,22 @@ void TstSimSessionEnd::cleanup()
 void TstSimSessionEnd::workEndsWithoutACall_data()
 {
     QTest::addColumn<QString>("change");  // a statement of another program; empty: a logout here
-    QTest::addColumn<int>("code");        // what the taken channel's pane hears
+    QTest::addColumn<int>("takenCode");   // what the first channel's pane hears
+    QTest::addColumn<int>("keptCode");    // the second's; 0: it plays on, with its download and the broadcast
     QTest::addColumn<bool>("sessionEnds");
-    QTest::newRow("logout") << QString() << kNotLoggedIn << true;
-    QTest::newRow("account deleted elsewhere") << "DELETE FROM users WHERE name = 'manager1'" << kNotLoggedIn << true;
+    QTest::newRow("logout") << QString() << kNotLoggedIn << kNotLoggedIn << true;
+    QTest::newRow("account deleted elsewhere")
+        << "DELETE FROM users WHERE name = 'manager1'" << kNotLoggedIn << kNotLoggedIn << true;
     QTest::newRow("password changed elsewhere")
         << "UPDATE users SET pwhash = (SELECT pwhash FROM users WHERE name = 'admin') WHERE name = 'manager1'"
-        << kNotLoggedIn << true;
+        << kNotLoggedIn << kNotLoggedIn << true;
     // manager1 (an administrator: the lists exclude) loses live view and download of one channel.
-    QTest::newRow("rights withdrawn elsewhere")
+    QTest::newRow("one channel's rights withdrawn elsewhere")
         << QStringLiteral("UPDATE users SET res_ids = '{\"0\":[\"%1\"],\"38\":[\"%1\"]}' WHERE name = 'manager1'")
                .arg(kTaken)
-        << kNoRight << false;
+        << kNoRight << 0 << false;
+    QTest::newRow("every right withdrawn elsewhere")
+        << "UPDATE users SET rights = '' WHERE name = 'manager1'" << kNoRight << kNoRight << false;
 }
 
 // manager1 watches two channels, downloads both and broadcasts; what ends, ends at once
@@ -305,7 +309,8 @@ void TstSimSessionEnd::workEndsWithoutACall_data()
 void TstSimSessionEnd::workEndsWithoutACall()
 {
     QFETCH(QString, change);
-    QFETCH(int, code);
+    QFETCH(int, takenCode);
+    QFETCH(int, keptCode);
     QFETCH(bool, sessionEnds);
     QCOMPARE(m_site->Login("manager1", kDemoPassword), 0);
     QVERIFY(SimControl::SetRecordings(kTaken, 1, 0, 2000000000, {{1700000000, 1700003600, 0}}));
@@ -337,10 +342,10 @@ void TstSimSessionEnd::workEndsWithoutACall()
         QVERIFY(ExecElsewhere(m_site->Path(), change));
 
     // No call of the session from here on: the events come by themselves.
-    QTRY_COMPARE_WITH_TIMEOUT(events.LostCode(taken.Handle()), (long long)code, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(events.LostCode(taken.Handle()), (long long)takenCode, kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(downloads.State(1), 2, kServiceWaitMs);
-    if (sessionEnds) {
-        QTRY_COMPARE_WITH_TIMEOUT(events.LostCode(kept.Handle()), (long long)kNotLoggedIn, kServiceWaitMs);
+    if (keptCode != 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(events.LostCode(kept.Handle()), (long long)keptCode, kServiceWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(downloads.State(2), 2, kServiceWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(voice.Broadcast(), 0LL, kServiceWaitMs);
     }
@@ -352,19 +357,20 @@ void TstSimSessionEnd::workEndsWithoutACall()
     const long long keptAtEnd = keptFrames();
     // A pane that still plays afterwards: the ended ones, meanwhile, show nothing new.
     NativePane witness;
-    if (sessionEnds)
+    if (keptCode != 0)
         QCOMPARE(m_site->Login(), 0);
     QCOMPARE(Svc()->AvPlayLive(kKept, witness.Handle(), 1), 0);
     QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(witness.Handle()) >= 10, kServiceWaitMs);
     QCOMPARE(takenFrames(), takenAtEnd);
+    const int stopped = sessionEnds ? int(VIDEO_PLAY_NONE) : int(VIDEO_PLAY_LIVE_REQUESTED);
     CPlayStatusBean status;
     QCOMPARE(Svc()->AvPlayGetStatus(taken.Handle(), status), 0);
     QCOMPARE(status.nPlaying, 0);
-    QCOMPARE(status.nPlayType, sessionEnds ? int(VIDEO_PLAY_NONE) : int(VIDEO_PLAY_LIVE_REQUESTED));
-    if (sessionEnds) {
+    QCOMPARE(status.nPlayType, stopped);
+    if (keptCode != 0) {
         QCOMPARE(keptFrames(), keptAtEnd);
         QCOMPARE(Svc()->AvPlayGetStatus(kept.Handle(), status), 0);
-        QCOMPARE(status.nPlayType, int(VIDEO_PLAY_NONE));
+        QCOMPARE(status.nPlayType, stopped);
     } else {
         // What the rights still cover goes on.
         QVERIFY(keptFrames() > keptAtEnd);
@@ -373,10 +379,10 @@ void TstSimSessionEnd::workEndsWithoutACall()
     }
     // The ended downloads left no file; one the rights still cover finishes with its file.
     SimControl::SetDownloadStep(1, 100);
-    QTRY_VERIFY_WITH_TIMEOUT(downloads.State(2) == (sessionEnds ? 2 : 1), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(downloads.State(2) == (keptCode != 0 ? 2 : 1), kServiceWaitMs);
     SimControl::EndDownloads();
     QCOMPARE(downloads.State(1), 2);
-    QCOMPARE(QDir(DownloadFolder()).entryList(QDir::Files).size(), sessionEnds ? 0 : 1);
+    QCOMPARE(QDir(DownloadFolder()).entryList(QDir::Files).size(), keptCode != 0 ? 0 : 1);
     Svc()->AvStopPlay(witness.Handle());
     Svc()->AvStopPlay(kept.Handle());
     Svc()->AvStopPlay(taken.Handle());
