@@ -6761,6 +6761,10 @@ Reason: %3</source>
         <source>User %1 %2, operation result: failed, reason: %3 (%4)</source>
         <translation>用户 %1 %2，操作结果：失败，原因：%3(%4)</translation>
     </message>
+    <message>
+        <source>User %1 login, result: failed, cause: user has been locked (%2)</source>
+        <translation>用户 %1 登录，结果：失败，原因：用户已被锁定(%2)</translation>
+    </message>
 </context>
 <context>
     <name>LogicDevicePanel</name>

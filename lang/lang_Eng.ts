@@ -6758,6 +6758,10 @@ Reason: %3</source>
         <source>User %1 %2, operation result: failed, reason: %3 (%4)</source>
         <translation></translation>
     </message>
+    <message>
+        <source>User %1 login, result: failed, cause: user has been locked (%2)</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>LogicDevicePanel</name>

@@ -56,6 +56,7 @@ struct Downloads {
     std::condition_variable wake;
     std::list<DlTask> tasks;
     unsigned writing = 0; // the task whose file the clock writes, 0 none
+    long long writingChannel = -1; // its channel
     std::set<unsigned> cleared; // tasks cleared while their file was written
     std::set<unsigned> stopped; // tasks stopped while their file was written
     unsigned nextId = 1;
@@ -226,6 +227,7 @@ void RunDownloadClock()
         }
         s.tasks.erase(next);
         s.writing = bean.uTaskId;
+        s.writingChannel = bean.lChnId;
         const unsigned progress = bean.uProgress;
         // The store and the engine are not used under this lock.
         lock.unlock();
@@ -363,18 +365,38 @@ int CServiceManager::BatchTaskStop(unsigned int taskId)
     return call.Done(stopped ? SVC_OK : SVC_ERR_INVALID_PARAM);
 }
 
-void SimStopDownloads(CServiceManagerPrivate* d)
+void SimStopDownloads(CServiceManagerPrivate* d, const std::function<bool(long long channel)>& pick)
 {
     Downloads& s = Dl();
+    // The channels are picked without the tasks' lock: the rule may take the session's.
+    std::set<long long> picked;
+    if (pick) {
+        std::set<long long> channels;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            for (const DlTask& task : s.tasks)
+                channels.insert(task.bean.lChnId);
+            if (s.writing != 0)
+                channels.insert(s.writingChannel);
+        }
+        for (long long chn : channels)
+            if (pick(chn))
+                picked.insert(chn);
+    }
+    const auto ends = [&](long long chn) { return !pick || picked.count(chn) > 0; };
     {
         std::lock_guard<std::mutex> lock(s.mutex);
-        for (const DlTask& task : s.tasks) {
-            CDownloadTaskBean bean = task.bean;
+        for (auto it = s.tasks.begin(); it != s.tasks.end();) {
+            if (!ends(it->bean.lChnId)) {
+                ++it;
+                continue;
+            }
+            CDownloadTaskBean bean = it->bean;
             bean.nState = DOWNLOAD_STATE_STOPPED;
             Report(d, bean);
+            it = s.tasks.erase(it);
         }
-        s.tasks.clear();
-        if (s.writing != 0)
+        if (s.writing != 0 && ends(s.writingChannel))
             s.stopped.insert(s.writing);
     }
     // A clock left without tasks ends.

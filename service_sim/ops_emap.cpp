@@ -317,6 +317,9 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& element)
         parent = q.value(0).toLongLong();
         spot = q.value(1).toInt() == 0;
         renamed = Utf8(q.value(2)) != element.strName || q.value(3).toLongLong() != element.lLinkId;
+        // Done with the row: a read left open would make the write below fail at once while
+        // another program writes, instead of waiting for it.
+        q.finish();
         const QString sameKind = spot ? QStringLiteral("kind = 0") : QStringLiteral("kind <> 0");
         if (d->store
                 .Value(
@@ -389,6 +392,7 @@ int CServiceManager::EmapClearAlarm(long long element)
         if (!q.next())
             return call.Done(SVC_ERR_NOT_FOUND);
         const qint64 link = q.value(0).toLongLong();
+        q.finish();  // no read left open across the write
         QSqlQuery del;
         // Every spot of the channel loses the alarms.
         if (!d->store.Exec(QStringLiteral("DELETE FROM emap_alarms WHERE elem IN"

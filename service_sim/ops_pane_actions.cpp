@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QTextStream>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "service_private.h"
 #include "sim_control.h"
@@ -188,6 +190,41 @@ void SimBroadcastChannelStatus(long long channel, int status)
     if (left)
         SimPrivate()->notifier.PostEvent(kBroadcastEventGroup, CEventBean(kBroadcastLeftEvent, channel, 1, 0));
     NotifyBroadcastChanged();
+}
+
+void SimEndVoice(const std::function<bool(int right, CHN_ID chn)>& pick)
+{
+    CHN_ID talk = -1;
+    std::vector<long long> broadcast;
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        talk = g_state.talk;
+        for (const CBroadcastChn& b : g_state.broadcast)
+            broadcast.push_back(b.lChnId);
+    }
+    // Picked without the actions' lock: the rule may take the session's.
+    const bool endTalk = talk > 0 && (!pick || pick(SimRight::Audio, talk));
+    // The broadcast ends whole when a channel of it may no longer take part.
+    const bool endBroadcast = std::any_of(broadcast.begin(), broadcast.end(),
+        [&pick](long long chn) { return !pick || pick(SimRight::Broadcast, chn); });
+    bool talkEnded = false;
+    bool broadcastEnded = false;
+    {
+        std::lock_guard<std::mutex> lock(g_actionsMutex);
+        if (endTalk && g_state.talk == talk) {
+            SetPending(kVoiceClosing, g_state.talk);
+            g_state.talk = -1;
+            talkEnded = true;
+        }
+        if (endBroadcast && !g_state.broadcast.empty()) {
+            g_state.broadcast.clear();
+            broadcastEnded = true;
+        }
+    }
+    if (broadcastEnded)
+        NotifyBroadcastChanged();
+    else if (talkEnded)
+        SimNotifyVoice();
 }
 
 int CServiceManager::QueryCpuUtilization(int& percent)

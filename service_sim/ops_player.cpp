@@ -330,6 +330,51 @@ void LogPane(SimCallScope& call, N_HWND wnd, bool stopping)
 
 } // namespace
 
+void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn, int playType)>& pick, int code)
+{
+    struct Playing {
+        N_HWND wnd;
+        CHN_ID chn;
+        int playType;
+    };
+    std::vector<Playing> playing;
+    {
+        std::lock_guard<std::mutex> lock(g_panesMutex);
+        for (const auto& entry : g_panes)
+            if (entry.second.player)
+                playing.push_back({entry.first, entry.second.chn, entry.second.playType});
+    }
+    // Picked without the panes' lock: the rule may take the session's.
+    for (const Playing& window : playing) {
+        if (pick && !pick(window.chn, window.playType))
+            continue;
+        const N_HWND wnd = window.wnd;
+        PaneState now;
+        if (!Pane(wnd, &now) || !now.player || now.chn != window.chn || now.playType != window.playType)
+            continue;  // the window plays something else meanwhile
+        const bool live = window.playType == VIDEO_PLAY_LIVE || window.playType == VIDEO_PLAY_LIVE_REQUESTED;
+        FinishRecording(d, wnd, 0);
+        FinishRecording(d, wnd, 1);
+        SimForgetOsdAreas(wnd);
+        // Stopped here: the window's next picture is never rendered.
+        if (!Engine().Stop(wnd))
+            continue;  // stopped meanwhile by its own call
+        SimViewStopped(wnd);
+        if (live && code == kNoLiveRight) {
+            // As a start the right refuses: the window still asks for the channel.
+            EditPane(wnd, [](PaneState& p) {
+                p.player = false;
+                p.playType = VIDEO_PLAY_LIVE_REQUESTED;
+            });
+        } else {
+            ForgetPane(wnd);
+        }
+        const long long w = reinterpret_cast<long long>(wnd);
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, w, 0, 0));
+        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, w, code, 0));
+    }
+}
+
 QString SimFileSafe(const QString& text)
 {
     QString s = text;
@@ -951,6 +996,14 @@ long long SimControl::RenderedFrames(void* window)
 {
     auto box = Engine().Box(window);
     return box ? box->shown.load() : 0;
+}
+
+std::function<long long()> SimControl::FrameCounter(void* window)
+{
+    auto box = Engine().Box(window);
+    if (!box)
+        return [] { return 0LL; };
+    return [box] { return static_cast<long long>(box->decoded.load() + box->shown.load()); };
 }
 
 int CServiceManager::AvOnReportEvent(N_HWND wnd, CEventBean* event)

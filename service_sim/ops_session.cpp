@@ -4,12 +4,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCoreApplication>
 #include <QSqlQuery>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "service_private.h"
 #include "sim_crypto.h"
 #include "sim_log.h"
 #include "svc_manager.h"
+#include "svc_player.h"
 
 namespace {
 
@@ -61,36 +67,53 @@ LockRule SiteLockRule(SimStore& store)
     return rule;
 }
 
-// Counts a wrong password for the account; true when it locks the account now.
-bool CountFailure(CServiceManagerPrivate* d, long long id, const std::string& name)
+// Settles a checked password with the account's count in one write transaction, so
+// that attempts at once, in this program or another, count each: a locked account
+// answers 2061 whatever the password; a wrong one counts and may lock it now (2061) or
+// answers 5092; the right one starts the count again (0). 1000 when the store fails.
+int SettleLogin(CServiceManagerPrivate* d, long long id, const std::string& name, bool passwordOk)
 {
     SimStore& store = d->store;
     const int now = d->clock.Now();
     SimTransaction tx(store);
     if (!tx.IsOpen())
-        return false;
+        return kStoreFailed;
     const LockRule rule = SiteLockRule(store);
+    bool found = false;
+    bool locked = false;
     int failures = 0;
     int until = 0;
-    store.Read(QStringLiteral("SELECT failures, locked_until FROM users WHERE id = ?"), {id}, [&](QSqlQuery& q) {
-        if (q.next()) {
-            failures = q.value(0).toInt();
-            until = q.value(1).toInt();
-        }
-    });
+    store.Read(QStringLiteral("SELECT locked, failures, locked_until FROM users WHERE id = ?"), {id},
+               [&](QSqlQuery& q) {
+                   if ((found = q.next())) {
+                       locked = q.value(0).toInt() != 0;
+                       failures = q.value(1).toInt();
+                       until = q.value(2).toInt();
+                   }
+               });
+    if (!found)
+        return SVC_ERR_AUTH_FAILED;  // deleted meanwhile
+    if (locked || until > now)
+        return SVC_ERR_USER_LOCKED;
+    if (passwordOk) {
+        if (failures != 0 || until != 0)
+            store.Exec(QStringLiteral("UPDATE users SET failures = 0, locked_until = 0 WHERE id = ?"), {id});
+        return tx.Commit() ? SVC_OK : kStoreFailed;
+    }
     // A lock that has run out starts the count again.
-    if (until != 0 && until <= now)
+    if (until != 0)
         failures = 0;
     ++failures;
     const bool locks = rule.failures > 0 && failures >= rule.failures;
     store.Exec(QStringLiteral("UPDATE users SET failures = ?, locked_until = ? WHERE id = ?"),
                {locks ? 0 : failures, locks ? now + rule.seconds : 0, id});
     if (!tx.Commit())
-        return false;
-    if (locks)
-        SimLog::Internal(2, QStringLiteral("Account [%1] locked for %2 s after %3 wrong passwords")
-                                .arg(Text(name)).arg(rule.seconds).arg(rule.failures));
-    return locks;
+        return kStoreFailed;
+    if (!locks)
+        return SVC_ERR_AUTH_FAILED;
+    SimLog::Internal(2, QStringLiteral("Account [%1] locked for %2 s after %3 wrong passwords")
+                            .arg(Text(name)).arg(rule.seconds).arg(rule.failures));
+    return SVC_ERR_USER_LOCKED;
 }
 
 // Name, level and rights of a stored account as one text, to tell a change.
@@ -129,40 +152,46 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
                 const std::string& password, bool checkPassword)
 {
     SimStore& store = d->store;
-    QSqlQuery q;
-    {
-        QMutexLocker lock(&store.Mutex());
-        if (!store.Exec(QStringLiteral("SELECT id, pwhash, level, rights, locked, res_ids, failures, locked_until, name"
-                                       " FROM users WHERE name = ?"),
-                        {Text(name)}, &q))
-            return 1000;
-        if (!q.next()) {
-            // As slow as a wrong password, so names cannot be told by timing.
-            if (checkPassword)
-                SimCrypto::VerifyPassword(DummyHash(), password);
-            return SVC_ERR_AUTH_FAILED;
-        }
+    bool found = false;
+    long long id = -1;
+    std::string hash;
+    int level = 0;
+    QString rights;
+    QString resIds;
+    bool locked = false;
+    int lockedUntil = 0;
+    QString storedName;
+    // Read whole and let go: no read stays open across the slow check.
+    if (!store.Read(QStringLiteral("SELECT id, pwhash, level, rights, locked, res_ids, locked_until, name"
+                                   " FROM users WHERE name = ?"),
+                    {Text(name)}, [&](QSqlQuery& q) {
+                        if (!(found = q.next()))
+                            return;
+                        id = q.value(0).toLongLong();
+                        hash = q.value(1).toString().toStdString();
+                        level = q.value(2).toInt();
+                        rights = q.value(3).toString();
+                        locked = q.value(4).toInt() != 0;
+                        resIds = q.value(5).toString();
+                        lockedUntil = q.value(6).toInt();
+                        storedName = q.value(7).toString();
+                    }))
+        return kStoreFailed;
+    if (!found) {
+        // As slow as a wrong password, so names cannot be told by timing.
+        if (checkPassword)
+            SimCrypto::VerifyPassword(DummyHash(), password);
+        return SVC_ERR_AUTH_FAILED;
     }
-    const long long id = q.value(0).toLongLong();
-    const std::string hash = q.value(1).toString().toStdString();
-    const int level = q.value(2).toInt();
-    const QString rights = q.value(3).toString();
-    const bool locked = q.value(4).toInt() != 0;
-    const QString resIds = q.value(5).toString();
-    const int failures = q.value(6).toInt();
-    const int lockedUntil = q.value(7).toInt();
-    const QString storedName = q.value(8).toString();
     // While locked even the right password is refused; it is checked all the same, so a
     // locked account answers no faster than any other.
-    if (locked || lockedUntil > d->clock.Now()) {
-        if (checkPassword)
-            SimCrypto::VerifyPassword(hash, password);
+    const bool lockedBefore = locked || lockedUntil > d->clock.Now();
+    const bool passwordOk = !checkPassword || SimCrypto::VerifyPassword(hash, password);
+    if (lockedBefore)
         return SVC_ERR_USER_LOCKED;
-    }
-    if (checkPassword && !SimCrypto::VerifyPassword(hash, password))
-        return CountFailure(d, id, name) ? SVC_ERR_USER_LOCKED : SVC_ERR_AUTH_FAILED;
-    if (failures != 0 || lockedUntil != 0)
-        store.Exec(QStringLiteral("UPDATE users SET failures = 0, locked_until = 0 WHERE id = ?"), {id});
+    const int settled = SettleLogin(d, id, name, passwordOk);
+    if (settled != SVC_OK)
+        return settled;
 
     QMutexLocker lock(&d->sessionMutex);
     d->loggedIn = true;
@@ -175,6 +204,7 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     d->user.lId = id;
     ApplyAccount(d, storedName, level, rights, resIds);
     lock.unlock();
+    d->watch.Start(d);
     SimVehicleTasksLoadTrigger(d);
     return SVC_OK;
 }
@@ -203,7 +233,10 @@ void CloseSession(CServiceManagerPrivate* d, QMutexLocker& lock, bool ended)
     d->resIds.clear();
     lock.unlock();
     SimClearLogQuery();
+    // Whatever ended it, the session's work ends with it, without waiting for a call.
     SimStopDownloads(d);
+    SimEndPanes(d, nullptr, kNotLoggedIn);
+    SimEndVoice();
 }
 
 void CloseSession(CServiceManagerPrivate* d)
@@ -218,6 +251,33 @@ const int kForcedLogoutGroup = 8;
 const int kReasonUserChanged = 1;
 const int kRightsEventGroup = 9;
 const int kRightsChangedEvent = 58;
+
+// How often the watch looks at the store while a session is open.
+const int kWatchMs = 250;
+
+// The work whose right the session no longer holds ends: live view and playback of the
+// channels taken away (13/63 with 2026), their downloads, the two-way audio and the
+// broadcast.
+void EndWithdrawnWork(CServiceManagerPrivate* d)
+{
+    SimEndPanes(d, [d](CHN_ID chn, int playType) {
+        if (chn < 0)
+            return false;
+        switch (playType) {
+        case VIDEO_PLAY_LIVE_REQUESTED:
+        case VIDEO_PLAY_LIVE:
+            return !SimHolds(d, SimRight::Live, chn);
+        case VIDEO_PLAY_RECORD:
+        case VIDEO_PLAY_RECORD_INSTANT:
+        case VIDEO_PLAY_SPEED_OR_FILE:
+            return !SimHolds(d, SimRight::Playback, chn);
+        default:
+            return false;
+        }
+    }, kNoPermission);
+    SimStopDownloads(d, [d](long long chn) { return !SimHolds(d, SimRight::Download, chn); });
+    SimEndVoice([d](int right, CHN_ID chn) { return !SimHolds(d, right, chn); });
+}
 
 }  // namespace
 
@@ -270,6 +330,82 @@ void SimFollowAccount(CServiceManagerPrivate* d)
     lock.unlock();
     storeLock.unlock();
     d->notifier.PostEvent(kRightsEventGroup, CEventBean(kRightsChangedEvent, 0, 0, 0));
+    EndWithdrawnWork(d);
+}
+
+namespace {
+
+// Watches running; the application's end stops them before Qt's own state goes.
+std::mutex g_watchesMutex;
+std::set<SimSessionWatch*> g_watches;
+
+void StopWatches()
+{
+    std::set<SimSessionWatch*> watches;
+    {
+        std::lock_guard<std::mutex> lock(g_watchesMutex);
+        watches.swap(g_watches);
+    }
+    for (SimSessionWatch* watch : watches)
+        watch->Stop();
+}
+
+}  // namespace
+
+void SimSessionWatch::Start(CServiceManagerPrivate* d)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_thread.joinable() || m_stop)
+        return;
+    {
+        std::lock_guard<std::mutex> watches(g_watchesMutex);
+        static const bool registered = (qAddPostRoutine(StopWatches), true);
+        Q_UNUSED(registered);
+        g_watches.insert(this);
+    }
+    m_thread = std::thread([this, d] { Run(d); });
+}
+
+void SimSessionWatch::Stop()
+{
+    {
+        std::lock_guard<std::mutex> watches(g_watchesMutex);
+        g_watches.erase(this);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+}
+
+void SimSessionWatch::Run(CServiceManagerPrivate* d)
+{
+    // The account is read again only when the store may have changed: a commit of any
+    // connection, of this program or another, or a write of the users here.
+    QByteArray seen;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stop) {
+        m_wake.wait_for(lock, std::chrono::milliseconds(kWatchMs));
+        if (m_stop)
+            break;
+        lock.unlock();
+        bool loggedIn = false;
+        {
+            QMutexLocker session(&d->sessionMutex);
+            loggedIn = d->loggedIn;
+        }
+        if (!d->closed && loggedIn) {
+            const QByteArray mark = d->store.ChangeMark({QStringLiteral("users")});
+            if (!mark.isEmpty() && mark != seen) {
+                seen = mark;
+                SimFollowAccount(d);
+            }
+        }
+        lock.lock();
+    }
 }
 
 int SimReopenSession(CServiceManagerPrivate* d, const CUserBean& user)

@@ -478,6 +478,7 @@ void CServiceManager::DelInstance()
     // stays, and every call through it fails from here on.
     CServiceManagerPrivate* d = instance->d;
     d->closed = true;
+    d->watch.Stop();
     MediaEngine::Instance().StopAll();
     d->store.Close();
     d->ClearSession();

@@ -7,13 +7,16 @@
 #include <QString>
 #include <QWaitCondition>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sim_clock.h"
@@ -45,6 +48,25 @@ const int kInvalidConfigFile = 5034;
 // Stored channel capability bit of a fixture channel whose record carries the PTZ flag
 // without the PTZ capability bit; never reported as a capability.
 const unsigned int kCapPtzFlagOnly = 0x40000000u;
+
+// Follows the open session's account in the background (ops_session.cpp): a change
+// made elsewhere (another program on the same store) takes effect without waiting for
+// the session's next call.
+class SimSessionWatch
+{
+public:
+    ~SimSessionWatch() { Stop(); }
+    // Starts the watch once; nothing after Stop.
+    void Start(CServiceManagerPrivate* d);
+    void Stop();
+
+private:
+    void Run(CServiceManagerPrivate* d);
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_thread;
+    bool m_stop = false;
+};
 
 class CServiceManagerPrivate
 {
@@ -150,6 +172,9 @@ public:
     // Counts the settings of each operation's latency; a change ends the sleeps under way.
     std::map<std::string, quint64> latencyCuts;
     QWaitCondition latencyChanged;
+
+    // Last, so that it stops first.
+    SimSessionWatch watch;
 };
 
 // Calls kept in the call log at most (the oldest go first).
@@ -375,8 +400,16 @@ private:
 // changed it): new rights apply; a deleted account or a password changed elsewhere ends
 // the session with event 8/51. Call without the session lock.
 void SimFollowAccount(CServiceManagerPrivate* d);
-// Stops every running download (state 2); a logout and a forced end.
-void SimStopDownloads(CServiceManagerPrivate* d);
+// Stops the running downloads of the channels pick picks, every one without pick (state 2,
+// no file kept): the session's end, or the right to download withdrawn.
+void SimStopDownloads(CServiceManagerPrivate* d, const std::function<bool(long long channel)>& pick = nullptr);
+// Ends the players of the windows pick picks (by channel, -1 for a file, and play type),
+// every one without pick: no picture after this, each window hears 13/62, then 13/63 with
+// code; a live window ended for its right (2026) stays a refused live request.
+void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn, int playType)>& pick, int code);
+// Ends the running two-way audio and broadcast whose channel pick picks, both without
+// pick, with the voice notice (and 1/39 for the broadcast).
+void SimEndVoice(const std::function<bool(int right, CHN_ID chn)>& pick = nullptr);
 
 // Opens the session again for an account as the site now stores it (ResetSite keeps a
 // session); no password check.

@@ -27,6 +27,11 @@ void SimControl::SetPasswordCheckCacheForTest(bool on)
     SimCrypto::SetVerifyCache(on);
 }
 
+int SimControl::PasswordChecksAtOnce(bool reset)
+{
+    return SimCrypto::SlowHashesAtOnce(reset);
+}
+
 void SimControl::ForgetSeededSite() { SimSiteTemplate::Forget(); }
 
 bool SimControl::ResetSite() { return SimResetSite(false, false); }

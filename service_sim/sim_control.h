@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <list>
 #include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ public:
     // hashed again (tests log in often; the hash is slow by design). Off at first; tests
     // that time logins keep it off.
     static void SetPasswordCheckCacheForTest(bool on);
+    // The most slow password hashes that ran at once since the last call with reset.
+    static int PasswordChecksAtOnce(bool reset = false);
 
     // ResetSite, then the site of a fixture file shaped like the demo site's (only the
     // organisations, devices, channels and logical groups a case needs); without "users"
@@ -199,6 +202,10 @@ public:
     static void SetMediaClipSeconds(int seconds);
     // Pictures painted in a window since its play started (0 when it plays nothing).
     static long long RenderedFrames(void* window);
+    // Counts the pictures the window's current player decoded and those painted, also
+    // after it stopped (its count then stays unless something still plays); 0 for a window
+    // that plays nothing now.
+    static std::function<long long()> FrameCounter(void* window);
     // Frames AvGetVideoData hands out for a window before the engine's own, oldest first
     // (taken as they are: sizes and planes are not checked).
     static void QueueVideoData(void* window, const CVideoData& frame);

@@ -7,9 +7,12 @@
 #include <QMutex>
 #include <sodium.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +30,41 @@ QMutex g_verifyCacheMutex;
 std::map<std::string, bool> g_verifyCache;  // digest of hash and password -> result
 QString g_keyPath;
 QByteArray g_key;
+
+// Each slow hash takes 64 MB: only so many run at once, the others wait their turn, so a
+// burst of logins keeps the memory of a few.
+const int kMaxSlowHashes = 4;
+std::mutex g_slowMutex;
+std::condition_variable g_slowFree;
+int g_slowRunning = 0;
+int g_slowPeak = 0;
+
+class SlowHashTurn
+{
+public:
+    SlowHashTurn()
+    {
+        std::unique_lock<std::mutex> lock(g_slowMutex);
+        g_slowFree.wait(lock, [] { return g_slowRunning < kMaxSlowHashes; });
+        g_slowPeak = std::max(g_slowPeak, ++g_slowRunning);
+    }
+    ~SlowHashTurn()
+    {
+        {
+            std::lock_guard<std::mutex> lock(g_slowMutex);
+            --g_slowRunning;
+        }
+        g_slowFree.notify_one();
+    }
+    SlowHashTurn(const SlowHashTurn&) = delete;
+    SlowHashTurn& operator=(const SlowHashTurn&) = delete;
+};
+
+bool SlowVerify(const std::string& hash, const std::string& plain)
+{
+    SlowHashTurn turn;
+    return crypto_pwhash_str_verify(hash.c_str(), plain.data(), plain.size()) == 0;
+}
 
 bool SodiumReady()
 {
@@ -180,6 +218,7 @@ std::string HashPassword(const std::string& plain)
     if (!SodiumReady())
         return std::string();
     char hash[crypto_pwhash_STRBYTES];
+    SlowHashTurn turn;
     if (crypto_pwhash_str(hash, plain.data(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
@@ -201,7 +240,7 @@ bool VerifyPassword(const std::string& hash, const std::string& plain)
     if (!SodiumReady() || hash.empty())
         return false;
     if (!g_verifyCacheOn.load())
-        return crypto_pwhash_str_verify(hash.c_str(), plain.data(), plain.size()) == 0;
+        return SlowVerify(hash, plain);
 
     // Keyed by a digest, so the cache holds no password.
     std::string key(crypto_generichash_BYTES, '\0');
@@ -217,10 +256,19 @@ bool VerifyPassword(const std::string& hash, const std::string& plain)
         if (it != g_verifyCache.end())
             return it->second;
     }
-    const bool ok = crypto_pwhash_str_verify(hash.c_str(), plain.data(), plain.size()) == 0;
+    const bool ok = SlowVerify(hash, plain);
     QMutexLocker lock(&g_verifyCacheMutex);
     g_verifyCache[key] = ok;
     return ok;
+}
+
+int SlowHashesAtOnce(bool reset)
+{
+    std::lock_guard<std::mutex> lock(g_slowMutex);
+    const int peak = g_slowPeak;
+    if (reset)
+        g_slowPeak = g_slowRunning;
+    return peak;
 }
 
 void SetVerifyCache(bool on)

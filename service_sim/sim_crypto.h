@@ -18,6 +18,9 @@ std::string HashPassword(const std::string& plain);
 bool VerifyPassword(const std::string& hash, const std::string& plain);
 // Whether text is a stored form HashPassword writes.
 bool IsPasswordHash(const std::string& text);
+// The most slow hashes (checks and new hashes of passwords) that ran at once since the
+// last reset; reset starts counting from those running now.
+int SlowHashesAtOnce(bool reset);
 // Tests: with on, the result of a hash and password pair already checked in this
 // process is reused instead of hashing again. Off at first.
 void SetVerifyCache(bool on);

@@ -587,7 +587,13 @@ SimTransaction::SimTransaction(SimStore& store) : m_store(store), m_lock(&store.
     }
     m_store.m_transactionFailed = false;
     QSqlDatabase db = m_store.Db();
-    m_open = db.isOpen() && db.transaction();
+    // The write lock is taken at the start, waiting for another writer as any statement
+    // does: a transaction that read first and then wanted to write would be refused at
+    // once while another connection writes.
+    QString error;
+    m_open = db.isOpen() && Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error);
+    if (db.isOpen() && !m_open)
+        SimLog::Internal(3, QStringLiteral("Begin failed: %1").arg(error));
     if (!m_open)
         m_store.m_transactionFailed = true;
 }

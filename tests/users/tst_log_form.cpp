@@ -482,6 +482,10 @@ void TstLogForm::entryTexts_data()
     QTest::newRow("type 2 failed") << Entry(2, 9, 2026, 84, "Wall 1", "")
                                    << QStringLiteral("User admin add video wall(Wall 1), operation result: failed, reason: %1 (2026)")
                                           .arg(TxtErrCode::GetInstance()->GetErrorTextInSentence(2026));
+    QTest::newRow("login refused by a wrong password") << Entry(0, 7, 5092, 1, "op-play", "5092")
+                                                      << "User op-play login, result: failed, cause: incorrect password (5092)";
+    QTest::newRow("login refused by the lock") << Entry(0, 7, 2061, 1, "op-play", "2061")
+                                               << "User op-play login, result: failed, cause: user has been locked (2061)";
     QTest::newRow("type 0 failed, unwrapped") << Entry(0, 7, 5092, 2, "admin", "")
                                               << "User admin logout, result: succeeded";
 }

@@ -16,6 +16,8 @@ enum LogColumn { ColTime = 0, ColUser, ColText, ColCount };
 const int kModuleUsers = 4;
 const int kModuleSystem = 5;
 const int kCodePlayback = 45;
+const int kCodeLoginFailed = 1;
+const int kUserLocked = 2061;
 
 } // namespace
 
@@ -123,7 +125,10 @@ QString LogModel::UserText(const CLogBean& log)
 
 QString LogModel::EntryText(const CLogBean& log)
 {
-    const QString templ = TxtLogStr::GetInstance()->GetLogText(log.nTextCode);
+    // A login the account's lock refused gives the lock as its cause, not the password.
+    const QString templ = log.nTextCode == kCodeLoginFailed && log.nResult == kUserLocked
+                              ? tr("User %1 login, result: failed, cause: user has been locked (%2)")
+                              : TxtLogStr::GetInstance()->GetLogText(log.nTextCode);
     const QString p1 = TxtLogStr::ShownText(QString::fromUtf8(log.strP1.c_str()));
     const QString p2 = TxtLogStr::ShownText(QString::fromUtf8(log.strP2.c_str()));
     QString text;
