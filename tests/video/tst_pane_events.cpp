@@ -473,7 +473,10 @@ void TstPaneEvents::endedByLibrary()
     if (!loggedOut)
         QCOMPARE(SimControl::RenderedFrames(wnd), 0LL); // the pane's stop reached the library
 
-    // Neither the idle tick or a sequence step, nor a replay or a status report asks again.
+    // Neither the idle tick or a sequence step, nor a replay or a status report asks again,
+    // also when the library reports the window as waiting for its video.
+    pane.GetStatusBean()->status.nPlayType = VIDEO_PLAY_LIVE_REQUESTED;
+    pane.GetStatusBean()->status.lChnId = kCamera;
     pane.GetSeqDisplay()->OnTimeout();
     pane.ReplayLive();
     Raise(62, WndWord(pane), 0, 0);
