@@ -411,6 +411,7 @@ void TstLoginModes::endedSessionSavesUnderItsUser_data()
     QTest::newRow("forced logout") << 0;
     QTest::newRow("password changed in another program") << 1;
     QTest::newRow("account deleted in another program") << 2;
+    QTest::newRow("forced logout after the library ended the panes") << 3;
 }
 
 // op-live's session ends under him: once he confirmed, his pages, his home page and the
@@ -432,8 +433,18 @@ void TstLoginModes::endedSessionSavesUnderItsUser()
     const QString group = AppConfigIni::UserGroup();
     QCOMPARE(group, QString("127.0.0.1_op-live"));
 
+    if (how == 3) {
+        // As the library ends a session's video: the stream stopped, then the end reported.
+        for (VideoPlay* pane : {panes[0], panes[1]}) {
+            QCOMPARE(CServiceManager::GetInstance()->AvStopPlay(pane->GetPlayWnd()), 0);
+            SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, 63,
+                static_cast<long long>(reinterpret_cast<quintptr>(pane->GetPlayWnd())), 2023);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(panes[0]->IsEndedByLibrary() && panes[1]->IsEndedByLibrary(), kServiceWaitMs);
+        QCOMPARE(panes[0]->GetPlayState().nPlayType, int(VIDEO_PLAY_NONE));
+    }
     MyMessagBox::QueueTestAnswer(1);
-    EndSession(how);
+    EndSession(how == 3 ? 0 : how);
     QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible(), kServiceWaitMs);
     QCOMPARE(MessageText(), QString("User information changed. Please log in again."));
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
