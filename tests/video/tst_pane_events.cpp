@@ -138,7 +138,7 @@ void TstPaneEvents::cleanup()
 void TstPaneEvents::errorText_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("code"); // 0: no end reported, only the status read refused
     QTest::addColumn<QString>("text"); // the channel, a colon, the message in lower case without its stop
     QTest::newRow("wide pane") << 900 << 2020 << "NVR-A-CH14:camera offline";
     QTest::newRow("narrow pane, elided in the middle") << 120 << 2020 << "NVR-A-CH14:camera offline";
@@ -414,6 +414,7 @@ void TstPaneEvents::endedByLibrary_data()
     QTest::newRow("session ended, status first") << 2023 << true << false << false << "oNoVideo" << "";
     QTest::newRow("session ended and gone") << 2023 << false << true << false << "oNoVideo" << "";
     QTest::newRow("session ended, sequence") << 2023 << false << true << true << "oNoVideo" << "";
+    QTest::newRow("session gone, seen by a status report") << 0 << false << true << false << "oNoVideo" << "";
     QTest::newRow("right withdrawn") << 2026 << false << false << false << "label" << refused;
     QTest::newRow("right withdrawn, status first") << 2026 << true << false << false << "label" << refused;
 }
@@ -460,7 +461,10 @@ void TstPaneEvents::endedByLibrary()
     if (loggedOut)
         m_site->Logout();
     SimControl::ClearCalls();
-    Raise(63, WndWord(pane), code, 0);
+    if (code != 0)
+        Raise(63, WndWord(pane), code, 0);
+    else
+        Raise(62, WndWord(pane), 0, 0);
 
     auto checkStopped = [&](const char* when) {
         QVERIFY2(pane.GetPlayState().nPlayType == VIDEO_PLAY_NONE, when);

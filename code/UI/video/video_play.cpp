@@ -374,7 +374,13 @@ void VideoPlay::RefreshPlayStatus()
     if (m_closing)
         return;
     CPlayStatusBean playStatus;
-    Svc()->AvPlayGetStatus(m_hWnd, playStatus);
+    // A read refused because the session is gone ends the pane's play as the end's event
+    // would, whichever of the two comes first.
+    if (Svc()->AvPlayGetStatus(m_hWnd, playStatus) == kSessionEnded && !IsEndedByLibrary()
+        && (statusBean->status.nPlayType != VIDEO_PLAY_NONE || m_liveQueued)) {
+        EndByLibrary(kSessionEnded);
+        return;
+    }
     unsigned int caps = 0;
     Svc()->AvPlayGetCapability(m_hWnd, caps);
     ShowPlayStatus(playStatus, caps);
