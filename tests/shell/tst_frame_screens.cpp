@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "auxiliary_monitor_form.h"
@@ -16,8 +18,13 @@
 #include "drop_frame.h"
 #include "main_tab_button.h"
 #include "frame_fixture.h"
+#include "live_video_manager.h"
+#include "login_dlg.h"
+#include "my_messag_box.h"
+#include "video_play.h"
 #include "screen_shot.h"
 #include "test_main.h"
+#include "txt_err_code.h"
 
 namespace tst_frame_screens {
 
@@ -38,6 +45,7 @@ private slots:
     void homePageAndTabs();
     void operatorHome();
     void tabBarAfterPageSwitches();
+    void panesEndedByTheLibrary();
 };
 
 void TstFrameScreens::initTestCase()
@@ -152,6 +160,64 @@ void TstFrameScreens::tabBarAfterPageSwitches()
         QVERIFY2(tab->rect().contains(inTab), qPrintable(label->text()));
         QCOMPARE(tab->height(), tab->sizeHint().height());
     }
+}
+
+// op-live watches three cameras. The right to the third is withdrawn: its pane shows the
+// refusal. Then his session ends: behind the forced re-login's message every pane shows
+// its stopped state. The library stops each stream before it reports the end.
+void TstFrameScreens::panesEndedByTheLibrary()
+{
+    FrameFixture fx("op-live", kDemoPassword);
+    QVERIFY(fx.IsValid());
+    Frame& frame = *fx.frame;
+    frame.InitAfterLogin();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.OpenPage(TAB_LIVE_1);
+    auto* grid = frame.Page(TAB_LIVE_1)->findChild<LiveVideoManager*>(QStringLiteral("oVideoPlay"));
+    QVERIFY(grid);
+    const QVector<VideoPlay*> panes = grid->GetPanes();
+    QVERIFY(panes.size() >= 4);
+    const CHN_ID channels[] = {MakeChnId(1, 1), MakeChnId(1, 3), MakeChnId(1, 4)};
+    for (int i = 0; i < 3; ++i)
+        panes[i]->PlayLive(channels[i], 1);
+    for (int i = 0; i < 3; ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(panes[i]->GetPlayWnd()) > 0, kServiceWaitMs);
+
+    auto end = [](VideoPlay* pane, int code) {
+        QCOMPARE(CServiceManager::GetInstance()->AvStopPlay(pane->GetPlayWnd()), 0);
+        SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, 63,
+            static_cast<long long>(reinterpret_cast<quintptr>(pane->GetPlayWnd())), code);
+    };
+    end(panes[2], 2026);
+    QTRY_VERIFY_WITH_TIMEOUT(panes[2]->IsEndedByLibrary(), kServiceWaitMs);
+    QCOMPARE(panes[2]->GetErrText(), QStringLiteral("NVR-A-CH04:")
+        + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026));
+    Save(&frame, "live_pane_right_withdrawn");
+
+    for (int i = 0; i < 2; ++i)
+        end(panes[i], 2023);
+    QTRY_VERIFY_WITH_TIMEOUT(panes[0]->IsEndedByLibrary() && panes[1]->IsEndedByLibrary(), kServiceWaitMs);
+    bool shot = false;
+    auto* answer = new QTimer(&frame);
+    connect(answer, &QTimer::timeout, [&] {
+        MyMessagBox* box = MyMessagBox::GetInstance();
+        if (!box->isVisible() || !QTest::qWaitForWindowExposed(box))
+            return;
+        answer->stop();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(SimControl::RenderedFrames(panes[i]->GetPlayWnd()), 0LL);
+        const QRect over = box->frameGeometry().united(LoginDlg::GetInstance()->frameGeometry());
+        QVERIFY(HasContent(ShootScreen(&frame, HALVERN_ARTIFACTS_DIR, "live_panes_session_ended", over)));
+        shot = true;
+        box->findChild<QPushButton*>("btnOk")->click();
+    });
+    answer->start(20);
+    SimControl::RaiseForcedLogout(8, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible(), kServiceWaitMs);
+    delete answer;
+    QVERIFY(shot);
+    LoginDlg::GetInstance()->InitDialog(LoginDlg::ModeStartup);
+    LoginDlg::GetInstance()->hide();
 }
 
 HALVERN_TEST_MAIN(TstFrameScreens)

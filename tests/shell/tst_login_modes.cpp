@@ -16,6 +16,10 @@
 #include "auxiliary_monitor_form.h"
 #include "custom_check.h"
 #include "custom_tab_widget.h"
+#include "live_form.h"
+#include "live_video_manager.h"
+#include "svc_common_util.h"
+#include "video_play.h"
 #include "frame_fixture.h"
 #include "login_cloud_device.h"
 #include "login_dlg.h"
@@ -95,6 +99,68 @@ void ClickRow(const QString& text)
 
 void CloseList() { DeviceList()->findChild<QPushButton*>("FrameClose")->click(); }
 
+QString DataPath() { return QString::fromStdString(CCommonUtil::GetDefaultDataPath()); }
+
+LiveVideoManager* Grid(Frame& frame, TAB_PAGE_E page)
+{
+    return frame.Page(page)->findChild<LiveVideoManager*>(QStringLiteral("oVideoPlay"));
+}
+
+// The channels and sequences a live page's grid names, "pane:id".
+QStringList GridRes(Frame& frame, TAB_PAGE_E page)
+{
+    CViewBean view;
+    qobject_cast<LiveForm*>(frame.Page(page))->GetCurView(view);
+    QStringList out;
+    for (const auto& entry : view.mapRes) {
+        const CViewRes& res = entry.second;
+        if (res.nType == 1 || res.lChnId > 0)
+            out << QString("%1:%2").arg(entry.first).arg(res.nType == 1 ? res.nSeqId : res.lChnId);
+    }
+    return out;
+}
+
+// The same main window, logged in again as another user.
+void LoginAgain(FrameFixture& fx, const std::string& user)
+{
+    fx.frame->ShowFrame(false);
+    CServiceManager::GetInstance()->SessionLogout();
+    QCOMPARE(fx.Site()->Login(user, kDemoPassword), 0);
+    fx.frame->ShowFrame(true);
+}
+
+// What another program on the same data folder does to an account.
+void ChangeAccountElsewhere(const QString& statement)
+{
+    const QString other = QStringLiteral("another program");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(SimControl::StorePath());
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(statement));
+    }
+    QSqlDatabase::removeDatabase(other);
+}
+
+const CHN_ID kCh01 = MakeChnId(1, 1);
+const CHN_ID kCh02 = MakeChnId(1, 2);
+const CHN_ID kCh03 = MakeChnId(1, 3);
+const CHN_ID kCh05 = MakeChnId(1, 5);
+
+// Ends op-live's session: 0 the library's forced logout, 1 his password changed and 2 his
+// account deleted in another program, each seen at the next call.
+void EndSession(int how)
+{
+    if (how == 0) {
+        SimControl::RaiseForcedLogout(8, 1);
+        return;
+    }
+    ChangeAccountElsewhere(how == 1 ? "UPDATE users SET pwhash = (SELECT pwhash FROM users WHERE name = 'op-none')"
+                                      " WHERE name = 'op-live'"
+                                    : "DELETE FROM users WHERE name = 'op-live'");
+    CServiceManager::GetInstance()->SessionQueryUserPermission(0);
+}
+
 }  // namespace
 
 class TstLoginModes : public QObject
@@ -112,6 +178,10 @@ private slots:
     void invalidReason();
     void forcedLogoutWhileHidden();
     void accountDeletedInAnotherProgram();
+    void endedSessionSavesUnderItsUser_data();
+    void endedSessionSavesUnderItsUser();
+    void nextUserGetsHisOwnScreen_data();
+    void nextUserGetsHisOwnScreen();
     void reloginKeepsNoPasswordInClear();
     void lock();
     void switchUserClosed();
@@ -333,6 +403,125 @@ void TstLoginModes::accountDeletedInAnotherProgram()
     LoginButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(MessageText(), QString("Incorrect username or password."), kServiceWaitMs);
     QVERIFY(!frame.isVisible());
+}
+
+void TstLoginModes::endedSessionSavesUnderItsUser_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("forced logout") << 0;
+    QTest::newRow("password changed in another program") << 1;
+    QTest::newRow("account deleted in another program") << 2;
+    QTest::newRow("forced logout after the library ended the panes") << 3;
+}
+
+// op-live's session ends under him: once he confirmed, his pages, his home page and the
+// panes he watched are saved under his name, not under an empty one.
+void TstLoginModes::endedSessionSavesUnderItsUser()
+{
+    QFETCH(int, how);
+    Frame& frame = *m_fx->frame;
+    QFile::remove(DataPath() + "op-live_screen.ini");
+    QFile::remove(DataPath() + "_screen.ini");
+    LoginAgain(*m_fx, "op-live");
+    frame.OpenPage(TAB_LIVE_1);
+    const QVector<VideoPlay*> panes = Grid(frame, TAB_LIVE_1)->GetPanes();
+    QVERIFY(panes.size() >= 2);
+    panes[0]->PlayLive(kCh01, 1);
+    panes[1]->PlayLive(kCh03, 255);
+    QTRY_COMPARE_WITH_TIMEOUT(GridRes(frame, TAB_LIVE_1).join(','),
+                              QString("0:%1,1:%2").arg(kCh01).arg(kCh03), kServiceWaitMs);
+    const QString group = AppConfigIni::UserGroup();
+    QCOMPARE(group, QString("127.0.0.1_op-live"));
+
+    if (how == 3) {
+        // As the library ends a session's video: the stream stopped, then the end reported.
+        for (VideoPlay* pane : {panes[0], panes[1]}) {
+            QCOMPARE(CServiceManager::GetInstance()->AvStopPlay(pane->GetPlayWnd()), 0);
+            SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, 63,
+                static_cast<long long>(reinterpret_cast<quintptr>(pane->GetPlayWnd())), 2023);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(panes[0]->IsEndedByLibrary() && panes[1]->IsEndedByLibrary(), kServiceWaitMs);
+        QCOMPARE(panes[0]->GetPlayState().nPlayType, int(VIDEO_PLAY_NONE));
+    }
+    MyMessagBox::QueueTestAnswer(1);
+    EndSession(how == 3 ? 0 : how);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible(), kServiceWaitMs);
+    QCOMPARE(MessageText(), QString("User information changed. Please log in again."));
+    QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
+
+    QVERIFY(!QFile::exists(DataPath() + "_screen.ini"));
+    QSettings screens(DataPath() + "op-live_screen.ini", QSettings::IniFormat);
+    QCOMPARE(screens.value("screen0/live0ResId").toLongLong(), kCh01);
+    QCOMPARE(screens.value("screen0/live0Stream").toInt(), 1);
+    QCOMPARE(screens.value("screen0/live1ResId").toLongLong(), kCh03);
+    QCOMPARE(screens.value("screen0/live1Stream").toInt(), 255);
+    QSettings ini(AppConfigIni::UserConfigPath(), QSettings::IniFormat);
+    QVERIFY2(!ini.childGroups().contains("_"), qPrintable(ini.childGroups().join(',')));
+    QCOMPARE(ini.value(group + "/LastOpenPage").toString(), QString("0_1"));
+    QVERIFY(!ini.value(group + "/Common_btn").toString().isEmpty());
+}
+
+void TstLoginModes::nextUserGetsHisOwnScreen_data()
+{
+    QTest::addColumn<bool>("ownScreen"); // op-play saved a screen of his own before
+    QTest::newRow("no saved screen: empty grids") << false;
+    QTest::newRow("his saved screen") << true;
+}
+
+// op-live watches two channels on the first live page and a saved screen on the second,
+// which is not open; his account is deleted in another program and op-play logs in in
+// the same window: every live page shows op-play's screen or nothing, nothing of
+// op-live's plays on.
+void TstLoginModes::nextUserGetsHisOwnScreen()
+{
+    QFETCH(bool, ownScreen);
+    Frame& frame = *m_fx->frame;
+    QFile::remove(DataPath() + "op-play_screen.ini");
+    if (ownScreen) {
+        CViewBean view;
+        view.nLayout = VIDEO_LAYOUT_3;
+        view.mapRes[0].lChnId = kCh05;
+        view.mapRes[0].nStream = 1;
+        Frame::WriteScreens(DataPath() + "op-play_screen.ini", {{0, view}});
+    }
+    CViewBean second;
+    second.nLayout = VIDEO_LAYOUT_3;
+    second.mapRes[0].lChnId = kCh02;
+    second.mapRes[0].nStream = 1;
+    Frame::WriteScreens(DataPath() + "op-live_screen.ini", {{2, second}});
+    LoginAgain(*m_fx, "op-live");
+    QVERIFY(!frame.Page(TAB_LIVE_2)->IsOpen());
+    frame.OpenPage(TAB_LIVE_1);
+    const QVector<VideoPlay*> panes = Grid(frame, TAB_LIVE_1)->GetPanes();
+    panes[0]->PlayLive(kCh01, 1);
+    panes[1]->PlayLive(kCh03, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(GridRes(frame, TAB_LIVE_1).join(','),
+                              QString("0:%1,1:%2").arg(kCh01).arg(kCh03), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(GridRes(frame, TAB_LIVE_2).join(','), QString("0:%1").arg(kCh02), kServiceWaitMs);
+
+    MyMessagBox::QueueTestAnswer(1);
+    EndSession(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible() && Login()->isVisible(), kServiceWaitMs);
+    Type("op-play", kDemoPassword);
+    LoginButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Login()->isVisible() && frame.isVisible(), kServiceWaitMs);
+    QCOMPARE(LoggedInUser(), std::string("op-play"));
+    frame.OpenPage(TAB_LIVE_1);
+    frame.OpenPage(TAB_LIVE_2);
+    for (TAB_PAGE_E page : {TAB_LIVE_1, TAB_LIVE_2, TAB_LIVE_3, TAB_LIVE_4}) {
+        const QString expected = ownScreen && page == TAB_LIVE_1 ? QString("0:%1").arg(kCh05) : QString();
+        QTRY_COMPARE_WITH_TIMEOUT(GridRes(frame, page).join(','), expected, kServiceWaitMs);
+        LiveVideoManager* grid = Grid(frame, page);
+        if (!grid)
+            continue; // never built: no panes
+        for (VideoPlay* pane : grid->GetPanes()) {
+            if (!pane)
+                continue;
+            const CHN_ID chn = pane->GetPlayState().lChnId;
+            QVERIFY2(pane->GetPlayState().nPlayType == VIDEO_PLAY_NONE || chn == kCh05,
+                     qPrintable(QString("page %1 pane %2 plays %3").arg(page).arg(pane->GetPaneIndex()).arg(chn)));
+        }
+    }
 }
 
 // A scripted re-login with the password saved: neither the store nor the log holds it

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "pane_worker.h"
+#include "svc_patrol.h"
 #include "playing_wnd_hooks.h"
 #include "svc_settings.h"
 #include "test_main.h"
@@ -107,6 +108,8 @@ private slots:
     void panelChoice_data();
     void panelChoice();
     void waitingLivePlaySaysSo();
+    void endedByLibrary_data();
+    void endedByLibrary();
     void registries_data();
     void registries();
     void playStatusOfFaceAndVehicleTabs_data();
@@ -135,7 +138,7 @@ void TstPaneEvents::cleanup()
 void TstPaneEvents::errorText_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("code"); // 0: no end reported, only the status read refused
     QTest::addColumn<QString>("text"); // the channel, a colon, the message in lower case without its stop
     QTest::newRow("wide pane") << 900 << 2020 << "NVR-A-CH14:camera offline";
     QTest::newRow("narrow pane, elided in the middle") << 120 << 2020 << "NVR-A-CH14:camera offline";
@@ -396,6 +399,119 @@ void TstPaneEvents::waitingLivePlaySaysSo()
     QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
     QCOMPARE(Shown(pane), QString("label"));
     QTRY_VERIFY_WITH_TIMEOUT(Label(pane)->text().isEmpty(), kServiceWaitMs);
+}
+
+void TstPaneEvents::endedByLibrary_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("statusFirst"); // the library reported the stopped window before the end
+    QTest::addColumn<bool>("loggedOut");   // the session is gone when the event comes
+    QTest::addColumn<bool>("sequence");    // the pane runs a sequence
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("text");
+    const QString refused = "NVR-A-CH14:you do not have device or operate permission";
+    QTest::newRow("session ended") << 2023 << false << false << false << "oNoVideo" << "";
+    QTest::newRow("session ended, status first") << 2023 << true << false << false << "oNoVideo" << "";
+    QTest::newRow("session ended and gone") << 2023 << false << true << false << "oNoVideo" << "";
+    QTest::newRow("session ended, sequence") << 2023 << false << true << true << "oNoVideo" << "";
+    QTest::newRow("session gone, seen by a status report") << 0 << false << true << false << "oNoVideo" << "";
+    QTest::newRow("right withdrawn") << 2026 << false << false << false << "label" << refused;
+    QTest::newRow("right withdrawn, status first") << 2026 << true << false << false << "label" << refused;
+}
+
+// The library ends a pane's video for its session or its channel's right: the pane shows
+// its stopped state (the refusal for a right), asks for nothing by itself and still names
+// what it showed for the saved screen; the operator's next start plays.
+void TstPaneEvents::endedByLibrary()
+{
+    QFETCH(int, code);
+    QFETCH(bool, statusFirst);
+    QFETCH(bool, loggedOut);
+    QFETCH(bool, sequence);
+    QFETCH(QString, shown);
+    QFETCH(QString, text);
+    VideoPlay pane(true, 0, 0);
+    pane.setGeometry(100, 100, 600, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    const N_HWND wnd = pane.GetPlayWnd();
+    COMMON_ID seq = -1;
+    if (sequence) {
+        CPatrolBean bean;
+        bean.strName = "Ended";
+        bean.nInterval = 5;
+        CPatrolRes item;
+        item.lChnId = kCamera;
+        item.nStream = 1;
+        bean.vecRes = {item, item};
+        QCOMPARE(CServiceManager::GetInstance()->PatrolAddElement(bean), 0);
+        seq = bean.lId;
+        pane.StartSeqDisplay(seq);
+        QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_LIVE), kServiceWaitMs);
+    } else {
+        QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(wnd) > 0, kServiceWaitMs);
+    DeliverEvents();
+    if (statusFirst) {
+        QCOMPARE(CServiceManager::GetInstance()->AvStopPlay(wnd), 0);
+        DeliverEvents();
+        QCOMPARE(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_NONE));
+    }
+    if (loggedOut)
+        m_site->Logout();
+    SimControl::ClearCalls();
+    if (code != 0)
+        Raise(63, WndWord(pane), code, 0);
+    else
+        Raise(62, WndWord(pane), 0, 0);
+
+    auto checkStopped = [&](const char* when) {
+        QVERIFY2(pane.GetPlayState().nPlayType == VIDEO_PLAY_NONE, when);
+        QVERIFY2(pane.GetCtrl()->isHidden(), when);
+        QCOMPARE(Shown(pane), shown);
+        QCOMPARE(Label(pane)->text(), text);
+    };
+    checkStopped("at the end");
+    WaitPaneWorker(pane);
+    if (!loggedOut)
+        QCOMPARE(SimControl::RenderedFrames(wnd), 0LL); // the pane's stop reached the library
+
+    // Neither the idle tick or a sequence step, nor a replay or a status report asks again,
+    // also when the library reports the window as waiting for its video.
+    pane.GetStatusBean()->status.nPlayType = VIDEO_PLAY_LIVE_REQUESTED;
+    pane.GetStatusBean()->status.lChnId = kCamera;
+    pane.GetSeqDisplay()->OnTimeout();
+    pane.ReplayLive();
+    Raise(62, WndWord(pane), 0, 0);
+    WaitPaneWorker(pane);
+    DeliverEvents();
+    QCOMPARE(int(SimControl::CallsOf("AvPlayLive").size()), 0);
+    if (!loggedOut)
+        QCOMPARE(SimControl::RenderedFrames(wnd), 0LL);
+    checkStopped("after the tick");
+
+    CViewRes res;
+    pane.GetPaneRes(res);
+    if (sequence) {
+        QCOMPARE(res.nType, 1);
+        QCOMPARE(res.nSeqId, seq);
+    } else {
+        QCOMPARE(res.nType, 0);
+        QCOMPARE(res.lChnId, kCamera);
+        QCOMPARE(res.nStream, 1);
+    }
+    if (loggedOut)
+        return;
+    QVERIFY(PlayLiveAndWait(pane, kCamera, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(wnd) > 0, kServiceWaitMs);
+    QVERIFY(pane.GetErrText().isEmpty());
+    pane.StopPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_NONE), kServiceWaitMs);
+    CViewRes none;
+    none.lChnId = -7;
+    pane.GetPaneRes(none);
+    QCOMPARE(none.lChnId, CHN_ID(-7)); // closed: nothing more to save
 }
 
 void TstPaneEvents::registries_data()

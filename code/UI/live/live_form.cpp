@@ -290,6 +290,13 @@ void LiveForm::InitPage()
     m_lCurViewId = viewId;
 }
 
+void LiveForm::ClearPanes()
+{
+    if (IsBuilt())
+        ui->oVideoPlay->OnCloseAllInThread();
+    m_lCurViewId = -1;
+}
+
 void LiveForm::OnPageClose()
 {
     ui->oVideoPlay->CloseAll();

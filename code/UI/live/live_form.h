@@ -42,6 +42,9 @@ public:
     bool IsFullScreen() const { return m_bFullScreen; }
     // The grid's current layout and pane resources.
     void GetCurView(CViewBean& view);
+    // Stops every pane and forgets the current view, the layout kept: a login with no
+    // saved screen for this page starts from an empty grid.
+    void ClearPanes();
     // Refills the history panel with the channels.
     void RecoverHistory(std::list<CHN_ID>& ids);
     // The login dialog's favourites signals hide_collect(bool) and

@@ -103,13 +103,13 @@ QString CustomForm::JoinList(const QList<PAGE_BTN_E>& list)
     return parts.join(QLatin1Char('_'));
 }
 
-void CustomForm::LoadBtnConfig()
+void CustomForm::LoadBtnConfig(const QString& group)
 {
     QList<PAGE_BTN_E> common;
     QList<PAGE_BTN_E> base;
     {
         QSettings ini(AppConfigIni::UserConfigPath(), QSettings::IniFormat);
-        ini.beginGroup(AppConfigIni::UserGroup());
+        ini.beginGroup(group.isEmpty() ? AppConfigIni::UserGroup() : group);
         common = ParseList(ini.value(QLatin1String(kCommonKey)).toString(), {});
         base = ParseList(ini.value(QLatin1String(kBaseKey)).toString(), common);
         ini.endGroup();
@@ -133,11 +133,11 @@ void CustomForm::LoadBtnConfig()
             m_baseList.append(m);
 }
 
-void CustomForm::SaveBtnConfig()
+void CustomForm::SaveBtnConfig(const QString& group)
 {
     PrivateFiles::Prepare(AppConfigIni::UserConfigPath());
     QSettings ini(AppConfigIni::UserConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(AppConfigIni::UserGroup());
+    ini.beginGroup(group.isEmpty() ? AppConfigIni::UserGroup() : group);
     ini.setValue(QLatin1String(kCommonKey), JoinList(m_commonList));
     ini.setValue(QLatin1String(kBaseKey), JoinList(m_baseList));
     ini.endGroup();

@@ -28,10 +28,11 @@ public:
     explicit CustomForm(QWidget* parent = nullptr);
     ~CustomForm() override;
 
-    // Replaces both lists by the logged-in user's stored arrangement (not laid out).
-    void LoadBtnConfig();
-    // Writes both lists into the logged-in user's group.
-    void SaveBtnConfig();
+    // Replaces both lists by a user's stored arrangement (not laid out); the group is the
+    // user's in "config.ini", empty for the logged-in user's.
+    void LoadBtnConfig(const QString& group = QString());
+    // Writes both lists into a user's group (empty: the logged-in user's).
+    void SaveBtnConfig(const QString& group = QString());
     // Lays the buttons out from the two lists.
     void InitPage() override;
     void RefreshBtnLayout();

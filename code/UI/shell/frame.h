@@ -105,8 +105,11 @@ public:
     static std::list<long long> ParseHistory(const QString& value);
     // "%"-joined numbers, 64-bit; empty text gives an empty list.
     static std::list<long long> ParseAlarmTypes(const QString& value);
-    // Name of the user's group in "config.ini": server address "_" user name.
-    static QString UserGroupName();
+    // Name of the user's group in "config.ini": server address "_" user name, and the
+    // user name of the screens file: of the user whose state the window holds since it
+    // was restored, otherwise of the logged-in user.
+    QString UserGroupName() const;
+    QString StateUserName() const;
     // The live screens file of a user name; the name is made safe for a file name.
     static QString ScreensFilePath(const QString& userName);
     static void WriteScreens(const QString& path, const std::map<int, CViewBean>& screens);
@@ -187,6 +190,11 @@ private:
     FramePop* m_framePop = nullptr;
     Celebrate* m_celebrate = nullptr;
     CustomForm* m_homePage = nullptr;
+    // Whose state the window holds: taken when it is restored after a login, so that the
+    // save after a forced logout, when the session is gone, still names him.
+    bool m_stateUserKnown = false;
+    QString m_stateGroup;
+    QString m_stateUser;
     bool m_bMax = false;
     int m_lastLivePage = TAB_LIVE_1;
     mutable AlarmViewWidget* m_alarmView = nullptr;

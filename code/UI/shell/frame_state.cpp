@@ -53,7 +53,16 @@ QString JoinIds(const std::list<long long>& ids, QChar separator)
 
 } // namespace
 
-QString Frame::UserGroupName() { return AppConfigIni::UserGroup(); }
+QString Frame::UserGroupName() const { return m_stateUserKnown ? m_stateGroup : AppConfigIni::UserGroup(); }
+
+QString Frame::StateUserName() const
+{
+    if (m_stateUserKnown)
+        return m_stateUser;
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    return QString::fromUtf8(user.strName.c_str());
+}
 
 QList<Frame::ScreenPages> Frame::ParseOpenPages(const QString& lastOpen, const QString& current,
     const std::function<bool(int)>& allowed)
@@ -114,7 +123,7 @@ QString Frame::ScreensFilePath(const QString& userName)
 void Frame::SaveState()
 {
     FinishBuilding();
-    m_homePage->SaveBtnConfig();
+    m_homePage->SaveBtnConfig(UserGroupName());
 
     QStringList openParts;
     QStringList currentParts;
@@ -148,11 +157,17 @@ void Frame::SaveState()
 
     SaveScreens();
     PinyinManager::GetInstance()->ClearCache();
+    // Saved: the next state is that of the next login.
+    m_stateUserKnown = false;
 }
 
 void Frame::RestoreState()
 {
     FinishBuilding();
+    CUserBean user;
+    m_stateUserKnown = CServiceManager::GetInstance()->SessionQueryUserInfo(user) == 0;
+    m_stateGroup = QString::fromUtf8((user.strServerAddr + "_" + user.strName).c_str());
+    m_stateUser = QString::fromUtf8(user.strName.c_str());
     PageState state;
     {
         QSettings ini(StateFilePath(), QSettings::IniFormat);
@@ -191,7 +206,7 @@ void Frame::RestoreState()
         aux->ShowPage(static_cast<TAB_PAGE_E>(screen.current), true, false);
     }
 
-    m_homePage->LoadBtnConfig();
+    m_homePage->LoadBtnConfig(UserGroupName());
 
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->HisDelHistoryAllItems();
@@ -306,16 +321,12 @@ void Frame::SaveScreens()
             screens[live->GetScreen()] = view;
         }
     }
-    CUserBean user;
-    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
-    WriteScreens(ScreensFilePath(QString::fromUtf8(user.strName.c_str())), screens);
+    WriteScreens(ScreensFilePath(StateUserName()), screens);
 }
 
 void Frame::LoadScreens()
 {
-    CUserBean user;
-    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
-    std::map<int, CViewBean> screens = ReadScreens(ScreensFilePath(QString::fromUtf8(user.strName.c_str())));
+    std::map<int, CViewBean> screens = ReadScreens(ScreensFilePath(StateUserName()));
     for (PageForm* page : m_pages) {
         auto* live = qobject_cast<LiveForm*>(page);
         if (!live)
@@ -323,6 +334,8 @@ void Frame::LoadScreens()
         const auto it = screens.find(live->GetScreen());
         if (it != screens.end())
             live->OnPlayView(it->second);
+        else
+            live->ClearPanes(); // nothing of the last user's screen stays
     }
 }
 

@@ -39,6 +39,8 @@ const int kEventError = 63;
 const int kEventPlayer1 = 64;
 const int kEventPlayer2 = 65;
 const int kConnecting = 2004; // the library's "Connecting..." code
+const int kSessionEnded = 2023; // "The user is offline.": the session ended
+const int kNoPermission = 2026; // the right to the channel was withdrawn
 
 // Places one widget centred in a row of its holder.
 void PlaceCentred(QWidget* holder, QWidget* widget)
@@ -251,7 +253,15 @@ void VideoPlay::ConnectWorker()
     connect(this, &VideoPlay::start_sound, w, &VideoBackground::OnStartSound, q);
     connect(this, &VideoPlay::stop_sound, w, &VideoBackground::OnStopSound, q);
     connect(this, &VideoPlay::play_live, w, &VideoBackground::OnPlayLive, q);
-    connect(this, &VideoPlay::play_live, this, [this] { m_liveQueued = true; });
+    connect(this, &VideoPlay::play_live, this, [this](N_HWND, CHN_ID chn, int stream) {
+        m_liveQueued = true;
+        m_lastLiveChn = chn;
+        m_lastLiveStream = stream;
+        if (m_endCode != 0)
+            errText.clear(); // the end's text goes with it
+        m_endCode = 0;
+        m_endedType = -1;
+    });
     connect(this, &VideoPlay::change_stream, w, &VideoBackground::OnChangeStream, q);
     connect(this, &VideoPlay::stop_play, w, &VideoBackground::OnStopPlay, q);
     connect(this, &VideoPlay::goto_preset, w, &VideoBackground::OnGotoPreset, q);
@@ -344,7 +354,7 @@ void VideoPlay::SetPaneIndex(unsigned index)
 void VideoPlay::ReplayLive()
 {
     const CPlayStatusBean& playStatus = statusBean->status;
-    if (!bLive || playStatus.nPlayType != VIDEO_PLAY_LIVE_REQUESTED)
+    if (!bLive || playStatus.nPlayType != VIDEO_PLAY_LIVE_REQUESTED || IsEndedByLibrary())
         return;
     emit play_live(m_hWnd, playStatus.lChnId, playStatus.nAutoStream ? 255 : playStatus.nStream);
 }
@@ -364,15 +374,32 @@ void VideoPlay::RefreshPlayStatus()
     if (m_closing)
         return;
     CPlayStatusBean playStatus;
-    Svc()->AvPlayGetStatus(m_hWnd, playStatus);
+    // A read refused because the session is gone ends the pane's play as the end's event
+    // would, whichever of the two comes first.
+    if (Svc()->AvPlayGetStatus(m_hWnd, playStatus) == kSessionEnded && !IsEndedByLibrary()
+        && (statusBean->status.nPlayType != VIDEO_PLAY_NONE || m_liveQueued)) {
+        EndByLibrary(kSessionEnded);
+        return;
+    }
+    unsigned int caps = 0;
+    Svc()->AvPlayGetCapability(m_hWnd, caps);
+    ShowPlayStatus(playStatus, caps);
+}
+
+void VideoPlay::ShowPlayStatus(const CPlayStatusBean& playStatus, unsigned int caps)
+{
     statusBean->RefreshPlayState(playStatus, bLive);
+    const CPlayStatusBean& shown = statusBean->status;
+    if (bLive && shown.lChnId > 0
+        && (shown.nPlayType == VIDEO_PLAY_LIVE || shown.nPlayType == VIDEO_PLAY_LIVE_REQUESTED)) {
+        m_lastLiveChn = shown.lChnId;
+        m_lastLiveStream = shown.nAutoStream ? 255 : shown.nStream;
+    }
     ptzManager->RestoreZoomArea();
     playbackMgr->ApplyPlayStatus();
     ResetPanel();
     UpdateToolTip();
 
-    unsigned int caps = 0;
-    Svc()->AvPlayGetCapability(m_hWnd, caps);
     statusBean->RefreshCapability(caps, bLive, screenId);
     ptzManager->UpdateMousePtz();
 
@@ -443,7 +470,10 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
         emit refresh_status(static_cast<int>(paneIndex));
         break;
     case kEventError:
-        setErrMsg(static_cast<int>(pEvent->w2));
+        if (IsEndCode(static_cast<int>(pEvent->w2)))
+            EndByLibrary(static_cast<int>(pEvent->w2));
+        else
+            setErrMsg(static_cast<int>(pEvent->w2));
         break;
     case kEventPlayer1:
     case kEventPlayer2:
@@ -480,6 +510,44 @@ void VideoPlay::setErrMsg(int lRet)
     ResetPanel();
 }
 
+bool VideoPlay::IsEndCode(int code)
+{
+    return code == kSessionEnded || code == kNoPermission;
+}
+
+void VideoPlay::EndByLibrary(int code)
+{
+    // What the pane showed, before its state is cleared.
+    CHN_ID chn = bLive ? statusBean->status.lChnId : playbackMgr->GetChnId();
+    if (bLive && chn <= 0)
+        chn = m_lastLiveChn;
+    if (seqDisplay->GetSeqId() > 0) {
+        m_endedType = 1;
+        m_endedId = seqDisplay->GetSeqId();
+    } else if (bLive && m_lastLiveChn > 0) {
+        m_endedType = 0;
+        m_endedId = m_lastLiveChn;
+        m_endedStream = m_lastLiveStream;
+    }
+    m_endCode = code;
+    playbackMgr->StopPosTimer();
+    if (statusBean->status.nPlayType != VIDEO_PLAY_NONE || m_liveQueued) {
+        m_liveQueued = false;
+        emit stop_play(m_hWnd);
+    }
+    CChannelBean channel;
+    if (code != kNoPermission) {
+        errText.clear();
+        form->label->setText(QString());
+    } else if (chn > 0 && Svc()->GetChnInfo(chn, channel) == 0) {
+        // As a refused start shows it; without a known channel the text stays.
+        errText = QString::fromStdString(channel.strName) + QStringLiteral(":")
+            + TxtErrCode::GetInstance()->GetErrorTextInSentence(code);
+        resetErrorMsg();
+    }
+    ShowPlayStatus(CPlayStatusBean(), 0);
+}
+
 void VideoPlay::resetErrorMsg()
 {
     const QFontMetrics metrics(QApplication::font());
@@ -514,6 +582,9 @@ void VideoPlay::ResetPanel()
     if (statusBean->status.nPlayType != VIDEO_PLAY_NONE) {
         if (errText.isEmpty())
             ShowWaiting();
+        showOnly(label);
+    } else if (bLive && IsEndedByLibrary() && !errText.isEmpty()) {
+        // A refusal stays in the place of the video it ended.
         showOnly(label);
     } else if (bLive || playbackMgr->GetChnId() <= 0) {
         showOnly(noVideo);

@@ -89,12 +89,20 @@ public:
     void StopPlay();
     // Stops the window's video at once, on the calling thread.
     void StopPlayNow();
-    // Asks again for the live video the pane waits for (play type 1 in a live pane).
+    // Asks again for the live video the pane waits for (play type 1 in a live pane);
+    // never after the library ended the pane's play (IsEndedByLibrary).
     void ReplayLive();
+    // The library ended the pane's play for good: its session ended (2023) or the
+    // channel's right was withdrawn (2026). The pane then shows its stopped state (with
+    // the refusal text for 2026) and asks for nothing by itself until the next play or
+    // stop; GetPaneRes still names what it showed, so that the screen is saved as it was.
+    static bool IsEndCode(int code);
+    bool IsEndedByLibrary() const { return m_endCode != 0; }
     // A view resource: type 1 starts the pane's sequence, type 0 plays a channel (through
     // its device code when it has one) and goes to its preset.
     void PlayRes(const CViewRes& res);
-    // What the pane shows, as a view resource; left untouched while nothing plays.
+    // What the pane shows, as a view resource; left untouched while nothing plays (a
+    // pane the library ended gives what it showed then).
     void GetPaneRes(CViewRes& res);
     void ChangeStream(int nStream);
     // After a layout change: lets the library choose the stream of a live pane again.
@@ -225,6 +233,9 @@ public slots:
 private:
     void ConnectWorker();
     void LeaveInstantPlayback();
+    // Shows a play state: the status record, panel, chrome and playing registry.
+    void ShowPlayStatus(const CPlayStatusBean& playStatus, unsigned int caps);
+    void EndByLibrary(int code);
     bool CursorInside() const;
 
     Ui::VideoPlay* form;
@@ -260,6 +271,12 @@ private:
     N_HWND m_hWnd = nullptr; // the native handle of "oVideoPlayArea", fixed for the pane's life
     bool m_closing = false; // the destructor runs: queued events are only freed
     bool m_liveQueued = false; // a live start went to the worker since the last stop
+    CHN_ID m_lastLiveChn = -1; // the live channel asked for or shown since the last stop
+    int m_lastLiveStream = 255;
+    int m_endCode = 0; // the code the library ended the pane's play with; 0: not ended
+    int m_endedType = -1; // what it showed then: 0 a channel, 1 a sequence, -1 nothing
+    long long m_endedId = -1;
+    int m_endedStream = 255;
 
     // Snapshots, local and central recording, sound and talk, manual alarm, VCA rule and
     // the channel's dialogs (video_play_actions.cpp).

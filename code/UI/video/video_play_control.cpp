@@ -52,11 +52,15 @@ void VideoPlay::StopPlay()
     if (seqDisplay->GetSeqId() > 0)
         seqDisplay->Stop();
     playbackMgr->StopPosTimer();
-    // The status record lags behind a start still on its way: stop that one too.
-    if (statusBean->status.nPlayType != VIDEO_PLAY_NONE || m_liveQueued) {
+    // The status record lags behind a start still on its way: stop that one too. A pane
+    // the library ended asks again: its window may still hold the ended session's video.
+    if (statusBean->status.nPlayType != VIDEO_PLAY_NONE || m_liveQueued || IsEndedByLibrary()) {
         m_liveQueued = false;
         emit stop_play(m_hWnd);
     }
+    m_lastLiveChn = -1;
+    m_endCode = 0;
+    m_endedType = -1;
     errText.clear();
     setCursor(Qt::ArrowCursor);
 }
@@ -98,6 +102,16 @@ void VideoPlay::PlayRes(const CViewRes& res)
 
 void VideoPlay::GetPaneRes(CViewRes& res)
 {
+    if (IsEndedByLibrary() && m_endedType >= 0) {
+        res.nType = m_endedType;
+        if (m_endedType == 1) {
+            res.nSeqId = m_endedId;
+            return;
+        }
+        res.lChnId = m_endedId;
+        res.nStream = m_endedStream;
+        return;
+    }
     if (seqDisplay->GetSeqId() > 0) {
         res.nType = 1;
         res.nSeqId = seqDisplay->GetSeqId();

@@ -120,6 +120,9 @@ void VideoSeqDisplay::ShowCurrent()
 
 void VideoSeqDisplay::OnTimeout()
 {
+    // Ended by the library (session or right): nothing more is asked for by itself.
+    if (m_pane && m_pane->IsEndedByLibrary())
+        return;
     if (IsRunning()) {
         ++m_index;
         ShowCurrent();
