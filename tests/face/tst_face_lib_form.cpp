@@ -700,6 +700,10 @@ void TstFaceLibForm::pageOfLargePhotos()
     // The first grid's cells are gone before their photos are ready.
     form.on_btnPic_clicked();
     form.on_btnPic_clicked();
+    {
+        QMutexLocker lock(&mutex);
+        QCOMPARE(onGui, 0);
+    }
     auto* grid = Child<PicTableWidget>(&form, "tableWidget");
     QCOMPARE(grid->rowCount(), 4);
     const auto shown = [grid] {
