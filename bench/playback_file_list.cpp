@@ -22,7 +22,9 @@ int main(int argc, char** argv)
     qputenv("SVCSIM_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
-    if (!SimControl::StartFresh(home.path())) {
+    // The channels' records are read in a session.
+    if (!SimControl::StartFresh(home.path())
+        || CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 8000, "admin", "Admin#2026") != 0) {
         std::fprintf(stderr, "could not start the site\n");
         return 1;
     }

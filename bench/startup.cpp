@@ -159,8 +159,12 @@ int main(int argc, char** argv)
     // One data folder for the dialog runs, one that logs in by itself.
     QTemporaryDir home;
     QTemporaryDir autoHome;
-    const QProcessEnvironment env = ProgramEnvironment(home.path(), QStringLiteral("xcb"));
-    const QProcessEnvironment autoEnv = ProgramEnvironment(autoHome.path(), QStringLiteral("xcb"));
+    QProcessEnvironment env = ProgramEnvironment(home.path(), QStringLiteral("xcb"));
+    QProcessEnvironment autoEnv = ProgramEnvironment(autoHome.path(), QStringLiteral("xcb"));
+    // Each site makes its own clips, as an operator's does (a shared cache, as the tests
+    // use, makes none).
+    env.remove(QStringLiteral("HALVERN_CLIP_CACHE"));
+    autoEnv.remove(QStringLiteral("HALVERN_CLIP_CACHE"));
     if (!SimControl::StartFresh(env.value(QStringLiteral("SVCSIM_HOME")))
         || !PrepareAutoLogin(autoEnv.value(QStringLiteral("SVCSIM_HOME")))) {
         std::fprintf(stderr, "could not prepare the sites\n");

@@ -236,7 +236,7 @@ void TstOutsidePicture::workersYieldToTheGuiThread()
     QCOMPARE(seen.size(), 5);
     for (const Seen& decode : seen) {
         QVERIFY(decode.thread != qApp->thread());
-        QCOMPARE(decode.nice, qMin(19, guiNice + 10));
+        QCOMPARE(decode.nice, qMin(19, guiNice + 5));
     }
 }
 

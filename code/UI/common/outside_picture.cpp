@@ -121,7 +121,7 @@ bool OutsidePicture::QuickToDecode(const QByteArray& bytes, Use use)
 namespace {
 
 // The workers' nice value above the process's: the GUI thread wins a shared core.
-const int kWorkerNiceStep = 10;
+const int kWorkerNiceStep = 5;
 // Results applied per turn of the GUI thread's event loop: until this much time has gone
 // (at least one each turn).
 const qint64 kApplyBudgetNs = 4 * 1000 * 1000;
