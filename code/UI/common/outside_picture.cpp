@@ -74,18 +74,36 @@ QImage OutsidePicture::Read(const QString& path, qint64 maxBytes, QString* probl
 }
 
 namespace {
-OutsidePicture::DecodeWatch s_decodeWatch;
+
+struct Watch {
+    QMutex mutex;
+    OutsidePicture::DecodeWatch watch;
+};
+
+// Never destroyed: a decode may still run while the program ends.
+Watch& DecodeWatched()
+{
+    static Watch* const watched = new Watch;
+    return *watched;
+}
+
 } // namespace
 
 void OutsidePicture::SetDecodeWatchForTest(DecodeWatch watch)
 {
-    s_decodeWatch = std::move(watch);
+    QMutexLocker lock(&DecodeWatched().mutex);
+    DecodeWatched().watch = std::move(watch);
 }
 
 QImage OutsidePicture::Decode(const QByteArray& bytes, QString* problem, Check* why, Use use)
 {
-    if (s_decodeWatch)
-        s_decodeWatch(bytes);
+    DecodeWatch watch;
+    {
+        QMutexLocker lock(&DecodeWatched().mutex);
+        watch = DecodeWatched().watch;
+    }
+    if (watch)
+        watch(bytes);
     QImage image;
     QSize size;
     const Check check = FromPictureCheck(CCommonUtil::DecodePicture(bytes, image, &size, int(use)));
@@ -161,6 +179,12 @@ QThreadPool* MakeWorkers()
     pool->setMaxThreadCount(qMax(1, CoresOfProcess() - 1));
     // Kept, not expired and made again: each thread is lowered once.
     pool->setExpiryTimeout(-1);
+    // No decode outlives the application: those not started are dropped, those running
+    // end first.
+    qAddPostRoutine([] {
+        OutsidePicture::Workers()->clear();
+        OutsidePicture::Workers()->waitForDone();
+    });
     return pool;
 }
 
@@ -219,10 +243,11 @@ private:
     bool m_posted = false;
 };
 
+// Never destroyed: a worker still decoding while the program ends may add to it.
 ApplyQueue& Applied()
 {
-    static ApplyQueue queue;
-    return queue;
+    static ApplyQueue* const queue = new ApplyQueue;
+    return *queue;
 }
 
 // Gives done its picture on context's thread unless a later one was asked for meanwhile.
