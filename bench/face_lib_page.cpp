@@ -85,15 +85,25 @@ int main(int argc, char** argv)
     std::vector<double> longest;
     std::vector<double> fill;
     double mostCpu = 0;
+    double cellsCpu = 0;
     for (int page = 0; page < pages; ++page) {
         form.on_btnTable_clicked();
         bench::Settle();
         bench::LoopLatency latency;
         latency.Start();
+        // Ticks sampled before the click, so that its turn counts too.
+        bench::Wait(20);
         QElapsedTimer clock;
         clock.start();
         // The click as a queued event: its own turn is measured as the others are.
-        QMetaObject::invokeMethod(&form, "on_btnPic_clicked", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &form,
+            [&form, &cellsCpu] {
+                const double cpu = bench::ThreadCpuMs();
+                form.on_btnPic_clicked();
+                cellsCpu = std::max(cellsCpu, bench::ThreadCpuMs() - cpu);
+            },
+            Qt::QueuedConnection);
         if (!bench::RunUntil(filled, 120000)) {
             std::printf("page %d: the photos never showed\n", page);
             return 1;
@@ -108,8 +118,9 @@ int main(int argc, char** argv)
     std::sort(sorted.begin(), sorted.end());
     std::sort(fill.begin(), fill.end());
     std::printf("%d pages of 32 photos of 1448 x 1448: filled in median %.0f ms; the GUI thread's longest turn:"
-                " median %.1f ms, worst %.1f ms; most CPU between two turns %.1f ms\n",
-        pages, bench::Percentile(fill, 0.5), bench::Percentile(sorted, 0.5), sorted.back(), mostCpu);
+                " median %.1f ms, worst %.1f ms; most CPU between two turns %.1f ms (the click, which makes the"
+                " page's 32 cells: at most %.1f ms)\n",
+        pages, bench::Percentile(fill, 0.5), bench::Percentile(sorted, 0.5), sorted.back(), mostCpu, cellsCpu);
     form.close();
     svc->CleanupService();
     return 0;
