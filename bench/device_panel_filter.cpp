@@ -64,6 +64,8 @@ int main(int argc, char** argv)
     qputenv("SVCSIM_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    // Rebuilds and device events timed: ten from five rounds on, fewer for a short run.
+    const int events = qMin(10, 2 * rounds);
     if (!SimControl::StartFresh(home.path()) || !SimControl::GenerateSite()) {
         std::fprintf(stderr, "could not generate the site\n");
         return 1;
@@ -99,7 +101,7 @@ int main(int argc, char** argv)
     QTest::keyClicks(edit, "gate 1");
     Settle();
     QVector<double> rebuilds;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < events; ++i) {
         QElapsedTimer t;
         t.start();
         panel.Rebuild();
@@ -142,7 +144,7 @@ int main(int argc, char** argv)
         return longestTurnUntil(change, [] { Wait(900); }); // the panel refreshes 500 ms after a burst
     };
     QVector<double> statusTurns, addTurns, removeTurns;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < events; ++i) {
         statusTurns.append(longestTurn([i] { SimControl::SetDeviceStatus(1 + i * 7, i % 2 ? 0 : 2005); }));
         long long added = -1;
         addTurns.append(longestTurn(
@@ -157,7 +159,7 @@ int main(int argc, char** argv)
     QVector<double> fullTurns, fullCpus, fullTimes, shapeTurns, shapeCpus, plainTurns, plainCpus;
     auto fullRebuilds = [&](QVector<double>& turns, QVector<double>& cpus, QVector<double>* shownAfter,
                             bool reshape) {
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < events; ++i) {
             if (reshape)
                 panel.dropped = panel.dropped < 0 ? 1 : -1;
             QElapsedTimer t;
@@ -195,10 +197,10 @@ int main(int argc, char** argv)
     const Stats status = Summarise(statusTurns);
     const Stats add = Summarise(addTurns);
     const Stats remove = Summarise(removeTurns);
-    std::printf("  device events with a filter, longest GUI-thread turn until settled (10 each):\n"
+    std::printf("  device events with a filter, longest GUI-thread turn until settled (%d each):\n"
                 "    status change median %.1f ms, max %.1f ms; device added median %.1f ms, max %.1f ms;"
                 " device removed median %.1f ms, max %.1f ms\n",
-        status.median, status.worst, add.median, add.worst, remove.median, remove.worst);
+        events, status.median, status.worst, add.median, add.worst, remove.median, remove.worst);
     const Stats fullTurn = Summarise(fullTurns);
     const Stats fullCpu = Summarise(fullCpus);
     const Stats fullTime = Summarise(fullTimes);
@@ -206,15 +208,15 @@ int main(int argc, char** argv)
     const Stats shapeCpu = Summarise(shapeCpus);
     const Stats plainTurn = Summarise(plainTurns);
     const Stats plainCpu = Summarise(plainCpus);
-    std::printf("  full rebuild with a filter, nothing changed (10): longest GUI-thread turn median %.1f ms,"
+    std::printf("  full rebuild with a filter, nothing changed (%d): longest GUI-thread turn median %.1f ms,"
                 " max %.1f ms (its CPU time median %.1f ms, max %.1f ms); shown after median %.0f ms,"
                 " max %.0f ms from the refresh\n"
-                "  full rebuild with a filter, a device out or in (10): longest turn median %.1f ms,"
+                "  full rebuild with a filter, a device out or in (%d): longest turn median %.1f ms,"
                 " max %.1f ms (CPU median %.1f ms, max %.1f ms)\n"
-                "  full rebuild without a filter, a device out or in (10): longest turn median %.1f ms,"
+                "  full rebuild without a filter, a device out or in (%d): longest turn median %.1f ms,"
                 " max %.1f ms (CPU median %.1f ms, max %.1f ms)\n",
-        fullTurn.median, fullTurn.worst, fullCpu.median, fullCpu.worst, fullTime.median, fullTime.worst,
-        shapeTurn.median, shapeTurn.worst, shapeCpu.median, shapeCpu.worst, plainTurn.median, plainTurn.worst,
-        plainCpu.median, plainCpu.worst);
+        events, fullTurn.median, fullTurn.worst, fullCpu.median, fullCpu.worst, fullTime.median, fullTime.worst,
+        events, shapeTurn.median, shapeTurn.worst, shapeCpu.median, shapeCpu.worst, events, plainTurn.median,
+        plainTurn.worst, plainCpu.median, plainCpu.worst);
     return 0;
 }

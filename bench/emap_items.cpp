@@ -100,7 +100,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
     const QString site = home.path() + QStringLiteral("/site.json");
-    if (!SimControl::StartFresh(home.path()) || !WriteSite(site) || !SimControl::LoadSite(site)) {
+    // The map's records are read in a session.
+    if (!SimControl::StartFresh(home.path())
+        || CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 8000, "admin", "Admin#2026") != 0
+        || !WriteSite(site) || !SimControl::LoadSite(site)) {
         std::fprintf(stderr, "could not load the site\n");
         return 1;
     }
@@ -108,9 +111,17 @@ int main(int argc, char** argv)
     MapWidget canvas;
     canvas.resize(1280, 800);
     canvas.show();
-    if (!QTest::qWaitForWindowExposed(&canvas) || !canvas.LoadRootMap())
+    if (!QTest::qWaitForWindowExposed(&canvas)) {
+        std::fprintf(stderr, "the canvas never showed\n");
         return 1;
+    }
+    if (!canvas.LoadRootMap()) {
+        std::fprintf(stderr, "no root map\n");
+        return 1;
+    }
     canvas.SetReviewMode(true);
+    // The map decodes on the pictures' workers; its spots come with it.
+    bench::RunUntil([&canvas] { return canvas.Items().size() == kSpots; }, 120000);
     Settle();
     if (canvas.Items().size() != kSpots) {
         std::fprintf(stderr, "%d items instead of %d\n", int(canvas.Items().size()), kSpots);

@@ -51,6 +51,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const long long rows = argc > 1 ? std::atoll(argv[1]) : 3000000;
+    const long long flatMb = argc > 2 ? std::atoll(argv[2]) : 1024;
     QTemporaryDir dir;
     const QString quoted = dir.filePath(QStringLiteral("quoted.csv"));
     {
@@ -72,10 +73,10 @@ int main(int argc, char** argv)
     const QString flat = dir.filePath(QStringLiteral("flat.csv"));
     {
         QFile file(flat);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(1) << 30))
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(flatMb) << 20))
             return 1;
     }
     Read(QByteArray::number(rows) + " rows, a quote never closed in the first", quoted);
-    Read("1 GB without a line end", flat);
+    Read(QByteArray::number(flatMb) + " MB without a line end", flat);
     return 0;
 }

@@ -5,7 +5,8 @@
 // deletions; it reports how many entries they wrote. Then the log is filled to
 // the given number of entries (200,000 by default) and the log page's query is timed:
 // all entries, a user filter and the failed ones, each with its first page shown.
-//   QT_QPA_PLATFORM=offscreen build/bin/bench/bench_log_page [entries] [rounds]
+// A third argument sets the number of mixed operations (1,000 by default).
+//   QT_QPA_PLATFORM=offscreen build/bin/bench/bench_log_page [entries] [rounds] [operations]
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,12 +56,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int entries = argc > 1 ? qMax(1000, atoi(argv[1])) : 200000;
     const int rounds = argc > 2 ? qMax(1, atoi(argv[2])) : 10;
+    const int mixed = argc > 3 ? qMax(20, atoi(argv[3])) : 1000;
     QTemporaryDir home;
     if (!bench::StartDemoSite(home.path()))
         return 1;
     SimControl::SetCallLogging(false);
 
-    // 1,000 operations, ten kinds taking turns.
+    // The mixed operations, ten kinds taking turns.
     QWidget pane;
     pane.setAttribute(Qt::WA_NativeWindow);
     pane.resize(160, 120);
@@ -74,7 +76,7 @@ int main(int argc, char** argv)
     const unsigned int before = Total();
     int operations = 0;
     int retries = 0;
-    for (int i = 0; operations < 999; ++i) {
+    for (int i = 0; operations < mixed - 1; ++i) {
         const bool admin = (i / 8) % 2 == 0;  // each kind as both accounts
         Login(admin ? "admin" : "op-none");
         ++operations;  // the login
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
             ++operations;
             for (int retry = 0; !admin && retry < 9; ++retry, ++retries)
                 Svc()->AvPlayLive(ch3, wnd, 1);
-            if (operations < 999) {
+            if (operations < mixed - 1) {
                 Svc()->AvStopPlay(wnd);
                 ++operations;
             }

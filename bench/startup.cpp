@@ -104,14 +104,17 @@ void Stop(QProcess& process)
 }
 
 // The site's first start encodes its synthetic clips on a thread of the client; a start on
-// a site that has them does not. Three encodings, each in three sizes.
-const int kClipCount = 9;
+// a site that has them does not. The clips the site makes, as the stand-in names them.
+QStringList g_clips;
 
 bool ClipsReady(const QString& svcHome)
 {
     const QDir media(svcHome + QStringLiteral("/media"));
-    return media.entryList({QStringLiteral("*.mkv")}, QDir::Files).size() >= kClipCount
-           && media.entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty();
+    const QStringList made = media.entryList({QStringLiteral("*.mkv")}, QDir::Files);
+    for (const QString& clip : g_clips)
+        if (!made.contains(clip))
+            return false;
+    return media.entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty();
 }
 
 // Starts the client once, untimed, and lets it finish the clips.
@@ -156,18 +159,27 @@ int main(int argc, char** argv)
     // One data folder for the dialog runs, one that logs in by itself.
     QTemporaryDir home;
     QTemporaryDir autoHome;
-    const QProcessEnvironment env = ProgramEnvironment(home.path(), QStringLiteral("xcb"));
-    const QProcessEnvironment autoEnv = ProgramEnvironment(autoHome.path(), QStringLiteral("xcb"));
+    QProcessEnvironment env = ProgramEnvironment(home.path(), QStringLiteral("xcb"));
+    QProcessEnvironment autoEnv = ProgramEnvironment(autoHome.path(), QStringLiteral("xcb"));
+    // Each site makes its own clips, as an operator's does (a shared cache, as the tests
+    // use, makes none).
+    env.remove(QStringLiteral("HALVERN_CLIP_CACHE"));
+    autoEnv.remove(QStringLiteral("HALVERN_CLIP_CACHE"));
     if (!SimControl::StartFresh(env.value(QStringLiteral("SVCSIM_HOME")))
         || !PrepareAutoLogin(autoEnv.value(QStringLiteral("SVCSIM_HOME")))) {
         std::fprintf(stderr, "could not prepare the sites\n");
+        return 1;
+    }
+    g_clips = SimControl::SiteClipNames();
+    if (g_clips.isEmpty()) {
+        std::fprintf(stderr, "the site names no clips\n");
         return 1;
     }
     CServiceManager::DelInstance();
     // Measured as an operator starts it every day: on a site whose clips exist.
     for (const QProcessEnvironment& site : {env, autoEnv}) {
         if (!WarmUp(clients.first(), site)) {
-            std::fprintf(stderr, "the client did not make the site's clips\n");
+            std::fprintf(stderr, "the client did not make the site's %d clips\n", int(g_clips.size()));
             return 1;
         }
     }

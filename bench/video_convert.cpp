@@ -1,6 +1,6 @@
 // Converting 1920 x 1080 YUV 4:2:0 frames to RGB in the self-drawing video surface, one
 // frame per call as its 40 ms refresh does (goal: well inside the 40 ms refresh).
-// Thread CPU time per frame; run pinned to one core: taskset -c 0 bench_video_convert.
+// Thread CPU time per frame; run pinned to one core: taskset -c 0 bench_video_convert [frames].
 #include <QApplication>
 #include <QTextStream>
 #include <QVector>
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int w = 1920;
     const int h = 1080;
-    const int frames = 200;
+    const int frames = argc > 1 ? qMax(1, atoi(argv[1])) : 200;
     std::mt19937 rng(7);
     CVideoData frame;
     frame.nNewFrame = 1;

@@ -230,14 +230,12 @@ QString SimChannelVideo(CServiceManagerPrivate* d, const CChannelBean& ch, bool*
     return MediaClip::Ensure(ClipFolder(d), SyntheticClip(d, ch.lId, 0), error);
 }
 
-void SimPrepareClips(CServiceManagerPrivate* d)
+namespace {
+
+// Sub streams first (grids of many panes play them), then main and third; each format
+// the channels encode once.
+std::vector<MediaClipFormat> SiteClipFormats(CServiceManagerPrivate* d)
 {
-    // Test runs sharing a cache encode what they play; labels need a GUI application's fonts.
-    if (!qEnvironmentVariableIsEmpty("HALVERN_CLIP_CACHE")
-        || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
-    // Sub streams first (grids of many panes play them), then main and third; each
-    // format the channels encode once.
     std::vector<MediaClipFormat> formats;
     const std::vector<CHN_ID> channels = SimVideoChannelIds(d->store);
     for (int stream : {1, 0, 2}) {
@@ -249,6 +247,27 @@ void SimPrepareClips(CServiceManagerPrivate* d)
                 formats.push_back(f);
         }
     }
+    return formats;
+}
+
+} // namespace
+
+QStringList SimControl::SiteClipNames()
+{
+    QStringList names;
+    if (CServiceManagerPrivate* d = SimPrivate())
+        for (const MediaClipFormat& f : SiteClipFormats(d))
+            names << MediaClip::FileName(f);
+    return names;
+}
+
+void SimPrepareClips(CServiceManagerPrivate* d)
+{
+    // Test runs sharing a cache encode what they play; labels need a GUI application's fonts.
+    if (!qEnvironmentVariableIsEmpty("HALVERN_CLIP_CACHE")
+        || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    const std::vector<MediaClipFormat> formats = SiteClipFormats(d);
     Engine().PrepareClips(ClipFolder(d), formats);
 }
 

@@ -200,6 +200,8 @@ public:
     static void SetChannelMedia(long long channel, const QString& address);
     static void SetMediaStreamSize(int stream, int width, int height);
     static void SetMediaClipSeconds(int seconds);
+    // The file names of the synthetic clips the started site makes in its media folder.
+    static QStringList SiteClipNames();
     // Pictures painted in a window since its play started (0 when it plays nothing).
     static long long RenderedFrames(void* window);
     // Counts the pictures the window's current player decoded and those painted, also

@@ -42,6 +42,8 @@ void StartTalk(AudioForm& page, long long window)
     SimControl::SetTalkWindow(window);
     QCOMPARE(Svc()->AvStartIntercom(kNvrAudio), 0);
     QTRY_VERIFY_WITH_TIMEOUT(TalkBar(page)->ui->btnMic->isChecked(), kServiceWaitMs);
+    // What the page's pane asked for the talk has reached the library before the count.
+    WaitPaneWorker(*page.findChild<IntercomForm*>()->Pane());
     SimControl::ClearCalls();
 }
 
@@ -129,6 +131,9 @@ void TstAudioForm::initStopsAnyTalk()
     StartTalk(page, window);
     page.InitPage();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("AvStopIntercom"), 1, kServiceWaitMs);
+    // The stop has run to its end on the pane's worker.
+    WaitPaneWorker(*page.findChild<IntercomForm*>()->Pane());
+    QCOMPARE(Calls("AvStopIntercom"), 1);
     CVoiceStateInfo now;
     Svc()->AvGetVoiceStatus(now);
     QCOMPARE(now.lTalkActive, 0LL);

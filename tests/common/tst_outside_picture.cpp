@@ -3,7 +3,14 @@
 #include <QBuffer>
 #include <QImage>
 #include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QThreadPool>
+#include <QVector>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <atomic>
 #include <QtTest>
 #include <memory>
@@ -11,6 +18,7 @@
 #include "heavy_pictures.h"
 #include "outside_picture.h"
 #include "picture_cache.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -49,8 +57,7 @@ OutsidePicture::Done Recorder(Given& given)
 // Every decode asked for has ended and its answer been handled.
 void Settle()
 {
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
+    QVERIFY(SettlePictures());
     QCoreApplication::sendPostedEvents();
 }
 
@@ -66,6 +73,8 @@ private slots:
     void onlyTheLastIsGiven();
     void notGivenToAPlaceGone();
     void cellPicturesCached();
+    void workersYieldToTheGuiThread();
+    void resultsAppliedInSlices();
 
 private:
     QByteArray m_large;  // a JPEG that decodes on a worker
@@ -159,7 +168,7 @@ void TstOutsidePicture::cellPicturesCached()
     QSignalSpy ready(cache, &PictureCache::Ready);
     QVERIFY(cache->Picture(small).isNull());
     QVERIFY(cache->Picture(small).isNull()); // asked again while decoded: one decode
-    QThreadPool::globalInstance()->waitForDone();
+    OutsidePicture::Workers()->waitForDone();
     QVERIFY(cache->Picture(small).isNull()); // not before the loop turns
     QCOMPARE(ready.count(), 0);
     Settle();
@@ -184,10 +193,74 @@ void TstOutsidePicture::cellPicturesCached()
 
     // A cache gone before its pictures arrive gets nothing (and leaks nothing).
     QVERIFY(cache->Picture(Jpeg(30, 30)).isNull());
-    QThreadPool::globalInstance()->waitForDone();
+    OutsidePicture::Workers()->waitForDone();
     delete cache;
     Settle();
     QCOMPARE(ready.count(), 3);
+}
+
+// The pictures' own workers: fewer than the cores, each decode on one of them at a nice
+// value above the GUI thread's.
+void TstOutsidePicture::workersYieldToTheGuiThread()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    QCOMPARE(sched_getaffinity(0, sizeof set, &set), 0);
+    const int cores = CPU_COUNT(&set);
+    QCOMPARE(OutsidePicture::Workers()->maxThreadCount(), qMax(1, cores - 1));
+    QVERIFY(OutsidePicture::Workers() != QThreadPool::globalInstance());
+
+    struct Seen {
+        QThread* thread;
+        int nice;
+    };
+    QMutex mutex;
+    QVector<Seen> seen;
+    OutsidePicture::SetDecodeWatchForTest([&](const QByteArray&) {
+        QMutexLocker lock(&mutex);
+        seen.push_back({QThread::currentThread(), getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)))});
+    });
+    const int guiNice = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+    std::vector<std::unique_ptr<QObject>> places;
+    Given given;
+    for (int i = 0; i < 4; ++i) {
+        places.push_back(std::make_unique<QObject>());
+        OutsidePicture::DecodeLater(m_large, OutsidePicture::Face, places.back().get(), Recorder(given));
+    }
+    auto* cache = new PictureCache(OutsidePicture::Photo, nullptr, 4);
+    cache->Picture(Jpeg(60, 40));
+    Settle();
+    OutsidePicture::SetDecodeWatchForTest(nullptr);
+    delete cache;
+    QCOMPARE(given.count, 4);
+    QCOMPARE(seen.size(), 5);
+    for (const Seen& decode : seen) {
+        QVERIFY(decode.thread != qApp->thread());
+        QCOMPARE(decode.nice, qMin(19, guiNice + 5));
+    }
+}
+
+// Results that arrive together are applied over several turns of the event loop: an
+// event posted after them is handled before the last of them.
+void TstOutsidePicture::resultsAppliedInSlices()
+{
+    const int count = 20;
+    int applied = 0;
+    int appliedBeforeOther = -1;
+    for (int i = 0; i < count; ++i)
+        OutsidePicture::Apply([&applied] {
+            // Each costs 3 ms of the GUI thread's time.
+            QElapsedTimer cost;
+            cost.start();
+            while (cost.nsecsElapsed() < 3000000) {
+            }
+            ++applied;
+        });
+    QMetaObject::invokeMethod(qApp, [&] { appliedBeforeOther = applied; }, Qt::QueuedConnection);
+    QCOMPARE(applied, 0);
+    Settle();
+    QCOMPARE(applied, count);
+    QVERIFY2(appliedBeforeOther >= 1 && appliedBeforeOther <= 2, qPrintable(QString::number(appliedBeforeOther)));
 }
 
 #include "tst_outside_picture.moc"

@@ -19,6 +19,16 @@ inline MapGraphicsItem* ItemNamed(const MapWidget& canvas, const std::string& na
     return nullptr;
 }
 
+// The canvas's item named name once its map shows (a map decodes on the pictures'
+// workers), null when it never comes.
+inline MapGraphicsItem* WaitItemNamed(const MapWidget& canvas, const std::string& name)
+{
+    MapGraphicsItem* found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = ItemNamed(canvas, name)) != nullptr; }, kServiceWaitMs))
+        qWarning("no spot \"%s\" on the canvas", name.c_str());
+    return found;
+}
+
 // An alarm of the channel, delivered: its spots blink once the canvas refreshes them.
 inline bool RaiseChannelAlarm(CHN_ID chn)
 {

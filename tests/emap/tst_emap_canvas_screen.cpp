@@ -38,7 +38,7 @@ void TstEmapCanvasScreen::campus()
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     QVERIFY(canvas.LoadRootMap());
-    SettlePictures();
+    QVERIFY(SettlePictures());
     const int fitted = canvas.ZoomSlider()->value();
     canvas.findChild<QPushButton*>("MapZoomIn")->click();
     QCOMPARE(canvas.ZoomSlider()->value(), fitted + 40);

@@ -69,7 +69,7 @@ void TstEmapItemsScreen::campus()
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     QVERIFY(canvas.LoadRootMap());
-    SettlePictures();
+    QVERIFY(SettlePictures());
     canvas.findChild<QPushButton*>("MapReset")->click();
     canvas.PreviewPanel()->SetExpanded(false);
     canvas.SetReviewMode(true);
@@ -78,8 +78,11 @@ void TstEmapItemsScreen::campus()
         QVERIFY2(item->isVisible(), item->Element().strName.c_str());
 
     MapGraphicsItem* blinking = ItemNamed(canvas, "NVR-A-CH02");
+    QVERIFY2(blinking, "no spot NVR-A-CH02");
     QVERIFY(blinking->BlinkTimer()->isActive());
-    ItemNamed(canvas, "IPC-Gate-CH01")->setSelected(true);
+    MapGraphicsItem* gate = ItemNamed(canvas, "IPC-Gate-CH01");
+    QVERIFY2(gate, "no spot IPC-Gate-CH01");
+    gate->setSelected(true);
 
     connect(&canvas, &MapWidget::openVideo, &canvas, [](WidgetForm* wdt, QPoint at) {
         wdt->resize(320, 240);
@@ -87,6 +90,7 @@ void TstEmapItemsScreen::campus()
         wdt->show();
     });
     MapGraphicsItem* live = ItemNamed(canvas, "NVR-A-CH03");
+    QVERIFY2(live, "no spot NVR-A-CH03");
     live->preview();
     WidgetForm* wdt = live->LiveWindow();
     QVERIFY(wdt);

@@ -68,14 +68,17 @@ void TstEmapPageScreen::review()
     page.resize(1280, 800);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    SettlePictures();
     MapWidget* canvas = page.Canvas();
     QVERIFY(page.ReviewMode());
+    QVERIFY2(WaitItemNamed(*canvas, "NVR-A-CH02"), "the map never showed");
+    QVERIFY(SettlePictures());
     canvas->findChild<QPushButton*>("MapReset")->click();
-    MapGraphicsItem* blinking = ItemNamed(*canvas, "NVR-A-CH02");
+    MapGraphicsItem* blinking = WaitItemNamed(*canvas, "NVR-A-CH02");
+    QVERIFY2(blinking, "no spot NVR-A-CH02");
     QTRY_VERIFY_WITH_TIMEOUT(blinking->BlinkTimer()->isActive(), kServiceWaitMs);
 
-    MapGraphicsItem* live = ItemNamed(*canvas, "NVR-A-CH03");
+    MapGraphicsItem* live = WaitItemNamed(*canvas, "NVR-A-CH03");
+    QVERIFY2(live, "no spot NVR-A-CH03");
     live->preview();
     WidgetForm* wdt = live->LiveWindow();
     QVERIFY(wdt);
@@ -107,8 +110,12 @@ void TstEmapPageScreen::edit()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.EditButton()->click();
     QVERIFY(!page.ReviewMode());
+    QVERIFY2(WaitItemNamed(*page.Canvas(), "IPC-Gate-CH01"), "the map never showed");
+    QVERIFY(SettlePictures());
     page.Canvas()->findChild<QPushButton*>("MapReset")->click();
-    ItemNamed(*page.Canvas(), "IPC-Gate-CH01")->setSelected(true);
+    MapGraphicsItem* gate = WaitItemNamed(*page.Canvas(), "IPC-Gate-CH01");
+    QVERIFY2(gate, "no spot IPC-Gate-CH01");
+    gate->setSelected(true);
     // The resource tree fills in its own time.
     auto* tree = page.Resources()->findChild<QAbstractItemView*>();
     QVERIFY(tree);

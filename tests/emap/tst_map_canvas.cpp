@@ -204,8 +204,7 @@ void TstMapCanvas::largeMapShownWhenReady()
     QVERIFY(canvas.LoadMap(1, false));
     SettlePictures();
     QCOMPARE(canvas.CurrentMap().lId, 1LL);
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
+    QVERIFY(SettlePictures());
     QCOMPARE(canvas.CurrentMap().lId, 1LL);
     QCOMPARE(canvas.Picture().size(), QSize(300, 200));
     QCOMPARE(shown.size(), 2);
@@ -213,8 +212,7 @@ void TstMapCanvas::largeMapShownWhenReady()
     auto* gone = new MapWidget;
     QVERIFY(gone->LoadMap(2, false, [&shown](bool ok) { shown << ok; }));
     delete gone;
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
+    QVERIFY(SettlePictures());
     QCOMPARE(shown.size(), 2);
 }
 

@@ -427,8 +427,7 @@ void TstMapPictures::largePicturesWhenReady()
     auto* gone = new MapPicManage;
     gone->LoadPictures(-1);
     delete gone;
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
+    QVERIFY(SettlePictures());
 }
 
 // "Picture Management" with pictures 1 to 3 and map 1 on picture 1: the rows selected,

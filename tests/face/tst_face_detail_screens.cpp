@@ -86,6 +86,8 @@ void TstFaceDetailScreens::alarmDetailAndViewer()
     dialog.SetAlarmInfo(m_black);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The snapshot decodes on a worker; its button shows with it.
+    QVERIFY(SettlePictures());
     const QImage shot = ShootScreen(&dialog, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_live_alarm_detail"));
     QVERIFY(HasContent(shot));
     QCOMPARE(FirstBlankButton(&dialog), QString());
@@ -95,7 +97,8 @@ void TstFaceDetailScreens::alarmDetailAndViewer()
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("oName"))->text(), QString::fromStdString(m_black.stFaceInfo.strName));
 
     QPushButton* original = dialog.findChild<QPushButton*>(QStringLiteral("btnOk"));
-    QVERIFY(original && original->isVisible());
+    QVERIFY2(original, "no button btnOk");
+    QVERIFY2(original->isVisible(), "the snapshot was never shown");
     QTest::mouseClick(original, Qt::LeftButton);
     auto* viewer = dialog.findChild<FacePicFullScreen*>();
     QVERIFY(QTest::qWaitForWindowExposed(viewer));

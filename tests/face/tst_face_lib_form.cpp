@@ -3,11 +3,11 @@
 // columns and the picture grid.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -24,7 +24,9 @@
 #include "my_messag_box.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "outside_picture.h"
 #include "pic_table_widget.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -659,7 +661,7 @@ QPixmap CellPhoto(FaceShowPictrueWdt* cell)
 }
 
 // A page of 32 photos each about the costliest a face photo decodes: the cells show at
-// once, each photo once a worker has decoded it, and the GUI thread is not held.
+// once, each photo once a worker has decoded it, none decoded on the GUI thread.
 void TstFaceLibForm::pageOfLargePhotos()
 {
     CFaceLibInfo lib;
@@ -683,16 +685,25 @@ void TstFaceLibForm::pageOfLargePhotos()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
+    // Where each photo decodes: never on the GUI thread (how long the GUI thread waits
+    // meanwhile is measured by bench_face_lib_page).
+    QMutex mutex;
+    int onGui = 0;
+    int elsewhere = 0;
+    QThread* const gui = QThread::currentThread();
+    OutsidePicture::SetDecodeWatchForTest([&](const QByteArray& bytes) {
+        if (bytes != photo)
+            return;
+        QMutexLocker lock(&mutex);
+        ++(QThread::currentThread() == gui ? onGui : elsewhere);
+    });
     // The first grid's cells are gone before their photos are ready.
     form.on_btnPic_clicked();
-    QElapsedTimer sinceTick;
-    qint64 longestStall = 0;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, this, [&] { longestStall = qMax(longestStall, sinceTick.restart()); });
-    sinceTick.start();
-    tick.start(5);
     form.on_btnPic_clicked();
-    longestStall = qMax(longestStall, sinceTick.restart());
+    {
+        QMutexLocker lock(&mutex);
+        QCOMPARE(onGui, 0);
+    }
     auto* grid = Child<PicTableWidget>(&form, "tableWidget");
     QCOMPARE(grid->rowCount(), 4);
     const auto shown = [grid] {
@@ -703,13 +714,10 @@ void TstFaceLibForm::pageOfLargePhotos()
     };
     QVERIFY(!shown());
     QTRY_VERIFY_WITH_TIMEOUT(shown(), kServiceWaitMs);
-    form.repaint();
-    longestStall = qMax(longestStall, sinceTick.restart());
-    tick.stop();
-    qInfo("longest stall of the GUI thread: %lld ms", longestStall);
-    // Decoded here, the page took 0.85 s; under 50 ms on a quiet machine, a margin for
-    // busy and sanitized runs.
-    QVERIFY2(longestStall < 500, qPrintable(QString::number(longestStall)));
+    QVERIFY(SettlePictures());
+    OutsidePicture::SetDecodeWatchForTest(nullptr);
+    QCOMPARE(onGui, 0);
+    QVERIFY2(elsewhere >= 32, qPrintable(QString::number(elsewhere)));
 }
 
 HALVERN_TEST_MAIN(TstFaceLibForm)

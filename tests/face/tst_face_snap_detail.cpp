@@ -10,6 +10,7 @@
 #include "face_pictures.h"
 #include "face_rect.h"
 #include "svc_common_util.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -184,6 +185,7 @@ void TstFaceSnapDetail::pictures()
 
     FaceLiveSnapDetail dialog(nullptr);
     dialog.SetSnapInfo(snap);
+    QVERIFY(SettlePictures());
     const QImage scene = LabelImage(dialog, "label_largePic");
     const QImage face = LabelImage(dialog, "label_littlePic");
     QCOMPARE(scene.size(), sceneSize);

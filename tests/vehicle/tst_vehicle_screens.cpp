@@ -9,6 +9,7 @@
 
 #include "panel_fixture.h"
 #include "screen_shot.h"
+#include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "tree_view_ex.h"
@@ -120,6 +121,7 @@ void TstVehicleScreens::snapDetail()
     QVERIFY(!rec.baScenePic.isEmpty());  // fetched into the caller's record
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(SettlePictures());
     const QImage shot = ShootScreen(&dialog, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("vehicle_passing_detail"));
     QVERIFY(HasContent(shot));
     QCOMPARE(FirstBlankButton(&dialog), QString());
@@ -148,6 +150,7 @@ void TstVehicleScreens::alarmDetail()
     dialog.SetAlarmInfo(copy);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(SettlePictures());
     const QImage shot = ShootScreen(&dialog, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("vehicle_alarm_detail"));
     QVERIFY(HasContent(shot));
     QCOMPARE(FirstBlankButton(&dialog), QString());

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QObject;
+class QThreadPool;
 
 class OutsidePicture
 {
@@ -45,4 +46,19 @@ public:
     static bool QuickToDecode(const QByteArray& bytes, Use use);
     // The notice text for a refused picture.
     static QString ProblemText(Check check, const QSize& size);
+
+    // The pictures' own workers: fewer threads than the process has cores (at least one),
+    // each at a lower priority than the GUI thread, so a page of pictures never keeps it
+    // from its turn.
+    static QThreadPool* Workers();
+    // Runs work on a worker.
+    static void OnWorker(std::function<void()> work);
+    // Runs apply on the GUI thread: the results that arrive are applied a few at a time,
+    // each turn of the event loop kept short.
+    static void Apply(std::function<void()> apply);
+    // Work asked for through OnWorker and results not yet applied (or dropped).
+    static int Unsettled();
+    // Tests: watch is called with the bytes of every decode, on the thread that decodes.
+    using DecodeWatch = std::function<void(const QByteArray& bytes)>;
+    static void SetDecodeWatchForTest(DecodeWatch watch);
 };

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 PictureCache::PictureCache(OutsidePicture::Use use, Shape shape, int capacity, QObject* parent)
     : QObject(parent), m_use(use), m_shape(std::move(shape)), m_capacity(qMax(1, capacity))
@@ -28,18 +27,16 @@ QPixmap PictureCache::Picture(const QByteArray& key, const Make& make)
         return QPixmap();
     m_pending.insert(key);
     QPointer<PictureCache> target(this);
-    QThreadPool::globalInstance()->start([target, key, make] {
+    OutsidePicture::OnWorker([target, key, make] {
         if (!target)
             return;
         const QImage image = make();
-        // Queued to the application, not to the cache, which may die on the GUI thread
-        // meanwhile; whether it lives is checked there.
-        QMetaObject::invokeMethod(
-            qApp, [target, key, image] {
-                if (target)
-                    target->Arrived(key, image);
-            },
-            Qt::QueuedConnection);
+        // Applied through the application, not queued to the cache, which may die on the
+        // GUI thread meanwhile; whether it lives is checked there.
+        OutsidePicture::Apply([target, key, image] {
+            if (target)
+                target->Arrived(key, image);
+        });
     });
     return QPixmap();
 }
