@@ -480,7 +480,19 @@ bool JpegEndsWhole(const QByteArray& bytes)
 
 QAtomicInt g_picturesDecoded;
 
-// The rule: the check, with the size decoded and the bytes the decode takes.
+// The size a use decodes at (a 1/2^n of the picture where the format decodes smaller) and
+// the bytes that decode keeps.
+qint64 MemoryFor(const Measured& m, int use, QSize& decoded)
+{
+    const int side = CCommonUtil::PictureSideFor(use);
+    decoded = m.size;
+    for (int n = 2; m.scales && n <= 8 && qMax(decoded.width(), decoded.height()) > side; n *= 2)
+        decoded = QSize((m.size.width() + n - 1) / n, (m.size.height() + n - 1) / n);
+    return qint64(decoded.width()) * decoded.height() * m.pixelBytes + m.coefficients;
+}
+
+// The rule: the check, with the size decoded and the bytes the decode takes. What the
+// header alone refuses is refused before the rest of the file is read.
 int Rule(const QByteArray& bytes, int use, Measured& m, QSize& decoded, qint64& cost)
 {
     decoded = QSize();
@@ -489,17 +501,15 @@ int Rule(const QByteArray& bytes, int use, Measured& m, QSize& decoded, qint64& 
         return CCommonUtil::PictureUnreadable;
     if (m.size.width() > CCommonUtil::kMaxPictureSide || m.size.height() > CCommonUtil::kMaxPictureSide)
         return CCommonUtil::PictureTooLarge;
+    m.scales = m.format == CCommonUtil::PictureJpeg;
+    if (MemoryFor(m, use, decoded) > CCommonUtil::PictureBytesFor(use))
+        return CCommonUtil::PictureTooLarge;
     m = Measured();
     if (!Measure(bytes, m, false))
         return CCommonUtil::PictureUnreadable;
     if (m.format == CCommonUtil::PictureJpeg && !JpegEndsWhole(bytes))
         return CCommonUtil::PictureUnreadable;
-    // The size decoded: a 1/2^n of the picture where the format decodes smaller.
-    const int side = CCommonUtil::PictureSideFor(use);
-    decoded = m.size;
-    for (int n = 2; m.scales && n <= 8 && qMax(decoded.width(), decoded.height()) > side; n *= 2)
-        decoded = QSize((m.size.width() + n - 1) / n, (m.size.height() + n - 1) / n);
-    const qint64 memory = qint64(decoded.width()) * decoded.height() * m.pixelBytes + m.coefficients;
+    const qint64 memory = MemoryFor(m, use, decoded);
     // A JPEG decoded smaller still reads every coefficient: its source counted at a quarter.
     const qint64 source = qint64(m.size.width()) * m.size.height() * m.pixelBytes / (decoded != m.size ? 4 : 1);
     cost = qMax(memory, source);
