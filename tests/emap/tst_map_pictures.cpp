@@ -219,14 +219,16 @@ void TstMapPictures::import_data()
                                      << QStringList({"first", "Add Picture tile"});
     QTest::newRow("cut-off picture") << 0 << QStringList({"cut.jpg%", "third.png"}) << QStringList({noImage})
                                      << QList<int>({0}) << QStringList({"Add Picture tile"});
-    // Never opened: neither blocks nor reads without end.
-    QTest::newRow("pipe named map.jpg stops silently")
-        << 0 << QStringList({"first.png", "map.jpg|", "third.png"}) << QStringList() << QList<int>()
+    // Never opened: neither blocks nor reads without end; the notice says why.
+    const QString noFile = PopMsg(0, "The picture file cannot be found or is not a regular file.").strText;
+    QTest::newRow("pipe named map.jpg stops with its reason")
+        << 0 << QStringList({"first.png", "map.jpg|", "third.png"}) << QStringList({noFile}) << QList<int>({0})
         << QStringList({"first", "Add Picture tile"});
-    QTest::newRow("device stops silently") << 0 << QStringList({"first.png", "/dev/zero", "third.png"})
-                                           << QStringList() << QList<int>() << QStringList({"first", "Add Picture tile"});
-    QTest::newRow("missing file stops silently")
-        << 0 << QStringList({"first.png", "gone.png?", "third.png"}) << QStringList() << QList<int>()
+    QTest::newRow("device stops with its reason")
+        << 0 << QStringList({"first.png", "/dev/zero", "third.png"}) << QStringList({noFile}) << QList<int>({0})
+        << QStringList({"first", "Add Picture tile"});
+    QTest::newRow("missing file stops with its reason")
+        << 0 << QStringList({"first.png", "gone.png?", "third.png"}) << QStringList({noFile}) << QList<int>({0})
         << QStringList({"first", "Add Picture tile"});
     QStringList full;
     for (int i = 1; i <= 15; ++i)
