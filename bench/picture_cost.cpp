@@ -1,9 +1,11 @@
-// What a picture costs to decode, inside the size limits: the four pictures of a hostile
-// file probe (8000 x 8000 16-bit RGBA PNG, 8000 x 8000 RGB PNG, 8000 x 8000 JPEG, a
-// 100 x 100 PNG whose data inflates to 500 MB), made here, through the stand-in's
-// FaceProcessPic and FaceImport and the client's picture helper for a face photo and a
-// vehicle photo, and the largest PNGs the limits take: the verdict, the time and the peak
-// memory each call added, beside a plain decode without the rule.
+// What a picture costs to decode, inside the size limits: the pictures of two hostile
+// file probes (8000 x 8000 16-bit RGBA PNG, 8000 x 8000 RGB PNG, 8000 x 8000 JPEG, a
+// 100 x 100 PNG whose data inflates to 500 MB; a 100 x 100 PNG with 40 text chunks of
+// 7.6 MB, icon files holding an 8000 x 8000 16-bit PNG and a 30000 x 30000 PNG, an SVG
+// of 100,000 shapes, a progressive 8000 x 8000 4:4:4 JPEG), made here, through the
+// stand-in's FaceProcessPic, FaceImport and PicAddElement and the client's picture helper
+// for each use, and the largest PNGs the limits take: the verdict, the time and the peak
+// memory each call added, beside a plain decode without the rule (once, where it is slow).
 // Run on one core: taskset -c 3 build/bin/bench/bench_picture_cost [runs]
 
 #include <QBuffer>
@@ -107,24 +109,35 @@ int main(int argc, char** argv)
     if (!bench::StartDemoSite(home.path() + QStringLiteral("/svc")))
         return 1;
     CServiceManager* svc = CServiceManager::GetInstance();
+    using namespace heavy_pictures;
     const struct {
         const char* name;
         QByteArray bytes;
+        bool slowPlain; // the plain decode takes seconds and gigabytes: run once
     } pictures[] = {
-        {"8000 x 8000 16-bit RGBA PNG", heavy_pictures::HeavyPng(8000, 8000, 16, true)},
-        {"8000 x 8000 RGB PNG", heavy_pictures::HeavyPng(8000, 8000, 8, false)},
-        {"8000 x 8000 grey JPEG", Jpeg(8000)},
-        {"100 x 100 PNG inflating to 500 MB", heavy_pictures::HeavyPng(100, 100, 8, true, 500 << 20)},
+        {"8000 x 8000 16-bit RGBA PNG", HeavyPng(8000, 8000, 16, true), false},
+        {"8000 x 8000 RGB PNG", HeavyPng(8000, 8000, 8, false), false},
+        {"8000 x 8000 grey JPEG", Jpeg(8000), false},
+        {"100 x 100 PNG inflating to 500 MB", HeavyPng(100, 100, 8, true, 500 << 20), false},
+        {"100 x 100 PNG, 40 text chunks of 7.6 MB", PngWithTexts(100, 100, 40, 7600000), true},
+        {"ICO (16 x 16) of a 16-bit 8000 x 8000 PNG", Ico(HeavyPng(8000, 8000, 16, true), 16, 16), true},
+        {"ICO (16 x 16) of a 30000 x 30000 PNG", Ico(HeavyPng(30000, 30000, 8, false), 16, 16), true},
+        {"SVG 10 x 10 of 100,000 shapes", ManyShapesSvg(10, 100000), true},
+        {"progressive 8000 x 8000 4:4:4 JPEG", FlatJpeg(8000, 8000, 3, true), true},
+        {"8000 x 8000 4:4:4 JPEG", FlatJpeg(8000, 8000, 3, false), false},
         // The largest PNGs the limits take: for a face photo, a vehicle photo, any other.
-        {"1024 x 1024 16-bit RGBA PNG", heavy_pictures::HeavyPng(1024, 1024, 16, true)},
-        {"1448 x 1448 RGB PNG", heavy_pictures::HeavyPng(1448, 1448, 8, false)},
-        {"2048 x 2048 16-bit RGBA PNG", heavy_pictures::HeavyPng(2048, 2048, 16, true)},
-        {"2896 x 2896 RGB PNG", heavy_pictures::HeavyPng(2896, 2896, 8, false)},
-        {"2508 x 2508 16-bit RGBA PNG", heavy_pictures::HeavyPng(2508, 2508, 16, true)},
-        {"3546 x 3546 RGB PNG", heavy_pictures::HeavyPng(3546, 3546, 8, false)},
+        {"1024 x 1024 16-bit RGBA PNG", HeavyPng(1024, 1024, 16, true), false},
+        {"1448 x 1448 RGB PNG", HeavyPng(1448, 1448, 8, false), false},
+        {"2048 x 2048 16-bit RGBA PNG", HeavyPng(2048, 2048, 16, true), false},
+        {"2896 x 2896 RGB PNG", HeavyPng(2896, 2896, 8, false), false},
+        {"2508 x 2508 16-bit RGBA PNG", HeavyPng(2508, 2508, 16, true), false},
+        {"3546 x 3546 RGB PNG", HeavyPng(3546, 3546, 8, false), false},
     };
+    const bool onlyNew = argc > 2 && QByteArray(argv[2]) == "hostile";
     int member = 0;
     for (const auto& picture : pictures) {
+        if (onlyNew && !picture.slowPlain && !QByteArray(picture.name).startsWith("8000 x 8000 4:4:4"))
+            continue;
         std::printf("%s, %d bytes\n", picture.name, int(picture.bytes.size()));
         Measure("stand-in FaceProcessPic", runs, [&] {
             CFaceInfo info;
@@ -146,13 +159,33 @@ int main(int argc, char** argv)
             info.baPic = picture.bytes;
             return Code(svc->FaceImport(1, info));
         });
-        Measure("plain decode, no rule (before)", runs, [&] {
+        Measure("stand-in PicAddElement", runs, [&] {
+            QFile file(home.path() + QStringLiteral("/map.jpg"));
+            if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size())
+                return QStringLiteral("not written");
+            file.close();
+            CEmapPic map;
+            map.strName = "Bench";
+            map.strPath = file.fileName().toStdString();
+            const int rc = svc->PicAddElement(map);
+            if (rc == 0) {
+                std::list<CBatchTaskResult> gone{CBatchTaskResult(map.lId, 0)};
+                svc->PicDelElements(gone);
+            }
+            return Code(rc);
+        });
+        Measure("plain decode, no rule (before)", picture.slowPlain ? 1 : runs, [&] {
             const QImage image = QImage::fromData(picture.bytes);
             return image.isNull() ? QStringLiteral("null") : QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
         });
         Measure("client helper, face photo", runs, [&] { return Client(picture.bytes, OutsidePicture::Face); });
         Measure("client helper, vehicle photo", runs, [&] { return Client(picture.bytes, OutsidePicture::Photo); });
         Measure("client helper, record picture", runs, [&] { return Client(picture.bytes, OutsidePicture::Any); });
+        Measure("client helper, map", runs, [&] { return Client(picture.bytes, OutsidePicture::Map); });
+        Measure("client: on the GUI thread?", runs, [&] {
+            return OutsidePicture::QuickToDecode(picture.bytes, OutsidePicture::Face) ? QStringLiteral("face: at once")
+                                                                                       : QStringLiteral("face: worker");
+        });
     }
     return 0;
 }

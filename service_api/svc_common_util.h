@@ -99,16 +99,21 @@ public:
     // unreadable one FileUnreadable.
     enum FileCheck { FileOk = 0, FileNotRegular = 1, FileTooLarge = 2, FileUnreadable = 3 };
     static int ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes);
-    // Pictures the program did not draw itself (files, imports, records). The size is read
-    // from the header first: a side above kMaxPictureSide pixels is refused before anything
-    // is decoded (size gets the header's size), and so is a picture that does not decode
-    // whole (a cut-off JPEG or PNG). image is left null on a refusal.
+    // Pictures the program did not draw itself (files, imports, records), judged by what
+    // the bytes hold, never by a file's name: JPEG (8-bit baseline or progressive), PNG and
+    // BMP, known by their first bytes; anything else (an icon file, SVG, a picture inside
+    // another container) is refused as unreadable, and so is a picture that does not run
+    // whole to its end (a cut-off JPEG or PNG). A side above kMaxPictureSide pixels is
+    // refused as too large. Every refusal comes before any pixel is decoded; image is left
+    // null then, and size gets the size the header gives.
     //
-    // What a picture costs is bounded by its use. A format that decodes at a smaller size
-    // (JPEG) is decoded at the largest 1/2, 1/4 or 1/8 of its size that the use's side
-    // holds; any other at its own size, shrunk to that side afterwards. A picture whose
-    // decoded pixels would take more than the use's bytes is refused as too large, and
-    // a PNG whose compressed data is far larger than its pixels need as unreadable.
+    // What a picture costs is bounded by its use. A JPEG is decoded at the largest 1/2,
+    // 1/4 or 1/8 of its size that the use's side holds; any other at its own size, shrunk
+    // to that side afterwards. A picture whose decode would take more than the use's bytes
+    // is refused as too large: its pixels, and for a JPEG decoded in several scans (a
+    // progressive one) every coefficient of the whole picture (128 bytes a block). A PNG's
+    // text and other ancillary chunks are never read (the transparency aside), and image
+    // data far larger than its pixels need is refused as unreadable.
     enum PictureCheck { PictureOk = 0, PictureUnreadable = 1, PictureTooLarge = 2 };
     enum PictureUse {
         PictureAny = 0,   // a record's picture, at its own size
@@ -121,4 +126,13 @@ public:
     static int PictureSideFor(int use);
     static qint64 PictureBytesFor(int use);
     static int DecodePicture(const QByteArray& bytes, QImage& image, QSize* size = nullptr, int use = PictureAny);
+    // DecodePicture's answer without decoding; cost gets the bytes its decode would take
+    // (memory, or for a JPEG decoded smaller the work of reading its coefficients).
+    static int MeasurePicture(const QByteArray& bytes, int use, QSize* size = nullptr, qint64* cost = nullptr);
+    // The format from the first bytes alone (up to a JPEG's frame, a PNG's or BMP's
+    // header), PictureNoFormat for one the rule does not take; size gets its size.
+    enum PictureFormat { PictureNoFormat = 0, PictureJpeg = 1, PicturePng = 2, PictureBmp = 3 };
+    static int PictureFormatOf(const QByteArray& head, QSize* size = nullptr);
+    // How many decodes DecodePicture has begun in this process (pictures the rule passed).
+    static int PicturesDecoded();
 };

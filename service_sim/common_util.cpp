@@ -3,12 +3,15 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QAtomicInt>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QUrl>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -262,57 +265,287 @@ int CCommonUtil::ReadRegularFile(const QString& path, qint64 maxBytes, QByteArra
 
 namespace {
 
-// Whether a JPEG or PNG runs to its end marker; the decoders fill a cut-off picture in
-// with grey instead of failing. Other formats fail on their own.
-bool EndsWhole(const QByteArray& bytes)
+quint32 Be32(const uchar* at)
+{
+    return (quint32(at[0]) << 24) | (quint32(at[1]) << 16) | (quint32(at[2]) << 8) | at[3];
+}
+int Be16(const uchar* at)
+{
+    return (at[0] << 8) | at[1];
+}
+qint32 Le32(const uchar* at)
+{
+    return qint32(quint32(at[0]) | (quint32(at[1]) << 8) | (quint32(at[2]) << 16) | (quint32(at[3]) << 24));
+}
+
+// What the rule read from a picture's bytes: its format and size, what its decode keeps
+// besides the pixels, and the bytes the decoder is given (a PNG without its ancillary
+// chunks).
+struct Measured {
+    int format = CCommonUtil::PictureNoFormat;
+    QSize size;
+    int pixelBytes = 4;       // a decoded pixel
+    qint64 coefficients = 0;  // a JPEG decoded in several scans keeps them all
+    bool scales = false;      // decodes at 1/2, 1/4 or 1/8 of its size
+    QByteArray decoded;       // what the decoder reads
+};
+
+// JPEG: the markers up to the first scan. Only the frames the image library decodes
+// in 8 bits (baseline, extended and progressive Huffman frames) of 1, 3 or 4 components.
+bool MeasureJpeg(const QByteArray& bytes, Measured& m, bool headerOnly)
+{
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 size = bytes.size();
+    qint64 at = 2;
+    int components = 0;
+    bool progressive = false;
+    int h[4] = {}, v[4] = {};
+    while (at + 4 <= size) {
+        if (data[at] != 0xff)
+            return false;
+        const int marker = data[at + 1];
+        if (marker == 0xff) {
+            ++at; // fill byte
+            continue;
+        }
+        if (marker == 0xd8 || marker == 0xd9 || marker == 0x00)
+            return false;
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2;
+            continue;
+        }
+        const int length = Be16(data + at + 2);
+        if (length < 2 || at + 2 + length > size)
+            return false;
+        const uchar* body = data + at + 4;
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (components || (marker != 0xc0 && marker != 0xc1 && marker != 0xc2) || length < 8)
+                return false;
+            components = body[5];
+            if (body[0] != 8 || (components != 1 && components != 3 && components != 4) || length < 8 + 3 * components)
+                return false;
+            m.size = QSize(Be16(body + 3), Be16(body + 1));
+            if (m.size.isEmpty())
+                return false;
+            progressive = marker == 0xc2;
+            for (int c = 0; c < components; ++c) {
+                h[c] = body[7 + 3 * c] >> 4;
+                v[c] = body[7 + 3 * c] & 15;
+                if (h[c] < 1 || h[c] > 4 || v[c] < 1 || v[c] > 4)
+                    return false;
+            }
+            if (headerOnly) {
+                m.format = CCommonUtil::PictureJpeg;
+                return true;
+            }
+        } else if (marker == 0xda) {
+            if (!components || length < 3)
+                return false;
+            // Scans of some of the components only: the others come in later scans, and
+            // the decoder keeps every coefficient until the last, as for a progressive one.
+            const bool allAtOnce = body[0] == components;
+            if (progressive || !allAtOnce) {
+                int hMax = 1, vMax = 1;
+                for (int c = 0; c < components; ++c) {
+                    hMax = qMax(hMax, h[c]);
+                    vMax = qMax(vMax, v[c]);
+                }
+                const qint64 mcuWide = (m.size.width() + 8 * hMax - 1) / (8 * hMax);
+                const qint64 mcuHigh = (m.size.height() + 8 * vMax - 1) / (8 * vMax);
+                for (int c = 0; c < components; ++c)
+                    m.coefficients += mcuWide * h[c] * mcuHigh * v[c] * 128;
+            }
+            m.format = CCommonUtil::PictureJpeg;
+            m.scales = true;
+            m.decoded = bytes;
+            return true;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
+// PNG: the chunks. The decoder is given the critical ones and the transparency alone,
+// so that text and other ancillary chunks are never read; it refuses image data far
+// more than the rows inflate from (zlib never grows data by more than a few bytes a
+// block, so anything beyond inflates to far more than the picture).
+bool MeasurePng(const QByteArray& bytes, Measured& m, bool headerOnly)
+{
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 size = bytes.size();
+    if (size < 8 + 12 + 13 || Be32(data + 8) != 13 || memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    const uchar* header = data + 16;
+    const qint64 width = Be32(header);
+    const qint64 height = Be32(header + 4);
+    const int depth = header[8];
+    const int colour = header[9];
+    const bool depthFits = colour == 0   ? (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)
+                         : colour == 3 ? (depth == 1 || depth == 2 || depth == 4 || depth == 8)
+                         : (colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16);
+    if (width < 1 || height < 1 || width > 0x7fffffff || height > 0x7fffffff || !depthFits || header[12] > 1)
+        return false;
+    m.format = CCommonUtil::PicturePng;
+    m.size = QSize(int(qMin<qint64>(width, INT_MAX)), int(qMin<qint64>(height, INT_MAX)));
+    m.pixelBytes = depth == 16 ? 8 : 4;
+    if (headerOnly)
+        return true;
+    const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    // Interlaced rows add at most a filter byte per pass row.
+    const qint64 rowBytes = height * (8 + (width * channels * depth + 7) / 8);
+    QByteArray kept = bytes.left(8);
+    qint64 idat = 0;
+    qint64 at = 8;
+    while (at + 12 <= size) {
+        const qint64 length = Be32(data + at);
+        if (length > 0x7fffffff || at + 12 + length > size)
+            return false;
+        const QByteArray type = bytes.mid(int(at + 4), 4);
+        const bool critical = (type.at(0) & 0x20) == 0;
+        if (type == "IDAT") {
+            idat += length;
+            if (idat > rowBytes + rowBytes / 16 + 4096)
+                return false;
+        }
+        if (critical && type != "IHDR" && type != "PLTE" && type != "IDAT" && type != "IEND")
+            return false; // a chunk the decoder cannot skip
+        if (critical || type == "tRNS")
+            kept += bytes.mid(int(at), int(12 + length));
+        if (type == "IEND") {
+            m.decoded = kept;
+            return idat > 0;
+        }
+        at += 12 + length;
+    }
+    return false;
+}
+
+// BMP: Windows bitmaps of 1 to 32 bits a pixel, plain or run-length coded; pixels held as
+// JPEG or PNG inside are refused.
+bool MeasureBmp(const QByteArray& bytes, Measured& m, bool headerOnly)
+{
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 size = bytes.size();
+    if (size < 14 + 40)
+        return false;
+    const qint64 offset = quint32(Le32(data + 10));
+    const qint32 info = Le32(data + 14);
+    if (info != 40 && info != 52 && info != 56 && info != 108 && info != 124)
+        return false;
+    const qint64 width = Le32(data + 18);
+    const qint32 rawHeight = Le32(data + 22);
+    const qint64 height = rawHeight == INT_MIN ? 0 : qAbs(qint64(rawHeight));
+    const int planes = data[26] | (data[27] << 8);
+    const int bits = data[28] | (data[29] << 8);
+    const qint32 compression = Le32(data + 30);
+    const bool bitsFit = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    const bool coded = (compression == 1 && bits == 8) || (compression == 2 && bits == 4);
+    const bool plain = compression == 0 || (compression == 3 && (bits == 16 || bits == 32));
+    if (width < 1 || height < 1 || planes != 1 || !bitsFit || !(plain || coded))
+        return false;
+    m.format = CCommonUtil::PictureBmp;
+    m.size = QSize(int(qMin<qint64>(width, INT_MAX)), int(qMin<qint64>(height, INT_MAX)));
+    if (headerOnly)
+        return true;
+    // Rows padded to four bytes; coded rows are never longer than their pixels need.
+    const qint64 rows = qMin<qint64>(height, 1 << 20) * (((qMin<qint64>(width, 1 << 20) * bits + 31) / 32) * 4);
+    if (offset < 14 + info || offset > size || (plain && size - offset < rows))
+        return false;
+    m.decoded = bytes;
+    return true;
+}
+
+// The format by the first bytes, then its own measure.
+bool Measure(const QByteArray& bytes, Measured& m, bool headerOnly)
+{
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return MeasureJpeg(bytes, m, headerOnly);
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return MeasurePng(bytes, m, headerOnly);
+    if (bytes.startsWith("BM"))
+        return MeasureBmp(bytes, m, headerOnly);
+    return false;
+}
+
+// Whether a JPEG runs to its end marker; the decoder fills a cut-off picture in with
+// grey instead of failing.
+bool JpegEndsWhole(const QByteArray& bytes)
 {
     int end = bytes.size();
     while (end > 0 && bytes.at(end - 1) == '\0')
         --end; // padding some writers add
-    if (bytes.startsWith("\xff\xd8"))
-        return end >= 4 && bytes.at(end - 2) == '\xff' && bytes.at(end - 1) == '\xd9';
-    if (bytes.startsWith("\x89PNG")) {
-        const int iend = bytes.lastIndexOf("IEND", end - 1);
-        return iend >= 0 && iend >= end - 64;
-    }
-    return true;
+    return end >= 4 && bytes.at(end - 2) == '\xff' && bytes.at(end - 1) == '\xd9';
 }
 
-// Whether a PNG's compressed image data is far more than its rows inflate from: zlib
-// never grows data by more than a few bytes a block, so anything beyond is data that
-// inflates to far more than the picture (a decompression bomb).
-bool PngDataOversized(const QByteArray& bytes)
+QAtomicInt g_picturesDecoded;
+
+// The size a use decodes at (a 1/2^n of the picture where the format decodes smaller) and
+// the bytes that decode keeps.
+qint64 MemoryFor(const Measured& m, int use, QSize& decoded)
 {
-    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const qint64 size = bytes.size();
-    auto be32 = [data](qint64 at) {
-        return (quint32(data[at]) << 24) | (quint32(data[at + 1]) << 16) | (quint32(data[at + 2]) << 8) | data[at + 3];
-    };
-    qint64 at = 8;
-    qint64 rowBytes = 0;
-    qint64 idat = 0;
-    while (at + 12 <= size) {
-        const qint64 length = be32(at);
-        const QByteArray type = bytes.mid(int(at + 4), 4);
-        if (type == "IHDR" && length >= 13 && at + 8 + 13 <= size) {
-            const qint64 width = be32(at + 8);
-            const qint64 height = be32(at + 12);
-            const int depth = data[at + 16];
-            const int colour = data[at + 17];
-            const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
-            // Interlaced rows add at most a filter byte per pass row.
-            rowBytes = height * (8 + (width * channels * depth + 7) / 8);
-        } else if (type == "IDAT") {
-            idat += length;
-        } else if (type == "IEND") {
-            break;
-        }
-        at += 12 + length;
-    }
-    return idat > rowBytes + rowBytes / 16 + 4096;
+    const int side = CCommonUtil::PictureSideFor(use);
+    decoded = m.size;
+    for (int n = 2; m.scales && n <= 8 && qMax(decoded.width(), decoded.height()) > side; n *= 2)
+        decoded = QSize((m.size.width() + n - 1) / n, (m.size.height() + n - 1) / n);
+    return qint64(decoded.width()) * decoded.height() * m.pixelBytes + m.coefficients;
+}
+
+// The rule: the check, with the size decoded and the bytes the decode takes. What the
+// header alone refuses is refused before the rest of the file is read.
+int Rule(const QByteArray& bytes, int use, Measured& m, QSize& decoded, qint64& cost)
+{
+    decoded = QSize();
+    cost = 0;
+    if (!Measure(bytes, m, true))
+        return CCommonUtil::PictureUnreadable;
+    if (m.size.width() > CCommonUtil::kMaxPictureSide || m.size.height() > CCommonUtil::kMaxPictureSide)
+        return CCommonUtil::PictureTooLarge;
+    m.scales = m.format == CCommonUtil::PictureJpeg;
+    if (MemoryFor(m, use, decoded) > CCommonUtil::PictureBytesFor(use))
+        return CCommonUtil::PictureTooLarge;
+    m = Measured();
+    if (!Measure(bytes, m, false))
+        return CCommonUtil::PictureUnreadable;
+    if (m.format == CCommonUtil::PictureJpeg && !JpegEndsWhole(bytes))
+        return CCommonUtil::PictureUnreadable;
+    const qint64 memory = MemoryFor(m, use, decoded);
+    // A JPEG decoded smaller still reads every coefficient: its source counted at a quarter.
+    const qint64 source = qint64(m.size.width()) * m.size.height() * m.pixelBytes / (decoded != m.size ? 4 : 1);
+    cost = qMax(memory, source);
+    if (memory > CCommonUtil::PictureBytesFor(use))
+        return CCommonUtil::PictureTooLarge;
+    return CCommonUtil::PictureOk;
 }
 
 } // namespace
+
+int CCommonUtil::PictureFormatOf(const QByteArray& head, QSize* size)
+{
+    Measured m;
+    const bool known = Measure(head, m, true);
+    if (size)
+        *size = known ? m.size : QSize();
+    return known ? m.format : PictureNoFormat;
+}
+
+int CCommonUtil::MeasurePicture(const QByteArray& bytes, int use, QSize* size, qint64* cost)
+{
+    Measured m;
+    QSize decoded;
+    qint64 bytesTaken = 0;
+    const int check = Rule(bytes, use, m, decoded, bytesTaken);
+    if (size)
+        *size = m.size;
+    if (cost)
+        *cost = bytesTaken;
+    return check;
+}
+
+int CCommonUtil::PicturesDecoded()
+{
+    return g_picturesDecoded.loadAcquire();
+}
 
 int CCommonUtil::PictureSideFor(int use)
 {
@@ -343,39 +576,29 @@ qint64 CCommonUtil::PictureBytesFor(int use)
 int CCommonUtil::DecodePicture(const QByteArray& bytes, QImage& image, QSize* size, int use)
 {
     image = QImage();
+    Measured m;
+    QSize decoded;
+    qint64 cost = 0;
+    const int check = Rule(bytes, use, m, decoded, cost);
     if (size)
-        *size = QSize();
+        *size = m.size;
+    if (check != PictureOk)
+        return check;
+    g_picturesDecoded.fetchAndAddOrdered(1);
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(m.decoded);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize found = reader.canRead() ? reader.size() : QSize();
-    if (size)
-        *size = found;
-    if (!found.isValid() || found.isEmpty())
-        return PictureUnreadable;
-    if (found.width() > kMaxPictureSide || found.height() > kMaxPictureSide)
-        return PictureTooLarge;
-    if (!EndsWhole(bytes))
-        return PictureUnreadable;
-    const bool png = bytes.startsWith("\x89PNG");
-    if (png && PngDataOversized(bytes))
-        return PictureUnreadable;
-    // The size decoded: a 1/2^n of the picture where the format decodes smaller.
-    const int side = PictureSideFor(use);
-    QSize decoded = found;
-    if (reader.supportsOption(QImageIOHandler::ScaledSize) && !png) {
-        for (int n = 2; n <= 8 && qMax(decoded.width(), decoded.height()) > side; n *= 2)
-            decoded = QSize((found.width() + n - 1) / n, (found.height() + n - 1) / n);
-    }
-    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    if (qint64(decoded.width()) * decoded.height() * qMax(bits, 32) / 8 > PictureBytesFor(use))
-        return PictureTooLarge;
-    if (decoded != found)
+    const char* format = m.format == PictureJpeg ? "jpeg" : m.format == PicturePng ? "png" : "bmp";
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (reader.size() != m.size)
+        return PictureUnreadable; // the decoder reads another header than the rule did
+    if (decoded != m.size)
         reader.setScaledSize(decoded);
     QImage read = reader.read();
     if (read.isNull())
         return PictureUnreadable;
+    const int side = PictureSideFor(use);
     if (qMax(read.width(), read.height()) > side) {
         // Smooth scaling of 16-bit channels costs several times that of 8-bit ones.
         if (read.depth() > 32)

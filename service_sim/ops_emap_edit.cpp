@@ -225,9 +225,11 @@ int CServiceManager::PicAddElement(CEmapPic& picture)
         || CCommonUtil::DecodePicture(bytes, image, nullptr, CCommonUtil::PictureMap) != CCommonUtil::PictureOk)
         return call.Done(SVC_ERR_INVALID_PARAM);
     const QString folder = SimPictureFolder(d->Root());
-    QString suffix = QFileInfo(source).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
-        suffix = QStringLiteral("jpg");
+    // Named after what the file holds, never after the name it came with.
+    const int format = CCommonUtil::PictureFormatOf(bytes);
+    const QString suffix = format == CCommonUtil::PicturePng   ? QStringLiteral("png")
+                           : format == CCommonUtil::PictureBmp ? QStringLiteral("bmp")
+                                                                : QStringLiteral("jpg");
     long long id = 0;
     QString file;
     {

@@ -19,6 +19,7 @@
 #include "outside_picture.h"
 #include "picture_cache.h"
 #include "settle_pictures.h"
+#include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -41,6 +42,7 @@ struct Given {
     int count = 0;
     QSize size;
     QString problem;
+    QStringList texts;
     bool onGuiThread = false;
 };
 
@@ -50,6 +52,7 @@ OutsidePicture::Done Recorder(Given& given)
         ++given.count;
         given.size = image.size();
         given.problem = problem;
+        given.texts = image.textKeys();
         given.onGuiThread = QThread::currentThread() == qApp->thread();
     };
 }
@@ -93,15 +96,33 @@ void TstOutsidePicture::givenWhenReady_data()
     QTest::addColumn<bool>("atOnce");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("decodes");
     const QString many = QStringLiteral("The picture holds too many pixels (8000 x 8000) to be shown here; please use a smaller one.");
-    QTest::newRow("small JPEG") << Jpeg(320, 200) << int(OutsidePicture::Photo) << true << QSize(320, 200) << QString();
-    QTest::newRow("8000 x 4000 JPEG, photo") << m_large << int(OutsidePicture::Photo) << false << QSize(2000, 1000) << QString();
-    QTest::newRow("8000 x 4000 JPEG, face") << m_large << int(OutsidePicture::Face) << false << QSize(1000, 500) << QString();
-    // Refused from the header: no decode.
-    QTest::newRow("16-bit 8000 square PNG") << heavy_pictures::HeavyPng(8000, 8000, 16, true)
-                                            << int(OutsidePicture::Photo) << true << QSize(0, 0) << many;
+    const QString unreadable = QStringLiteral("The file is not a whole picture the client can read.");
+    using namespace heavy_pictures;
+    QTest::newRow("small JPEG") << Jpeg(320, 200) << int(OutsidePicture::Photo) << true << QSize(320, 200) << QString() << 1;
+    QTest::newRow("8000 x 4000 JPEG, photo") << m_large << int(OutsidePicture::Photo) << false << QSize(2000, 1000) << QString() << 1;
+    QTest::newRow("8000 x 4000 JPEG, face") << m_large << int(OutsidePicture::Face) << false << QSize(1000, 500) << QString() << 1;
+    // Refused at once: nothing decoded.
+    QTest::newRow("16-bit 8000 square PNG") << HeavyPng(8000, 8000, 16, true)
+                                            << int(OutsidePicture::Photo) << true << QSize(0, 0) << many << 0;
     QTest::newRow("not a picture") << QByteArray("no picture") << int(OutsidePicture::Photo) << true << QSize(0, 0)
-                                   << QStringLiteral("The file is not a whole picture the client can read.");
+                                   << unreadable << 0;
+    // Its 300 MB of text is never read: the 100 x 100 pixels alone are quick.
+    QTest::newRow("PNG with 40 text chunks of 7.6 MB") << PngWithTexts(100, 100, 40, 7600000)
+                                                       << int(OutsidePicture::Photo) << true << QSize(100, 100) << QString() << 1;
+    // Judged by what it holds, not by the icon's directory (16 x 16).
+    QTest::newRow("ICO holding a 16-bit 8000 PNG") << Ico(HeavyPng(8000, 8000, 16, true), 16, 16)
+                                                   << int(OutsidePicture::Any) << true << QSize(0, 0) << unreadable << 0;
+    QTest::newRow("ICO holding a 30000 PNG") << Ico(HeavyPng(30000, 30000, 8, false), 16, 16)
+                                             << int(OutsidePicture::Map) << true << QSize(0, 0) << unreadable << 0;
+    QTest::newRow("SVG of 100000 shapes") << ManyShapesSvg(10, 100000) << int(OutsidePicture::Any) << true << QSize(0, 0)
+                                          << unreadable << 0;
+    // Every coefficient of a progressive picture is kept: 384 MB.
+    QTest::newRow("progressive 8000 JPEG 4:4:4, face") << FlatJpeg(8000, 8000, 3, true) << int(OutsidePicture::Face)
+                                                       << true << QSize(0, 0) << many << 0;
+    QTest::newRow("8000 JPEG, map") << FlatJpeg(8000, 8000, 3, false) << int(OutsidePicture::Map) << true << QSize(0, 0)
+                                    << many << 0;
 }
 
 void TstOutsidePicture::givenWhenReady()
@@ -111,16 +132,20 @@ void TstOutsidePicture::givenWhenReady()
     QFETCH(bool, atOnce);
     QFETCH(QSize, size);
     QFETCH(QString, problem);
+    QFETCH(int, decodes);
     QObject place;
     Given given;
+    const int before = CCommonUtil::PicturesDecoded();
     OutsidePicture::DecodeLater(bytes, OutsidePicture::Use(use), &place, Recorder(given));
     QCOMPARE(given.count, atOnce ? 1 : 0);
     QTRY_COMPARE_WITH_TIMEOUT(given.count, 1, kServiceWaitMs);
     QVERIFY(given.onGuiThread);
     QCOMPARE(given.size, size);
     QCOMPARE(given.problem, problem);
+    QCOMPARE(given.texts, QStringList());
     Settle();
     QCOMPARE(given.count, 1);
+    QCOMPARE(CCommonUtil::PicturesDecoded() - before, decodes);
 }
 
 void TstOutsidePicture::onlyTheLastIsGiven()

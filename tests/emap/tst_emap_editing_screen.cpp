@@ -3,13 +3,19 @@
 // with its picture list and colours, kept as PNGs.
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "emap_fixture.h"
+#include "heavy_pictures.h"
 #include "map_pic_dlg.h"
 #include "map_picmanage.h"
 #include "map_zone_edit.h"
+#include "pop_info.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "test_main.h"
@@ -27,6 +33,7 @@ private slots:
     }
     void pictureManagement();
     void mapDialog();
+    void addPictureRefused();
 };
 
 void TstEmapEditingScreen::pictureManagement()
@@ -68,6 +75,59 @@ void TstEmapEditingScreen::mapDialog()
     QCOMPARE(FirstBlankButton(&dlg), QString());
     QCOMPARE(dlg.findChild<QComboBox*>("cbxColor")->currentText(), QCoreApplication::translate("MapPointEdit", "Yellow"));
     QCOMPARE(dlg.PicList()->GetCurrentPicId(), 2LL);
+}
+
+// "Add Picture" of an 8000 x 8000 JPEG in "Picture Management": refused at once, and the
+// notice with the reason shows over the dialog.
+void TstEmapEditingScreen::addPictureRefused()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString path = files.filePath(QStringLiteral("site_plan.jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(heavy_pictures::FlatJpeg(8000, 8000, 3, false));
+    file.close();
+    MapPicManage::SetFilesChooser([&](QWidget*, const QString&, const QString&, const QString&) { return QStringList{path}; });
+    QWidget frame;
+    frame.resize(1600, 900);
+    frame.show();
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetMainFrame(&frame, 1920);
+    // Run as the e-map page runs it: modal.
+    MapPicDlg dlg(&frame);
+    QListWidget* list = dlg.PicList()->List();
+    const int count = list->count();
+    QStringList shown;
+    QImage screen;
+    QTimer::singleShot(0, &dlg, [&] {
+        if (QTest::qWaitForWindowExposed(&dlg)) {
+            const QRect tile = list->visualItemRect(list->item(count - 1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, tile.center());
+            if (QTest::qWaitFor([pop] { return pop->isVisible(); }, kServiceWaitMs) && WaitPainted(pop)) {
+                for (const QLabel* label : pop->findChildren<QLabel*>())
+                    shown << label->text();
+                screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            }
+        }
+        dlg.reject();
+    });
+    dlg.exec();
+    QCOMPARE(list->count(), count);
+    const QString reason = QCoreApplication::translate(
+        "OutsidePicture", "The picture holds too many pixels (%1 x %2) to be shown here; please use a smaller one.")
+                               .arg(8000)
+                               .arg(8000);
+    QVERIFY2(shown.contains(reason), qPrintable(shown.join('|')));
+    QVERIFY(HasContent(screen));
+    const QString suffix = ShotLanguage().isEmpty() ? QString() : QLatin1Char('_') + ShotLanguage().toLower();
+    QVERIFY(screen.save(QStringLiteral(HALVERN_SCREENSHOT_DIR "/emap_add_picture_refused%1.png").arg(suffix)));
+    pop->on_btnClose_clicked();
+    MapPicManage::SetFilesChooser({});
+    PopInfo::ReleaseInstance();
 }
 
 HALVERN_TEST_MAIN(TstEmapEditingScreen)

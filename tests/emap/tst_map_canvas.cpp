@@ -179,9 +179,9 @@ void TstMapCanvas::largeMapShownWhenReady()
     QCOMPARE(canvas.Picture().size(), QSize(3000, 2500));
     QCOMPARE(canvas.sceneRect(), QRectF(-1500, -1250, 3000, 2500));
 
-    // Cut off: refused on the worker, the shown map stays.
-    QVERIFY(canvas.LoadMap(3, false, [&shown](bool ok) { shown << ok; }));
-    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, kServiceWaitMs);
+    // Cut off: refused at once, before anything is decoded; the shown map stays.
+    QVERIFY(!canvas.LoadMap(3, false, [&shown](bool ok) { shown << ok; }));
+    QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.last(), false);
     notices.Settle(1);
     QCOMPARE(notices.texts, QStringList({"The file is not a whole picture the client can read."}));

@@ -230,16 +230,26 @@ void TstMapPictures::import_data()
     QTest::newRow("other side too long") << 0 << QStringList({"tall.png#10x8001", "third.png"})
                                          << QStringList({tooLarge.arg(10).arg(8001)}) << QList<int>({0})
                                          << QStringList({"Add Picture tile"});
+    // Refused at once, with the reason; judged by what the file holds, not by its name.
+    QTest::newRow("8000 x 8000 JPEG") << 0 << QStringList({"plan.jpg^", "third.png"})
+                                      << QStringList({PopMsg(0, "The picture holds too many pixels (8000 x 8000) "
+                                                                "to be shown here; please use a smaller one.").strText})
+                                      << QList<int>({0}) << QStringList({"Add Picture tile"});
+    QTest::newRow("icon named .png") << 0 << QStringList({"first.png", "icon.png&", "third.png"})
+                                     << QStringList({noImage}) << QList<int>({0})
+                                     << QStringList({"first", "Add Picture tile"});
     QTest::newRow("cut-off picture") << 0 << QStringList({"cut.jpg%", "third.png"}) << QStringList({noImage})
                                      << QList<int>({0}) << QStringList({"Add Picture tile"});
-    // Never opened: neither blocks nor reads without end.
-    QTest::newRow("pipe named map.jpg stops silently")
-        << 0 << QStringList({"first.png", "map.jpg|", "third.png"}) << QStringList() << QList<int>()
+    // Never opened: neither blocks nor reads without end; the notice says why.
+    const QString noFile = PopMsg(0, "The picture file cannot be found or is not a regular file.").strText;
+    QTest::newRow("pipe named map.jpg stops with its reason")
+        << 0 << QStringList({"first.png", "map.jpg|", "third.png"}) << QStringList({noFile}) << QList<int>({0})
         << QStringList({"first", "Add Picture tile"});
-    QTest::newRow("device stops silently") << 0 << QStringList({"first.png", "/dev/zero", "third.png"})
-                                           << QStringList() << QList<int>() << QStringList({"first", "Add Picture tile"});
-    QTest::newRow("missing file stops silently")
-        << 0 << QStringList({"first.png", "gone.png?", "third.png"}) << QStringList() << QList<int>()
+    QTest::newRow("device stops with its reason")
+        << 0 << QStringList({"first.png", "/dev/zero", "third.png"}) << QStringList({noFile}) << QList<int>({0})
+        << QStringList({"first", "Add Picture tile"});
+    QTest::newRow("missing file stops with its reason")
+        << 0 << QStringList({"first.png", "gone.png?", "third.png"}) << QStringList({noFile}) << QList<int>({0})
         << QStringList({"first", "Add Picture tile"});
     QStringList full;
     for (int i = 1; i <= 15; ++i)
@@ -259,7 +269,8 @@ void TstMapPictures::import()
     QVERIFY(LoadEmapSite(*m_site, PictureSite(stored), ""));
     // "name@size" pads a PNG, "name!" is text, "name~" random bytes, "name#WxH" the header
     // of a W x H PNG, "name?" does not exist, "name%" is the first half of a JPEG, "name|" a
-    // pipe; a path from "/" is taken as it stands.
+    // pipe, "name^" an 8000 x 8000 JPEG, "name&" an icon file holding a PNG; a path from "/"
+    // is taken as it stands.
     QStringList paths;
     for (QString name : files) {
         if (name.startsWith('/')) {
@@ -279,6 +290,12 @@ void TstMapPictures::import()
             buffer.open(QIODevice::WriteOnly);
             image.save(&buffer, "JPG");
             paths << WriteFile(m_files.path(), name, jpeg.left(jpeg.size() / 2));
+        } else if (name.endsWith('^')) {
+            name.chop(1);
+            paths << WriteFile(m_files.path(), name, heavy_pictures::FlatJpeg(8000, 8000, 3, false));
+        } else if (name.endsWith('&')) {
+            name.chop(1);
+            paths << WriteFile(m_files.path(), name, heavy_pictures::Ico(PngBytes(), 40, 30));
         } else if (name.endsWith('~')) {
             name.chop(1);
             QByteArray noise(4096, 0);

@@ -98,6 +98,8 @@ private slots:
     void pictures();
     void pictureCostByUse_data();
     void pictureCostByUse();
+    void hostilePictures_data();
+    void hostilePictures();
     void notRegularFiles_data();
     void notRegularFiles();
     void boundedQueries();
@@ -121,6 +123,8 @@ void TstSimUntrusted::pictures_data()
     QTest::newRow("jpeg cut short") << jpeg.left(jpeg.size() * 2 / 3) << false;
     QTest::newRow("png cut short") << png.left(png.size() * 2 / 3) << false;
     QTest::newRow("not a picture") << QByteArray("GIF89a but not really") << false;
+    QTest::newRow("bmp") << Encoded(Noise(160, 120), "BMP") << true;
+    QTest::newRow("bmp cut short") << Encoded(Noise(160, 120), "BMP").left(30000) << false;
     // Inside the size limits, far beyond what a decode may cost.
     QTest::newRow("8000 square 16-bit RGBA") << heavy_pictures::HeavyPng(8000, 8000, 16, true) << false;
     QTest::newRow("100 square inflating to 500 MB") << heavy_pictures::HeavyPng(100, 100, 8, true, 500 << 20) << false;
@@ -226,6 +230,92 @@ void TstSimUntrusted::pictureCostByUse()
     const int want = check == CCommonUtil::PictureOk ? 0 : 2;
     QCOMPARE(Svc()->FaceProcessPic(member), want);
     QCOMPARE(Svc()->FaceImport(1, member), want);
+}
+
+// Pictures made to cost far more than their header says, with the use they are given
+// to: the answer, the size decoded, and whether anything was decoded at all. A refusal
+// comes before any pixel is decoded, through the stand-in's operations too.
+void TstSimUntrusted::hostilePictures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QSize>("decoded");
+    using namespace heavy_pictures;
+    const int ok = CCommonUtil::PictureOk;
+    const int large = CCommonUtil::PictureTooLarge;
+    const int unreadable = CCommonUtil::PictureUnreadable;
+    const int face = CCommonUtil::PictureFace;
+    const int map = CCommonUtil::PictureMap;
+    const int record = CCommonUtil::PictureAny;
+    // 40 text chunks of 7.6 MB each: skipped unread, the 100 x 100 pixels decoded.
+    const QByteArray texts = PngWithTexts(100, 100, 40, 7600000);
+    QTest::newRow("PNG with 300 MB of text, face") << texts << face << ok << QSize(100, 100);
+    QTest::newRow("PNG with 300 MB of text, map") << texts << map << ok << QSize(100, 100);
+    // The icon's directory says 16 x 16.
+    const QByteArray icon16 = Ico(HeavyPng(8000, 8000, 16, true), 16, 16);
+    const QByteArray icon30000 = Ico(HeavyPng(30000, 30000, 8, false), 16, 16);
+    QTest::newRow("ICO holding a 16-bit 8000 PNG, face") << icon16 << face << unreadable << QSize(0, 0);
+    QTest::newRow("ICO holding a 16-bit 8000 PNG, map") << icon16 << map << unreadable << QSize(0, 0);
+    QTest::newRow("ICO holding a 30000 PNG, map") << icon30000 << map << unreadable << QSize(0, 0);
+    QTest::newRow("ICO holding a 30000 PNG, record") << icon30000 << record << unreadable << QSize(0, 0);
+    const QByteArray svg = ManyShapesSvg(10, 100000);
+    QTest::newRow("SVG of 100000 shapes, record") << svg << record << unreadable << QSize(0, 0);
+    QTest::newRow("SVG of 100000 shapes, map") << svg << map << unreadable << QSize(0, 0);
+    // Every coefficient kept: 8000 x 8000 x 3 x 2 bytes, far beyond any use.
+    const QByteArray progressive = FlatJpeg(8000, 8000, 3, true);
+    QTest::newRow("progressive 8000 JPEG 4:4:4, face") << progressive << face << large << QSize(0, 0);
+    QTest::newRow("progressive 8000 JPEG 4:4:4, record") << progressive << record << large << QSize(0, 0);
+    QTest::newRow("progressive 8000 JPEG 4:4:4, map") << progressive << map << large << QSize(0, 0);
+    QTest::newRow("progressive 1000 grey JPEG, face") << FlatJpeg(1000, 1000, 1, true) << face << ok << QSize(1000, 1000);
+    QTest::newRow("progressive 1000 JPEG 4:4:4, face") << FlatJpeg(1000, 1000, 3, true) << face << large << QSize(0, 0);
+    // In one scan an 8000 JPEG decodes at an eighth for a face; a map is decoded whole.
+    QTest::newRow("8000 grey JPEG, face") << FlatJpeg(8000, 8000, 1, false) << face << ok << QSize(1000, 1000);
+    QTest::newRow("8000 JPEG, map") << FlatJpeg(8000, 8000, 3, false) << map << large << QSize(0, 0);
+}
+
+void TstSimUntrusted::hostilePictures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, use);
+    QFETCH(int, check);
+    QFETCH(QSize, decoded);
+    const bool taken = check == CCommonUtil::PictureOk;
+    const int before = CCommonUtil::PicturesDecoded();
+    QCOMPARE(CCommonUtil::MeasurePicture(bytes, use), check);
+    QCOMPARE(CCommonUtil::PicturesDecoded(), before);
+    QImage image;
+    QCOMPARE(CCommonUtil::DecodePicture(bytes, image, nullptr, use), check);
+    QCOMPARE(image.size(), decoded);
+    QVERIFY(image.textKeys().isEmpty());
+    QCOMPARE(CCommonUtil::PicturesDecoded(), before + (taken ? 1 : 0));
+    if (use != CCommonUtil::PictureFace && use != CCommonUtil::PictureMap)
+        return;
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    const int stand = CCommonUtil::PicturesDecoded();
+    const int want = taken ? 0 : 2;
+    if (use == CCommonUtil::PictureFace) {
+        CFaceInfo member;
+        member.strName = "Photo";
+        member.strIdNo = "ID-hostile";
+        member.baPic = bytes;
+        QCOMPARE(Svc()->FaceProcessPic(member), want);
+        QCOMPARE(Svc()->FaceImport(1, member), want);
+    } else {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        CEmapPic map;
+        map.strName = "Map";
+        map.strPath = WriteFile(folder.path(), QStringLiteral("map.jpg"), bytes).toStdString();
+        QCOMPARE(Svc()->PicAddElement(map), want);
+        // Stored under the name of what it holds.
+        if (taken)
+            QVERIFY(QString::fromStdString(map.strFileName).endsWith(QLatin1String(".png")));
+    }
+    if (!taken)
+        QCOMPARE(CCommonUtil::PicturesDecoded(), stand);
 }
 
 void TstSimUntrusted::notRegularFiles_data()

@@ -3,6 +3,9 @@
 // run over the pixels, so a test makes one in milliseconds):
 //   const QByteArray big = HeavyPng(8000, 8000, 16, true);     // 16-bit RGBA, ~0.5 MB
 //   const QByteArray bomb = HeavyPng(100, 100, 8, true, 500 << 20);  // inflates to 500 MB
+//   const QByteArray texts = PngWithTexts(100, 100, 40, 7600000);  // 300 MB of text
+//   const QByteArray jpeg = FlatJpeg(8000, 8000, 3, true);  // progressive 4:4:4, 375 KB
+//   const QByteArray ico = Ico(HeavyPng(8000, 8000, 16, true), 16, 16);
 // Every pixel is a mid grey. The image data is one dynamic-Huffman deflate block whose
 // only codes are a zero byte, a grey byte, the end and repeats of 258 and of 15 or 16
 // bytes at distance 1: 258 bytes cost 2 bits, as a real encoder manages for a flat
@@ -200,6 +203,101 @@ inline QByteArray HeavyPng(int width, int height, int depth, bool alpha, qint64 
     stream += adler;
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", stream)
         + Chunk("IEND", QByteArray());
+}
+
+// A zlib stream of count bytes of value (0 or FlatDeflate::kGrey).
+inline QByteArray FlatZlib(uchar value, qint64 count)
+{
+    QByteArray stream("\x78\x01", 2);
+    FlatDeflate deflate(stream);
+    deflate.Run(value, count);
+    deflate.End();
+    QByteArray adler(4, '\0');
+    qToBigEndian<quint32>(deflate.Adler(), adler.data());
+    return stream + adler;
+}
+
+// An 8-bit RGBA PNG carrying chunks compressed text chunks (zTXt) of textBytes grey
+// characters each, before its image data.
+inline QByteArray PngWithTexts(int width, int height, int chunks, qint64 textBytes)
+{
+    const QByteArray png = HeavyPng(width, height, 8, true);
+    const int afterHeader = 8 + 12 + 13;
+    QByteArray texts;
+    const QByteArray text = QByteArray("Comment\0\0", 9) + FlatZlib(FlatDeflate::kGrey, textBytes);
+    for (int i = 0; i < chunks; ++i)
+        texts += Chunk("zTXt", text);
+    return png.left(afterHeader) + texts + png.mid(afterHeader);
+}
+
+// An ICO file with one picture, inner (a PNG, as ICO files may hold), whose directory
+// gives the size dirWidth x dirHeight (0 for 256).
+inline QByteArray Ico(const QByteArray& inner, int dirWidth, int dirHeight)
+{
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, '\0');
+    entry[0] = char(dirWidth);
+    entry[1] = char(dirHeight);
+    qToLittleEndian<quint16>(1, entry.data() + 4);  // planes
+    qToLittleEndian<quint16>(32, entry.data() + 6); // bits a pixel
+    qToLittleEndian<quint32>(quint32(inner.size()), entry.data() + 8);
+    qToLittleEndian<quint32>(6 + 16, entry.data() + 12);
+    return ico + entry + inner;
+}
+
+// An SVG of side x side user units holding shapes rectangles.
+inline QByteArray ManyShapesSvg(int side, int shapes)
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(side) + "\" height=\""
+        + QByteArray::number(side) + "\">";
+    for (int i = 0; i < shapes; ++i)
+        svg += "<rect x=\"" + QByteArray::number(i % side) + "\" y=\"1\" width=\"1\" height=\"1\" fill=\"#808080\" opacity=\"0.5\"/>";
+    return svg + "</svg>";
+}
+
+inline QByteArray Marker(uchar marker, const QByteArray& body)
+{
+    QByteArray segment(4, '\0');
+    segment[0] = char(0xff);
+    segment[1] = char(marker);
+    qToBigEndian<quint16>(quint16(body.size() + 2), segment.data() + 2);
+    return segment + body;
+}
+
+// A width x height JPEG of components (1 grey, 3 colour) at full resolution each (4:4:4),
+// every block a flat mid grey: baseline, or progressive with its DC scan only (a decoder
+// keeps every coefficient of a progressive picture, whatever scans it holds).
+inline QByteArray FlatJpeg(int width, int height, int components, bool progressive)
+{
+    QByteArray jpeg("\xff\xd8", 2);
+    jpeg += Marker(0xdb, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    QByteArray frame(6, '\0');
+    frame[0] = 8;
+    qToBigEndian<quint16>(quint16(height), frame.data() + 1);
+    qToBigEndian<quint16>(quint16(width), frame.data() + 3);
+    frame[5] = char(components);
+    for (int c = 1; c <= components; ++c)
+        frame += QByteArray(1, char(c)) + QByteArray("\x11\0", 2);
+    jpeg += Marker(progressive ? 0xc2 : 0xc0, frame);
+    // One code, "0": DC difference 0, and (baseline) the end of the block's AC codes.
+    QByteArray table(17, '\0');
+    table[1] = 1;
+    jpeg += Marker(0xc4, table + QByteArray(1, '\0'));
+    if (!progressive) {
+        table[0] = 0x10;
+        jpeg += Marker(0xc4, table + QByteArray(1, '\0'));
+    }
+    QByteArray scan(1, char(components));
+    for (int c = 1; c <= components; ++c)
+        scan += QByteArray(1, char(c)) + QByteArray(1, '\0');
+    scan += progressive ? QByteArray("\0\0\0", 3) : QByteArray("\0\x3f\0", 3);
+    jpeg += Marker(0xda, scan);
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8) * components;
+    const qint64 bits = blocks * (progressive ? 1 : 2);
+    QByteArray data(int((bits + 7) / 8), '\0');
+    if (bits % 8)
+        data[data.size() - 1] = char((1 << (8 - bits % 8)) - 1); // padded with ones
+    return jpeg + data + QByteArray("\xff\xd9", 2);
 }
 
 } // namespace heavy_pictures

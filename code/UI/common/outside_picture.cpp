@@ -1,10 +1,8 @@
 #include "outside_picture.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImageReader>
 #include <QMutex>
 #include <QPointer>
 #include <QThread>
@@ -25,6 +23,8 @@ namespace {
 
 // A decode of at most this many bytes of pixels runs on the GUI thread: well under 50 ms.
 const qint64 kQuickDecodeBytes = 2 << 20;
+// Enough of a file for its header: a JPEG's frame comes after its metadata segments.
+const qint64 kHeaderBytes = 1 << 20;
 const char* const kTurnProperty = "outsidePictureTurn";
 
 bool IsRegularFile(const QString& path)
@@ -48,11 +48,14 @@ OutsidePicture::Check OutsidePicture::Inspect(const QString& path, QSize* size)
         *size = QSize();
     if (!IsRegularFile(path))
         return Missing;
-    QImageReader reader(path);
-    const QSize found = reader.canRead() ? reader.size() : QSize();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Missing;
+    QSize found;
+    const bool known = CCommonUtil::PictureFormatOf(file.read(kHeaderBytes), &found) != CCommonUtil::PictureNoFormat;
     if (size)
         *size = found;
-    if (!found.isValid() || found.isEmpty())
+    if (!known)
         return NotPicture;
     if (found.width() > CCommonUtil::kMaxPictureSide || found.height() > CCommonUtil::kMaxPictureSide)
         return TooLarge;
@@ -116,24 +119,11 @@ QImage OutsidePicture::Decode(const QByteArray& bytes, QString* problem, Check* 
 
 bool OutsidePicture::QuickToDecode(const QByteArray& bytes, Use use)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.canRead() ? reader.size() : QSize();
-    if (!size.isValid())
-        return true; // refused at once
-    const int side = CCommonUtil::PictureSideFor(int(use));
-    const bool scales = reader.supportsOption(QImageIOHandler::ScaledSize) && !bytes.startsWith("\x89PNG");
-    QSize decoded = size;
-    for (int n = 2; scales && n <= 8 && qMax(decoded.width(), decoded.height()) > side; n *= 2)
-        decoded = QSize((size.width() + n - 1) / n, (size.height() + n - 1) / n);
-    const int bits = qMax(32, int(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()));
-    // A JPEG decoded smaller still reads every coefficient: counted at a quarter.
-    const qint64 source = qint64(size.width()) * size.height() * bits / 8 / (scales && decoded != size ? 4 : 1);
-    const qint64 pixels = qint64(decoded.width()) * decoded.height() * bits / 8;
-    return qMax(source, pixels) <= kQuickDecodeBytes
-        || pixels > CCommonUtil::PictureBytesFor(int(use)); // refused from the header
+    // What the rule measured, never what a header claims: a refusal is given at once,
+    // before any pixel is decoded.
+    qint64 cost = 0;
+    return CCommonUtil::MeasurePicture(bytes, int(use), nullptr, &cost) != CCommonUtil::PictureOk
+        || cost <= kQuickDecodeBytes;
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // Pictures the client did not draw itself (map files, photos, record pictures), read
 // through the service library's checks: only a regular file of a bounded size is opened,
-// the size in pixels is read from the header before anything is decoded, and a picture
-// that does not decode whole is refused. What a decode costs is bounded by the picture's
+// the picture is judged by what its bytes hold (JPEG, PNG or BMP, its size and what its
+// decode takes) before anything is decoded, and a picture that does not decode whole is
+// refused. What a decode costs is bounded by the picture's
 // use (CCommonUtil::DecodePicture): a face photo or a vehicle photo is decoded no larger
 // than it is shown. Each refusal has its text for the operator.
 //   OutsidePicture::DecodeLater(bytes, OutsidePicture::Photo, label, [label](const QImage& image, const QString&) {
@@ -25,7 +26,7 @@ public:
     enum Check { Readable, Missing, NotPicture, TooLarge, FileTooLarge };
     // CCommonUtil's picture uses.
     enum Use { Any = 0, Face = 1, Photo = 2, Map = 3 };
-    // Reads only the file's header; size gets the picture's size when known.
+    // Reads only the file's first bytes; size gets the picture's size when known.
     static Check Inspect(const QString& path, QSize* size = nullptr);
     // The decoded picture of a file of at most maxBytes bytes, or a null image with the
     // reason in problem (and why).
@@ -42,7 +43,8 @@ public:
     static void DecodeLater(const QByteArray& bytes, Use use, QObject* context, const Done& done, When when = IfCostly);
     // Drops any picture still being decoded for context.
     static void Forget(QObject* context);
-    // Whether the header promises a decode quick enough for the GUI thread.
+    // Whether the picture rule measured a decode quick enough for the GUI thread; a
+    // refused picture is quick too, as nothing of it is decoded.
     static bool QuickToDecode(const QByteArray& bytes, Use use);
     // The notice text for a refused picture.
     static QString ProblemText(Check check, const QSize& size);

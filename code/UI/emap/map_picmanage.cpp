@@ -207,8 +207,11 @@ void MapPicManage::AddPictures(const QStringList& files, int index)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Oversize file. Please use image under 20 M.")));
         return;
     }
-    if (read != CCommonUtil::FileOk)
-        return; // gone, or a pipe or device put in its place: nothing is read
+    if (read != CCommonUtil::FileOk) {
+        // Gone, unreadable, or a pipe or device put in its place: nothing is read.
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, OutsidePicture::ProblemText(OutsidePicture::Missing, QSize())));
+        return;
+    }
     OutsidePicture::DecodeLater(
         bytes, OutsidePicture::Map, this, [this, files, index, pic](const QImage& image, const QString& problem) {
             if (image.isNull()) {
