@@ -182,6 +182,8 @@ private slots:
     void endedSessionSavesUnderItsUser();
     void nextUserGetsHisOwnScreen_data();
     void nextUserGetsHisOwnScreen();
+    void workFollowsTheAccountElsewhere_data();
+    void workFollowsTheAccountElsewhere();
     void reloginKeepsNoPasswordInClear();
     void lock();
     void switchUserClosed();
@@ -521,6 +523,115 @@ void TstLoginModes::nextUserGetsHisOwnScreen()
             QVERIFY2(pane->GetPlayState().nPlayType == VIDEO_PLAY_NONE || chn == kCh05,
                      qPrintable(QString("page %1 pane %2 plays %3").arg(page).arg(pane->GetPaneIndex()).arg(chn)));
         }
+    }
+}
+
+void TstLoginModes::workFollowsTheAccountElsewhere_data()
+{
+    QTest::addColumn<QString>("change");  // a statement of another program on op-live's account
+    QTest::addColumn<QString>("next");    // who logs in after the forced re-login; empty: none comes
+    QTest::newRow("password changed, op-live again")
+        << "UPDATE users SET pwhash = (SELECT pwhash FROM users WHERE name = 'op-none') WHERE name = 'op-live'"
+        << "op-live";
+    QTest::newRow("account deleted, op-play next") << "DELETE FROM users WHERE name = 'op-live'" << "op-play";
+    QTest::newRow("live view of CH03 withdrawn")
+        << QString("UPDATE users SET res_ids = '{\"0\":[\"%1\"]}' WHERE name = 'op-live'").arg(kCh01) << QString();
+}
+
+// op-live watches CH01 and CH03 when another program changes his account, and nothing
+// calls the library meanwhile: the site's own watch ends his work. A withdrawn channel's
+// pane shows the refusal while the other plays on; an ended session stops both panes
+// before the forced re-login shows, and the next login gets the screen of its own user.
+void TstLoginModes::workFollowsTheAccountElsewhere()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, next);
+    Frame& frame = *m_fx->frame;
+    QFile::remove(DataPath() + "op-live_screen.ini");
+    CViewBean own;
+    own.nLayout = VIDEO_LAYOUT_3;
+    own.mapRes[0].lChnId = kCh05;
+    own.mapRes[0].nStream = 1;
+    Frame::WriteScreens(DataPath() + "op-play_screen.ini", {{0, own}});
+    LoginAgain(*m_fx, "op-live");
+    frame.OpenPage(TAB_LIVE_1);
+    const QVector<VideoPlay*> grid = Grid(frame, TAB_LIVE_1)->GetPanes();
+    QVERIFY(grid.size() >= 2);
+    const QPointer<VideoPlay> panes[2] = {grid[0], grid[1]};
+    panes[0]->PlayLive(kCh01, 1);
+    panes[1]->PlayLive(kCh03, 1);
+    for (const auto& pane : panes)
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane->GetPlayWnd()) >= 3, kServiceWaitMs);
+    const std::function<long long()> frames[2] = {SimControl::FrameCounter(panes[0]->GetPlayWnd()),
+                                                  SimControl::FrameCounter(panes[1]->GetPlayWnd())};
+    const QString refusal = "NVR-A-CH03:" + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026);
+
+    // What the operator sees when the forced re-login's message shows; then he confirms.
+    QStringList seen;
+    long long atEnd[2] = {-1, -1};
+    auto* answer = new QTimer(this);
+    connect(answer, &QTimer::timeout, [&] {
+        MyMessagBox* box = MyMessagBox::GetInstance();
+        if (!box->isVisible())
+            return;
+        answer->stop();
+        seen << MessageText();
+        for (int i = 0; i < 2; ++i) {
+            atEnd[i] = frames[i]();
+            seen << (panes[i] && panes[i]->IsEndedByLibrary()
+                             && panes[i]->GetPlayState().nPlayType == VIDEO_PLAY_NONE
+                         ? "stopped:" + panes[i]->GetErrText()
+                         : QString("still playing"));
+        }
+        box->findChild<QPushButton*>("btnOk")->click();
+    });
+    answer->start(10);
+    ChangeAccountElsewhere(change);
+
+    if (next.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(panes[1]->IsEndedByLibrary(), kServiceWaitMs);
+        const long long ch03AtEnd = frames[1]();
+        QCOMPARE(panes[1]->GetErrText(), refusal);
+        auto* label = panes[1]->findChild<QLabel*>("label");
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QFontMetrics(QApplication::font()).elidedText(refusal, Qt::ElideMiddle, panes[1]->width() - 10));
+        QCOMPARE(panes[1]->GetPlayState().nPlayType, int(VIDEO_PLAY_NONE));
+        // CH01 plays on meanwhile, CH03 shows nothing new.
+        const long long ch01AtEnd = frames[0]();
+        QTRY_VERIFY_WITH_TIMEOUT(frames[0]() >= ch01AtEnd + 20, kServiceWaitMs);
+        QCOMPARE(frames[1](), ch03AtEnd);
+        QVERIFY(!panes[0]->IsEndedByLibrary());
+        QVERIFY(panes[0]->GetErrText().isEmpty());
+        QVERIFY(frame.isVisible());
+        QCOMPARE(LoggedInUser(), std::string("op-live"));
+        QVERIFY(seen.isEmpty());
+        delete answer;
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible() && Login()->isVisible(), kServiceWaitMs);
+    delete answer;
+    QCOMPARE(seen, (QStringList{"User information changed. Please log in again.", "stopped:", "stopped:"}));
+    QCOMPARE(Login()->Mode(), int(LoginDlg::ModeRelogin));
+
+    Type(next, kDemoPassword);
+    LoginButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Login()->isVisible() && frame.isVisible(), kServiceWaitMs);
+    QCOMPARE(LoggedInUser(), next.toStdString());
+    frame.OpenPage(TAB_LIVE_1);
+    const QString expected = next == "op-live" ? QString("0:%1,1:%2").arg(kCh01).arg(kCh03) : QString("0:%1").arg(kCh05);
+    QTRY_COMPARE_WITH_TIMEOUT(GridRes(frame, TAB_LIVE_1).join(','), expected, kServiceWaitMs);
+    // The new session's first pane plays; the ended players meanwhile show nothing new.
+    VideoPlay* first = Grid(frame, TAB_LIVE_1)->GetPanes()[0];
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(first->GetPlayWnd()) >= 20, kServiceWaitMs);
+    QCOMPARE(frames[0](), atEnd[0]);
+    QCOMPARE(frames[1](), atEnd[1]);
+    for (VideoPlay* pane : Grid(frame, TAB_LIVE_1)->GetPanes()) {
+        if (!pane)
+            continue;
+        const CHN_ID chn = pane->GetPlayState().lChnId;
+        const bool own = next == "op-play" ? chn == kCh05 : chn == kCh01 || chn == kCh03;
+        QVERIFY2(pane->GetPlayState().nPlayType == VIDEO_PLAY_NONE || own,
+                 qPrintable(QString("pane %1 plays %2").arg(pane->GetPaneIndex()).arg(chn)));
     }
 }
 

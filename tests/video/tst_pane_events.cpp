@@ -501,6 +501,10 @@ void TstPaneEvents::endedByLibrary()
         QCOMPARE(res.lChnId, kCamera);
         QCOMPARE(res.nStream, 1);
     }
+    // Closed by the operator, or emptied for the next user: the end's text goes as well.
+    pane.StopPlay();
+    QVERIFY(pane.GetErrText().isEmpty());
+    QCOMPARE(Label(pane)->text(), QString());
     if (loggedOut)
         return;
     QVERIFY(PlayLiveAndWait(pane, kCamera, 1));

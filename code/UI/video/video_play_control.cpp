@@ -16,6 +16,7 @@
 #include "svc_settings.h"
 #include "svc_view.h"
 #include "txt_err_code.h"
+#include "ui_video_play.h"
 #include "ui_video_play_ctrl.h"
 #include "video_play.h"
 #include "video_play_ctrl.h"
@@ -62,6 +63,7 @@ void VideoPlay::StopPlay()
     m_endCode = 0;
     m_endedType = -1;
     errText.clear();
+    form->label->setText(QString());
     setCursor(Qt::ArrowCursor);
 }
 
