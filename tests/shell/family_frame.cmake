@@ -6,7 +6,7 @@ halvern_test(tst_frame_events SOURCES tst_frame_events.cpp LIBS ui_shell Halvern
 halvern_test(tst_frame_state SOURCES tst_frame_state.cpp LIBS ui_shell)
 halvern_test(tst_frame_lazy_pages SOURCES tst_frame_lazy_pages.cpp LIBS ui_shell)
 # Screenshots of the main window with the shipped style sheet, kept under artifacts/.
-halvern_test(tst_frame_screens SOURCES tst_frame_screens.cpp LIBS ui_shell halvern_testsupport_screen XVFB)
+halvern_test(tst_frame_screens SOURCES tst_frame_screens.cpp LIBS ui_shell halvern_testsupport_screen Qt5::Sql XVFB)
 target_compile_definitions(tst_frame_screens INTERFACE
     HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")

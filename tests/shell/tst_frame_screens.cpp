@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -188,10 +190,23 @@ void TstFrameScreens::panesEndedByTheLibrary()
         SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, 63,
             static_cast<long long>(reinterpret_cast<quintptr>(pane->GetPlayWnd())), code);
     };
-    end(panes[2], 2026);
-    QTRY_VERIFY_WITH_TIMEOUT(panes[2]->IsEndedByLibrary(), kServiceWaitMs);
-    QCOMPARE(panes[2]->GetErrText(), QStringLiteral("NVR-A-CH04:")
-        + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026));
+    // CH04's live view withdrawn by another program: its pane shows the refusal.
+    {
+        const QString other = QStringLiteral("another program");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+            db.setDatabaseName(SimControl::StorePath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE users SET res_ids = '{\"0\":[\"%1\",\"%2\"]}'"
+                                                      " WHERE name = 'op-live'")
+                                           .arg(channels[0])
+                                           .arg(channels[1])));
+        }
+        QSqlDatabase::removeDatabase(other);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(panes[2]->GetErrText(), QStringLiteral("NVR-A-CH04:")
+        + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(panes[2]->findChild<QLabel*>(QStringLiteral("label"))->isVisible(), kServiceWaitMs);
     Save(&frame, "live_pane_right_withdrawn");
 
     for (int i = 0; i < 2; ++i)

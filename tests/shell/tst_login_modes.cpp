@@ -589,13 +589,14 @@ void TstLoginModes::workFollowsTheAccountElsewhere()
     ChangeAccountElsewhere(change);
 
     if (next.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(panes[1]->IsEndedByLibrary(), kServiceWaitMs);
+        // Refused as a start would be: the text shows, the idle tick asks again.
+        QTRY_COMPARE_WITH_TIMEOUT(panes[1]->GetErrText(), refusal, kServiceWaitMs);
         const long long ch03AtEnd = frames[1]();
-        QCOMPARE(panes[1]->GetErrText(), refusal);
+        QVERIFY(!panes[1]->IsEndedByLibrary());
         auto* label = panes[1]->findChild<QLabel*>("label");
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QFontMetrics(QApplication::font()).elidedText(refusal, Qt::ElideMiddle, panes[1]->width() - 10));
-        QCOMPARE(panes[1]->GetPlayState().nPlayType, int(VIDEO_PLAY_NONE));
+        QTRY_COMPARE_WITH_TIMEOUT(panes[1]->GetPlayState().nPlayType, int(VIDEO_PLAY_LIVE_REQUESTED), kServiceWaitMs);
         // CH01 plays on meanwhile, CH03 shows nothing new.
         const long long ch01AtEnd = frames[0]();
         QTRY_VERIFY_WITH_TIMEOUT(frames[0]() >= ch01AtEnd + 20, kServiceWaitMs);

@@ -143,6 +143,8 @@ void TstPaneEvents::errorText_data()
     QTest::newRow("wide pane") << 900 << 2020 << "NVR-A-CH14:camera offline";
     QTest::newRow("narrow pane, elided in the middle") << 120 << 2020 << "NVR-A-CH14:camera offline";
     QTest::newRow("code without a text") << 900 << 424242 << "NVR-A-CH14:unknown error(424242)";
+    // A withdrawn right is a refusal: its text shows and the pane asks again later.
+    QTest::newRow("right withdrawn") << 900 << 2026 << "NVR-A-CH14:you do not have device or operate permission";
 }
 
 void TstPaneEvents::errorText()
@@ -168,10 +170,19 @@ void TstPaneEvents::errorText()
         QCOMPARE(shown, text);
     }
 
+    QVERIFY(!pane.IsEndedByLibrary());
+
     // Code 0 clears it.
     Raise(63, WndWord(pane), 0, 0);
     QVERIFY(Label(pane)->text().isEmpty());
     QVERIFY(pane.GetErrText().isEmpty());
+
+    // A stop clears it too, the shown text with it (the next user's empty grid).
+    Raise(63, WndWord(pane), code, 0);
+    QVERIFY(!Label(pane)->text().isEmpty());
+    pane.StopPlay();
+    QVERIFY(pane.GetErrText().isEmpty());
+    QCOMPARE(Label(pane)->text(), QString());
 }
 
 void TstPaneEvents::offlineChannelShowsOnEveryPane()
@@ -409,14 +420,11 @@ void TstPaneEvents::endedByLibrary_data()
     QTest::addColumn<bool>("sequence");    // the pane runs a sequence
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("text");
-    const QString refused = "NVR-A-CH14:you do not have device or operate permission";
     QTest::newRow("session ended") << 2023 << false << false << false << "oNoVideo" << "";
     QTest::newRow("session ended, status first") << 2023 << true << false << false << "oNoVideo" << "";
     QTest::newRow("session ended and gone") << 2023 << false << true << false << "oNoVideo" << "";
     QTest::newRow("session ended, sequence") << 2023 << false << true << true << "oNoVideo" << "";
     QTest::newRow("session gone, seen by a status report") << 0 << false << true << false << "oNoVideo" << "";
-    QTest::newRow("right withdrawn") << 2026 << false << false << false << "label" << refused;
-    QTest::newRow("right withdrawn, status first") << 2026 << true << false << false << "label" << refused;
 }
 
 // The library ends a pane's video for its session or its channel's right: the pane shows

@@ -40,7 +40,6 @@ const int kEventPlayer1 = 64;
 const int kEventPlayer2 = 65;
 const int kConnecting = 2004; // the library's "Connecting..." code
 const int kSessionEnded = 2023; // "The user is offline.": the session ended
-const int kNoPermission = 2026; // the right to the channel was withdrawn
 
 // Places one widget centred in a row of its holder.
 void PlaceCentred(QWidget* holder, QWidget* widget)
@@ -512,15 +511,14 @@ void VideoPlay::setErrMsg(int lRet)
 
 bool VideoPlay::IsEndCode(int code)
 {
-    return code == kSessionEnded || code == kNoPermission;
+    // A withdrawn right (2026) is a refusal like a refused start: its text shows and the
+    // idle tick asks again.
+    return code == kSessionEnded;
 }
 
 void VideoPlay::EndByLibrary(int code)
 {
     // What the pane showed, before its state is cleared.
-    CHN_ID chn = bLive ? statusBean->status.lChnId : playbackMgr->GetChnId();
-    if (bLive && chn <= 0)
-        chn = m_lastLiveChn;
     if (seqDisplay->GetSeqId() > 0) {
         m_endedType = 1;
         m_endedId = seqDisplay->GetSeqId();
@@ -535,16 +533,8 @@ void VideoPlay::EndByLibrary(int code)
         m_liveQueued = false;
         emit stop_play(m_hWnd);
     }
-    CChannelBean channel;
-    if (code != kNoPermission) {
-        errText.clear();
-        form->label->setText(QString());
-    } else if (chn > 0 && Svc()->GetChnInfo(chn, channel) == 0) {
-        // As a refused start shows it; without a known channel the text stays.
-        errText = QString::fromStdString(channel.strName) + QStringLiteral(":")
-            + TxtErrCode::GetInstance()->GetErrorTextInSentence(code);
-        resetErrorMsg();
-    }
+    errText.clear();
+    form->label->setText(QString());
     ShowPlayStatus(CPlayStatusBean(), 0);
 }
 
@@ -582,9 +572,6 @@ void VideoPlay::ResetPanel()
     if (statusBean->status.nPlayType != VIDEO_PLAY_NONE) {
         if (errText.isEmpty())
             ShowWaiting();
-        showOnly(label);
-    } else if (bLive && IsEndedByLibrary() && !errText.isEmpty()) {
-        // A refusal stays in the place of the video it ended.
         showOnly(label);
     } else if (bLive || playbackMgr->GetChnId() <= 0) {
         showOnly(noVideo);

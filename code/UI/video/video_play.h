@@ -92,10 +92,9 @@ public:
     // Asks again for the live video the pane waits for (play type 1 in a live pane);
     // never after the library ended the pane's play (IsEndedByLibrary).
     void ReplayLive();
-    // The library ended the pane's play for good: its session ended (2023) or the
-    // channel's right was withdrawn (2026). The pane then shows its stopped state (with
-    // the refusal text for 2026) and asks for nothing by itself until the next play or
-    // stop; GetPaneRes still names what it showed, so that the screen is saved as it was.
+    // The library ended the pane's play for good: its session ended (2023). The pane then
+    // shows its stopped state and asks for nothing by itself until the next play or stop;
+    // GetPaneRes still names what it showed, so that the screen is saved as it was.
     static bool IsEndCode(int code);
     bool IsEndedByLibrary() const { return m_endCode != 0; }
     // A view resource: type 1 starts the pane's sequence, type 0 plays a channel (through
