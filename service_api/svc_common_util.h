@@ -26,6 +26,13 @@ public:
     // Seconds since 1970 as local "yyyy-MM-dd hh:mm:ss", and back.
     static std::string GetLocalTimeString(int secs);
     static int TimeStringToSecCount(const std::string& text);
+    // A caller's text made harmless for a log or a table: line breaks and tabs as \r \n \t,
+    // other control characters as \x1b, invisible and format characters (category Cf, the
+    // tags, the line and paragraph separators, the Hangul fillers) and lone surrogates as
+    // \u200b (one past U+FFFF as its two halves); the backslash as \\ when asked, so that
+    // a typed backslash and "n" cannot pass for a line break. Cut after maxChars characters
+    // (a pair of halves counts one), marked "…"; -1 keeps it whole.
+    static QString VisibleText(const QString& text, bool escapeBackslash, int maxChars = -1);
     // A length as "hh:mm:ss" (86400 gives "24:00:00"; hours go past 24).
     static void SecCountToString2(int secs, std::string& out);
     // "hh:mm:ss" (minutes and seconds below 60) as seconds: "24:00:00" gives 86400;

@@ -608,3 +608,57 @@ int CCommonUtil::DecodePicture(const QByteArray& bytes, QImage& image, QSize* si
     image = read;
     return PictureOk;
 }
+
+namespace {
+
+bool HiddenChar(uint cp)
+{
+    if (cp == 0x115f || cp == 0x1160 || cp == 0x3164 || cp == 0xffa0 || cp == 0x2028 || cp == 0x2029)
+        return true;
+    if (cp >= 0xe0000 && cp <= 0xe007f)
+        return true;
+    return QChar::category(cp) == QChar::Other_Format;
+}
+
+}  // namespace
+
+QString CCommonUtil::VisibleText(const QString& text, bool escapeBackslash, int maxChars)
+{
+    QString out;
+    out.reserve(text.size());
+    int chars = 0;
+    const auto unit = [&out](ushort u) { out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0')); };
+    for (int i = 0; i < text.size(); ++i) {
+        if (maxChars >= 0 && chars >= maxChars) {
+            out += QChar(0x2026);
+            break;
+        }
+        ++chars;
+        const ushort c = text.at(i).unicode();
+        if (c == '\\' && escapeBackslash) {
+            out += QLatin1String("\\\\");
+        } else if (c == '\r') {
+            out += QLatin1String("\\r");
+        } else if (c == '\n') {
+            out += QLatin1String("\\n");
+        } else if (c == '\t') {
+            out += QLatin1String("\\t");
+        } else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0)) {
+            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        } else if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const ushort low = text.at(i + 1).unicode();
+            if (HiddenChar(QChar::surrogateToUcs4(c, low))) {
+                unit(c);
+                unit(low);
+            } else {
+                out += text.midRef(i, 2);
+            }
+            ++i;
+        } else if (text.at(i).isSurrogate() || HiddenChar(c)) {
+            unit(c);
+        } else {
+            out += text.at(i);
+        }
+    }
+    return out;
+}

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "service_private.h"
+#include "svc_common_util.h"
 #include "sim_log.h"
 #include "sim_text.h"
 #include "sim_walls.h"
@@ -112,46 +113,7 @@ std::string SimLogTime(int secs)
 
 std::string SimLogSafeText(const std::string& text)
 {
-    const QString in = QString::fromStdString(text);
-    QString out;
-    int chars = 0;
-    bool cut = false;
-    const auto unit = [&out](ushort u) { out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0')); };
-    for (int i = 0; i < in.size(); ++i) {
-        if (chars >= kSimLogTextChars) {
-            cut = true;
-            break;
-        }
-        ++chars;
-        const ushort c = in.at(i).unicode();
-        if (c == '\\') {
-            out += QLatin1String("\\\\");
-        } else if (c == '\r') {
-            out += QLatin1String("\\r");
-        } else if (c == '\n') {
-            out += QLatin1String("\\n");
-        } else if (c == '\t') {
-            out += QLatin1String("\\t");
-        } else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0)) {
-            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
-        } else if (in.at(i).isHighSurrogate() && i + 1 < in.size() && in.at(i + 1).isLowSurrogate()) {
-            const ushort low = in.at(i + 1).unicode();
-            if (SimHiddenChar(QChar::surrogateToUcs4(c, low))) {
-                unit(c);
-                unit(low);
-            } else {
-                out += in.midRef(i, 2);
-            }
-            ++i;
-        } else if (in.at(i).isSurrogate() || SimHiddenChar(c)) {
-            unit(c);
-        } else {
-            out += in.at(i);
-        }
-    }
-    if (cut)
-        out += QChar(0x2026);
-    return out.toStdString();
+    return CCommonUtil::VisibleText(QString::fromStdString(text), true, kSimLogTextChars).toStdString();
 }
 
 namespace {

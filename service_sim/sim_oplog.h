@@ -89,7 +89,7 @@ bool SimWriteLogEntry(CServiceManagerPrivate* d, const SimLogRow& row, const Sim
                       const std::string& userAtStart, int result);
 
 // What an entry keeps of a caller's text: control and line characters, and those that
-// show nothing (SimHiddenChar), as visible escapes (backslash n, t, x1b, u202e; one past
+// show nothing (CCommonUtil::VisibleText), as visible escapes (backslash n, t, x1b, u202e; one past
 // U+FFFF as its two UTF-16 halves, u-escaped), the backslash itself doubled, so a typed
 // backslash and "n" cannot pass for a line break; cut after kSimLogTextChars characters
 // with an ellipsis marking the cut.

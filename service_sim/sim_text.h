@@ -6,19 +6,6 @@
 #include <initializer_list>
 #include <string>
 
-// A character that shows nothing or steers the text around it: the format characters
-// (Unicode category Cf: zero-width spaces and joiners, the soft hyphen, bidi marks and
-// overrides, U+2060 to U+2064, tags), the line and paragraph separators, and the Hangul
-// fillers that draw as blanks.
-inline bool SimHiddenChar(uint cp)
-{
-    if (cp == 0x115f || cp == 0x1160 || cp == 0x3164 || cp == 0xffa0 || cp == 0x2028 || cp == 0x2029)
-        return true;
-    if (cp >= 0xe0000 && cp <= 0xe007f)
-        return true;
-    return QChar::category(cp) == QChar::Other_Format;
-}
-
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 inline bool SimValidUtf8(const char* text, int n)
 {

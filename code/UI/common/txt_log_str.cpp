@@ -1,5 +1,7 @@
 #include "txt_log_str.h"
 
+#include "svc_common_util.h"
+
 TxtLogStr* TxtLogStr::s_instance = nullptr;
 
 TxtLogStr::TxtLogStr(QObject* parent) : QObject(parent) {}
@@ -15,52 +17,10 @@ TxtLogStr* TxtLogStr::GetInstance()
 
 QString TxtLogStr::GetLogText(int code) const { return m_table.value(code); }
 
-namespace {
-
-// Shows nothing or steers the text around it: format characters (Unicode category Cf),
-// the tags block, the line and paragraph separators, the Hangul fillers.
-bool HiddenChar(uint cp)
-{
-    if (cp == 0x115f || cp == 0x1160 || cp == 0x3164 || cp == 0xffa0 || cp == 0x2028 || cp == 0x2029)
-        return true;
-    if (cp >= 0xe0000 && cp <= 0xe007f)
-        return true;
-    return QChar::category(cp) == QChar::Other_Format;
-}
-
-} // namespace
-
 QString TxtLogStr::ShownText(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    const auto unit = [&out](ushort u) { out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0')); };
-    for (int i = 0; i < text.size(); ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c == '\r') {
-            out += QLatin1String("\\r");
-        } else if (c == '\n') {
-            out += QLatin1String("\\n");
-        } else if (c == '\t') {
-            out += QLatin1String("\\t");
-        } else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0)) {
-            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
-        } else if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            const ushort low = text.at(i + 1).unicode();
-            if (HiddenChar(QChar::surrogateToUcs4(c, low))) {
-                unit(c);
-                unit(low);
-            } else {
-                out += text.midRef(i, 2);
-            }
-            ++i;
-        } else if (text.at(i).isSurrogate() || HiddenChar(c)) {
-            unit(c);
-        } else {
-            out += text.at(i);
-        }
-    }
-    return out;
+    // Kept as stored: what the stand-in escaped already is not escaped twice.
+    return CCommonUtil::VisibleText(text, false);
 }
 
 void TxtLogStr::InitLogTable()
