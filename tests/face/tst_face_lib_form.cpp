@@ -706,6 +706,9 @@ void TstFaceLibForm::pictureGridNextPage()
             const std::string text = member->strName.empty() ? member->strIdNo : member->strName;
             QCOMPARE(CellTexts(cell), QStringList(QString::fromStdString(text)));
             QVERIFY(!cell->GetCheckBox()->isChecked());
+            // No photo of the page before while its own decodes (results apply only
+            // between turns of the event loop).
+            QVERIFY(CellPhoto(cell).isNull());
             // Not highlighted: the frame's grey, not the current cell's orange.
             QVERIFY2(!cell->styleSheet().contains(QStringLiteral("255, 153, 51")), qPrintable(cell->styleSheet()));
         }
@@ -730,7 +733,7 @@ void TstFaceLibForm::pictureGridNextPage()
             ids << int(member->lId);
         return ids;
     }();
-    grid->PicAt(1, 2)->GetCheckBox()->click();
+    grid->PicAt(0, 1)->GetCheckBox()->click();
     grid->SetCurrentPic(firstIds.at(2));
     QCOMPARE(grid->currentColumn(), 2);
     QVERIFY(grid->PicAt(0, 2)->styleSheet().contains(QStringLiteral("255, 153, 51")));

@@ -363,10 +363,10 @@ void FaceLibForm::FillPicTable()
     PicTableWidget* grid = ui->tableWidget;
     ui->AllChk->setChecked(false);
     // The cells of the page before are used again (a new cell is shown and polished one
-    // by one, costly for a page of 32); those the page leaves over go.
+    // by one, costly for a page of 32); those the page leaves over go. (The grid holds no
+    // items: clearing them would reset the model, which deletes every cell.)
     grid->setUpdatesEnabled(false);
     grid->setCurrentCell(-1, -1);
-    grid->clearContents();
     grid->setColumnCount(kLibFormGridColumns);
     const int count = m_members.size();
     const int rows = (count + kLibFormGridColumns - 1) / kLibFormGridColumns;
