@@ -161,9 +161,9 @@ void TstSimRecordMarks::gotoPreset()
 
 namespace {
 
-// Whether call, run on a thread of its own, returns while the test waits; a call still
-// sitting out a latency is let go by setting the latency of held again.
-bool ReturnsWhileWaited(const std::function<void()>& call, const std::string& held)
+// Whether call, run on a thread of its own, returns while the test waits; a call of
+// operation still sitting out a latency is let go by setting its latency again.
+bool ReturnsWhileWaited(const std::function<void()>& call, const std::string& operation)
 {
     std::atomic<bool> returned{false};
     std::thread caller([&returned, call] {
@@ -172,7 +172,7 @@ bool ReturnsWhileWaited(const std::function<void()>& call, const std::string& he
     });
     const bool soon = QTest::qWaitFor([&returned] { return returned.load(); }, kServiceWaitMs);
     if (!soon)
-        SimControl::SetLatency(held, 0);
+        SimControl::SetLatency(operation, 0);
     caller.join();
     return soon;
 }
@@ -196,7 +196,7 @@ void TstSimRecordMarks::latencySlowsOneOperation()
     });
     QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvStepBack").size()), 1, kServiceWaitMs);
     // Another operation answers while the slowed one still sleeps.
-    Svc()->AvStepForward(nullptr);
+    QVERIFY(ReturnsWhileWaited([] { Svc()->AvStepForward(nullptr); }, "AvStepForward"));
     QVERIFY(!backReturned);
     SimControl::SetLatency("AvStepBack", 0);
     QTRY_VERIFY_WITH_TIMEOUT(backReturned, kServiceWaitMs);
