@@ -155,6 +155,7 @@ private slots:
     void importDialogWired();
     void attributeColumns();
     void pictureGrid();
+    void pictureGridNextPage();
     void pageOfLargePhotos();
 
 private:
@@ -591,6 +592,25 @@ void TstFaceLibForm::attributeColumns()
     QCOMPARE(Headers(form).mid(6, 5), QStringList({"Attr 1", "Attr 2", "Attr 3", "Attr 4", "Attr 5"}));
 }
 
+// The photo a grid cell shows; null while it is being decoded.
+QPixmap CellPhoto(FaceShowPictrueWdt* cell)
+{
+    auto* frame = cell ? cell->findChild<QFrame*>(QStringLiteral("frame")) : nullptr;
+    auto* label = frame ? frame->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return label ? label->pixmap(Qt::ReturnByValue) : QPixmap();
+}
+
+// The texts under a cell's photo.
+QStringList CellTexts(FaceShowPictrueWdt* cell)
+{
+    QStringList texts;
+    auto* frame = cell ? cell->findChild<QFrame*>(QStringLiteral("picFrame")) : nullptr;
+    if (frame)
+        for (QLabel* label : frame->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            texts << label->text();
+    return texts;
+}
+
 void TstFaceLibForm::pictureGrid()
 {
     Notices notices;
@@ -652,12 +672,87 @@ void TstFaceLibForm::pictureGrid()
     QVERIFY(notices.texts.isEmpty());
 }
 
-// The photo a grid cell shows; null while it is being decoded.
-QPixmap CellPhoto(FaceShowPictrueWdt* cell)
+
+// Paging in the picture view: each page's cells carry its members (id, text, photo, an
+// unchecked box, none highlighted); a shorter page leaves no cell of the page before.
+void TstFaceLibForm::pictureGridNextPage()
 {
-    auto* frame = cell ? cell->findChild<QFrame*>(QStringLiteral("frame")) : nullptr;
-    auto* label = frame ? frame->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    return label ? label->pixmap(Qt::ReturnByValue) : QPixmap();
+    CFaceLibInfo lib;
+    lib.nType = 0;
+    lib.strName = "Two pages";
+    QCOMPARE(Svc()->FaceAddLib(lib), 0);
+    const QByteArray photo = heavy_pictures::HeavyPng(200, 200, 8, false);
+    for (int i = 0; i < 20; ++i) {
+        CFaceInfo m;
+        // Every third without a name: its ID number shows.
+        m.strName = i % 3 == 0 ? std::string() : "Member " + std::to_string(i);
+        m.strIdNo = "P" + std::to_string(i);
+        m.baPic = photo;
+        QCOMPARE(Svc()->FaceImport(lib.lId, m), 0);
+    }
+    QVERIFY(SimControl::FlushEvents());
+    FaceLibForm form;
+    form.OnQueryLib(int(lib.lId));
+    form.on_btnPic_clicked();
+    auto* grid = Child<PicTableWidget>(&form, "tableWidget");
+    const auto matches = [&](int count) {
+        QCOMPARE(form.Members().size(), count);
+        QCOMPARE(grid->rowCount(), (count + 7) / 8);
+        for (int i = 0; i < count; ++i) {
+            FaceShowPictrueWdt* cell = grid->PicAt(i / 8, i % 8);
+            QVERIFY(cell);
+            const CFaceInfo* member = form.Members().at(i);
+            QCOMPARE(cell->GetId(), int(member->lId));
+            const std::string text = member->strName.empty() ? member->strIdNo : member->strName;
+            QCOMPARE(CellTexts(cell), QStringList(QString::fromStdString(text)));
+            QVERIFY(!cell->GetCheckBox()->isChecked());
+            // No photo of the page before while its own decodes (results apply only
+            // between turns of the event loop).
+            QVERIFY(CellPhoto(cell).isNull());
+            // Not highlighted: the frame's grey, not the current cell's orange.
+            QVERIFY2(!cell->styleSheet().contains(QStringLiteral("255, 153, 51")), qPrintable(cell->styleSheet()));
+        }
+        for (int i = count; i < grid->rowCount() * 8; ++i)
+            QVERIFY2(!grid->PicAt(i / 8, i % 8), qPrintable(QString::number(i)));
+        QCOMPARE(grid->currentRow(), -1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int i = 0; i < count; ++i)
+                    if (CellPhoto(grid->PicAt(i / 8, i % 8)).size() != QSize(154, 186))
+                        return false;
+                return true;
+            }(),
+            kServiceWaitMs);
+    };
+    matches(16);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<int> firstIds = [&] {
+        QList<int> ids;
+        for (const CFaceInfo* member : form.Members())
+            ids << int(member->lId);
+        return ids;
+    }();
+    grid->PicAt(0, 1)->GetCheckBox()->click();
+    grid->SetCurrentPic(firstIds.at(2));
+    QCOMPARE(grid->currentColumn(), 2);
+    QVERIFY(grid->PicAt(0, 2)->styleSheet().contains(QStringLiteral("255, 153, 51")));
+
+    form.on_nextBtn_clicked();
+    matches(4);
+    if (QTest::currentTestFailed())
+        return;
+    QList<int> ids;
+    grid->GetCheckedIds(ids);
+    QVERIFY(ids.isEmpty());
+    QVERIFY(!firstIds.contains(grid->PicAt(0, 0)->GetId()));
+
+    form.on_homeBtn_clicked();
+    matches(16);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(grid->PicAt(0, 3)->GetId(), firstIds.at(3));
+    QVERIFY(SettlePictures());
 }
 
 // A page of 32 photos each about the costliest a face photo decodes: the cells show at

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sched.h>
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -53,6 +54,23 @@ private:
         while (box.shown < count && t.elapsed() < ms)
             QTest::qWait(10);
         return box.shown >= count;
+    }
+    // Stops the window's player on a thread of its own, its timeouts set far past the
+    // test's wait: whether the stop returned meanwhile (a stop that sat out a timeout
+    // would not). release lets a stop that hangs go before the thread is joined.
+    static bool StopReturns(void* window, const std::function<void()>& release)
+    {
+        std::atomic<bool> stopped{false};
+        std::atomic<bool> returned{false};
+        std::thread stopper([window, &stopped, &returned] {
+            stopped = MediaEngine::Instance().Stop(window);
+            returned = true;
+        });
+        const bool soon = QTest::qWaitFor([&returned] { return returned.load(); }, kServiceWaitMs);
+        if (!soon)
+            release();
+        stopper.join();
+        return soon && stopped;
     }
     // Threads of this process scheduled as batch work.
     static int BatchThreads()
@@ -352,7 +370,7 @@ void TstMediaEngine::stopReturnsQuickly()
     } else if (what == "connecting") {
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         c.url = QStringLiteral("rtsp://127.0.0.1:%1/cam").arg(silent.serverPort());
-        c.connectTimeoutMs = c.readTimeoutMs = 30000;
+        c.connectTimeoutMs = c.readTimeoutMs = kServiceWaitMs * 10;
     }
     MediaEngine::Instance().Start(pane.Handle(), c, MediaEngine::kLive);
     auto box = MediaEngine::Instance().Box(pane.Handle());
@@ -366,12 +384,8 @@ void TstMediaEngine::stopReturnsQuickly()
             QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), kServiceWaitMs);
         QCOMPARE(box->decoded.load(), 0);
     }
-    QElapsedTimer t;
-    t.start();
-    QVERIFY(MediaEngine::Instance().Stop(pane.Handle()));
-    // The stop cuts the wait short: sooner than the silent server's read timeout.
-    if (what == "connecting")
-        QVERIFY2(t.elapsed() < c.readTimeoutMs, qPrintable(QString::number(t.elapsed())));
+    // The stop cuts the wait short: it does not sit out the silent server's read timeout.
+    QVERIFY(StopReturns(pane.Handle(), [&silent] { delete silent.nextPendingConnection(); }));
     if (what == "encoding")
         QVERIFY(QDir(c.clipFolder).entryList(QDir::Files).isEmpty());
 }
@@ -442,16 +456,15 @@ void TstMediaEngine::badSourcesFailWithoutHanging()
             f.write(junk);
         }
     }
-    c.connectTimeoutMs = c.readTimeoutMs = 2000;
+    // Far past the test's wait: a stop that sat one out would not return while it waits.
+    c.connectTimeoutMs = c.readTimeoutMs = kServiceWaitMs * 10;
+    c.retryMaxMs = kServiceWaitMs * 10;
     MediaEngine::Instance().Start(pane.Handle(), c, MediaEngine::kLive);
     QVERIFY(events.Wait(63, pane.Handle(), MediaPlayer::kOffline, kServiceWaitMs));
     QCOMPARE(events.Count(63, pane.Handle()), 1);  // once per outage, while it retries
     QCOMPARE(MediaEngine::Instance().PlayType(pane.Handle()), int(MediaEngine::kLiveRequested));
-    QElapsedTimer t;
-    t.start();
-    QVERIFY(MediaEngine::Instance().Stop(pane.Handle()));
-    // The stop does not sit out the retry's read timeout.
-    QVERIFY2(t.elapsed() < c.readTimeoutMs, qPrintable(QString::number(t.elapsed())));
+    // The stop does not sit out the retry's wait or an attempt's timeouts.
+    QVERIFY(StopReturns(pane.Handle(), [] {}));
 }
 
 void TstMediaEngine::rtspStreamDropsAndResumes()

@@ -1,9 +1,9 @@
 // Tags and locks of recordings in the simulated site, moving a PTZ camera to a preset,
 // and the latency control that slows one operation.
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "test_main.h"
@@ -159,30 +159,53 @@ void TstSimRecordMarks::gotoPreset()
     QCOMPARE(int(SimControl::CallsOf("PtzGotoPreset").size()), 1);
 }
 
+namespace {
+
+// Whether call, run on a thread of its own, returns while the test waits; a call of
+// operation still sitting out a latency is let go by setting its latency again.
+bool ReturnsWhileWaited(const std::function<void()>& call, const std::string& operation)
+{
+    std::atomic<bool> returned{false};
+    std::thread caller([&returned, call] {
+        call();
+        returned = true;
+    });
+    const bool soon = QTest::qWaitFor([&returned] { return returned.load(); }, kServiceWaitMs);
+    if (!soon)
+        SimControl::SetLatency(operation, 0);
+    caller.join();
+    return soon;
+}
+
+} // namespace
+
 void TstSimRecordMarks::latencySlowsOneOperation()
 {
-    // A call that sits out a latency this long shows it in any machine's timing.
-    const int kLong = 60000;
+    // Longer than any wait below: a call slowed by it sleeps until it is set again.
+    const int kLong = kServiceWaitMs + 10000;
     TestSite site;
-    SimControl::SetLatency("AvStepBack", 300);
-    QElapsedTimer clock;
-    clock.start();
-    Svc()->AvStepBack(nullptr);
-    QVERIFY(clock.elapsed() >= 290);
     SimControl::SetLatency("AvStepBack", kLong);
-    clock.restart();
-    Svc()->AvStepForward(nullptr);
-    QVERIFY(clock.elapsed() < kLong);
+    std::atomic<bool> backReturned{false};
+    std::thread back([&backReturned] {
+        Svc()->AvStepBack(nullptr);
+        backReturned = true;
+    });
+    const auto join = qScopeGuard([&back] {
+        SimControl::SetLatency("AvStepBack", 0);
+        back.join();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("AvStepBack").size()), 1, kServiceWaitMs);
+    // Another operation answers while the slowed one still sleeps.
+    QVERIFY(ReturnsWhileWaited([] { Svc()->AvStepForward(nullptr); }, "AvStepForward"));
+    QVERIFY(!backReturned);
     SimControl::SetLatency("AvStepBack", 0);
-    clock.restart();
-    Svc()->AvStepBack(nullptr);
-    QVERIFY(clock.elapsed() < kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(backReturned, kServiceWaitMs);
+    // Without its latency the operation answers at once.
+    QVERIFY(ReturnsWhileWaited([] { Svc()->AvStepBack(nullptr); }, "AvStepBack"));
     // A fresh site forgets every latency.
     SimControl::SetLatency("AvStepForward", kLong);
     QVERIFY(SimControl::ResetSite());
-    clock.restart();
-    Svc()->AvStepForward(nullptr);
-    QVERIFY(clock.elapsed() < kLong);
+    QVERIFY(ReturnsWhileWaited([] { Svc()->AvStepForward(nullptr); }, "AvStepForward"));
 }
 
 void TstSimRecordMarks::latencySetAgainEndsSleepingCalls_data()

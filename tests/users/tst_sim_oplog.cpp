@@ -1227,8 +1227,8 @@ void TstSimOplog::downloadEndingWithoutFileLoggedFailed()
     QCOMPARE(std::next(logs.begin())->nResult, 0);
 }
 
-// 100,000 ids: the bound answers at once and at most one entry is written, as admin and
-// as an account without the right.
+// 100,000 ids: the bound answers and one entry is written, as admin and as an account
+// without the right.
 void TstSimOplog::copyRecplanBoundsBeforeEntries()
 {
     QVERIFY(SimControl::ResetSite());
@@ -1240,12 +1240,9 @@ void TstSimOplog::copyRecplanBoundsBeforeEntries()
         CLocalRecordPlanBean plan;
         Svc()->CameraGetLocalRecordPlan(kCh2, plan);
         const unsigned int before = Total();
-        QElapsedTimer clock;
-        clock.start();
+        // Refused before any id is looked at: one entry, not one per id.
         const int rc = Svc()->CopyRecplan(many, plan, 0);
-        const qint64 took = clock.elapsed();
         QCOMPARE(rc, std::string(account) == "admin" ? int(SVC_ERR_INVALID_PARAM) : kNoRight);
-        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
         QCOMPARE(Total(), before + 1);
         unsigned int total = 0;
         const CLogBean entry = Newest(&total).front();

@@ -361,25 +361,40 @@ void FaceLibForm::on_btnTable_clicked()
 void FaceLibForm::FillPicTable()
 {
     PicTableWidget* grid = ui->tableWidget;
-    grid->clear();
     ui->AllChk->setChecked(false);
-    grid->setRowCount(0);
+    // The cells of the page before are used again (a new cell is shown and polished one
+    // by one, costly for a page of 32); those the page leaves over go. (The grid holds no
+    // items: clearing them would reset the model, which deletes every cell.)
+    grid->setUpdatesEnabled(false);
+    grid->setCurrentCell(-1, -1);
     grid->setColumnCount(kLibFormGridColumns);
-    int rows = 0;
-    for (int i = 0; i < m_members.size(); ++i) {
+    const int count = m_members.size();
+    const int rows = (count + kLibFormGridColumns - 1) / kLibFormGridColumns;
+    grid->setRowCount(rows);
+    for (int i = count; i < rows * kLibFormGridColumns; ++i)
+        grid->removeCellWidget(i / kLibFormGridColumns, i % kLibFormGridColumns);
+    for (int i = 0; i < count; ++i) {
         const CFaceInfo* member = m_members.at(i);
         const int row = i / kLibFormGridColumns;
         const int column = i % kLibFormGridColumns;
-        if (column == 0) {
-            grid->insertRow(row);
-            rows = row + 1;
-        }
-        auto* cell = new FaceShowPictrueWdt(int(member->lId), true);
-        cell->SetPicSize(kLibFormPicWidth, kLibFormPicHeight);
         // The cell has room for one line: the name, or the ID number without one.
         const QString name = QString::fromUtf8(member->strName.c_str());
-        cell->SetPicture({QPixmap()}, {name.isEmpty() ? QString::fromUtf8(member->strIdNo.c_str()) : name});
-        // A page of photos decodes on workers; each shows once it is ready.
+        const QString text = name.isEmpty() ? QString::fromUtf8(member->strIdNo.c_str()) : name;
+        FaceShowPictrueWdt* cell = grid->PicAt(row, column);
+        if (cell) {
+            cell->SetId(int(member->lId));
+            cell->GetCheckBox()->setChecked(false);
+            cell->SetPictureAt(0, QPixmap());
+            cell->SetTexts({text});
+        } else {
+            cell = new FaceShowPictrueWdt(int(member->lId), true);
+            cell->SetPicSize(kLibFormPicWidth, kLibFormPicHeight);
+            cell->SetPicture({QPixmap()}, {text});
+            connect(cell, &FaceShowPictrueWdt::checkStateChanged, this, &FaceLibForm::OnPicCheckStateChanged);
+            grid->setCellWidget(row, column, cell);
+        }
+        // A page of photos decodes on workers; each shows once it is ready (a photo still
+        // decoding for the cell's record before is dropped).
         OutsidePicture::DecodeLater(
             member->baPic, OutsidePicture::Face, cell,
             [cell](const QImage& image, const QString&) {
@@ -388,17 +403,13 @@ void FaceLibForm::FillPicTable()
                     picture.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
                 picture = picture.scaled(
                     kLibFormPicWidth, kLibFormPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-                auto* frame = cell->findChild<QFrame*>(QStringLiteral("frame"));
-                if (auto* label = frame ? frame->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
-                    label->setPixmap(QPixmap::fromImage(picture));
+                cell->SetPictureAt(0, QPixmap::fromImage(picture));
             },
             OutsidePicture::Always);
-        connect(cell, &FaceShowPictrueWdt::checkStateChanged, this, &FaceLibForm::OnPicCheckStateChanged);
-        grid->setCellWidget(row, column, cell);
     }
-    grid->setRowCount(rows);
     grid->resizeRowsToContents();
     grid->resizeColumnsToContents();
+    grid->setUpdatesEnabled(true);
 }
 
 void FaceLibForm::on_perPageNumberCombo_activated(int)

@@ -135,8 +135,31 @@ void FaceShowPictrueWdt::SetPicture(const QList<QPixmap>& pictures, const QStrin
         m_pictures.append(label);
     }
     for (const QString& text : texts) {
+        if (!text.isEmpty()) {
+            QLabel* label = PicCellTextLabel(text, ui->picFrame);
+            ui->verticalLayout->addWidget(label);
+            m_texts.append(label);
+        }
+    }
+}
+
+void FaceShowPictrueWdt::SetTexts(const QStringList& texts)
+{
+    QStringList shown;
+    for (const QString& text : texts)
         if (!text.isEmpty())
-            ui->verticalLayout->addWidget(PicCellTextLabel(text, ui->picFrame));
+            shown << text;
+    while (m_texts.size() > shown.size())
+        delete m_texts.takeLast();
+    for (int i = 0; i < shown.size(); ++i) {
+        if (i < m_texts.size()) {
+            m_texts.at(i)->setText(shown.at(i));
+            continue;
+        }
+        QLabel* label = PicCellTextLabel(shown.at(i), ui->picFrame);
+        // After the last text, before any caption rows.
+        ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(m_texts.isEmpty() ? nullptr : m_texts.last()) + 1, label);
+        m_texts.append(label);
     }
 }
 
@@ -211,5 +234,9 @@ void FaceShowPictrueWdt::SetAlarmTime(const QString& time)
 
 void FaceShowPictrueWdt::SetSelected(bool selected)
 {
+    // A new style sheet polishes the whole cell again.
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
     setStyleSheet(QLatin1String(selected ? kPicCellFrameSelected : kPicCellFrameNormal));
 }

@@ -35,6 +35,10 @@ public:
     void SetPicture(const QList<QPixmap>& pictures, const QStringList& texts);
     // Replaces the index-th picture (one decoded later); no other change.
     void SetPictureAt(int index, const QPixmap& picture);
+    // A cell used again for another record: its id and its text lines (one label per
+    // non-empty text, as SetPicture makes them), reusing the labels it has.
+    void SetId(int id) { m_id = id; }
+    void SetTexts(const QStringList& texts);
     void SetAlarmSource(const QString& source);
     void SetAlarmTime(const QString& time);
     // The frame turns orange while selected, grey otherwise.
@@ -60,6 +64,8 @@ private:
     // Each caption row's caption and value labels, by row.
     QList<QPair<QWidget*, QWidget*>> m_captionRows;
     QList<QLabel*> m_pictures;
+    QList<QLabel*> m_texts;
+    bool m_selected = false;
     int m_id = 0;
     QSize m_picSize;
 };
