@@ -1,7 +1,6 @@
 // The operation log the stand-in writes: one entry per logged operation, as admin and
 // as an account without rights, with the log page's sentence for it; retention at start;
 // nothing secret in any entry.
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QtTest>
