@@ -25,6 +25,7 @@
 #include "login_dlg.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
+#include "notices.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 
@@ -184,6 +185,8 @@ private slots:
     void nextUserGetsHisOwnScreen();
     void workFollowsTheAccountElsewhere_data();
     void workFollowsTheAccountElsewhere();
+    void offlineNoticeWithoutReloginMessage_data();
+    void offlineNoticeWithoutReloginMessage();
     void reloginKeepsNoPasswordInClear();
     void lock();
     void switchUserClosed();
@@ -546,6 +549,8 @@ void TstLoginModes::workFollowsTheAccountElsewhere()
 {
     QFETCH(QString, change);
     QFETCH(QString, next);
+    Notices notices;
+    const QString offline = TxtErrCode::GetInstance()->GetErrorText(2023);
     Frame& frame = *m_fx->frame;
     QFile::remove(DataPath() + "op-live_screen.ini");
     CViewBean own;
@@ -568,6 +573,8 @@ void TstLoginModes::workFollowsTheAccountElsewhere()
 
     // What the operator sees when the forced re-login's message shows; then he confirms.
     QStringList seen;
+    int noticesBefore = -1;
+    bool noticeOnScreen = true;
     long long atEnd[2] = {-1, -1};
     auto* answer = new QTimer(this);
     connect(answer, &QTimer::timeout, [&] {
@@ -576,6 +583,8 @@ void TstLoginModes::workFollowsTheAccountElsewhere()
             return;
         answer->stop();
         seen << MessageText();
+        noticesBefore = notices.texts.size();
+        noticeOnScreen = PopInfo::GetInstance()->isVisible();
         for (int i = 0; i < 2; ++i) {
             atEnd[i] = frames[i]();
             seen << (panes[i] && panes[i]->IsEndedByLibrary()
@@ -634,6 +643,44 @@ void TstLoginModes::workFollowsTheAccountElsewhere()
         QVERIFY2(pane->GetPlayState().nPlayType == VIDEO_PLAY_NONE || own,
                  qPrintable(QString("pane %1 plays %2").arg(pane->GetPaneIndex()).arg(chn)));
     }
+    // The forced re-login's message is the operator's word: no notice beside it, and what
+    // the closing pages asked of the ended session raised no notice that he is offline.
+    QVERIFY(!noticeOnScreen);
+    notices.Settle();
+    QVERIFY2(!notices.texts.mid(noticesBefore).contains(offline), qPrintable(notices.texts.join('|')));
+}
+
+void TstLoginModes::offlineNoticeWithoutReloginMessage_data()
+{
+    QTest::addColumn<int>("before"); // 0 nothing, 1 a forced re-login and the login again, 2 a re-login of no known reason
+    QTest::newRow("session ended, no dialog") << 0;
+    QTest::newRow("after a forced re-login, logged in again") << 1;
+    QTest::newRow("re-login dialog without a message") << 2;
+}
+
+// The session ends with no forced re-login's message on screen: the page that finds the
+// user offline says so in a notice, its only word to the operator.
+void TstLoginModes::offlineNoticeWithoutReloginMessage()
+{
+    QFETCH(int, before);
+    Frame& frame = *m_fx->frame;
+    if (before == 1) {
+        MyMessagBox::QueueTestAnswer(1);
+        SimControl::RaiseForcedLogout(8, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible() && Login()->isVisible(), kServiceWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frame.MainTabBar()->GetOpenPages(), (QList<int>{0}), kServiceWaitMs);
+        Type("admin", kAdminPassword);
+        LoginButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Login()->isVisible() && frame.isVisible(), kServiceWaitMs);
+    } else if (before == 2) {
+        QCOMPARE(Login()->ShowLoginDlg(LoginDlg::ModeRelogin, 7), 1);
+        QVERIFY(Login()->isVisible());
+    }
+    Notices notices;
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+    frame.OpenPage(TAB_LIVE_1);
+    notices.Settle(1);
+    QVERIFY2(notices.texts.contains(TxtErrCode::GetInstance()->GetErrorText(2023)), qPrintable(notices.texts.join('|')));
 }
 
 // A scripted re-login with the password saved: neither the store nor the log holds it

@@ -20,6 +20,7 @@
 namespace {
 
 const int kShowMs = 3000;
+const int kUserOffline = 2023;
 const int kControlGap = 8;
 
 // The control the operator just used: the button under the pointer, else the focus.
@@ -107,6 +108,7 @@ PopMsg::PopMsg(int type, const QString& text, const std::string& folder, int tas
 // PopInfo
 
 PopInfo* PopInfo::s_pInstance = nullptr;
+bool PopInfo::s_bSessionEndShown = false;
 
 PopInfo::PopInfo(QWidget* parent) : QDialog(parent), ui(new Ui::PopInfo)
 {
@@ -151,6 +153,11 @@ void PopInfo::SetMainFrame(QWidget* pMainFrame, int nScreenWidth)
     m_nScreenWidth = nScreenWidth;
 }
 
+void PopInfo::SetSessionEndShown(bool shown)
+{
+    s_bSessionEndShown = shown;
+}
+
 void PopInfo::SetIntervalForTest(int ms)
 {
     m_pTimer->setInterval(ms);
@@ -184,6 +191,9 @@ void PopInfo::ShowMsg(const PopMsg& msg)
         UI_LOG(4, "pMainFrame is null");
         return;
     }
+    if (s_bSessionEndShown && msg.nType == 0
+        && msg.strWholeText == TxtErrCode::GetInstance()->GetErrorText(kUserOffline))
+        return;
     m_lstMsg.append(msg);
     if (!isHidden()) {
         ui->btnNext->setEnabled(true);

@@ -63,6 +63,9 @@ public:
     // The main window and the width of its screen's available area; handed over each
     // time the main window is shown maximised. Notices are dropped until then.
     void SetMainFrame(QWidget* pMainFrame, int nScreenWidth);
+    // Set while the forced re-login's message tells the operator his session ended:
+    // failure notices saying the user is offline (2023) are dropped meanwhile.
+    static void SetSessionEndShown(bool shown);
 
     // Top-left corner of a window of size size at the bottom-right corner of avail, or
     // of the screen of width screenWidth to its right when the pointer is there.
@@ -100,6 +103,7 @@ private:
     void SetMessageText(const QString& text);
 
     static PopInfo* s_pInstance;
+    static bool s_bSessionEndShown;
 
     Ui::PopInfo* ui;
     QList<PopMsg> m_lstMsg;

@@ -19,6 +19,7 @@
 #include "login_cloud_device.h"
 #include "login_thread.h"
 #include "my_messag_box.h"
+#include "pop_info.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
@@ -598,6 +599,9 @@ int LoginDlg::ShowLoginDlg(int mode, int reason)
             UI_LOG(4, QStringLiteral("Invalid relogin reason %1").arg(reason));
             return 1;
         }
+        // The message says the session ended; what the pages still ask meanwhile
+        // answers "user offline" and needs no notice of its own.
+        PopInfo::SetSessionEndShown(true);
         MyMessagBox::ShowMessage(2, text);
         return 0;
     }
@@ -752,6 +756,7 @@ void LoginDlg::hideEvent(QHideEvent* event)
 {
     qApp->removeEventFilter(this);
     WaitTaskDialog::hideEvent(event);
+    PopInfo::SetSessionEndShown(false);
     if (m_mode != ModeSwitchUser && m_mode != ModeRelogin)
         return;
     if (CServiceManager::GetInstance()->SessionGetLoginStatus() == 1) {
