@@ -157,6 +157,46 @@ function(halvern_moc_library target)
     halvern_moc(${target} ${files})
 endfunction()
 
+# halvern_add_ctest(name xvfb command...): one CTest test in the tests' environment, under
+# its own Xvfb when xvfb is true; sets display in the caller to the display it starts at.
+function(halvern_add_ctest name xvfb)
+    if(xvfb)
+        # Each test starts looking for a free display at a number of its own: tests run in
+        # parallel, and two xvfb-run -a started at once can pick the same display. No reset
+        # when the last client leaves: a loaded server resetting refuses whoever connects then,
+        # and a program test's window-tree polls leave it without clients many times a second.
+        get_property(display GLOBAL PROPERTY HALVERN_XVFB_DISPLAY)
+        if(NOT display)
+            set(display 110)
+        endif()
+        math(EXPR next "${display} + 10")
+        set_property(GLOBAL PROPERTY HALVERN_XVFB_DISPLAY ${next})
+        add_test(NAME ${name} COMMAND xvfb-run -a -n ${display} -s "-screen 0 1920x1080x24 -noreset" ${ARGN})
+        set(platform xcb)
+    else()
+        add_test(NAME ${name} COMMAND ${ARGN})
+        set(platform offscreen)
+    endif()
+    # No session bus: without an address libdbus forks a child to look for one when the
+    # first window shows, and in a threaded sanitized process that child can hang.
+    # No GL integration: the tests draw nothing through GL, and probing whatever GL driver
+    # the machine has loads and unloads it, leaking what the sanitizer then reports.
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${HALVERN_TEST_TIMEOUT} ENVIRONMENT
+        "QT_QPA_PLATFORM=${platform};QT_XCB_GL_INTEGRATION=none;LANG=C.UTF-8;DBUS_SESSION_BUS_ADDRESS=disabled:;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
+    set(display ${display} PARENT_SCOPE)
+endfunction()
+
+# halvern_test_cost(name tests...): the costliest start first, also in a new build folder
+# (the figure of name in tests/costs.txt, given to each of tests).
+function(halvern_test_cost name)
+    list(FILTER HALVERN_TEST_COSTS INCLUDE REGEX "^${name} ")
+    if(HALVERN_TEST_COSTS)
+        string(REPLACE " " ";" cost "${HALVERN_TEST_COSTS}")
+        list(GET cost 1 cost)
+        set_tests_properties(${ARGN} PROPERTIES COST ${cost})
+    endif()
+endfunction()
+
 # halvern_test(name SOURCES... LIBS libs... [XVFB]): a Qt Test case run by CTest.
 # The tests of a folder are linked into one program, <folder>_tests (those that link
 # halvern_testsupport_screen, and with it the whole client, into <folder>_screen_tests),
@@ -197,29 +237,7 @@ function(halvern_test name)
     set_property(DIRECTORY APPEND PROPERTY HALVERN_TESTS_${program} ${name})
     set_property(DIRECTORY APPEND PROPERTY HALVERN_TEST_SOURCES_${program} ${sources})
     set(file ${HALVERN_BIN_DIR}/tests/${name})
-    if(T_XVFB)
-        # Each test starts looking for a free display at a number of its own: tests run in
-        # parallel, and two xvfb-run -a started at once can pick the same display. No reset
-        # when the last client leaves: a loaded server resetting refuses whoever connects then,
-        # and a program test's window-tree polls leave it without clients many times a second.
-        get_property(display GLOBAL PROPERTY HALVERN_XVFB_DISPLAY)
-        if(NOT display)
-            set(display 110)
-        endif()
-        math(EXPR next "${display} + 10")
-        set_property(GLOBAL PROPERTY HALVERN_XVFB_DISPLAY ${next})
-        add_test(NAME ${name} COMMAND xvfb-run -a -n ${display} -s "-screen 0 1920x1080x24 -noreset" ${file})
-        set(platform xcb)
-    else()
-        add_test(NAME ${name} COMMAND ${file})
-        set(platform offscreen)
-    endif()
-    # No session bus: without an address libdbus forks a child to look for one when the
-    # first window shows, and in a threaded sanitized process that child can hang.
-    # No GL integration: the tests draw nothing through GL, and probing whatever GL driver
-    # the machine has loads and unloads it, leaking what the sanitizer then reports.
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${HALVERN_TEST_TIMEOUT} ENVIRONMENT
-        "QT_QPA_PLATFORM=${platform};QT_XCB_GL_INTEGRATION=none;LANG=C.UTF-8;DBUS_SESSION_BUS_ADDRESS=disabled:;HALVERN_CLIP_CACHE=${CMAKE_BINARY_DIR}/clip-cache;HALVERN_PLAYER_NICE=0;QTEST_FUNCTION_TIMEOUT=${HALVERN_TEST_FUNCTION_TIMEOUT}")
+    halvern_add_ctest(${name} "${T_XVFB}" ${file})
     set(tests ${name})
     # A screenshot test runs again in Chinese (${name}_chs): every text it shoots must fit
     # in both languages.
@@ -240,13 +258,7 @@ function(halvern_test name)
         set_tests_properties(${name}_chs PROPERTIES TIMEOUT ${HALVERN_TEST_TIMEOUT} ENVIRONMENT "${environment};HALVERN_TEST_LANG=Chs")
         list(APPEND tests ${name}_chs)
     endif()
-    # The costliest start first, also in a new build folder (tests/costs.txt).
-    list(FILTER HALVERN_TEST_COSTS INCLUDE REGEX "^${name} ")
-    if(HALVERN_TEST_COSTS)
-        string(REPLACE " " ";" cost "${HALVERN_TEST_COSTS}")
-        list(GET cost 1 cost)
-        set_tests_properties(${tests} PROPERTIES COST ${cost})
-    endif()
+    halvern_test_cost(${name} ${tests})
 endfunction()
 
 # halvern_test_program(program): the program of a folder's tests, made once the folder has
