@@ -308,8 +308,11 @@ void TstMediaOps::recordedPlaybackFollowsItsControls()
     QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
     QCOMPARE(PlayType(pane.Handle()), int(VIDEO_PLAY_RECORD_INSTANT));
     auto player = MediaEngine::Instance().Player(pane.Handle());
-    // The time asked for is reported at once; the first picture follows.
-    QCOMPARE(player->PlayTimeMs(), qint64(p.nPlayTime) * 1000);
+    // The time asked for is reported at once; the first picture follows (on a quick
+    // machine it may already be shown, a frame later than the time asked for).
+    const qint64 atOnce = player->PlayTimeMs();
+    QVERIFY2(atOnce >= qint64(p.nPlayTime) * 1000 && atOnce < qint64(p.nPlayTime) * 1000 + 1000,
+             qPrintable(QString::number(atOnce - qint64(p.nPlayTime) * 1000)));
     QTRY_VERIFY_WITH_TIMEOUT(MediaEngine::Instance().Box(pane.Handle())->decoded > 0, kServiceWaitMs);
     QVERIFY(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000);
     N_TIME_T t = 0;
@@ -398,8 +401,11 @@ void TstMediaOps::recordedPlaybackOfTheStoresDay()
     p.nPlayTime = day + 6 * 3600 - 1;  // a second before the gap to 06:30
     QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
     auto player = MediaEngine::Instance().Player(pane.Handle());
-    // The time asked for is reported at once; the first picture follows.
-    QCOMPARE(player->PlayTimeMs(), qint64(p.nPlayTime) * 1000);
+    // The time asked for is reported at once; the first picture follows (on a quick
+    // machine it may already be shown, a frame later than the time asked for).
+    const qint64 atOnce = player->PlayTimeMs();
+    QVERIFY2(atOnce >= qint64(p.nPlayTime) * 1000 && atOnce < qint64(p.nPlayTime) * 1000 + 1000,
+             qPrintable(QString::number(atOnce - qint64(p.nPlayTime) * 1000)));
     QTRY_VERIFY_WITH_TIMEOUT(MediaEngine::Instance().Box(pane.Handle())->decoded > 0, kServiceWaitMs);
     QVERIFY(player->PlayTimeMs() >= qint64(p.nPlayTime) * 1000);
     QTRY_VERIFY_WITH_TIMEOUT(player->PlayTimeMs() >= qint64(day + 6 * 3600 + 1800) * 1000, kServiceWaitMs);
