@@ -33,8 +33,9 @@ const CHN_ID kKept = MakeChnId(1, 2);
 const char* const kExecSql = "--exec-sql";          // <store> <statement>: prints "ok" or the error
 const char* const kHoldWrite = "--hold-write";      // <store> <ms>: holds the write lock, prints "held"
                                                     // (ms < 0: until a line comes on its input)
-const char* const kWrongLogin = "--wrong-login";    // <user>: one login, prints "checked" once its
-                                                    // password is checked, then its answer
+const char* const kWrongLogin = "--wrong-login";    // <user>: prints "ready", and on a line of its
+                                                    // input one login: "checked" once its password
+                                                    // is checked, then its answer
 const char* const kWrongLogins = "--wrong-logins";  // <user> <count>: logins at once, prints each answer
 
 QString ChildProgram() { return QCoreApplication::applicationFilePath(); }
@@ -223,6 +224,11 @@ int WrongLogin(const std::string& user)
     // However long the test holds the store, the count waits for it.
     SimControl::SetStoreBusyTimeoutForTest(10 * kServiceWaitMs);
     Svc();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 1;
     SimControl::PasswordChecksAtOnce(true);
     int answer = -1;
     std::thread login([&] { answer = Svc()->SessionLogin(kSiteAddress, kSitePort, user, "Wrong#1"); });
@@ -665,22 +671,29 @@ void TstSimSessionEnd::wrongPasswordsAtOnceLock()
 // lets go, each is counted on the count the other left, in one transaction with its read.
 void TstSimSessionEnd::wrongPasswordsOfTwoProgramsCountEach()
 {
-    QProcess holder;
-    StartChild(holder, {QString::fromLatin1(kHoldWrite), SimControl::StorePath(), QStringLiteral("-1")},
-               m_site->Path());
-    QVERIFY(holder.waitForStarted(kServiceWaitMs));
-    QVERIFY(holder.waitForReadyRead(kServiceWaitMs));
-    QCOMPARE(QString::fromUtf8(holder.readLine()).trimmed(), QStringLiteral("held"));
     QProcess first;
     QProcess second;
     for (QProcess* child : {&first, &second}) {
         StartChild(*child, {QString::fromLatin1(kWrongLogin), QStringLiteral("op-play")}, m_site->Path());
         QVERIFY(child->waitForStarted(kServiceWaitMs));
     }
-    for (QProcess* child : {&first, &second}) {
-        QVERIFY(child->canReadLine() || child->waitForReadyRead(10 * kServiceWaitMs));
-        QCOMPARE(QString::fromUtf8(child->readLine()).trimmed(), QStringLiteral("checked"));
-    }
+    const auto readLine = [](QProcess& child) {
+        while (!child.canReadLine() && child.waitForReadyRead(10 * kServiceWaitMs)) {
+        }
+        return QString::fromUtf8(child.readLine()).trimmed();
+    };
+    // Both programs have started before the store is held.
+    for (QProcess* child : {&first, &second})
+        QCOMPARE(readLine(*child), QStringLiteral("ready"));
+    QProcess holder;
+    StartChild(holder, {QString::fromLatin1(kHoldWrite), SimControl::StorePath(), QStringLiteral("-1")},
+               m_site->Path());
+    QVERIFY(holder.waitForStarted(kServiceWaitMs));
+    QCOMPARE(readLine(holder), QStringLiteral("held"));
+    for (QProcess* child : {&first, &second})
+        child->write("go\n");
+    for (QProcess* child : {&first, &second})
+        QCOMPARE(readLine(*child), QStringLiteral("checked"));
     holder.write("go\n");
     holder.closeWriteChannel();
     QVERIFY(holder.waitForFinished(kServiceWaitMs));
