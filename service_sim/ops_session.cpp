@@ -146,10 +146,36 @@ void ApplyAccount(CServiceManagerPrivate* d, const QString& name, int level, con
     d->userAccess = AccessText(name, level, rights, resIds);
 }
 
+// Ends the session (sessionMutex held by locker, released here); its downloads stop.
+void CloseSession(CServiceManagerPrivate* d, QMutexLocker& lock, bool ended)
+{
+    d->loggedIn = false;
+    d->sessionEnded = ended;
+    d->user = CUserBean();
+    d->userHash.clear();
+    d->userAccess.clear();
+    d->rights.clear();
+    d->resIds.clear();
+    lock.unlock();
+    SimClearLogQuery();
+    // Whatever ended it, the session's work ends with it, without waiting for a call.
+    SimStopDownloads(d);
+    SimEndPanes(d, nullptr, kNotLoggedIn);
+    SimEndVoice();
+}
+
+void CloseSession(CServiceManagerPrivate* d)
+{
+    QMutexLocker ending(&d->endMutex);
+    QMutexLocker lock(&d->sessionMutex);
+    CloseSession(d, lock, false);
+}
+
 // Opens a session for an account of the site. With checkPassword false the caller has
-// vouched for the account (a cloud device login).
+// vouched for the account (a cloud device login). A login over an open session ends that
+// session first, as a logout does; a reopen of the test control keeps its work.
 int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port, const std::string& name,
-                const std::string& password, bool checkPassword)
+                const std::string& password, bool checkPassword, bool endOpen = true)
 {
     SimStore& store = d->store;
     bool found = false;
@@ -177,6 +203,10 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
                         storedName = q.value(7).toString();
                     }))
         return kStoreFailed;
+    // The name as typed, byte for byte: the store's text binding drops a leading
+    // byte-order mark, which must not make "\uFEFFadmin" admin.
+    if (found && storedName.toStdString() != name)
+        found = false;
     if (!found) {
         // As slow as a wrong password, so names cannot be told by timing.
         if (checkPassword)
@@ -193,7 +223,12 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     if (settled != SVC_OK)
         return settled;
 
+    QMutexLocker ending(&d->endMutex);
     QMutexLocker lock(&d->sessionMutex);
+    if (endOpen && d->loggedIn) {
+        CloseSession(d, lock, false);
+        lock.relock();
+    }
     d->loggedIn = true;
     d->sessionEnded = false;
     d->user = CUserBean();
@@ -219,30 +254,6 @@ int AddressLogin(CServiceManagerPrivate* d, const std::string& address, int port
     if (ret == SVC_OK)
         SimStartEnvLinkLive();
     return ret;
-}
-
-// Ends the session (sessionMutex held by locker, released here); its downloads stop.
-void CloseSession(CServiceManagerPrivate* d, QMutexLocker& lock, bool ended)
-{
-    d->loggedIn = false;
-    d->sessionEnded = ended;
-    d->user = CUserBean();
-    d->userHash.clear();
-    d->userAccess.clear();
-    d->rights.clear();
-    d->resIds.clear();
-    lock.unlock();
-    SimClearLogQuery();
-    // Whatever ended it, the session's work ends with it, without waiting for a call.
-    SimStopDownloads(d);
-    SimEndPanes(d, nullptr, kNotLoggedIn);
-    SimEndVoice();
-}
-
-void CloseSession(CServiceManagerPrivate* d)
-{
-    QMutexLocker lock(&d->sessionMutex);
-    CloseSession(d, lock, false);
 }
 
 // Reason 1 of a forced logout: "User information changed. Please log in again."
@@ -283,6 +294,8 @@ void EndWithdrawnWork(CServiceManagerPrivate* d)
 
 void SimFollowAccount(CServiceManagerPrivate* d)
 {
+    // Until the work has ended and the notice is posted, no caller finds the change.
+    QMutexLocker ending(&d->endMutex);
     long long id = -1;
     {
         QMutexLocker lock(&d->sessionMutex);
@@ -410,7 +423,7 @@ void SimSessionWatch::Run(CServiceManagerPrivate* d)
 
 int SimReopenSession(CServiceManagerPrivate* d, const CUserBean& user)
 {
-    return OpenSession(d, user.strServerAddr, user.nPort, user.strName, user.strPassword, false);
+    return OpenSession(d, user.strServerAddr, user.nPort, user.strName, user.strPassword, false, false);
 }
 
 int CServiceManager::SessionLogin(const std::string& user, const std::string& password, int reserved)
@@ -510,6 +523,7 @@ int CServiceManager::SessionLogout()
     SimCallScope call(d, "SessionLogout");
     if (call.Forced())
         return call.Result();
+    QMutexLocker ending(&d->endMutex);
     {
         // A second logout finds no session, so one forced logout leads to one re-login.
         QMutexLocker lock(&d->sessionMutex);
@@ -545,6 +559,8 @@ int CServiceManager::SessionUnlock(const std::string& password)
 int CServiceManager::SessionGetLoginStatus()
 {
     SimCallScope call(d, "SessionGetLoginStatus");
+    // A session the watch is ending still answers as open until its notices are posted.
+    QMutexLocker ending(&d->endMutex);
     QMutexLocker lock(&d->sessionMutex);
     return call.Done(d->loggedIn ? 1 : 0);
 }

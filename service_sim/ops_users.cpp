@@ -30,6 +30,17 @@ const int kNoUserPermission = 5070;
 const int kUserNameExists = 5072;
 const int kUserNotDeletable = 5107;
 
+// The user dialog's rule for an account name: 1 to 32 letters, digits or characters
+// from '+' to '_' (among them '-', '.', '@' and '\\'). Names beyond it could hide
+// characters or share the log's cut text with another account.
+bool AccountNameOk(const std::string& name)
+{
+    if (name.empty() || name.size() > 32)
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return (c >= '+' && c <= '_') || (c >= 'a' && c <= 'z'); });
+}
+
 // Codes, their stored numbers (variant 0, variant 1) and whether they are menu rights.
 struct PermEntry {
     int code;
@@ -388,7 +399,7 @@ int CServiceManager::UserAddElement(CUserBean& user)
     call.Log().p2 = std::to_string(user.nLevel);
     if (call.Forced())
         return call.Result();
-    if (user.strName.empty() || !SimValidUtf8(user.strName) || !ValidLevel(user.nLevel))
+    if (!AccountNameOk(user.strName) || !ValidLevel(user.nLevel))
         return call.Done(SVC_ERR_INVALID_PARAM);
     const Caller caller = SessionCaller(d);
     if (!caller.mayManage || user.nLevel <= caller.level)
@@ -439,6 +450,9 @@ int CServiceManager::UserModifyElement(CUserBean& user)
             return call.Done(kStoreFailed);
         if (!found)
             return call.Done(SVC_ERR_NOT_FOUND);
+        // A name stored before the rule keeps working while it stays as it is.
+        if (user.strName != stored.name && !AccountNameOk(user.strName))
+            return call.Done(SVC_ERR_INVALID_PARAM);
         self = stored.id == caller.id;
         AllIds all;
         CUserBean asRead;

@@ -25,6 +25,7 @@
 #include "sim_oplog.h"
 #include "sim_op_table.h"
 #include "sim_store.h"
+#include "sim_text.h"
 #include "svc_devices.h"
 #include "svc_player.h"
 #include "svc_result_codes.h"
@@ -144,6 +145,9 @@ public:
     // The session was ended because its account changed elsewhere: the next logout is its
     // logout (answers 0).
     bool sessionEnded = false;
+    // Held while a session ends or follows its account, through its events: a caller that
+    // finds the session ended or narrowed finds its work ended and the notices posted.
+    QRecursiveMutex endMutex;
     std::string cloudAccount;     // the cloud account logged in to, if any
     std::set<int> rights;
     // Stored id lists of the session user's resource rights, by right number: exclusions
@@ -248,7 +252,7 @@ inline std::string Utf8(const QVariant& v)
 }
 inline QString Text(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return SimTextAsGiven(s);
 }
 // Comma-separated values for the call log.
 inline std::string Args(std::initializer_list<long long> values)

@@ -113,7 +113,7 @@ std::string SimLogTime(int secs)
 
 std::string SimLogSafeText(const std::string& text)
 {
-    return CCommonUtil::VisibleText(QString::fromStdString(text), true, kSimLogTextChars).toStdString();
+    return CCommonUtil::VisibleText(SimTextAsGiven(text), true, kSimLogTextChars).toStdString();
 }
 
 namespace {

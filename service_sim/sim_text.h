@@ -3,8 +3,18 @@
 // replacement characters in place of what could not be read.
 
 #include <QChar>
+#include <QString>
 #include <initializer_list>
 #include <string>
+
+// A UTF-8 text as given: a leading byte-order mark stays a character, where
+// QString::fromUtf8 would drop it and make "\uFEFFadmin" read as "admin".
+inline QString SimTextAsGiven(const std::string& s)
+{
+    if (s.size() >= 3 && s.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        return QChar(0xFEFF) + QString::fromUtf8(s.data() + 3, int(s.size() - 3));
+    return QString::fromStdString(s);
+}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 inline bool SimValidUtf8(const char* text, int n)

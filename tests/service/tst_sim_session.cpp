@@ -187,6 +187,15 @@ void TstSimSession::login_data()
     QTest::newRow("wrong port") << kSiteAddress << 8001 << "admin" << kAdminPassword << int(SVC_ERR_CONNECT_SERVER);
     QTest::newRow("quote in name") << kSiteAddress << kSitePort << "admin' OR '1'='1" << "x"
                                    << int(SVC_ERR_AUTH_FAILED);
+    // The name as typed: nothing is dropped or trimmed to make it another account's.
+    QTest::newRow("byte-order mark before admin") << kSiteAddress << kSitePort << QStringLiteral("\ufeffadmin")
+                                                  << kAdminPassword << int(SVC_ERR_AUTH_FAILED);
+    QTest::newRow("space before admin") << kSiteAddress << kSitePort << " admin" << kAdminPassword
+                                        << int(SVC_ERR_AUTH_FAILED);
+    QTest::newRow("space after admin") << kSiteAddress << kSitePort << "admin " << kAdminPassword
+                                       << int(SVC_ERR_AUTH_FAILED);
+    QTest::newRow("admin in capitals") << kSiteAddress << kSitePort << "ADMIN" << kAdminPassword
+                                       << int(SVC_ERR_AUTH_FAILED);
 }
 
 void TstSimSession::login()

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,6 +32,10 @@ const CHN_ID kKept = MakeChnId(1, 2);
 // Helper modes of the second program.
 const char* const kExecSql = "--exec-sql";          // <store> <statement>: prints "ok" or the error
 const char* const kHoldWrite = "--hold-write";      // <store> <ms>: holds the write lock, prints "held"
+                                                    // (ms < 0: until a line comes on its input)
+const char* const kWrongLogin = "--wrong-login";    // <user>: prints "ready", and on a line of its
+                                                    // input one login: "checked" once its password
+                                                    // is checked, then its answer
 const char* const kWrongLogins = "--wrong-logins";  // <user> <count>: logins at once, prints each answer
 
 QString ChildProgram() { return QCoreApplication::applicationFilePath(); }
@@ -76,12 +81,12 @@ QVariant StoreValue(const QString& sql)
     return value;
 }
 
-// Events of the players (13) and the broadcast (1): (type, w1, w2).
+// Events of the players (13), the pane recordings (14) and the broadcast (1): (type, w1, w2).
 class Events : public IObserver<CEventBean>
 {
 public:
-    Events() { CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{1, 13}); }
-    ~Events() override { CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{1, 13}); }
+    Events() { CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{1, 13, 14}); }
+    ~Events() override { CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{1, 13, 14}); }
     void Update(CEventBean& e) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -122,12 +127,19 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_broadcast = state.lBroadcastActive;
+        m_talk = state.lTalkActive ? state.lTalkChn : 0;
         ++m_notices;
     }
     long long Broadcast()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_broadcast;
+    }
+    // The channel of the talk under way, 0 for none, -1 before any notice.
+    long long Talk()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_talk;
     }
     int Notices()
     {
@@ -138,6 +150,7 @@ public:
 private:
     std::mutex m_mutex;
     long long m_broadcast = -1;
+    long long m_talk = -1;
     int m_notices = 0;
 };
 
@@ -203,6 +216,42 @@ int WrongLogins(const std::string& user, int count)
     return 0;
 }
 
+// One wrong login on a thread; "checked" once its password check has run, so that what
+// the login does next is settling its count.
+int WrongLogin(const std::string& user)
+{
+    SimControl::SetPasswordCheckCacheForTest(false);
+    // However long the test holds the store, the count waits for it.
+    SimControl::SetStoreBusyTimeoutForTest(10 * kServiceWaitMs);
+    Svc();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 1;
+    SimControl::PasswordChecksAtOnce(true);
+    int answer = -1;
+    std::thread login([&] { answer = Svc()->SessionLogin(kSiteAddress, kSitePort, user, "Wrong#1"); });
+    QElapsedTimer waited;
+    waited.start();
+    // A check has begun, and a fresh look finds none running.
+    while (SimControl::PasswordChecksAtOnce() < 1 && waited.elapsed() < kServiceWaitMs)
+        std::this_thread::yield();
+    while (waited.elapsed() < kServiceWaitMs) {
+        SimControl::PasswordChecksAtOnce(true);
+        if (SimControl::PasswordChecksAtOnce() == 0)
+            break;
+        std::this_thread::yield();
+    }
+    std::printf("checked\n");
+    std::fflush(stdout);
+    login.join();
+    std::printf("%d\n", answer);
+    std::fflush(stdout);
+    CServiceManager::DelInstance();
+    return 0;
+}
+
 int ExecSql(const QString& store, const QString& sql)
 {
     int rc = 1;
@@ -233,7 +282,13 @@ int HoldWrite(const QString& store, int ms)
             && q.exec(QStringLiteral("UPDATE site SET value = value WHERE key = 'port'"))) {
             std::printf("held\n");
             std::fflush(stdout);
-            QThread::msleep(static_cast<unsigned long>(ms));
+            if (ms < 0) {
+                char line[16];
+                if (!std::fgets(line, sizeof line, stdin))
+                    return 1;
+            } else {
+                QThread::msleep(static_cast<unsigned long>(ms));
+            }
             rc = q.exec(QStringLiteral("COMMIT")) ? 0 : 1;
         }
     }
@@ -252,8 +307,12 @@ private slots:
     void cleanup();
     void workEndsWithoutACall_data();
     void workEndsWithoutACall();
+    void eachEndEndsItsOwnWork_data();
+    void eachEndEndsItsOwnWork();
+    void endedSessionFoundWithItsNotice();
     void wrongPasswordsAtOnceLock_data();
     void wrongPasswordsAtOnceLock();
+    void wrongPasswordsOfTwoProgramsCountEach();
     void passwordChecksBounded();
     void writeWaitsForBusyStore_data();
     void writeWaitsForBusyStore();
@@ -388,6 +447,185 @@ void TstSimSessionEnd::workEndsWithoutACall()
     Svc()->AvStopPlay(taken.Handle());
 }
 
+void TstSimSessionEnd::eachEndEndsItsOwnWork_data()
+{
+    QTest::addColumn<QString>("end");  // what ends the session; empty: a right withdrawn
+    QTest::addColumn<int>("right");    // the right withdrawn from the channel alone, -1 for none
+    QTest::addColumn<bool>("talk");    // a talk runs; otherwise a broadcast (one voice at a time)
+    QTest::newRow("logout") << "logout" << -1 << true;
+    QTest::newRow("switch user") << "switch user" << -1 << false;
+    QTest::newRow("login over the open session") << "login again" << -1 << true;
+    QTest::newRow("login of another user over it") << "login other" << -1 << false;
+    QTest::newRow("forced re-login: password changed elsewhere") << "password changed" << -1 << true;
+    QTest::newRow("right 0 (live view)") << QString() << 0 << true;
+    QTest::newRow("right 1 (playback)") << QString() << 1 << false;
+    QTest::newRow("right 5 (talk)") << QString() << 5 << true;
+    QTest::newRow("right 5, a broadcast runs") << QString() << 5 << false;
+    QTest::newRow("right 6 (broadcast)") << QString() << 6 << false;
+    QTest::newRow("right 6, a talk runs") << QString() << 6 << true;
+    QTest::newRow("right 38 (download)") << QString() << 38 << true;
+}
+
+// manager1 runs everything on one channel: a live pane recording locally (14/67), a
+// playback pane recording by hand (14/68), a talk or a broadcast, and a download. A
+// session's end ends all of it; a right withdrawn from the channel ends only the work
+// that needs that right, and the rest goes on.
+void TstSimSessionEnd::eachEndEndsItsOwnWork()
+{
+    QFETCH(QString, end);
+    QFETCH(int, right);
+    QFETCH(bool, talk);
+    const bool sessionEnds = right < 0;
+    const bool liveEnds = sessionEnds || right == 0;
+    const bool playbackEnds = sessionEnds || right == 1;
+    const bool voiceEnds = sessionEnds || right == (talk ? 5 : 6);
+    const bool downloadEnds = sessionEnds || right == 38;
+    const long long endCode = sessionEnds ? kNotLoggedIn : kNoRight;
+
+    QCOMPARE(m_site->Login("manager1", kDemoPassword), 0);
+    QVERIFY(SimControl::SetRecordings(kTaken, 1, 0, 2000000000, {{1700000000, 1700003600, 0}}));
+    Events events;
+    Voice voice;
+    Downloads downloads;
+    NativePane live;
+    NativePane playback;
+    QCOMPARE(Svc()->AvPlayLive(kTaken, live.Handle(), 1), 0);
+    CVideoRecordParam param;
+    param.lChnId = kTaken;
+    param.nDayBegin = 1700000000 - 3600;
+    param.nDayEnd = param.nDayBegin + 86400;
+    param.nPlayTime = 1700000010;
+    CRecordBean record;
+    record.lChnId = kTaken;
+    record.nBegin = 1700000000;
+    record.nEnd = 1700003600;
+    param.lstRecord = {record};
+    QCOMPARE(Svc()->AvRecordPlay(playback.Handle(), param), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(live.Handle()) >= 3, kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(playback.Handle()) >= 3, kServiceWaitMs);
+    QCOMPARE(Svc()->AvStartRecord(live.Handle()), 0);
+    QCOMPARE(Svc()->AvStartManualRec(playback.Handle()), 0);
+    SimControl::SetDownloadStep(500, 1);
+    QCOMPARE(Svc()->AvRecordStartDownload(kTaken, 1, 18, 1700000000, 1700000004, 1), 0);
+    if (talk) {
+        QCOMPARE(Svc()->AvStartIntercom(kTaken), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(voice.Talk(), (long long)kTaken, kServiceWaitMs);
+    } else {
+        std::list<long long> broadcast{kTaken};
+        QCOMPARE(Svc()->AvStartBroadcast(broadcast), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(voice.Broadcast(), 1LL, kServiceWaitMs);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(downloads.State(1), 0, kServiceWaitMs);
+
+    if (end == "logout") {
+        QCOMPARE(Svc()->SessionLogout(), 0);
+    } else if (end == "switch user") {
+        QCOMPARE(Svc()->SessionLogout(), 0);
+        QCOMPARE(m_site->Login("op-live", kDemoPassword), 0);
+    } else if (end == "login again") {
+        QCOMPARE(m_site->Login("manager1", kDemoPassword), 0);
+    } else if (end == "login other") {
+        QCOMPARE(m_site->Login("op-live", kDemoPassword), 0);
+    } else if (end == "password changed") {
+        QVERIFY(ExecElsewhere(m_site->Path(), "UPDATE users SET pwhash = (SELECT pwhash FROM users"
+                                              " WHERE name = 'admin') WHERE name = 'manager1'"));
+    } else {
+        // manager1 is an administrator: a list excludes the channel from that right alone.
+        QVERIFY(ExecElsewhere(m_site->Path(), QStringLiteral("UPDATE users SET res_ids = '{\"%1\":[\"%2\"]}'"
+                                                             " WHERE name = 'manager1'").arg(right).arg(kTaken)));
+    }
+    // A call of the session follows the change at once, or waits for the watch doing it.
+    Svc()->SessionQueryUserPermission(0);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+
+    QCOMPARE(events.LostCode(live.Handle()), liveEnds ? endCode : -1LL);
+    QCOMPARE(events.LostCode(playback.Handle()), playbackEnds ? endCode : -1LL);
+    QCOMPARE(events.Count(67), liveEnds ? 1 : 0);
+    QCOMPARE(events.Count(68), playbackEnds ? 1 : 0);
+    QCOMPARE(downloads.State(1), downloadEnds ? 2 : 0);
+    if (talk)
+        QCOMPARE(voice.Talk(), voiceEnds ? 0LL : (long long)kTaken);
+    else
+        QCOMPARE(voice.Broadcast(), voiceEnds ? 0LL : 1LL);
+    if (!sessionEnds || end.startsWith("login") || end == "switch user")
+        QCOMPARE(Svc()->SessionGetLoginStatus(), 1);
+    else
+        QCOMPARE(Svc()->SessionGetLoginStatus(), 0);
+
+    // What goes on still shows new pictures, records and downloads.
+    const auto liveFrames = SimControl::FrameCounter(live.Handle());
+    const auto playbackFrames = SimControl::FrameCounter(playback.Handle());
+    const long long liveAtEnd = liveFrames();
+    const long long playbackAtEnd = playbackFrames();
+    if (!liveEnds)
+        QTRY_VERIFY_WITH_TIMEOUT(liveFrames() > liveAtEnd + 2, kServiceWaitMs);
+    if (!playbackEnds)
+        QTRY_VERIFY_WITH_TIMEOUT(playbackFrames() > playbackAtEnd + 2, kServiceWaitMs);
+    if (liveEnds && !playbackEnds)
+        QCOMPARE(liveFrames(), liveAtEnd);
+    if (playbackEnds && !liveEnds)
+        QCOMPARE(playbackFrames(), playbackAtEnd);
+    if (!liveEnds) {
+        QCOMPARE(Svc()->AvStopRecord(live.Handle()), 0);  // fails when nothing records
+        QTRY_COMPARE_WITH_TIMEOUT(events.Count(67), 1, kServiceWaitMs);
+    }
+    if (!playbackEnds) {
+        QCOMPARE(Svc()->AvStopManualRec(playback.Handle()), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events.Count(68), 1, kServiceWaitMs);
+    }
+    SimControl::SetDownloadStep(1, 100);
+    QTRY_COMPARE_WITH_TIMEOUT(downloads.State(1), downloadEnds ? 2 : 1, kServiceWaitMs);
+    SimControl::EndDownloads();
+    QCOMPARE(QDir(DownloadFolder()).entryList(QDir::Files).size(), downloadEnds ? 0 : 1);
+    Svc()->AvStopIntercom();
+    Svc()->AvStopBroadcast();
+    Svc()->AvStopPlay(live.Handle());
+    Svc()->AvStopPlay(playback.Handle());
+}
+
+// Forced logouts (8/51) as they arrive.
+class ForcedLogouts : public IObserver<CEventBean>
+{
+public:
+    ForcedLogouts() { CServiceManager::GetInstance()->AttachServiceEvent(this, 8); }
+    ~ForcedLogouts() override { CServiceManager::GetInstance()->DetachServiceEvent(this, 8); }
+    void Update(CEventBean& e) override
+    {
+        if (e.nType == 51)
+            ++m_count;
+    }
+    int Count() const { return m_count; }
+
+private:
+    std::atomic<int> m_count{0};
+};
+
+// The watch ends a session whose password changed elsewhere: whoever finds the session
+// ended also finds its forced logout posted, though ending its work takes a while.
+void TstSimSessionEnd::endedSessionFoundWithItsNotice()
+{
+    QCOMPARE(m_site->Login("manager1", kDemoPassword), 0);
+    ForcedLogouts forced;
+    std::vector<std::unique_ptr<NativePane>> panes;
+    for (int i = 0; i < 4; ++i) {
+        panes.emplace_back(new NativePane);
+        QCOMPARE(Svc()->AvPlayLive(MakeChnId(1, i + 1), panes.back()->Handle(), 1), 0);
+    }
+    for (const auto& pane : panes) {
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane->Handle()) >= 1, kServiceWaitMs);
+        QCOMPARE(Svc()->AvStartRecord(pane->Handle()), 0);
+    }
+    QVERIFY(ExecElsewhere(m_site->Path(), "UPDATE users SET pwhash = (SELECT pwhash FROM users"
+                                          " WHERE name = 'admin') WHERE name = 'manager1'"));
+    // Asked as often as can be, so the moment between the two is not missed.
+    QElapsedTimer waited;
+    waited.start();
+    while (Svc()->SessionGetLoginStatus() == 1 && waited.elapsed() < kServiceWaitMs)
+        std::this_thread::yield();
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCOMPARE(forced.Count(), 1);
+}
+
 void TstSimSessionEnd::wrongPasswordsAtOnceLock_data()
 {
     QTest::addColumn<int>("here");   // wrong passwords on threads of this program
@@ -427,6 +665,45 @@ void TstSimSessionEnd::wrongPasswordsAtOnceLock()
     QCOMPARE(int(std::count(answers.begin(), answers.end(), int(SVC_ERR_USER_LOCKED))), here + there - 4);
     QVERIFY(StoreValue("SELECT locked_until FROM users WHERE name = 'op-play'").toInt() > 0);
     QCOMPARE(m_site->Login("op-play", kDemoPassword), int(SVC_ERR_USER_LOCKED));
+}
+
+// Two programs' wrong passwords, checked while a third program holds the store: once it
+// lets go, each is counted on the count the other left, in one transaction with its read.
+void TstSimSessionEnd::wrongPasswordsOfTwoProgramsCountEach()
+{
+    QProcess first;
+    QProcess second;
+    for (QProcess* child : {&first, &second}) {
+        StartChild(*child, {QString::fromLatin1(kWrongLogin), QStringLiteral("op-play")}, m_site->Path());
+        QVERIFY(child->waitForStarted(kServiceWaitMs));
+    }
+    const auto readLine = [](QProcess& child) {
+        while (!child.canReadLine() && child.waitForReadyRead(10 * kServiceWaitMs)) {
+        }
+        return QString::fromUtf8(child.readLine()).trimmed();
+    };
+    // Both programs have started before the store is held.
+    for (QProcess* child : {&first, &second})
+        QCOMPARE(readLine(*child), QStringLiteral("ready"));
+    QProcess holder;
+    StartChild(holder, {QString::fromLatin1(kHoldWrite), SimControl::StorePath(), QStringLiteral("-1")},
+               m_site->Path());
+    QVERIFY(holder.waitForStarted(kServiceWaitMs));
+    QCOMPARE(readLine(holder), QStringLiteral("held"));
+    for (QProcess* child : {&first, &second})
+        child->write("go\n");
+    for (QProcess* child : {&first, &second})
+        QCOMPARE(readLine(*child), QStringLiteral("checked"));
+    holder.write("go\n");
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(kServiceWaitMs));
+    QCOMPARE(holder.exitCode(), 0);
+    for (QProcess* child : {&first, &second}) {
+        QVERIFY(child->waitForFinished(10 * kServiceWaitMs));
+        QCOMPARE(child->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child->readAll()).trimmed(), QString::number(SVC_ERR_AUTH_FAILED));
+    }
+    QCOMPARE(StoreValue("SELECT failures FROM users WHERE name = 'op-play'").toInt(), 2);
 }
 
 // Password checks at once are bounded: a burst of logins waits its turn instead of
@@ -520,6 +797,10 @@ static int RunSimSessionEnd(int argc, char** argv)
     if (argc >= 4 && qstrcmp(argv[1], kWrongLogins) == 0) {
         QCoreApplication app(argc, argv);
         return WrongLogins(argv[2], std::atoi(argv[3]));
+    }
+    if (argc >= 3 && qstrcmp(argv[1], kWrongLogin) == 0) {
+        QCoreApplication app(argc, argv);
+        return WrongLogin(argv[2]);
     }
     if (argc >= 4 && qstrcmp(argv[1], kExecSql) == 0) {
         QCoreApplication app(argc, argv);

@@ -80,6 +80,93 @@ QByteArray ClaimedSize(int w, int h)
     return png;
 }
 
+// A GIF of w x h pixels in four colours, as a GIF encoder writes one: the LZW codes are
+// literal, three between clear codes, so they stay three bits wide.
+QByteArray Gif(int w, int h)
+{
+    QByteArray gif("GIF89a");
+    gif += char(w & 0xff), gif += char(w >> 8), gif += char(h & 0xff), gif += char(h >> 8);
+    gif += char(0x81), gif += '\0', gif += '\0';  // a global table of 4 colours
+    gif += QByteArray::fromHex("000000ff0000" "00ff000000ff");
+    gif += ',';
+    gif += QByteArray(4, '\0');
+    gif += char(w & 0xff), gif += char(w >> 8), gif += char(h & 0xff), gif += char(h >> 8);
+    gif += '\0';
+    gif += char(2);  // the least code size
+    QByteArray codes;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            codes += char(bits & 0xff);
+    };
+    for (int i = 0; i < w * h; ++i) {
+        if (i % 3 == 0)
+            put(4);  // clear
+        put((i % w + i / w) % 4);
+    }
+    put(5);  // end
+    if (count > 0)
+        codes += char(bits & 0xff);
+    for (int at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif += char(block.size());
+        gif += block;
+    }
+    gif += '\0';
+    gif += ';';
+    return gif;
+}
+
+// A BMP whose pixels are another picture's file (compression 4 JPEG, 5 PNG), as the format
+// allows for printers.
+QByteArray BmpHolding(const QByteArray& inner, int compression)
+{
+    uchar header[54] = {'B', 'M'};
+    qToLittleEndian<quint32>(quint32(54 + inner.size()), header + 2);
+    qToLittleEndian<quint32>(54, header + 10);
+    qToLittleEndian<quint32>(40, header + 14);
+    qToLittleEndian<qint32>(16, header + 18);
+    qToLittleEndian<qint32>(16, header + 22);
+    qToLittleEndian<quint16>(1, header + 26);
+    qToLittleEndian<quint32>(quint32(compression), header + 30);
+    qToLittleEndian<quint32>(quint32(inner.size()), header + 34);
+    return QByteArray(reinterpret_cast<const char*>(header), sizeof header) + inner;
+}
+
+// A flat 16 x 16 grey JPEG in 12 bits a sample (an extended Huffman frame).
+QByteArray TwelveBitJpeg()
+{
+    QByteArray jpeg = heavy_pictures::FlatJpeg(16, 16, 1, false);
+    const int frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    jpeg[frame + 1] = char(0xc1);
+    jpeg[frame + 4] = 12;
+    return jpeg;
+}
+
+// A flat 16 x 16 grey lossless JPEG: every sample its prediction, coded "0".
+QByteArray LosslessJpeg()
+{
+    using heavy_pictures::Marker;
+    QByteArray jpeg("\xff\xd8", 2);
+    jpeg += Marker(0xc3, QByteArray::fromHex("0800100010" "01" "011100"));
+    QByteArray table(17, '\0');
+    table[1] = 1;
+    jpeg += Marker(0xc4, table + QByteArray(1, '\0'));
+    jpeg += Marker(0xda, QByteArray::fromHex("01" "0100" "010000"));
+    return jpeg + QByteArray(16 * 16 / 8, '\0') + QByteArray("\xff\xd9", 2);
+}
+
+// A 16 x 16 grey JPEG coded arithmetically (by libjpeg, arith_code set).
+QByteArray ArithmeticJpeg()
+{
+    return QByteArray::fromHex(
+        "ffd8ffdb004300080606070605080707070909080a0c140d0c0b0b0c1912130f141d1a1f1e1d1a1c1c20242e2720222c231c1c2837"
+        "292c30313434341f27393d38323c2e333432ffc9000b080010001001011100ffcc000600101005ffda0008010100003f00ff00b286"
+        "3417ed6ebdeb1ff7c09a8ab838ffd9");
+}
+
 QString WriteFile(const QString& folder, const QString& name, const QByteArray& bytes)
 {
     QFile file(folder + QLatin1Char('/') + name);
@@ -123,6 +210,21 @@ void TstSimUntrusted::pictures_data()
     QTest::newRow("jpeg cut short") << jpeg.left(jpeg.size() * 2 / 3) << false;
     QTest::newRow("png cut short") << png.left(png.size() * 2 / 3) << false;
     QTest::newRow("not a picture") << QByteArray("GIF89a but not really") << false;
+    // Real files of every format the rule refuses.
+    const QByteArray gif = Gif(40, 30);
+    QCOMPARE(QImage::fromData(gif, "GIF").size(), QSize(40, 30));
+    QTest::newRow("gif") << gif << false;
+    const QByteArray ico = Encoded(Noise(32, 32), "ICO");
+    QCOMPARE(QImage::fromData(ico, "ICO").size(), QSize(32, 32));
+    QTest::newRow("ico") << ico << false;
+    const QByteArray svg = heavy_pictures::ManyShapesSvg(16, 4);
+    QCOMPARE(QImage::fromData(svg, "SVG").size(), QSize(16, 16));
+    QTest::newRow("svg") << svg << false;
+    QTest::newRow("bmp holding a jpeg") << BmpHolding(Encoded(Noise(16, 16), "JPG"), 4) << false;
+    QTest::newRow("bmp holding a png") << BmpHolding(Encoded(Noise(16, 16), "PNG"), 5) << false;
+    QTest::newRow("12-bit jpeg") << TwelveBitJpeg() << false;
+    QTest::newRow("lossless jpeg") << LosslessJpeg() << false;
+    QTest::newRow("arithmetic-coded jpeg") << ArithmeticJpeg() << false;
     QTest::newRow("bmp") << Encoded(Noise(160, 120), "BMP") << true;
     QTest::newRow("bmp cut short") << Encoded(Noise(160, 120), "BMP").left(30000) << false;
     // Inside the size limits, far beyond what a decode may cost.

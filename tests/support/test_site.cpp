@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +62,23 @@ int TestSite::LoginAsOperator(const std::string& name, const std::map<int, std::
     ret = svc->UserAddElement(user);
     svc->SessionLogout();
     return ret != 0 ? ret : Login(name, kDemoPassword);
+}
+
+bool TestSite::StoreAccountName(const std::string& name, const std::string& stored)
+{
+    bool renamed = false;
+    const QString connection = QStringLiteral("older store");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(SimControl::StorePath());
+        QSqlQuery q(db);
+        renamed = db.open() && q.prepare(QStringLiteral("UPDATE users SET name = ? WHERE name = ?"));
+        q.addBindValue(QString::fromStdString(stored));
+        q.addBindValue(QString::fromStdString(name));
+        renamed = renamed && q.exec() && q.numRowsAffected() == 1;
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return renamed;
 }
 
 void TestSite::Logout()

@@ -58,6 +58,9 @@ public:
     int LoginAsOperator(const std::string& name, const std::map<int, std::list<long long>>& rights);
     // Ends the session the site started with; the call log starts empty again.
     void Logout();
+    // Renames an account in the store itself, as a store written before the name rule
+    // may hold it; false when no account was renamed.
+    static bool StoreAccountName(const std::string& name, const std::string& stored);
     // Whether a SysLog line "L<level> <text>" was written since the site was fresh.
     static bool Logged(int level, const QString& text);
 

@@ -257,10 +257,12 @@ void TstLogForm::quotedAccountNames()
 {
     QCOMPARE(m_site->Login(), 0);
     CUserBean user;
-    user.strName = "o'neil";
+    user.strName = "o-neil";
     user.nLevel = 2;
     CCommonUtil::Encrypt("Pw#12345", user.strPassword);
     QCOMPARE(Svc()->UserAddElement(user), 0);
+    // Stored before the name rule, which no longer lets a quote in.
+    QVERIFY(TestSite::StoreAccountName("o-neil", "o'neil"));
     QVERIFY(SimControl::AddLogEntry(Entry(0, 7, 0, 0, "o'neil", "", "o'neil")));
     Svc()->SessionLogout();
     QCOMPARE(m_site->Login("manager1", kDemoPassword), 0);

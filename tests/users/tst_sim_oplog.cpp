@@ -913,14 +913,15 @@ void TstSimOplog::operationsWriteOneEntry()
     QVERIFY(table);
     const bool asAdmin = account == QLatin1String("admin");
 
-    // As admin the entry is the newest; as op-none, op-none's login comes before it and
-    // admin's login back after it (a logout too is followed by admin's login).
+    // As admin the entry is the newest; op-none takes over admin's session with what it
+    // runs (a login would end it), and admin's login back comes after the entry (a logout
+    // too is followed by admin's login).
     QCOMPARE(m_site->Login(), 0);
     if (c.prepare)
         c.prepare();
     const unsigned int before = Total();
     if (!asAdmin)
-        QCOMPARE(m_site->Login(account.toStdString(), kDemoPassword), 0);
+        QVERIFY(SimControl::OpenSession(kSiteAddress, kSitePort, account.toStdString()));
     const int rc = c.run();
     if (asAdmin)
         QCOMPARE(rc, c.result);
@@ -929,7 +930,7 @@ void TstSimOplog::operationsWriteOneEntry()
         QCOMPARE(m_site->Login(), 0);
     unsigned int total = 0;
     const std::list<CLogBean> logs = Newest(&total);
-    QCOMPARE(total, before + (asAdmin ? 1u : 2u) + (relogged ? 1u : 0u));
+    QCOMPARE(total, before + 1u + (relogged ? 1u : 0u));
     auto it = logs.begin();
     if (relogged)
         ++it;
@@ -1373,6 +1374,9 @@ void TstSimOplog::invisibleCharactersEscaped_data()
     QTest::newRow("bidi mark and override, as before") << QStringLiteral("ad\u200fmin\u202e") << QStringLiteral("ad\\u200fmin\\u202e");
     QTest::newRow("typed backslash and n") << QStringLiteral("ad\\nmin") << QStringLiteral("ad\\\\nmin");
     QTest::newRow("line break") << QStringLiteral("ad\nmin") << QStringLiteral("ad\\nmin");
+    // Kept as typed: a leading byte-order mark is a character of the name, not dropped.
+    QTest::newRow("byte-order mark first") << QStringLiteral("\ufeffadmin") << QStringLiteral("\\ufeffadmin");
+    QTest::newRow("only a byte-order mark") << QStringLiteral("\ufeff") << QStringLiteral("\\ufeff");
     QTest::newRow("visible text unchanged") << QString::fromUcs4(U"\u7ba1\u7406\u5458 \U0001F600 caf\u00e9")
                                             << QString::fromUcs4(U"\u7ba1\u7406\u5458 \U0001F600 caf\u00e9");
 }
@@ -1406,7 +1410,9 @@ void TstSimOplog::escapedNamesStillFound()
     QVERIFY(SimControl::ResetSite());
     QCOMPARE(m_site->Login(), 0);
     const std::string name = QStringLiteral("CORP\\op\u200b").toStdString();
-    QCOMPARE(AddUser(name), 0);
+    // Stored before the name rule: no write of an account takes such a name now.
+    QCOMPARE(AddUser("CORP-op"), 0);
+    QVERIFY(TestSite::StoreAccountName("CORP-op", name));
     QCOMPARE(m_site->Login(name, "Temp#Pass9"), 0);
     QCOMPARE(m_site->Login(), 0);
     const std::string quoted = "'" + name + "'";

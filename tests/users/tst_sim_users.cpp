@@ -62,6 +62,9 @@ private slots:
     void storedRightsReachTheSession();
     void grantsNoMoreThanOnesOwn();
     void recordsCarryNoPassword();
+    void namesOfTheDialogsRule_data();
+    void namesOfTheDialogsRule();
+    void namesStoredBeforeTheRuleKeepWorking();
 
 private:
     TestSite* m_site = nullptr;
@@ -375,6 +378,76 @@ void TstSimUsers::recordsCarryNoPassword()
     std::list<CUserBean> users;
     QCOMPARE(Svc()->UserQueryElement(users), 2023);
     QVERIFY(users.empty());
+}
+
+void TstSimUsers::namesOfTheDialogsRule_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("one character") << "a" << true;
+    QTest::newRow("32 characters") << QString(32, QLatin1Char('z')) << true;
+    QTest::newRow("every sign of the rule") << "+,-./:;<=>?@[\\]^_09AZaz" << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("33 characters") << QString(33, QLatin1Char('z')) << false;
+    QTest::newRow("10000 characters") << QString(10000, QLatin1Char('z')) << false;
+    QTest::newRow("space") << "op new" << false;
+    QTest::newRow("quote") << "o'neil" << false;
+    QTest::newRow("star, before the rule's first sign") << "op*" << false;
+    QTest::newRow("backquote, after its last") << "op`" << false;
+    QTest::newRow("tilde") << "op~" << false;
+    QTest::newRow("zero-width space") << QStringLiteral("op\u200bnew") << false;
+    QTest::newRow("byte-order mark first") << QStringLiteral("\ufeffop") << false;
+    QTest::newRow("Chinese") << QStringLiteral("\u7ba1\u7406\u5458") << false;
+    QTest::newRow("accented letter") << QStringLiteral("caf\u00e9") << false;
+}
+
+// Account names follow the user dialog's rule, on add and on rename: 1 to 32 letters,
+// digits or signs from '+' to '_'; anything else is a bad parameter and stores nothing.
+void TstSimUsers::namesOfTheDialogsRule()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    QVERIFY(LoginAs("admin"));
+    const QStringList before = Snapshot();
+    CUserBean added;
+    added.strName = name.toStdString();
+    added.nLevel = 2;
+    added.strPassword = m_hash;
+    QCOMPARE(Svc()->UserAddElement(added), taken ? 0 : int(SVC_ERR_INVALID_PARAM));
+    if (taken) {
+        QCOMPARE(Account(added.strName).lId, added.lId);
+        std::list<long long> ids{added.lId};
+        QCOMPARE(Svc()->UserDelElements(ids), 0);
+    }
+    CUserBean renamed = Account("op-play");
+    renamed.strName = name.toStdString();
+    QCOMPARE(Svc()->UserModifyElement(renamed), taken ? 0 : int(SVC_ERR_INVALID_PARAM));
+    if (taken)
+        QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, renamed.strName, kDemoPassword), 0);
+    else
+        QCOMPARE(Snapshot(), before);
+}
+
+// An account an older store holds under a name beyond the rule still logs in and may be
+// changed while his name stays; a new name must follow the rule.
+void TstSimUsers::namesStoredBeforeTheRuleKeepWorking()
+{
+    const std::string older = "op play (night)";
+    QVERIFY(TestSite::StoreAccountName("op-play", older));
+    QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, older, kDemoPassword), 0);
+    QVERIFY(LoginAs("admin"));
+    CUserBean user = Account(older);
+    user.strPassword = m_hash;
+    user.lstMenuRight.push_back(3);
+    QCOMPARE(Svc()->UserModifyElement(user), 0);
+    QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, older, "New#Pass1"), 0);
+    QVERIFY(LoginAs("admin"));
+    user = Account(older);
+    user.strName = older + "2";
+    QCOMPARE(Svc()->UserModifyElement(user), int(SVC_ERR_INVALID_PARAM));
+    user.strName = "op-play-night";
+    QCOMPARE(Svc()->UserModifyElement(user), 0);
+    QCOMPARE(Svc()->SessionLogin(kSiteAddress, kSitePort, "op-play-night", "New#Pass1"), 0);
 }
 
 HALVERN_TEST_MAIN(TstSimUsers)
