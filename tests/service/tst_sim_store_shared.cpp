@@ -1,0 +1,359 @@
+// Several programs on one data folder: one ending, by close or kill, loses nothing of
+// the others; logins wait their turn beside programs writing in a loop; programs started
+// together on an empty folder seed it once and all log in. The other programs are this
+// one started again with the arguments of one of its helper modes.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_main.h"
+#include "test_site.h"
+
+namespace tst_sim_store_shared {
+
+namespace {
+
+// Helper modes of the other programs.
+const char* const kVisit = "--visit";          // <store>: a read and a write, "visited", then holds on until stdin ends
+// <prefix> [batch]: adds camera groups until stdin ends, "ok <name>" for each; with a
+// batch, stores that many alarms in each transaction instead ("ok <n>")
+const char* const kWriter = "--writer";
+const char* const kStartLogin = "--start-login";  // starts the library and logs in: "<start> <login>"
+
+CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+
+void StartChild(QProcess& child, const QStringList& args, const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SVCSIM_HOME"), home);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), args);
+}
+
+// The next line the program prints; empty when it ended first.
+QString NextLine(QProcess& child)
+{
+    while (!child.canReadLine())
+        if (!child.waitForReadyRead(kServiceWaitMs))
+            return QString();
+    return QString::fromUtf8(child.readLine()).trimmed();
+}
+
+// Reads the store through a connection of this test's own, closed again.
+QVariantList StoreColumn(const QString& store, const QString& sql)
+{
+    QVariantList values;
+    const QString name = QStringLiteral("test reader");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(store);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("PRAGMA busy_timeout=10000")) && q.exec(sql))
+            while (q.next())
+                values << q.value(0);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return values;
+}
+
+// Adds a camera group from a thread of its own (a new store connection, as the
+// library's callers' threads open); the answer.
+int AddGroupOnNewThread(const std::string& name)
+{
+    int rc = -1;
+    std::thread([&] {
+        CGroupBean group;
+        group.strName = name;
+        rc = Svc()->GroupAddElement(group);
+    }).join();
+    return rc;
+}
+
+std::set<QString> GroupNames()
+{
+    std::list<CGroupBean> groups;
+    std::set<QString> names;
+    if (Svc()->GroupQueryElement(groups, 0) == 0)
+        for (const CGroupBean& g : groups)
+            names.insert(QString::fromStdString(g.strName));
+    return names;
+}
+
+int Visit(const QString& store)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("visitor"));
+    db.setDatabaseName(store);
+    QSqlQuery q(db);
+    if (!db.open() || !q.exec(QStringLiteral("PRAGMA busy_timeout=10000"))
+        || !q.exec(QStringLiteral("SELECT COUNT(*) FROM cam_groups")) || !q.next()
+        || !q.exec(QStringLiteral("UPDATE site SET value = value WHERE key = 'port'"))) {
+        std::printf("%s\n", qPrintable(q.lastError().text()));
+        return 1;
+    }
+    q.finish();
+    std::printf("visited\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    return 0;
+}
+
+int Writer(const std::string& prefix, int batch)
+{
+    if (Svc()->StartupService() != 0 || !SimControl::OpenSession(kSiteAddress, kSitePort, "admin"))
+        return 1;
+    std::atomic<bool> stop{false};
+    std::thread stdinWatch([&stop] {
+        std::string line;
+        std::getline(std::cin, line);
+        stop = true;
+    });
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int n = 0; !stop; ++n) {
+        if (batch > 0) {
+            std::list<CAlarmBean> alarms(static_cast<size_t>(batch));
+            for (CAlarmBean& a : alarms) {
+                a.nType = 100;
+                a.lSrcId = MakeChnId(1, 1);
+                a.strTime = "2026-12-01 00:00:00";
+                a.strSrcName = prefix;
+            }
+            if (SimControl::StoreAlarms(alarms))
+                std::printf("ok %d\n", n);
+            else
+                std::printf("failed alarms %d\n", n);
+        } else {
+            CGroupBean group;
+            group.strName = prefix + "-" + std::to_string(n);
+            const int rc = Svc()->GroupAddElement(group);
+            if (rc == 0)
+                std::printf("ok %s\n", group.strName.c_str());
+            else
+                std::printf("failed %d\n", rc);
+        }
+        std::fflush(stdout);
+    }
+    stdinWatch.join();
+    CServiceManager::DelInstance();
+    return 0;
+}
+
+int StartLogin()
+{
+    const int started = Svc()->StartupService();
+    const int login = Svc()->SessionLogin(kSiteAddress, kSitePort, "admin", kAdminPassword);
+    std::printf("%d %d\n", started, login);
+    std::fflush(stdout);
+    CServiceManager::DelInstance();
+    return 0;
+}
+
+}  // namespace
+
+class TstSimStoreShared : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void otherProgramEndsNothingLost_data();
+    void otherProgramEndsNothingLost();
+    void loginsBesideWritersWaitTheirTurn();
+    void startTogetherOnEmptyFolder();
+
+private:
+    std::unique_ptr<TestSite> m_site;
+};
+
+void TstSimStoreShared::init()
+{
+    m_site.reset(new TestSite);
+    QVERIFY(m_site->IsValid());
+}
+
+void TstSimStoreShared::cleanup() { m_site.reset(); }
+
+void TstSimStoreShared::otherProgramEndsNothingLost_data()
+{
+    QTest::addColumn<QString>("kind");  // the other programs: "visit" (plain SQLite) or "writer" (the library)
+    QTest::addColumn<int>("others");    // how many run beside this one each round
+    QTest::addColumn<QString>("end");   // how the first ends ("close", "term", "kill"); a second closes
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("another program closes") << "visit" << 1 << "close" << 8;
+    QTest::newRow("a writing program closes") << "writer" << 1 << "close" << 3;
+    QTest::newRow("two other programs close in turn") << "visit" << 2 << "close" << 6;
+    QTest::newRow("of two programs one gets SIGTERM") << "visit" << 2 << "term" << 4;
+    QTest::newRow("of two writing programs one is killed") << "writer" << 2 << "kill" << 3;
+}
+
+// This program writes from new threads (new connections) while others open the store and
+// end: the journal stays while it is connected, and every write any program acknowledged
+// is there afterwards in a store that passes its integrity check.
+void TstSimStoreShared::otherProgramEndsNothingLost()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, others);
+    QFETCH(QString, end);
+    QFETCH(int, rounds);
+    const QString store = SimControl::StorePath();
+    std::set<QString> acknowledged;
+    QStringList failures;
+    const auto write = [&](const QString& name) {
+        const int rc = AddGroupOnNewThread(name.toStdString());
+        if (rc == 0)
+            acknowledged.insert(name);
+        else
+            failures << QStringLiteral("%1: %2").arg(name).arg(rc);
+    };
+    for (int round = 0; round < rounds; ++round) {
+        write(QStringLiteral("here-%1-a").arg(round));
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int i = 0; i < others; ++i) {
+            children.emplace_back(new QProcess);
+            QProcess& child = *children.back();
+            if (kind == "visit")
+                StartChild(child, {QString::fromLatin1(kVisit), store}, m_site->Path());
+            else
+                StartChild(child, {QString::fromLatin1(kWriter), QStringLiteral("there-%1-%2").arg(round).arg(i)},
+                           m_site->Path());
+            QCOMPARE(NextLine(child), kind == "visit" ? QStringLiteral("visited") : QStringLiteral("ready"));
+            if (kind == "writer") {
+                // It has written some before it ends.
+                for (int n = 0; n < 3; ++n)
+                    QVERIFY(NextLine(child).startsWith(QLatin1String("ok ")));
+            }
+        }
+        write(QStringLiteral("here-%1-b").arg(round));
+        for (size_t i = 0; i < children.size(); ++i) {
+            QProcess& child = *children[i];
+            const QString how = i == 0 ? end : QStringLiteral("close");
+            if (how == "term")
+                child.terminate();
+            else if (how == "kill")
+                child.kill();
+            else
+                child.closeWriteChannel();
+            QVERIFY(child.waitForFinished(kServiceWaitMs));
+            if (how == "close")
+                QCOMPARE(child.exitCode(), 0);
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                if (line.startsWith("ok "))
+                    acknowledged.insert(QString::fromUtf8(line.mid(3)).trimmed());
+                else if (line.startsWith("failed "))
+                    failures << QString::fromUtf8(line);
+            }
+            QVERIFY2(QFile::exists(store + QStringLiteral("-wal")),
+                     qPrintable(QStringLiteral("round %1: the journal is gone while this program is connected").arg(round)));
+        }
+        write(QStringLiteral("here-%1-c").arg(round));
+        const std::set<QString> seen = GroupNames();
+        for (const QString& name : acknowledged)
+            QVERIFY2(seen.count(name), qPrintable(QStringLiteral("round %1: %2 lost").arg(round).arg(name)));
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
+    // As another program finds the store once this one let go.
+    CServiceManager::DelInstance();
+    QCOMPARE(StoreColumn(store, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
+    std::set<QString> stored;
+    for (const QVariant& v : StoreColumn(store, QStringLiteral("SELECT name FROM cam_groups")))
+        stored.insert(v.toString());
+    for (const QString& name : acknowledged)
+        QVERIFY2(stored.count(name), qPrintable(name + QStringLiteral(" lost")));
+}
+
+// Two programs store alarms in a loop, a transaction after another; logins here wait
+// their turn and never answer 1000, nor do the writers.
+void TstSimStoreShared::loginsBesideWritersWaitTheirTurn()
+{
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < 2; ++i) {
+        writers.emplace_back(new QProcess);
+        StartChild(*writers.back(), {QString::fromLatin1(kWriter), QStringLiteral("busy-%1").arg(i), QStringLiteral("300")},
+                   m_site->Path());
+        QCOMPARE(NextLine(*writers.back()), QStringLiteral("ready"));
+    }
+    for (auto& w : writers)
+        QVERIFY(NextLine(*w).startsWith(QLatin1String("ok ")));
+    std::map<int, int> answers;
+    for (int i = 0; i < 20; ++i)
+        ++answers[m_site->Login()];
+    QStringList writerFailures;
+    int written = 0;
+    for (auto& w : writers) {
+        w->closeWriteChannel();
+        QVERIFY(w->waitForFinished(kServiceWaitMs));
+        QCOMPARE(w->exitCode(), 0);
+        for (const QByteArray& line : w->readAllStandardOutput().split('\n')) {
+            written += line.startsWith("ok ");
+            if (line.startsWith("failed "))
+                writerFailures << QString::fromUtf8(line);
+        }
+    }
+    QVERIFY(written > 0);
+    QCOMPARE(answers, (std::map<int, int>{{0, 20}}));
+    QVERIFY2(writerFailures.isEmpty(), qPrintable(writerFailures.join(QLatin1String("; "))));
+}
+
+// Three programs start at once on an empty folder: the demo site is seeded once, and
+// all three start and log in.
+void TstSimStoreShared::startTogetherOnEmptyFolder()
+{
+    m_site.reset();
+    for (int round = 0; round < 2; ++round) {
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        std::vector<std::unique_ptr<QProcess>> programs;
+        for (int i = 0; i < 3; ++i) {
+            programs.emplace_back(new QProcess);
+            StartChild(*programs.back(), {QString::fromLatin1(kStartLogin)}, empty.path());
+        }
+        for (auto& p : programs) {
+            QVERIFY(p->waitForFinished(kServiceWaitMs));
+            QCOMPARE(p->exitCode(), 0);
+            QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("0 0"));
+        }
+        const QString store = empty.path() + QStringLiteral("/store.sqlite");
+        QCOMPARE(StoreColumn(store, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
+        QCOMPARE(StoreColumn(store, QStringLiteral("SELECT COUNT(*) FROM users WHERE name = 'admin'")),
+                 QVariantList{1});
+    }
+}
+
+// The other programs' modes; otherwise the test runs.
+static int RunSimStoreShared(int argc, char** argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], kVisit) == 0) {
+        QCoreApplication app(argc, argv);
+        return Visit(QString::fromUtf8(argv[2]));
+    }
+    if (argc >= 3 && qstrcmp(argv[1], kWriter) == 0) {
+        QCoreApplication app(argc, argv);
+        return Writer(argv[2], argc >= 4 ? std::atoi(argv[3]) : 0);
+    }
+    if (argc >= 2 && qstrcmp(argv[1], kStartLogin) == 0) {
+        QCoreApplication app(argc, argv);
+        return StartLogin();
+    }
+    QCoreApplication app(argc, argv);
+    TstSimStoreShared test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+HALVERN_TEST_RUN(RunSimStoreShared)
+
+#include "tst_sim_store_shared.moc"
+}  // namespace tst_sim_store_shared
