@@ -31,7 +31,8 @@ const char* const kVisit = "--visit";          // <store>: a read and a write, "
 // <prefix> [batch]: adds camera groups until stdin ends, "ok <name>" for each; with a
 // batch, stores that many alarms in each transaction instead ("ok <n>")
 const char* const kWriter = "--writer";
-const char* const kStartLogin = "--start-login";  // starts the library and logs in: "<start> <login>"
+// starts the library, logs in and adds a camera group: "<start> <login> <add>"
+const char* const kStartLogin = "--start-login";
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
@@ -156,7 +157,10 @@ int StartLogin()
 {
     const int started = Svc()->StartupService();
     const int login = Svc()->SessionLogin(kSiteAddress, kSitePort, "admin", kAdminPassword);
-    std::printf("%d %d\n", started, login);
+    CGroupBean group;
+    group.strName = "started-" + std::to_string(QCoreApplication::applicationPid());
+    const int added = Svc()->GroupAddElement(group);
+    std::printf("%d %d %d\n", started, login, added);
     std::fflush(stdout);
     CServiceManager::DelInstance();
     return 0;
@@ -275,45 +279,64 @@ void TstSimStoreShared::otherProgramEndsNothingLost()
         QVERIFY2(stored.count(name), qPrintable(name + QStringLiteral(" lost")));
 }
 
-// Two programs store alarms in a loop, a transaction after another; logins here wait
-// their turn and never answer 1000, nor do the writers.
+// Two programs store alarms in a loop, a transaction after another; logins here (each a
+// few writes: the session's end and start in the operation log, the failure count) wait
+// their turn, first come first served: none answers 1000, and each of their writes waits
+// for about one transaction of each writer (about 10 a login, a few more when this one is
+// slow to look), not for as many as come back first (30 and more). The writers never
+// answer 1000 either.
 void TstSimStoreShared::loginsBesideWritersWaitTheirTurn()
 {
+    const int kBatch = 300;
     std::vector<std::unique_ptr<QProcess>> writers;
     for (int i = 0; i < 2; ++i) {
         writers.emplace_back(new QProcess);
-        StartChild(*writers.back(), {QString::fromLatin1(kWriter), QStringLiteral("busy-%1").arg(i), QStringLiteral("300")},
+        StartChild(*writers.back(),
+                   {QString::fromLatin1(kWriter), QStringLiteral("busy-%1").arg(i), QString::number(kBatch)},
                    m_site->Path());
         QCOMPARE(NextLine(*writers.back()), QStringLiteral("ready"));
     }
     for (auto& w : writers)
         QVERIFY(NextLine(*w).startsWith(QLatin1String("ok ")));
     std::map<int, int> answers;
-    for (int i = 0; i < 20; ++i)
-        ++answers[m_site->Login()];
+    long long mostPassed = 0;
+    {
+        // SQLite's own connection beside the library's: it shares their locks.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("counter"));
+        db.setDatabaseName(SimControl::StorePath());
+        QVERIFY(db.open());
+        const auto stored = [&db] {
+            QSqlQuery q(db);
+            return q.exec(QStringLiteral("SELECT MAX(id) FROM alarms")) && q.next() ? q.value(0).toLongLong() : -1;
+        };
+        for (int i = 0; i < 30; ++i) {
+            const long long before = stored();
+            ++answers[m_site->Login()];
+            mostPassed = std::max(mostPassed, (stored() - before) / kBatch);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("counter"));
     QStringList writerFailures;
-    int written = 0;
     for (auto& w : writers) {
         w->closeWriteChannel();
         QVERIFY(w->waitForFinished(kServiceWaitMs));
         QCOMPARE(w->exitCode(), 0);
-        for (const QByteArray& line : w->readAllStandardOutput().split('\n')) {
-            written += line.startsWith("ok ");
+        for (const QByteArray& line : w->readAllStandardOutput().split('\n'))
             if (line.startsWith("failed "))
                 writerFailures << QString::fromUtf8(line);
-        }
     }
-    QVERIFY(written > 0);
-    QCOMPARE(answers, (std::map<int, int>{{0, 20}}));
+    QCOMPARE(answers, (std::map<int, int>{{0, 30}}));
     QVERIFY2(writerFailures.isEmpty(), qPrintable(writerFailures.join(QLatin1String("; "))));
+    QVERIFY2(mostPassed <= 20, qPrintable(QStringLiteral("%1 transactions of others passed a login").arg(mostPassed)));
 }
 
-// Three programs start at once on an empty folder: the demo site is seeded once, and
-// all three start and log in.
+// Three programs start at once on an empty folder: the demo site is seeded once (no
+// later seeding takes what a program stored after it), and all three start, log in and
+// write.
 void TstSimStoreShared::startTogetherOnEmptyFolder()
 {
     m_site.reset();
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 4; ++round) {
         QTemporaryDir empty;
         QVERIFY(empty.isValid());
         std::vector<std::unique_ptr<QProcess>> programs;
@@ -324,12 +347,12 @@ void TstSimStoreShared::startTogetherOnEmptyFolder()
         for (auto& p : programs) {
             QVERIFY(p->waitForFinished(kServiceWaitMs));
             QCOMPARE(p->exitCode(), 0);
-            QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("0 0"));
+            QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("0 0 0"));
         }
         const QString store = empty.path() + QStringLiteral("/store.sqlite");
         QCOMPARE(StoreColumn(store, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
-        QCOMPARE(StoreColumn(store, QStringLiteral("SELECT COUNT(*) FROM users WHERE name = 'admin'")),
-                 QVariantList{1});
+        QCOMPARE(StoreColumn(store, QStringLiteral("SELECT COUNT(*) FROM cam_groups WHERE name LIKE 'started-%'")),
+                 QVariantList{3});
     }
 }
 
