@@ -437,8 +437,11 @@ qint64 SimStore::TakeTurn(int waitMs)
     still.start();
     qint64 lastServed = -1;
     for (int round = 0;; ++round) {
-        if (!LockRange(fd, F_WRLCK, 0, 16, true))
-            break;
+        if (!LockRange(fd, F_WRLCK, 0, 16, true)) {
+            // A queue that cannot be read waits as SQLite lets it.
+            LockRange(fd, F_UNLCK, Slot(ticket), 1, false);
+            return -1;
+        }
         c = ReadCounters(fd);
         const qint64 served = c.served;
         while (c.served < ticket && SlotFree(fd, c.served))
