@@ -16,9 +16,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
+#include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -178,6 +180,7 @@ private slots:
     void otherProgramEndsNothingLost();
     void loginsBesideWritersWaitTheirTurn();
     void startTogetherOnEmptyFolder();
+    void storeFilesNotReadForTheOperator();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -354,6 +357,37 @@ void TstSimStoreShared::startTogetherOnEmptyFolder()
         QCOMPARE(StoreColumn(store, QStringLiteral("SELECT COUNT(*) FROM cam_groups WHERE name LIKE 'started-%'")),
                  QVariantList{3});
     }
+}
+
+// This program's POSIX locks on a file, from /proc/locks.
+int OwnLocks(const QString& file)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return -1;
+    struct stat info;
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return -1;
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(info.st_ino)) + ' ';
+    const QByteArray pid = ' ' + QByteArray::number(QCoreApplication::applicationPid()) + ' ';
+    int n = 0;
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        n += line.contains("POSIX") && line.contains(inode) && line.contains(pid);
+    return n;
+}
+
+// A file the operator names (a picture to import) is never the store or its journal: its
+// descriptor's close would drop the locks of the store's connections.
+void TstSimStoreShared::storeFilesNotReadForTheOperator()
+{
+    const QString store = SimControl::StorePath();
+    QVERIFY(GroupNames().size() > 0);
+    QVERIFY(OwnLocks(store) > 0);
+    for (const QString& file : {store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm")}) {
+        QByteArray bytes;
+        QCOMPARE(CCommonUtil::ReadRegularFile(file, 64 * 1024 * 1024, bytes), int(CCommonUtil::FileUnreadable));
+    }
+    QVERIFY(OwnLocks(store) > 0);
 }
 
 // The other programs' modes; otherwise the test runs.
