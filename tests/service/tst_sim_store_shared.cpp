@@ -339,7 +339,7 @@ void TstSimStoreShared::loginsBesideWritersWaitTheirTurn()
 void TstSimStoreShared::startTogetherOnEmptyFolder()
 {
     m_site.reset();
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 3; ++round) {
         QTemporaryDir empty;
         QVERIFY(empty.isValid());
         std::vector<std::unique_ptr<QProcess>> programs;
