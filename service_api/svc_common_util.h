@@ -103,7 +103,7 @@ public:
     // Files read on an operator's word: only a regular file (a link to one is followed) of
     // at most maxBytes bytes is opened, and it is read whole. A pipe, a device or a folder
     // gives FileNotRegular without being opened; a larger file FileTooLarge; a missing or
-    // unreadable one FileUnreadable.
+    // unreadable one FileUnreadable, as the site's store and its journal files (never opened).
     enum FileCheck { FileOk = 0, FileNotRegular = 1, FileTooLarge = 2, FileUnreadable = 3 };
     static int ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes);
     // Pictures the program did not draw itself (files, imports, records), judged by what

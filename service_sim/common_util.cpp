@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QAtomicInt>
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -226,6 +227,15 @@ int CCommonUtil::ReadRegularFile(const QString& path, qint64 maxBytes, QByteArra
         return FileUnreadable;
     if (!S_ISREG(info.st_mode))
         return FileNotRegular;
+    // The store and its journal are SQLite's alone: closing a descriptor of one of them
+    // would drop the locks the store's connections hold.
+    const QString store = SimPrivate()->store.Path();
+    for (const QString& own : {store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm")}) {
+        struct stat ownInfo;
+        if (::stat(QFile::encodeName(own).constData(), &ownInfo) == 0 && ownInfo.st_dev == info.st_dev
+            && ownInfo.st_ino == info.st_ino)
+            return FileUnreadable;
+    }
     if (info.st_size > maxBytes)
         return FileTooLarge;
     // Non-blocking, so that a pipe put in the file's place meanwhile cannot hold the read.

@@ -40,6 +40,8 @@ QMutex g_rootMutex;
 QString g_rootOverride;  // guarded by g_rootMutex
 // Off while StartFresh opens its folder: ResetSite seeds the store right after.
 std::atomic<bool> g_seedOnOpen{true};
+// How long a start waits for another program seeding the same empty folder.
+const int kSeedWaitMs = 120000;
 QMutex g_deleteMutex;     // one DelInstance at a time
 std::atomic<bool> g_callLogging{false};
 
@@ -115,7 +117,7 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
     // (locked, damaged) keeps everything it holds.
     const int state = SiteState();
     if (state == 0 && g_seedOnOpen)
-        SeedSite();
+        SeedEmptySite();
     if (state < 0) {
         // One wait on a locked store is enough here; StartupService tries again.
         SimLog::Internal(3, QStringLiteral("Store [%1] cannot be read; nothing is changed").arg(store.Path()));
@@ -141,6 +143,21 @@ int CServiceManagerPrivate::SiteState()
     if (!count.isValid())
         return -1;
     return count.toInt() > 0 ? 1 : 0;
+}
+
+bool CServiceManagerPrivate::SeedEmptySite()
+{
+    // Seeding holds the write lock for longer than a write waits; the programs starting
+    // beside the one seeding wait for all of it.
+    SimTransaction tx(store, kSeedWaitMs);
+    if (!tx.IsOpen())
+        return false;
+    const int state = SiteState();
+    if (state < 0 || (state == 0 && !SeedSite()))
+        return false;
+    if (!tx.Commit())
+        return false;
+    return state > 0 ? LoadSettings() : true;
 }
 
 bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
@@ -536,7 +553,7 @@ int CServiceManager::StartupService()
         SimLog::Internal(5, QStringLiteral("Store [%1] cannot be read").arg(d->store.Path()));
         return call.Done(kStoreFailed);
     }
-    if (state == 0 && !d->SeedSite()) {
+    if (state == 0 && !d->SeedEmptySite()) {
         SimLog::Internal(5, QStringLiteral("Store [%1] cannot be set up").arg(d->store.Path()));
         return call.Done(kStoreFailed);
     }

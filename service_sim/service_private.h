@@ -82,6 +82,9 @@ public:
     // Empties the store and loads the demo site again, or the site of another fixture file;
     // false (store unchanged) on any failure.
     bool SeedSite(const QString& fixtureFile = QStringLiteral(":/svcsim/demo_site.json"));
+    // Loads the demo site into an empty store once, whichever programs on the folder
+    // start at once: the others wait for the one seeding and keep what it stored.
+    bool SeedEmptySite();
     // 1 the site is there, 0 the store is empty, -1 the store cannot be read.
     int SiteState();
     bool SiteSeeded() { return SiteState() > 0; }

@@ -134,7 +134,11 @@ bool IsTrustedDir(const QString& folder)
 
 bool EnsurePrivateFile(const QString& path)
 {
-    int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QByteArray native = Native(path);
+    // A new file is a file of its own; an existing one is checked by its path only:
+    // closing any descriptor of a file drops every POSIX lock the process holds on it,
+    // such as those of the store's open connections.
+    int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ::fchmod(fd, 0600);
         ::close(fd);
@@ -142,15 +146,12 @@ bool EnsurePrivateFile(const QString& path)
     }
     if (errno != EEXIST)
         return false;
-    fd = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     struct stat info;
-    bool ok = ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISCHR(info.st_mode));
-    if (ok && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
-        ok = ::fchmod(fd, info.st_mode & 0700) == 0;
-    ::close(fd);
-    return ok;
+    if (::lstat(native.constData(), &info) != 0 || !(S_ISREG(info.st_mode) || S_ISCHR(info.st_mode)))
+        return false;
+    if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        return ::chmod(native.constData(), info.st_mode & 0700) == 0;
+    return true;
 }
 
 bool IsPrivateFile(const QString& path, QString* why)

@@ -18,7 +18,8 @@ int CloseToOthers(const QString& folder);
 // a folder (not a link) owned by the user that no one else may write to.
 bool IsTrustedDir(const QString& folder);
 // Creates the file with mode 0600 when missing (never through a link); an existing
-// file of ours loses its group and other bits. False when that cannot be done.
+// file of ours loses its group and other bits (by its path: no descriptor of an existing
+// file is opened, so no lock on it is dropped). False when that cannot be done.
 bool EnsurePrivateFile(const QString& path);
 // Whether an existing file may hold a secret of this user: a regular file (not a
 // link) owned by the user, with no group or other bits.

@@ -1,12 +1,18 @@
 #include "sim_store.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThreadStorage>
+#include <cerrno>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "sim_files.h"
 #include "sim_log.h"
@@ -198,7 +204,6 @@ const int kMaxWriteTargets = 512;
 struct Connection {
     QString name;
     int generation = -1;  // -1: the open failed; the next use tries again
-    int busyTimeoutMs = -1;
     QHash<QString, Statement*> statements;
     ~Connection()
     {
@@ -227,6 +232,107 @@ std::atomic<int> g_generation{0};
 // Bounds each wait on a locked store: a start on a store another program holds reaches
 // its error in a few seconds instead of hanging the client.
 std::atomic<int> g_busyTimeoutMs{1000};
+// A longer bound for the writes of this thread (a transaction waiting for seeding).
+thread_local int t_waitMs = 0;
+
+int WaitMs() { return t_waitMs > 0 ? t_waitMs : g_busyTimeoutMs.load(); }
+
+// SQLite's wait for a lock another connection holds: short steps, so that the lock is
+// taken soon after it is let go, for as long as the bound.
+int BusyWait(void*, int count)
+{
+    static thread_local QElapsedTimer since;
+    if (count == 0)
+        since.start();
+    if (since.elapsed() >= WaitMs())
+        return 0;
+    ::usleep(count < 50 ? 200 : 1000);
+    return 1;
+}
+
+// The queue file: two counters (the next ticket, the ticket served) under a lock of
+// their bytes, and one byte per ticket, locked by its waiter while the ticket is
+// drawn and until its turn ended. Open-file-description locks go with the descriptor,
+// so a waiter that died or gave up holds nothing and its ticket is passed over.
+const off_t kSlotBase = 4096;
+const qint64 kSlots = 1 << 20;
+
+off_t Slot(qint64 ticket) { return kSlotBase + off_t(ticket % kSlots); }
+
+bool LockRange(int fd, short type, off_t start, off_t length, bool wait)
+{
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    while (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+// Whether no other descriptor holds the ticket's byte.
+bool SlotFree(int fd, qint64 ticket)
+{
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = Slot(ticket);
+    lock.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
+}
+
+struct Counters {
+    qint64 next = 0;
+    qint64 served = 0;
+};
+
+Counters ReadCounters(int fd)
+{
+    Counters c;
+    qint64 values[2] = {0, 0};
+    if (::pread(fd, values, sizeof(values), 0) == ssize_t(sizeof(values)) && values[0] >= 0 && values[1] >= 0
+        && values[1] <= values[0]) {
+        c.next = values[0];
+        c.served = values[1];
+    }
+    return c;
+}
+
+bool WriteCounters(int fd, const Counters& c)
+{
+    const qint64 values[2] = {c.next, c.served};
+    return ::pwrite(fd, values, sizeof(values), 0) == ssize_t(sizeof(values));
+}
+
+// Damage found while the store was in use, reported as the open's error.
+QMutex g_damageMutex;
+QString g_damage;      // guarded by g_damageMutex
+QString g_damagePath;  // guarded by g_damageMutex
+
+// SQLite's primary result code of a failure, or 0.
+int ResultCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : 0;
+}
+
+// A store found damaged in use says so once, with its name and SQLite's reason, and the
+// reason is the store's error from then on (as a failed open's).
+void NoteDamage(const QSqlError& error)
+{
+    const int code = ResultCode(error);
+    if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && code != SQLITE_IOERR)
+        return;
+    QMutexLocker lock(&g_damageMutex);
+    if (!g_damage.isEmpty())
+        return;
+    const QString text = error.databaseText().trimmed();
+    g_damage = text.isEmpty() ? error.text().trimmed() : text;
+    SimLog::Internal(5, QStringLiteral("Store [%1] is damaged: %2").arg(g_damagePath, g_damage));
+}
 
 // SQLite's own words for a failure, such as "file is not a database".
 QString SqlReason(const QSqlError& error)
@@ -241,6 +347,7 @@ bool Run(QSqlDatabase& db, const QString& sql, QString* error)
     if (q.exec(sql))
         return true;
     *error = q.lastError().text();
+    NoteDamage(q.lastError());
     return false;
 }
 
@@ -250,6 +357,8 @@ const int SimStore::kSchemaVersion = static_cast<int>(sizeof(kMigrations) / size
 
 SimStore::~SimStore()
 {
+    if (m_queueFd >= 0)
+        ::close(m_queueFd);
     // The calling thread's connection goes with the store; other threads drop theirs on next use.
     if (Connections().hasLocalData() && Connections().localData()
         && Connections().localData()->generation == m_generation.load())
@@ -261,6 +370,14 @@ void SimStore::SetPath(const QString& file)
     QMutexLocker lock(&m_mutex);
     m_path = file;
     m_generation = ++g_generation;
+    if (m_queueFd >= 0)
+        ::close(m_queueFd);
+    m_queueFd = -1;
+    {
+        QMutexLocker damage(&g_damageMutex);
+        g_damage.clear();
+        g_damagePath = file;
+    }
     ++m_otherWrites;
     // This thread's connection goes now; other threads reopen theirs on next use.
     if (Connections().hasLocalData())
@@ -272,7 +389,93 @@ QString SimStore::Path() const { return m_path; }
 QString SimStore::OpenError()
 {
     QMutexLocker lock(&m_mutex);
-    return m_openError;
+    if (!m_openError.isEmpty())
+        return m_openError;
+    QMutexLocker damage(&g_damageMutex);
+    return g_damage;
+}
+
+QString SimStore::QueuePath(const QString& store) { return store + QStringLiteral("-writers"); }
+
+int SimStore::QueueFd()
+{
+    if (m_queueFd >= 0 && m_queueFile == m_path)
+        return m_queueFd;
+    if (m_queueFd >= 0)
+        ::close(m_queueFd);
+    m_queueFile = m_path;
+    m_queueFd = ::open(QFile::encodeName(QueuePath(m_path)).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_queueFd < 0)
+        SimLog::Internal(3, QStringLiteral("Write queue [%1] cannot be opened; writers wait as SQLite lets them")
+                                .arg(QueuePath(m_path)));
+    return m_queueFd;
+}
+
+qint64 SimStore::TakeTurn(int waitMs)
+{
+    const int fd = QueueFd();
+    if (fd < 0)
+        return -1;
+    if (!LockRange(fd, F_WRLCK, 0, 16, true))
+        return -1;
+    Counters c = ReadCounters(fd);
+    const qint64 ticket = c.next;
+    bool drawn = LockRange(fd, F_WRLCK, Slot(ticket), 1, false);
+    if (drawn) {
+        ++c.next;
+        drawn = WriteCounters(fd, c);
+        if (!drawn)
+            LockRange(fd, F_UNLCK, Slot(ticket), 1, false);
+    }
+    LockRange(fd, F_UNLCK, 0, 16, false);
+    if (!drawn)
+        return -1;
+    // The turn comes when every earlier ticket was served or its waiter is gone; the wait
+    // ends unserved only when the ticket served stood still for the whole bound.
+    const int bound = waitMs > 0 ? waitMs : WaitMs();
+    QElapsedTimer still;
+    still.start();
+    qint64 lastServed = -1;
+    for (int round = 0;; ++round) {
+        if (!LockRange(fd, F_WRLCK, 0, 16, true)) {
+            // A queue that cannot be read waits as SQLite lets it.
+            LockRange(fd, F_UNLCK, Slot(ticket), 1, false);
+            return -1;
+        }
+        c = ReadCounters(fd);
+        const qint64 served = c.served;
+        while (c.served < ticket && SlotFree(fd, c.served))
+            ++c.served;
+        if (c.served != served)
+            WriteCounters(fd, c);
+        LockRange(fd, F_UNLCK, 0, 16, false);
+        if (c.served >= ticket || c.next <= ticket)
+            return ticket;
+        if (c.served != lastServed) {
+            lastServed = c.served;
+            still.restart();
+        } else if (still.elapsed() >= bound) {
+            break;
+        }
+        ::usleep(round < 50 ? 200 : 1000);
+    }
+    LockRange(fd, F_UNLCK, Slot(ticket), 1, false);
+    return -2;
+}
+
+void SimStore::EndTurn(qint64 ticket)
+{
+    if (ticket < 0 || m_queueFd < 0)
+        return;
+    if (LockRange(m_queueFd, F_WRLCK, 0, 16, true)) {
+        Counters c = ReadCounters(m_queueFd);
+        if (c.served == ticket) {
+            ++c.served;
+            WriteCounters(m_queueFd, c);
+        }
+        LockRange(m_queueFd, F_UNLCK, 0, 16, false);
+    }
+    LockRange(m_queueFd, F_UNLCK, Slot(ticket), 1, false);
 }
 
 void SimStore::Close()
@@ -294,15 +497,8 @@ QSqlDatabase SimStore::Db()
     if (m_closed)
         return QSqlDatabase();
     Connection* conn = Connections().hasLocalData() ? Connections().localData() : nullptr;
-    if (conn && conn->generation == m_generation.load()) {
-        QSqlDatabase db = QSqlDatabase::database(conn->name, false);
-        if (conn->busyTimeoutMs != g_busyTimeoutMs.load()) {
-            conn->busyTimeoutMs = g_busyTimeoutMs.load();
-            QString ignored;
-            Run(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(conn->busyTimeoutMs), &ignored);
-        }
-        return db;
-    }
+    if (conn && conn->generation == m_generation.load())
+        return QSqlDatabase::database(conn->name, false);
 
     Connections().setLocalData(nullptr);
     conn = new Connection;
@@ -323,8 +519,11 @@ QSqlDatabase SimStore::Db()
         return db;
     }
     QString error;
-    conn->busyTimeoutMs = g_busyTimeoutMs.load();
-    Run(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(conn->busyTimeoutMs), &error);
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 && *static_cast<sqlite3* const*>(handle.constData()))
+        sqlite3_busy_handler(*static_cast<sqlite3* const*>(handle.constData()), &BusyWait, nullptr);
+    else
+        Run(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(g_busyTimeoutMs.load()), &error);
     Run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error);
     Run(db, QStringLiteral("PRAGMA synchronous=FULL"), &error);
     int version = 0;
@@ -344,9 +543,14 @@ QSqlDatabase SimStore::Db()
     // Another journal mode keeps the full sync.
     {
         QSqlQuery q(db);
-        if (q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next()
-            && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+        const auto wal = [&q](const QString& sql) {
+            const bool is = q.exec(sql) && q.next()
+                && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
             q.finish();
+            return is;
+        };
+        // A program starting beside this one may be changing the mode at the same moment.
+        if (wal(QStringLiteral("PRAGMA journal_mode=WAL")) || wal(QStringLiteral("PRAGMA journal_mode"))) {
             Run(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error);
         } else {
             SimLog::Internal(3, QStringLiteral("Store [%1] keeps its journal mode: %2")
@@ -370,6 +574,20 @@ bool SimStore::Migrate(QSqlDatabase& db, int version)
         // file as it was, and the step runs again on the next open.
         QString error;
         bool ok = Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error);
+        // Another program starting beside this one may have taken the file further.
+        int now = step;
+        if (ok) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("PRAGMA user_version")) && q.next();
+            now = ok ? q.value(0).toInt() : step;
+            if (!ok)
+                error = q.lastError().text();
+        }
+        if (ok && now > step) {
+            Run(db, QStringLiteral("COMMIT"), &error);
+            step = now - 1;
+            continue;
+        }
         if (ok) {
             const QStringList statements = QString::fromUtf8(kMigrations[step]).split(';', Qt::SkipEmptyParts);
             for (const QString& statement : statements) {
@@ -401,7 +619,16 @@ bool SimStore::Exec(const QString& sql, const QVariantList& binds, QSqlQuery* re
     if (m_closed || (m_transactions > 0 && m_transactionFailed))
         return false;
     NoteWrite(sql);
+    // A write of its own takes its turn at the write lock as a transaction does.
+    const bool write = m_transactions == 0 && !sql.startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive)
+        && !sql.startsWith(QLatin1String("PRAGMA "), Qt::CaseInsensitive);
+    const qint64 turn = write ? TakeTurn(0) : -1;
+    if (turn == -2) {
+        SimLog::Internal(3, QStringLiteral("Statement failed: store [%1] kept busy by another writer").arg(m_path));
+        return false;
+    }
     const bool ok = result ? ExecNow(sql, binds, result) : ExecPrepared(sql, binds, nullptr);
+    EndTurn(turn);
     if (!ok && m_transactions > 0)
         m_transactionFailed = true;
     return ok;
@@ -462,6 +689,7 @@ bool SimStore::Prepare(QSqlQuery& q, const QString& sql)
     if (q.prepare(sql))
         return true;
     SimLog::Internal(3, QStringLiteral("Prepare failed: %1").arg(q.lastError().text()));
+    NoteDamage(q.lastError());
     return false;
 }
 
@@ -473,6 +701,7 @@ bool SimStore::RunBound(QSqlQuery& q, const QVariantList& binds)
     if (q.exec())
         return true;
     SimLog::Internal(3, QStringLiteral("Statement failed: %1").arg(q.lastError().text()));
+    NoteDamage(q.lastError());
     return false;
 }
 
@@ -577,7 +806,7 @@ QVariant SimStore::Value(const QString& sql, const QVariantList& binds)
     return value;
 }
 
-SimTransaction::SimTransaction(SimStore& store) : m_store(store), m_lock(&store.Mutex())
+SimTransaction::SimTransaction(SimStore& store, int waitMs) : m_store(store), m_lock(&store.Mutex())
 {
     // An inner transaction joins the outer one: the outer one commits.
     m_nested = m_store.m_transactions++ > 0;
@@ -587,11 +816,22 @@ SimTransaction::SimTransaction(SimStore& store) : m_store(store), m_lock(&store.
     }
     m_store.m_transactionFailed = false;
     QSqlDatabase db = m_store.Db();
-    // The write lock is taken at the start, waiting for another writer as any statement
-    // does: a transaction that read first and then wanted to write would be refused at
-    // once while another connection writes.
+    // The write lock is taken at the start, in turn with the other programs' writers: a
+    // transaction that read first and then wanted to write would be refused at once while
+    // another connection writes.
     QString error;
-    m_open = db.isOpen() && Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error);
+    if (db.isOpen()) {
+        const qint64 turn = m_store.TakeTurn(waitMs);
+        if (turn == -2) {
+            error = QStringLiteral("store kept busy by another writer");
+        } else {
+            const int before = t_waitMs;
+            t_waitMs = waitMs;
+            m_open = Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error);
+            t_waitMs = before;
+        }
+        m_store.EndTurn(turn);
+    }
     if (db.isOpen() && !m_open)
         SimLog::Internal(3, QStringLiteral("Begin failed: %1").arg(error));
     if (!m_open)
@@ -624,6 +864,7 @@ bool SimTransaction::Commit()
     if (db.commit())
         return true;
     SimLog::Internal(3, QStringLiteral("Commit failed: %1").arg(db.lastError().text()));
+    NoteDamage(db.lastError());
     db.rollback();
     return false;
 }

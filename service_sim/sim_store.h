@@ -1,6 +1,12 @@
 #pragma once
 // The stand-in's SQLite store. Each thread uses its own connection to the one
 // file; a recursive mutex serialises every use. Every statement binds its values.
+//
+// Programs on one data folder take the write lock in turn, first come first served:
+// a writer draws a ticket from the queue file beside the store ("-writers") and asks
+// SQLite for the lock only when its ticket is served, so a stream of other writers
+// cannot pass it. A waiter gives up (and the write answers 1000) only when the turn
+// it waits for, or the one holder of SQLite's lock, did not move for the busy wait.
 
 #include <QHash>
 #include <QMutex>
@@ -23,13 +29,15 @@ public:
     void SetPath(const QString& file);
     // Every later use fails at once (the library is shut down).
     void Close();
-    // How long one statement waits for a store another program holds locked (1000 ms
-    // at first); connections take a new value at their next use.
+    // How long a statement or a write waits for a store that one other holder keeps
+    // locked (1000 ms at first); a wait on writers that come and go in turn has no bound.
     static void SetBusyTimeout(int ms);
     QString Path() const;
     // Why the last open of this file failed (SQLite's words), empty after an open that
     // worked.
     QString OpenError();
+    // The queue file beside the store file.
+    static QString QueuePath(const QString& store);
 
     // This thread's connection, opened and migrated. Call with Mutex() held. When the
     // open or a migration fails the handle is closed, and the next call tries again.
@@ -64,12 +72,20 @@ private:
     static bool Prepare(QSqlQuery& q, const QString& sql);
     static bool RunBound(QSqlQuery& q, const QVariantList& binds);
     static QVariant StoredValue(const QVariant& v);
+    // Waits for this program's turn at the write lock (waitMs: the bound of one holder, 0
+    // the busy wait). The ticket, -1 without a queue (SQLite's own wait then), -2 when
+    // the turn did not come. Call with Mutex() held.
+    qint64 TakeTurn(int waitMs);
+    void EndTurn(qint64 ticket);
+    int QueueFd();
 
     friend class SimTransaction;
 
     QRecursiveMutex m_mutex;
     QString m_path;
     QString m_openError;
+    int m_queueFd = -1;
+    QString m_queueFile;
     // Open SimTransactions of the thread holding m_mutex, and whether a statement
     // in them failed: later statements then fail at once and Commit rolls back.
     int m_transactions = 0;
@@ -91,7 +107,8 @@ private:
 class SimTransaction
 {
 public:
-    explicit SimTransaction(SimStore& store);
+    // waitMs bounds the wait for one other holder of the write lock; 0: the busy wait.
+    explicit SimTransaction(SimStore& store, int waitMs = 0);
     ~SimTransaction();
     bool Commit();
     // False when no transaction could be begun; run nothing then.

@@ -17,6 +17,7 @@
 
 #include "fault_injection.h"
 #include "svc_common_util.h"
+#include "svc_startup.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -154,6 +155,7 @@ private slots:
     void callsDuringShutdownFail();
     void readsSeeOtherThreadsWrites();
     void channelListsFollowEveryWriter();
+    void damageInUseSaysWhy();
 };
 
 void TstSimStore::brokenStoreKeepsSettings_data()
@@ -626,6 +628,32 @@ void TstSimStore::channelListsFollowEveryWriter()
     QCOMPARE(QString::fromStdString(now.strName), QStringLiteral("Renamed elsewhere"));
     QVERIFY(otherProgram(QStringLiteral("DELETE FROM channels WHERE id = %1").arg(camera)));
     QVERIFY(!listed(now));
+}
+
+
+// A store found damaged while in use says so, as a damaged store at a start does: a line
+// of the log with the store's name and SQLite's reason, which is then the store's error.
+void TstSimStore::damageInUseSaysWhy()
+{
+    TestSite site;
+    const QString store = SimControl::StorePath();
+    SimControl::ClearLog();
+    CorruptPage damage(store, "site");
+    QVERIFY(damage.IsValid());
+    int rc = 0;
+    // A new thread's connection reads the damaged page afresh.
+    std::thread([&rc] {
+        rc = CServiceManager::GetInstance()->SessionLogin(kSiteAddress, kSitePort, "admin", kAdminPassword);
+    })
+        .join();
+    QVERIFY(rc != 0);
+    const QString reason = QStringLiteral("database disk image is malformed");
+    QVERIFY2(TestSite::Logged(5, QStringLiteral("Store [%1] is damaged: %2").arg(store, reason)),
+             qPrintable(SimControl::LogLines().join('\n')));
+    std::string file;
+    std::string why;
+    QCOMPARE(CStartupFailure::Get(file, why), 0);
+    QCOMPARE(QString::fromStdString(why), reason);
 }
 
 HALVERN_TEST_GUILESS_MAIN(TstSimStore)

@@ -8,6 +8,7 @@
 #include "notices.h"
 #include "sim_control.h"
 #include "test_main.h"
+#include "txt_err_code.h"
 
 namespace tst_user_info {
 
@@ -36,6 +37,8 @@ private slots:
     void okChecks();
     void passwords();
     void failedSaveKeepsFields();
+    void storeFailureKeepsDialog_data();
+    void storeFailureKeepsDialog();
     void adminRights();
     void operatorRights();
     void twoWayAudio();
@@ -244,6 +247,50 @@ void TstUserInfo::failedSaveKeepsFields()
     d.ok->click();
     QCOMPARE(d.dlg->result(), int(QDialog::Accepted));
     QCOMPARE(Account("op-renamed").nLevel, 1);
+}
+
+void TstUserInfo::storeFailureKeepsDialog_data()
+{
+    QTest::addColumn<QString>("edited");  // empty: a new account
+    QTest::addColumn<QString>("typed");   // the name typed; empty: only a right ticked
+    QTest::newRow("new account") << QString() << "op-new";
+    QTest::newRow("account renamed") << "op-play" << "op-renamed";
+    QTest::newRow("rights only") << "op-play" << QString();
+}
+
+// A save the store refuses says why in the result-code text, and the dialog stays with
+// what was typed and ticked; nothing is stored.
+void TstUserInfo::storeFailureKeepsDialog()
+{
+    QFETCH(QString, edited);
+    QFETCH(QString, typed);
+    Notices notices;
+    QVERIFY(LoginAs("admin"));
+    std::list<CUserBean> before;
+    QCOMPARE(Svc()->UserQueryElement(before), 0);
+    const CUserBean stored = edited.isEmpty() ? CUserBean() : Account(edited.toStdString());
+    UserDialog d(edited.toStdString());
+    if (!typed.isEmpty())
+        d.Type(typed, QStringLiteral("Some#Pass2"), QStringLiteral("Some#Pass2"));
+    const bool wasMarked = d.Marked(201);
+    d.ClickMark(201);
+    const int marked = d.MarkedCount();
+    SimControl::ForceResult(edited.isEmpty() ? "UserAddElement" : "UserModifyElement", 1000, 1);
+    d.ok->click();
+    notices.Settle(1);
+    QCOMPARE(notices.texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(1000)});
+    QVERIFY(d.dlg->isVisible());
+    QCOMPARE(d.name->text(), typed.isEmpty() ? edited : typed);
+    QCOMPARE(d.Marked(201), !wasMarked);
+    QCOMPARE(d.MarkedCount(), marked);
+    std::list<CUserBean> after;
+    QCOMPARE(Svc()->UserQueryElement(after), 0);
+    QCOMPARE(after.size(), before.size());
+    if (!edited.isEmpty()) {
+        const CUserBean now = Account(edited.toStdString());
+        QCOMPARE(now.lstMenuRight, stored.lstMenuRight);
+        QCOMPARE(now.mapResRight.size(), stored.mapResRight.size());
+    }
 }
 
 void TstUserInfo::adminRights()

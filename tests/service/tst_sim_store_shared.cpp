@@ -1,0 +1,416 @@
+// Several programs on one data folder: one ending, by close or kill, loses nothing of
+// the others; logins wait their turn beside programs writing in a loop; programs started
+// together on an empty folder seed it once and all log in. The other programs are this
+// one started again with the arguments of one of its helper modes.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+#include "svc_common_util.h"
+#include "test_main.h"
+#include "test_site.h"
+
+namespace tst_sim_store_shared {
+
+namespace {
+
+// Helper modes of the other programs.
+const char* const kVisit = "--visit";          // <store>: a read and a write, "visited", then holds on until stdin ends
+// <prefix> [batch]: adds camera groups until stdin ends, "ok <name>" for each; with a
+// batch, stores that many alarms in each transaction instead ("ok <n>")
+const char* const kWriter = "--writer";
+// starts the library, logs in and adds a camera group: "<start> <login> <add>"
+const char* const kStartLogin = "--start-login";
+
+CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+
+void StartChild(QProcess& child, const QStringList& args, const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SVCSIM_HOME"), home);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), args);
+}
+
+// The next line the program prints; empty when it ended first.
+QString NextLine(QProcess& child)
+{
+    while (!child.canReadLine())
+        if (!child.waitForReadyRead(kServiceWaitMs))
+            return QString();
+    return QString::fromUtf8(child.readLine()).trimmed();
+}
+
+// Reads the store through a connection of this test's own, closed again.
+QVariantList StoreColumn(const QString& store, const QString& sql)
+{
+    QVariantList values;
+    const QString name = QStringLiteral("test reader");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(store);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("PRAGMA busy_timeout=10000")) && q.exec(sql))
+            while (q.next())
+                values << q.value(0);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return values;
+}
+
+// Adds a camera group from a thread of its own (a new store connection, as the
+// library's callers' threads open); the answer.
+int AddGroupOnNewThread(const std::string& name)
+{
+    int rc = -1;
+    std::thread([&] {
+        CGroupBean group;
+        group.strName = name;
+        rc = Svc()->GroupAddElement(group);
+    }).join();
+    return rc;
+}
+
+std::set<QString> GroupNames()
+{
+    std::list<CGroupBean> groups;
+    std::set<QString> names;
+    if (Svc()->GroupQueryElement(groups, 0) == 0)
+        for (const CGroupBean& g : groups)
+            names.insert(QString::fromStdString(g.strName));
+    return names;
+}
+
+int Visit(const QString& store)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("visitor"));
+    db.setDatabaseName(store);
+    QSqlQuery q(db);
+    if (!db.open() || !q.exec(QStringLiteral("PRAGMA busy_timeout=10000"))
+        || !q.exec(QStringLiteral("SELECT COUNT(*) FROM cam_groups")) || !q.next()
+        || !q.exec(QStringLiteral("UPDATE site SET value = value WHERE key = 'port'"))) {
+        std::printf("%s\n", qPrintable(q.lastError().text()));
+        return 1;
+    }
+    q.finish();
+    std::printf("visited\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    return 0;
+}
+
+int Writer(const std::string& prefix, int batch)
+{
+    if (Svc()->StartupService() != 0 || !SimControl::OpenSession(kSiteAddress, kSitePort, "admin"))
+        return 1;
+    std::atomic<bool> stop{false};
+    std::thread stdinWatch([&stop] {
+        std::string line;
+        std::getline(std::cin, line);
+        stop = true;
+    });
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int n = 0; !stop; ++n) {
+        if (batch > 0) {
+            std::list<CAlarmBean> alarms(static_cast<size_t>(batch));
+            for (CAlarmBean& a : alarms) {
+                a.nType = 100;
+                a.lSrcId = MakeChnId(1, 1);
+                a.strTime = "2026-12-01 00:00:00";
+                a.strSrcName = prefix;
+            }
+            if (SimControl::StoreAlarms(alarms))
+                std::printf("ok %d\n", n);
+            else
+                std::printf("failed alarms %d\n", n);
+        } else {
+            CGroupBean group;
+            group.strName = prefix + "-" + std::to_string(n);
+            const int rc = Svc()->GroupAddElement(group);
+            if (rc == 0)
+                std::printf("ok %s\n", group.strName.c_str());
+            else
+                std::printf("failed %d\n", rc);
+        }
+        std::fflush(stdout);
+    }
+    stdinWatch.join();
+    CServiceManager::DelInstance();
+    return 0;
+}
+
+int StartLogin()
+{
+    const int started = Svc()->StartupService();
+    const int login = Svc()->SessionLogin(kSiteAddress, kSitePort, "admin", kAdminPassword);
+    CGroupBean group;
+    group.strName = "started-" + std::to_string(QCoreApplication::applicationPid());
+    const int added = Svc()->GroupAddElement(group);
+    std::printf("%d %d %d\n", started, login, added);
+    std::fflush(stdout);
+    CServiceManager::DelInstance();
+    return 0;
+}
+
+}  // namespace
+
+class TstSimStoreShared : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void otherProgramEndsNothingLost_data();
+    void otherProgramEndsNothingLost();
+    void loginsBesideWritersWaitTheirTurn();
+    void startTogetherOnEmptyFolder();
+    void storeFilesNotReadForTheOperator();
+
+private:
+    std::unique_ptr<TestSite> m_site;
+};
+
+void TstSimStoreShared::init()
+{
+    m_site.reset(new TestSite);
+    QVERIFY(m_site->IsValid());
+}
+
+void TstSimStoreShared::cleanup() { m_site.reset(); }
+
+void TstSimStoreShared::otherProgramEndsNothingLost_data()
+{
+    QTest::addColumn<QString>("kind");  // the other programs: "visit" (plain SQLite) or "writer" (the library)
+    QTest::addColumn<int>("others");    // how many run beside this one each round
+    QTest::addColumn<QString>("end");   // how the first ends ("close", "term", "kill"); a second closes
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("another program closes") << "visit" << 1 << "close" << 8;
+    QTest::newRow("a writing program closes") << "writer" << 1 << "close" << 3;
+    QTest::newRow("two other programs close in turn") << "visit" << 2 << "close" << 6;
+    QTest::newRow("of two programs one gets SIGTERM") << "visit" << 2 << "term" << 4;
+    QTest::newRow("of two writing programs one is killed") << "writer" << 2 << "kill" << 3;
+}
+
+// This program writes from new threads (new connections) while others open the store and
+// end: the journal stays while it is connected, and every write any program acknowledged
+// is there afterwards in a store that passes its integrity check.
+void TstSimStoreShared::otherProgramEndsNothingLost()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, others);
+    QFETCH(QString, end);
+    QFETCH(int, rounds);
+    const QString store = SimControl::StorePath();
+    std::set<QString> acknowledged;
+    QStringList failures;
+    const auto write = [&](const QString& name) {
+        const int rc = AddGroupOnNewThread(name.toStdString());
+        if (rc == 0)
+            acknowledged.insert(name);
+        else
+            failures << QStringLiteral("%1: %2").arg(name).arg(rc);
+    };
+    for (int round = 0; round < rounds; ++round) {
+        write(QStringLiteral("here-%1-a").arg(round));
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int i = 0; i < others; ++i) {
+            children.emplace_back(new QProcess);
+            QProcess& child = *children.back();
+            if (kind == "visit")
+                StartChild(child, {QString::fromLatin1(kVisit), store}, m_site->Path());
+            else
+                StartChild(child, {QString::fromLatin1(kWriter), QStringLiteral("there-%1-%2").arg(round).arg(i)},
+                           m_site->Path());
+            QCOMPARE(NextLine(child), kind == "visit" ? QStringLiteral("visited") : QStringLiteral("ready"));
+            if (kind == "writer") {
+                // It has written some before it ends.
+                for (int n = 0; n < 3; ++n)
+                    QVERIFY(NextLine(child).startsWith(QLatin1String("ok ")));
+            }
+        }
+        write(QStringLiteral("here-%1-b").arg(round));
+        for (size_t i = 0; i < children.size(); ++i) {
+            QProcess& child = *children[i];
+            const QString how = i == 0 ? end : QStringLiteral("close");
+            if (how == "term")
+                child.terminate();
+            else if (how == "kill")
+                child.kill();
+            else
+                child.closeWriteChannel();
+            QVERIFY(child.waitForFinished(kServiceWaitMs));
+            if (how == "close")
+                QCOMPARE(child.exitCode(), 0);
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                if (line.startsWith("ok "))
+                    acknowledged.insert(QString::fromUtf8(line.mid(3)).trimmed());
+                else if (line.startsWith("failed "))
+                    failures << QString::fromUtf8(line);
+            }
+            QVERIFY2(QFile::exists(store + QStringLiteral("-wal")),
+                     qPrintable(QStringLiteral("round %1: the journal is gone while this program is connected").arg(round)));
+        }
+        write(QStringLiteral("here-%1-c").arg(round));
+        const std::set<QString> seen = GroupNames();
+        for (const QString& name : acknowledged)
+            QVERIFY2(seen.count(name), qPrintable(QStringLiteral("round %1: %2 lost").arg(round).arg(name)));
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
+    // As another program finds the store once this one let go.
+    CServiceManager::DelInstance();
+    QCOMPARE(StoreColumn(store, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
+    std::set<QString> stored;
+    for (const QVariant& v : StoreColumn(store, QStringLiteral("SELECT name FROM cam_groups")))
+        stored.insert(v.toString());
+    for (const QString& name : acknowledged)
+        QVERIFY2(stored.count(name), qPrintable(name + QStringLiteral(" lost")));
+}
+
+// Two programs store alarms in a loop, a transaction after another; logins here (each a
+// few writes: the session's end and start in the operation log, the failure count) wait
+// their turn, first come first served: none answers 1000, and each of their writes waits
+// for about one transaction of each writer (about 10 a login, a few more when this one is
+// slow to look), not for as many as come back first (30 and more). The writers never
+// answer 1000 either.
+void TstSimStoreShared::loginsBesideWritersWaitTheirTurn()
+{
+    const int kBatch = 300;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < 2; ++i) {
+        writers.emplace_back(new QProcess);
+        StartChild(*writers.back(),
+                   {QString::fromLatin1(kWriter), QStringLiteral("busy-%1").arg(i), QString::number(kBatch)},
+                   m_site->Path());
+        QCOMPARE(NextLine(*writers.back()), QStringLiteral("ready"));
+    }
+    for (auto& w : writers)
+        QVERIFY(NextLine(*w).startsWith(QLatin1String("ok ")));
+    std::map<int, int> answers;
+    long long mostPassed = 0;
+    {
+        // SQLite's own connection beside the library's: it shares their locks.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("counter"));
+        db.setDatabaseName(SimControl::StorePath());
+        QVERIFY(db.open());
+        const auto stored = [&db] {
+            QSqlQuery q(db);
+            return q.exec(QStringLiteral("SELECT MAX(id) FROM alarms")) && q.next() ? q.value(0).toLongLong() : -1;
+        };
+        for (int i = 0; i < 30; ++i) {
+            const long long before = stored();
+            ++answers[m_site->Login()];
+            mostPassed = std::max(mostPassed, (stored() - before) / kBatch);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("counter"));
+    QStringList writerFailures;
+    for (auto& w : writers) {
+        w->closeWriteChannel();
+        QVERIFY(w->waitForFinished(kServiceWaitMs));
+        QCOMPARE(w->exitCode(), 0);
+        for (const QByteArray& line : w->readAllStandardOutput().split('\n'))
+            if (line.startsWith("failed "))
+                writerFailures << QString::fromUtf8(line);
+    }
+    QCOMPARE(answers, (std::map<int, int>{{0, 30}}));
+    QVERIFY2(writerFailures.isEmpty(), qPrintable(writerFailures.join(QLatin1String("; "))));
+    QVERIFY2(mostPassed <= 20, qPrintable(QStringLiteral("%1 transactions of others passed a login").arg(mostPassed)));
+}
+
+// Three programs start at once on an empty folder: the demo site is seeded once (no
+// later seeding takes what a program stored after it), and all three start, log in and
+// write.
+void TstSimStoreShared::startTogetherOnEmptyFolder()
+{
+    m_site.reset();
+    for (int round = 0; round < 3; ++round) {
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        std::vector<std::unique_ptr<QProcess>> programs;
+        for (int i = 0; i < 3; ++i) {
+            programs.emplace_back(new QProcess);
+            StartChild(*programs.back(), {QString::fromLatin1(kStartLogin)}, empty.path());
+        }
+        for (auto& p : programs) {
+            QVERIFY(p->waitForFinished(kServiceWaitMs));
+            QCOMPARE(p->exitCode(), 0);
+            QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("0 0 0"));
+        }
+        const QString store = empty.path() + QStringLiteral("/store.sqlite");
+        QCOMPARE(StoreColumn(store, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
+        QCOMPARE(StoreColumn(store, QStringLiteral("SELECT COUNT(*) FROM cam_groups WHERE name LIKE 'started-%'")),
+                 QVariantList{3});
+    }
+}
+
+// This program's POSIX locks on a file, from /proc/locks.
+int OwnLocks(const QString& file)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return -1;
+    struct stat info;
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return -1;
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(info.st_ino)) + ' ';
+    const QByteArray pid = ' ' + QByteArray::number(QCoreApplication::applicationPid()) + ' ';
+    int n = 0;
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        n += line.contains("POSIX") && line.contains(inode) && line.contains(pid);
+    return n;
+}
+
+// A file the operator names (a picture to import) is never the store or its journal: its
+// descriptor's close would drop the locks of the store's connections.
+void TstSimStoreShared::storeFilesNotReadForTheOperator()
+{
+    const QString store = SimControl::StorePath();
+    QVERIFY(GroupNames().size() > 0);
+    QVERIFY(OwnLocks(store) > 0);
+    for (const QString& file : {store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm")}) {
+        QByteArray bytes;
+        QCOMPARE(CCommonUtil::ReadRegularFile(file, 64 * 1024 * 1024, bytes), int(CCommonUtil::FileUnreadable));
+    }
+    QVERIFY(OwnLocks(store) > 0);
+}
+
+// The other programs' modes; otherwise the test runs.
+static int RunSimStoreShared(int argc, char** argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], kVisit) == 0) {
+        QCoreApplication app(argc, argv);
+        return Visit(QString::fromUtf8(argv[2]));
+    }
+    if (argc >= 3 && qstrcmp(argv[1], kWriter) == 0) {
+        QCoreApplication app(argc, argv);
+        return Writer(argv[2], argc >= 4 ? std::atoi(argv[3]) : 0);
+    }
+    if (argc >= 2 && qstrcmp(argv[1], kStartLogin) == 0) {
+        QCoreApplication app(argc, argv);
+        return StartLogin();
+    }
+    QCoreApplication app(argc, argv);
+    TstSimStoreShared test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+HALVERN_TEST_RUN(RunSimStoreShared)
+
+#include "tst_sim_store_shared.moc"
+}  // namespace tst_sim_store_shared
