@@ -146,7 +146,8 @@ void TstMapCanvas::pictureFailures()
     file.close();
     QVERIFY(!canvas.LoadMap(3, false));
     notices.Settle(2);
-    QCOMPARE(notices.texts.last(), QStringLiteral("The picture is too large (30000 x 30000 pixels); at most 8000 x 8000 pixels."));
+    QCOMPARE(notices.wholeTexts.last(),
+        QStringLiteral("The picture is too large (30000 x 30000 pixels); at most 8000 x 8000 pixels and 12.5 million pixels."));
     QCOMPARE(canvas.Picture().size(), QSize(300, 200));
 }
 

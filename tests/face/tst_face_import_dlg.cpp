@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "face_import_dlg.h"
+#include "import_background.h"
 #include "face_pictures.h"
 #include "file_chooser.h"
 #include "my_messag_box.h"
@@ -370,12 +371,12 @@ void TstFaceImportDlg::longLines()
                 QVERIFY(file.write(chunk) == chunk.size());
             file.write(",1,2000/1/1,FR,IDF,Paris,0,X1," + photo.toLocal8Bit() + "\r\n");
         }
-        // A quote opened over 2,000 lines of 40 bytes, never closed: past the limit its
+        // A quote opened over 2,000 lines of 41 bytes, never closed: past the limit its
         // first line fails alone, and the lines it took in are read as rows (each without
         // an ID number).
         file.write("\"Quoted\n");
         for (int n = 0; n < 2000; ++n)
-            file.write(QByteArray(30, 'q') + ",0,,,,,0,\n");
+            file.write(QByteArray(30, 'q') + ",0,,,,,0,,\n");
         file.write(QStringLiteral("Bob,1,1991/1/1,CN,ZJ,HZ,0,B2,%1\n").arg(photo).toLocal8Bit());
     }
     Notices notices;
@@ -404,12 +405,17 @@ void TstFaceImportDlg::longLines()
     qInfo("longest stall of the GUI thread: %lld ms", longestStall);
 
     QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann", "Bob"}));
-    QCOMPARE(table->model()->rowCount(), 4 + 2000);
+    // The first rows listed, the rest counted in the last.
+    const int listed = ImportBackground::kMaxListedRows;
+    QCOMPARE(table->model()->rowCount(), listed + 1);
+    QCOMPARE(Cell(table, listed, 6),
+        QStringLiteral("%1 more rows failed and are not listed.").arg(QLocale().toString(4 + 2000 - listed)));
+    QCOMPARE(Cell(table, listed, 0), QString());
     const QString reason = QStringLiteral("The row is longer than 64 KB.");
     QCOMPARE(Cell(table, 3, 0), QStringLiteral("Quoted"));
     QCOMPARE(Cell(table, 3, 6), QStringLiteral("The row has a quote that is not closed."));
     const QString noId = TxtErrCode::GetInstance()->GetErrorText(2103);
-    for (int row = 4; row < 4 + 2000; ++row) {
+    for (int row = 4; row < listed; ++row) {
         if (Cell(table, row, 0) != QString(30, 'q') || Cell(table, row, 6) != noId)
             QFAIL(qPrintable(TableRows(table).value(row)));
     }
