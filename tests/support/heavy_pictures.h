@@ -307,15 +307,28 @@ inline QByteArray FlatJpeg(int width, int height, int components, bool progressi
     return jpeg + data + QByteArray("\xff\xd9", 2);
 }
 
-// A photo-like picture: soft colour gradients with fine stripes, as a JPEG of the given
-// kind (4:2:0, quality 85), progressive as cameras and web pages often write it.
-inline QByteArray PhotoJpeg(int width, int height, bool progressive)
+// A photo-like picture: soft colour gradients with fine stripes, and grain (up to that
+// much noise on each channel, as a camera's sensor gives: a file of a camera's size), as
+// a JPEG of the given kind (4:2:0, quality 85), progressive as cameras and web pages
+// often write it.
+inline QByteArray PhotoJpeg(int width, int height, bool progressive, int grain = 0)
 {
     QImage image(width, height, QImage::Format_RGB32);
+    quint32 noise = 2463534242u;
     for (int y = 0; y < height; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = qRgb((x * 255 / width) ^ ((y / 3) & 7), (y * 255 / height) ^ ((x / 5) & 7), ((x + y) / 16) & 255);
+        for (int x = 0; x < width; ++x) {
+            int grained = 0;
+            if (grain > 0) {
+                noise ^= noise << 13;
+                noise ^= noise >> 17;
+                noise ^= noise << 5;
+                grained = int(noise % quint32(2 * grain + 1)) - grain;
+            }
+            const auto channel = [grained](int value) { return qBound(0, value + grained, 255); };
+            row[x] = qRgb(channel((x * 255 / width) ^ ((y / 3) & 7)), channel((y * 255 / height) ^ ((x / 5) & 7)),
+                channel(((x + y) / 16) & 255));
+        }
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
