@@ -201,6 +201,7 @@ void TstOutsidePicture::oneJudgment_data()
     const QByteArray progressive8000 = FlatJpeg(8000, 8000, 3, true);
     const QByteArray png16 = HeavyPng(8000, 8000, 16, true);
     const QByteArray bomb = HeavyPng(100, 100, 8, true, 500 << 20);
+    const QByteArray cmyk = FlatJpeg(64, 48, 4, false);
     for (const auto& u : uses) {
         const bool shown = u.value == record || u.value == map;
         QTest::addRow("12 MP progressive JPEG, %s", u.name)
@@ -227,6 +228,7 @@ void TstOutsidePicture::oneJudgment_data()
         QTest::addRow("progressive 8000 JPEG 4:4:4, %s", u.name) << progressive8000 << u.value << large << QSize(0, 0);
         QTest::addRow("16-bit 8000 PNG, %s", u.name) << png16 << u.value << large << QSize(0, 0);
         QTest::addRow("PNG inflating to 500 MB, %s", u.name) << bomb << u.value << unreadable << QSize(0, 0);
+        QTest::addRow("CMYK JPEG, %s", u.name) << cmyk << u.value << ok << QSize(64, 48);
         QTest::addRow("not a picture, %s", u.name) << QByteArray("GIF89a but not really") << u.value << unreadable << QSize(0, 0);
     }
 }
