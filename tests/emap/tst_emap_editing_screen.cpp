@@ -16,6 +16,7 @@
 #include "heavy_pictures.h"
 #include "map_pic_dlg.h"
 #include "map_picmanage.h"
+#include "map_widget.h"
 #include "map_zone_edit.h"
 #include "pop_info.h"
 #include "screen_shot.h"
@@ -38,6 +39,7 @@ private slots:
     void mapDialog();
     void addPictureRefused();
     void addPicturesTaken();
+    void mapOfAProgressivePhoto();
 };
 
 void TstEmapEditingScreen::pictureManagement()
@@ -185,6 +187,34 @@ void TstEmapEditingScreen::addPicturesTaken()
         = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_add_pictures_taken"));
     QVERIFY(HasContent(shot));
     QCOMPARE(MissingText(shot, &dlg, {names.at(0), names.at(1), names.at(2)}), QString());
+}
+
+// A camera's 12-megapixel progressive photo as a map: decoded at half its size, shown over
+// the whole of its own size.
+void TstEmapEditingScreen::mapOfAProgressivePhoto()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QVERIFY(LoadEmapSite(site, PicJson(1, 300, 200), MapJson(1, 1)));
+    QFile file(PicPath(1));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray photo = heavy_pictures::PhotoJpeg(4000, 3000, true);
+    QCOMPARE(file.write(photo), qint64(photo.size()));
+    file.close();
+    MapWidget canvas;
+    canvas.resize(900, 600);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QList<bool> shown;
+    QVERIFY(canvas.LoadMap(1, true, [&shown](bool ok) { shown << ok; }));
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QList<bool>({true}), kServiceWaitMs);
+    QVERIFY(SettlePictures());
+    QCOMPARE(canvas.Picture().size(), QSize(2000, 1500));
+    QCOMPARE(canvas.PictureSize(), QSize(4000, 3000));
+    QVERIFY(WaitPainted(&canvas));
+    const QImage shot
+        = ShootScreen(&canvas, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("emap_map_progressive_photo"));
+    QVERIFY(HasContent(shot));
 }
 
 HALVERN_TEST_MAIN(TstEmapEditingScreen)
