@@ -4,9 +4,10 @@
 // 7.6 MB, icon files holding an 8000 x 8000 16-bit PNG and a 30000 x 30000 PNG, an SVG
 // of 100,000 shapes, a progressive 8000 x 8000 4:4:4 JPEG), made here, through the
 // stand-in's FaceProcessPic, FaceImport and PicAddElement and the client's picture helper
-// for each use, and the largest PNGs the limits take: the verdict, the time and the peak
-// memory each call added, beside a plain decode without the rule (once, where it is slow).
-// Run on one core: taskset -c 3 build/bin/bench/bench_picture_cost [runs]
+// for each use, and the largest PNGs the limits take, and a camera's 12-megapixel photo
+// (4000 x 3000, progressive and baseline): the verdict, the time and the peak memory each
+// call added, beside a plain decode without the rule (once, where it is slow).
+// Run on one core: taskset -c 3 build/bin/bench/bench_picture_cost [runs] [hostile|photos]
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -132,11 +133,17 @@ int main(int argc, char** argv)
         {"2896 x 2896 RGB PNG", HeavyPng(2896, 2896, 8, false), false},
         {"2508 x 2508 16-bit RGBA PNG", HeavyPng(2508, 2508, 16, true), false},
         {"3546 x 3546 RGB PNG", HeavyPng(3546, 3546, 8, false), false},
+        // A camera's photo, as cameras and web pages write it.
+        {"12 MP progressive photo JPEG 4000 x 3000", PhotoJpeg(4000, 3000, true, 24), false},
+        {"12 MP baseline photo JPEG 4000 x 3000", PhotoJpeg(4000, 3000, false, 24), false},
     };
     const bool onlyNew = argc > 2 && QByteArray(argv[2]) == "hostile";
+    const bool onlyPhotos = argc > 2 && QByteArray(argv[2]) == "photos";
     int member = 0;
     for (const auto& picture : pictures) {
         if (onlyNew && !picture.slowPlain && !QByteArray(picture.name).startsWith("8000 x 8000 4:4:4"))
+            continue;
+        if (onlyPhotos && !QByteArray(picture.name).startsWith("12 MP"))
             continue;
         std::printf("%s, %d bytes\n", picture.name, int(picture.bytes.size()));
         Measure("stand-in FaceProcessPic", runs, [&] {

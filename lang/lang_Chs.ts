@@ -4902,6 +4902,10 @@ Reason: %3</source>
         <source>Closing the page will stop face data import. Continue?</source>
         <translation>关闭页面将停止导入人脸数据，是否继续？</translation>
     </message>
+    <message>
+        <source>%1 more rows failed and are not listed.</source>
+        <translation>另有 %1 行失败，未列出。</translation>
+    </message>
 </context>
 <context>
     <name>FaceLibDlg</name>
@@ -5153,6 +5157,10 @@ Reason: %3</source>
     <message>
         <source>Please enter an ID number.</source>
         <translation>请输入证件号码。</translation>
+    </message>
+    <message>
+        <source>The name holds a control character; please remove it.</source>
+        <translation>名称含有控制字符，请将其删除。</translation>
     </message>
 </context>
 <context>
@@ -6026,6 +6034,18 @@ Reason: %3</source>
     <message>
         <source>The row has a quote that is not closed.</source>
         <translation>该行有未闭合的引号。</translation>
+    </message>
+    <message>
+        <source>The file is saved as UTF-16 text; please save it as UTF-8 and import it again.</source>
+        <translation>该文件以 UTF-16 文本保存，请另存为 UTF-8 后重新导入。</translation>
+    </message>
+    <message>
+        <source>The file holds bytes that are not %1 text; please save it as %1 and import it again.</source>
+        <translation>该文件含有不是 %1 文本的字节，请另存为 %1 后重新导入。</translation>
+    </message>
+    <message>
+        <source>The row has no cell for the column &quot;%1&quot;.</source>
+        <translation>该行缺少“%1”列的单元格。</translation>
     </message>
 </context>
 <context>
@@ -7739,10 +7759,6 @@ Reason: %3</source>
 <context>
     <name>OutsidePicture</name>
     <message>
-        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels.</source>
-        <translation>图片过大（%1 x %2 像素），最大为 %3 x %3 像素。</translation>
-    </message>
-    <message>
         <source>The file is not a whole picture the client can read.</source>
         <translation>该文件不是客户端可读取的完整图片。</translation>
     </message>
@@ -7755,8 +7771,8 @@ Reason: %3</source>
         <translation>图片文件过大。</translation>
     </message>
     <message>
-        <source>The picture holds too many pixels (%1 x %2) to be shown here; please use a smaller one.</source>
-        <translation>图片像素过多（%1 x %2），此处无法显示，请使用较小的图片。</translation>
+        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels and %4 million pixels.</source>
+        <translation>图片过大（%1 x %2 像素），最大为 %3 x %3 像素且不超过 %4 百万像素。</translation>
     </message>
 </context>
 <context>

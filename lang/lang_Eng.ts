@@ -4898,6 +4898,10 @@ Reason: %3</source>
         <source>Closing the page will stop face data import. Continue?</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 more rows failed and are not listed.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>FaceLibDlg</name>
@@ -5148,6 +5152,10 @@ Reason: %3</source>
     </message>
     <message>
         <source>Please enter an ID number.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The name holds a control character; please remove it.</source>
         <translation></translation>
     </message>
 </context>
@@ -6022,6 +6030,18 @@ Reason: %3</source>
     </message>
     <message>
         <source>The row has a quote that is not closed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The file is saved as UTF-16 text; please save it as UTF-8 and import it again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The file holds bytes that are not %1 text; please save it as %1 and import it again.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The row has no cell for the column &quot;%1&quot;.</source>
         <translation></translation>
     </message>
 </context>
@@ -7736,10 +7756,6 @@ Reason: %3</source>
 <context>
     <name>OutsidePicture</name>
     <message>
-        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>The file is not a whole picture the client can read.</source>
         <translation></translation>
     </message>
@@ -7752,7 +7768,7 @@ Reason: %3</source>
         <translation></translation>
     </message>
     <message>
-        <source>The picture holds too many pixels (%1 x %2) to be shown here; please use a smaller one.</source>
+        <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels and %4 million pixels.</source>
         <translation></translation>
     </message>
 </context>

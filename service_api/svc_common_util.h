@@ -108,25 +108,27 @@ public:
     static int ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes);
     // Pictures the program did not draw itself (files, imports, records), judged by what
     // the bytes hold, never by a file's name: JPEG (8-bit baseline or progressive), PNG and
-    // BMP, known by their first bytes; anything else (an icon file, SVG, a picture inside
-    // another container) is refused as unreadable, and so is a picture that does not run
-    // whole to its end (a cut-off JPEG or PNG). A side above kMaxPictureSide pixels is
-    // refused as too large. Every refusal comes before any pixel is decoded; image is left
-    // null then, and size gets the size the header gives.
+    // BMP (rows from the bottom or the top, plain or run-length coded), known by their
+    // first bytes; anything else (an icon file, SVG, a picture inside another container)
+    // is refused as unreadable, and so is a picture that does not run whole to its end (a
+    // cut-off JPEG or PNG) or whose decoder finds data missing or corrupt. What follows a
+    // JPEG's end marker is not read. A side above kMaxPictureSide pixels is refused as too
+    // large. Every refusal but the decoder's comes before any pixel is decoded; image is
+    // left null then, and size gets the size the header gives.
     //
-    // What a picture costs is bounded by its use. A JPEG is decoded at the largest 1/2,
-    // 1/4 or 1/8 of its size that the use's side holds; any other at its own size, shrunk
-    // to that side afterwards. A picture whose decode would take more than the use's bytes
-    // is refused as too large: its pixels, and for a JPEG decoded in several scans (a
-    // progressive one) every coefficient of the whole picture (128 bytes a block). A PNG's
-    // text and other ancillary chunks are never read (the transparency aside), and image
-    // data far larger than its pixels need is refused as unreadable.
+    // What a picture costs is bounded by its use. A JPEG is decoded at the largest of its
+    // size, 1/2, 1/4 or 1/8 that the use's side and bytes hold; any other at its own size,
+    // shrunk to the use's side afterwards. A picture whose decode would take more than the
+    // use's bytes even so is refused as too large: its pixels, and for a JPEG decoded in
+    // several scans (a progressive one) every coefficient of the whole picture (128 bytes
+    // a block). A PNG's text and other ancillary chunks are never read (the transparency
+    // aside), and image data far larger than its pixels need is refused as unreadable.
     enum PictureCheck { PictureOk = 0, PictureUnreadable = 1, PictureTooLarge = 2 };
     enum PictureUse {
-        PictureAny = 0,   // a record's picture, at its own size
+        PictureAny = 0,   // a record's picture, shown in its panel
         PictureFace = 1,  // a face library member's photo
         PicturePhoto = 2, // a vehicle's or a person's photo
-        PictureMap = 3,   // a map, at its own size: its spots are placed on its pixels
+        PictureMap = 3,   // a map: shown at screen size, its spots placed on its own pixels
     };
     static const int kMaxPictureSide = 8000;
     // The longest side a use decodes to, and the most bytes its decoded pixels may take.
@@ -140,6 +142,9 @@ public:
     // header), PictureNoFormat for one the rule does not take; size gets its size.
     enum PictureFormat { PictureNoFormat = 0, PictureJpeg = 1, PicturePng = 2, PictureBmp = 3 };
     static int PictureFormatOf(const QByteArray& head, QSize* size = nullptr);
+    // The most pixels a picture of this kind (format, depth, scans) may hold for the use
+    // (at most kMaxPictureSide squared): what a refusal names.
+    static qint64 PictureMostPixels(const QByteArray& bytes, int use);
     // How many decodes DecodePicture has begun in this process (pictures the rule passed).
     static int PicturesDecoded();
 };

@@ -12,10 +12,15 @@
 #include <QUrl>
 #include <cerrno>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+// After <cstdio>, which the decoder's header needs first.
+#include <jpeglib.h>
+#include <jerror.h>
 
 #include "service_private.h"
 #include "sim_crypto.h"
@@ -290,7 +295,7 @@ qint32 Le32(const uchar* at)
 
 // What the rule read from a picture's bytes: its format and size, what its decode keeps
 // besides the pixels, and the bytes the decoder is given (a PNG without its ancillary
-// chunks).
+// chunks, a JPEG up to its end marker).
 struct Measured {
     int format = CCommonUtil::PictureNoFormat;
     QSize size;
@@ -300,8 +305,70 @@ struct Measured {
     QByteArray decoded;       // what the decoder reads
 };
 
-// JPEG: the markers up to the first scan. Only the frames the image library decodes
-// in 8 bits (baseline, extended and progressive Huffman frames) of 1, 3 or 4 components.
+// The bytes a JPEG's blocks take at full size (128 a block), kept until its last scan.
+qint64 JpegCoefficients(const QSize& size, int components, const int* h, const int* v)
+{
+    int hMax = 1, vMax = 1;
+    for (int c = 0; c < components; ++c) {
+        hMax = qMax(hMax, h[c]);
+        vMax = qMax(vMax, v[c]);
+    }
+    const qint64 mcuWide = (size.width() + 8 * hMax - 1) / (8 * hMax);
+    const qint64 mcuHigh = (size.height() + 8 * vMax - 1) / (8 * vMax);
+    qint64 bytes = 0;
+    for (int c = 0; c < components; ++c)
+        bytes += mcuWide * h[c] * mcuHigh * v[c] * 128;
+    return bytes;
+}
+
+// Where a JPEG ends: just after its end marker, found by walking its scans and the
+// segments between them from at (the first scan's data). -1 when the bytes end first.
+// Whatever follows the end marker (a phone's motion clip) is not the picture's.
+qint64 JpegEnd(const uchar* data, qint64 size, qint64 at)
+{
+    bool inScan = true;
+    while (at < size) {
+        if (inScan) {
+            const void* mark = std::memchr(data + at, 0xff, size_t(size - at));
+            if (!mark)
+                return -1;
+            at = static_cast<const uchar*>(mark) - data;
+            if (at + 1 >= size)
+                return -1;
+            const int next = data[at + 1];
+            if (next == 0x00 || (next >= 0xd0 && next <= 0xd7))
+                at += 2; // a stuffed byte or a restart
+            else if (next == 0xff)
+                ++at; // fill
+            else
+                inScan = false;
+            continue;
+        }
+        if (at + 2 > size || data[at] != 0xff)
+            return -1;
+        const int marker = data[at + 1];
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xd9)
+            return at + 2;
+        if (marker == 0xd8 || marker == 0x00 || (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xcc))
+            return -1; // another picture or frame inside this one
+        if (at + 4 > size)
+            return -1;
+        const int length = Be16(data + at + 2);
+        if (length < 2 || at + 2 + length > size)
+            return -1;
+        at += 2 + length;
+        inScan = marker == 0xda;
+    }
+    return -1;
+}
+
+// JPEG: the markers up to the first scan, then its scans up to its end marker. Only the
+// frames the image library decodes in 8 bits (baseline, extended and progressive Huffman
+// frames) of 1, 3 or 4 components.
 bool MeasureJpeg(const QByteArray& bytes, Measured& m, bool headerOnly)
 {
     const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
@@ -345,30 +412,24 @@ bool MeasureJpeg(const QByteArray& bytes, Measured& m, bool headerOnly)
                 if (h[c] < 1 || h[c] > 4 || v[c] < 1 || v[c] > 4)
                     return false;
             }
-            if (headerOnly) {
-                m.format = CCommonUtil::PictureJpeg;
+            m.format = CCommonUtil::PictureJpeg;
+            m.scales = true;
+            // A progressive picture keeps every coefficient until its last scan.
+            if (progressive)
+                m.coefficients = JpegCoefficients(m.size, components, h, v);
+            if (headerOnly)
                 return true;
-            }
         } else if (marker == 0xda) {
             if (!components || length < 3)
                 return false;
             // Scans of some of the components only: the others come in later scans, and
             // the decoder keeps every coefficient until the last, as for a progressive one.
-            const bool allAtOnce = body[0] == components;
-            if (progressive || !allAtOnce) {
-                int hMax = 1, vMax = 1;
-                for (int c = 0; c < components; ++c) {
-                    hMax = qMax(hMax, h[c]);
-                    vMax = qMax(vMax, v[c]);
-                }
-                const qint64 mcuWide = (m.size.width() + 8 * hMax - 1) / (8 * hMax);
-                const qint64 mcuHigh = (m.size.height() + 8 * vMax - 1) / (8 * vMax);
-                for (int c = 0; c < components; ++c)
-                    m.coefficients += mcuWide * h[c] * mcuHigh * v[c] * 128;
-            }
-            m.format = CCommonUtil::PictureJpeg;
-            m.scales = true;
-            m.decoded = bytes;
+            if (!progressive && body[0] != components)
+                m.coefficients = JpegCoefficients(m.size, components, h, v);
+            const qint64 end = JpegEnd(data, size, at + 2 + length);
+            if (end < 0)
+                return false; // cut off before its end marker
+            m.decoded = end == size ? bytes : bytes.left(int(end));
             return true;
         }
         at += 2 + length;
@@ -431,8 +492,9 @@ bool MeasurePng(const QByteArray& bytes, Measured& m, bool headerOnly)
     return false;
 }
 
-// BMP: Windows bitmaps of 1 to 32 bits a pixel, plain or run-length coded; pixels held as
-// JPEG or PNG inside are refused.
+// BMP: Windows bitmaps of 1 to 32 bits a pixel, plain or run-length coded, their rows
+// from the bottom or (a negative height, plain only) from the top; pixels held as JPEG or
+// PNG inside are refused.
 bool MeasureBmp(const QByteArray& bytes, Measured& m, bool headerOnly)
 {
     const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
@@ -452,7 +514,7 @@ bool MeasureBmp(const QByteArray& bytes, Measured& m, bool headerOnly)
     const bool bitsFit = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
     const bool coded = (compression == 1 && bits == 8) || (compression == 2 && bits == 4);
     const bool plain = compression == 0 || (compression == 3 && (bits == 16 || bits == 32));
-    if (width < 1 || height < 1 || planes != 1 || !bitsFit || !(plain || coded))
+    if (width < 1 || height < 1 || planes != 1 || !bitsFit || !(plain || coded) || (coded && rawHeight < 0))
         return false;
     m.format = CCommonUtil::PictureBmp;
     m.size = QSize(int(qMin<qint64>(width, INT_MAX)), int(qMin<qint64>(height, INT_MAX)));
@@ -478,32 +540,40 @@ bool Measure(const QByteArray& bytes, Measured& m, bool headerOnly)
     return false;
 }
 
-// Whether a JPEG runs to its end marker; the decoder fills a cut-off picture in with
-// grey instead of failing.
-bool JpegEndsWhole(const QByteArray& bytes)
-{
-    int end = bytes.size();
-    while (end > 0 && bytes.at(end - 1) == '\0')
-        --end; // padding some writers add
-    return end >= 4 && bytes.at(end - 2) == '\xff' && bytes.at(end - 1) == '\xd9';
-}
-
 QAtomicInt g_picturesDecoded;
 
-// The size a use decodes at (a 1/2^n of the picture where the format decodes smaller) and
-// the bytes that decode keeps.
-qint64 MemoryFor(const Measured& m, int use, QSize& decoded)
+// The size a use decodes at and the bytes that decode keeps: the picture's own size, or
+// for a JPEG the largest of it, 1/2, 1/4 or 1/8 within the use's side and bytes (within
+// its bytes alone where no scale is within its side: that decode is shrunk afterwards).
+qint64 MemoryFor(const Measured& m, int use, QSize& decoded, int* scale = nullptr)
 {
     const int side = CCommonUtil::PictureSideFor(use);
-    decoded = m.size;
-    for (int n = 2; m.scales && n <= 8 && qMax(decoded.width(), decoded.height()) > side; n *= 2)
-        decoded = QSize((m.size.width() + n - 1) / n, (m.size.height() + n - 1) / n);
-    return qint64(decoded.width()) * decoded.height() * m.pixelBytes + m.coefficients;
+    const qint64 most = CCommonUtil::PictureBytesFor(use);
+    const auto at = [&m](int n) { return QSize((m.size.width() + n - 1) / n, (m.size.height() + n - 1) / n); };
+    const auto memory = [&m](const QSize& s) { return qint64(s.width()) * s.height() * m.pixelBytes + m.coefficients; };
+    int chosen = 0;
+    for (int n = 1; n <= (m.scales ? 8 : 1); n *= 2) {
+        const QSize s = at(n);
+        if (memory(s) > most)
+            continue;
+        if (!chosen)
+            chosen = n;
+        if (qMax(s.width(), s.height()) <= side) {
+            chosen = n;
+            break;
+        }
+    }
+    if (!chosen)
+        chosen = m.scales ? 8 : 1;
+    if (scale)
+        *scale = chosen;
+    decoded = at(chosen);
+    return memory(decoded);
 }
 
 // The rule: the check, with the size decoded and the bytes the decode takes. What the
 // header alone refuses is refused before the rest of the file is read.
-int Rule(const QByteArray& bytes, int use, Measured& m, QSize& decoded, qint64& cost)
+int Rule(const QByteArray& bytes, int use, Measured& m, QSize& decoded, qint64& cost, int* scale = nullptr)
 {
     decoded = QSize();
     cost = 0;
@@ -511,21 +581,101 @@ int Rule(const QByteArray& bytes, int use, Measured& m, QSize& decoded, qint64& 
         return CCommonUtil::PictureUnreadable;
     if (m.size.width() > CCommonUtil::kMaxPictureSide || m.size.height() > CCommonUtil::kMaxPictureSide)
         return CCommonUtil::PictureTooLarge;
-    m.scales = m.format == CCommonUtil::PictureJpeg;
     if (MemoryFor(m, use, decoded) > CCommonUtil::PictureBytesFor(use))
         return CCommonUtil::PictureTooLarge;
     m = Measured();
     if (!Measure(bytes, m, false))
         return CCommonUtil::PictureUnreadable;
-    if (m.format == CCommonUtil::PictureJpeg && !JpegEndsWhole(bytes))
-        return CCommonUtil::PictureUnreadable;
-    const qint64 memory = MemoryFor(m, use, decoded);
+    const qint64 memory = MemoryFor(m, use, decoded, scale);
     // A JPEG decoded smaller still reads every coefficient: its source counted at a quarter.
     const qint64 source = qint64(m.size.width()) * m.size.height() * m.pixelBytes / (decoded != m.size ? 4 : 1);
     cost = qMax(memory, source);
     if (memory > CCommonUtil::PictureBytesFor(use))
         return CCommonUtil::PictureTooLarge;
     return CCommonUtil::PictureOk;
+}
+
+// The JPEG decoder's failures and its warnings of data missing or corrupt, which it would
+// otherwise fill in with grey.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    jmp_buf failed;
+};
+
+void JpegFailed(j_common_ptr info)
+{
+    longjmp(reinterpret_cast<JpegErrors*>(info->err)->failed, 1);
+}
+
+void JpegMessage(j_common_ptr info, int level)
+{
+    if (level >= 0)
+        return;
+    switch (info->err->msg_code) {
+    case JWRN_HIT_MARKER:    // premature end of a data segment
+    case JWRN_JPEG_EOF:      // premature end of the file
+    case JWRN_MUST_RESYNC:   // a restart missing
+    case JWRN_HUFF_BAD_CODE: // corrupt data
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        longjmp(reinterpret_cast<JpegErrors*>(info->err)->failed, 1);
+    default:
+        break; // a note about markers; the pixels are whole
+    }
+}
+
+void JpegSilent(j_common_ptr) {}
+
+// Decodes a JPEG at 1/scale of its size into out (RGB32, or Grayscale8 for one
+// component); false, with out null, when it fails or warns of missing data.
+bool ReadJpeg(const QByteArray& bytes, int scale, const QSize& expected, QImage* out)
+{
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = JpegFailed;
+    errors.manager.emit_message = JpegMessage;
+    errors.manager.output_message = JpegSilent;
+    if (setjmp(errors.failed)) {
+        jpeg_destroy_decompress(&info);
+        *out = QImage();
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    const bool grey = info.num_components == 1;
+    const bool cmyk = info.num_components == 4;
+    info.out_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_EXT_BGRX;
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned int>(scale);
+    jpeg_calc_output_dimensions(&info);
+    if (QSize(int(info.output_width), int(info.output_height)) != expected) {
+        jpeg_destroy_decompress(&info);
+        return false; // the decoder reads another header than the rule did
+    }
+    *out = QImage(expected, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (out->isNull()) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out->scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+        if (cmyk) {
+            // Inverted CMYK, as Adobe's programs write it: four bytes in, four out.
+            QRgb* pixel = reinterpret_cast<QRgb*>(row);
+            for (int x = 0; x < expected.width(); ++x) {
+                const uchar* c = row + 4 * x;
+                const int k = c[3];
+                pixel[x] = qRgb(k * c[0] / 255, k * c[1] / 255, k * c[2] / 255);
+            }
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
 }
 
 } // namespace
@@ -550,6 +700,19 @@ int CCommonUtil::MeasurePicture(const QByteArray& bytes, int use, QSize* size, q
     if (cost)
         *cost = bytesTaken;
     return check;
+}
+
+qint64 CCommonUtil::PictureMostPixels(const QByteArray& bytes, int use)
+{
+    Measured m;
+    const qint64 side = kMaxPictureSide;
+    if (!Measure(bytes, m, true) || m.size.isEmpty())
+        return side * side;
+    // Per pixel: its decode at the smallest scale the format has, and what it keeps besides.
+    const double kept = double(m.coefficients) / (double(m.size.width()) * m.size.height());
+    const int n = m.scales ? 8 : 1;
+    const double each = double(m.pixelBytes) / (n * n) + kept;
+    return qMin<qint64>(qint64(double(PictureBytesFor(use)) / each), side * side);
 }
 
 int CCommonUtil::PicturesDecoded()
@@ -589,25 +752,31 @@ int CCommonUtil::DecodePicture(const QByteArray& bytes, QImage& image, QSize* si
     Measured m;
     QSize decoded;
     qint64 cost = 0;
-    const int check = Rule(bytes, use, m, decoded, cost);
+    int scale = 1;
+    const int check = Rule(bytes, use, m, decoded, cost, &scale);
     if (size)
         *size = m.size;
     if (check != PictureOk)
         return check;
     g_picturesDecoded.fetchAndAddOrdered(1);
-    QBuffer buffer;
-    buffer.setData(m.decoded);
-    buffer.open(QIODevice::ReadOnly);
-    const char* format = m.format == PictureJpeg ? "jpeg" : m.format == PicturePng ? "png" : "bmp";
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    if (reader.size() != m.size)
-        return PictureUnreadable; // the decoder reads another header than the rule did
-    if (decoded != m.size)
-        reader.setScaledSize(decoded);
-    QImage read = reader.read();
-    if (read.isNull())
-        return PictureUnreadable;
+    QImage read;
+    if (m.format == PictureJpeg) {
+        if (!ReadJpeg(m.decoded, scale, decoded, &read))
+            return PictureUnreadable;
+    } else {
+        QBuffer buffer;
+        buffer.setData(m.decoded);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, m.format == PicturePng ? "png" : "bmp");
+        reader.setAutoDetectImageFormat(false);
+        // (A BMP whose rows run from the top gives its height as negative.)
+        const QSize header = reader.size();
+        if (QSize(header.width(), qAbs(header.height())) != m.size)
+            return PictureUnreadable; // the decoder reads another header than the rule did
+        read = reader.read();
+        if (read.isNull() || read.size() != m.size)
+            return PictureUnreadable;
+    }
     const int side = PictureSideFor(use);
     if (qMax(read.width(), read.height()) > side) {
         // Smooth scaling of 16-bit channels costs several times that of 8-bit ones.

@@ -82,6 +82,17 @@ int CheckPhoto(const QByteArray& photo)
 // with the same bytes does not decode them again. Each FaceImport uses it up.
 thread_local QByteArray t_processedPhoto;
 
+// A member's name: not empty, and no control character (the member dialog's rule).
+bool MemberNameValid(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    for (const QChar c : QString::fromUtf8(name.data(), int(name.size())))
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 bool MemberTextsValid(const CFaceInfo& m)
 {
     if (!SimValidUtf8({&m.strName, &m.strBirth, &m.strCountry, &m.strProvince, &m.strCity, &m.strIdNo,
@@ -498,7 +509,7 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
     const int photo = !processed.isEmpty() && processed == member.baPic ? SVC_OK : CheckPhoto(member.baPic);
     if (photo != SVC_OK)
         return call.Done(photo);
-    if (!MemberTextsValid(member))
+    if (!MemberTextsValid(member) || !MemberNameValid(member.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (member.strIdNo.empty())
         return call.Done(kFaceEmptyIdNo);

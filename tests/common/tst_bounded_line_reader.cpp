@@ -13,13 +13,17 @@ namespace tst_bounded_line_reader {
 namespace {
 
 // Every record, each as "W:", "L:" or "U:" (whole, too long, unclosed) and its bytes.
-QStringList ReadAll(QIODevice& device, int maxBytes)
+QStringList ReadAll(QIODevice& device, int maxBytes, bool skipBlank = false)
 {
     BoundedLineReader reader(device);
     QStringList records;
     QByteArray record;
     BoundedLineReader::Status status;
-    while (reader.ReadRecord(record, maxBytes, &status)) {
+    for (;;) {
+        if (skipBlank)
+            reader.SkipBlankLines();
+        if (!reader.ReadRecord(record, maxBytes, &status))
+            break;
         const char* mark = status == BoundedLineReader::Whole ? "W:" : status == BoundedLineReader::TooLong ? "L:" : "U:";
         records << QString::fromLatin1(mark) + QString::fromUtf8(record);
     }
@@ -53,6 +57,8 @@ class TstBoundedLineReader : public QObject
 private slots:
     void records_data();
     void records();
+    void blankLinesSkipped_data();
+    void blankLinesSkipped();
     void neverClosingQuoteInFirstRow();
     void gigabyteWithoutLineEnd();
 };
@@ -112,6 +118,31 @@ void TstBoundedLineReader::records()
     QBuffer buffer(&file);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QCOMPARE(ReadAll(buffer, limit), records);
+}
+
+// Blank lines passed over as the import reads (SkipBlankLines before each record): no
+// record for them, whatever their line ends and wherever the chunks end.
+void TstBoundedLineReader::blankLinesSkipped_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("records");
+    QTest::newRow("blank lines and runs of CR") << QByteArray("\n\na\r\r\r\nb\n\n\r\n") << QStringList{"W:a", "W:b"};
+    QTest::newRow("only line ends") << QByteArray("\r\n\n\r\r") << QStringList();
+    QTest::newRow("CR ending a chunk, LF starting the next")
+        << QByteArray(65535, 'x') + "\r\n\n\rz" << QStringList{"W:" + QString(65535, 'x'), "W:z"};
+    QTest::newRow("200,000 CR bytes over chunks") << QByteArray(200000, '\r') + "a\r" + QByteArray(70000, '\n')
+                                                  << QStringList{"W:a"};
+    // Inside a quoted field a line end is the field's.
+    QTest::newRow("blank lines inside quotes kept") << QByteArray("a\r\n\n\"b\n\nc\"\n") << QStringList{"W:a", "W:\"b\n\nc\""};
+}
+
+void TstBoundedLineReader::blankLinesSkipped()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, records);
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(ReadAll(buffer, 100000, true), records);
 }
 
 // A quote opened in the first row and never closed takes that row alone: every later row

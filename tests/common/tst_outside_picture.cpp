@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QVector>
 #include <sched.h>
@@ -73,6 +74,10 @@ private slots:
     void initTestCase();
     void givenWhenReady_data();
     void givenWhenReady();
+    void oneJudgment_data();
+    void oneJudgment();
+    void refusalNamesTheLargestSize_data();
+    void refusalNamesTheLargestSize();
     void onlyTheLastIsGiven();
     void notGivenToAPlaceGone();
     void cellPicturesCached();
@@ -81,6 +86,8 @@ private slots:
 
 private:
     QByteArray m_large;  // a JPEG that decodes on a worker
+    std::unique_ptr<TestSite> m_site;  // the stand-in's side of oneJudgment
+    int m_members = 0;
 };
 
 void TstOutsidePicture::initTestCase()
@@ -97,7 +104,8 @@ void TstOutsidePicture::givenWhenReady_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("decodes");
-    const QString many = QStringLiteral("The picture holds too many pixels (8000 x 8000) to be shown here; please use a smaller one.");
+    const QString many
+        = QStringLiteral("The picture is too large (8000 x 8000 pixels); at most 8000 x 8000 pixels and %1 million pixels.");
     const QString unreadable = QStringLiteral("The file is not a whole picture the client can read.");
     using namespace heavy_pictures;
     QTest::newRow("small JPEG") << Jpeg(320, 200) << int(OutsidePicture::Photo) << true << QSize(320, 200) << QString() << 1;
@@ -105,7 +113,7 @@ void TstOutsidePicture::givenWhenReady_data()
     QTest::newRow("8000 x 4000 JPEG, face") << m_large << int(OutsidePicture::Face) << false << QSize(1000, 500) << QString() << 1;
     // Refused at once: nothing decoded.
     QTest::newRow("16-bit 8000 square PNG") << HeavyPng(8000, 8000, 16, true)
-                                            << int(OutsidePicture::Photo) << true << QSize(0, 0) << many << 0;
+                                            << int(OutsidePicture::Photo) << true << QSize(0, 0) << many.arg("4.1") << 0;
     QTest::newRow("not a picture") << QByteArray("no picture") << int(OutsidePicture::Photo) << true << QSize(0, 0)
                                    << unreadable << 0;
     // Its 300 MB of text is never read: the 100 x 100 pixels alone are quick.
@@ -120,9 +128,10 @@ void TstOutsidePicture::givenWhenReady_data()
                                           << unreadable << 0;
     // Every coefficient of a progressive picture is kept: 384 MB.
     QTest::newRow("progressive 8000 JPEG 4:4:4, face") << FlatJpeg(8000, 8000, 3, true) << int(OutsidePicture::Face)
-                                                       << true << QSize(0, 0) << many << 0;
-    QTest::newRow("8000 JPEG, map") << FlatJpeg(8000, 8000, 3, false) << int(OutsidePicture::Map) << true << QSize(0, 0)
-                                    << many << 0;
+                                                       << true << QSize(0, 0) << many.arg("1.3") << 0;
+    // Decoded at a quarter, on a worker.
+    QTest::newRow("8000 JPEG, map") << FlatJpeg(8000, 8000, 3, false) << int(OutsidePicture::Map) << false
+                                    << QSize(2000, 2000) << QString() << 1;
 }
 
 void TstOutsidePicture::givenWhenReady()
@@ -146,6 +155,175 @@ void TstOutsidePicture::givenWhenReady()
     Settle();
     QCOMPARE(given.count, 1);
     QCOMPARE(CCommonUtil::PicturesDecoded() - before, decodes);
+}
+
+// Every picture with the answer of the client (decoded at once or on a worker, as every
+// place on screen asks for it), of the library's rule and of the stand-in's operations
+// for the same use: one answer, and an accepted picture decoded at the size its use takes.
+void TstOutsidePicture::oneJudgment_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QSize>("decoded");
+    using namespace heavy_pictures;
+    const int record = OutsidePicture::Any;
+    const int face = OutsidePicture::Face;
+    const int photo = OutsidePicture::Photo;
+    const int map = OutsidePicture::Map;
+    const int ok = OutsidePicture::Readable;
+    const int large = OutsidePicture::TooLarge;
+    const int unreadable = OutsidePicture::NotPicture;
+    const struct {
+        const char* name;
+        int value;
+    } uses[] = {{"record", record}, {"face", face}, {"photo", photo}, {"map", map}};
+    // A camera's 12-megapixel photo: its coefficients (36 MB) and half its size fit a map
+    // or a record's panel; a face or vehicle photo cannot hold its coefficients.
+    const QByteArray progressive = PhotoJpeg(4000, 3000, true);
+    const QByteArray baseline = PhotoJpeg(4000, 3000, false);
+    const QByteArray small = PhotoJpeg(640, 480, false);
+    const QByteArray smallProgressive = PhotoJpeg(640, 480, true);
+    const QByteArray afterMetadata = JpegAfterMetadata(small, 18); // its frame after 1.1 MiB
+    const QByteArray motion = small + QByteArray(100 * 1024, '\x42'); // a phone's clip after the end
+    // Cut in half, its end marker put back: the decoder finds data missing.
+    const QByteArray cutBack = small.left(small.size() / 2) + QByteArray("\xff\xd9", 2);
+    const QByteArray progressiveCutBack = smallProgressive.left(smallProgressive.size() / 2) + QByteArray("\xff\xd9", 2);
+    const QByteArray cut = small.left(small.size() * 2 / 3);
+    const QByteArray topDown = TopDownBmp(320, 200);
+    const QByteArray rle = RleBmp(320, 200);
+    const QByteArray flat8000 = FlatJpeg(8000, 8000, 3, false);
+    const QByteArray png8000 = HeavyPng(8000, 8000, 8, false);
+    const QByteArray wide = HeavyPng(8001, 100, 8, false);
+    const QByteArray texts = PngWithTexts(100, 100, 40, 7600000);
+    const QByteArray icon = Ico(HeavyPng(8000, 8000, 16, true), 16, 16);
+    const QByteArray svg = ManyShapesSvg(10, 100000);
+    const QByteArray progressive8000 = FlatJpeg(8000, 8000, 3, true);
+    const QByteArray png16 = HeavyPng(8000, 8000, 16, true);
+    const QByteArray bomb = HeavyPng(100, 100, 8, true, 500 << 20);
+    const QByteArray cmyk = FlatJpeg(64, 48, 4, false);
+    for (const auto& u : uses) {
+        const bool shown = u.value == record || u.value == map;
+        QTest::addRow("12 MP progressive JPEG, %s", u.name)
+            << progressive << u.value << (shown ? ok : large) << (shown ? QSize(2000, 1500) : QSize(0, 0));
+        QTest::addRow("12 MP baseline JPEG, %s", u.name)
+            << baseline << u.value << ok
+            << (u.value == face ? QSize(1000, 750) : u.value == photo ? QSize(2000, 1500) : QSize(4000, 3000));
+        QTest::addRow("JPEG after 1.1 MiB of metadata, %s", u.name) << afterMetadata << u.value << ok << QSize(640, 480);
+        QTest::addRow("JPEG with 100 KB after its end, %s", u.name) << motion << u.value << ok << QSize(640, 480);
+        QTest::addRow("JPEG cut, end marker put back, %s", u.name) << cutBack << u.value << unreadable << QSize(0, 0);
+        QTest::addRow("progressive JPEG cut, end marker put back, %s", u.name)
+            << progressiveCutBack << u.value << unreadable << QSize(0, 0);
+        QTest::addRow("JPEG cut, %s", u.name) << cut << u.value << unreadable << QSize(0, 0);
+        QTest::addRow("top-down BMP, %s", u.name) << topDown << u.value << ok << QSize(320, 200);
+        QTest::addRow("run-length BMP, %s", u.name) << rle << u.value << ok << QSize(320, 200);
+        // At an eighth for a face, a quarter for the rest.
+        QTest::addRow("8000 x 8000 JPEG, %s", u.name)
+            << flat8000 << u.value << ok << (u.value == face ? QSize(1000, 1000) : QSize(2000, 2000));
+        QTest::addRow("8000 x 8000 PNG, %s", u.name) << png8000 << u.value << large << QSize(0, 0);
+        QTest::addRow("8001 x 100 PNG, %s", u.name) << wide << u.value << large << QSize(0, 0);
+        QTest::addRow("PNG with 300 MB of text, %s", u.name) << texts << u.value << ok << QSize(100, 100);
+        QTest::addRow("ICO holding a 16-bit 8000 PNG, %s", u.name) << icon << u.value << unreadable << QSize(0, 0);
+        QTest::addRow("SVG of 100000 shapes, %s", u.name) << svg << u.value << unreadable << QSize(0, 0);
+        QTest::addRow("progressive 8000 JPEG 4:4:4, %s", u.name) << progressive8000 << u.value << large << QSize(0, 0);
+        QTest::addRow("16-bit 8000 PNG, %s", u.name) << png16 << u.value << large << QSize(0, 0);
+        QTest::addRow("PNG inflating to 500 MB, %s", u.name) << bomb << u.value << unreadable << QSize(0, 0);
+        QTest::addRow("CMYK JPEG, %s", u.name) << cmyk << u.value << ok << QSize(64, 48);
+        QTest::addRow("not a picture, %s", u.name) << QByteArray("GIF89a but not really") << u.value << unreadable << QSize(0, 0);
+    }
+}
+
+void TstOutsidePicture::oneJudgment()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, use);
+    QFETCH(int, check);
+    QFETCH(QSize, decoded);
+    const bool taken = check == OutsidePicture::Readable;
+    // The client, as a place on screen asks.
+    QObject place;
+    Given given;
+    OutsidePicture::DecodeLater(bytes, OutsidePicture::Use(use), &place, Recorder(given));
+    QTRY_COMPARE_WITH_TIMEOUT(given.count, 1, kServiceWaitMs);
+    QCOMPARE(given.size, decoded);
+    QCOMPARE(given.problem.isEmpty(), taken);
+    OutsidePicture::Check why = OutsidePicture::Readable;
+    QString problem;
+    QCOMPARE(OutsidePicture::Decode(bytes, &problem, &why, OutsidePicture::Use(use)).size(), decoded);
+    QCOMPARE(int(why), check);
+    QCOMPARE(problem, given.problem);
+    // The library's rule, which the stand-in runs.
+    const int rule = taken ? CCommonUtil::PictureOk
+                   : check == OutsidePicture::TooLarge ? CCommonUtil::PictureTooLarge
+                                                       : CCommonUtil::PictureUnreadable;
+    QImage image;
+    QCOMPARE(CCommonUtil::DecodePicture(bytes, image, nullptr, use), rule);
+    QCOMPARE(image.size(), decoded);
+    // The stand-in's operations of that use (a record's and a vehicle's pictures come
+    // from the stand-in, which does not take them from outside).
+    if (use != OutsidePicture::Face && use != OutsidePicture::Map)
+        return;
+    if (!m_site) {
+        m_site = std::make_unique<TestSite>();
+        QVERIFY(m_site->IsValid());
+        QCOMPARE(m_site->Login(), 0);
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int want = taken ? 0 : 2;
+    if (use == OutsidePicture::Face) {
+        // A member photo's file is bounded first, before any decode (as the import bounds it).
+        const int photoWant = bytes.size() > 524288 ? 2097 : want;
+        CFaceInfo member;
+        member.strName = "Photo";
+        member.strIdNo = "ID-judged-" + std::to_string(++m_members);
+        member.baPic = bytes;
+        QCOMPARE(svc->FaceProcessPic(member), photoWant);
+        QCOMPARE(svc->FaceImport(1, member), photoWant);
+        return;
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("map.jpg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    CEmapPic map;
+    map.strName = "Map";
+    map.strPath = file.fileName().toStdString();
+    QCOMPARE(svc->PicAddElement(map), want);
+}
+
+// A picture too large is refused with the largest its use takes, in the same words for
+// a side too long and for too many pixels.
+void TstOutsidePicture::refusalNamesTheLargestSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<QString>("problem");
+    using namespace heavy_pictures;
+    const QString text = QStringLiteral("The picture is too large (%1 pixels); at most 8000 x 8000 pixels and %2 million pixels.");
+    const int map = OutsidePicture::Map;
+    QTest::newRow("8001 x 100 PNG, map") << HeavyPng(8001, 100, 8, false) << map << text.arg("8001 x 100", "12.5");
+    QTest::newRow("8000 x 8000 PNG, map") << HeavyPng(8000, 8000, 8, false) << map << text.arg("8000 x 8000", "12.5");
+    QTest::newRow("3000 x 1000 PNG, face") << HeavyPng(3000, 1000, 8, false) << int(OutsidePicture::Face)
+                                           << text.arg("3000 x 1000", "2.0");
+    QTest::newRow("16-bit 8000 PNG, photo") << HeavyPng(8000, 8000, 16, true) << int(OutsidePicture::Photo)
+                                            << text.arg("8000 x 8000", "4.1");
+    // A JPEG decodes at an eighth: only its side limits it.
+    QTest::newRow("8001 x 100 JPEG, map") << FlatJpeg(8001, 100, 3, false) << map << text.arg("8001 x 100", "64.0");
+    // A progressive one keeps its coefficients: 6 bytes a pixel at 4:4:4.
+    QTest::newRow("progressive 4:4:4 8000 JPEG, map") << FlatJpeg(8000, 8000, 3, true) << map
+                                                      << text.arg("8000 x 8000", "8.3");
+}
+
+void TstOutsidePicture::refusalNamesTheLargestSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, use);
+    QFETCH(QString, problem);
+    QString given;
+    QVERIFY(OutsidePicture::Decode(bytes, &given, nullptr, OutsidePicture::Use(use)).isNull());
+    QCOMPARE(given, problem);
 }
 
 void TstOutsidePicture::onlyTheLastIsGiven()

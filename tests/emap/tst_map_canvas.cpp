@@ -41,6 +41,7 @@ private slots:
     void fitLevel();
     void pictureFailures();
     void largeMapShownWhenReady();
+    void mapDecodedSmallerKeepsItsSize();
     void unreadableRecords_data();
     void unreadableRecords();
     void rootMap();
@@ -146,7 +147,8 @@ void TstMapCanvas::pictureFailures()
     file.close();
     QVERIFY(!canvas.LoadMap(3, false));
     notices.Settle(2);
-    QCOMPARE(notices.texts.last(), QStringLiteral("The picture is too large (30000 x 30000 pixels); at most 8000 x 8000 pixels."));
+    QCOMPARE(notices.wholeTexts.last(),
+        QStringLiteral("The picture is too large (30000 x 30000 pixels); at most 8000 x 8000 pixels and 12.5 million pixels."));
     QCOMPARE(canvas.Picture().size(), QSize(300, 200));
 }
 
@@ -214,6 +216,34 @@ void TstMapCanvas::largeMapShownWhenReady()
     delete gone;
     QVERIFY(SettlePictures());
     QCOMPARE(shown.size(), 2);
+}
+
+// A map too large to decode whole (an 8000 x 8000 JPEG, decoded at a quarter) keeps its
+// own size as the scene, where its spots lie, and is drawn over the whole of it.
+void TstMapCanvas::mapDecodedSmallerKeepsItsSize()
+{
+    TestSite site;
+    QVERIFY(LoadEmapSite(site, PicJson(1, 300, 200), MapJson(1, 1)));
+    QFile file(PicPath(1));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray plan = heavy_pictures::FlatJpeg(8000, 8000, 3, false);
+    QCOMPARE(file.write(plan), qint64(plan.size()));
+    file.close();
+    MapWidget canvas;
+    QVERIFY(ShowCanvas(canvas));
+    QList<bool> shown;
+    QVERIFY(canvas.LoadMap(1, true, [&shown](bool ok) { shown << ok; }));
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QList<bool>({true}), kServiceWaitMs);
+    QVERIFY(SettlePictures());
+    QCOMPARE(canvas.Picture().size(), QSize(2000, 2000));
+    QCOMPARE(canvas.PictureSize(), QSize(8000, 8000));
+    QCOMPARE(canvas.sceneRect(), QRectF(-4000, -4000, 8000, 8000));
+    // Near the picture's bottom right corner: the picture, not the canvas's colour.
+    canvas.centerOn(3500, 3500);
+    const QImage painted = canvas.viewport()->grab().toImage();
+    const QPoint corner = canvas.mapFromScene(QPointF(3500, 3500));
+    QVERIFY(painted.rect().contains(corner));
+    QCOMPARE(QColor(painted.pixel(corner)), QColor(0x80, 0x80, 0x80));
 }
 
 void TstMapCanvas::unreadableRecords_data()

@@ -205,7 +205,11 @@ void TstMapPictures::import_data()
     QTest::addColumn<QStringList>("listed");
     const QString oversize = "Oversize file. Please use image under 20 M.";
     const QString noImage = "The file is not a whole picture the client can read.";
-    const QString tooLarge = "The picture is too large (%1 x %2 pixels); at most 8000 x 8000 pixels.";
+    // As the notice history lists them (elided); a map takes 12.5 million pixels of a PNG.
+    const auto tooLarge = [](int w, int h) {
+        return PopMsg(0, QStringLiteral("The picture is too large (%1 x %2 pixels); at most 8000 x 8000 pixels and "
+                                        "12.5 million pixels.").arg(w).arg(h)).strText;
+    };
     QTest::newRow("names keep inner dots, no folder part")
         << 0 << QStringList({"plan.v2.final.png", "dir.x/site.jpg"}) << QStringList() << QList<int>()
         << QStringList({"plan.v2.final", "site", "Add Picture tile"});
@@ -222,19 +226,22 @@ void TstMapPictures::import_data()
                                              << QList<int>({0}) << QStringList({"Add Picture tile"});
     // Refused from the header, never decoded.
     QTest::newRow("30000 x 30000") << 0 << QStringList({"huge.png#30000x30000", "third.png"})
-                                   << QStringList({tooLarge.arg(30000).arg(30000)}) << QList<int>({0})
+                                   << QStringList({tooLarge(30000, 30000)}) << QList<int>({0})
                                    << QStringList({"Add Picture tile"});
     QTest::newRow("one side too long") << 0 << QStringList({"strip.png#8001x10", "third.png"})
-                                       << QStringList({tooLarge.arg(8001).arg(10)}) << QList<int>({0})
+                                       << QStringList({tooLarge(8001, 10)}) << QList<int>({0})
                                        << QStringList({"Add Picture tile"});
     QTest::newRow("other side too long") << 0 << QStringList({"tall.png#10x8001", "third.png"})
-                                         << QStringList({tooLarge.arg(10).arg(8001)}) << QList<int>({0})
+                                         << QStringList({tooLarge(10, 8001)}) << QList<int>({0})
                                          << QStringList({"Add Picture tile"});
-    // Refused at once, with the reason; judged by what the file holds, not by its name.
-    QTest::newRow("8000 x 8000 JPEG") << 0 << QStringList({"plan.jpg^", "third.png"})
-                                      << QStringList({PopMsg(0, "The picture holds too many pixels (8000 x 8000) "
-                                                                "to be shown here; please use a smaller one.").strText})
-                                      << QList<int>({0}) << QStringList({"Add Picture tile"});
+    // Too many pixels for a map: the same words as for a side too long.
+    QTest::newRow("8000 x 8000 PNG") << 0 << QStringList({"plan.png#8000x8000", "third.png"})
+                                     << QStringList({tooLarge(8000, 8000)}) << QList<int>({0})
+                                     << QStringList({"Add Picture tile"});
+    // Decoded at a quarter of its size (on a worker), shown at screen size anyway.
+    QTest::newRow("8000 x 8000 JPEG") << 0 << QStringList({"plan.jpg^"}) << QStringList() << QList<int>()
+                                      << QStringList({"plan", "Add Picture tile"});
+    // Judged by what the file holds, not by its name.
     QTest::newRow("icon named .png") << 0 << QStringList({"first.png", "icon.png&", "third.png"})
                                      << QStringList({noImage}) << QList<int>({0})
                                      << QStringList({"first", "Add Picture tile"});
@@ -331,6 +338,7 @@ void TstMapPictures::import()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     SimControl::ClearCalls();
     ClickRow(list.List(), list.List()->count() - 1);
+    QVERIFY(SettlePictures()); // a large picture decodes on a worker
     shown.Settle(notices.size());
     QCOMPARE(title, QStringLiteral("Choose Map"));
     QCOMPARE(filter, QStringLiteral("map file(*.jpg *.png *.bmp)"));

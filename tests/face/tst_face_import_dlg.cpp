@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "face_import_dlg.h"
+#include "import_background.h"
 #include "face_pictures.h"
 #include "file_chooser.h"
 #include "my_messag_box.h"
@@ -92,6 +93,8 @@ private slots:
     void longLines();
     void importFiles_data();
     void importFiles();
+    void rowsAndTheirReasons_data();
+    void rowsAndTheirReasons();
     void utf8WithByteOrderMark();
     void closeAsksWhileImporting();
     void escapeStopsThroughDestructor();
@@ -370,12 +373,12 @@ void TstFaceImportDlg::longLines()
                 QVERIFY(file.write(chunk) == chunk.size());
             file.write(",1,2000/1/1,FR,IDF,Paris,0,X1," + photo.toLocal8Bit() + "\r\n");
         }
-        // A quote opened over 2,000 lines of 40 bytes, never closed: past the limit its
+        // A quote opened over 2,000 lines of 41 bytes, never closed: past the limit its
         // first line fails alone, and the lines it took in are read as rows (each without
         // an ID number).
         file.write("\"Quoted\n");
         for (int n = 0; n < 2000; ++n)
-            file.write(QByteArray(30, 'q') + ",0,,,,,0,\n");
+            file.write(QByteArray(30, 'q') + ",0,,,,,0,,\n");
         file.write(QStringLiteral("Bob,1,1991/1/1,CN,ZJ,HZ,0,B2,%1\n").arg(photo).toLocal8Bit());
     }
     Notices notices;
@@ -404,12 +407,17 @@ void TstFaceImportDlg::longLines()
     qInfo("longest stall of the GUI thread: %lld ms", longestStall);
 
     QCOMPARE(CalledNames("FaceImport"), QStringList({"Ann", "Bob"}));
-    QCOMPARE(table->model()->rowCount(), 4 + 2000);
+    // The first rows listed, the rest counted in the last.
+    const int listed = ImportBackground::kMaxListedRows;
+    QCOMPARE(table->model()->rowCount(), listed + 1);
+    QCOMPARE(Cell(table, listed, 6),
+        QStringLiteral("%1 more rows failed and are not listed.").arg(QLocale().toString(4 + 2000 - listed)));
+    QCOMPARE(Cell(table, listed, 0), QString());
     const QString reason = QStringLiteral("The row is longer than 64 KB.");
     QCOMPARE(Cell(table, 3, 0), QStringLiteral("Quoted"));
     QCOMPARE(Cell(table, 3, 6), QStringLiteral("The row has a quote that is not closed."));
     const QString noId = TxtErrCode::GetInstance()->GetErrorText(2103);
-    for (int row = 4; row < 4 + 2000; ++row) {
+    for (int row = 4; row < listed; ++row) {
         if (Cell(table, row, 0) != QString(30, 'q') || Cell(table, row, 6) != noId)
             QFAIL(qPrintable(TableRows(table).value(row)));
     }
@@ -505,6 +513,96 @@ void TstFaceImportDlg::importFiles()
         QVERIFY2(name.endsWith(QLatin1Char('*')) ? shown.startsWith(name.chopped(1)) : shown == name, qPrintable(shown.left(80)));
         QCOMPARE(Cell(table, row, 6), failed[row].section(QLatin1Char('|'), 1));
     }
+}
+
+// Files as spreadsheets and editors write them: the members imported, every other row
+// listed with its own reason ("name|reason"), and the notice that ends the import.
+void TstFaceImportDlg::rowsAndTheirReasons_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("imported");
+    QTest::addColumn<QStringList>("failed");
+    QTest::addColumn<QString>("notice");
+    const QByteArray h = kHeader.toUtf8();
+    const auto row = [](const char* name, int id) {
+        return QByteArray(name) + ",0,1990/1/2,CN,GD,SZ,0,ID" + QByteArray::number(id) + ",a.png";
+    };
+    const QString finished = QStringLiteral("Import finished.");
+    const QStringList none;
+    QTest::newRow("blank lines between rows")
+        << h + "\n\n" + row("Ann", 1) + "\n\n\n\r\n\r" + row("Bob", 2) + "\n\n" << QStringList{"Ann", "Bob"} << none
+        << finished;
+    QTest::newRow("runs of CR only") << h + "\r\r\r\r" + row("Ann", 1) + "\r\r\r" + row("Bob", 2) + "\r\r\r\r"
+                                     << QStringList{"Ann", "Bob"} << none << finished;
+    QTest::newRow("blank lines before the header") << "\r\n\n" + h + "\n" + row("Ann", 1) + "\n" << QStringList{"Ann"}
+                                                   << none << finished;
+    QTest::newRow("blank lines alone after the header") << h + "\n\n\r\n\r\r\n" << none << none
+                                                        << QStringLiteral("Empty file.");
+    QTest::newRow("a spreadsheet's blank rows") << h + "\n,,,,,,,,\n" + row("Ann", 1) + "\n, ,,\n"
+                                                << QStringList{"Ann"} << none << finished;
+    QTest::newRow("UTF-8 byte-order mark, then a blank line")
+        << "\xef\xbb\xbf\n" + h + "\n" + row("Zoë", 1) + "\n" << QStringList{"Zoë"} << none << finished;
+    // A short row names the first column it lacks; the photo is never read.
+    QTest::newRow("rows without their last columns")
+        << h + "\nAlice\nBob,0,1990/1/2,CN,GD,SZ,0\n" + row("Carol", 3) + "\n" << QStringList{"Carol"}
+        << QStringList{"Alice|The row has no cell for the column \"Gender (0-Male 1-Female)\".",
+               "Bob|The row has no cell for the column \"ID No.\"."}
+        << finished;
+    // Refused as the member dialog refuses them.
+    const QString control = QStringLiteral("The name holds a control character; please remove it.");
+    QTest::newRow("names the member dialog refuses")
+        << h + "\n" + row("", 1) + "\n" + QByteArray("Ann\0Lee", 7) + row("", 2) + "\n" + row("Ann\tLee", 3) + "\n"
+               + row("Ann\x7fLee", 4) + "\n" + row("Ann Lee", 5) + "\n"
+        << QStringList{"Ann Lee"}
+        << QStringList{"|Please enter a name.", "Ann|" + control, "Ann\tLee|" + control, "Ann\x7fLee|" + control}
+        << finished;
+    // Refused once, before any row.
+    const QString utf16 = QStringLiteral("The file is saved as UTF-16 text; please save it as UTF-8 and import it again.");
+    const QString header16 = kHeader + "\n" + QString::fromUtf8(row("Ann", 1)) + "\n";
+    QByteArray little("\xff\xfe", 2), big("\xfe\xff", 2);
+    for (const QChar c : header16) {
+        little += char(c.unicode() & 0xff);
+        little += char(c.unicode() >> 8);
+        big += char(c.unicode() >> 8);
+        big += char(c.unicode() & 0xff);
+    }
+    QTest::newRow("UTF-16 little-endian") << little << none << none << utf16;
+    QTest::newRow("UTF-16 big-endian") << big << none << none << utf16;
+    const QString notUtf8
+        = QStringLiteral("The file holds bytes that are not UTF-8 text; please save it as UTF-8 and import it again.");
+    QTest::newRow("bytes that are not UTF-8 in row 2")
+        << h + "\n" + row("Ann", 1) + "\n" + row("Bj\xf6rn", 2) + "\n" << none << none << notUtf8;
+    QTest::newRow("a character cut at the end") << h + "\n" + row("Ann", 1) + "\n\xe4\xb8" << none << none << notUtf8;
+}
+
+void TstFaceImportDlg::rowsAndTheirReasons()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, imported);
+    QFETCH(QStringList, failed);
+    QFETCH(QString, notice);
+    if (QTextCodec::codecForLocale()->name() != "UTF-8")
+        QSKIP("the rows are written in UTF-8, the import reads the local encoding");
+    Photo(QStringLiteral("a.png"));
+    const QString path = m_dir->filePath(QStringLiteral("members.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    Notices notices;
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    SimControl::ClearCalls();
+    Start(dlg, path);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(1);
+    QCOMPARE(notices.wholeTexts, QStringList({notice}));
+    QCOMPARE(CalledNames("FaceImport"), imported);
+    QStringList shown;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        shown << Cell(table, r, 0) + QLatin1Char('|') + Cell(table, r, 6);
+    QCOMPARE(shown, failed);
 }
 
 // A spreadsheet's "CSV UTF-8" starts with a byte-order mark: read as UTF-8 whatever the

@@ -133,7 +133,8 @@ void TstFaceImportFile::parseRow_data()
     QTest::newRow("comma splits the name") << kHeader << "Li,Na,0,,,,,0,A,$D/ok.jpg" << 6
                                            << "Li|0|0||||0|0|A|0|";
     QTest::newRow("row shorter than the header") << kHeader << "B,0,1990/1/2" << 0 << "B|1|1990/1/2||||0|||0|";
-    QTest::newRow("blank line") << kHeader << "" << 0 << fresh;
+    // (The import skips a blank line before it reads a row.)
+    QTest::newRow("blank line: no name") << kHeader << "" << int(ImportBackground::kNameRefused) << fresh;
     QTest::newRow("no ID No. column") << "Name,Image Path" << "B,$D/ok.jpg" << 0 << "B|0|||||0||ok.jpg|100|";
     QTest::newRow("no Image Path column") << "Name,ID No." << "B,A" << 0 << "B|0|||||0|A||0|";
     QTest::newRow("header of another language") << "姓名,证件号码" << "B," << 0 << fresh;

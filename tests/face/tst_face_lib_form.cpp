@@ -109,6 +109,26 @@ bool SetAttributes(const QStringList& attrs)
     return ok;
 }
 
+// Members stored without a name, as an older store or another program may hold them
+// (the import refuses an empty name): the names written empty straight into the store.
+bool ClearNames(const QString& prefix)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("names"));
+        db.setDatabaseName(SimControl::StorePath());
+        ok = db.open();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE face_members SET name = '' WHERE substr(name, 1, ?) = ?"));
+        q.addBindValue(prefix.size());
+        q.addBindValue(prefix);
+        ok = ok && q.exec() && q.numRowsAffected() > 0;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("names"));
+    return ok;
+}
+
 template <typename T>
 T* Child(QWidget* form, const char* name)
 {
@@ -685,11 +705,12 @@ void TstFaceLibForm::pictureGridNextPage()
     for (int i = 0; i < 20; ++i) {
         CFaceInfo m;
         // Every third without a name: its ID number shows.
-        m.strName = i % 3 == 0 ? std::string() : "Member " + std::to_string(i);
+        m.strName = i % 3 == 0 ? "Nameless " + std::to_string(i) : "Member " + std::to_string(i);
         m.strIdNo = "P" + std::to_string(i);
         m.baPic = photo;
         QCOMPARE(Svc()->FaceImport(lib.lId, m), 0);
     }
+    QVERIFY(ClearNames(QStringLiteral("Nameless ")));
     QVERIFY(SimControl::FlushEvents());
     FaceLibForm form;
     form.OnQueryLib(int(lib.lId));

@@ -209,6 +209,11 @@ void TstFaceMemberDlg::edit_data()
         << 0 << "1990/12/5" << 0 << five << all << QStringList({"name=", "idno="}) << QList<int>({1, 2, 3, 4, 5})
         << QDate(1990, 12, 5) << "ID No." << "Please enter a name."
         << QStringList({"Old", "0", "1990/12/5", "0", "ID-1"}) << five << 0;
+    // Typed or pasted: a control character is no part of a name.
+    QTest::newRow("name holding a tab") << 0 << "1990/12/5" << 0 << five << all << QStringList({"name=Ann\tLee"})
+                                        << QList<int>({1, 2, 3, 4, 5}) << QDate(1990, 12, 5) << "ID No."
+                                        << "The name holds a control character; please remove it."
+                                        << QStringList({"Old", "0", "1990/12/5", "0", "ID-1"}) << five << 0;
     QTest::newRow("empty ID number") << 0 << "1990/12/5" << 0 << five << all << QStringList({"idno="})
                                      << QList<int>({1, 2, 3, 4, 5}) << QDate(1990, 12, 5) << "ID No."
                                      << "Please enter an ID number."

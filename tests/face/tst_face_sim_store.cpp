@@ -326,19 +326,26 @@ void TstFaceSimStore::importChecksAndEvents_data()
     QTest::addColumn<QByteArray>("photo");
     QTest::addColumn<QString>("idNo");
     QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("name");  // null: "Imported"
     const QByteArray png = GrayPng();
     const QByteArray notPicture("not a picture");
     const QByteArray tooLarge = png + QByteArray(524288, 'x');
-    QTest::newRow("taken") << png << 0 << png << "X-1" << 0;
-    QTest::newRow("empty ID number") << png << 0 << png << "" << 2103;
-    QTest::newRow("ID number the library holds") << png << 0 << png << "DUP" << 2104;
-    QTest::newRow("no photo") << QByteArray() << 2 << QByteArray() << "X-2" << 2;
-    QTest::newRow("not a picture") << notPicture << 2 << notPicture << "X-3" << 2;
-    QTest::newRow("photo over 512 KiB") << tooLarge << 2097 << tooLarge << "X-4" << 2097;
+    QTest::newRow("taken") << png << 0 << png << "X-1" << 0 << QByteArray();
+    QTest::newRow("empty ID number") << png << 0 << png << "" << 2103 << QByteArray();
+    QTest::newRow("ID number the library holds") << png << 0 << png << "DUP" << 2104 << QByteArray();
+    QTest::newRow("no photo") << QByteArray() << 2 << QByteArray() << "X-2" << 2 << QByteArray();
+    QTest::newRow("not a picture") << notPicture << 2 << notPicture << "X-3" << 2 << QByteArray();
+    QTest::newRow("photo over 512 KiB") << tooLarge << 2097 << tooLarge << "X-4" << 2097 << QByteArray();
     // The photo FaceProcessPic passed does not vouch for another one.
-    QTest::newRow("other photo than processed, not a picture") << png << 0 << notPicture << "X-5" << 2;
-    QTest::newRow("other photo than processed, cut off") << png << 0 << png.left(png.size() - 12) << "X-6" << 2;
-    QTest::newRow("photo refused when processed, then taken") << notPicture << 2 << png << "X-7" << 0;
+    QTest::newRow("other photo than processed, not a picture") << png << 0 << notPicture << "X-5" << 2 << QByteArray();
+    QTest::newRow("other photo than processed, cut off") << png << 0 << png.left(png.size() - 12) << "X-6" << 2 << QByteArray();
+    QTest::newRow("photo refused when processed, then taken") << notPicture << 2 << png << "X-7" << 0 << QByteArray();
+    // Names the member dialog refuses.
+    QTest::newRow("empty name") << png << 0 << png << "X-8" << 2 << QByteArray("");
+    QTest::newRow("name holding NUL") << png << 0 << png << "X-9" << 2 << QByteArray("Ann\0Lee", 7);
+    QTest::newRow("name holding a line break") << png << 0 << png << "X-10" << 2 << QByteArray("Ann\nLee");
+    QTest::newRow("name holding U+0085") << png << 0 << png << "X-11" << 2 << QByteArray("Ann\xc2\x85Lee");
+    QTest::newRow("name with a space and an accent") << png << 0 << png << "X-12" << 0 << QByteArray("Zoë Lee");
 }
 
 void TstFaceSimStore::importChecksAndEvents()
@@ -348,8 +355,9 @@ void TstFaceSimStore::importChecksAndEvents()
     QFETCH(QByteArray, photo);
     QFETCH(QString, idNo);
     QFETCH(int, code);
+    QFETCH(QByteArray, name);
     CFaceInfo m;
-    m.strName = "Imported";
+    m.strName = name.isNull() ? std::string("Imported") : name.toStdString();
     // "DUP": the ID number of the library's first member.
     m.strIdNo = idNo == "DUP" ? Member(1, 1).strIdNo : idNo.toStdString();
     QVERIFY(idNo != "DUP" || !m.strIdNo.empty());

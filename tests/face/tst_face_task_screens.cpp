@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -13,10 +14,13 @@
 #include "face_config_form.h"
 #include "face_import_dlg.h"
 #include "face_lib_form.h"
+#include "face_lib_member_dlg.h"
 #include "face_pictures.h"
 #include "import_background.h"
 #include "notices.h"
+#include "pop_info.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "tree_item.h"
@@ -73,6 +77,8 @@ private slots:
     void importDialog();
     void importDialogLongLine();
     void importDialogStrayQuote();
+    void importDialogBlankLines();
+    void importDialogUtf16();
     void taskEditor();
     void taskList();
 
@@ -204,6 +210,93 @@ void TstFaceTaskScreens::importDialogStrayQuote()
     const QImage shot
         = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_import_dialog_stray_quote"));
     QVERIFY(HasContent(shot));
+}
+
+// Members between blank lines and runs of CR, a short row and a name holding NUL: the two
+// members imported, the other rows listed with their own reasons, no row for a blank line.
+void TstFaceTaskScreens::importDialogBlankLines()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        QFile file(dir.filePath(QStringLiteral("a.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PngBytes(Filled(64, 80, Qt::darkCyan)));
+    }
+    const QString path = dir.filePath(QStringLiteral("blank_lines.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray text = (Header() + QLatin1Char('\n')).toUtf8();
+        text += "\n\n\r\r\rAnn Blank,0,1990/1/2,CN,Guangdong,Shenzhen,0,BL1,a.png\r\n\n\n";
+        text += QByteArray(3000, '\n');
+        text += "Alice Short,1\n\r\r";
+        text += QByteArray("Ann") + '\0' + "Lee,0,1990/1/2,CN,Guangdong,Shenzhen,0,BL2,a.png\n";
+        text += "Bob Blank,0,1990/1/2,CN,Guangdong,Shenzhen,0,BL3,a.png\n\n\n";
+        QCOMPARE(file.write(text), qint64(text.size()));
+    }
+    FaceImportDlg dlg(FirstLibId(), nullptr);
+    RunImport(dlg, path);
+    if (QTest::currentTestFailed())
+        return;
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    QCOMPARE(table->model()->rowCount(), 2);
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("Alice Short"));
+    QCOMPARE(table->model()->index(0, 6).data().toString(),
+        ImportBackground::tr("The row has no cell for the column \"%1\".").arg(FaceLibForm::GetTemplateColName(2)));
+    QCOMPARE(table->model()->index(1, 6).data().toString(),
+        FaceLibMemberDlg::tr("The name holds a control character; please remove it."));
+    const QImage shot
+        = ShootScreen(&dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("face_import_dialog_blank_lines"));
+    QVERIFY(HasContent(shot));
+    QCOMPARE(MissingText(shot, &dlg, {QStringLiteral("Alice Short")}), QString());
+}
+
+// A file saved as UTF-16: refused once with its reason, shown in the notice over the
+// dialog; no row.
+void TstFaceTaskScreens::importDialogUtf16()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("utf16.csv"));
+    {
+        const QString text = Header() + QStringLiteral("\nAnn Wide,0,1990/1/2,CN,Guangdong,Shenzhen,0,W1,a.png\n");
+        QByteArray bytes("\xff\xfe", 2);
+        for (const QChar c : text) {
+            bytes += char(c.unicode() & 0xff);
+            bytes += char(c.unicode() >> 8);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    QWidget frame;
+    frame.resize(1600, 900);
+    frame.show();
+    PopInfo::ReleaseInstance();
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetMainFrame(&frame, 1920);
+    FaceImportDlg dlg(FirstLibId(), &frame);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.findChild<QLineEdit*>(QStringLiteral("Edit"))->setText(path);
+    dlg.findChild<QPushButton*>(QStringLiteral("btnUpload"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible(), kServiceWaitMs);
+    QVERIFY(WaitPainted(pop));
+    QStringList shown;
+    for (const QLabel* label : pop->findChildren<QLabel*>())
+        shown << label->text();
+    const QString reason
+        = ImportBackground::tr("The file is saved as UTF-16 text; please save it as UTF-8 and import it again.");
+    QVERIFY2(shown.contains(reason), qPrintable(shown.join('|')));
+    QCOMPARE(dlg.findChild<QTableView*>(QStringLiteral("tableWidget"))->model()->rowCount(), 0);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QVERIFY(HasContent(screen));
+    const QString suffix = ShotLanguage().isEmpty() ? QString() : QLatin1Char('_') + ShotLanguage().toLower();
+    QVERIFY(screen.save(QStringLiteral(HALVERN_SCREENSHOT_DIR "/face_import_dialog_utf16%1.png").arg(suffix)));
+    pop->on_btnClose_clicked();
+    PopInfo::ReleaseInstance();
 }
 
 void TstFaceTaskScreens::taskEditor()

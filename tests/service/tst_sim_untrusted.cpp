@@ -294,10 +294,10 @@ void TstSimUntrusted::pictureCostByUse_data()
         QTest::addRow("%s: 8000 square 16-bit PNG", u.use) << png16 << u.value << large << QSize(0, 0);
         QTest::addRow("%s: 8000 square PNG", u.use) << png << u.value << large << QSize(0, 0);
         QTest::addRow("%s: inflating PNG", u.use) << bomb << u.value << unreadable << QSize(0, 0);
-        // A JPEG decodes at 1/2, 1/4 or 1/8 of its size where the use shows it smaller.
+        // A JPEG decodes at 1/2, 1/4 or 1/8 of its size where the use shows it smaller, or
+        // where its own size would take more than the use's bytes.
         QTest::addRow("%s: 8000 x 4000 JPEG", u.use)
-            << jpeg << u.value << (face || photo ? ok : large)
-            << (face ? QSize(1000, 500) : photo ? QSize(2000, 1000) : QSize(0, 0));
+            << jpeg << u.value << ok << (face ? QSize(1000, 500) : photo ? QSize(2000, 1000) : QSize(4000, 2000));
         // Any other format is shrunk after its decode, within fewer pixels.
         QTest::addRow("%s: 2000 x 1000 PNG", u.use)
             << flat << u.value << ok << (face ? QSize(1024, 512) : QSize(2000, 1000));
@@ -370,10 +370,12 @@ void TstSimUntrusted::hostilePictures_data()
     QTest::newRow("progressive 8000 JPEG 4:4:4, record") << progressive << record << large << QSize(0, 0);
     QTest::newRow("progressive 8000 JPEG 4:4:4, map") << progressive << map << large << QSize(0, 0);
     QTest::newRow("progressive 1000 grey JPEG, face") << FlatJpeg(1000, 1000, 1, true) << face << ok << QSize(1000, 1000);
-    QTest::newRow("progressive 1000 JPEG 4:4:4, face") << FlatJpeg(1000, 1000, 3, true) << face << large << QSize(0, 0);
-    // In one scan an 8000 JPEG decodes at an eighth for a face; a map is decoded whole.
+    // Its 6 MB of coefficients and half its size fit a face photo's 8 MB.
+    QTest::newRow("progressive 1000 JPEG 4:4:4, face") << FlatJpeg(1000, 1000, 3, true) << face << ok << QSize(500, 500);
+    QTest::newRow("progressive 1500 JPEG 4:4:4, face") << FlatJpeg(1500, 1500, 3, true) << face << large << QSize(0, 0);
+    // In one scan an 8000 JPEG decodes at an eighth for a face, at a quarter for a map.
     QTest::newRow("8000 grey JPEG, face") << FlatJpeg(8000, 8000, 1, false) << face << ok << QSize(1000, 1000);
-    QTest::newRow("8000 JPEG, map") << FlatJpeg(8000, 8000, 3, false) << map << large << QSize(0, 0);
+    QTest::newRow("8000 JPEG, map") << FlatJpeg(8000, 8000, 3, false) << map << ok << QSize(2000, 2000);
 }
 
 void TstSimUntrusted::hostilePictures()
@@ -414,7 +416,9 @@ void TstSimUntrusted::hostilePictures()
         QCOMPARE(Svc()->PicAddElement(map), want);
         // Stored under the name of what it holds.
         if (taken)
-            QVERIFY(QString::fromStdString(map.strFileName).endsWith(QLatin1String(".png")));
+            QVERIFY(QString::fromStdString(map.strFileName)
+                        .endsWith(CCommonUtil::PictureFormatOf(bytes) == CCommonUtil::PicturePng ? QLatin1String(".png")
+                                                                                                 : QLatin1String(".jpg")));
     }
     if (!taken)
         QCOMPARE(CCommonUtil::PicturesDecoded(), stand);

@@ -6,12 +6,19 @@
 //   const QByteArray texts = PngWithTexts(100, 100, 40, 7600000);  // 300 MB of text
 //   const QByteArray jpeg = FlatJpeg(8000, 8000, 3, true);  // progressive 4:4:4, 375 KB
 //   const QByteArray ico = Ico(HeavyPng(8000, 8000, 16, true), 16, 16);
+// and ordinary pictures as cameras and programs write them:
+//   const QByteArray photo = PhotoJpeg(4000, 3000, true);  // progressive 4:2:0, ~1 MB
+//   const QByteArray topDown = TopDownBmp(320, 200);       // rows from the top
+//   const QByteArray rle = RleBmp(320, 200);                // 8-bit run-length coded
 // Every pixel is a mid grey. The image data is one dynamic-Huffman deflate block whose
 // only codes are a zero byte, a grey byte, the end and repeats of 258 and of 15 or 16
 // bytes at distance 1: 258 bytes cost 2 bits, as a real encoder manages for a flat
 // picture.
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
 #include <QtEndian>
 #include <vector>
 
@@ -298,6 +305,103 @@ inline QByteArray FlatJpeg(int width, int height, int components, bool progressi
     if (bits % 8)
         data[data.size() - 1] = char((1 << (8 - bits % 8)) - 1); // padded with ones
     return jpeg + data + QByteArray("\xff\xd9", 2);
+}
+
+// A photo-like picture: soft colour gradients with fine stripes, and grain (up to that
+// much noise on each channel, as a camera's sensor gives: a file of a camera's size), as
+// a JPEG of the given kind (4:2:0, quality 85), progressive as cameras and web pages
+// often write it.
+inline QByteArray PhotoJpeg(int width, int height, bool progressive, int grain = 0)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 noise = 2463534242u;
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            int grained = 0;
+            if (grain > 0) {
+                noise ^= noise << 13;
+                noise ^= noise >> 17;
+                noise ^= noise << 5;
+                grained = int(noise % quint32(2 * grain + 1)) - grain;
+            }
+            const auto channel = [grained](int value) { return qBound(0, value + grained, 255); };
+            row[x] = qRgb(channel((x * 255 / width) ^ ((y / 3) & 7)), channel((y * 255 / height) ^ ((x / 5) & 7)),
+                channel(((x + y) / 16) & 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setQuality(85);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A JPEG with segments segments of metadata (APP1, 65,533 bytes each) before its frame.
+inline QByteArray JpegAfterMetadata(const QByteArray& jpeg, int segments)
+{
+    QByteArray metadata;
+    for (int i = 0; i < segments; ++i)
+        metadata += Marker(0xe1, QByteArray(65533, char('a' + i % 26)));
+    return jpeg.left(2) + metadata + jpeg.mid(2);
+}
+
+inline QImage Stripes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, (y / 10) % 2 ? qRgb(200, 40, 40) : qRgb(40, 40, 200));
+    return image;
+}
+
+// Little-endian bytes of a value.
+inline QByteArray Le(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// A 24-bit BMP whose rows run from the top (a negative height), as many programs write.
+inline QByteArray TopDownBmp(int width, int height)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image = Stripes(width, height).convertToFormat(QImage::Format_RGB888);
+    image.save(&buffer, "BMP");
+    const int offset = qFromLittleEndian<qint32>(bytes.constData() + 10);
+    const int bits = qFromLittleEndian<quint16>(bytes.constData() + 28);
+    const int stride = ((width * bits + 31) / 32) * 4;
+    QByteArray flipped = bytes.left(22) + Le(quint32(-height), 4) + bytes.mid(26, offset - 26);
+    for (int row = height - 1; row >= 0; --row)
+        flipped += bytes.mid(offset + row * stride, stride);
+    return flipped;
+}
+
+// An 8-bit run-length coded BMP (two colours, a run per ten rows' stripe).
+inline QByteArray RleBmp(int width, int height)
+{
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        const char index = char((y / 10) % 2);
+        for (int left = width; left > 0; left -= 255)
+            pixels += QByteArray(1, char(qMin(left, 255))) + QByteArray(1, index);
+        pixels += QByteArray("\0\0", 2); // end of line
+    }
+    pixels += QByteArray("\0\1", 2); // end of picture
+    // Two colours, blue then green then red and a zero each.
+    const QByteArray palette("\x28\x28\xc8\0\xc8\x28\x28\0", 8);
+    const QByteArray info = Le(40, 4) + Le(quint32(width), 4) + Le(quint32(height), 4) + Le(1, 2) + Le(8, 2)
+        + Le(1, 4) /* run-length, 8 bits */ + Le(quint32(pixels.size()), 4) + Le(0, 4) + Le(0, 4) + Le(2, 4) + Le(0, 4);
+    const int offset = 14 + 40 + palette.size();
+    const QByteArray file = QByteArray("BM") + Le(quint32(offset + pixels.size()), 4) + Le(0, 4) + Le(quint32(offset), 4);
+    return file + info + palette + pixels;
 }
 
 } // namespace heavy_pictures

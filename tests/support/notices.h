@@ -36,6 +36,7 @@ public:
         connect(pop, &PopInfo::already_show_msg, this, [this](PopMsg& msg) {
             types << msg.nType;
             texts << msg.strText;
+            wholeTexts << msg.strWholeText;
         });
     }
     ~Notices() override { PopInfo::ReleaseInstance(); }
@@ -49,7 +50,8 @@ public:
     static void Close() { PopInfo::GetInstance()->on_btnClose_clicked(); }
 
     QList<int> types;
-    QStringList texts;
+    QStringList texts;       // as the history lists them, elided
+    QStringList wholeTexts;  // as the notice shows them
 
 private:
     QWidget m_frame;

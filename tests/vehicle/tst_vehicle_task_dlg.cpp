@@ -280,8 +280,8 @@ void TstVehicleTaskDlg::photoFiles()
     Choose(wide);
     QTest::mouseClick(photo, Qt::LeftButton);
     m_notices->Settle(ProvinceNotices().size() + 3);
-    QCOMPARE(m_notices->texts.last(),
-        QStringLiteral("The picture is too large (8001 x 2 pixels); at most 8000 x 8000 pixels."));
+    QCOMPARE(m_notices->wholeTexts.last(),
+        QStringLiteral("The picture is too large (8001 x 2 pixels); at most 8000 x 8000 pixels and 8.3 million pixels."));
     tileBack();
 
     // A pipe or a device is never opened: the dialog goes on at once, unchanged.

@@ -62,6 +62,20 @@ bool BoundedLineReader::AtEnd()
     return !Fill();
 }
 
+void BoundedLineReader::SkipBlankLines()
+{
+    while (Fill()) {
+        const char* data = m_buffer.constData();
+        const int size = m_buffer.size();
+        int i = m_pos;
+        while (i < size && (data[i] == '\n' || data[i] == '\r'))
+            ++i;
+        m_pos = i;
+        if (i < size)
+            return;
+    }
+}
+
 bool BoundedLineReader::ReadRecord(QByteArray& record, int maxBytes, Status* status)
 {
     record.clear();

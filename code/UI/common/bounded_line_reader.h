@@ -1,7 +1,8 @@
 #pragma once
 // Records of a CSV file an operator chose, read in chunks and never held past a limit.
 // As common CSV readers read them:
-// - a line ends at "\r\n", "\n" or "\r"; a final line end makes no extra record;
+// - a line ends at "\r\n", "\n" or "\r"; a final line end makes no extra record, and
+//   SkipBlankLines passes over blank lines as fast as the file is read;
 // - a quote opens a quoted field only at the start of a field, where a doubled quote is
 //   a quote and line ends belong to the field; anywhere else a quote is a plain character.
 // A record longer than the limit keeps its first maxBytes bytes, and reading goes on at
@@ -34,6 +35,8 @@ public:
     bool ReadRecord(QByteArray& record, int maxBytes, Status* status = nullptr);
     // Whether no record is left.
     bool AtEnd();
+    // Skips the line ends at the reading position: blank lines, read as no record.
+    void SkipBlankLines();
     // Where the next record starts, in bytes from the start of the device.
     qint64 Position() const { return m_bufferStart + m_pos; }
 

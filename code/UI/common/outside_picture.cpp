@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QLocale>
 #include <QMutex>
 #include <QPointer>
 #include <QThread>
@@ -13,7 +13,6 @@
 #include <deque>
 #include <sched.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -23,15 +22,7 @@ namespace {
 
 // A decode of at most this many bytes of pixels runs on the GUI thread: well under 50 ms.
 const qint64 kQuickDecodeBytes = 2 << 20;
-// Enough of a file for its header: a JPEG's frame comes after its metadata segments.
-const qint64 kHeaderBytes = 1 << 20;
 const char* const kTurnProperty = "outsidePictureTurn";
-
-bool IsRegularFile(const QString& path)
-{
-    struct stat info;
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 OutsidePicture::Check FromPictureCheck(int check)
 {
@@ -41,26 +32,6 @@ OutsidePicture::Check FromPictureCheck(int check)
 }
 
 } // namespace
-
-OutsidePicture::Check OutsidePicture::Inspect(const QString& path, QSize* size)
-{
-    if (size)
-        *size = QSize();
-    if (!IsRegularFile(path))
-        return Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Missing;
-    QSize found;
-    const bool known = CCommonUtil::PictureFormatOf(file.read(kHeaderBytes), &found) != CCommonUtil::PictureNoFormat;
-    if (size)
-        *size = found;
-    if (!known)
-        return NotPicture;
-    if (found.width() > CCommonUtil::kMaxPictureSide || found.height() > CCommonUtil::kMaxPictureSide)
-        return TooLarge;
-    return Readable;
-}
 
 QImage OutsidePicture::Read(const QString& path, qint64 maxBytes, QString* problem, Check* why, Use use)
 {
@@ -111,7 +82,8 @@ QImage OutsidePicture::Decode(const QByteArray& bytes, QString* problem, Check* 
     QSize size;
     const Check check = FromPictureCheck(CCommonUtil::DecodePicture(bytes, image, &size, int(use)));
     if (problem)
-        *problem = check == Readable ? QString() : ProblemText(check, size);
+        *problem = check == Readable ? QString()
+                                     : ProblemText(check, size, CCommonUtil::PictureMostPixels(bytes, int(use)));
     if (why)
         *why = check;
     return image;
@@ -312,18 +284,18 @@ void OutsidePicture::Forget(QObject* context)
     NextTurn(context);
 }
 
-QString OutsidePicture::ProblemText(Check check, const QSize& size)
+QString OutsidePicture::ProblemText(Check check, const QSize& size, qint64 mostPixels)
 {
-    if (check == TooLarge && size.isValid() && size.width() <= CCommonUtil::kMaxPictureSide
-        && size.height() <= CCommonUtil::kMaxPictureSide)
-        return tr("The picture holds too many pixels (%1 x %2) to be shown here; please use a smaller one.")
-            .arg(size.width())
-            .arg(size.height());
-    if (check == TooLarge)
-        return tr("The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels.")
+    if (check == TooLarge) {
+        const qint64 most = mostPixels > 0 ? mostPixels : qint64(CCommonUtil::kMaxPictureSide) * CCommonUtil::kMaxPictureSide;
+        // Whole tenths of a million, never rounded up past the limit.
+        const QString millions = QLocale().toString(double(most / 100000) / 10.0, 'f', 1);
+        return tr("The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels and %4 million pixels.")
             .arg(size.width())
             .arg(size.height())
-            .arg(CCommonUtil::kMaxPictureSide);
+            .arg(CCommonUtil::kMaxPictureSide)
+            .arg(millions);
+    }
     if (check == NotPicture)
         return tr("The file is not a whole picture the client can read.");
     if (check == Missing)

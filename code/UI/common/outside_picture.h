@@ -26,8 +26,6 @@ public:
     enum Check { Readable, Missing, NotPicture, TooLarge, FileTooLarge };
     // CCommonUtil's picture uses.
     enum Use { Any = 0, Face = 1, Photo = 2, Map = 3 };
-    // Reads only the file's first bytes; size gets the picture's size when known.
-    static Check Inspect(const QString& path, QSize* size = nullptr);
     // The decoded picture of a file of at most maxBytes bytes, or a null image with the
     // reason in problem (and why).
     static QImage Read(const QString& path, qint64 maxBytes, QString* problem, Check* why = nullptr, Use use = Any);
@@ -46,8 +44,9 @@ public:
     // Whether the picture rule measured a decode quick enough for the GUI thread; a
     // refused picture is quick too, as nothing of it is decoded.
     static bool QuickToDecode(const QByteArray& bytes, Use use);
-    // The notice text for a refused picture.
-    static QString ProblemText(Check check, const QSize& size);
+    // The notice text for a refused picture; a picture too large names the most its use
+    // takes (mostPixels, CCommonUtil::PictureMostPixels).
+    static QString ProblemText(Check check, const QSize& size = QSize(), qint64 mostPixels = 0);
 
     // The pictures' own workers: fewer threads than the process has cores (at least one),
     // each at a lower priority than the GUI thread, so a page of pictures never keeps it

@@ -253,8 +253,10 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView, const Shown& shown)
     // A large map decodes on a worker; the shown map stays until it is ready, and a later
     // load or clear drops it.
     auto result = std::make_shared<int>(-1);
+    QSize natural;
+    CCommonUtil::PictureFormatOf(bytes, &natural);
     OutsidePicture::DecodeLater(bytes, OutsidePicture::Map, this,
-        [this, turn, mapId, resetView, refused, settle, result](const QImage& image, const QString& problem) {
+        [this, turn, mapId, resetView, refused, settle, result, natural](const QImage& image, const QString& problem) {
             if (turn != m_loadTurn)
                 return;
             bool ok = false;
@@ -262,6 +264,7 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool resetView, const Shown& shown)
                 refused(problem);
             } else {
                 m_pic = QPixmap::fromImage(image);
+                m_picSize = natural;
                 ok = ShowMap(mapId, resetView);
             }
             *result = ok;
@@ -296,8 +299,8 @@ bool MapWidget::ShowMap(COMMON_ID mapId, bool resetView)
     m_itemPicturesKb = 0;
     m_scene->clear();
 
-    m_picWidth = m_pic.width();
-    m_picHeight = m_pic.height();
+    m_picWidth = m_picSize.width();
+    m_picHeight = m_picSize.height();
     ComputeFit(0);
 
     m_scene->setSceneRect(-m_picWidth / 2, -m_picHeight / 2, m_picWidth, m_picHeight);
@@ -329,8 +332,8 @@ bool MapWidget::ShowMap(COMMON_ID mapId, bool resetView)
 
 void MapWidget::SaveThumbnail()
 {
-    const double w = m_pic.width();
-    const double h = m_pic.height();
+    const double w = m_picSize.width();
+    const double h = m_picSize.height();
     if (w / kOverviewWidth <= h / kOverviewHeight) {
         m_thumbHeight = kOverviewHeight;
         m_thumbWidth = w * kOverviewHeight / h;
@@ -356,8 +359,8 @@ void MapWidget::ClearMap()
     m_scene->clear();
     m_curMap = CEmapBean();
     m_pic.fill(kMapBackground);
-    const double w = m_pic.width();
-    const double h = m_pic.height();
+    const double w = m_picSize.width();
+    const double h = m_picSize.height();
     m_scene->setSceneRect(-w / 2, -h / 2, w, h);
     setScene(m_scene);
     scale(1.0001, 1.0001);
@@ -471,8 +474,8 @@ void MapWidget::sliderValueChanged(int value)
 
 void MapWidget::OnReset()
 {
-    m_picWidth = m_pic.width();
-    m_picHeight = m_pic.height();
+    m_picWidth = m_picSize.width();
+    m_picHeight = m_picSize.height();
     ComputeFit(1);
     m_scene->setSceneRect(-m_picWidth / 2, -m_picHeight / 2, m_picWidth, m_picHeight);
     setScene(m_scene);
@@ -602,7 +605,12 @@ void MapWidget::drawBackground(QPainter* painter, const QRectF& rect)
 {
     painter->fillRect(rect, kMapBackground);
     const QRectF area = sceneRect();
-    painter->drawPixmap(int(area.left()), int(area.top()), m_pic);
+    if (m_pic.size() == m_picSize) {
+        painter->drawPixmap(int(area.left()), int(area.top()), m_pic);
+        return;
+    }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(QRectF(QPointF(int(area.left()), int(area.top())), QSizeF(m_picSize)), m_pic, QRectF(m_pic.rect()));
 }
 
 void MapWidget::mousePressEvent(QMouseEvent* event)

@@ -85,6 +85,8 @@ public:
     QSizeF FittedSize() const { return QSizeF(m_fitWidth, m_fitHeight); }
     QSizeF ThumbSize() const { return QSizeF(m_thumbWidth, m_thumbHeight); }
     const QPixmap& Picture() const { return m_pic; }
+    // The map's own size, in which its spots lie (its picture may be decoded smaller).
+    QSize PictureSize() const { return m_picSize; }
     QSlider* ZoomSlider() const { return m_slider; }
     MapPreviewPanel* PreviewPanel() const { return m_previewPanel; }
     bool OverviewExpanded() const { return m_overviewExpanded; }
@@ -177,6 +179,8 @@ private:
     void KeepItemPicture(MapGraphicsItem* item);
 
     QPixmap m_pic;
+    // The picture's own size: the scene's, where a large map decoded smaller is drawn.
+    QSize m_picSize;
     quint64 m_loadTurn = 0;
     bool m_loadPending = false;
     COMMON_ID m_findAfterLoad = -1;

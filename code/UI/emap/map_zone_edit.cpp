@@ -7,6 +7,7 @@
 #include "map_point_edit.h"
 #include "outside_picture.h"
 #include "pop_info.h"
+#include "svc_common_util.h"
 #include "svc_manager.h"
 #include "ui_map_zone_edit.h"
 
@@ -68,18 +69,29 @@ void MapZoneEdit::on_okBtn_clicked()
     CEmapPic pic;
     if (svc->PicGetElement(picId, pic) != 0)
         return;
-    QSize size;
-    const OutsidePicture::Check check = OutsidePicture::Inspect(QString::fromStdString(pic.strPath), &size);
-    if (check != OutsidePicture::Readable) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, OutsidePicture::ProblemText(check, size)));
+    QByteArray bytes;
+    const int read = CCommonUtil::ReadRegularFile(QString::fromStdString(pic.strPath), MapPicManage::kMapFileBytes, bytes);
+    if (read != CCommonUtil::FileOk) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0,
+            OutsidePicture::ProblemText(read == CCommonUtil::FileTooLarge ? OutsidePicture::FileTooLarge
+                                                                          : OutsidePicture::Missing)));
         return;
     }
-    const int rc = m_add ? svc->EmapAddElement(m_point) : svc->EmapModifyElement(m_point);
-    if (rc != 0) {
-        ShowFailure(rc);
-        return;
-    }
-    accept();
+    // Judged as the canvas will show it: decoded, on a worker when large; a second click
+    // meanwhile replaces the first.
+    OutsidePicture::DecodeLater(bytes, OutsidePicture::Map, this, [this](const QImage& image, const QString& problem) {
+        if (image.isNull()) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, problem));
+            return;
+        }
+        CServiceManager* service = CServiceManager::GetInstance();
+        const int rc = m_add ? service->EmapAddElement(m_point) : service->EmapModifyElement(m_point);
+        if (rc != 0) {
+            ShowFailure(rc);
+            return;
+        }
+        accept();
+    });
 }
 
 void MapZoneEdit::on_cancleBtn_clicked()

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLocale>
 #include <QThread>
 #include <QTimer>
 
@@ -141,6 +142,7 @@ FaceImportDlg::FaceImportDlg(int libId, QWidget* parent)
         qOverload<const QString&>(&FaceImportDlg::OnShowImportMsg), Qt::QueuedConnection);
     connect(m_pWorker, qOverload<CFaceInfo*, const QString&>(&ImportBackground::show_error_msg), this,
         qOverload<CFaceInfo*, const QString&>(&FaceImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+    connect(m_pWorker, &ImportBackground::unlisted_rows, this, &FaceImportDlg::OnUnlistedRows, Qt::QueuedConnection);
     connect(m_pWorker, &ImportBackground::set_progress, this, &FaceImportDlg::OnSetProgress, Qt::QueuedConnection);
     connect(this, &FaceImportDlg::import_file, m_pWorker, &ImportBackground::OnImportFile, Qt::QueuedConnection);
     connect(this, &FaceImportDlg::SigStopImport, m_pWorker, &ImportBackground::OnStopImport, Qt::DirectConnection);
@@ -232,6 +234,10 @@ void FaceImportDlg::AppendPendingRows()
         QVector<QStringList> chunk;
         for (; taken < m_pendingRows.size() && chunk.size() < kAppendChunkRows; ++taken) {
             const CFaceInfo* member = m_pendingRows.at(taken);
+            if (!member) {
+                chunk.append({QString(), QString(), QString(), QString(), QString(), QString(), m_pendingReasons.at(taken)});
+                continue;
+            }
             chunk.append({
                 CellText(QString::fromUtf8(member->strName.c_str())),
                 FaceLibForm::GetGenderText(member->nGender != 0),
@@ -281,6 +287,14 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* member, const QString& reason)
     m_pWorker->TakeFailedRow(member);
     m_pendingRows.append(member);
     m_pendingReasons.append(reason);
+    if (!m_pAppendTimer->isActive())
+        m_pAppendTimer->start();
+}
+
+void FaceImportDlg::OnUnlistedRows(qint64 count)
+{
+    m_pendingRows.append(nullptr);
+    m_pendingReasons.append(tr("%1 more rows failed and are not listed.").arg(QLocale().toString(count)));
     if (!m_pAppendTimer->isActive())
         m_pAppendTimer->start();
 }

@@ -44,6 +44,8 @@ public slots:
     void on_btnClose_clicked();
     void OnShowImportMsg(const QString& text);
     void OnShowImportMsg(CFaceInfo* member, const QString& reason);
+    // The count of failed rows the worker did not send: the table's last row.
+    void OnUnlistedRows(qint64 count);
     void OnSetProgress(int percent);
     void OnCloseWindow() override;
 

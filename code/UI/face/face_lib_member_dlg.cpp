@@ -115,10 +115,21 @@ void FaceLibMemberDlg::SetMemberInfo(const CFaceInfo& member)
     }
 }
 
+QString FaceLibMemberDlg::NameProblem(const QString& name)
+{
+    if (name.isEmpty())
+        return tr("Please enter a name.");
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return tr("The name holds a control character; please remove it.");
+    return QString();
+}
+
 void FaceLibMemberDlg::on_btnOk_clicked()
 {
-    if (ui->oName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter a name.")));
+    const QString nameProblem = NameProblem(ui->oName->text());
+    if (!nameProblem.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, nameProblem));
         return;
     }
     if (ui->oIdNo->text().isEmpty()) {

@@ -25,6 +25,10 @@ public:
     FaceLibMemberDlg(int libraryId, const CFaceInfo& member, QWidget* parent);
     ~FaceLibMemberDlg() override;
 
+    // Why a member name is refused (empty, or holding a control character), or an empty
+    // text: the rule of this dialog and of the member import.
+    static QString NameProblem(const QString& name);
+
 private slots:
     void on_btnOk_clicked();
     void on_btnCancel_clicked();

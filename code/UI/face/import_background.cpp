@@ -11,6 +11,7 @@
 #include "bounded_line_reader.h"
 #include "csv_text.h"
 #include "face_lib_form.h"
+#include "face_lib_member_dlg.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
@@ -22,6 +23,7 @@ const char* const kImportWorkerLogSource = "code/UI/face_importdlg";
 
 const int kErrEmptyIdNo = 2103;
 const int kErrPicTooLarge = 2097;
+const int kRowNameRefused = ImportBackground::kNameRefused;
 // The record limit: a line, or a record whose quoted field runs over several lines, is
 // not read past this many bytes.
 const int kMaxRecordBytes = ImportBackground::kMaxRecordBytes;
@@ -42,9 +44,25 @@ int ReadPic(const QString& path, QByteArray& bytes)
 
 // The file is in the local 8-bit encoding, or in UTF-8 after a byte-order mark, as a
 // text stream would read it.
+QTextCodec* CodecOf(bool utf8)
+{
+    return utf8 ? QTextCodec::codecForName("UTF-8") : QTextCodec::codecForLocale();
+}
+
 QString Decode(const QByteArray& bytes, bool utf8)
 {
     return utf8 ? QString::fromUtf8(bytes) : QTextCodec::codecForLocale()->toUnicode(bytes);
+}
+
+const char kUtf8Mark[] = "\xef\xbb\xbf";
+
+// A record that holds only separators: a blank row as a spreadsheet writes it.
+bool OnlySeparators(const QByteArray& record)
+{
+    for (char c : record)
+        if (c != ',' && c != ' ' && c != '\t')
+            return false;
+    return true;
 }
 
 } // namespace
@@ -80,11 +98,49 @@ bool ImportBackground::SplitCsv(const QString& record, QStringList& fields)
     return !quoted;
 }
 
+int ImportBackground::LackingColumn(const QStringList& header, const QStringList& cells)
+{
+    for (int col = 0; col < 9; ++col) {
+        const int pos = header.indexOf(FaceLibForm::GetTemplateColName(col));
+        if (pos >= cells.size())
+            return col;
+    }
+    return -1;
+}
+
+QString ImportBackground::EncodingProblem(QIODevice& file, const std::atomic<bool>* stop)
+{
+    const QByteArray head = file.peek(4);
+    if (head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff"))
+        return tr("The file is saved as UTF-16 text; please save it as UTF-8 and import it again.");
+    const bool utf8 = head.startsWith(kUtf8Mark);
+    QTextCodec* codec = CodecOf(utf8);
+    QTextDecoder decoder(codec, QTextCodec::ConvertInvalidToNull);
+    QByteArray chunk;
+    for (;;) {
+        if (stop && *stop)
+            return QString();
+        chunk = file.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        decoder.toUnicode(chunk);
+        if (decoder.hasFailure())
+            break;
+    }
+    // A character cut off at the end counts too.
+    if (decoder.hasFailure() || decoder.needsMoreData())
+        return tr("The file holds bytes that are not %1 text; please save it as %1 and import it again.")
+            .arg(QString::fromLatin1(codec->name()));
+    return QString();
+}
+
 int ImportBackground::ParseCell(int col, const QString& text, CFaceInfo& member, const QString& folder)
 {
     switch (col) {
     case 0:
         member.strName = Utf8(text);
+        if (!FaceLibMemberDlg::NameProblem(text).isEmpty())
+            return kRowNameRefused;
         break;
     case 1:
         member.nGender = text == QLatin1String("0") ? 1 : 0;
@@ -202,6 +258,9 @@ QString ImportBackground::RecordFailure(int status)
 
 void ImportBackground::FailRow(const CFaceInfo& member, const QString& reason)
 {
+    // The rest only counted: the dialog's table stays bounded whatever the file holds.
+    if (++m_failedRows > kMaxListedRows)
+        return;
     auto* copy = new CFaceInfo(member);
     {
         QMutexLocker lock(&m_sentMutex);
@@ -227,15 +286,36 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
         file.close();
         return;
     }
+    m_failedRows = 0;
+    // Refused once, before any row: a file read in another encoding fails every row.
+    const QString encoding = EncodingProblem(file, &m_bStop);
+    if (m_bStop) {
+        file.close();
+        return;
+    }
+    if (!encoding.isEmpty() || !file.seek(0)) {
+        emit set_progress(100);
+        emit show_error_msg(encoding.isEmpty() ? tr("Please select a valid file.") : encoding);
+        file.close();
+        return;
+    }
     BoundedLineReader reader(file);
     QByteArray raw;
     QStringList header;
     BoundedLineReader::Status status = BoundedLineReader::Whole;
-    bool utf8 = false;
-    if (reader.ReadRecord(raw, kMaxRecordBytes, &status)) {
-        utf8 = raw.startsWith("\xef\xbb\xbf");
-        SplitCsv(Decode(utf8 ? raw.mid(3) : raw, utf8), header);
+    const bool utf8 = file.peek(3) == kUtf8Mark;
+    reader.SkipBlankLines();
+    bool headed = reader.ReadRecord(raw, kMaxRecordBytes, &status);
+    if (headed && utf8) {
+        raw.remove(0, 3);
+        if (raw.isEmpty() && status == BoundedLineReader::Whole) {
+            reader.SkipBlankLines();
+            headed = reader.ReadRecord(raw, kMaxRecordBytes, &status);
+        }
     }
+    if (headed)
+        SplitCsv(Decode(raw, utf8), header);
+    reader.SkipBlankLines();
     if (header.isEmpty() || (status == BoundedLineReader::Whole && reader.AtEnd())) {
         emit set_progress(100);
         emit show_error_msg(tr("Empty file."));
@@ -254,8 +334,12 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
     CServiceManager* svc = CServiceManager::GetInstance();
     int shown = -1;
     for (;;) {
+        // Blank lines are no rows.
+        reader.SkipBlankLines();
         if (reader.AtEnd()) {
             file.close();
+            if (m_failedRows > kMaxListedRows)
+                emit unlisted_rows(m_failedRows - kMaxListedRows);
             emit set_progress(100);
             emit show_error_msg(tr("Import finished."));
             return;
@@ -282,7 +366,19 @@ void ImportBackground::OnImportFile(int libId, const QString& path)
             FailRow(member, RecordFailure(status));
             continue;
         }
+        if (OnlySeparators(raw))
+            continue; // a blank row of a spreadsheet
+        const int lacking = LackingColumn(header, cells);
+        if (lacking >= 0) {
+            ParseShownCells(header, cells, member);
+            FailRow(member, tr("The row has no cell for the column \"%1\".").arg(FaceLibForm::GetTemplateColName(lacking)));
+            continue;
+        }
         int ret = ParseRow(header, cells, member, folder);
+        if (ret == kRowNameRefused) {
+            FailRow(member, FaceLibMemberDlg::NameProblem(QString::fromUtf8(member.strName.c_str(), int(member.strName.size()))));
+            continue;
+        }
         if (ret != 0) {
             FailRow(member, TxtErrCode::GetInstance()->GetErrorText(ret));
             continue;

@@ -12,6 +12,7 @@
 //   const int ret = ImportBackground::ParseRow(header, cells, member, csvFolder);
 // 0: the row gave a member; otherwise the result code of the first column that failed.
 
+#include <QIODevice>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -28,6 +29,10 @@ public:
     static const qint64 kMaxPicBytes = 524288;
     // The record limit: a longer line or record fails, read no further than this.
     static const int kMaxRecordBytes = 64 * 1024;
+    // ParseRow's own code for a name the member dialog refuses (not a result code).
+    static const int kNameRefused = -1;
+    // Failed rows sent to the dialog; the rest are counted (unlisted_rows).
+    static const int kMaxListedRows = 1000;
 
     explicit ImportBackground(QObject* parent = nullptr);
     // Frees the failed-row copies that were sent but never taken.
@@ -40,6 +45,11 @@ public:
         const QStringList& header, const QStringList& cells, CFaceInfo& member, const QString& folder = QString());
     // The text columns (0 to 7) of a row that is not imported, to show it by; no photo.
     static void ParseShownCells(const QStringList& header, const QStringList& cells, CFaceInfo& member);
+    // The first fixed column (0 to 8) the header names and the row has no cell for, or -1.
+    static int LackingColumn(const QStringList& header, const QStringList& cells);
+    // Why the file cannot be read as text in the encoding the import reads it in (UTF-16,
+    // or bytes that do not decode), or an empty text. Reads the device to its end.
+    static QString EncodingProblem(QIODevice& file, const std::atomic<bool>* stop = nullptr);
     // Reads one fixed column (0 to 8) into the member.
     static int ParseCell(int col, const QString& text, CFaceInfo& member, const QString& folder = QString());
     // The fields of one CSV record: a field starting with a quote is quoted and may hold
@@ -62,6 +72,8 @@ signals:
     // A failed row: a heap copy of its member and the reason.
     void show_error_msg(CFaceInfo* member, const QString& reason);
     void set_progress(int percent);
+    // The failed rows beyond kMaxListedRows, counted at the end of the import.
+    void unlisted_rows(qint64 count);
 
 public slots:
     // The whole import of a file into a library, on the worker's thread.
@@ -75,6 +87,7 @@ private:
     void FailRow(const CFaceInfo& member, const QString& reason);
 
     std::atomic<bool> m_bStop{false};
+    qint64 m_failedRows = 0;  // in the import under way
     QMutex m_sentMutex;
     QSet<CFaceInfo*> m_sent;  // failed-row copies sent and not yet taken
 };
