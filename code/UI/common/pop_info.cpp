@@ -226,6 +226,18 @@ void PopInfo::ShowBatchResult(const std::list<CBatchTaskResult>& results, bool r
         ShowMsg(PopMsg(1, tr("Operation succeeded."), std::string(), -1, std::string()));
 }
 
+void PopInfo::DropTaskNotices()
+{
+    for (int i = m_lstMsg.size() - 1; i >= 0; --i)
+        if (m_lstMsg.at(i).nType == 3)
+            m_lstMsg.removeAt(i);
+    ui->btnNext->setEnabled(!m_lstMsg.isEmpty());
+    if (isVisible() && m_nShownType == 3) {
+        m_pTimer->start();
+        OnTimeout();
+    }
+}
+
 int PopInfo::QueuedCount() const
 {
     return m_lstMsg.size();
@@ -244,6 +256,7 @@ void PopInfo::OnTimeout()
         return;
     }
     PopMsg msg = m_lstMsg.takeFirst();
+    m_nShownType = msg.nType;
     SetMessageText(msg.strWholeText);
     ui->time->setText(msg.strTime);
     ui->btnNext->setEnabled(!m_lstMsg.isEmpty());
