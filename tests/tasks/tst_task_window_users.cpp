@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -191,7 +192,7 @@ void TstTaskWindowUsers::stoppedDownloadsSayWhy()
 
 // manager1's account is deleted by the second program while his downloads run and his
 // notices wait; admin, next on this client, finds no task of his and none of his notices,
-// starts his own; manager1's tasks, followed meanwhile, come back under his name.
+// starts his own; each user's tasks, followed while another is shown, come back to him.
 void TstTaskWindowUsers::nextUserStartsWithHisOwnTasks()
 {
     StartTwoDownloads();
@@ -217,17 +218,24 @@ void TstTaskWindowUsers::nextUserStartsWithHisOwnTasks()
     m_window->SetUser(UserKey("admin"));
     QCOMPARE(m_window->Rows().size(), 1);
 
+    // admin's session ends; its report comes after the switch back to manager1.
+    QSignalSpy handled(m_window, &TaskWindow::update_status);
+    QCOMPARE(Svc()->SessionLogout(), 0);
     m_window->SetUser(UserKey("manager1"));
+    handled.clear();
     QCOMPARE(m_window->Rows().size(), 3);
     for (const CDownloadTaskRow& row : m_window->Rows()) {
         QVERIFY(row.bean.uTaskId != adminTask);
         QCOMPARE(row.bean.nState, int(DOWNLOAD_STATE_STOPPED));
         QCOMPARE(row.bean.nResult, kAccountDeleted);
     }
+    QTRY_VERIFY_WITH_TIMEOUT(handled.count() > 0, kServiceWaitMs);
+    QVERIFY(m_window->Rows().size() == 3 && !m_window->HasUnfinishedDownload());
     m_window->SetUser(UserKey("admin"));
     QCOMPARE(m_window->Rows().size(), 1);
     QCOMPARE(m_window->Rows().at(0).bean.uTaskId, adminTask);
-    QVERIFY(m_window->HasUnfinishedDownload());
+    QCOMPARE(m_window->Rows().at(0).bean.nState, int(DOWNLOAD_STATE_STOPPED));
+    QCOMPARE(m_window->Rows().at(0).bean.nResult, kNotLoggedIn);
 }
 
 static int RunTaskWindowUsers(int argc, char** argv)
