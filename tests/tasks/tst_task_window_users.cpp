@@ -163,8 +163,11 @@ void TstTaskWindowUsers::stoppedDownloadsSayWhy()
     QFETCH(QString, change);
     QFETCH(int, reason);
     QFETCH(int, resumeRefused);
+    // The notices of the downloads' start stay: one on screen, one waiting.
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetIntervalForTest(kServiceWaitMs * 10);
     StartTwoDownloads();
-    m_notices->Settle(2);
+    QTRY_COMPARE_WITH_TIMEOUT(pop->QueuedCount(), 1, kServiceWaitMs);
     if (change.isEmpty())
         QCOMPARE(Svc()->SessionLogout(), 0);
     else
@@ -176,6 +179,10 @@ void TstTaskWindowUsers::stoppedDownloadsSayWhy()
         QCOMPARE(row.bean.nResult, reason);
         QCOMPARE(SecondLine(row), CodeText(reason));
     }
+    // The stop is told at once, ahead of the notice still waiting.
+    QTRY_COMPARE_WITH_TIMEOUT(m_shown.filter(QStringLiteral("stopped")).size(), 1, kServiceWaitMs);
+    QCOMPARE(pop->QueuedCount(), 1);
+    pop->SetIntervalForTest(1);
     m_notices->Settle(3);
     const QStringList stops = m_shown.filter(QStringLiteral("stopped"));
     QCOMPARE(stops.size(), 1);

@@ -210,6 +210,17 @@ void PopInfo::ShowMsg(const PopMsg& msg)
     update();
 }
 
+void PopInfo::ShowMsgFirst(const PopMsg& msg)
+{
+    if (!m_pMainFrame || isHidden() || m_lstMsg.isEmpty()) {
+        ShowMsg(msg);
+        return;
+    }
+    m_lstMsg.prepend(msg);
+    m_pTimer->start();
+    OnTimeout();
+}
+
 void ShowFailure(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));

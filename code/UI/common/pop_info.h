@@ -57,6 +57,8 @@ public:
 
     // Queues a copy of the notice and shows the window if it is hidden.
     void ShowMsg(const PopMsg& msg);
+    // Shows a copy of the notice at once, ahead of the waiting ones.
+    void ShowMsgFirst(const PopMsg& msg);
     // One notice for a batch: the failure summary, else "Operation succeeded." when
     // reportSuccess is set, else nothing.
     void ShowBatchResult(const std::list<CBatchTaskResult>& results, bool reportSuccess);

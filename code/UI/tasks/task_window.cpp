@@ -248,10 +248,12 @@ void TaskWindow::ShowGatheredStops()
 {
     const QMap<int, QStringList> stops = m_stops;
     m_stops.clear();
+    // Said at once, not behind the notices still waiting.
     for (auto it = stops.begin(); it != stops.end(); ++it)
-        ShowTaskNotice(tr("Recording download(%1) stopped: %2")
-                           .arg(it.value().join(tr(", ")), TxtErrCode::GetInstance()->GetErrorText(it.key())),
-            TaskDownload);
+        PopInfo::GetInstance()->ShowMsgFirst(PopMsg(3,
+            tr("Recording download(%1) stopped: %2")
+                .arg(it.value().join(tr(", ")), TxtErrCode::GetInstance()->GetErrorText(it.key())),
+            std::string(), TaskDownload));
 }
 
 void TaskWindow::SetGatherMsForTest(int ms)
