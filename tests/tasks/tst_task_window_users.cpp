@@ -190,9 +190,15 @@ void TstTaskWindowUsers::stoppedDownloadsSayWhy()
                  && stops.front().contains(CodeText(reason)),
         qPrintable(stops.front()));
 
+    // Said at once, ahead of a notice still waiting.
+    pop->SetIntervalForTest(kServiceWaitMs * 10);
+    pop->ShowMsg(PopMsg(1, QStringLiteral("on screen")));
+    pop->ShowMsg(PopMsg(1, QStringLiteral("waiting")));
+    const int waiting = pop->QueuedCount();
+    QVERIFY(waiting > 0);
     m_window->OnBtnOpeartor(0, 5);
-    m_notices->Settle(4);
     QCOMPARE(m_shown.last(), CodeText(resumeRefused));
+    QCOMPARE(pop->QueuedCount(), waiting);
     QCOMPARE(m_notices->types.last(), 0);
     QCOMPARE(m_window->Rows().at(0).bean.nState, int(DOWNLOAD_STATE_STOPPED));
 }

@@ -532,9 +532,9 @@ void TaskWindow::OnBtnOpeartor(int row, int column)
         resume.lResume1 = 0;
         resume.nResume2 = 0;
         resume.nResume3 = 0;
-        // A refused resume leaves the row as it was: the operator is told why.
+        // A refused resume leaves the row as it was: the operator is told why, at once.
         if (const int rc = Svc()->AvRecordReDownload(resume))
-            ShowFailure(rc);
+            PopInfo::GetInstance()->ShowMsgFirst(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(rc)));
         break;
     }
     case DOWNLOAD_STATE_RUNNING:
