@@ -259,6 +259,8 @@ SimStore::~SimStore()
 void SimStore::SetPath(const QString& file)
 {
     QMutexLocker lock(&m_mutex);
+    if (file != m_path)
+        m_fileMade = false;
     m_path = file;
     m_generation = ++g_generation;
     ++m_otherWrites;
@@ -312,11 +314,16 @@ QSqlDatabase SimStore::Db()
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn->name);
     db.setDatabaseName(m_path);
     // The file is made here, only its user may read it; the journal files take its mode.
-    if (!SimFiles::MakePrivateDir(QFileInfo(m_path).absolutePath()) || !SimFiles::EnsurePrivateFile(m_path)) {
+    // Once only: closing any descriptor of the file drops the locks this program's open
+    // connections hold on it, and another program would then take the file as its alone
+    // (its log checkpointed and removed under this program's readers and writers).
+    if (!SimFiles::MakePrivateDir(QFileInfo(m_path).absolutePath())
+        || (!m_fileMade && !SimFiles::EnsurePrivateFile(m_path))) {
         m_openError = QStringLiteral("the file cannot be made");
         SimLog::Internal(3, QStringLiteral("Open store [%1] failed: the file cannot be made").arg(m_path));
         return db;
     }
+    m_fileMade = true;
     if (!db.open()) {
         m_openError = SqlReason(db.lastError());
         SimLog::Internal(3, QStringLiteral("Open store [%1] failed: %2").arg(m_path, db.lastError().text()));

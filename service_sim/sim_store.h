@@ -69,6 +69,8 @@ private:
 
     QRecursiveMutex m_mutex;
     QString m_path;
+    // The file's mode was settled for this path: it is not opened by hand again.
+    bool m_fileMade = false;
     QString m_openError;
     // Open SimTransactions of the thread holding m_mutex, and whether a statement
     // in them failed: later statements then fail at once and Commit rolls back.

@@ -1,8 +1,12 @@
 // Alarms of one site for every program on its data folder: the manual alarm stored and
-// named like every other, and alarms raised in a second program reaching this one's
-// observers, each once, as far as the user may see them. The second program is this
-// one started again in its helper mode.
+// named like every other, alarms raised in a second program reaching this one's
+// observers, each once, as far as the user may see them, and the store's locks that keep
+// the programs' views of the file whole. The second program is this one started again in
+// one of its helper modes.
 #include <QProcess>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 #include <QTranslator>
 #include <QtTest>
 #include <mutex>
@@ -18,6 +22,13 @@ namespace {
 
 const CHN_ID kSeen = MakeChnId(1, 1);
 const CHN_ID kHidden = MakeChnId(1, 2);
+// Helper mode: <store>; prints "held" when another program holds a shared lock of
+// SQLite's on the file, "free" otherwise.
+const char* const kLockOf = "--lock-of";
+// Where SQLite takes its shared locks on a database file.
+const off_t kSharedFirst = 0x40000002;
+const off_t kSharedSize = 510;
+
 // Helper mode: logs in as admin and raises the manual alarm of each channel read from
 // its input, one a line; prints each result.
 const char* const kRaise = "--raise";
@@ -102,6 +113,31 @@ int Raise()
     return 0;
 }
 
+int LockOf(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 1;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kSharedFirst;
+    lock.l_len = kSharedSize;
+    const bool asked = ::fcntl(fd, F_GETLK, &lock) == 0;
+    std::printf("%s\n", !asked ? "failed" : lock.l_type == F_UNLCK ? "free" : "held");
+    return 0;
+}
+
+// What the second program finds of this one's locks on the store.
+QString LockSeenElsewhere()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kLockOf), SimControl::StorePath()});
+    if (!child.waitForFinished(kServiceWaitMs))
+        return QStringLiteral("no answer");
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
 // The stored manual alarms of a channel, as the history's type filter finds them.
 std::list<CAlarmBean> StoredManualAlarms(CHN_ID source)
 {
@@ -127,6 +163,7 @@ private slots:
     void manualAlarmStoredAndNamed_data();
     void manualAlarmStoredAndNamed();
     void alarmsOfAnotherProgram();
+    void storeLocksKeptAsThreadsOpen();
 };
 
 void TstAlarmSites::manualAlarmStoredAndNamed_data()
@@ -167,8 +204,9 @@ void TstAlarmSites::manualAlarmStoredAndNamed()
     QCOMPARE(found.front().lAlarmId, told.lAlarmId);
 }
 
-// A second program raises alarms on the site: each reaches this program once, those of
-// a channel the user may not see never; this program's own alarm is told once too.
+// Other programs raise alarms on the site: each reaches this program once, those of a
+// channel the user may not see never; this program's own alarm is told once too. The
+// first of them ends before the others raise theirs.
 void TstAlarmSites::alarmsOfAnotherProgram()
 {
     TestSite site;
@@ -176,8 +214,12 @@ void TstAlarmSites::alarmsOfAnotherProgram()
     // Live view (0) and alarm control (2) of one channel only.
     QCOMPARE(site.LoginAsOperator("op-one", {{0, {kSeen}}, {2, {kSeen}}}), 0);
     Alarms alarms;
+    {
+        // A program that raises and ends: the next ones still reach this one.
+        OtherProgram first(site.Path());
+        QCOMPARE(first.Raise({kHidden, kSeen}), QStringList({"0", "0"}));
+    }
     OtherProgram other(site.Path());
-    QCOMPARE(other.Raise({kHidden, kSeen}), QStringList({"0", "0"}));
     QTRY_COMPARE_WITH_TIMEOUT(alarms.From(kSeen), 1, kServiceWaitMs);
     // Raised before the seen one, it would have come first.
     QCOMPARE(alarms.From(kHidden), 0);
@@ -201,8 +243,32 @@ void TstAlarmSites::alarmsOfAnotherProgram()
     QCOMPARE(stored, ids);
 }
 
+// While this program reads the store, a thread opening its own connection leaves the
+// locks of the others in place: another program never takes the file as its alone (and
+// checkpoints and removes its log under this one).
+void TstAlarmSites::storeLocksKeptAsThreadsOpen()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    std::list<CAlarmBean> alarms;
+    CAlarmQueryCond cond;
+    cond.nPageSize = 1;
+    QCOMPARE(Svc()->AlarmQueryElement(cond, alarms), 0);
+    QCOMPARE(LockSeenElsewhere(), QStringLiteral("held"));
+    int found = -1;
+    std::thread reader([&found] {
+        CChannelBean channel;
+        found = Svc()->GetChnInfo(kSeen, channel);
+    });
+    reader.join();
+    QCOMPARE(found, 0);
+    QCOMPARE(LockSeenElsewhere(), QStringLiteral("held"));
+}
+
 static int RunAlarmSites(int argc, char** argv)
 {
+    if (argc >= 3 && qstrcmp(argv[1], kLockOf) == 0)
+        return LockOf(argv[2]);
     if (argc >= 2 && qstrcmp(argv[1], kRaise) == 0) {
         QCoreApplication app(argc, argv);
         return Raise();
