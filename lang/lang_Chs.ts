@@ -10078,6 +10078,14 @@ Reason: %3</source>
         <source>Recording download(%1) failed: %2</source>
         <translation>录像下载(%1)失败：%2</translation>
     </message>
+    <message>
+        <source>Recording download(%1) stopped: %2</source>
+        <translation>录像下载(%1)已停止：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>TemplateDlg</name>

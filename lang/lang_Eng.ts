@@ -10075,6 +10075,14 @@ Reason: %3</source>
         <source>Recording download(%1) failed: %2</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Recording download(%1) stopped: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>TemplateDlg</name>

@@ -202,15 +202,15 @@ int SimMatchingIds(SimStore& store, const QString& table, const SimCondColumns& 
     return SVC_OK;
 }
 
-namespace {
-
-// Whether the session may see an alarm of a source: a channel's alarm with the live-view
-// right on that channel, a device's alarm with the live-view right (level 0 sees all).
-bool SeesSource(const CServiceManagerPrivate* d, long long source)
+// A channel's alarm with the live-view right on that channel, a device's alarm with the
+// live-view right (level 0 sees all).
+bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source)
 {
     const bool channel = (source >> 32) != 0;
     return SimRightCovers(d, SimRight::Live, channel ? source : -1);
 }
+
+namespace {
 
 // Drops the ids of alarms the session may not see; false on a store failure.
 bool KeepVisible(CServiceManagerPrivate* d, std::vector<long long>& ids)
@@ -230,7 +230,7 @@ bool KeepVisible(CServiceManagerPrivate* d, std::vector<long long>& ids)
     ids.erase(std::remove_if(ids.begin(), ids.end(),
                   [&](long long id) {
                       const auto it = sources.find(id);
-                      return !d->loggedIn || it == sources.end() || !SeesSource(d, it->second);
+                      return !d->loggedIn || it == sources.end() || !SimSeesAlarmSource(d, it->second);
                   }),
         ids.end());
     return true;
@@ -244,9 +244,11 @@ int MatchingAlarmIds(CServiceManagerPrivate* d, const CAlarmQueryCond& cond, std
     return KeepVisible(d, ids) ? SVC_OK : kStoreFailed;
 }
 
-// The stored records of ids, in that order; ids no longer stored are skipped.
+}  // namespace
+
 // Each row is its own statement: the store's lock is free between them.
-bool ReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from, size_t n, std::list<CAlarmBean>& out)
+bool SimReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from, size_t n,
+                   std::list<CAlarmBean>& out)
 {
     for (size_t i = from; i < ids.size() && i < from + n; ++i) {
         const bool ok = store.Read(QStringLiteral("SELECT type, subtype, level, src, time, text1, text2, src_name, ack,"
@@ -275,8 +277,6 @@ bool ReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from,
     }
     return true;
 }
-
-} // namespace
 
 std::string SimCondArgs(const CAlarmQueryCond& cond)
 {
@@ -314,7 +314,7 @@ int CServiceManager::AlarmGetElement(int offset, unsigned int n, std::list<CAlar
     if (!KeptQuery().Copy(ids) || offset < 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
     std::list<CAlarmBean> found;
-    if (!ReadAlarms(d->store, ids, size_t(offset), n, found))
+    if (!SimReadAlarms(d->store, ids, size_t(offset), n, found))
         return call.Done(kStoreFailed);
     alarms.swap(found);
     return call.Done(SVC_OK);
@@ -329,7 +329,7 @@ int CServiceManager::AlarmGetElement(long long alarmId, CAlarmBean& alarm)
     if (!KeepVisible(d, ids))
         return call.Done(kStoreFailed);
     std::list<CAlarmBean> found;
-    if (!ReadAlarms(d->store, ids, 0, 1, found))
+    if (!SimReadAlarms(d->store, ids, 0, 1, found))
         return call.Done(kStoreFailed);
     if (found.empty())
         return call.Done(SVC_ERR_NOT_FOUND);
@@ -351,7 +351,7 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CA
         return call.Done(rc);
     const size_t n = cond.nPageSize < 0 ? ids.size() : size_t(cond.nPageSize);
     std::list<CAlarmBean> found;
-    if (!ReadAlarms(d->store, ids, size_t(cond.nOffset), n, found))
+    if (!SimReadAlarms(d->store, ids, size_t(cond.nOffset), n, found))
         return call.Done(kStoreFailed);
     alarms.swap(found);
     return call.Done(SVC_OK);

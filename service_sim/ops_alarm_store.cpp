@@ -39,15 +39,17 @@ int TimeSecs(const std::string& text)
     return at.isValid() ? static_cast<int>(at.toSecsSinceEpoch()) : -1;
 }
 
-bool InsertAlarm(SimStore& store, const CAlarmBean& a, int secs)
+// An id of 0 or less takes the next free one (result's last insert id).
+bool InsertAlarm(SimStore& store, const CAlarmBean& a, int secs, QSqlQuery* result = nullptr)
 {
     return store.Exec(QStringLiteral("INSERT OR REPLACE INTO alarms (id, type, subtype, level, src, time, secs, text1,"
                                      " text2, src_name, ack, ack_user, ack_time, remarks)"
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {a.lAlarmId, a.nType, a.lSubType, a.nLevel, a.lSrcId, QString::fromStdString(a.strTime), secs,
+        {a.lAlarmId > 0 ? QVariant(a.lAlarmId) : QVariant(), a.nType, a.lSubType, a.nLevel, a.lSrcId, QString::fromStdString(a.strTime), secs,
             QString::fromStdString(a.strText1), QString::fromStdString(a.strText2),
             QString::fromStdString(a.strSrcName), a.nAck, QString::fromStdString(a.strAckUser),
-            QString::fromStdString(a.strAckTime), QString::fromStdString(a.strRemarks)});
+            QString::fromStdString(a.strAckTime), QString::fromStdString(a.strRemarks)},
+        result);
 }
 
 void SetSnapshots(SimStore& store, long long source, int time, int type, const std::list<std::string>& urls)
@@ -212,16 +214,20 @@ void SeedAlarms(SimStore& store, int now)
     }
 }
 
-void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
+bool SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
 {
     if (alarm.strTime.empty())
         alarm.strTime = TimeText(d->clock.Now()).toStdString();
+    // The store gives the id in the insert itself: two programs never take the same one.
     QMutexLocker lock(&d->store.Mutex());
-    if (alarm.lAlarmId <= 0) {
-        const QVariant top = d->store.Value(QStringLiteral("SELECT MAX(id) FROM alarms"));
-        alarm.lAlarmId = (top.isNull() ? 0 : top.toLongLong()) + 1;
-    }
-    InsertAlarm(d->store, alarm, TimeSecs(alarm.strTime));
+    QSqlQuery q;
+    if (!InsertAlarm(d->store, alarm, TimeSecs(alarm.strTime), &q))
+        return false;
+    if (alarm.lAlarmId <= 0)
+        alarm.lAlarmId = q.lastInsertId().toLongLong();
+    // Followed in the store by the other programs, not by this one.
+    SimNoteOwnAlarm(alarm.lAlarmId);
+    return true;
 }
 
 bool SimControl::StoreAlarms(const std::list<CAlarmBean>& alarms)

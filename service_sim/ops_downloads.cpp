@@ -2,7 +2,8 @@
 // progress in steps, then 1, 4, or 5 with the failure's code) by one clock thread, which
 // also writes the finished task's file: the channel's video as MPEG-TS in the download
 // folder of settings 3.
-// A stop reports state 2, a clear silences the task, a re-download runs it again.
+// A stop reports state 2 (with the reason in nResult when the session or a right ended
+// it), a clear silences the task, a re-download runs it again.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -58,7 +60,7 @@ struct Downloads {
     unsigned writing = 0; // the task whose file the clock writes, 0 none
     long long writingChannel = -1; // its channel
     std::set<unsigned> cleared; // tasks cleared while their file was written
-    std::set<unsigned> stopped; // tasks stopped while their file was written
+    std::map<unsigned, int> stopped; // tasks stopped while their file was written, and why
     unsigned nextId = 1;
     int stepMs = kDefaultStepMs;
     int stepPercent = kDefaultStepPercent;
@@ -249,13 +251,15 @@ void RunDownloadClock()
         }
         lock.lock();
         s.writing = 0;
-        if (s.stopped.erase(bean.uTaskId) > 0) {
+        const auto stoppedWhileWritten = s.stopped.find(bean.uTaskId);
+        if (stoppedWhileWritten != s.stopped.end()) {
             // Stopped while written (a logout): no file is kept, and the task ends stopped.
             if (!bean.strFile.empty())
                 QFile::remove(QDir(QFile::decodeName(QByteArray::fromStdString(bean.strFolder)))
                                   .filePath(QFile::decodeName(QByteArray::fromStdString(bean.strFile))));
             bean.strFile.clear();
-            bean.nResult = SVC_OK;
+            bean.nResult = stoppedWhileWritten->second;
+            s.stopped.erase(stoppedWhileWritten);
             bean.nState = DOWNLOAD_STATE_STOPPED;
             bean.uProgress = progress;
         }
@@ -365,7 +369,7 @@ int CServiceManager::BatchTaskStop(unsigned int taskId)
     return call.Done(stopped ? SVC_OK : SVC_ERR_INVALID_PARAM);
 }
 
-void SimStopDownloads(CServiceManagerPrivate* d, const std::function<bool(long long channel)>& pick)
+void SimStopDownloads(CServiceManagerPrivate* d, int reason, const std::function<bool(long long channel)>& pick)
 {
     Downloads& s = Dl();
     // The channels are picked without the tasks' lock: the rule may take the session's.
@@ -393,11 +397,12 @@ void SimStopDownloads(CServiceManagerPrivate* d, const std::function<bool(long l
             }
             CDownloadTaskBean bean = it->bean;
             bean.nState = DOWNLOAD_STATE_STOPPED;
+            bean.nResult = reason;
             Report(d, bean);
             it = s.tasks.erase(it);
         }
         if (s.writing != 0 && ends(s.writingChannel))
-            s.stopped.insert(s.writing);
+            s.stopped[s.writing] = reason;
     }
     // A clock left without tasks ends.
     s.wake.notify_all();
@@ -424,6 +429,9 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
             + std::to_string(task.nResume2) + "," + std::to_string(task.nResume3));
     if (call.Forced())
         return call.Result();
+    call.Log().channel = task.lChnId;
+    if (const int refused = call.Denied(task.lChnId))
+        return call.Done(refused);
     if (task.uTaskId == 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
     CChannelBean ch;

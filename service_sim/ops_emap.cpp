@@ -377,6 +377,14 @@ void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm)
         d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
 }
 
+void SimEmapAlarmArrived(CServiceManagerPrivate* d, const CAlarmBean& alarm)
+{
+    const QVariant spots
+        = d->store.Value(QStringLiteral("SELECT COUNT(*) FROM emap_elems WHERE kind = 0 AND link = ?"), {alarm.lSrcId});
+    if (spots.toInt() > 0)
+        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
+}
+
 int CServiceManager::EmapClearAlarm(long long element)
 {
     SimCallScope call(d, "EmapClearAlarm", std::to_string(element));

@@ -24,7 +24,6 @@
 namespace {
 
 const int kDefaultPendingMs = 300;
-const int kEmergencyAlarmType = 5;
 const int kVoiceStarting = 1;
 const int kVoiceClosing = 3;
 const int kBroadcastEventGroup = 1;
@@ -496,15 +495,13 @@ int CServiceManager::AlarmTriggerEmergency(CHN_ID chn)
     CChannelBean channel;
     if (GetChnInfo(chn, channel) != SVC_OK)
         return call.Done(SVC_ERR_NOT_FOUND);
+    // Stored and told like every other alarm, under the next free id and the site's time.
     CAlarmBean alarm;
-    alarm.lAlarmId = NowMs();
-    alarm.nType = kEmergencyAlarmType;
+    alarm.nType = ALARM_TYPE_MANUAL;
     alarm.lSrcId = chn;
-    alarm.strTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
     alarm.strText1 = channel.strName;
     alarm.strSrcName = channel.strName;
-    d->notifier.PostAlarm(alarm);
-    return call.Done(SVC_OK);
+    return call.Done(SimRaiseAlarm(d, alarm) ? SVC_OK : kStoreFailed);
 }
 
 int CServiceManager::GetImageEnhanceInfo(CHN_ID chn, CImageEnhanceInfo& info)

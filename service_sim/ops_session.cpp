@@ -146,8 +146,9 @@ void ApplyAccount(CServiceManagerPrivate* d, const QString& name, int level, con
     d->userAccess = AccessText(name, level, rights, resIds);
 }
 
-// Ends the session (sessionMutex held by locker, released here); its downloads stop.
-void CloseSession(CServiceManagerPrivate* d, QMutexLocker& lock, bool ended)
+// Ends the session (sessionMutex held by locker, released here); its downloads stop for
+// reason.
+void CloseSession(CServiceManagerPrivate* d, QMutexLocker& lock, bool ended, int reason = kNotLoggedIn)
 {
     d->loggedIn = false;
     d->sessionEnded = ended;
@@ -159,7 +160,7 @@ void CloseSession(CServiceManagerPrivate* d, QMutexLocker& lock, bool ended)
     lock.unlock();
     SimClearLogQuery();
     // Whatever ended it, the session's work ends with it, without waiting for a call.
-    SimStopDownloads(d);
+    SimStopDownloads(d, reason);
     SimEndPanes(d, nullptr, kNotLoggedIn);
     SimEndVoice();
 }
@@ -239,6 +240,7 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     d->user.lId = id;
     ApplyAccount(d, storedName, level, rights, resIds);
     lock.unlock();
+    SimFollowAlarmsFrom(d);
     d->watch.Start(d);
     SimVehicleTasksLoadTrigger(d);
     return SVC_OK;
@@ -262,6 +264,9 @@ const int kForcedLogoutGroup = 8;
 const int kReasonUserChanged = 1;
 const int kRightsEventGroup = 9;
 const int kRightsChangedEvent = 58;
+// Why the downloads of a session ended by its account's change stop.
+const int kPasswordChanged = 5005;
+const int kAccountDeleted = 5006;
 
 // How often the watch looks at the store while a session is open.
 const int kWatchMs = 250;
@@ -286,7 +291,7 @@ void EndWithdrawnWork(CServiceManagerPrivate* d)
             return false;
         }
     }, kNoPermission);
-    SimStopDownloads(d, [d](long long chn) { return !SimHolds(d, SimRight::Download, chn); });
+    SimStopDownloads(d, kNoPermission, [d](long long chn) { return !SimHolds(d, SimRight::Download, chn); });
     SimEndVoice([d](int right, CHN_ID chn) { return !SimHolds(d, right, chn); });
 }
 
@@ -331,7 +336,7 @@ void SimFollowAccount(CServiceManagerPrivate* d)
         // Deleted, or its password changed elsewhere: the session ends.
         const std::string user = d->user.strName;
         storeLock.unlock();
-        CloseSession(d, lock, true);
+        CloseSession(d, lock, true, found ? kPasswordChanged : kAccountDeleted);
         SimLog::Internal(2, QStringLiteral("Session of [%1] ended: the account was %2")
                                 .arg(Text(user), found ? QStringLiteral("given a new password") : QStringLiteral("deleted")));
         d->notifier.PostEvent(kForcedLogoutGroup, CEventBean(kForcedLogoutEvent, kReasonUserChanged, 0, 0));
@@ -416,6 +421,8 @@ void SimSessionWatch::Run(CServiceManagerPrivate* d)
                 seen = mark;
                 SimFollowAccount(d);
             }
+            // Alarms are looked for at every turn: one read of the highest id.
+            SimFollowAlarms(d);
         }
         lock.lock();
     }

@@ -408,8 +408,9 @@ private:
 // the session with event 8/51. Call without the session lock.
 void SimFollowAccount(CServiceManagerPrivate* d);
 // Stops the running downloads of the channels pick picks, every one without pick (state 2,
-// no file kept): the session's end, or the right to download withdrawn.
-void SimStopDownloads(CServiceManagerPrivate* d, const std::function<bool(long long channel)>& pick = nullptr);
+// no file kept, nResult the reason): the session's end, or the right to download withdrawn.
+void SimStopDownloads(CServiceManagerPrivate* d, int reason,
+                      const std::function<bool(long long channel)>& pick = nullptr);
 // Ends the players of the windows pick picks (by channel, -1 for a file, and play type),
 // every one without pick: no picture after this, each window hears 13/62, then 13/63 with
 // code; a live window ended for its right (2026) stays a refused live request.
@@ -563,9 +564,29 @@ void SimClearItemFailures();
 bool SeedEmap(SimStore& store, const QJsonObject& site, const QString& root);
 // The picture folder under a data folder (ops_pictures.cpp), made when missing; ends with "/".
 QString SimPictureFolder(const QString& root);
-void SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
+// Stores an alarm; an id of 0 or less is given the next free one. False on a store failure.
+bool SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
 // Marks a stored alarm on every hot spot placing its source channel; raises 9/54 when one does.
 void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm);
+// Raises 9/54 when a hot spot places the source of an alarm another program raised.
+void SimEmapAlarmArrived(CServiceManagerPrivate* d, const CAlarmBean& alarm);
+
+// Alarms of the site, for every program on the data folder (ops_alarm_follow.cpp).
+// Raise: stores the alarm, tells this program's alarm observers and marks the e-map.
+bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
+// An alarm this program stored (store lock held): the watch does not deliver it again.
+void SimNoteOwnAlarm(long long id);
+// At a login: the alarms stored from now on are the session's.
+void SimFollowAlarmsFrom(CServiceManagerPrivate* d);
+// The session watch's turn: alarms stored by other programs since the last turn go to
+// this program's alarm observers, each once, those the session may see.
+void SimFollowAlarms(CServiceManagerPrivate* d);
+// Whether the session (sessionMutex held) may see an alarm of a source.
+bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source);
+// The stored alarms of ids, in that order, from index from, at most n; ids no longer
+// stored are skipped. False on a store failure.
+bool SimReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from, size_t n,
+                   std::list<CAlarmBean>& out);
 
 class CServiceManager;
 // Channel rights bit of device configuration (image, encoding and OSD writes).

@@ -121,9 +121,7 @@ void SimControl::RaiseEvent(int group, int type, long long w1, long long w2, lon
 void SimControl::RaiseAlarm(const CAlarmBean& alarm)
 {
     CAlarmBean stored(alarm);
-    SimStoreAlarm(D(), stored);
-    D()->notifier.PostAlarm(stored);
-    SimEmapAlarmRaised(D(), stored);
+    SimRaiseAlarm(D(), stored);
 }
 
 void SimControl::RaiseAlarmSound(int on) { D()->notifier.PostAlarmSound(on); }

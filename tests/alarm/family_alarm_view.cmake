@@ -17,3 +17,6 @@ halvern_test(tst_program_alarm_view SOURCES tst_program_alarm_view.cpp
 target_compile_definitions(tst_program_alarm_view INTERFACE HALVERN_CLIENT_PATH="$<TARGET_FILE:HalvernClient>"
     HALVERN_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_program_alarm_view HalvernClient)
+# Alarms of one site in two programs on its data folder, and the manual alarm's type.
+halvern_test(tst_alarm_sites SOURCES tst_alarm_sites.cpp LIBS ui_alarm HalvernSvcControl)
+add_dependencies(tst_alarm_sites halvern_runtime_files)

@@ -25,6 +25,7 @@
 #include "login_dlg.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
+#include "task_window.h"
 #include "notices.h"
 #include "test_main.h"
 #include "txt_err_code.h"
@@ -503,6 +504,20 @@ void TstLoginModes::nextUserGetsHisOwnScreen()
     QTRY_COMPARE_WITH_TIMEOUT(GridRes(frame, TAB_LIVE_1).join(','),
                               QString("0:%1,1:%2").arg(kCh01).arg(kCh03), kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(GridRes(frame, TAB_LIVE_2).join(','), QString("0:%1").arg(kCh02), kServiceWaitMs);
+    // And a task of his in the task window.
+    CDownloadTaskBean task;
+    task.uTaskId = 900;
+    task.nTaskId = 900;
+    task.nState = DOWNLOAD_STATE_FINISHED;
+    task.lChnId = kCh01;
+    auto* tasks = frame.findChild<TaskWindow*>();
+    QVERIFY(tasks);
+    SimControl::RaiseDownloadReport(task);
+    task.nState = DOWNLOAD_STATE_WAITING;
+    SimControl::RaiseDownloadReport(task);
+    task.nState = DOWNLOAD_STATE_FINISHED;
+    SimControl::RaiseDownloadReport(task);
+    QTRY_VERIFY_WITH_TIMEOUT(tasks->Rows().size() == 1 && !tasks->HasUnfinishedDownload(), kServiceWaitMs);
 
     MyMessagBox::QueueTestAnswer(1);
     EndSession(2);
@@ -511,6 +526,7 @@ void TstLoginModes::nextUserGetsHisOwnScreen()
     LoginButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Login()->isVisible() && frame.isVisible(), kServiceWaitMs);
     QCOMPARE(LoggedInUser(), std::string("op-play"));
+    QVERIFY(tasks->Rows().isEmpty());
     frame.OpenPage(TAB_LIVE_1);
     frame.OpenPage(TAB_LIVE_2);
     for (TAB_PAGE_E page : {TAB_LIVE_1, TAB_LIVE_2, TAB_LIVE_3, TAB_LIVE_4}) {

@@ -210,6 +210,17 @@ void PopInfo::ShowMsg(const PopMsg& msg)
     update();
 }
 
+void PopInfo::ShowMsgFirst(const PopMsg& msg)
+{
+    if (!m_pMainFrame || isHidden() || m_lstMsg.isEmpty()) {
+        ShowMsg(msg);
+        return;
+    }
+    m_lstMsg.prepend(msg);
+    m_pTimer->start();
+    OnTimeout();
+}
+
 void ShowFailure(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
@@ -224,6 +235,18 @@ void PopInfo::ShowBatchResult(const std::list<CBatchTaskResult>& results, bool r
     }
     if (reportSuccess)
         ShowMsg(PopMsg(1, tr("Operation succeeded."), std::string(), -1, std::string()));
+}
+
+void PopInfo::DropTaskNotices()
+{
+    for (int i = m_lstMsg.size() - 1; i >= 0; --i)
+        if (m_lstMsg.at(i).nType == 3)
+            m_lstMsg.removeAt(i);
+    ui->btnNext->setEnabled(!m_lstMsg.isEmpty());
+    if (isVisible() && m_nShownType == 3) {
+        m_pTimer->start();
+        OnTimeout();
+    }
 }
 
 int PopInfo::QueuedCount() const
@@ -244,6 +267,7 @@ void PopInfo::OnTimeout()
         return;
     }
     PopMsg msg = m_lstMsg.takeFirst();
+    m_nShownType = msg.nType;
     SetMessageText(msg.strWholeText);
     ui->time->setText(msg.strTime);
     ui->btnNext->setEnabled(!m_lstMsg.isEmpty());

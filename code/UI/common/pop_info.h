@@ -57,6 +57,8 @@ public:
 
     // Queues a copy of the notice and shows the window if it is hidden.
     void ShowMsg(const PopMsg& msg);
+    // Shows a copy of the notice at once, ahead of the waiting ones.
+    void ShowMsgFirst(const PopMsg& msg);
     // One notice for a batch: the failure summary, else "Operation succeeded." when
     // reportSuccess is set, else nothing.
     void ShowBatchResult(const std::list<CBatchTaskResult>& results, bool reportSuccess);
@@ -76,6 +78,8 @@ public:
 
     // Test hook: the display time of a notice (3000 ms).
     void SetIntervalForTest(int ms);
+    // Drops the waiting notices with a task window link; one on screen gives way at once.
+    void DropTaskNotices();
     // Notices waiting behind the one on screen.
     int QueuedCount() const;
     // Whether the notice on screen has a link and stays until it is used or closed (no
@@ -112,6 +116,8 @@ private:
     QString m_strFolder;
     int m_nTaskType = -1;
     std::string m_strFile;
+    // The type of the notice on screen.
+    int m_nShownType = -1;
     QWidget* m_pMainFrame = nullptr;
     int m_nScreenWidth = 0;
 };

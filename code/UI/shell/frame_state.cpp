@@ -19,6 +19,7 @@
 #include "pic_transfer_thread.h"
 #include "pinyin_manager.h"
 #include "private_files.h"
+#include "task_window.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "ui_frame.h"
@@ -231,7 +232,8 @@ void Frame::RestoreState()
     LoadScreens();
 
     ui->status->UpdateUser();
-    ui->status->GetTaskWindow(); // follows the session's tasks from its login on
+    // Follows the session's tasks from its login on: the user's own.
+    ui->status->GetTaskWindow()->SetUser(UserGroupName());
     ui->title->BuildMenus();
     for (PageForm* page : m_pages)
         page->InitForUser();

@@ -128,8 +128,15 @@ RecordDownloadDelegate::Cell RecordDownloadDelegate::Layout(
         cell.text1 = QString::fromStdString(row.strChnName);
         cell.textRect1 = QRect(QPoint(left, top + 5), QPoint(right, top + 25));
         cell.textFlags1 = single | Qt::AlignLeft;
-        const QString file = QString::fromLocal8Bit(bean.strFile.c_str());
-        cell.text2 = QFontMetrics(QApplication::font()).elidedText(file, Qt::ElideRight, rect.width() - 10);
+        if (bean.nState == DOWNLOAD_STATE_STOPPED && bean.nResult != 0) {
+            // A download the library stopped keeps no file: why it stopped stands in its
+            // place, whole.
+            cell.fitWidth = true;
+            cell.text2 = TxtErrCode::GetInstance()->GetErrorText(bean.nResult);
+        } else {
+            const QString file = QString::fromLocal8Bit(bean.strFile.c_str());
+            cell.text2 = QFontMetrics(QApplication::font()).elidedText(file, Qt::ElideRight, rect.width() - 10);
+        }
         cell.textRect2 = QRect(QPoint(left, top + 25), QPoint(right, bottom));
         cell.textFlags2 = single | Qt::AlignLeft;
         break;

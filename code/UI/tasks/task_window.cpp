@@ -5,13 +5,16 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMutexLocker>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "client_codes.h"
 #include "download_info_model.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
 #include "task_tree_model.h"
+#include "upgrade_delegate.h"
 #include "txt_err_code.h"
 #include "ui_task_window.h"
 
@@ -24,6 +27,8 @@ const int kScheduleBatchKind = 2;
 const int kScheduleItemType = 2;
 const int kDownloadColumnWidths[] = {20, 350, 200, 150, 60, 50, 50, 40};
 const int kDownloadRowHeight = 46;
+// Reports of stops the library made at one moment come within this time of each other.
+const int kGatherStopsMs = 100;
 
 bool IsUnfinished(int state)
 {
@@ -74,6 +79,11 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::TaskWindo
     connect(ui->btn_Check, &QPushButton::clicked, this, &TaskWindow::OnSelectAll);
     connect(this, &TaskWindow::check_event, m_downloadModel, &DownloadInfoModel::CheckAll);
 
+    m_gather = new QTimer(this);
+    m_gather->setSingleShot(true);
+    m_gather->setInterval(kGatherStopsMs);
+    connect(m_gather, &QTimer::timeout, this, &TaskWindow::ShowGatheredStops);
+
     Svc()->AttachServiceEvent(this, kTaskEventGroup);
 
     ui->pushButtonStopAll->setObjectName(QStringLiteral("IconToolBtn"));
@@ -94,6 +104,8 @@ TaskWindow::~TaskWindow()
     m_pendingEvents.clear();
     ui->treeView_device->setModel(nullptr);
     delete m_batchModel;
+    for (const UserTasks& tasks : qAsConst(m_setAside))
+        delete tasks.batch;
     ui->tableView_RecDownload->setModel(nullptr);
     delete m_downloadModel;
     delete ui;
@@ -187,7 +199,9 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
         row.bean = task;
         m_downloadModel->RefreshRows(m_downloadModel->index(i, 3), m_downloadModel->index(i, 5));
         const QString name = QString::fromStdString(row.strChnName);
-        if (task.nState == DOWNLOAD_STATE_STOPPED)
+        if (task.nState == DOWNLOAD_STATE_STOPPED && task.nResult != 0)
+            GatherStop(name, task.nResult);
+        else if (task.nState == DOWNLOAD_STATE_STOPPED)
             ShowTaskNotice(tr("Recording download(%1) stopped.").arg(name), TaskDownload);
         else if (task.nState == DOWNLOAD_STATE_FINISHED)
             ShowTaskNotice(tr("Recording download(%1) completed.").arg(name), TaskDownload);
@@ -198,7 +212,7 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
                 std::string(), TaskDownload));
         return;
     }
-    if (task.nState != DOWNLOAD_STATE_WAITING)
+    if (UpdateSetAside(task) || task.nState != DOWNLOAD_STATE_WAITING)
         return;
     CDownloadTaskRow row;
     row.bean = task;
@@ -209,6 +223,70 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
     m_downloadModel->RefreshModel();
     ShowTaskNotice(
         tr("A recording download task is created(%1).").arg(QString::fromStdString(row.strChnName)), TaskDownload);
+}
+
+bool TaskWindow::UpdateSetAside(const CDownloadTaskBean& task)
+{
+    for (UserTasks& tasks : m_setAside) {
+        for (CDownloadTaskRow& row : tasks.rows) {
+            if (row.bean.uTaskId == task.uTaskId) {
+                row.bean = task;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TaskWindow::GatherStop(const QString& name, int reason)
+{
+    m_stops[reason].append(name);
+    m_gather->start();
+}
+
+void TaskWindow::ShowGatheredStops()
+{
+    const QMap<int, QStringList> stops = m_stops;
+    m_stops.clear();
+    // Said at once, not behind the notices still waiting.
+    for (auto it = stops.begin(); it != stops.end(); ++it)
+        PopInfo::GetInstance()->ShowMsgFirst(PopMsg(3,
+            tr("Recording download(%1) stopped: %2")
+                .arg(it.value().join(tr(", ")), TxtErrCode::GetInstance()->GetErrorText(it.key())),
+            std::string(), TaskDownload));
+}
+
+void TaskWindow::SetGatherMsForTest(int ms)
+{
+    m_gather->setInterval(ms);
+}
+
+void TaskWindow::SetUser(const QString& user)
+{
+    if (user == m_user)
+        return;
+    // What the last user was told and not yet shown is his.
+    m_gather->stop();
+    m_stops.clear();
+    PopInfo::GetInstance()->DropTaskNotices();
+
+    UserTasks& left = m_setAside[m_user];
+    left.rows.swap(m_rows);
+    left.batch = m_batchModel;
+    UserTasks mine = m_setAside.take(user);
+    m_rows.swap(mine.rows);
+    m_batchModel = mine.batch ? mine.batch : new TaskTreeModel(ui->treeView_device, nullptr);
+    m_user = user;
+
+    m_downloadModel->CheckedIds().clear();
+    m_downloadModel->SetHoverRow(-1);
+    m_downloadModel->RefreshModel();
+    ui->treeView_device->setItemDelegate(m_batchModel->Delegate());
+    ui->treeView_device->setModel(m_batchModel);
+    m_batchModel->HideEmptyGroups();
+    for (TaskTreeItem* row : qAsConst(m_batchModel->RootItem()->m_children))
+        ui->treeView_device->setExpanded(m_batchModel->index(row->Row(), 0), row->m_expanded);
+    emit update_status();
 }
 
 void TaskWindow::AddBatchTask(int taskId, const std::list<long long>& ids)
@@ -252,11 +330,37 @@ void TaskWindow::AddBatchTask(int taskId, const std::list<long long>& ids)
     ui->treeView_device->viewport()->update();
 }
 
-void TaskWindow::UpdateBatchItem(int taskId, long long id, int result)
+bool TaskWindow::UpdateSetAsideBatch(int taskId, long long id, int result)
 {
     const QString status = result == 0 ? tr("Succeeded.") : TxtErrCode::GetInstance()->GetErrorText(result);
-    TaskTreeViewEx* view = ui->treeView_device;
+    for (UserTasks& tasks : m_setAside) {
+        if (!tasks.batch)
+            continue;
+        for (TaskTreeItem* task : qAsConst(tasks.batch->RootItem()->m_children)) {
+            if (task->m_taskId != taskId)
+                continue;
+            for (TaskTreeItem* device : qAsConst(task->m_children)) {
+                if (device->m_devId != id)
+                    continue;
+                device->m_status = status;
+                device->m_state = result == 0 ? 0 : 2;
+                device->m_progress = 100;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TaskWindow::UpdateBatchItem(int taskId, long long id, int result)
+{
     TaskTreeItem* root = m_batchModel->RootItem();
+    const bool shown = std::any_of(root->m_children.begin(), root->m_children.end(),
+        [taskId](const TaskTreeItem* task) { return task->m_taskId == taskId; });
+    if (!shown && UpdateSetAsideBatch(taskId, id, result))
+        return;
+    const QString status = result == 0 ? tr("Succeeded.") : TxtErrCode::GetInstance()->GetErrorText(result);
+    TaskTreeViewEx* view = ui->treeView_device;
     QList<bool> wasExpanded;
     for (int r = 0; r < root->ChildCount(); ++r) {
         TaskTreeItem* task = root->Child(r);
@@ -428,7 +532,9 @@ void TaskWindow::OnBtnOpeartor(int row, int column)
         resume.lResume1 = 0;
         resume.nResume2 = 0;
         resume.nResume3 = 0;
-        Svc()->AvRecordReDownload(resume);
+        // A refused resume leaves the row as it was: the operator is told why, at once.
+        if (const int rc = Svc()->AvRecordReDownload(resume))
+            PopInfo::GetInstance()->ShowMsgFirst(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(rc)));
         break;
     }
     case DOWNLOAD_STATE_RUNNING:

@@ -2,8 +2,12 @@
 // The "Task Management" window: follows the library's download tasks and
 // recording-schedule batches (event group 15, type 69) on two pages. It starts no task;
 // its rows change only through the library's reports. Made hidden by the status bar and
-// kept for its life; closing only hides it. GUI thread, except Update.
+// kept for its life; closing only hides it. Its tasks are those of the user logged in:
+// another user's stay aside (and follow their reports silently) until he logs in again.
+// GUI thread, except Update.
 
+#include <QHash>
+#include <QMap>
 #include <QMutex>
 #include <QSet>
 #include <list>
@@ -15,6 +19,7 @@
 class DownloadInfoModel;
 class QButtonGroup;
 class QModelIndex;
+class QTimer;
 class TaskTreeModel;
 
 namespace Ui {
@@ -45,6 +50,11 @@ public:
     void StopAllDownloads();
     // Opens a file or folder with the system's application; "Failed to open." otherwise.
     void OpenLocalPath(const QString& path);
+    // The user logged in now (address and name); another user's tasks and their waiting
+    // notices go aside, the same user's stay.
+    void SetUser(const QString& user);
+    // Test hook: the time reports that end downloads together are gathered into one notice.
+    void SetGatherMsForTest(int ms);
 
     Ui::TaskWindow* Form() const { return ui; }
     const DownloadRowList& Rows() const { return m_rows; }
@@ -81,6 +91,13 @@ private:
     // Reveals path in the file browser when it is a file; false otherwise.
     static bool RevealFile(const QString& path);
     static void FreeEventCopy(CEventBean* event);
+    // A stop the library made (session, account or right): gathered with the others of its
+    // reason into one notice.
+    void GatherStop(const QString& name, int reason);
+    void ShowGatheredStops();
+    // The report applied to a row of a user who is not logged in; false when none holds it.
+    bool UpdateSetAside(const CDownloadTaskBean& task);
+    bool UpdateSetAsideBatch(int taskId, long long id, int result);
 
     Ui::TaskWindow* ui;
     DownloadRowList m_rows;
@@ -90,4 +107,14 @@ private:
     // Copies queued to onEventReport; freed here when the window dies first.
     QMutex m_pendingMutex;
     QSet<CEventBean*> m_pendingEvents;
+    // The user whose tasks are shown, and the tasks of the others.
+    struct UserTasks {
+        DownloadRowList rows;
+        TaskTreeModel* batch = nullptr;
+    };
+    QString m_user;
+    QHash<QString, UserTasks> m_setAside;
+    // Names of the downloads the library stopped, by reason, until the gather ends.
+    QMap<int, QStringList> m_stops;
+    QTimer* m_gather = nullptr;
 };
