@@ -1,6 +1,11 @@
 // The login dialog of every session mode above the client's other windows on the X
 // server, the floating PTZ panel that stays on top included.
 #include <QFile>
+#include <QTimer>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QLabel>
+#include <QComboBox>
 #include <QtTest>
 #include <memory>
 
@@ -39,6 +44,8 @@ private slots:
     void cleanup();
     void aboveTheFloatingPanel_data();
     void aboveTheFloatingPanel();
+    void whatItOpensAbove_data();
+    void whatItOpensAbove();
 
 private:
     std::unique_ptr<FrameFixture> m_fx;
@@ -100,6 +107,67 @@ void TstLoginAbove::aboveTheFloatingPanel()
     if (mode == LoginDlg::ModeSwitchUser)
         ShootScreen(Login(), QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("login_switch_user_over_ptz"),
             panel.frameGeometry());
+}
+
+void TstLoginAbove::whatItOpensAbove_data()
+{
+    QTest::addColumn<bool>("box"); // the box of a login without a user name; else the language list
+    QTest::newRow("message box") << true;
+    QTest::newRow("language list") << false;
+}
+
+// With no window manager: a box or list opened from the login dialog is above it, also when
+// another window has just shown (the dialog then raises itself above that one).
+void TstLoginAbove::whatItOpensAbove()
+{
+    QFETCH(bool, box);
+    QFile::remove(AppConfigIni::Path());
+    XDrive x;
+    QVERIFY(x.IsValid());
+    Login()->InitDialog(LoginDlg::ModeStartup);
+    Login()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Login()));
+    QWidget other;
+    other.setGeometry(Login()->geometry().adjusted(40, 40, 40, 40));
+    auto* user = Login()->findChild<QLineEdit*>("lineEdit_UserName");
+    user->clear();
+    QStringList seen;
+    if (box) {
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            MyMessagBox* shown = MyMessagBox::GetInstance();
+            if (!shown->isVisible())
+                return;
+            answer.stop();
+            const bool above = QTest::qWaitFor(
+                [&] { return StackPlace(x, shown) > StackPlace(x, Login()) && StackPlace(x, Login()) >= 0; },
+                kServiceWaitMs);
+            if (above)
+                ShootScreen(Login(), QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("login_box_above"),
+                    shown->frameGeometry());
+            seen << (above ? "above" : "below") << shown->findChild<QLabel*>("Poplabel")->text();
+            shown->findChild<QPushButton*>("btnOk")->click();
+        });
+        answer.start(10);
+        other.show(); // the dialog raises itself after this
+        Login()->findChild<QPushButton*>("btnLogin")->click();
+        QCOMPARE(seen, (QStringList{"above", Login()->tr("Please enter the username.")}));
+    } else {
+        auto* languages = Login()->findChild<QComboBox*>("LangComboBox");
+        other.show();
+        languages->showPopup();
+        QWidget* list = languages->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QTRY_VERIFY_WITH_TIMEOUT(StackPlace(x, Login()) >= 0 && StackPlace(x, &other) >= 0, kServiceWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(StackPlace(x, list) > StackPlace(x, Login()), kServiceWaitMs);
+        QVERIFY(StackPlace(x, Login()) > StackPlace(x, &other));
+        // It stays there: nothing raises the dialog over it afterwards.
+        QCoreApplication::processEvents();
+        QVERIFY(StackPlace(x, list) > StackPlace(x, Login()));
+        ShootScreen(Login(), QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("login_language_list_above"),
+            list->frameGeometry());
+        languages->hidePopup();
+    }
 }
 
 HALVERN_TEST_MAIN(TstLoginAbove)
