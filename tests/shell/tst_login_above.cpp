@@ -11,9 +11,12 @@
 
 #include "app_config_ini.h"
 #include "frame_fixture.h"
+#include "frame.h"
 #include "login_dlg.h"
+#include "svc_manager.h"
 #include "my_messag_box.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_main.h"
 #include "video_ptz.h"
 #include "x_drive.h"
@@ -46,6 +49,8 @@ private slots:
     void aboveTheFloatingPanel();
     void whatItOpensAbove_data();
     void whatItOpensAbove();
+    void fieldsStayWhereFirstShown_data();
+    void fieldsStayWhereFirstShown();
 
 private:
     std::unique_ptr<FrameFixture> m_fx;
@@ -168,6 +173,71 @@ void TstLoginAbove::whatItOpensAbove()
             list->frameGeometry());
         languages->hidePopup();
     }
+}
+
+void TstLoginAbove::fieldsStayWhereFirstShown_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("saved"); // a saved user and password fill the fields
+    QTest::newRow("start-up, nothing saved") << int(LoginDlg::ModeStartup) << false;
+    QTest::newRow("start-up, user and password saved") << int(LoginDlg::ModeStartup) << true;
+    QTest::newRow("switch user") << int(LoginDlg::ModeSwitchUser) << false;
+    QTest::newRow("lock") << int(LoginDlg::ModeLock) << false;
+}
+
+// What the first picture of the login dialog shows stays where it is: nothing moves once
+// the dialog is on screen, also while the main window finishes building behind it.
+void TstLoginAbove::fieldsStayWhereFirstShown()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, saved);
+    QFile::remove(AppConfigIni::Path());
+    m_fx.reset(new FrameFixture);
+    QVERIFY(m_fx->IsValid());
+    if (saved) {
+        CStartupParam startup;
+        CServiceManager::GetInstance()->GetSysConfig(0, &startup);
+        startup.strUserName = "op-live";
+        startup.strPassword = kDemoPassword;
+        startup.nSavePassword = 1;
+        CServiceManager::GetInstance()->SetSysConfig(0, &startup);
+    }
+    // As at the program's start: the main window is finished while the dialog is up.
+    Frame frame(nullptr, Frame::Build::ForLogin);
+    std::unique_ptr<LoginDlg> login(new LoginDlg(LoginDlg::ModeStartup, nullptr));
+    login->InitDialog(mode);
+    const char* const names[] = {"lineEdit_UserName", "lineEdit_Pwd", "btnLogin", "checkRemPsw"};
+    auto places = [&] {
+        QStringList out;
+        for (const char* name : names) {
+            auto* w = login->findChild<QWidget*>(name);
+            const QPoint at = w->mapTo(login.get(), QPoint());
+            out << QString("%1 %2,%3 %4x%5").arg(name).arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
+        }
+        return out;
+    };
+    QStringList first;
+    struct FirstPaint : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && seen) {
+                seen();
+                seen = nullptr;
+            }
+            return false;
+        }
+    } filter;
+    filter.seen = [&] {
+        first = places();
+        QTimer::singleShot(0, &frame, [&frame] { frame.FinishBuilding(); });
+    };
+    login->installEventFilter(&filter);
+    login->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isEmpty(), kServiceWaitMs);
+    QVERIFY(WaitPainted(login.get()));
+    QCOMPARE(places(), first);
+    login->removeEventFilter(&filter);
 }
 
 HALVERN_TEST_MAIN(TstLoginAbove)
