@@ -54,8 +54,11 @@ int MyMessagBox::ShowMessage(int nType, const QString& text, QWidget* over)
         return ShowMessage(nType, text);
     MyMessagBox* box = GetInstance();
     const Qt::WindowFlags flags = box->windowFlags();
-    box->setParent(over->window(), flags);
+    QWidget* window = over->window();
+    box->setParent(window, flags);
     box->SetMessage(nType, text);
+    box->adjustSize();
+    box->move(window->frameGeometry().center() - QPoint(box->width() / 2, box->height() / 2));
     const int answer = box->exec();
     // The box may have been released meanwhile (a language switch).
     if (s_pInstance == box)
