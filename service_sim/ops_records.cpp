@@ -361,11 +361,13 @@ int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecM
         const auto some = SimSegments(d->store, chn, query.nSource, RECORD_TYPE_ALL, monthBegin, monthEnd);
         segments.insert(segments.end(), some.begin(), some.end());
     }
+    // Nothing is recorded after now: a segment still running has reached now only.
+    const int now = d->clock.Now();
     for (int day = 1; day <= first.daysInMonth(); ++day) {
         const auto bounds = DayOf(first.addDays(day - 1));
         int status = 0;
         for (const SimSegment& s : segments) {
-            if (s.end < bounds.first || s.begin > bounds.second)
+            if (qMin(s.end, now) < bounds.first || s.begin > qMin(bounds.second, now))
                 continue;
             if (s.type == RECORD_TYPE_ALL) {
                 status = 1;

@@ -52,6 +52,8 @@ private slots:
     void localRecordingFiles();
     void picturesAreFiles();
     void monthStatus();
+    void monthStatusAtTheEndOfADay_data();
+    void monthStatusAtTheEndOfADay();
     void smartHitsFollowTheCells();
     void demoTagsAndLocks();
     void smartGridCallsAreRecorded();
@@ -182,7 +184,8 @@ void TstSimRecords::monthStatus()
     QCOMPARE(result.DayStatus(13), 0);
     QCOMPARE(result.DayStatus(12), 1);
     QCOMPARE(result.DayStatus(20), 1);
-    QCOMPARE(result.DayStatus(22), 0); // after today
+    QCOMPARE(result.DayStatus(21), 0); // tomorrow: today's last segment runs into it
+    QCOMPARE(result.DayStatus(22), 0);
     QCOMPARE(result.nYear, 2026);
     QCOMPARE(result.nMonth, 3);
     QCOMPARE(result.nRequester, 1);
@@ -194,6 +197,41 @@ void TstSimRecords::monthStatus()
     QCOMPARE(result.DayStatus(10), 1);
     query.nMonth = 13;
     QCOMPARE(Svc()->AvQureryRecordMonthStatus(query, result), int(SVC_ERR_INVALID_PARAM));
+}
+
+void TstSimRecords::monthStatusAtTheEndOfADay_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("status");
+    // The evening's last segment runs from 23:30 over midnight.
+    const QDate christmas(2026, 12, 25);
+    QTest::newRow("last second of the 25th, the 26th") << QDateTime(christmas, QTime(23, 59, 59)) << 26 << 0;
+    QTest::newRow("last second of the 25th, the 25th") << QDateTime(christmas, QTime(23, 59, 59)) << 25 << 1;
+    QTest::newRow("just past midnight, the 26th") << QDateTime(christmas.addDays(1), QTime(0, 0, 1)) << 26 << 1;
+    QTest::newRow("just past midnight, the 27th") << QDateTime(christmas.addDays(1), QTime(0, 0, 1)) << 27 << 0;
+    QTest::newRow("last second of the month, the 1st after") << QDateTime(QDate(2026, 11, 30), QTime(23, 59, 59)) << 1 << 0;
+}
+
+// A day after now holds nothing yet, whatever the segment running at now will cover.
+void TstSimRecords::monthStatusAtTheEndOfADay()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(int, day);
+    QFETCH(int, status);
+    // Stopped at that second (the next site starts from real time again); the recordings
+    // are laid out around the day of the first query.
+    SimControl::SetNow(int(now.toSecsSinceEpoch()));
+    SimControl::Freeze(true);
+    CRecMonthInfo query;
+    query.lstChn = {kNvr};
+    query.nSource = 1;
+    const QDate shown = day < now.date().day() ? now.date().addMonths(1) : now.date();
+    query.nYear = shown.year();
+    query.nMonth = shown.month();
+    CRecMonthResult result;
+    QCOMPARE(Svc()->AvQureryRecordMonthStatus(query, result), 0);
+    QCOMPARE(result.DayStatus(day), status);
 }
 
 void TstSimRecords::smartHitsFollowTheCells()

@@ -1,14 +1,22 @@
 // The login dialog of every session mode above the client's other windows on the X
 // server, the floating PTZ panel that stays on top included.
 #include <QFile>
+#include <QTimer>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QLabel>
+#include <QComboBox>
 #include <QtTest>
 #include <memory>
 
 #include "app_config_ini.h"
 #include "frame_fixture.h"
+#include "frame.h"
 #include "login_dlg.h"
+#include "svc_manager.h"
 #include "my_messag_box.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_main.h"
 #include "video_ptz.h"
 #include "x_drive.h"
@@ -39,6 +47,10 @@ private slots:
     void cleanup();
     void aboveTheFloatingPanel_data();
     void aboveTheFloatingPanel();
+    void whatItOpensAbove_data();
+    void whatItOpensAbove();
+    void fieldsStayWhereFirstShown_data();
+    void fieldsStayWhereFirstShown();
 
 private:
     std::unique_ptr<FrameFixture> m_fx;
@@ -100,6 +112,132 @@ void TstLoginAbove::aboveTheFloatingPanel()
     if (mode == LoginDlg::ModeSwitchUser)
         ShootScreen(Login(), QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("login_switch_user_over_ptz"),
             panel.frameGeometry());
+}
+
+void TstLoginAbove::whatItOpensAbove_data()
+{
+    QTest::addColumn<bool>("box"); // the box of a login without a user name; else the language list
+    QTest::newRow("message box") << true;
+    QTest::newRow("language list") << false;
+}
+
+// With no window manager: a box or list opened from the login dialog is above it, also when
+// another window has just shown (the dialog then raises itself above that one).
+void TstLoginAbove::whatItOpensAbove()
+{
+    QFETCH(bool, box);
+    QFile::remove(AppConfigIni::Path());
+    XDrive x;
+    QVERIFY(x.IsValid());
+    Login()->InitDialog(LoginDlg::ModeStartup);
+    Login()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Login()));
+    QWidget other;
+    other.setGeometry(Login()->geometry().adjusted(40, 40, 40, 40));
+    auto* user = Login()->findChild<QLineEdit*>("lineEdit_UserName");
+    user->clear();
+    QStringList seen;
+    if (box) {
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            MyMessagBox* shown = MyMessagBox::GetInstance();
+            if (!shown->isVisible())
+                return;
+            answer.stop();
+            const bool above = QTest::qWaitFor(
+                [&] { return StackPlace(x, shown) > StackPlace(x, Login()) && StackPlace(x, Login()) >= 0; },
+                kServiceWaitMs);
+            if (above)
+                ShootScreen(Login(), QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("login_box_above"),
+                    shown->frameGeometry());
+            seen << (above ? "above" : "below") << shown->findChild<QLabel*>("Poplabel")->text();
+            shown->findChild<QPushButton*>("btnOk")->click();
+        });
+        answer.start(10);
+        other.show(); // the dialog raises itself after this
+        Login()->findChild<QPushButton*>("btnLogin")->click();
+        QCOMPARE(seen, (QStringList{"above", Login()->tr("Please enter the username.")}));
+    } else {
+        auto* languages = Login()->findChild<QComboBox*>("LangComboBox");
+        other.show();
+        languages->showPopup();
+        QWidget* list = languages->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QTRY_VERIFY_WITH_TIMEOUT(StackPlace(x, Login()) >= 0 && StackPlace(x, &other) >= 0, kServiceWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(StackPlace(x, list) > StackPlace(x, Login()), kServiceWaitMs);
+        QVERIFY(StackPlace(x, Login()) > StackPlace(x, &other));
+        // It stays there: nothing raises the dialog over it afterwards.
+        QCoreApplication::processEvents();
+        QVERIFY(StackPlace(x, list) > StackPlace(x, Login()));
+        ShootScreen(Login(), QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("login_language_list_above"),
+            list->frameGeometry());
+        languages->hidePopup();
+    }
+}
+
+void TstLoginAbove::fieldsStayWhereFirstShown_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("saved"); // a saved user and password fill the fields
+    QTest::newRow("start-up, nothing saved") << int(LoginDlg::ModeStartup) << false;
+    QTest::newRow("start-up, user and password saved") << int(LoginDlg::ModeStartup) << true;
+    QTest::newRow("switch user") << int(LoginDlg::ModeSwitchUser) << false;
+    QTest::newRow("lock") << int(LoginDlg::ModeLock) << false;
+}
+
+// What the first picture of the login dialog shows stays where it is: nothing moves once
+// the dialog is on screen, also while the main window finishes building behind it.
+void TstLoginAbove::fieldsStayWhereFirstShown()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, saved);
+    QFile::remove(AppConfigIni::Path());
+    m_fx.reset(new FrameFixture);
+    QVERIFY(m_fx->IsValid());
+    if (saved) {
+        CStartupParam startup;
+        CServiceManager::GetInstance()->GetSysConfig(0, &startup);
+        startup.strUserName = "op-live";
+        startup.strPassword = kDemoPassword;
+        startup.nSavePassword = 1;
+        CServiceManager::GetInstance()->SetSysConfig(0, &startup);
+    }
+    // As at the program's start: the main window is finished while the dialog is up.
+    Frame frame(nullptr, Frame::Build::ForLogin);
+    std::unique_ptr<LoginDlg> login(new LoginDlg(LoginDlg::ModeStartup, nullptr));
+    login->InitDialog(mode);
+    const char* const names[] = {"lineEdit_UserName", "lineEdit_Pwd", "btnLogin", "checkRemPsw"};
+    auto places = [&] {
+        QStringList out;
+        for (const char* name : names) {
+            auto* w = login->findChild<QWidget*>(name);
+            const QPoint at = w->mapTo(login.get(), QPoint());
+            out << QString("%1 %2,%3 %4x%5").arg(name).arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
+        }
+        return out;
+    };
+    QStringList first;
+    struct FirstPaint : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && seen) {
+                seen();
+                seen = nullptr;
+            }
+            return false;
+        }
+    } filter;
+    filter.seen = [&] {
+        first = places();
+        QTimer::singleShot(0, &frame, [&frame] { frame.FinishBuilding(); });
+    };
+    login->installEventFilter(&filter);
+    login->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isEmpty(), kServiceWaitMs);
+    QVERIFY(WaitPainted(login.get()));
+    QCOMPARE(places(), first);
+    login->removeEventFilter(&filter);
 }
 
 HALVERN_TEST_MAIN(TstLoginAbove)

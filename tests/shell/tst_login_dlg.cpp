@@ -466,7 +466,11 @@ void TstLoginDlg::choosingChineseSwitchesTexts()
     auto* autoLogin = d.dlg.findChild<CustomCheck*>("checkAutoLogin")->findChild<QLabel*>("label");
     QVERIFY(autoLogin);
     const QString englishTip = d.user()->toolTip();
+    // Qt's own texts (standard buttons, file dialogs) follow from Qt's translation.
+    const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    QCOMPARE(qtCancel(), QString("Cancel"));
     ChooseLanguage(d.languages(), "Chs");
+    QCOMPARE(qtCancel(), QString::fromUtf8("取消"));
     QCOMPARE(d.login()->text(), QString::fromUtf8("登录"));
     QCOMPARE(autoLogin->text(), QString::fromUtf8("自动登录"));
     QCOMPARE(d.dlg.findChild<QLabel*>("lblPort")->text(), QString::fromUtf8("端口"));
@@ -485,6 +489,7 @@ void TstLoginDlg::choosingChineseSwitchesTexts()
     QCOMPARE(MyMessagBox::GetInstance()->windowTitle(), QString::fromUtf8("消息"));
 
     ChooseLanguage(d.languages(), "Eng");
+    QCOMPARE(qtCancel(), QString("Cancel"));
     QCOMPARE(d.login()->text(), QString("Login"));
     QCOMPARE(autoLogin->text(), QString("Auto Login"));
     QCOMPARE(d.user()->toolTip(), englishTip);

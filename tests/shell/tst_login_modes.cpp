@@ -20,6 +20,7 @@
 #include "live_video_manager.h"
 #include "svc_common_util.h"
 #include "video_play.h"
+#include "video_seq_display.h"
 #include "frame_fixture.h"
 #include "login_cloud_device.h"
 #include "login_dlg.h"
@@ -142,6 +143,26 @@ void ChangeAccountElsewhere(const QString& statement)
         QVERIFY(QSqlQuery(db).exec(statement));
     }
     QSqlDatabase::removeDatabase(other);
+}
+
+// A field of an account as the store holds it.
+QString AccountField(const QString& user, const QString& field)
+{
+    const QString other = QStringLiteral("another program");
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(SimControl::StorePath());
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QString("SELECT %1 FROM users WHERE name = ?").arg(field));
+            q.addBindValue(user);
+            if (q.exec() && q.next())
+                value = q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(other);
+    return value;
 }
 
 const CHN_ID kCh01 = MakeChnId(1, 1);
@@ -586,6 +607,7 @@ void TstLoginModes::workFollowsTheAccountElsewhere()
     const std::function<long long()> frames[2] = {SimControl::FrameCounter(panes[0]->GetPlayWnd()),
                                                   SimControl::FrameCounter(panes[1]->GetPlayWnd())};
     const QString refusal = "NVR-A-CH03:" + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026);
+    const QString resIds = AccountField("op-live", "res_ids");
 
     // What the operator sees when the forced re-login's message shows; then he confirms.
     QStringList seen;
@@ -632,6 +654,18 @@ void TstLoginModes::workFollowsTheAccountElsewhere()
         QCOMPARE(LoggedInUser(), std::string("op-live"));
         QVERIFY(seen.isEmpty());
         delete answer;
+
+        // The right given back: once the site holds it, the next idle tick starts CH03
+        // again and its refusal goes.
+        ChangeAccountElsewhere(QString("UPDATE users SET res_ids = '%1' WHERE name = 'op-live'").arg(resIds));
+        CChannelBean ch03;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            CServiceManager::GetInstance()->GetChnInfo(kCh03, ch03) == 0 && (ch03.uRights & 0x1), kServiceWaitMs);
+        QMetaObject::invokeMethod(panes[1]->GetSeqDisplay(), "OnTimeout");
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(panes[1]->GetPlayWnd()) >= 3, kServiceWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(panes[1]->GetPlayState().nPlayType, int(VIDEO_PLAY_LIVE), kServiceWaitMs);
+        QVERIFY(panes[1]->GetErrText().isEmpty());
+        QCOMPARE(label->text(), QString());
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible() && Login()->isVisible(), kServiceWaitMs);

@@ -544,6 +544,9 @@ void TstProgramDrive::operatorSession()
     m_x.Click(box.geometry.topLeft() + layout.yesButton);
     QVERIFY(program.waitForFinished(60000));
     qInfo("ended after %lld ms", clock.elapsed());
+    // Nothing on its outputs in the whole session: no warning, no message of Qt's.
+    const QByteArray output = program.readAll();
+    QVERIFY2(output.isEmpty(), output.constData());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 

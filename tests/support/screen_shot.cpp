@@ -1,5 +1,7 @@
 #include "screen_shot.h"
 
+#include "qt_translation.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -682,6 +684,8 @@ void LoadTestLanguage()
     if (!translator->load(QStringLiteral("lang_%1.qm").arg(code), QCoreApplication::applicationDirPath() + QStringLiteral("/lang/")))
         qFatal("No translation %s beside the test", qPrintable(code));
     QCoreApplication::installTranslator(translator);
+    if (!QtTranslation::Load(code))
+        qFatal("No Qt translation for %s", qPrintable(code));
 }
 Q_COREAPP_STARTUP_FUNCTION(LoadTestLanguage)
 

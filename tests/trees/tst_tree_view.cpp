@@ -99,6 +99,8 @@ private slots:
     void folderIcons();
     void foldMarks();
     void drags();
+    void dragTakesThePressedRow_data();
+    void dragTakesThePressedRow();
     void dragOfCheckedChannels();
     void dragFailures();
 
@@ -523,6 +525,49 @@ void TstTreeView::drags()
     QCOMPARE(
         drag->mimeData()->property("chnList").toList(), (QVariantList{QVariant(Chn(10, 1)), QVariant(Chn(10, 3))}));
     QCOMPARE(drag->mimeData()->property("chnList").toList().first().type(), QVariant::LongLong);
+}
+
+void TstTreeView::dragTakesThePressedRow_data()
+{
+    QTest::addColumn<QStringList>("pressed");
+    QTest::addColumn<int>("dy"); // from the row's edge the press is near, towards the next row
+    QTest::addColumn<qlonglong>("dragged");
+    // Pressed near an edge of Lobby's row; the pointer is over the neighbour when the drag starts.
+    QTest::newRow("down into the next row") << QStringList{"Headquarters", "NVR-A", "Lobby"} << 1 << qlonglong(Chn(10, 2));
+    QTest::newRow("up into the row above") << QStringList{"Headquarters", "NVR-A", "Lobby"} << -1 << qlonglong(Chn(10, 2));
+    QTest::newRow("along the row") << QStringList{"Headquarters", "NVR-A", "Lobby"} << 0 << qlonglong(Chn(10, 2));
+}
+
+// A real press, move and release: the drag carries the row pressed, whatever row the
+// pointer has reached when the drag starts.
+void TstTreeView::dragTakesThePressedRow()
+{
+    QFETCH(QStringList, pressed);
+    QFETCH(int, dy);
+    QFETCH(qlonglong, dragged);
+    Tree tree(false);
+    Build(*tree.model, SiteSpec());
+    tree.view->expandAll();
+    tree.view->SetDragMode(true, false, false);
+    tree.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree.view.data()));
+    QWidget* viewport = tree.view->viewport();
+    const QRect row = tree.view->visualRect(At(*tree.model, pressed));
+    const int distance = QApplication::startDragDistance() + 2;
+    QVERIFY(row.height() > 4);
+    const QPoint at(row.center().x(), dy > 0 ? row.bottom() - 1 : dy < 0 ? row.top() + 1 : row.center().y());
+    const QPoint to = at + (dy == 0 ? QPoint(distance, 0) : QPoint(0, dy * distance));
+    if (dy != 0)
+        QVERIFY(tree.view->indexAt(to) != At(*tree.model, pressed) && tree.view->indexAt(to).isValid());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    // On its way the pointer crosses into the neighbour before the drag distance is reached.
+    MoveMouse(viewport, at + QPoint(0, dy * 3), Qt::LeftButton);
+    MoveMouse(viewport, to, Qt::LeftButton);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    const QList<QDrag*> drags = tree.view->findChildren<QDrag*>();
+    QCOMPARE(drags.size(), 1);
+    QCOMPARE(drags.first()->mimeData()->property("id").toLongLong(), dragged);
+    QCOMPARE(tree.view->currentIndex(), At(*tree.model, pressed));
 }
 
 void TstTreeView::dragOfCheckedChannels()

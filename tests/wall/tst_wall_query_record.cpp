@@ -220,6 +220,9 @@ void TstWallQueryRecord::monthMarksFollowStoredRecordings()
                 kChn, src, kNormal, At(date, 0), At(date, 23, 59, 59), found);
             held = held || !found.empty();
         }
+        // A day after today has nothing recorded yet, whatever runs into it.
+        if (date > QDate::currentDate())
+            held = false;
         QCOMPARE(month.DayStatus(d) != 0, held);
         marked += held ? 1 : 0;
     }

@@ -24,4 +24,6 @@ list(APPEND UI_COMMON_SOURCES
 list(APPEND UI_COMMON_SOURCES
     file_chooser.cpp
     file_chooser.h
+    qt_translation.cpp
+    qt_translation.h
 )

@@ -1,6 +1,8 @@
 #include "file_chooser.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -34,20 +36,81 @@ QString FileChooser::SaveFileName(QWidget* parent, const QString& caption, const
 {
     if (SaveHook())
         return WithFilterSuffix(SaveHook()(parent, caption, name, filter), filter);
-    QFileDialog dialog(parent, caption, name, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog asks before replacing the file under the name with its suffix.
-    dialog.setDefaultSuffix(FilterSuffix(filter));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return WithFilterSuffix(dialog.selectedFiles().constFirst(), filter);
+    return WithFilterSuffix(ChooseSaveFile(parent, caption, name, filter), filter);
 }
 
 QString FileChooser::OpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (OpenHook())
         return OpenHook()(parent, caption, dir, filter);
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return ChooseOpenFile(parent, caption, dir, filter);
+}
+
+namespace {
+
+QStringList Run(QFileDialog& dialog)
+{
+    FileChooser::FitColumns(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QStringList();
+    return dialog.selectedFiles();
+}
+
+QString First(const QStringList& files)
+{
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+} // namespace
+
+QString FileChooser::ChooseOpenFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return First(Run(dialog));
+}
+
+QStringList FileChooser::ChooseOpenFiles(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    return Run(dialog);
+}
+
+QString FileChooser::ChooseSaveFile(QWidget* parent, const QString& caption, const QString& name, const QString& filter)
+{
+    QFileDialog dialog(parent, caption, name, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog asks before replacing the file under the name with its suffix.
+    dialog.setDefaultSuffix(FilterSuffix(filter));
+    return First(Run(dialog));
+}
+
+QString FileChooser::ChooseFolder(QWidget* parent, const QString& caption, const QString& dir)
+{
+    QFileDialog dialog(parent, caption, dir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    return First(Run(dialog));
+}
+
+void FileChooser::FitColumns(QFileDialog* dialog)
+{
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    // Name takes what is left; size, type and date as wide as their texts.
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(60);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Room for a long name beside the other columns at their widest.
+    const int dateWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("00 May 0000 00:00:00")) + 24;
+    const int wanted = dialog->sizeHint().width() + dateWidth + 220;
+    dialog->resize(qMax(dialog->width(), wanted), qMax(dialog->height(), dialog->sizeHint().height() + 80));
 }
 
 QString FileChooser::FilterSuffix(const QString& filter)

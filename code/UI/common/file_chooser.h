@@ -3,8 +3,10 @@
 //   const QString path = FileChooser::SaveFileName(this, tr("Export"), name, filter);
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 class FileChooser
@@ -18,6 +20,15 @@ public:
     // The name typed, or the hook's answer, gets the filter's suffix when it has none.
     static QString SaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter);
     static QString OpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+
+    // Qt's file dialogs, run as the client shows them (every column of the file list
+    // whole); no hook. Empty, or no names, when cancelled.
+    static QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+    static QStringList ChooseOpenFiles(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+    static QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& name, const QString& filter);
+    static QString ChooseFolder(QWidget* parent, const QString& caption, const QString& dir);
+    // Widens the dialog's file list so that its columns (the date's included) show whole.
+    static void FitColumns(QFileDialog* dialog);
 
     // The one suffix a filter names ("csv" for "log (*.csv)"); empty when it names none
     // or several.

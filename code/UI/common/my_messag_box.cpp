@@ -48,6 +48,24 @@ int MyMessagBox::ShowMessage(int nType, const QString& text)
     return box->exec();
 }
 
+int MyMessagBox::ShowMessage(int nType, const QString& text, QWidget* over)
+{
+    if (!over || !s_lstTestAnswers.isEmpty())
+        return ShowMessage(nType, text);
+    MyMessagBox* box = GetInstance();
+    const Qt::WindowFlags flags = box->windowFlags();
+    QWidget* window = over->window();
+    box->setParent(window, flags);
+    box->SetMessage(nType, text);
+    box->adjustSize();
+    box->move(window->frameGeometry().center() - QPoint(box->width() / 2, box->height() / 2));
+    const int answer = box->exec();
+    // The box may have been released meanwhile (a language switch).
+    if (s_pInstance == box)
+        box->setParent(nullptr, flags);
+    return answer;
+}
+
 int MyMessagBox::ShowError(const QString& text)
 {
     MyMessagBox* box = GetInstance();

@@ -20,6 +20,9 @@ public:
     static void ReleaseInstance();
     // Runs the box modally; 1 when the first button ("OK" or "Yes") was clicked, else 0.
     static int ShowMessage(int nType, const QString& text);
+    // The same, the box a window of over for the run: it stacks above over and is placed
+    // over it, also without a window manager.
+    static int ShowMessage(int nType, const QString& text, QWidget* over);
     // A failure the operator can only take note of: "OK" alone, with the alarm icon.
     static int ShowError(const QString& text);
 

@@ -40,7 +40,9 @@ public slots:
     void on_btnImportAll_clicked();
     void on_btnImportSel_clicked();
     void OnMouseOverTreeButton(int button);
-    // Adds a group; no control of the dialog offers it.
+
+public:
+    // Adds a group; no control of the dialog offers it (not a slot: no button to connect).
     void on_addBtn_clicked();
 
 private:

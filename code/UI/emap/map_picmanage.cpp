@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QThread>
 
 #include "map_pic_add.h"
+#include "file_chooser.h"
 #include "outside_picture.h"
 #include "pop_info.h"
 #include "private_files.h"
@@ -171,7 +171,7 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
     const QString filter = QStringLiteral("map file(*.jpg *.png *.bmp)");
     const QString start = RecentFolder::Start(kPicFolderPurpose);
     const QStringList files = PicFilesChooser() ? PicFilesChooser()(this, title, start, filter)
-                                                : QFileDialog::getOpenFileNames(this, title, start, filter);
+                                                : FileChooser::ChooseOpenFiles(this, title, start, filter);
     if (!files.isEmpty())
         RecentFolder::Remember(kPicFolderPurpose, files.first());
     AddPictures(files, 0);

@@ -1,10 +1,10 @@
 #include "sys_config_common.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QListView>
 
 #include "my_messag_box.h"
+#include "file_chooser.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
@@ -63,7 +63,7 @@ SysConfigCommon::FolderResult SysConfigCommon::ChooseFolder(
     QWidget* parent, const QString& title, const QString& start, QString& folder)
 {
     QString chosen = Chooser() ? Chooser()(parent, title, start)
-                               : QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+                               : FileChooser::ChooseFolder(parent, title, start);
     if (chosen.isEmpty())
         return FolderCancelled;
     if (chosen.length() > kMaxFolderLength)

@@ -1,6 +1,6 @@
 #include "sys_config_file_dialog.h"
 
-#include <QFileDialog>
+#include "file_chooser.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ QString SysConfigFileDialog::OpenFile(QWidget* parent, const QString& caption, c
 {
     if (OpenChooser())
         return OpenChooser()(parent, caption, start, filter);
-    return QFileDialog::getOpenFileName(parent, caption, start, filter);
+    return FileChooser::ChooseOpenFile(parent, caption, start, filter);
 }
 
 QString SysConfigFileDialog::SaveFile(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
 {
     if (SaveChooser())
         return SaveChooser()(parent, caption, start, filter);
-    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+    return FileChooser::ChooseSaveFile(parent, caption, start, filter);
 }
 
 void SysConfigFileDialog::SetOpenChooser(const Chooser& chooser)

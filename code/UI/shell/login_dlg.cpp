@@ -15,6 +15,7 @@
 #include "app_config_ini.h"
 #include "frame.h"
 #include "log_util.h"
+#include "qt_translation.h"
 #include "login_cbx_delegate.h"
 #include "login_cloud_device.h"
 #include "login_thread.h"
@@ -389,6 +390,7 @@ void LoginDlg::LoadTranslation(const QString& code)
     s_translator = new QTranslator;
     s_translator->load(QStringLiteral("lang_%1.qm").arg(code), QCoreApplication::applicationDirPath() + QStringLiteral("/lang/"));
     QCoreApplication::installTranslator(s_translator);
+    QtTranslation::Load(code);
 }
 
 void LoginDlg::OnLanguageChanged(const QString&)
@@ -427,7 +429,7 @@ void LoginDlg::on_btnLogin_clicked()
         port = 0;
 
     if (user.isEmpty()) {
-        MyMessagBox::ShowMessage(2, tr("Please enter the username."));
+        MyMessagBox::ShowMessage(2, tr("Please enter the username."), this);
         return;
     }
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -435,7 +437,7 @@ void LoginDlg::on_btnLogin_clicked()
         if (svc->SessionUnlock(ToUtf8(password)) == 0)
             accept();
         else
-            MyMessagBox::ShowMessage(2, tr("Incorrect password."));
+            MyMessagBox::ShowMessage(2, tr("Incorrect password."), this);
         return;
     }
     if (m_mode == ModeSwitchUser || m_mode == ModeRelogin) {
@@ -453,7 +455,7 @@ bool LoginDlg::CheckLoginResult(int result, bool* retry)
         *retry = false;
     if (result == 0)
         return true;
-    MyMessagBox::ShowMessage(2, tr("Incorrect username or password."));
+    MyMessagBox::ShowMessage(2, tr("Incorrect username or password."), this);
     return false;
 }
 
@@ -462,7 +464,7 @@ void LoginDlg::OnTaskFinished(int result, TaskThread*)
     bool retry = false;
     if (m_cloud) {
         if (result != 0) {
-            MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrorText(result));
+            MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrorText(result), this);
             return;
         }
         for (;;) {
@@ -479,7 +481,7 @@ void LoginDlg::OnTaskFinished(int result, TaskThread*)
     }
     // Only a refused account reads as a wrong password; any other failure says what it was.
     if (result != 0 && result != SVC_ERR_AUTH_FAILED) {
-        MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrorText(result));
+        MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrorText(result), this);
         return;
     }
     if (CheckLoginResult(result, &retry)) {
@@ -602,7 +604,7 @@ int LoginDlg::ShowLoginDlg(int mode, int reason)
         // The message says the session ended; what the pages still ask meanwhile
         // answers "user offline" and needs no notice of its own.
         PopInfo::SetSessionEndShown(true);
-        MyMessagBox::ShowMessage(2, text);
+        MyMessagBox::ShowMessage(2, text, this);
         return 0;
     }
     default:
@@ -635,7 +637,7 @@ void LoginDlg::ShowDeviceLoginFailure(int result)
         CheckLoginResult(result, &retry);
         return;
     }
-    MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrorText(result));
+    MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrorText(result), this);
 }
 
 void LoginDlg::LeaveSession(bool logout)
@@ -733,7 +735,7 @@ void LoginDlg::showEvent(QShowEvent* event)
     if (m_mode != ModeStartup)
         MoveToMainFrameCentre();
     // Above every window of the client, the floating panels that stay on top included.
-    raise();
+    RaiseAboveOthers();
     qApp->installEventFilter(this);
 }
 
@@ -741,15 +743,32 @@ bool LoginDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType() && isVisible()) {
         auto* window = static_cast<QWidget*>(watched);
-        // Boxes and dialogs run over the login dialog stay above it.
+        // Other windows go below the login dialog; what it opened (its lists and boxes)
+        // and a box waiting for an answer stay above it.
         if (window->isWindow() && window != this && window->windowModality() == Qt::NonModal
-            && !isAncestorOf(window))
-            QTimer::singleShot(0, this, [this] {
-                if (isVisible())
-                    raise();
-            });
+            && !Opened(window))
+            QTimer::singleShot(0, this, &LoginDlg::RaiseAboveOthers);
     }
     return WaitTaskDialog::eventFilter(watched, event);
+}
+
+bool LoginDlg::Opened(const QWidget* window) const
+{
+    for (const QWidget* w = window->parentWidget(); w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+void LoginDlg::RaiseAboveOthers()
+{
+    if (!isVisible())
+        return;
+    raise();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w != this && w->isVisible() && (Opened(w) || w->isModal()))
+            w->raise();
 }
 
 void LoginDlg::hideEvent(QHideEvent* event)

@@ -101,6 +101,10 @@ private slots:
     void OnRelogin(int reason);
 
 private:
+    // Whether window was opened from this dialog: one of its parents is the dialog.
+    bool Opened(const QWidget* window) const;
+    // Raises the dialog, then the windows it opened and any modal box, above it.
+    void RaiseAboveOthers();
     void ApplyEditRules();
     void FillFromStartupSettings();
     void FillForSessionMode(int mode);

@@ -1,10 +1,10 @@
 #include "login_ver_dlg.h"
 
-#include <QFileDialog>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include "common_constants.h"
+#include "file_chooser.h"
 #include "log_util.h"
 #include "my_messag_box.h"
 #include "recent_folder.h"
@@ -94,7 +94,7 @@ void LoginVerDlg::on_btnBrowse_clicked()
     if (!s_testFolders.isEmpty())
         folder = s_testFolders.takeFirst();
     else
-        folder = QFileDialog::getExistingDirectory(this, tr("Download Path"), s_lastBrowseStart, QFileDialog::ShowDirsOnly);
+        folder = FileChooser::ChooseFolder(this, tr("Download Path"), s_lastBrowseStart);
     if (folder.isEmpty())
         return;
     RecentFolder::Remember(kFolderPurpose, folder);

@@ -104,6 +104,7 @@ void TreeViewEx::on_expanded(const QModelIndex& index)
 void TreeViewEx::mousePressEvent(QMouseEvent* event)
 {
     QTreeView::mousePressEvent(event);
+    m_pressIndex = QPersistentModelIndex();
     QModelIndex index = indexAt(event->pos());
     TreeItem* node = ItemAt(index);
     if (!node || node->bean.id.isNull())
@@ -120,9 +121,16 @@ void TreeViewEx::mousePressEvent(QMouseEvent* event)
             viewport()->mapToGlobal(event->pos()));
     } else if (event->button() == Qt::LeftButton) {
         m_pressPos = event->pos();
+        m_pressIndex = index;
         emit click_left_button(buttonId, index);
         m_lastButtonId = buttonId;
     }
+}
+
+void TreeViewEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pressIndex = QPersistentModelIndex();
+    QTreeView::mouseReleaseEvent(event);
 }
 
 void TreeViewEx::mouseDoubleClickEvent(QMouseEvent* event)
@@ -134,11 +142,19 @@ void TreeViewEx::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TreeViewEx::mouseMoveEvent(QMouseEvent* event)
 {
-    QTreeView::mouseMoveEvent(event);
     const DragDropMode mode = dragDropMode();
-    if ((event->buttons() & Qt::LeftButton) && (mode == DragOnly || mode == DragDrop)
-        && (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance() && m_dragEnabled)
+    const bool dragging = (event->buttons() & Qt::LeftButton) && (mode == DragOnly || mode == DragDrop)
+        && m_dragEnabled && m_pressIndex.isValid();
+    // While a drag may start, the row pressed stays the current one: the view's own
+    // handling would make the row under the pointer current.
+    if (!dragging)
+        QTreeView::mouseMoveEvent(event);
+    if (dragging && (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        if (currentIndex() != m_pressIndex)
+            setCurrentIndex(m_pressIndex);
+        m_pressIndex = QPersistentModelIndex();
         StartDrag();
+    }
 
     const QModelIndex index = indexAt(event->pos());
     TreeItem* node = ItemAt(index);

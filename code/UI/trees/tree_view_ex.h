@@ -4,6 +4,7 @@
 // shows a node's name as tooltip, optionally expands on click, and starts drags of a node
 // or of the checked video channels (payloads read by panes, walls, maps and the editor).
 
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <functional>
 #include <QTreeView>
@@ -64,6 +65,7 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -73,6 +75,7 @@ private:
     TreeItem* ItemAt(const QModelIndex& index) const;
 
     QPoint m_pressPos;
+    QPersistentModelIndex m_pressIndex; // the node row a left press landed on
     int m_lastButtonId = -1;
     bool m_dragEnabled = false;
     bool m_dragAnyState = false;

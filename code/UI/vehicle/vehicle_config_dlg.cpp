@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QLayout>
-#include <QFileDialog>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "clicked_label.h"
+#include "file_chooser.h"
 #include "outside_picture.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
@@ -212,7 +212,7 @@ void VehicleConfigDlg::on_picBrower_clicked()
     const QString title = tr("Choose Vehicle Photo");
     const QString filter = QStringLiteral("config picture file(*.jpg *.png *.bmp)");
     const QString path = TaskPhotoChooser() ? TaskPhotoChooser()(this, title, QString(), filter)
-                                        : QFileDialog::getOpenFileName(this, title, QString(), filter);
+                                        : ::FileChooser::ChooseOpenFile(this, title, QString(), filter);
     if (path.isEmpty())
         return;
     QByteArray bytes;

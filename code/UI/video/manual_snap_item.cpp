@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
@@ -14,6 +13,7 @@
 #include <QPixmap>
 
 #include "log_util.h"
+#include "file_chooser.h"
 #include "pop_info.h"
 #include "private_files.h"
 #include "svc_manager.h"
@@ -111,7 +111,7 @@ QString ManualSnapItem::ChooseFolder(QWidget* parent)
     const QString start = PicFolder();
     if (FolderChooserHook())
         return FolderChooserHook()(parent, tr("Save"), start);
-    return QFileDialog::getExistingDirectory(parent, tr("Save"), start, QFileDialog::ShowDirsOnly);
+    return FileChooser::ChooseFolder(parent, tr("Save"), start);
 }
 
 bool ManualSnapItem::IsCaptureFolder(const QString& folder) const

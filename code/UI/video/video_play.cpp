@@ -387,8 +387,15 @@ void VideoPlay::RefreshPlayStatus()
 
 void VideoPlay::ShowPlayStatus(const CPlayStatusBean& playStatus, unsigned int caps)
 {
+    const int before = statusBean->status.nPlayType;
     statusBean->RefreshPlayState(playStatus, bLive);
     const CPlayStatusBean& shown = statusBean->status;
+    // A live request that plays now (a refused start asked again, a right given back)
+    // no longer shows why it was refused.
+    if (bLive && before != VIDEO_PLAY_LIVE && shown.nPlayType == VIDEO_PLAY_LIVE && !errText.isEmpty()) {
+        errText.clear();
+        form->label->setText(QString());
+    }
     if (bLive && shown.lChnId > 0
         && (shown.nPlayType == VIDEO_PLAY_LIVE || shown.nPlayType == VIDEO_PLAY_LIVE_REQUESTED)) {
         m_lastLiveChn = shown.lChnId;

@@ -108,13 +108,14 @@ void WallLedPane::UpdateFont()
     double p = 0;
     const int code = m_oFont.nSize == LED_FONT_SIZE_AUTO ? m_oFont.nAutoSize : m_oFont.nSize;
     emit cal_RealPointSize(LED_FONT_SIZE_E(code), p);
-    if (p > 0)
-        font.setPixelSize(int(p));
+    // A box drawn smaller than a pixel of text still gets a size Qt accepts.
+    const int pixels = qMax(1, int(p));
+    font.setPixelSize(pixels);
     font.setLetterSpacing(QFont::AbsoluteSpacing, (m_oFont.nSpacing - 1) * p * 0.5);
     ui->label->setFont(font);
     QString style = ui->label->styleSheet();
     style.remove(kLedFontRule);
-    style += QString("QLabel{font-size: %1px;}").arg(int(p));
+    style += QString("QLabel{font-size: %1px;}").arg(pixels);
     ui->label->setStyleSheet(style);
 }
 
