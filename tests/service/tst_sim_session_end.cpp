@@ -252,24 +252,6 @@ int WrongLogin(const std::string& user)
     return 0;
 }
 
-int ExecSql(const QString& store, const QString& sql)
-{
-    int rc = 1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("child"));
-        db.setDatabaseName(store);
-        QSqlQuery q(db);
-        if (db.open() && q.exec(QStringLiteral("PRAGMA busy_timeout=10000")) && q.exec(sql)) {
-            std::printf("ok\n");
-            rc = 0;
-        } else {
-            std::printf("%s\n", qPrintable(q.lastError().text()));
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("child"));
-    return rc;
-}
-
 // Takes the write lock, says so, holds it for ms and lets go.
 int HoldWrite(const QString& store, int ms)
 {
@@ -804,7 +786,7 @@ static int RunSimSessionEnd(int argc, char** argv)
     }
     if (argc >= 4 && qstrcmp(argv[1], kExecSql) == 0) {
         QCoreApplication app(argc, argv);
-        return ExecSql(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
+        return ExecStoreSql(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
     }
     if (argc >= 4 && qstrcmp(argv[1], kHoldWrite) == 0) {
         QCoreApplication app(argc, argv);

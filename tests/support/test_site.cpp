@@ -6,9 +6,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
 
 #include "svc_common_util.h"
 #include "svc_session.h"
@@ -79,6 +82,24 @@ bool TestSite::StoreAccountName(const std::string& name, const std::string& stor
     }
     QSqlDatabase::removeDatabase(connection);
     return renamed;
+}
+
+int ExecStoreSql(const QString& store, const QString& sql)
+{
+    int rc = 1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("child"));
+        db.setDatabaseName(store);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("PRAGMA busy_timeout=10000")) && q.exec(sql)) {
+            std::printf("ok\n");
+            rc = 0;
+        } else {
+            std::printf("%s\n", qPrintable(q.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("child"));
+    return rc;
 }
 
 void TestSite::Logout()

@@ -69,6 +69,10 @@ private:
     bool m_ok = false;
 };
 
+// Runs one statement on the store file as another program would (waiting up to 10 s for
+// its locks) and prints "ok" or the error; 0 when it ran. For a test's child process.
+int ExecStoreSql(const QString& store, const QString& sql);
+
 // Restarts the library in this process (the instance deleted and started again) and, as
 // a new instance has no session, logs in again as the demo account logged in before, if
 // any. The start's result, or the login's when that fails.

@@ -43,24 +43,6 @@ bool ExecElsewhere(const QString& home, const QString& sql)
         && child.readAllStandardOutput().trimmed() == "ok";
 }
 
-int ExecSql(const QString& store, const QString& sql)
-{
-    int rc = 1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("child"));
-        db.setDatabaseName(store);
-        QSqlQuery q(db);
-        if (db.open() && q.exec(QStringLiteral("PRAGMA busy_timeout=10000")) && q.exec(sql)) {
-            std::printf("ok\n");
-            rc = 0;
-        } else {
-            std::printf("%s\n", qPrintable(q.lastError().text()));
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("child"));
-    return rc;
-}
-
 QString ChannelName(CHN_ID chn)
 {
     CChannelBean ch;
@@ -255,7 +237,7 @@ static int RunTaskWindowUsers(int argc, char** argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], kExecSql) == 0) {
         QCoreApplication app(argc, argv);
-        return ExecSql(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
+        return ExecStoreSql(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
     }
     QApplication app(argc, argv);
     TstTaskWindowUsers test;

@@ -330,24 +330,33 @@ void TaskWindow::AddBatchTask(int taskId, const std::list<long long>& ids)
     ui->treeView_device->viewport()->update();
 }
 
+namespace {
+
+// Marks the task's row of the device done with the result; false when it has none.
+bool SetDeviceResult(TaskTreeItem* task, long long id, int result, const QString& status)
+{
+    for (TaskTreeItem* device : qAsConst(task->m_children)) {
+        if (device->m_devId != id)
+            continue;
+        device->m_status = status;
+        device->m_state = result == 0 ? 0 : 2;
+        device->m_progress = 100;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool TaskWindow::UpdateSetAsideBatch(int taskId, long long id, int result)
 {
     const QString status = result == 0 ? tr("Succeeded.") : TxtErrCode::GetInstance()->GetErrorText(result);
     for (UserTasks& tasks : m_setAside) {
         if (!tasks.batch)
             continue;
-        for (TaskTreeItem* task : qAsConst(tasks.batch->RootItem()->m_children)) {
-            if (task->m_taskId != taskId)
-                continue;
-            for (TaskTreeItem* device : qAsConst(task->m_children)) {
-                if (device->m_devId != id)
-                    continue;
-                device->m_status = status;
-                device->m_state = result == 0 ? 0 : 2;
-                device->m_progress = 100;
+        for (TaskTreeItem* task : qAsConst(tasks.batch->RootItem()->m_children))
+            if (task->m_taskId == taskId && SetDeviceResult(task, id, result, status))
                 return true;
-            }
-        }
     }
     return false;
 }
@@ -364,16 +373,8 @@ void TaskWindow::UpdateBatchItem(int taskId, long long id, int result)
     QList<bool> wasExpanded;
     for (int r = 0; r < root->ChildCount(); ++r) {
         TaskTreeItem* task = root->Child(r);
-        if (task->m_taskId == taskId) {
-            for (TaskTreeItem* device : qAsConst(task->m_children)) {
-                if (device->m_devId != id)
-                    continue;
-                device->m_status = status;
-                device->m_state = result == 0 ? 0 : 2;
-                device->m_progress = 100;
-                break;
-            }
-        }
+        if (task->m_taskId == taskId)
+            SetDeviceResult(task, id, result, status);
         wasExpanded.append(view->isExpanded(m_batchModel->index(r, 0)));
     }
     view->reset();
