@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
+#include <QSplitter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -65,6 +68,17 @@ void TstFileDialogScreens::initTestCase()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
+    // Qt's settings of this run alone, holding the narrow places an earlier dialog left
+    // there (one in Chinese, whose names are narrower): the names must show whole all the same.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
+    WhileOpen([&] { FileChooser::OpenFileName(nullptr, QStringLiteral("Picture"), m_dir.path(), QString()); },
+        [](QFileDialog* dialog) {
+            auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+            QVERIFY(splitter);
+            dialog->findChild<QListView*>(QStringLiteral("sidebar"))->setMinimumWidth(1);
+            splitter->setSizes({40, dialog->width()});
+        });
+    QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(QStringLiteral("FileDialog/sidebarWidth")), QVariant(40));
 }
 
 void TstFileDialogScreens::dialogs_data()

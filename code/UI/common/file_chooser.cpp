@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QTreeView>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -50,7 +51,7 @@ namespace {
 
 QStringList Run(QFileDialog& dialog)
 {
-    FileChooser::FitColumns(&dialog);
+    FileChooser::FitTexts(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QStringList();
     return dialog.selectedFiles();
@@ -95,8 +96,13 @@ QString FileChooser::ChooseFolder(QWidget* parent, const QString& caption, const
     return First(Run(dialog));
 }
 
-void FileChooser::FitColumns(QFileDialog* dialog)
+void FileChooser::FitTexts(QFileDialog* dialog)
 {
+    dialog->ensurePolished();
+    // The places beside the list show their names whole, whatever width an earlier dialog
+    // (another language, another font) left in Qt's settings.
+    if (auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar")))
+        sidebar->setMinimumWidth(sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 8);
     auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!list)
         return;

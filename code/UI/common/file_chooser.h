@@ -27,8 +27,9 @@ public:
     static QStringList ChooseOpenFiles(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
     static QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& name, const QString& filter);
     static QString ChooseFolder(QWidget* parent, const QString& caption, const QString& dir);
-    // Widens the dialog's file list so that its columns (the date's included) show whole.
-    static void FitColumns(QFileDialog* dialog);
+    // Widens the dialog's places and its file list so that their texts (the date column's
+    // included) show whole.
+    static void FitTexts(QFileDialog* dialog);
 
     // The one suffix a filter names ("csv" for "log (*.csv)"); empty when it names none
     // or several.
