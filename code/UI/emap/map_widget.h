@@ -180,7 +180,7 @@ private:
 
     QPixmap m_pic;
     // The picture's own size: the scene's, where a large map decoded smaller is drawn.
-    QSize m_picSize;
+    QSize m_picSize{0, 0};
     quint64 m_loadTurn = 0;
     bool m_loadPending = false;
     COMMON_ID m_findAfterLoad = -1;

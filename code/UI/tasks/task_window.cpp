@@ -348,9 +348,8 @@ bool SetDeviceResult(TaskTreeItem* task, long long id, int result, const QString
 
 }  // namespace
 
-bool TaskWindow::UpdateSetAsideBatch(int taskId, long long id, int result)
+bool TaskWindow::UpdateSetAsideBatch(int taskId, long long id, int result, const QString& status)
 {
-    const QString status = result == 0 ? tr("Succeeded.") : TxtErrCode::GetInstance()->GetErrorText(result);
     for (UserTasks& tasks : m_setAside) {
         if (!tasks.batch)
             continue;
@@ -363,12 +362,12 @@ bool TaskWindow::UpdateSetAsideBatch(int taskId, long long id, int result)
 
 void TaskWindow::UpdateBatchItem(int taskId, long long id, int result)
 {
+    const QString status = result == 0 ? tr("Succeeded.") : TxtErrCode::GetInstance()->GetErrorText(result);
     TaskTreeItem* root = m_batchModel->RootItem();
     const bool shown = std::any_of(root->m_children.begin(), root->m_children.end(),
         [taskId](const TaskTreeItem* task) { return task->m_taskId == taskId; });
-    if (!shown && UpdateSetAsideBatch(taskId, id, result))
+    if (!shown && UpdateSetAsideBatch(taskId, id, result, status))
         return;
-    const QString status = result == 0 ? tr("Succeeded.") : TxtErrCode::GetInstance()->GetErrorText(result);
     TaskTreeViewEx* view = ui->treeView_device;
     QList<bool> wasExpanded;
     for (int r = 0; r < root->ChildCount(); ++r) {

@@ -97,7 +97,7 @@ private:
     void ShowGatheredStops();
     // The report applied to a row of a user who is not logged in; false when none holds it.
     bool UpdateSetAside(const CDownloadTaskBean& task);
-    bool UpdateSetAsideBatch(int taskId, long long id, int result);
+    bool UpdateSetAsideBatch(int taskId, long long id, int result, const QString& status);
 
     Ui::TaskWindow* ui;
     DownloadRowList m_rows;
