@@ -1,0 +1,76 @@
+#pragma once
+// JPEGs written by libjpeg with choices an encoder makes (restart markers, scans of full
+// precision), and what a hostile sender makes of them:
+//   const QByteArray restarts = LibJpeg(image, {/*restartMcus*/ 1});      // RST0 to RST7, over and over
+//   const QByteArray bomb = RepeatLastScan(LibJpeg(image, {0, true}), 30000);  // 30,000 more scans
+// Link JPEG::JPEG.
+
+#include <QByteArray>
+#include <QImage>
+#include <cstdio>
+// After <cstdio>, which the encoder's header needs first.
+#include <jpeglib.h>
+
+namespace coded_jpegs {
+
+struct Coding {
+    int restartMcus = 0;       // a restart marker after that many MCUs (0: none)
+    bool fullScans = false;    // progressive: the DC scan, then one AC scan of each component, all at full precision
+    int quality = 85;
+};
+
+// image (RGB32 or Grayscale8) as a JPEG at 4:2:0 (colour) written by libjpeg.
+inline QByteArray LibJpeg(const QImage& image, const Coding& coding = Coding())
+{
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    const QImage source = grey ? image : image.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(source.width());
+    info.image_height = JDIMENSION(source.height());
+    info.input_components = grey ? 1 : 3;
+    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, coding.quality, TRUE);
+    info.restart_interval = JDIMENSION(coding.restartMcus);
+    jpeg_scan_info scans[4];
+    if (coding.fullScans) {
+        const int components = info.num_components;
+        scans[0] = jpeg_scan_info {components, {0, 1, 2, 3}, 0, 0, 0, 0};
+        for (int c = 0; c < components; ++c)
+            scans[1 + c] = jpeg_scan_info {1, {c, 0, 0, 0}, 1, 63, 0, 0};
+        info.scan_info = scans;
+        info.num_scans = 1 + components;
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<uchar*>(source.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char*>(out), int(size));
+    jpeg_destroy_compress(&info);
+    free(out);
+    return bytes;
+}
+
+// The JPEG with its last scan (a scan of full precision: a legal repeat) written times
+// more before its end marker.
+inline QByteArray RepeatLastScan(const QByteArray& jpeg, int times)
+{
+    const int end = jpeg.size() - 2;
+    const int scan = jpeg.lastIndexOf(QByteArray("\xff\xda", 2));
+    const QByteArray last = jpeg.mid(scan, end - scan);
+    QByteArray repeated;
+    repeated.reserve(last.size() * times);
+    for (int i = 0; i < times; ++i)
+        repeated += last;
+    return jpeg.left(end) + repeated + jpeg.mid(end);
+}
+
+} // namespace coded_jpegs
