@@ -235,7 +235,12 @@ void TstOutsidePicture::oneJudgment_data()
     const int sos = seZero.indexOf(QByteArray("\xff\xda", 2));
     seZero[sos + 4 + 1 + 2 * seZero.at(sos + 4) + 1] = 0;
     const int app0 = 2 + 2 + qFromBigEndian<quint16>(small.constData() + 4);
-    const QByteArray stray = small.left(app0) + QByteArray("\x01\x02\x00\x7f", 4) + small.mid(app0);
+    const QByteArray strayBytes("\x01\x02\x00\x7f", 4);
+    const QByteArray stray = small.left(app0) + strayBytes + small.mid(app0);
+    // The same after a table between two scans.
+    const int table = smallProgressive.indexOf(QByteArray("\xff\xc4", 2), smallProgressive.indexOf(QByteArray("\xff\xda", 2)));
+    const int afterTable = table + 2 + qFromBigEndian<quint16>(smallProgressive.constData() + table + 2);
+    const QByteArray strayBetweenScans = smallProgressive.left(afterTable) + strayBytes + smallProgressive.mid(afterTable);
     // Scans repeated: a 4000 x 4000 picture of 1.6 MB and 30,000 scans, a member photo
     // of 1,000 scans, and the most scans taken.
     const QByteArray scans30000 = ScansJpeg(4000, 4000, false, 30000);
@@ -272,6 +277,8 @@ void TstOutsidePicture::oneJudgment_data()
         QTest::addRow("JPEG with restart markers, %s", u.name) << restarts << u.value << ok << QSize(320, 200);
         QTest::addRow("baseline JPEG whose scan gives Se 0, %s", u.name) << seZero << u.value << ok << QSize(640, 480);
         QTest::addRow("JPEG with stray bytes between segments, %s", u.name) << stray << u.value << ok << QSize(640, 480);
+        QTest::addRow("progressive JPEG with stray bytes between scans, %s", u.name)
+            << strayBetweenScans << u.value << ok << QSize(640, 480);
         // Its coefficients are too many for a face or vehicle photo first.
         QTest::addRow("4000 JPEG of 30,000 scans, %s", u.name)
             << scans30000 << u.value << (shown ? scans : large) << QSize(0, 0);
@@ -342,6 +349,11 @@ void TstOutsidePicture::oneJudgment()
     map.strName = "Map";
     map.strPath = file.fileName().toStdString();
     QCOMPARE(svc->PicAddElement(map), want);
+    // The site holds 16 maps at most: each row's taken again.
+    if (taken) {
+        std::list<CBatchTaskResult> gone{CBatchTaskResult(map.lId, 0)};
+        QCOMPARE(svc->PicDelElements(gone), 0);
+    }
 }
 
 // A picture too large is refused with the largest its use takes, in the same words for

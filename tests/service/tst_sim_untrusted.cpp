@@ -385,8 +385,7 @@ void TstSimUntrusted::hostilePictures_data()
     QTest::newRow("1600 JPEG of 1,000 scans, face") << scans << face << tooManyScans << QSize(0, 0);
     QTest::newRow("1600 JPEG of 1,000 scans, map") << scans << map << tooManyScans << QSize(0, 0);
     // Run-length rows are bottom-up only: a negative height is no such BMP.
-    QByteArray topDownRle = RleBmp(320, 200);
-    qToLittleEndian<qint32>(-200, topDownRle.data() + 22);
+    const QByteArray topDownRle = RleBmp(320, 200).replace(22, 4, Le(quint32(-200), 4));
     QTest::newRow("run-length BMP from the top, face") << topDownRle << face << unreadable << QSize(0, 0);
     QTest::newRow("run-length BMP from the top, map") << topDownRle << map << unreadable << QSize(0, 0);
 }
