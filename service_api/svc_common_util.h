@@ -126,7 +126,7 @@ public:
     // A JPEG of more than kMaxJpegScans scans (each walks its components' blocks again) is
     // refused as PictureTooManyScans before it is decoded.
     enum PictureCheck { PictureOk = 0, PictureUnreadable = 1, PictureTooLarge = 2, PictureTooManyScans = 3 };
-    static const int kMaxJpegScans = 32;
+    static const int kMaxJpegScans = 20;
     enum PictureUse {
         PictureAny = 0,   // a record's picture, shown in its panel
         PictureFace = 1,  // a face library member's photo

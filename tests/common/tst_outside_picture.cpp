@@ -52,11 +52,15 @@ QImage Squares(int width, int height, bool grey)
     return image;
 }
 
-// A progressive JPEG (a DC scan, then an AC scan of each component) of scans scans in all.
-QByteArray ScansJpeg(int width, int height, bool grey, int scans)
+// A progressive JPEG of scans scans in all, its last (of full precision, or refining the
+// lowest bit) repeated.
+QByteArray ScansJpeg(int width, int height, bool grey, int scans, bool refined = false)
 {
+    using coded_jpegs::Scans;
+    const int components = grey ? 1 : 3;
     return coded_jpegs::RepeatLastScan(
-        coded_jpegs::LibJpeg(Squares(width, height, grey), {0, true}), scans - (grey ? 2 : 4));
+        coded_jpegs::LibJpeg(Squares(width, height, grey), {0, refined ? Scans::Refined : Scans::Full}),
+        scans - 1 - components * (refined ? 2 : 1));
 }
 
 struct Given {
@@ -152,7 +156,7 @@ void TstOutsidePicture::givenWhenReady_data()
     // Quick by its pixels, but its scans walk them 20,000 times: refused before a decode.
     QTest::newRow("400 JPEG of 20,000 scans, face")
         << ScansJpeg(400, 400, false, 20000) << int(OutsidePicture::Face) << true << QSize(0, 0)
-        << QStringLiteral("The picture is written in more than 32 scans; cameras and programs write far fewer.") << 0;
+        << QStringLiteral("The picture is written in more than 20 scans; cameras and programs write far fewer.") << 0;
     // Decoded at a quarter, on a worker.
     QTest::newRow("8000 JPEG, map") << FlatJpeg(8000, 8000, 3, false) << int(OutsidePicture::Map) << false
                                     << QSize(2000, 2000) << QString() << 1;
@@ -245,8 +249,10 @@ void TstOutsidePicture::oneJudgment_data()
     // of 1,000 scans, and the most scans taken.
     const QByteArray scans30000 = ScansJpeg(4000, 4000, false, 30000);
     const QByteArray scans1000 = ScansJpeg(1600, 1600, true, 1000);
-    const QByteArray scans33 = ScansJpeg(1600, 1600, true, 33);
-    const QByteArray scans32 = ScansJpeg(1600, 1600, true, 32);
+    const QByteArray scans21 = ScansJpeg(1600, 1600, true, 21);
+    const QByteArray scans20 = ScansJpeg(1600, 1600, true, 20);
+    // A refinement repeated refines bits already refined: out of step, corrupt.
+    const QByteArray refinedAgain = ScansJpeg(1600, 1600, true, 4, true);
     for (const auto& u : uses) {
         const bool shown = u.value == record || u.value == map;
         QTest::addRow("12 MP progressive JPEG, %s", u.name)
@@ -283,9 +289,11 @@ void TstOutsidePicture::oneJudgment_data()
         QTest::addRow("4000 JPEG of 30,000 scans, %s", u.name)
             << scans30000 << u.value << (shown ? scans : large) << QSize(0, 0);
         QTest::addRow("1600 JPEG of 1,000 scans, %s", u.name) << scans1000 << u.value << scans << QSize(0, 0);
-        QTest::addRow("1600 JPEG of 33 scans, %s", u.name) << scans33 << u.value << scans << QSize(0, 0);
-        QTest::addRow("1600 JPEG of 32 scans, %s", u.name)
-            << scans32 << u.value << ok << (u.value == face ? QSize(800, 800) : QSize(1600, 1600));
+        QTest::addRow("1600 JPEG of 21 scans, %s", u.name) << scans21 << u.value << scans << QSize(0, 0);
+        QTest::addRow("1600 JPEG of 20 scans, %s", u.name)
+            << scans20 << u.value << ok << (u.value == face ? QSize(800, 800) : QSize(1600, 1600));
+        QTest::addRow("1600 JPEG refining its lowest bit twice, %s", u.name)
+            << refinedAgain << u.value << unreadable << QSize(0, 0);
         QTest::addRow("not a picture, %s", u.name) << QByteArray("GIF89a but not really") << u.value << unreadable << QSize(0, 0);
     }
 }

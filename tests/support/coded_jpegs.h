@@ -2,7 +2,7 @@
 // JPEGs written by libjpeg with choices an encoder makes (restart markers, scans of full
 // precision), and what a hostile sender makes of them:
 //   const QByteArray restarts = LibJpeg(image, {/*restartMcus*/ 1});      // RST0 to RST7, over and over
-//   const QByteArray bomb = RepeatLastScan(LibJpeg(image, {0, true}), 30000);  // 30,000 more scans
+//   const QByteArray bomb = RepeatLastScan(LibJpeg(image, {0, Scans::Full}), 30000);  // 30,000 more scans
 // Link JPEG::JPEG.
 
 #include <QByteArray>
@@ -13,9 +13,13 @@
 
 namespace coded_jpegs {
 
+// Sequential, or progressive: the DC scan, then for each component one AC scan at full
+// precision (Full) or an AC scan of all but the lowest bit and its refinement (Refined).
+enum class Scans { One, Full, Refined };
+
 struct Coding {
-    int restartMcus = 0;       // a restart marker after that many MCUs (0: none)
-    bool fullScans = false;    // progressive: the DC scan, then one AC scan of each component, all at full precision
+    int restartMcus = 0; // a restart marker after that many MCUs (0: none)
+    Scans scans = Scans::One;
     int quality = 85;
 };
 
@@ -38,14 +42,18 @@ inline QByteArray LibJpeg(const QImage& image, const Coding& coding = Coding())
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, coding.quality, TRUE);
     info.restart_interval = JDIMENSION(coding.restartMcus);
-    jpeg_scan_info scans[4];
-    if (coding.fullScans) {
+    jpeg_scan_info scans[7];
+    if (coding.scans != Scans::One) {
         const int components = info.num_components;
-        scans[0] = jpeg_scan_info {components, {0, 1, 2, 3}, 0, 0, 0, 0};
+        const bool refined = coding.scans == Scans::Refined;
+        int n = 0;
+        scans[n++] = jpeg_scan_info {components, {0, 1, 2, 3}, 0, 0, 0, 0};
         for (int c = 0; c < components; ++c)
-            scans[1 + c] = jpeg_scan_info {1, {c, 0, 0, 0}, 1, 63, 0, 0};
+            scans[n++] = jpeg_scan_info {1, {c, 0, 0, 0}, 1, 63, 0, refined ? 1 : 0};
+        for (int c = 0; refined && c < components; ++c)
+            scans[n++] = jpeg_scan_info {1, {c, 0, 0, 0}, 1, 63, 1, 0};
         info.scan_info = scans;
-        info.num_scans = 1 + components;
+        info.num_scans = n;
     }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
@@ -59,8 +67,8 @@ inline QByteArray LibJpeg(const QImage& image, const Coding& coding = Coding())
     return bytes;
 }
 
-// The JPEG with its last scan (a scan of full precision: a legal repeat) written times
-// more before its end marker.
+// The JPEG with its last scan (of full precision or a last refinement: a repeat the
+// decoder takes) written times more before its end marker.
 inline QByteArray RepeatLastScan(const QByteArray& jpeg, int times)
 {
     const int end = jpeg.size() - 2;
