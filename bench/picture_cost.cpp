@@ -265,6 +265,6 @@ int main(int argc, char** argv)
                                                                                        : QStringLiteral("face: worker");
         });
     }
-    std::printf("slowest decode of a picture taken: %.1f ms (%s)\n", g_slowest.ms, qPrintable(g_slowest.what));
+    std::printf("slowest call that took its picture: %.1f ms (%s)\n", g_slowest.ms, qPrintable(g_slowest.what));
     return 0;
 }
