@@ -121,9 +121,7 @@ QByteArray Scans(int side, bool grey, Pattern pattern, int scans, bool refined =
                 image.setPixel(x, y, qRgb(level, 128, 255 - level));
         }
     using coded_jpegs::Scans;
-    const int components = grey ? 1 : 3;
-    return coded_jpegs::RepeatLastScan(coded_jpegs::LibJpeg(image, {0, refined ? Scans::Refined : Scans::Full, 95}),
-        scans - 1 - components * (refined ? 2 : 1));
+    return coded_jpegs::ScansJpeg(image, scans, refined ? Scans::Refined : Scans::Full, 95);
 }
 
 // As many scans as fit in bytes.

@@ -640,6 +640,7 @@ void JpegMessage(j_common_ptr info, int level)
     case JWRN_JPEG_EOF:      // premature end of the file
     case JWRN_MUST_RESYNC:   // a restart missing
     case JWRN_HUFF_BAD_CODE: // corrupt data
+    case JWRN_BOGUS_PROGRESSION: // a scan's bits out of step with those before: corrupt
         longjmp(reinterpret_cast<JpegErrors*>(info->err)->failed, 1);
     default:
         break; // a note about markers, stray bytes or a scan header's parameters

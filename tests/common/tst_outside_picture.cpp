@@ -57,10 +57,7 @@ QImage Squares(int width, int height, bool grey)
 QByteArray ScansJpeg(int width, int height, bool grey, int scans, bool refined = false)
 {
     using coded_jpegs::Scans;
-    const int components = grey ? 1 : 3;
-    return coded_jpegs::RepeatLastScan(
-        coded_jpegs::LibJpeg(Squares(width, height, grey), {0, refined ? Scans::Refined : Scans::Full}),
-        scans - 1 - components * (refined ? 2 : 1));
+    return coded_jpegs::ScansJpeg(Squares(width, height, grey), scans, refined ? Scans::Refined : Scans::Full);
 }
 
 struct Given {

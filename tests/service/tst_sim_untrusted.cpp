@@ -380,7 +380,7 @@ void TstSimUntrusted::hostilePictures_data()
     // A legal scan repeated: every block walked once a scan.
     QImage grey(1600, 1600, QImage::Format_Grayscale8);
     grey.fill(0x80);
-    const QByteArray scans = coded_jpegs::RepeatLastScan(coded_jpegs::LibJpeg(grey, {0, coded_jpegs::Scans::Full}), 1000);
+    const QByteArray scans = coded_jpegs::ScansJpeg(grey, 1000);
     const int tooManyScans = CCommonUtil::PictureTooManyScans;
     QTest::newRow("1600 JPEG of 1,000 scans, face") << scans << face << tooManyScans << QSize(0, 0);
     QTest::newRow("1600 JPEG of 1,000 scans, map") << scans << map << tooManyScans << QSize(0, 0);

@@ -2,7 +2,7 @@
 // JPEGs written by libjpeg with choices an encoder makes (restart markers, scans of full
 // precision), and what a hostile sender makes of them:
 //   const QByteArray restarts = LibJpeg(image, {/*restartMcus*/ 1});      // RST0 to RST7, over and over
-//   const QByteArray bomb = RepeatLastScan(LibJpeg(image, {0, Scans::Full}), 30000);  // 30,000 more scans
+//   const QByteArray bomb = ScansJpeg(image, 30000);                      // 30,000 scans
 // Link JPEG::JPEG.
 
 #include <QByteArray>
@@ -79,6 +79,15 @@ inline QByteArray RepeatLastScan(const QByteArray& jpeg, int times)
     for (int i = 0; i < times; ++i)
         repeated += last;
     return jpeg.left(end) + repeated + jpeg.mid(end);
+}
+
+// image (RGB32 or Grayscale8) as a progressive JPEG of scans scans in all (at least those
+// of its script), its last repeated.
+inline QByteArray ScansJpeg(const QImage& image, int scans, Scans script = Scans::Full, int quality = 85)
+{
+    const int components = image.format() == QImage::Format_Grayscale8 ? 1 : 3;
+    const int written = 1 + components * (script == Scans::Refined ? 2 : 1);
+    return RepeatLastScan(LibJpeg(image, {0, script, quality}), qMax(0, scans - written));
 }
 
 } // namespace coded_jpegs
