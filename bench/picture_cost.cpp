@@ -6,8 +6,12 @@
 // stand-in's FaceProcessPic, FaceImport and PicAddElement and the client's picture helper
 // for each use, and the largest PNGs the limits take, and a camera's 12-megapixel photo
 // (4000 x 3000, progressive and baseline): the verdict, the time and the peak memory each
-// call added, beside a plain decode without the rule (once, where it is slow).
-// Run on one core: taskset -c 3 build/bin/bench/bench_picture_cost [runs] [hostile|photos]
+// call added, beside a plain decode without the rule (once, where it is slow). Then
+// progressive JPEGs whose scans repeat a legal scan (a hostile sender's: 30,000 scans of
+// 4000 x 4000, member photos of 512 KiB, 1,000 scans in 43 KB) and the costliest ones the
+// rule takes (the most scans, of the most blocks each use holds, flat and detailed), and
+// the slowest decode of any picture taken.
+// Run on one core: taskset -c 3 build/bin/bench/bench_picture_cost [runs] [hostile|photos|scans]
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -20,11 +24,18 @@
 #include <malloc.h>
 #include <functional>
 
+#include "coded_jpegs.h"
 #include "demo_site.h"
 #include "heavy_pictures.h"
 #include "outside_picture.h"
 
 namespace {
+
+// The slowest call that took its picture (the stand-in's and the client's, not a plain decode).
+struct Slowest {
+    double ms = 0;
+    QString what;
+} g_slowest;
 
 long long StatusKb(const char* field)
 {
@@ -63,6 +74,10 @@ void Measure(const char* what, int runs, const std::function<QString()>& call)
     }
     std::printf("  %-34s %-44s %8.1f ms (worst %8.1f)  +%6.1f MB\n", what, qPrintable(verdict), best, worst,
         peak / 1024.0);
+    const bool ruled = !QByteArray(what).startsWith("plain") && !QByteArray(what).startsWith("client:");
+    const bool taken = !verdict.startsWith(QLatin1String("refused")) && !verdict.endsWith(QLatin1String("(refused)"));
+    if (ruled && taken && worst > g_slowest.ms)
+        g_slowest = {worst, QString::fromLatin1(what)};
     std::fflush(stdout);
 }
 
@@ -83,6 +98,39 @@ QByteArray Jpeg(int side)
     writer.setOptimizedWrite(true);
     writer.write(image);
     return bytes;
+}
+
+// A grey picture (or colour, 4:2:0) of flat squares, detail in every block or noise,
+// progressive as a DC scan and for each component an AC scan of full precision (or one
+// and its refinement), its last scan repeated to scans in all.
+enum Pattern { Flat, Detailed, Noise };
+QByteArray Scans(int side, bool grey, Pattern pattern, int scans, bool refined = false)
+{
+    QImage image(side, side, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    quint32 noise = 2463534242u;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            const int level = pattern == Noise ? int(noise & 255) : pattern == Detailed ? (x ^ y) & 255
+                                                                                        : ((x / 512) + (y / 512)) * 16;
+            if (grey)
+                image.scanLine(y)[x] = uchar(level);
+            else
+                image.setPixel(x, y, qRgb(level, 128, 255 - level));
+        }
+    using coded_jpegs::Scans;
+    return coded_jpegs::ScansJpeg(image, scans, refined ? Scans::Refined : Scans::Full, 95);
+}
+
+// As many scans as fit in bytes.
+QByteArray ScansWithin(int side, bool grey, qint64 bytes)
+{
+    const int least = grey ? 2 : 4;
+    const QByteArray one = Scans(side, grey, Flat, least);
+    const qint64 scan = Scans(side, grey, Flat, least + 1).size() - one.size();
+    return Scans(side, grey, Flat, int((bytes - one.size()) / scan) + least);
 }
 
 QString Client(const QByteArray& bytes, OutsidePicture::Use use)
@@ -136,14 +184,32 @@ int main(int argc, char** argv)
         // A camera's photo, as cameras and web pages write it.
         {"12 MP progressive photo JPEG 4000 x 3000", PhotoJpeg(4000, 3000, true, 24), false},
         {"12 MP baseline photo JPEG 4000 x 3000", PhotoJpeg(4000, 3000, false, 24), false},
+        // Scans repeated by a hostile sender.
+        {"scans: 4000 x 4000, 30,000 scans", Scans(4000, false, Flat, 30000), true},
+        {"scans: 1600 x 1600 grey, 512 KiB", ScansWithin(1600, true, 524288), true},
+        {"scans: 400 x 400, 512 KiB", ScansWithin(400, false, 524288), true},
+        {"scans: 1000 x 1000, 1,000 scans", Scans(1000, false, Flat, 1000), true},
+        {"scans: 4900 x 4900 grey detailed, refinement repeated", Scans(4900, true, Detailed, 20, true), true},
+        // The most scans taken, of the most blocks a use takes: a map or record (4900
+        // grey at 1/8, 4000 colour), a face (1600 grey at 1/2), the GUI thread (560 grey).
+        {"scans: 4900 x 4900 grey, 20 scans", Scans(4900, true, Flat, 20), false},
+        {"scans: 4900 x 4900 grey detailed, 20 scans", Scans(4900, true, Detailed, 20), false},
+        {"scans: 4000 x 4000 detailed, 20 scans", Scans(4000, false, Detailed, 20), false},
+        {"scans: 1600 x 1600 grey detailed, 20 scans", Scans(1600, true, Detailed, 20), false},
+        {"scans: 560 x 560 grey detailed, 20 scans", Scans(560, true, Detailed, 20), false},
+        // Noise: two scans fill a map file's 20 MB; a decode costs by its bytes there.
+        {"scans: 4900 x 4900 grey noise, 2 scans", Scans(4900, true, Noise, 2), false},
     };
     const bool onlyNew = argc > 2 && QByteArray(argv[2]) == "hostile";
     const bool onlyPhotos = argc > 2 && QByteArray(argv[2]) == "photos";
+    const bool onlyScans = argc > 2 && QByteArray(argv[2]) == "scans";
     int member = 0;
     for (const auto& picture : pictures) {
         if (onlyNew && !picture.slowPlain && !QByteArray(picture.name).startsWith("8000 x 8000 4:4:4"))
             continue;
         if (onlyPhotos && !QByteArray(picture.name).startsWith("12 MP"))
+            continue;
+        if (onlyScans != QByteArray(picture.name).startsWith("scans:") && (onlyScans || onlyNew || onlyPhotos))
             continue;
         std::printf("%s, %d bytes\n", picture.name, int(picture.bytes.size()));
         Measure("stand-in FaceProcessPic", runs, [&] {
@@ -181,10 +247,13 @@ int main(int argc, char** argv)
             }
             return Code(rc);
         });
-        Measure("plain decode, no rule (before)", picture.slowPlain ? 1 : runs, [&] {
-            const QImage image = QImage::fromData(picture.bytes);
-            return image.isNull() ? QStringLiteral("null") : QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
-        });
+        // (The scans' plain decode is the rule's before: minutes.)
+        if (!QByteArray(picture.name).startsWith("scans:"))
+            Measure("plain decode, no rule (before)", picture.slowPlain ? 1 : runs, [&] {
+                const QImage image = QImage::fromData(picture.bytes);
+                return image.isNull() ? QStringLiteral("null")
+                                      : QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
+            });
         Measure("client helper, face photo", runs, [&] { return Client(picture.bytes, OutsidePicture::Face); });
         Measure("client helper, vehicle photo", runs, [&] { return Client(picture.bytes, OutsidePicture::Photo); });
         Measure("client helper, record picture", runs, [&] { return Client(picture.bytes, OutsidePicture::Any); });
@@ -194,5 +263,6 @@ int main(int argc, char** argv)
                                                                                        : QStringLiteral("face: worker");
         });
     }
+    std::printf("slowest call that took its picture: %.1f ms (%s)\n", g_slowest.ms, qPrintable(g_slowest.what));
     return 0;
 }

@@ -123,7 +123,10 @@ public:
     // several scans (a progressive one) every coefficient of the whole picture (128 bytes
     // a block). A PNG's text and other ancillary chunks are never read (the transparency
     // aside), and image data far larger than its pixels need is refused as unreadable.
-    enum PictureCheck { PictureOk = 0, PictureUnreadable = 1, PictureTooLarge = 2 };
+    // A JPEG of more than kMaxJpegScans scans (each walks its components' blocks again) is
+    // refused as PictureTooManyScans before it is decoded.
+    enum PictureCheck { PictureOk = 0, PictureUnreadable = 1, PictureTooLarge = 2, PictureTooManyScans = 3 };
+    static const int kMaxJpegScans = 20;
     enum PictureUse {
         PictureAny = 0,   // a record's picture, shown in its panel
         PictureFace = 1,  // a face library member's photo

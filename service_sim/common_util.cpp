@@ -302,6 +302,7 @@ struct Measured {
     int pixelBytes = 4;       // a decoded pixel
     qint64 coefficients = 0;  // a JPEG decoded in several scans keeps them all
     bool scales = false;      // decodes at 1/2, 1/4 or 1/8 of its size
+    int scans = 0;            // a JPEG's scans (counted to one past the limit)
     QByteArray decoded;       // what the decoder reads
 };
 
@@ -322,9 +323,10 @@ qint64 JpegCoefficients(const QSize& size, int components, const int* h, const i
 }
 
 // Where a JPEG ends: just after its end marker, found by walking its scans and the
-// segments between them from at (the first scan's data). -1 when the bytes end first.
+// segments between them from at (the first scan's data), each scan counted into scans.
+// -1 when the bytes end first; the walk stops once scans passes the limit.
 // Whatever follows the end marker (a phone's motion clip) is not the picture's.
-qint64 JpegEnd(const uchar* data, qint64 size, qint64 at)
+qint64 JpegEnd(const uchar* data, qint64 size, qint64 at, int& scans)
 {
     bool inScan = true;
     while (at < size) {
@@ -344,16 +346,20 @@ qint64 JpegEnd(const uchar* data, qint64 size, qint64 at)
                 inScan = false;
             continue;
         }
-        if (at + 2 > size || data[at] != 0xff)
+        if (at + 2 > size)
             return -1;
         const int marker = data[at + 1];
-        if (marker == 0xff) {
-            ++at;
+        if (data[at] != 0xff || marker == 0xff) {
+            ++at; // a stray byte before a marker, or fill: the decoder skips both
+            continue;
+        }
+        if (marker == 0x00) {
+            at += 2; // skipped as stray bytes too
             continue;
         }
         if (marker == 0xd9)
             return at + 2;
-        if (marker == 0xd8 || marker == 0x00 || (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xcc))
+        if (marker == 0xd8 || (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xcc))
             return -1; // another picture or frame inside this one
         if (at + 4 > size)
             return -1;
@@ -362,6 +368,8 @@ qint64 JpegEnd(const uchar* data, qint64 size, qint64 at)
             return -1;
         at += 2 + length;
         inScan = marker == 0xda;
+        if (inScan && ++scans > CCommonUtil::kMaxJpegScans)
+            return -1;
     }
     return -1;
 }
@@ -378,14 +386,16 @@ bool MeasureJpeg(const QByteArray& bytes, Measured& m, bool headerOnly)
     bool progressive = false;
     int h[4] = {}, v[4] = {};
     while (at + 4 <= size) {
-        if (data[at] != 0xff)
-            return false;
         const int marker = data[at + 1];
-        if (marker == 0xff) {
-            ++at; // fill byte
+        if (data[at] != 0xff || marker == 0xff) {
+            ++at; // a stray byte before a marker, or a fill byte: the decoder skips both
             continue;
         }
-        if (marker == 0xd8 || marker == 0xd9 || marker == 0x00)
+        if (marker == 0x00) {
+            at += 2; // skipped as stray bytes too
+            continue;
+        }
+        if (marker == 0xd8 || marker == 0xd9)
             return false;
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
             at += 2;
@@ -426,7 +436,10 @@ bool MeasureJpeg(const QByteArray& bytes, Measured& m, bool headerOnly)
             // the decoder keeps every coefficient until the last, as for a progressive one.
             if (!progressive && body[0] != components)
                 m.coefficients = JpegCoefficients(m.size, components, h, v);
-            const qint64 end = JpegEnd(data, size, at + 2 + length);
+            m.scans = 1;
+            const qint64 end = JpegEnd(data, size, at + 2 + length, m.scans);
+            if (m.scans > CCommonUtil::kMaxJpegScans)
+                return true; // refused by its scans, unread further
             if (end < 0)
                 return false; // cut off before its end marker
             m.decoded = end == size ? bytes : bytes.left(int(end));
@@ -586,6 +599,8 @@ int Rule(const QByteArray& bytes, int use, Measured& m, QSize& decoded, qint64& 
     m = Measured();
     if (!Measure(bytes, m, false))
         return CCommonUtil::PictureUnreadable;
+    if (m.scans > CCommonUtil::kMaxJpegScans)
+        return CCommonUtil::PictureTooManyScans;
     const qint64 memory = MemoryFor(m, use, decoded, scale);
     // A JPEG decoded smaller still reads every coefficient: its source counted at a quarter.
     const qint64 source = qint64(m.size.width()) * m.size.height() * m.pixelBytes / (decoded != m.size ? 4 : 1);
@@ -596,11 +611,20 @@ int Rule(const QByteArray& bytes, int use, Measured& m, QSize& decoded, qint64& 
 }
 
 // The JPEG decoder's failures and its warnings of data missing or corrupt, which it would
-// otherwise fill in with grey.
+// otherwise fill in with grey; and its progress, which stops a decode past the scans the
+// rule counted.
 struct JpegErrors {
     jpeg_error_mgr manager;
+    jpeg_progress_mgr progress;
     jmp_buf failed;
 };
+
+void JpegProgress(j_common_ptr info)
+{
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > CCommonUtil::kMaxJpegScans)
+        longjmp(reinterpret_cast<JpegErrors*>(info->err)->failed, 1);
+}
 
 void JpegFailed(j_common_ptr info)
 {
@@ -616,11 +640,10 @@ void JpegMessage(j_common_ptr info, int level)
     case JWRN_JPEG_EOF:      // premature end of the file
     case JWRN_MUST_RESYNC:   // a restart missing
     case JWRN_HUFF_BAD_CODE: // corrupt data
-    case JWRN_NOT_SEQUENTIAL:
-    case JWRN_BOGUS_PROGRESSION:
+    case JWRN_BOGUS_PROGRESSION: // a scan's bits out of step with those before: corrupt
         longjmp(reinterpret_cast<JpegErrors*>(info->err)->failed, 1);
     default:
-        break; // a note about markers; the pixels are whole
+        break; // a note about markers, stray bytes or a scan header's parameters
     }
 }
 
@@ -642,6 +665,8 @@ bool ReadJpeg(const QByteArray& bytes, int scale, const QSize& expected, QImage*
         return false;
     }
     jpeg_create_decompress(&info);
+    errors.progress.progress_monitor = JpegProgress;
+    info.progress = &errors.progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     const bool grey = info.num_components == 1;

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "coded_jpegs.h"
 #include "heavy_pictures.h"
 #include "outside_picture.h"
 #include "picture_cache.h"
@@ -37,6 +38,26 @@ QByteArray Jpeg(int width, int height)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return bytes;
+}
+
+// A grey picture with a few soft squares, as small a file as a JPEG gets.
+QImage Squares(int width, int height, bool grey)
+{
+    QImage image(width, height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int level = 96 + ((x / 128 + y / 128) % 2) * 32;
+            image.setPixel(x, y, grey ? uint(level) : qRgb(level, level, 128));
+        }
+    return image;
+}
+
+// A progressive JPEG of scans scans in all, its last (of full precision, or refining the
+// lowest bit) repeated.
+QByteArray ScansJpeg(int width, int height, bool grey, int scans, bool refined = false)
+{
+    using coded_jpegs::Scans;
+    return coded_jpegs::ScansJpeg(Squares(width, height, grey), scans, refined ? Scans::Refined : Scans::Full);
 }
 
 struct Given {
@@ -129,6 +150,10 @@ void TstOutsidePicture::givenWhenReady_data()
     // Every coefficient of a progressive picture is kept: 384 MB.
     QTest::newRow("progressive 8000 JPEG 4:4:4, face") << FlatJpeg(8000, 8000, 3, true) << int(OutsidePicture::Face)
                                                        << true << QSize(0, 0) << many.arg("1.3") << 0;
+    // Quick by its pixels, but its scans walk them 20,000 times: refused before a decode.
+    QTest::newRow("400 JPEG of 20,000 scans, face")
+        << ScansJpeg(400, 400, false, 20000) << int(OutsidePicture::Face) << true << QSize(0, 0)
+        << QStringLiteral("The picture is written in more than 20 scans; cameras and programs write far fewer.") << 0;
     // Decoded at a quarter, on a worker.
     QTest::newRow("8000 JPEG, map") << FlatJpeg(8000, 8000, 3, false) << int(OutsidePicture::Map) << false
                                     << QSize(2000, 2000) << QString() << 1;
@@ -174,6 +199,7 @@ void TstOutsidePicture::oneJudgment_data()
     const int ok = OutsidePicture::Readable;
     const int large = OutsidePicture::TooLarge;
     const int unreadable = OutsidePicture::NotPicture;
+    const int scans = OutsidePicture::TooManyScans;
     const struct {
         const char* name;
         int value;
@@ -202,6 +228,28 @@ void TstOutsidePicture::oneJudgment_data()
     const QByteArray png16 = HeavyPng(8000, 8000, 16, true);
     const QByteArray bomb = HeavyPng(100, 100, 8, true, 500 << 20);
     const QByteArray cmyk = FlatJpeg(64, 48, 4, false);
+    // A restart marker after every MCU: RST0 to RST7 over and over.
+    const QByteArray restarts = coded_jpegs::LibJpeg(Stripes(320, 200), {1});
+    // Notes of the decoder, not missing data: a scan header giving Se 0 for a baseline
+    // scan, and stray bytes between two header segments.
+    QByteArray seZero = small;
+    const int sos = seZero.indexOf(QByteArray("\xff\xda", 2));
+    seZero[sos + 4 + 1 + 2 * seZero.at(sos + 4) + 1] = 0;
+    const int app0 = 2 + 2 + qFromBigEndian<quint16>(small.constData() + 4);
+    const QByteArray strayBytes("\x01\x02\x00\x7f", 4);
+    const QByteArray stray = small.left(app0) + strayBytes + small.mid(app0);
+    // The same after a table between two scans.
+    const int table = smallProgressive.indexOf(QByteArray("\xff\xc4", 2), smallProgressive.indexOf(QByteArray("\xff\xda", 2)));
+    const int afterTable = table + 2 + qFromBigEndian<quint16>(smallProgressive.constData() + table + 2);
+    const QByteArray strayBetweenScans = smallProgressive.left(afterTable) + strayBytes + smallProgressive.mid(afterTable);
+    // Scans repeated: a 4000 x 4000 picture of 1.6 MB and 30,000 scans, a member photo
+    // of 1,000 scans, and the most scans taken.
+    const QByteArray scans30000 = ScansJpeg(4000, 4000, false, 30000);
+    const QByteArray scans1000 = ScansJpeg(1600, 1600, true, 1000);
+    const QByteArray scans21 = ScansJpeg(1600, 1600, true, 21);
+    const QByteArray scans20 = ScansJpeg(1600, 1600, true, 20);
+    // A refinement repeated refines bits already refined: out of step, corrupt.
+    const QByteArray refinedAgain = ScansJpeg(1600, 1600, true, 4, true);
     for (const auto& u : uses) {
         const bool shown = u.value == record || u.value == map;
         QTest::addRow("12 MP progressive JPEG, %s", u.name)
@@ -229,6 +277,20 @@ void TstOutsidePicture::oneJudgment_data()
         QTest::addRow("16-bit 8000 PNG, %s", u.name) << png16 << u.value << large << QSize(0, 0);
         QTest::addRow("PNG inflating to 500 MB, %s", u.name) << bomb << u.value << unreadable << QSize(0, 0);
         QTest::addRow("CMYK JPEG, %s", u.name) << cmyk << u.value << ok << QSize(64, 48);
+        QTest::addRow("JPEG with restart markers, %s", u.name) << restarts << u.value << ok << QSize(320, 200);
+        QTest::addRow("baseline JPEG whose scan gives Se 0, %s", u.name) << seZero << u.value << ok << QSize(640, 480);
+        QTest::addRow("JPEG with stray bytes between segments, %s", u.name) << stray << u.value << ok << QSize(640, 480);
+        QTest::addRow("progressive JPEG with stray bytes between scans, %s", u.name)
+            << strayBetweenScans << u.value << ok << QSize(640, 480);
+        // Its coefficients are too many for a face or vehicle photo first.
+        QTest::addRow("4000 JPEG of 30,000 scans, %s", u.name)
+            << scans30000 << u.value << (shown ? scans : large) << QSize(0, 0);
+        QTest::addRow("1600 JPEG of 1,000 scans, %s", u.name) << scans1000 << u.value << scans << QSize(0, 0);
+        QTest::addRow("1600 JPEG of 21 scans, %s", u.name) << scans21 << u.value << scans << QSize(0, 0);
+        QTest::addRow("1600 JPEG of 20 scans, %s", u.name)
+            << scans20 << u.value << ok << (u.value == face ? QSize(800, 800) : QSize(1600, 1600));
+        QTest::addRow("1600 JPEG refining its lowest bit twice, %s", u.name)
+            << refinedAgain << u.value << unreadable << QSize(0, 0);
         QTest::addRow("not a picture, %s", u.name) << QByteArray("GIF89a but not really") << u.value << unreadable << QSize(0, 0);
     }
 }
@@ -255,6 +317,7 @@ void TstOutsidePicture::oneJudgment()
     // The library's rule, which the stand-in runs.
     const int rule = taken ? CCommonUtil::PictureOk
                    : check == OutsidePicture::TooLarge ? CCommonUtil::PictureTooLarge
+                   : check == OutsidePicture::TooManyScans ? CCommonUtil::PictureTooManyScans
                                                        : CCommonUtil::PictureUnreadable;
     QImage image;
     QCOMPARE(CCommonUtil::DecodePicture(bytes, image, nullptr, use), rule);
@@ -291,6 +354,11 @@ void TstOutsidePicture::oneJudgment()
     map.strName = "Map";
     map.strPath = file.fileName().toStdString();
     QCOMPARE(svc->PicAddElement(map), want);
+    // The site holds 16 maps at most: each row's taken again.
+    if (taken) {
+        std::list<CBatchTaskResult> gone{CBatchTaskResult(map.lId, 0)};
+        QCOMPARE(svc->PicDelElements(gone), 0);
+    }
 }
 
 // A picture too large is refused with the largest its use takes, in the same words for

@@ -96,6 +96,7 @@ private slots:
     void rowsAndTheirReasons_data();
     void rowsAndTheirReasons();
     void utf8WithByteOrderMark();
+    void failedRowsCountedPerImport();
     void closeAsksWhileImporting();
     void escapeStopsThroughDestructor();
     void destroyDuringLastRowReturns();
@@ -559,15 +560,21 @@ void TstFaceImportDlg::rowsAndTheirReasons_data()
     // Refused once, before any row.
     const QString utf16 = QStringLiteral("The file is saved as UTF-16 text; please save it as UTF-8 and import it again.");
     const QString header16 = kHeader + "\n" + QString::fromUtf8(row("Ann", 1)) + "\n";
-    QByteArray little("\xff\xfe", 2), big("\xfe\xff", 2);
-    for (const QChar c : header16) {
-        little += char(c.unicode() & 0xff);
-        little += char(c.unicode() >> 8);
-        big += char(c.unicode() >> 8);
-        big += char(c.unicode() & 0xff);
-    }
-    QTest::newRow("UTF-16 little-endian") << little << none << none << utf16;
-    QTest::newRow("UTF-16 big-endian") << big << none << none << utf16;
+    // The text in units of that many bytes, the lowest first or last.
+    const auto units = [&header16](int bytes, bool littleEnd) {
+        QByteArray out;
+        for (const QChar c : header16)
+            for (int i = 0; i < bytes; ++i)
+                out += char(c.unicode() >> (8 * (littleEnd ? i : bytes - 1 - i)));
+        return out;
+    };
+    QTest::newRow("UTF-16 little-endian") << "\xff\xfe" + units(2, true) << none << none << utf16;
+    QTest::newRow("UTF-16 big-endian") << "\xfe\xff" + units(2, false) << none << none << utf16;
+    QTest::newRow("UTF-16 little-endian without a mark") << units(2, true) << none << none << utf16;
+    QTest::newRow("UTF-16 big-endian without a mark") << units(2, false) << none << none << utf16;
+    const QString utf32 = QStringLiteral("The file is saved as UTF-32 text; please save it as UTF-8 and import it again.");
+    QTest::newRow("UTF-32 little-endian") << QByteArray("\xff\xfe\0\0", 4) + units(4, true) << none << none << utf32;
+    QTest::newRow("UTF-32 big-endian") << QByteArray("\0\0\xfe\xff", 4) + units(4, false) << none << none << utf32;
     const QString notUtf8
         = QStringLiteral("The file holds bytes that are not UTF-8 text; please save it as UTF-8 and import it again.");
     QTest::newRow("bytes that are not UTF-8 in row 2")
@@ -631,6 +638,29 @@ void TstFaceImportDlg::utf8WithByteOrderMark()
     QCOMPARE(CalledNames("FaceImport"), QStringList({QStringLiteral("\u674e\u96f7")}));
     QCOMPARE(TableRows(table),
         QStringList({QStringLiteral("Bob|Male|1990/1/1|CN GD SZ|ID||%1").arg(TxtErrCode::GetInstance()->GetErrorText(2103))}));
+}
+
+// A second import in the dialog lists its own failed rows from the first: the count of
+// the one before does not carry over.
+void TstFaceImportDlg::failedRowsCountedPerImport()
+{
+    QStringList rows = {kHeader};
+    for (int n = 0; n < ImportBackground::kMaxListedRows; ++n)
+        rows << QStringLiteral("Short %1").arg(n);
+    const QString first = Write(QStringLiteral("first.csv"), rows);
+    const QString second = Write(QStringLiteral("second.csv"), {kHeader, QStringLiteral("Last")});
+    Notices notices;
+    FaceImportDlg dlg(int(FirstLib()), nullptr);
+    auto* table = dlg.findChild<QTableView*>(QStringLiteral("tableWidget"));
+    Start(dlg, first);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    QCOMPARE(table->model()->rowCount(), ImportBackground::kMaxListedRows);
+    Start(dlg, second);
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.IsIdle(), kServiceWaitMs);
+    notices.Settle(2);
+    QCOMPARE(notices.texts, QStringList({"Import finished.", "Import finished."}));
+    QCOMPARE(Cell(table, 0, 0), QStringLiteral("Last"));
+    QCOMPARE(table->model()->rowCount(), 1);
 }
 
 void TstFaceImportDlg::closeAsksWhileImporting()

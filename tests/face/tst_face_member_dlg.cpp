@@ -9,10 +9,15 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScopeGuard>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 
 #include "face_lib_member_dlg.h"
 #include "face_pictures.h"
+#include "heavy_pictures.h"
+#include "outside_picture.h"
 #include "notices.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -106,6 +111,7 @@ private slots:
     void edit_data();
     void edit();
     void photoKept();
+    void costlyPhotoFromAWorker();
 
 private:
     // A member of library 2 with a photo, stored through the import call.
@@ -348,6 +354,30 @@ void TstFaceMemberDlg::photoKept()
     broken.baPic = QByteArray("not a picture");
     FaceLibMemberDlg empty(static_cast<int>(kLib), broken, nullptr);
     QVERIFY(empty.findChild<QLabel*>("labelPic")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// A photo too costly for the GUI thread is decoded on a worker and shown when it comes.
+void TstFaceMemberDlg::costlyPhotoFromAWorker()
+{
+    CFaceInfo member;
+    member.strName = "Photo";
+    member.strIdNo = "ID-3";
+    member.baPic = heavy_pictures::FlatJpeg(8000, 8000, 1, false); // 1000 x 1000 for a face
+    QVERIFY(!OutsidePicture::QuickToDecode(member.baPic, OutsidePicture::Face));
+    std::atomic<int> onGuiThread{0};
+    std::atomic<int> decodes{0};
+    OutsidePicture::SetDecodeWatchForTest([&](const QByteArray&) {
+        ++decodes;
+        if (QThread::currentThread() == qApp->thread())
+            ++onGuiThread;
+    });
+    auto unwatch = qScopeGuard([] { OutsidePicture::SetDecodeWatchForTest(nullptr); });
+    FaceLibMemberDlg dlg(static_cast<int>(kLib), member, nullptr);
+    auto* picture = dlg.findChild<QLabel*>("labelPic");
+    QTRY_VERIFY_WITH_TIMEOUT(!picture->pixmap(Qt::ReturnByValue).isNull(), kServiceWaitMs);
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(154, 186));
+    QCOMPARE(decodes.load(), 1);
+    QCOMPARE(onGuiThread.load(), 0);
 }
 
 HALVERN_TEST_MAIN(TstFaceMemberDlg)

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "coded_jpegs.h"
 #include "heavy_pictures.h"
 #include "svc_common_util.h"
 #include "test_main.h"
@@ -376,6 +377,17 @@ void TstSimUntrusted::hostilePictures_data()
     // In one scan an 8000 JPEG decodes at an eighth for a face, at a quarter for a map.
     QTest::newRow("8000 grey JPEG, face") << FlatJpeg(8000, 8000, 1, false) << face << ok << QSize(1000, 1000);
     QTest::newRow("8000 JPEG, map") << FlatJpeg(8000, 8000, 3, false) << map << ok << QSize(2000, 2000);
+    // A legal scan repeated: every block walked once a scan.
+    QImage grey(1600, 1600, QImage::Format_Grayscale8);
+    grey.fill(0x80);
+    const QByteArray scans = coded_jpegs::ScansJpeg(grey, 1000);
+    const int tooManyScans = CCommonUtil::PictureTooManyScans;
+    QTest::newRow("1600 JPEG of 1,000 scans, face") << scans << face << tooManyScans << QSize(0, 0);
+    QTest::newRow("1600 JPEG of 1,000 scans, map") << scans << map << tooManyScans << QSize(0, 0);
+    // Run-length rows are bottom-up only: a negative height is no such BMP.
+    const QByteArray topDownRle = RleBmp(320, 200).replace(22, 4, Le(quint32(-200), 4));
+    QTest::newRow("run-length BMP from the top, face") << topDownRle << face << unreadable << QSize(0, 0);
+    QTest::newRow("run-length BMP from the top, map") << topDownRle << map << unreadable << QSize(0, 0);
 }
 
 void TstSimUntrusted::hostilePictures()

@@ -28,6 +28,8 @@ OutsidePicture::Check FromPictureCheck(int check)
 {
     if (check == CCommonUtil::PictureTooLarge)
         return OutsidePicture::TooLarge;
+    if (check == CCommonUtil::PictureTooManyScans)
+        return OutsidePicture::TooManyScans;
     return check == CCommonUtil::PictureOk ? OutsidePicture::Readable : OutsidePicture::NotPicture;
 }
 
@@ -298,6 +300,9 @@ QString OutsidePicture::ProblemText(Check check, const QSize& size, qint64 mostP
     }
     if (check == NotPicture)
         return tr("The file is not a whole picture the client can read.");
+    if (check == TooManyScans)
+        return tr("The picture is written in more than %1 scans; cameras and programs write far fewer.")
+            .arg(CCommonUtil::kMaxJpegScans);
     if (check == Missing)
         return tr("The picture file cannot be found or is not a regular file.");
     if (check == FileTooLarge)

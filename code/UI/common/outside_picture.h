@@ -23,7 +23,7 @@ class OutsidePicture
 {
     Q_DECLARE_TR_FUNCTIONS(OutsidePicture)
 public:
-    enum Check { Readable, Missing, NotPicture, TooLarge, FileTooLarge };
+    enum Check { Readable, Missing, NotPicture, TooLarge, FileTooLarge, TooManyScans };
     // CCommonUtil's picture uses.
     enum Use { Any = 0, Face = 1, Photo = 2, Map = 3 };
     // The decoded picture of a file of at most maxBytes bytes, or a null image with the

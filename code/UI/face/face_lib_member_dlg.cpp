@@ -66,9 +66,12 @@ void FaceLibMemberDlg::InitIdTypeBox()
 
 void FaceLibMemberDlg::SetMemberInfo(const CFaceInfo& member)
 {
-    const QImage photo = OutsidePicture::Decode(member.baPic, nullptr, nullptr, OutsidePicture::Face);
-    if (!photo.isNull())
-        ui->labelPic->setPixmap(QPixmap::fromImage(photo).scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // On the GUI thread only if it is quick; a costly photo comes from a worker.
+    QLabel* picture = ui->labelPic;
+    OutsidePicture::DecodeLater(member.baPic, OutsidePicture::Face, picture, [picture](const QImage& photo, const QString&) {
+        if (!photo.isNull())
+            picture->setPixmap(QPixmap::fromImage(photo).scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    });
     ui->oName->setText(MemberDlgText(member.strName));
     if (member.nGender != 0)
         ui->radioMale->setChecked(true);

@@ -56,6 +56,32 @@ QString Decode(const QByteArray& bytes, bool utf8)
 
 const char kUtf8Mark[] = "\xef\xbb\xbf";
 
+// The two-byte units of a first line looked at for UTF-16 without a byte-order mark.
+const int kLineUnitsLooked = 256;
+
+// UTF-16 without a byte-order mark: a NUL in every other byte of the first line (of the
+// units looked at), little- or big-endian, and never in the other half.
+bool Utf16WithoutMark(const QByteArray& head)
+{
+    for (int high = 0; high < 2; ++high) {
+        int units = 0;
+        bool other = true;
+        for (int at = 0; at + 1 < head.size(); at += 2, ++units) {
+            const char zero = head.at(at + high);
+            const char low = head.at(at + 1 - high);
+            if (zero != 0 || low == 0) {
+                other = false;
+                break;
+            }
+            if (low == '\n' || low == '\r')
+                break;
+        }
+        if (other && units >= 2)
+            return true;
+    }
+    return false;
+}
+
 // A record that holds only separators: a blank row as a spreadsheet writes it.
 bool OnlySeparators(const QByteArray& record)
 {
@@ -110,8 +136,10 @@ int ImportBackground::LackingColumn(const QStringList& header, const QStringList
 
 QString ImportBackground::EncodingProblem(QIODevice& file, const std::atomic<bool>* stop)
 {
-    const QByteArray head = file.peek(4);
-    if (head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff"))
+    const QByteArray head = file.peek(kLineUnitsLooked * 2);
+    if (head.startsWith(QByteArray("\xff\xfe\0\0", 4)) || head.startsWith(QByteArray("\0\0\xfe\xff", 4)))
+        return tr("The file is saved as UTF-32 text; please save it as UTF-8 and import it again.");
+    if (head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff") || Utf16WithoutMark(head))
         return tr("The file is saved as UTF-16 text; please save it as UTF-8 and import it again.");
     const bool utf8 = head.startsWith(kUtf8Mark);
     QTextCodec* codec = CodecOf(utf8);
