@@ -199,6 +199,9 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
         row.bean = task;
         m_downloadModel->RefreshRows(m_downloadModel->index(i, 3), m_downloadModel->index(i, 5));
         const QString name = QString::fromStdString(row.strChnName);
+        // A stopped task's creation is not told after its stop.
+        if (task.nState == DOWNLOAD_STATE_STOPPED)
+            PopInfo::GetInstance()->DropTaskNotices(TaskDownload, task.uTaskId);
         if (task.nState == DOWNLOAD_STATE_STOPPED && task.nResult != 0)
             GatherStop(name, task.nResult);
         else if (task.nState == DOWNLOAD_STATE_STOPPED)
@@ -221,8 +224,10 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
         row.strChnName = channel.strName;
     m_rows.prepend(row);
     m_downloadModel->RefreshModel();
-    ShowTaskNotice(
-        tr("A recording download task is created(%1).").arg(QString::fromStdString(row.strChnName)), TaskDownload);
+    PopMsg created(3, tr("A recording download task is created(%1).").arg(QString::fromStdString(row.strChnName)),
+        std::string(), TaskDownload);
+    created.uTaskId = task.uTaskId;
+    PopInfo::GetInstance()->ShowMsg(created);
 }
 
 bool TaskWindow::UpdateSetAside(const CDownloadTaskBean& task)
