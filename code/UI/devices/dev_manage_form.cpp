@@ -14,6 +14,34 @@ enum DevKindPage { KindEncode, KindDecode, KindCloud, KindKeyboard };
 
 CloudPageHook::Maker g_cloudPageMaker = nullptr;
 
+// Keeps the list of device kinds as wide as its widest entry needs, never narrower than
+// its form's width, whatever font or style reaches it.
+class WideForEntries : public QObject
+{
+public:
+    WideForEntries(QListWidget* list) : QObject(list), m_least(list->minimumWidth())
+    {
+        list->installEventFilter(this);
+        Fit(list);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::Polish || type == QEvent::Show)
+            Fit(static_cast<QListWidget*>(watched));
+        return false;
+    }
+
+private:
+    void Fit(QListWidget* list) const
+    {
+        list->ensurePolished();
+        list->setFixedWidth(qMax(m_least, list->sizeHintForColumn(0) + 2 * list->frameWidth()));
+    }
+
+    int m_least;
+};
+
 QListWidgetItem* KindEntry(const QString& icon, const QString& text, int page)
 {
     QListWidgetItem* item = new QListWidgetItem(QIcon(icon), text);
@@ -87,6 +115,7 @@ void DevManageForm::BuildPage()
         ui->oDevType->addItem(keyboard);
     else
         delete keyboard;
+    new WideForEntries(ui->oDevType);
 }
 
 DevManageForm::~DevManageForm()

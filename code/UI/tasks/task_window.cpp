@@ -13,6 +13,7 @@
 #include "download_info_model.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
+#include "text_fit.h"
 #include "task_tree_model.h"
 #include "upgrade_delegate.h"
 #include "txt_err_code.h"
@@ -39,6 +40,28 @@ void ShowTaskNotice(const QString& text, int page)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(3, text, std::string(), page));
 }
+
+// Keeps a table column as wide as the header button over it.
+class ColumnUnderHeader : public QObject
+{
+public:
+    ColumnUnderHeader(QWidget* header, QTableView* table, int column)
+        : QObject(header), m_table(table), m_column(column)
+    {
+        header->installEventFilter(this);
+        m_table->setColumnWidth(m_column, header->width());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_table->setColumnWidth(m_column, static_cast<QWidget*>(watched)->width());
+        return false;
+    }
+
+private:
+    QTableView* m_table;
+    int m_column;
+};
 
 } // namespace
 
@@ -92,6 +115,13 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::TaskWindo
     for (QPushButton* header :
         {ui->btn_Check, ui->btn_FileName, ui->btn_StartEndTime, ui->btn_Progress, ui->btn_Operation})
         header->setObjectName(QStringLiteral("HeaderBtn"));
+    // The header's texts whole in the window's font, the columns under them as wide.
+    const int column[] = {1, 2, 3};
+    QPushButton* const header[] = {ui->btn_FileName, ui->btn_StartEndTime, ui->btn_Progress};
+    for (int i = 0; i < 3; ++i) {
+        KeepWideForText(header[i], kDownloadColumnWidths[column[i]], true);
+        new ColumnUnderHeader(header[i], table, column[i]);
+    }
     ui->pushButtonClose->setObjectName(QStringLiteral("btnOk"));
 }
 
