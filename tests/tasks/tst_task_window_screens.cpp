@@ -128,7 +128,7 @@ void TstTaskWindowScreens::headerWholeInAWiderFont()
     int column = 0;
     for (QPushButton* header : window.findChildren<QPushButton*>(QStringLiteral("HeaderBtn"))) {
         QCOMPARE(CutTexts(header), QStringList());
-        if (column >= 1 && column <= 3)
+        if (column <= 3)
             QCOMPARE(table->columnWidth(column), header->width());
         ++column;
     }

@@ -85,6 +85,8 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::TaskWindo
     ui->tab_devmaintenance->hide();
 
     RecDownloadTableView* table = ui->tableView_RecDownload;
+    // The check column as narrow as its header in any font.
+    table->horizontalHeader()->setMinimumSectionSize(kDownloadColumnWidths[0]);
     for (int column = 0; column < int(sizeof kDownloadColumnWidths / sizeof *kDownloadColumnWidths); ++column)
         table->setColumnWidth(column, kDownloadColumnWidths[column]);
     table->horizontalHeader()->setStretchLastSection(true);
