@@ -103,11 +103,7 @@ void TstDevGroupsScreens::importDialog()
 // The device kinds show whole in a font wider than the program's.
 void TstDevGroupsScreens::kindsWholeInAWiderFont()
 {
-    const QFont font = QApplication::font();
-    QFont wider = font;
-    wider.setPointSize(font.pointSize() + 2);
-    QApplication::setFont(wider);
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const WiderAppFont wider;
     DevManageForm page;
     page.resize(1280, 800);
     page.show();

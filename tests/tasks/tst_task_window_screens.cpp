@@ -116,11 +116,7 @@ void TstTaskWindowScreens::pages()
 // as its header.
 void TstTaskWindowScreens::headerWholeInAWiderFont()
 {
-    const QFont font = QApplication::font();
-    QFont wider = font;
-    wider.setPointSize(font.pointSize() + 2);
-    QApplication::setFont(wider);
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const WiderAppFont wider;
     TaskWindow window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "client_codes.h"
+#include "text_fit.h"
 #include "dev_cloud_hook.h"
 #include "ui_dev_manage_form.h"
 
@@ -13,34 +14,6 @@ namespace {
 enum DevKindPage { KindEncode, KindDecode, KindCloud, KindKeyboard };
 
 CloudPageHook::Maker g_cloudPageMaker = nullptr;
-
-// Keeps the list of device kinds as wide as its widest entry needs, never narrower than
-// its form's width, whatever font or style reaches it.
-class WideForEntries : public QObject
-{
-public:
-    WideForEntries(QListWidget* list) : QObject(list), m_least(list->minimumWidth())
-    {
-        list->installEventFilter(this);
-        Fit(list);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::Polish || type == QEvent::Show)
-            Fit(static_cast<QListWidget*>(watched));
-        return false;
-    }
-
-private:
-    void Fit(QListWidget* list) const
-    {
-        list->ensurePolished();
-        list->setFixedWidth(qMax(m_least, list->sizeHintForColumn(0) + 2 * list->frameWidth()));
-    }
-
-    int m_least;
-};
 
 QListWidgetItem* KindEntry(const QString& icon, const QString& text, int page)
 {
@@ -115,7 +88,8 @@ void DevManageForm::BuildPage()
         ui->oDevType->addItem(keyboard);
     else
         delete keyboard;
-    new WideForEntries(ui->oDevType);
+    // Each kind's name whole, whatever the font.
+    KeepWideForItems(ui->oDevType, ui->oDevType->minimumWidth());
 }
 
 DevManageForm::~DevManageForm()
