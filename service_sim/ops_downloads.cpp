@@ -64,6 +64,7 @@ struct Downloads {
     unsigned nextId = 1;
     int stepMs = kDefaultStepMs;
     int stepPercent = kDefaultStepPercent;
+    bool holdWrites = false; // the clock waits before writing a file (a test's hold)
     std::thread clock;
     bool clockRunning = false; // the clock ends when no task is left
     bool stop = false;
@@ -230,6 +231,7 @@ void RunDownloadClock()
         s.tasks.erase(next);
         s.writing = bean.uTaskId;
         s.writingChannel = bean.lChnId;
+        s.wake.wait(lock, [&s] { return !s.holdWrites || s.stop; });
         const unsigned progress = bean.uProgress;
         // The store and the engine are not used under this lock.
         lock.unlock();
@@ -462,6 +464,7 @@ void SimControl::EndDownloads()
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.tasks.clear();
+        s.holdWrites = false;
         // Without tasks the clock leaves its loop after the step it is in.
         clock = std::move(s.clock);
     }
@@ -491,6 +494,23 @@ void SimControl::SetDownloadStep(int ms, int percent)
         s.stepPercent = qBound(1, percent, 100);
     }
     s.wake.notify_all();
+}
+
+void SimControl::HoldDownloadWrites(bool hold)
+{
+    Downloads& s = Dl();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.holdWrites = hold;
+    }
+    s.wake.notify_all();
+}
+
+unsigned SimControl::DownloadBeingWritten()
+{
+    Downloads& s = Dl();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.writing;
 }
 
 void SimControl::RaiseDownloadReport(const CDownloadTaskBean& task)

@@ -222,6 +222,11 @@ public:
     static void SetDownloadStep(int ms, int percent);
     // Ends the running downloads (they report nothing more) and waits for a file being written.
     static void EndDownloads();
+    // Holds the download clock once it has taken a task to write its file, before writing
+    // it, until released (false); EndDownloads and ResetSite release it.
+    static void HoldDownloadWrites(bool hold);
+    // The task whose file the clock is about to write or writes, 0 none.
+    static unsigned DownloadBeingWritten();
     // Task reports of group 15, type 69 on the notifier thread, each payload a copy that
     // lives until every Update returned: a download task (sub-kind 1, w1 its task id), a
     // recording-schedule batch started over ids (sub-kind 2, w1 the batch task id) and

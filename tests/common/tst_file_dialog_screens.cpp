@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QListView>
 #include <QPushButton>
@@ -96,6 +97,7 @@ void TstFileDialogScreens::dialogs()
     const QString filter = QStringLiteral("Pictures (*.png *.jpg)");
     QStringList buttons;
     QStringList columns;
+    QString date;
     WhileOpen(
         [&] {
             if (save)
@@ -110,6 +112,10 @@ void TstFileDialogScreens::dialogs()
             for (int i = 0; i < header->count(); ++i)
                 if (!header->isSectionHidden(i))
                     columns << header->model()->headerData(i, Qt::Horizontal).toString();
+            QTreeView* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                if (list->model()->index(row, 0, list->rootIndex()).data().toString() == QLatin1String("map.png"))
+                    date = list->model()->index(row, 3, list->rootIndex()).data().toString();
             ShootScreen(dialog, QStringLiteral(HALVERN_SCREENSHOT_DIR),
                 save ? QStringLiteral("file_dialog_save") : QStringLiteral("file_dialog_open"));
         });
@@ -119,6 +125,10 @@ void TstFileDialogScreens::dialogs()
     QVERIFY2(buttons.contains(QDialogButtonBox::tr("Cancel")) || buttons.contains(QCoreApplication::translate("QPlatformTheme", "Cancel")),
         qPrintable(buttons.join('|')));
     QCOMPARE(columns.size(), 4);
+    // Its dates in the language's locale.
+    const QDateTime modified = QFileInfo(m_dir.filePath(QStringLiteral("map.png"))).lastModified();
+    const QLocale locale = ShotLanguage().isEmpty() ? QLocale::system() : QLocale(QLocale::Chinese, QLocale::China);
+    QCOMPARE(date, locale.toString(modified, QLocale::ShortFormat));
     if (!ShotLanguage().isEmpty()) {
         QVERIFY2(!buttons.contains(QString(accept).remove('&')) && !buttons.contains("Cancel"), qPrintable(buttons.join('|')));
         QVERIFY2(!columns.contains("Date Modified"), qPrintable(columns.join('|')));

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QTabWidget>
+#include <QListWidget>
 #include <QtTest>
 
 #include "client_codes.h"
@@ -31,6 +32,7 @@ private slots:
     void cleanupTestCase();
     void page();
     void importDialog();
+    void kindsWholeInAWiderFont();
 
 private:
     TestSite* m_site = nullptr;
@@ -96,6 +98,22 @@ void TstDevGroupsScreens::importDialog()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     // The cameras "NVR-B" brings are listed under it.
     ShootPage(&dlg, "group_import", {"Import Selected", "IPC-Gate-CH01", "NVR-B-CH03"});
+}
+
+// The device kinds show whole in a font wider than the program's.
+void TstDevGroupsScreens::kindsWholeInAWiderFont()
+{
+    const WiderAppFont wider;
+    DevManageForm page;
+    page.resize(1280, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QListWidget* kinds = page.KindList();
+    QCOMPARE(kinds->count(), 4);
+    // Each entry (icon and text) as wide as it needs in the list's room.
+    for (int row = 0; row < kinds->count(); ++row)
+        QVERIFY2(kinds->sizeHintForIndex(kinds->model()->index(row, 0)).width() <= kinds->viewport()->width(),
+            qPrintable(kinds->item(row)->text()));
 }
 
 HALVERN_TEST_MAIN(TstDevGroupsScreens)

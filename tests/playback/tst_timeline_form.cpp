@@ -38,7 +38,8 @@ struct Timeline
     QVector<Play> syncPlays;
     QVector<QVector<int>> resyncs;
 
-    Timeline()
+    // On screen: painted through the window's backing store, as the operator sees it.
+    explicit Timeline(bool onScreen = false)
     {
         QObject::connect(&form, &PlayBackTimelineForm::playRecord,
                          [this](N_TIME_T t, RECORD_SRC_E s) { plays.append({t, int(s)}); });
@@ -47,7 +48,8 @@ struct Timeline
         QObject::connect(&form, &PlayBackTimelineForm::sync_play_time,
                          [this](RECORD_SRC_E s, N_TIME_T t, N_TIME_T th) { resyncs.append({int(s), t, th}); });
         form.resize(700, 200);
-        form.setAttribute(Qt::WA_DontShowOnScreen);
+        if (!onScreen)
+            form.setAttribute(Qt::WA_DontShowOnScreen);
         form.show();
         QApplication::processEvents();
     }
@@ -73,6 +75,45 @@ void Tick(PlayBackTimelineForm& form)
 {
     QVERIFY(QMetaObject::invokeMethod(&form, "OnSyncTimeOut", Qt::DirectConnection));
 }
+
+// Every Qt warning while it lives, each also passed on to the handler before.
+class Warnings
+{
+public:
+    Warnings() { s_previous = qInstallMessageHandler(&Warnings::Handle); }
+    ~Warnings() { qInstallMessageHandler(s_previous); }
+    QStringList Seen() const { return s_seen; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            s_seen << text;
+        s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_seen;
+};
+
+// The paints of the rows: those once the ruler asked for one, and those inside its paint.
+struct RowPaints : QObject
+{
+    RowPaints(QWidget* rows, QWidget* ruler) : m_ruler(ruler) { rows->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            afterAsked += asked ? 1 : 0;
+            inRulerPaint += m_ruler->paintingActive() ? 1 : 0;
+        }
+        return false;
+    }
+    bool asked = false;
+    int afterAsked = 0;
+    int inRulerPaint = 0;
+
+private:
+    QWidget* m_ruler;
+};
 
 const char* kWhite = "QLabel{color:#ffffff;}";
 const char* kGrey = "QLabel{color:#999999;}";
@@ -205,6 +246,40 @@ private slots:
         for (const char* label : {"label_center", "label_device", "label_backup"})
             QCOMPARE(t.Colour(label), QString(kGrey));
         QCOMPARE(t.form.View()->Delegate()->PlayRow(), -1);
+    }
+
+    void clicksPaintCleanly_data()
+    {
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("click") << false;
+        QTest::newRow("double click") << true;
+    }
+
+    // A click on the ruler, the pointer moved there: the tip's paint asks the rows to
+    // repaint (their tip line follows); they do, once the ruler's painter has ended, and
+    // no painter is left active.
+    void clicksPaintCleanly()
+    {
+        QFETCH(bool, twice);
+        Timeline t(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&t.form));
+        RowPaints rows(t.form.View()->viewport(), t.Ruler()->viewport());
+        QObject::connect(t.Ruler(), &TimeLineViewHeader::sig_repaint, [&rows] { rows.asked = true; });
+        const Warnings warnings;
+        QWidget* vp = t.Ruler()->viewport();
+        const QPoint pos(240, 10);
+        SendMouse(vp, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+        SendMouse(vp, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(vp, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+        if (twice) {
+            SendMouse(vp, QEvent::MouseButtonDblClick, pos, Qt::LeftButton, Qt::LeftButton);
+            SendMouse(vp, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(rows.asked, kServiceWaitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(warnings.Seen(), QStringList());
+        QCOMPARE(rows.inRulerPaint, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(rows.afterAsked > 0, kServiceWaitMs);
     }
 
     void zoomLimits()

@@ -123,6 +123,7 @@ private slots:
     void unsafeChannelNamesStayInFolder();
     void sessionEndStopsDownloads_data();
     void sessionEndStopsDownloads();
+    void stopWhileWrittenKeepsItsReason();
 
 private:
     TestSite* m_site = nullptr;
@@ -429,6 +430,24 @@ void TstSimDownloads::sessionEndStopsDownloads()
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     for (const Report& r : watch.Reports())
         QVERIFY2(r.bean.nState != 1, qPrintable(QString::number(r.bean.uTaskId)));
+    QVERIFY(QDir(DownloadFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// A session that ends while a task's file is being written: the task ends stopped with
+// the session's end as its reason, and no file is left.
+void TstSimDownloads::stopWhileWrittenKeepsItsReason()
+{
+    TaskWatch watch;
+    SimControl::HoldDownloadWrites(true);
+    SimControl::SetDownloadStep(1, 100);
+    QCOMPARE(CServiceManager::GetInstance()->AvRecordStartDownload(kNvr, 1, 18, At(8), At(8, 0, 4), 1), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(SimControl::DownloadBeingWritten(), 1u, kServiceWaitMs);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+    SimControl::HoldDownloadWrites(false);
+    const std::vector<Report> reports = watch.Ended(1);
+    QVERIFY(!reports.empty());
+    QCOMPARE(reports.back().bean.nState, 2);
+    QCOMPARE(reports.back().bean.nResult, 2023);
     QVERIFY(QDir(DownloadFolder()).entryList(QDir::Files).isEmpty());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Screenshots for the tests that run under a real X server.
 
+#include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -35,3 +37,20 @@ QString FirstBlankButton(QWidget* widget);
 // The shipped style sheet and the program's font for the language (the shot's by
 // default), applied as the program applies them at its start.
 bool ApplyShippedStyleSheet(const QString& language = ShotLanguage());
+
+// The application's font two points larger while it lives: a font wider than the
+// program's, in which texts must still fit.
+class WiderAppFont
+{
+public:
+    WiderAppFont() : m_font(QApplication::font())
+    {
+        QFont wider = m_font;
+        wider.setPointSize(m_font.pointSize() + 2);
+        QApplication::setFont(wider);
+    }
+    ~WiderAppFont() { QApplication::setFont(m_font); }
+
+private:
+    QFont m_font;
+};

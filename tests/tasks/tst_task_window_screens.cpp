@@ -2,7 +2,9 @@
 // X server: the download page with a row in every state, and the batch page with a
 // pending and a finished batch.
 #include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QtTest>
 
 #include "download_fixture.h"
@@ -23,6 +25,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pages();
+    void headerWholeInAWiderFont();
 
 private:
     void Shoot(const char* name, const QStringList& texts);
@@ -107,6 +110,25 @@ void TstTaskWindowScreens::pages()
     });
     Raise(1, [] { SimControl::RaiseBatchResult(2, MakeChnId(2, 1), 0); });
     Shoot("task_window_batches", {"Batch Configuration"});
+}
+
+// The header's texts show whole in a font wider than the program's, each column as wide
+// as its header.
+void TstTaskWindowScreens::headerWholeInAWiderFont()
+{
+    const WiderAppFont wider;
+    TaskWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("tableView_RecDownload"));
+    int column = 0;
+    for (QPushButton* header : window.findChildren<QPushButton*>(QStringLiteral("HeaderBtn"))) {
+        QCOMPARE(CutTexts(header), QStringList());
+        if (column <= 3)
+            QCOMPARE(table->columnWidth(column), header->width());
+        ++column;
+    }
+    QCOMPARE(column, 5);
 }
 
 HALVERN_TEST_MAIN(TstTaskWindowScreens)

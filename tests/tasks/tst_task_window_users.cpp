@@ -139,7 +139,8 @@ void TstTaskWindowUsers::stoppedDownloadsSayWhy_data()
 }
 
 // Both rows end stopped with the reason's text in place of the file, and one notice
-// names both channels and the reason; a resume is refused with its own text.
+// names both channels and the reason, with no creation notice after it; a resume is
+// refused with its own text.
 void TstTaskWindowUsers::stoppedDownloadsSayWhy()
 {
     QFETCH(QString, change);
@@ -149,6 +150,9 @@ void TstTaskWindowUsers::stoppedDownloadsSayWhy()
     PopInfo* pop = PopInfo::GetInstance();
     pop->SetIntervalForTest(kServiceWaitMs * 10);
     StartTwoDownloads();
+    const QString first = ChannelName(kFirst);
+    const QString second = ChannelName(kSecond);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(pop->QueuedCount(), 1, kServiceWaitMs);
     if (change.isEmpty())
         QCOMPARE(Svc()->SessionLogout(), 0);
@@ -161,16 +165,16 @@ void TstTaskWindowUsers::stoppedDownloadsSayWhy()
         QCOMPARE(row.bean.nResult, reason);
         QCOMPARE(SecondLine(row), CodeText(reason));
     }
-    // The stop is told at once, ahead of the notice still waiting.
+    // The stop is told at once; the creation notice still waiting for a stopped task goes.
     QTRY_COMPARE_WITH_TIMEOUT(m_shown.filter(QStringLiteral("stopped")).size(), 1, kServiceWaitMs);
-    QCOMPARE(pop->QueuedCount(), 1);
+    QCOMPARE(pop->QueuedCount(), 0);
     pop->SetIntervalForTest(1);
-    m_notices->Settle(3);
+    m_notices->Settle(2);
     const QStringList stops = m_shown.filter(QStringLiteral("stopped"));
     QCOMPARE(stops.size(), 1);
-    QVERIFY2(stops.front().contains(ChannelName(kFirst)) && stops.front().contains(ChannelName(kSecond))
-                 && stops.front().contains(CodeText(reason)),
+    QVERIFY2(stops.front().contains(first) && stops.front().contains(second) && stops.front().contains(CodeText(reason)),
         qPrintable(stops.front()));
+    QCOMPARE(m_shown, (QStringList{QStringLiteral("A recording download task is created(%1).").arg(first), stops.front()}));
 
     // Said at once, ahead of a notice still waiting.
     pop->SetIntervalForTest(kServiceWaitMs * 10);
@@ -198,6 +202,8 @@ void TstTaskWindowUsers::nextUserStartsWithHisOwnTasks()
     QTRY_COMPARE_WITH_TIMEOUT(m_window->Rows().size(), 3, kServiceWaitMs);
     QVERIFY(ExecElsewhere(m_site->Path(), "DELETE FROM users WHERE name = 'manager1'"));
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->HasUnfinishedDownload(), kServiceWaitMs);
+    // The stopped tasks' notices wait no more; a batch's notice of his does.
+    SimControl::RaiseBatchStart(9, {});
     QTRY_VERIFY_WITH_TIMEOUT(pop->QueuedCount() > 0, kServiceWaitMs);
 
     QCOMPARE(m_site->Login(), 0);

@@ -1,9 +1,13 @@
 #include "file_chooser.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QHeaderView>
 #include <QListView>
 #include <QTreeView>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -49,8 +53,28 @@ QString FileChooser::OpenFileName(QWidget* parent, const QString& caption, const
 
 namespace {
 
+// The file list's sizes and dates in the default locale (the language's); Qt's model
+// writes them in the system's.
+class LocaleDates : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == 3)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        return files->isDir(source) ? QIdentityProxyModel::data(index, role)
+                                    : QVariant(QLocale().formattedDataSize(files->size(source)));
+    }
+};
+
 QStringList Run(QFileDialog& dialog)
 {
+    dialog.setProxyModel(new LocaleDates(&dialog));
     FileChooser::FitTexts(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QStringList();
@@ -114,7 +138,8 @@ void FileChooser::FitTexts(QFileDialog* dialog)
     for (int column = 1; column < header->count(); ++column)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     // Room for a long name beside the other columns at their widest.
-    const int dateWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("00 May 0000 00:00:00")) + 24;
+    const QString longDate = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+    const int dateWidth = list->fontMetrics().horizontalAdvance(longDate) + 24;
     const int wanted = dialog->sizeHint().width() + dateWidth + 220;
     dialog->resize(qMax(dialog->width(), wanted), qMax(dialog->height(), dialog->sizeHint().height() + 80));
 }

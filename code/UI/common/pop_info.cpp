@@ -212,7 +212,8 @@ void PopInfo::ShowMsg(const PopMsg& msg)
 
 void PopInfo::ShowMsgFirst(const PopMsg& msg)
 {
-    if (!m_pMainFrame || isHidden() || m_lstMsg.isEmpty()) {
+    // Over the notice on screen too, when nothing waits behind it.
+    if (!m_pMainFrame || isHidden()) {
         ShowMsg(msg);
         return;
     }
@@ -247,6 +248,14 @@ void PopInfo::DropTaskNotices()
         m_pTimer->start();
         OnTimeout();
     }
+}
+
+void PopInfo::DropTaskNotices(int taskType, unsigned taskId)
+{
+    for (int i = m_lstMsg.size() - 1; i >= 0; --i)
+        if (m_lstMsg.at(i).nTaskType == taskType && m_lstMsg.at(i).uTaskId == taskId)
+            m_lstMsg.removeAt(i);
+    ui->btnNext->setEnabled(!m_lstMsg.isEmpty());
 }
 
 int PopInfo::QueuedCount() const

@@ -43,6 +43,7 @@ public:
     std::string strFolder; // UTF-8; non-empty: the link opens the file's folder
     int nTaskType; // task window page of the link: 1 downloads, 2 batch configuration, -1 none
     std::string strFile; // UTF-8 full path of the saved file
+    unsigned uTaskId = 0; // the task of its task window page it tells of, 0 none
 };
 
 // A failure notice with the result code's text.
@@ -80,6 +81,8 @@ public:
     void SetIntervalForTest(int ms);
     // Drops the waiting notices with a task window link; one on screen gives way at once.
     void DropTaskNotices();
+    // Drops the waiting notices of one task of a task window page.
+    void DropTaskNotices(int taskType, unsigned taskId);
     // Notices waiting behind the one on screen.
     int QueuedCount() const;
     // Whether the notice on screen has a link and stays until it is used or closed (no

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "log_util.h"
@@ -23,8 +24,16 @@ QString QtTranslation::QtLocaleOf(const QString& code)
     return QString();
 }
 
+QLocale QtTranslation::LocaleOf(const QString& code)
+{
+    const QString name = QtLocaleOf(code);
+    return name.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(name);
+}
+
 bool QtTranslation::Load(const QString& code)
 {
+    // Qt's dates and numbers (its dialogs, every QLocale()) in the language too.
+    QLocale::setDefault(LocaleOf(code));
     QTranslator*& installed = Installed();
     if (installed) {
         QCoreApplication::removeTranslator(installed);

@@ -1,11 +1,13 @@
 #include "text_fit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <functional>
 
 namespace {
 // QComboBox's option, reached through a pointer to member.
@@ -47,7 +49,9 @@ namespace {
 class WideForText : public QObject
 {
 public:
-    WideForText(QWidget* widget, int least, bool fixed) : QObject(widget), m_least(least), m_fixed(fixed)
+    using Need = std::function<int(QWidget*)>;
+    WideForText(QWidget* widget, int least, bool fixed, Need need)
+        : QObject(widget), m_least(least), m_fixed(fixed), m_need(std::move(need))
     {
         widget->installEventFilter(this);
         Fit(widget);
@@ -64,7 +68,7 @@ public:
 private:
     void Fit(QWidget* widget) const
     {
-        const int width = qMax(m_least, widget->sizeHint().width());
+        const int width = qMax(m_least, m_need(widget));
         if (m_fixed) {
             widget->setFixedWidth(width);
             return;
@@ -75,6 +79,7 @@ private:
 
     int m_least;
     bool m_fixed;
+    Need m_need;
 };
 
 } // namespace
@@ -82,5 +87,14 @@ private:
 void KeepWideForText(QWidget* widget, int least, bool fixed)
 {
     widget->ensurePolished();
-    new WideForText(widget, least, fixed);
+    new WideForText(widget, least, fixed, [](QWidget* w) { return w->sizeHint().width(); });
+}
+
+void KeepWideForItems(QAbstractItemView* view, int least)
+{
+    view->ensurePolished();
+    new WideForText(view, least, true, [view](QWidget*) {
+        view->ensurePolished();
+        return view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    });
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -26,3 +27,7 @@ void LetLineEditHoldALine(QLineEdit* edit);
 // before its window's style). Fixed keeps it at exactly that width; otherwise only its
 // minimum rises, and its maximum with it where that was less.
 void KeepWideForText(QWidget* widget, int least, bool fixed);
+
+// Keeps the view exactly as wide as its widest item of column 0 needs, never narrower than
+// least, now and whenever a style sheet or another font reaches it.
+void KeepWideForItems(QAbstractItemView* view, int least);

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "client_codes.h"
+#include "text_fit.h"
 #include "dev_cloud_hook.h"
 #include "ui_dev_manage_form.h"
 
@@ -87,6 +88,8 @@ void DevManageForm::BuildPage()
         ui->oDevType->addItem(keyboard);
     else
         delete keyboard;
+    // Each kind's name whole, whatever the font.
+    KeepWideForItems(ui->oDevType, ui->oDevType->minimumWidth());
 }
 
 DevManageForm::~DevManageForm()

@@ -94,7 +94,8 @@ PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
     connect(this, &PlayBackTimelineForm::sig_strChnName, this, &PlayBackTimelineForm::OnSetChnName);
     connect(ui->btn_Timeline_Left, &QPushButton::clicked, Ruler(), &TimeLineViewHeader::onClickLeft);
     connect(ui->btn_Timeline_Right, &QPushButton::clicked, Ruler(), &TimeLineViewHeader::onClickRight);
-    connect(Ruler(), &TimeLineViewHeader::sig_repaint, this, &PlayBackTimelineForm::OnRepaint);
+    // The ruler asks while it paints: the rows repaint once its painter has ended.
+    connect(Ruler(), &TimeLineViewHeader::sig_repaint, this, &PlayBackTimelineForm::OnRepaint, Qt::QueuedConnection);
     connect(ui->btnSearch, &QPushButton::clicked, this, &PlayBackTimelineForm::click_search);
     connect(&m_timer, &QTimer::timeout, this, &PlayBackTimelineForm::OnSyncTimeOut);
     m_timer.start();

@@ -13,6 +13,7 @@
 #include "download_info_model.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
+#include "text_fit.h"
 #include "task_tree_model.h"
 #include "upgrade_delegate.h"
 #include "txt_err_code.h"
@@ -40,6 +41,28 @@ void ShowTaskNotice(const QString& text, int page)
     PopInfo::GetInstance()->ShowMsg(PopMsg(3, text, std::string(), page));
 }
 
+// Keeps a table column as wide as the header button over it.
+class ColumnUnderHeader : public QObject
+{
+public:
+    ColumnUnderHeader(QWidget* header, QTableView* table, int column)
+        : QObject(header), m_table(table), m_column(column)
+    {
+        header->installEventFilter(this);
+        m_table->setColumnWidth(m_column, header->width());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_table->setColumnWidth(m_column, static_cast<QWidget*>(watched)->width());
+        return false;
+    }
+
+private:
+    QTableView* m_table;
+    int m_column;
+};
+
 } // namespace
 
 TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::TaskWindow)
@@ -62,6 +85,8 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::TaskWindo
     ui->tab_devmaintenance->hide();
 
     RecDownloadTableView* table = ui->tableView_RecDownload;
+    // The check column as narrow as its header in any font.
+    table->horizontalHeader()->setMinimumSectionSize(kDownloadColumnWidths[0]);
     for (int column = 0; column < int(sizeof kDownloadColumnWidths / sizeof *kDownloadColumnWidths); ++column)
         table->setColumnWidth(column, kDownloadColumnWidths[column]);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -92,6 +117,13 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::TaskWindo
     for (QPushButton* header :
         {ui->btn_Check, ui->btn_FileName, ui->btn_StartEndTime, ui->btn_Progress, ui->btn_Operation})
         header->setObjectName(QStringLiteral("HeaderBtn"));
+    // The header's texts whole in the window's font, the columns under them as wide.
+    const int column[] = {1, 2, 3};
+    QPushButton* const header[] = {ui->btn_FileName, ui->btn_StartEndTime, ui->btn_Progress};
+    for (int i = 0; i < 3; ++i) {
+        KeepWideForText(header[i], kDownloadColumnWidths[column[i]], true);
+        new ColumnUnderHeader(header[i], table, column[i]);
+    }
     ui->pushButtonClose->setObjectName(QStringLiteral("btnOk"));
 }
 
@@ -199,6 +231,9 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
         row.bean = task;
         m_downloadModel->RefreshRows(m_downloadModel->index(i, 3), m_downloadModel->index(i, 5));
         const QString name = QString::fromStdString(row.strChnName);
+        // A stopped task's creation is not told after its stop.
+        if (task.nState == DOWNLOAD_STATE_STOPPED)
+            PopInfo::GetInstance()->DropTaskNotices(TaskDownload, task.uTaskId);
         if (task.nState == DOWNLOAD_STATE_STOPPED && task.nResult != 0)
             GatherStop(name, task.nResult);
         else if (task.nState == DOWNLOAD_STATE_STOPPED)
@@ -221,8 +256,10 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
         row.strChnName = channel.strName;
     m_rows.prepend(row);
     m_downloadModel->RefreshModel();
-    ShowTaskNotice(
-        tr("A recording download task is created(%1).").arg(QString::fromStdString(row.strChnName)), TaskDownload);
+    PopMsg created(3, tr("A recording download task is created(%1).").arg(QString::fromStdString(row.strChnName)),
+        std::string(), TaskDownload);
+    created.uTaskId = task.uTaskId;
+    PopInfo::GetInstance()->ShowMsg(created);
 }
 
 bool TaskWindow::UpdateSetAside(const CDownloadTaskBean& task)
