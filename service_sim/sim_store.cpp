@@ -255,9 +255,10 @@ int BusyWait(void*, int count)
     static thread_local QElapsedTimer since;
     if (count == 0)
         since.start();
-    if (t_callRanOut || since.elapsed() >= WaitMs()) {
-        if (!t_callRanOut)
-            ++g_waitsRunOut;
+    if (t_callRanOut)
+        return 0;
+    if (since.elapsed() >= WaitMs()) {
+        ++g_waitsRunOut;
         t_callRanOut = t_calls > 0;
         return 0;
     }
