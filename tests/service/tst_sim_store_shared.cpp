@@ -511,8 +511,10 @@ void TstSimStoreShared::writersServedInTheOrderTheyCame()
     QCOMPARE(QueueCounters(store), std::make_pair(first + 1, first));
     for (int i = 1; i < 3; ++i) {
         writers[size_t(i)]->write("-\n");
-        QVERIFY2(QTest::qWaitFor([&] { return QueueCounters(store).first == first + 1 + i; }, kServiceWaitMs),
+        QVERIFY2(QTest::qWaitFor([&] { return QueueCounters(store).first >= first + 1 + i; }, kServiceWaitMs),
                  qPrintable(QStringLiteral("%1 drew no ticket").arg(names.at(i))));
+        // It waits with its ticket: nothing served, nothing more drawn.
+        QCOMPARE(QueueCounters(store), std::make_pair(first + 1 + i, first));
     }
     Continue(*writers[0]);
     for (auto& w : writers)
