@@ -688,6 +688,10 @@ void TstSimStoreShared::programHeldBeforeSchemaStepOrSeeding()
     QCOMPARE(StoreColumn(store, QStringLiteral("SELECT value FROM site WHERE key = 'name'")),
              QVariantList{QStringLiteral("Renamed meanwhile")});
     QCOMPARE(StoreColumn(store, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
+    // A step applied again fails (its tables and columns are there), and the open with it.
+    QFile log(empty.path() + QStringLiteral("/log/service.log"));
+    const QString lines = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    QVERIFY2(!lines.contains(QLatin1String("Migration")), qPrintable(lines));
 }
 
 // The other programs' modes; otherwise the test runs.
