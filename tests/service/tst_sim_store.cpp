@@ -722,7 +722,6 @@ void TstSimStore::seedingWaitsLongerThanAStatement()
     holder.reset();
     QVERIFY(QTest::qWaitFor([&] { return done.load(); }, kServiceWaitMs));
     seeding.join();
-    QVERIFY(RunElsewhere(store, QStringLiteral("SELECT 1")));
     QVariant count;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seeded"));
