@@ -149,6 +149,7 @@ bool CServiceManagerPrivate::SeedEmptySite()
 {
     // Seeding holds the write lock for longer than a write waits; the programs starting
     // beside the one seeding wait for all of it.
+    SimStore::AtMoment(SimStoreMoment::BeforeSeeding);
     SimTransaction tx(store, kSeedWaitMs);
     if (!tx.IsOpen())
         return false;

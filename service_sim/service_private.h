@@ -375,6 +375,9 @@ public:
     }
 
 private:
+    // Constructed first, gone last: the entry written at the end is within the call's bound.
+    SimStoreCall m_storeCall;
+
     void WriteLog()
     {
         const std::string name = m_log.variant.empty() ? m_logName : m_logName + "@" + m_log.variant;

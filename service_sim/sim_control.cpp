@@ -22,6 +22,21 @@ void SimControl::SetStoreBusyTimeoutForTest(int ms)
     SimStore::SetBusyTimeout(ms);
 }
 
+bool SimControl::AtStoreMomentForTest(const QString& moment, const std::function<void()>& action)
+{
+    const QStringList names = {QStringLiteral("counters"), QStringLiteral("drawn"), QStringLiteral("lock"),
+        QStringLiteral("schema"), QStringLiteral("seed")};
+    const int index = names.indexOf(moment);
+    if (index < 0)
+        return false;
+    SimStore::AtMomentForTest(SimStoreMoment(index), action);
+    return true;
+}
+
+long long SimControl::StoreWaitSteps() { return SimStore::WaitSteps(); }
+
+long long SimControl::StoreWaitsRunOut() { return SimStore::WaitsRunOut(); }
+
 void SimControl::SetPasswordCheckCacheForTest(bool on)
 {
     SimCrypto::SetVerifyCache(on);

@@ -127,6 +127,15 @@ public:
     // How long one statement waits for a store another program holds locked (1000 ms
     // at first; kept across ResetSite).
     static void SetStoreBusyTimeoutForTest(int ms);
+    // Runs action once, on the thread that gets there, when a write of this process next
+    // reaches the moment: "counters" (it holds the write queue's counters), "drawn" (its
+    // ticket drawn), "lock" (its turn came, before it asks SQLite for the lock), "schema"
+    // (before a schema step), "seed" (an empty store seen, before seeding it). False for
+    // another name.
+    static bool AtStoreMomentForTest(const QString& moment, const std::function<void()>& action);
+    // The steps this process's waits for SQLite's lock took, and the waits that ran out.
+    static long long StoreWaitSteps();
+    static long long StoreWaitsRunOut();
     // With on, a password already checked against the same hash in this process is not
     // hashed again (tests log in often; the hash is slow by design). Off at first; tests
     // that time logins keep it off.

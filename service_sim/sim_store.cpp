@@ -11,6 +11,8 @@
 #include <QThreadStorage>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -237,39 +239,74 @@ thread_local int t_waitMs = 0;
 
 int WaitMs() { return t_waitMs > 0 ? t_waitMs : g_busyTimeoutMs.load(); }
 
-// SQLite's wait for a lock another connection holds: short steps, so that the lock is
-// taken soon after it is let go, for as long as the bound.
+// The open SimStoreCalls of this thread, and whether a wait in the outermost one ran out.
+thread_local int t_calls = 0;
+thread_local bool t_callRanOut = false;
+std::atomic<qint64> g_waitSteps{0};
+std::atomic<qint64> g_waitsRunOut{0};
+
+// A short step of a wait: the lock is taken soon after it is let go.
+void WaitStep(int round) { ::usleep(round < 50 ? 200 : 1000); }
+
+// SQLite's wait for a lock another connection holds, in short steps for as long as the
+// bound; within a call whose wait ran out already, none.
 int BusyWait(void*, int count)
 {
     static thread_local QElapsedTimer since;
     if (count == 0)
         since.start();
-    if (since.elapsed() >= WaitMs())
+    if (t_callRanOut)
         return 0;
-    ::usleep(count < 50 ? 200 : 1000);
+    if (since.elapsed() >= WaitMs()) {
+        ++g_waitsRunOut;
+        t_callRanOut = t_calls > 0;
+        return 0;
+    }
+    ++g_waitSteps;
+    WaitStep(count);
     return 1;
 }
 
+QMutex g_momentMutex;
+std::atomic<int> g_moment{-1};
+std::function<void()> g_momentAction;  // guarded by g_momentMutex
+
 // The queue file: two counters (the next ticket, the ticket served) under a lock of
-// their bytes, and one byte per ticket, locked by its waiter while the ticket is
-// drawn and until its turn ended. Open-file-description locks go with the descriptor,
-// so a waiter that died or gave up holds nothing and its ticket is passed over.
+// their bytes, and one byte per ticket, locked by its waiter from the draw until its
+// turn ended. Open-file-description locks go with the descriptor, so a waiter that died
+// or gave up holds nothing and its ticket is passed over at once.
 const off_t kSlotBase = 4096;
 const qint64 kSlots = 1 << 20;
+// Tickets passed over in one look while the counters are locked.
+const int kWalk = 256;
 
 off_t Slot(qint64 ticket) { return kSlotBase + off_t(ticket % kSlots); }
 
-bool LockRange(int fd, short type, off_t start, off_t length, bool wait)
+bool LockRange(int fd, short type, off_t start, off_t length)
 {
     struct flock lock = {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = start;
     lock.l_len = length;
-    while (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) != 0)
+    while (::fcntl(fd, F_OFD_SETLK, &lock) != 0)
         if (errno != EINTR)
             return false;
     return true;
+}
+
+// The counters' lock, waited for in short steps for at most boundMs.
+bool LockCounters(int fd, int boundMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (int round = 0;; ++round) {
+        if (LockRange(fd, F_WRLCK, 0, 16))
+            return true;
+        if ((errno != EAGAIN && errno != EACCES) || waited.elapsed() >= boundMs)
+            return false;
+        WaitStep(round);
+    }
 }
 
 // Whether no other descriptor holds the ticket's byte.
@@ -288,15 +325,22 @@ struct Counters {
     qint64 served = 0;
 };
 
-Counters ReadCounters(int fd)
+// Counters that cannot be (served past next, more tickets waiting than there are
+// bytes for, a draw that would wrap) read as an empty queue.
+Counters ReadCounters(int fd, bool* sound = nullptr)
 {
-    Counters c;
     qint64 values[2] = {0, 0};
-    if (::pread(fd, values, sizeof(values), 0) == ssize_t(sizeof(values)) && values[0] >= 0 && values[1] >= 0
-        && values[1] <= values[0]) {
+    const ssize_t got = ::pread(fd, values, sizeof(values), 0);
+    Counters c;
+    const bool ok = got < ssize_t(sizeof(values))
+        || (values[1] >= 0 && values[1] <= values[0] && values[0] - values[1] <= kSlots
+            && values[0] < std::numeric_limits<qint64>::max() - kSlots);
+    if (ok && got == ssize_t(sizeof(values))) {
         c.next = values[0];
         c.served = values[1];
     }
+    if (sound)
+        *sound = ok;
     return c;
 }
 
@@ -373,6 +417,7 @@ void SimStore::SetPath(const QString& file)
     if (m_queueFd >= 0)
         ::close(m_queueFd);
     m_queueFd = -1;
+    m_queueFile.clear();
     {
         QMutexLocker damage(&g_damageMutex);
         g_damage.clear();
@@ -399,15 +444,23 @@ QString SimStore::QueuePath(const QString& store) { return store + QStringLitera
 
 int SimStore::QueueFd()
 {
-    if (m_queueFd >= 0 && m_queueFile == m_path)
+    if (m_queueFile == m_path)
         return m_queueFd;
     if (m_queueFd >= 0)
         ::close(m_queueFd);
     m_queueFile = m_path;
-    m_queueFd = ::open(QFile::encodeName(QueuePath(m_path)).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QString file = QueuePath(m_path);
+    m_queueFd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    // Only a file of this user's own, of one name, is written: never a file another name
+    // leads to as well.
+    struct stat info;
+    if (m_queueFd >= 0
+        && (::fstat(m_queueFd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid())) {
+        ::close(m_queueFd);
+        m_queueFd = -1;
+    }
     if (m_queueFd < 0)
-        SimLog::Internal(3, QStringLiteral("Write queue [%1] cannot be opened; writers wait as SQLite lets them")
-                                .arg(QueuePath(m_path)));
+        SimLog::Internal(3, QStringLiteral("Write queue [%1] cannot be used; writers wait as SQLite lets them").arg(file));
     return m_queueFd;
 }
 
@@ -416,66 +469,102 @@ qint64 SimStore::TakeTurn(int waitMs)
     const int fd = QueueFd();
     if (fd < 0)
         return -1;
-    if (!LockRange(fd, F_WRLCK, 0, 16, true))
+    // Every wait here is bounded; a queue that cannot be used leaves the writer to
+    // SQLite's own wait.
+    const int bound = waitMs > 0 ? waitMs : WaitMs();
+    if (!LockCounters(fd, bound))
         return -1;
-    Counters c = ReadCounters(fd);
+    AtMoment(SimStoreMoment::QueueCounters);
+    bool sound = true;
+    Counters c = ReadCounters(fd, &sound);
     const qint64 ticket = c.next;
-    bool drawn = LockRange(fd, F_WRLCK, Slot(ticket), 1, false);
+    bool drawn = LockRange(fd, F_WRLCK, Slot(ticket), 1);
     if (drawn) {
         ++c.next;
         drawn = WriteCounters(fd, c);
         if (!drawn)
-            LockRange(fd, F_UNLCK, Slot(ticket), 1, false);
+            LockRange(fd, F_UNLCK, Slot(ticket), 1);
     }
-    LockRange(fd, F_UNLCK, 0, 16, false);
+    LockRange(fd, F_UNLCK, 0, 16);
     if (!drawn)
         return -1;
-    // The turn comes when every earlier ticket was served or its waiter is gone; the wait
-    // ends unserved only when the ticket served stood still for the whole bound.
-    const int bound = waitMs > 0 ? waitMs : WaitMs();
-    QElapsedTimer still;
-    still.start();
-    qint64 lastServed = -1;
+    AtMoment(SimStoreMoment::TurnDrawn);
+    // The turn comes when every earlier ticket was served or passed over: a waiter that
+    // is gone at once, one that holds the ticket served without moving after the bound.
+    QElapsedTimer clock;
+    clock.start();
+    SimTurnWatch watch(bound, 0);
     for (int round = 0;; ++round) {
-        if (!LockRange(fd, F_WRLCK, 0, 16, true)) {
-            // A queue that cannot be read waits as SQLite lets it.
-            LockRange(fd, F_UNLCK, Slot(ticket), 1, false);
-            return -1;
-        }
-        c = ReadCounters(fd);
-        const qint64 served = c.served;
-        while (c.served < ticket && SlotFree(fd, c.served))
-            ++c.served;
-        if (c.served != served)
-            WriteCounters(fd, c);
-        LockRange(fd, F_UNLCK, 0, 16, false);
-        if (c.served >= ticket || c.next <= ticket)
-            return ticket;
-        if (c.served != lastServed) {
-            lastServed = c.served;
-            still.restart();
-        } else if (still.elapsed() >= bound) {
+        if (!LockCounters(fd, bound))
             break;
-        }
-        ::usleep(round < 50 ? 200 : 1000);
+        c = ReadCounters(fd, &sound);
+        const qint64 served = c.served;
+        for (int n = 0; n < kWalk && c.served < ticket && SlotFree(fd, c.served); ++n)
+            ++c.served;
+        if (c.served < ticket && watch.StoodStill(c.served, clock.elapsed()))
+            ++c.served;
+        if (!sound || c.served != served)
+            WriteCounters(fd, c);
+        LockRange(fd, F_UNLCK, 0, 16);
+        // Counters put right by another writer (an empty queue) serve this one too.
+        if (c.served >= ticket || c.next <= ticket)
+            break;
+        WaitStep(round);
     }
-    LockRange(fd, F_UNLCK, Slot(ticket), 1, false);
-    return -2;
+    return ticket;
 }
 
 void SimStore::EndTurn(qint64 ticket)
 {
     if (ticket < 0 || m_queueFd < 0)
         return;
-    if (LockRange(m_queueFd, F_WRLCK, 0, 16, true)) {
+    if (LockCounters(m_queueFd, WaitMs())) {
         Counters c = ReadCounters(m_queueFd);
         if (c.served == ticket) {
             ++c.served;
             WriteCounters(m_queueFd, c);
         }
-        LockRange(m_queueFd, F_UNLCK, 0, 16, false);
+        LockRange(m_queueFd, F_UNLCK, 0, 16);
     }
-    LockRange(m_queueFd, F_UNLCK, Slot(ticket), 1, false);
+    LockRange(m_queueFd, F_UNLCK, Slot(ticket), 1);
+}
+
+void SimStore::AtMomentForTest(SimStoreMoment moment, const std::function<void()>& action)
+{
+    QMutexLocker lock(&g_momentMutex);
+    g_momentAction = action;
+    g_moment = action ? int(moment) : -1;
+}
+
+void SimStore::AtMoment(SimStoreMoment moment)
+{
+    if (g_moment.load() != int(moment))
+        return;
+    std::function<void()> action;
+    {
+        QMutexLocker lock(&g_momentMutex);
+        if (g_moment.load() != int(moment))
+            return;
+        g_moment = -1;
+        action.swap(g_momentAction);
+    }
+    action();
+}
+
+qint64 SimStore::WaitSteps() { return g_waitSteps.load(); }
+
+qint64 SimStore::WaitsRunOut() { return g_waitsRunOut.load(); }
+
+SimStoreCall::SimStoreCall()
+{
+    if (t_calls++ == 0)
+        t_callRanOut = false;
+}
+
+SimStoreCall::~SimStoreCall()
+{
+    if (--t_calls == 0)
+        t_callRanOut = false;
 }
 
 void SimStore::Close()
@@ -573,6 +662,7 @@ bool SimStore::Migrate(QSqlDatabase& db, int version)
         // A step is whole or not at all: a failure (a full disk, a lock) leaves the
         // file as it was, and the step runs again on the next open.
         QString error;
+        AtMoment(SimStoreMoment::BeforeSchemaStep);
         bool ok = Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error);
         // Another program starting beside this one may have taken the file further.
         int now = step;
@@ -623,10 +713,8 @@ bool SimStore::Exec(const QString& sql, const QVariantList& binds, QSqlQuery* re
     const bool write = m_transactions == 0 && !sql.startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive)
         && !sql.startsWith(QLatin1String("PRAGMA "), Qt::CaseInsensitive);
     const qint64 turn = write ? TakeTurn(0) : -1;
-    if (turn == -2) {
-        SimLog::Internal(3, QStringLiteral("Statement failed: store [%1] kept busy by another writer").arg(m_path));
-        return false;
-    }
+    if (write)
+        AtMoment(SimStoreMoment::BeforeLock);
     const bool ok = result ? ExecNow(sql, binds, result) : ExecPrepared(sql, binds, nullptr);
     EndTurn(turn);
     if (!ok && m_transactions > 0)
@@ -822,14 +910,12 @@ SimTransaction::SimTransaction(SimStore& store, int waitMs) : m_store(store), m_
     QString error;
     if (db.isOpen()) {
         const qint64 turn = m_store.TakeTurn(waitMs);
-        if (turn == -2) {
-            error = QStringLiteral("store kept busy by another writer");
-        } else {
-            const int before = t_waitMs;
-            t_waitMs = waitMs;
-            m_open = Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error);
-            t_waitMs = before;
-        }
+        SimStore::AtMoment(SimStoreMoment::BeforeLock);
+        const int before = t_waitMs;
+        t_waitMs = waitMs;
+        m_open = Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error);
+        t_waitMs = before;
+        // The next writer goes once this one holds the lock (or gave up).
         m_store.EndTurn(turn);
     }
     if (db.isOpen() && !m_open)

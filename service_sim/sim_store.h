@@ -4,9 +4,10 @@
 //
 // Programs on one data folder take the write lock in turn, first come first served:
 // a writer draws a ticket from the queue file beside the store ("-writers") and asks
-// SQLite for the lock only when its ticket is served, so a stream of other writers
-// cannot pass it. A waiter gives up (and the write answers 1000) only when the turn
-// it waits for, or the one holder of SQLite's lock, did not move for the busy wait.
+// SQLite for the lock when its ticket is served. The queue only orders: a ticket served
+// that stood still for the busy wait (its waiter stopped, hung or gone to SQLite's wait)
+// is passed over, and a queue that cannot be used leaves the writer to SQLite's own
+// wait. A write answers 1000 only when SQLite's lock stayed held for the busy wait.
 
 #include <QHash>
 #include <QMutex>
@@ -16,6 +17,43 @@
 #include <QVariantList>
 #include <atomic>
 #include <functional>
+
+// A waiter's watch over the ticket served: the bound runs from the queue's last move (or
+// the draw), and a ticket that stood still for all of it is to be passed over.
+class SimTurnWatch
+{
+public:
+    SimTurnWatch(qint64 boundMs, qint64 nowMs) : m_bound(boundMs), m_since(nowMs) {}
+    // The ticket served as read at nowMs; true when it has not moved for the bound.
+    bool StoodStill(qint64 served, qint64 nowMs)
+    {
+        if (served != m_served) {
+            m_served = served;
+            m_since = nowMs;
+            return false;
+        }
+        return nowMs - m_since >= m_bound;
+    }
+
+private:
+    qint64 m_bound;
+    qint64 m_since;
+    qint64 m_served = -1;
+};
+
+// The moments of a write that tests may act at (SimStore::AtMomentForTest).
+enum class SimStoreMoment { QueueCounters, TurnDrawn, BeforeLock, BeforeSchemaStep, BeforeSeeding, Count };
+
+// One call of the library waits for a store another connection holds once: after one
+// wait ran out, its later statements take the lock only when it is free.
+class SimStoreCall
+{
+public:
+    SimStoreCall();
+    ~SimStoreCall();
+    SimStoreCall(const SimStoreCall&) = delete;
+    SimStoreCall& operator=(const SimStoreCall&) = delete;
+};
 
 class SimStore
 {
@@ -30,8 +68,14 @@ public:
     // Every later use fails at once (the library is shut down).
     void Close();
     // How long a statement or a write waits for a store that one other holder keeps
-    // locked (1000 ms at first); a wait on writers that come and go in turn has no bound.
+    // locked, and for a ticket served that does not move (1000 ms at first).
     static void SetBusyTimeout(int ms);
+    // For tests: runs action (once) when a write of this process reaches the moment.
+    static void AtMomentForTest(SimStoreMoment moment, const std::function<void()>& action);
+    static void AtMoment(SimStoreMoment moment);
+    // For tests: the steps SQLite's waits for a lock took, and the waits that ran out.
+    static qint64 WaitSteps();
+    static qint64 WaitsRunOut();
     QString Path() const;
     // Why the last open of this file failed (SQLite's words), empty after an open that
     // worked.
@@ -73,8 +117,8 @@ private:
     static bool RunBound(QSqlQuery& q, const QVariantList& binds);
     static QVariant StoredValue(const QVariant& v);
     // Waits for this program's turn at the write lock (waitMs: the bound of one holder, 0
-    // the busy wait). The ticket, -1 without a queue (SQLite's own wait then), -2 when
-    // the turn did not come. Call with Mutex() held.
+    // the busy wait): the ticket, or -1 without a usable queue (SQLite's own wait then).
+    // Call with Mutex() held.
     qint64 TakeTurn(int waitMs);
     void EndTurn(qint64 ticket);
     int QueueFd();

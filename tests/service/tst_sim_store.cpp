@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "fault_injection.h"
+#include "sim_store.h"
 #include "svc_common_util.h"
 #include "svc_startup.h"
 #include "test_main.h"
@@ -156,6 +158,10 @@ private slots:
     void readsSeeOtherThreadsWrites();
     void channelListsFollowEveryWriter();
     void damageInUseSaysWhy();
+    void servedTicketPassedOverAfterStandingStill_data();
+    void servedTicketPassedOverAfterStandingStill();
+    void seedingWaitsLongerThanAStatement();
+    void heldStoreWaitedForOncePerCall();
 };
 
 void TstSimStore::brokenStoreKeepsSettings_data()
@@ -657,5 +663,101 @@ void TstSimStore::damageInUseSaysWhy()
 }
 
 HALVERN_TEST_GUILESS_MAIN(TstSimStore)
+void TstSimStore::servedTicketPassedOverAfterStandingStill_data()
+{
+    // Looks at the ticket served, "<ms>:<served>" each, bound 1000 ms; what each look
+    // finds: 1 the ticket stood still for the bound.
+    QTest::addColumn<QString>("looks");
+    QTest::addColumn<QString>("stoodStill");
+    QTest::newRow("standing still from the first look") << "0:5 999:5 1000:5" << "001";
+    QTest::newRow("a queue that moves starts the bound again") << "0:5 900:6 1500:6 1899:6 1900:6" << "00001";
+    QTest::newRow("passed over, the next ticket has its bound") << "0:5 1000:5 1000:6 1999:6 2000:6" << "01001";
+    QTest::newRow("first look long after the draw") << "5000:5 5999:5 6000:5" << "001";
+}
+
+// A waiter passes the ticket served over only when it stood still for the whole bound
+// since the queue last moved, however long the waiter has waited in all.
+void TstSimStore::servedTicketPassedOverAfterStandingStill()
+{
+    QFETCH(QString, looks);
+    QFETCH(QString, stoodStill);
+    SimTurnWatch watch(1000, 0);
+    QString found;
+    for (const QString& look : looks.split(' ')) {
+        const QStringList parts = look.split(':');
+        found += watch.StoodStill(parts.at(1).toLongLong(), parts.at(0).toLongLong()) ? '1' : '0';
+    }
+    QCOMPARE(found, stoodStill);
+}
+
+// Seeding waits for a store another connection holds for longer than one statement
+// would (each statement's bound here 1 ms): it seeds once the holder lets go.
+void TstSimStore::seedingWaitsLongerThanAStatement()
+{
+    TestSite site;
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QString store = empty.path() + QStringLiteral("/store.sqlite");
+    SimControl::SetStoreBusyTimeoutForTest(1);
+    auto restore = qScopeGuard([] { SimControl::SetStoreBusyTimeoutForTest(1000); });
+    // Taken by the seeding thread itself once it found the store empty, just before its
+    // transaction.
+    std::unique_ptr<LockedStore> holder;
+    std::atomic<bool> held{false};
+    SimControl::AtStoreMomentForTest(QStringLiteral("seed"), [&] {
+        holder.reset(new LockedStore(store, -1, LockedStore::Kind::Write));
+        held = true;
+    });
+    const qint64 steps = SimControl::StoreWaitSteps();
+    std::atomic<bool> done{false};
+    std::thread seeding([&] {
+        SimControl::SetDataRoot(empty.path());
+        done = true;
+    });
+    // The seeding has waited 50 steps (0.2 ms or more each) while the holder holds, or ended.
+    QVERIFY(QTest::qWaitFor([&] { return done || (held && SimControl::StoreWaitSteps() - steps >= 50); },
+                            kServiceWaitMs));
+    QVERIFY(held);
+    QVERIFY(holder->IsLocked());
+    holder.reset();
+    QVERIFY(QTest::qWaitFor([&] { return done.load(); }, kServiceWaitMs));
+    seeding.join();
+    QVariant count;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seeded"));
+        db.setDatabaseName(store);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("SELECT COUNT(*) FROM users")) && q.next())
+            count = q.value(0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("seeded"));
+    QVERIFY2(count.toInt() > 0, qPrintable(SimControl::LogLines().join('\n')));
+}
+
+// A write and a login on a store another connection holds fail after one wait for
+// the holder, not one for each of their statements; once it lets go, they answer 0.
+void TstSimStore::heldStoreWaitedForOncePerCall()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    SimControl::SetPasswordCheckCacheForTest(true);
+    auto restore = qScopeGuard([] { SimControl::SetPasswordCheckCacheForTest(false); });
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CGroupBean group;
+    group.strName = "held";
+    {
+        LockedStore holder(SimControl::StorePath(), -1, LockedStore::Kind::Write);
+        QVERIFY(holder.IsLocked());
+        qint64 runOut = SimControl::StoreWaitsRunOut();
+        QCOMPARE(svc->GroupAddElement(group), int(SVC_ERR_FAILED));
+        QCOMPARE(SimControl::StoreWaitsRunOut() - runOut, 1);
+        runOut = SimControl::StoreWaitsRunOut();
+        QCOMPARE(site.Login(), 1000);
+        QCOMPARE(SimControl::StoreWaitsRunOut() - runOut, 1);
+    }
+    QCOMPARE(site.Login(), 0);
+    QCOMPARE(svc->GroupAddElement(group), 0);
+}
+
 #include "tst_sim_store.moc"
 } // namespace tst_sim_store

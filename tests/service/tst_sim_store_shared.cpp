@@ -1,7 +1,9 @@
 // Several programs on one data folder: one ending, by close or kill, loses nothing of
-// the others; logins wait their turn beside programs writing in a loop; programs started
-// together on an empty folder seed it once and all log in. The other programs are this
-// one started again with the arguments of one of its helper modes.
+// the others; logins wait their turn beside programs writing in a loop; writers are
+// served in the order they came, and a program stopped in its turn keeps no one out;
+// programs started together on an empty folder seed and migrate it once and all log in.
+// The other programs are this one started again with the arguments of one of its helper
+// modes.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,15 +13,19 @@
 #include <QtTest>
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
+#include "sim_store.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -33,8 +39,13 @@ const char* const kVisit = "--visit";          // <store>: a read and a write, "
 // <prefix> [batch]: adds camera groups until stdin ends, "ok <name>" for each; with a
 // batch, stores that many alarms in each transaction instead ("ok <n>")
 const char* const kWriter = "--writer";
-// starts the library, logs in and adds a camera group: "<start> <login> <add>"
+// [moment [n]]: starts the library, logs in and adds a camera group: "<start> <login>
+// <add>"; with a moment, stops itself (SIGSTOP) when the store reaches it the n-th time
 const char* const kStartLogin = "--start-login";
+// <name> <bound ms>: starts, logs in, "ready"; then reads a moment ("-": none), adds the
+// camera group, stopping itself at the moment, and prints the answer; holds on until
+// stdin ends
+const char* const kWrite = "--write";
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
@@ -53,6 +64,50 @@ QString NextLine(QProcess& child)
         if (!child.waitForReadyRead(kServiceWaitMs))
             return QString();
     return QString::fromUtf8(child.readLine()).trimmed();
+}
+
+// The state letter of a process ('T': stopped).
+char ProcessState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end > 0 && end + 2 < line.size() ? line.at(end + 2) : 0;
+}
+
+bool WaitStopped(QProcess& child)
+{
+    return QTest::qWaitFor([&child] { return ProcessState(child.processId()) == 'T'; }, kServiceWaitMs);
+}
+
+void Continue(QProcess& child) { ::kill(pid_t(child.processId()), SIGCONT); }
+
+// The write queue's counters beside the store: the next ticket, the ticket served.
+std::pair<qint64, qint64> QueueCounters(const QString& store)
+{
+    qint64 values[2] = {-1, -1};
+    QFile file(SimStore::QueuePath(store));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.read(sizeof(values));
+        if (bytes.size() == int(sizeof(values)))
+            std::memcpy(values, bytes.constData(), sizeof(values));
+    }
+    return {values[0], values[1]};
+}
+
+// Starts the program on the folder and waits for its "<start> <login> <add>".
+QString StartLoginAnswers(const QString& home, const QStringList& args = {})
+{
+    QProcess child;
+    StartChild(child, QStringList{QString::fromLatin1(kStartLogin)} + args, home);
+    if (!child.waitForFinished(kServiceWaitMs)) {
+        child.kill();
+        child.waitForFinished();
+        return QStringLiteral("no answer");
+    }
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
 }
 
 // Reads the store through a connection of this test's own, closed again.
@@ -155,6 +210,37 @@ int Writer(const std::string& prefix, int batch)
     return 0;
 }
 
+// This program stops itself (SIGSTOP) when its store reaches the moment the n-th time.
+void StopAt(const QString& moment, int n)
+{
+    SimControl::AtStoreMomentForTest(moment, [moment, n] {
+        if (n > 1)
+            StopAt(moment, n - 1);
+        else
+            ::raise(SIGSTOP);
+    });
+}
+
+int Write(const std::string& name, int boundMs)
+{
+    if (Svc()->StartupService() != 0 || !SimControl::OpenSession(kSiteAddress, kSitePort, "admin"))
+        return 1;
+    SimControl::SetStoreBusyTimeoutForTest(boundMs);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string moment;
+    std::getline(std::cin, moment);
+    if (moment != "-")
+        StopAt(QString::fromStdString(moment), 1);
+    CGroupBean group;
+    group.strName = name;
+    std::printf("%d\n", Svc()->GroupAddElement(group));
+    std::fflush(stdout);
+    std::getline(std::cin, moment);
+    CServiceManager::DelInstance();
+    return 0;
+}
+
 int StartLogin()
 {
     const int started = Svc()->StartupService();
@@ -181,8 +267,19 @@ private slots:
     void loginsBesideWritersWaitTheirTurn();
     void startTogetherOnEmptyFolder();
     void storeFilesNotReadForTheOperator();
+    void writersServedInTheOrderTheyCame();
+    void stoppedProgramKeepsNoOneOut_data();
+    void stoppedProgramKeepsNoOneOut();
+    void impossibleCountersReadAsEmptyQueue_data();
+    void impossibleCountersReadAsEmptyQueue();
+    void queueFileNotOwnLeftUnchanged_data();
+    void queueFileNotOwnLeftUnchanged();
+    void programHeldBeforeSchemaStepOrSeeding_data();
+    void programHeldBeforeSchemaStepOrSeeding();
 
 private:
+    // Starts a --write program and waits for its "ready".
+    bool StartWriter(QProcess& child, const QString& name, int boundMs);
     std::unique_ptr<TestSite> m_site;
 };
 
@@ -390,6 +487,213 @@ void TstSimStoreShared::storeFilesNotReadForTheOperator()
     QVERIFY(OwnLocks(store) > 0);
 }
 
+bool TstSimStoreShared::StartWriter(QProcess& child, const QString& name, int boundMs)
+{
+    StartChild(child, {QString::fromLatin1(kWrite), name, QString::number(boundMs)}, m_site->Path());
+    return NextLine(child) == QLatin1String("ready");
+}
+
+// Three programs write while the first is stopped in its turn, before it asks SQLite for
+// the lock: the two behind it draw the next tickets and wait (their bound longer than
+// the test), and the three are served in the order they came.
+void TstSimStoreShared::writersServedInTheOrderTheyCame()
+{
+    const QString store = SimControl::StorePath();
+    const QStringList names = {QStringLiteral("turn-a"), QStringLiteral("turn-b"), QStringLiteral("turn-c")};
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const QString& name : names) {
+        writers.emplace_back(new QProcess);
+        QVERIFY(StartWriter(*writers.back(), name, name == names.first() ? 1000 : kServiceWaitMs));
+    }
+    const qint64 first = QueueCounters(store).first;
+    writers[0]->write("lock\n");
+    QVERIFY(WaitStopped(*writers[0]));
+    QCOMPARE(QueueCounters(store), std::make_pair(first + 1, first));
+    for (int i = 1; i < 3; ++i) {
+        writers[size_t(i)]->write("-\n");
+        QVERIFY2(QTest::qWaitFor([&] { return QueueCounters(store).first >= first + 1 + i; }, kServiceWaitMs),
+                 qPrintable(QStringLiteral("%1 drew no ticket").arg(names.at(i))));
+        // It waits with its ticket: nothing served, nothing more drawn.
+        QCOMPARE(QueueCounters(store), std::make_pair(first + 1 + i, first));
+    }
+    Continue(*writers[0]);
+    for (auto& w : writers)
+        QCOMPARE(NextLine(*w), QStringLiteral("0"));
+    QVariantList order;
+    for (const QString& name : names)
+        order << name;
+    QCOMPARE(StoreColumn(store, QStringLiteral("SELECT name FROM cam_groups WHERE name LIKE 'turn-%' ORDER BY id")), order);
+    for (auto& w : writers) {
+        w->closeWriteChannel();
+        QVERIFY(w->waitForFinished(kServiceWaitMs));
+        QCOMPARE(w->exitCode(), 0);
+    }
+}
+
+void TstSimStoreShared::stoppedProgramKeepsNoOneOut_data()
+{
+    // Where each program stops itself, in turn; the last one stays stopped.
+    QTest::addColumn<QStringList>("moments");
+    QTest::newRow("stopped holding the queue's counters") << QStringList{"counters"};
+    QTest::newRow("stopped just after its turn came") << QStringList{"lock"};
+    QTest::newRow("stopped while it waits its turn") << QStringList{"lock", "drawn"};
+}
+
+// While a program is stopped (as Ctrl+Z or a debugger stops it) in its turn at the write
+// lock, another program starts, logs in and writes; the stopped one writes once it goes on.
+void TstSimStoreShared::stoppedProgramKeepsNoOneOut()
+{
+    QFETCH(QStringList, moments);
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < moments.size(); ++i) {
+        writers.emplace_back(new QProcess);
+        QVERIFY(StartWriter(*writers.back(), QStringLiteral("stopped-%1").arg(i), 1000));
+    }
+    for (int i = 0; i < moments.size(); ++i) {
+        writers[size_t(i)]->write(moments.at(i).toLatin1() + '\n');
+        QVERIFY(WaitStopped(*writers[size_t(i)]));
+    }
+    // The programs before the last go on: the last one's ticket is then the one served.
+    for (size_t i = 0; i + 1 < writers.size(); ++i) {
+        Continue(*writers[i]);
+        QCOMPARE(NextLine(*writers[i]), QStringLiteral("0"));
+    }
+    QProcess& stopped = *writers.back();
+    QCOMPARE(StartLoginAnswers(m_site->Path()), QStringLiteral("0 0 0"));
+    QCOMPARE(ProcessState(stopped.processId()), 'T');
+    Continue(stopped);
+    QCOMPARE(NextLine(stopped), QStringLiteral("0"));
+    for (auto& w : writers) {
+        w->closeWriteChannel();
+        QVERIFY(w->waitForFinished(kServiceWaitMs));
+    }
+}
+
+void TstSimStoreShared::impossibleCountersReadAsEmptyQueue_data()
+{
+    // The queue file's first 16 bytes: the next ticket, the ticket served.
+    QTest::addColumn<QByteArray>("counters");
+    const auto pair = [](qint64 next, qint64 served) {
+        QByteArray bytes(16, 0);
+        std::memcpy(bytes.data(), &next, 8);
+        std::memcpy(bytes.data() + 8, &served, 8);
+        return bytes;
+    };
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    QTest::newRow("far apart") << pair(1000000000000LL, 0);
+    QTest::newRow("the largest value") << pair(largest, largest);
+    QTest::newRow("served past next") << pair(5, 9);
+    QTest::newRow("random bytes") << QByteArray::fromHex("9be1c34a5d2e7f3117a2c0e45b6d0f08");
+}
+
+// Two programs start, log in and write on a queue whose counters cannot be: each answers
+// (none spins or waits without end), and the counters are put right.
+void TstSimStoreShared::impossibleCountersReadAsEmptyQueue()
+{
+    QFETCH(QByteArray, counters);
+    const QString store = SimControl::StorePath();
+    QFile queue(SimStore::QueuePath(store));
+    QVERIFY(queue.open(QIODevice::ReadWrite));
+    QCOMPARE(queue.write(counters), qint64(counters.size()));
+    queue.close();
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < 2; ++i) {
+        programs.emplace_back(new QProcess);
+        StartChild(*programs.back(), {QString::fromLatin1(kStartLogin)}, m_site->Path());
+    }
+    for (auto& p : programs) {
+        const bool finished = p->waitForFinished(kServiceWaitMs);
+        if (!finished) {
+            p->kill();
+            p->waitForFinished();
+        }
+        QVERIFY(finished);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("0 0 0"));
+    }
+    const std::pair<qint64, qint64> after = QueueCounters(store);
+    QCOMPARE(after.second, after.first);
+    QVERIFY2(after.first > 0 && after.first < 1000, qPrintable(QString::number(after.first)));
+}
+
+void TstSimStoreShared::queueFileNotOwnLeftUnchanged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a hard link to another file") << "hard link";
+    QTest::newRow("a symbolic link to another file") << "symbolic link";
+    QTest::newRow("a file of another user") << "other user";
+}
+
+// A queue file that is not this user's own file of one name is never written: another
+// program starts, logs in and writes as SQLite lets it, and the file keeps its bytes.
+void TstSimStoreShared::queueFileNotOwnLeftUnchanged()
+{
+    QFETCH(QString, kind);
+    const QString queue = SimStore::QueuePath(SimControl::StorePath());
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QString other = elsewhere.path() + QStringLiteral("/other");
+    const QByteArray bytes = QByteArray("the user's own bytes, not counters").repeated(4);
+    const auto make = [&bytes](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(QFile::remove(queue));
+    if (kind == "hard link") {
+        QVERIFY(make(other));
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(queue).constData()), 0);
+    } else if (kind == "symbolic link") {
+        QVERIFY(make(other));
+        QVERIFY(QFile::link(other, queue));
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("Only root can give a file to another user");
+        QVERIFY(make(queue));
+        QCOMPARE(::chown(QFile::encodeName(queue).constData(), 65534, 65534), 0);
+        other = queue;
+    }
+    QCOMPARE(StartLoginAnswers(m_site->Path()), QStringLiteral("0 0 0"));
+    QFile f(other);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+}
+
+void TstSimStoreShared::programHeldBeforeSchemaStepOrSeeding_data()
+{
+    // Where the first program stops, and at which time it gets there.
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<int>("nth");
+    QTest::newRow("before the last schema step") << "schema" << SimStore::kSchemaVersion;
+    QTest::newRow("before seeding the empty store") << "seed" << 1;
+}
+
+// A program on an empty folder stops after it looked at the store, before the write
+// lock of a schema step or of seeding; meanwhile a second program takes the store up
+// to date, seeds it, and a site name is written. The first one then looks again under
+// the lock: it applies and seeds nothing again, starts and writes.
+void TstSimStoreShared::programHeldBeforeSchemaStepOrSeeding()
+{
+    QFETCH(QString, moment);
+    QFETCH(int, nth);
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QString store = empty.path() + QStringLiteral("/store.sqlite");
+    QProcess first;
+    StartChild(first, {QString::fromLatin1(kStartLogin), moment, QString::number(nth)}, empty.path());
+    QVERIFY(WaitStopped(first));
+    QCOMPARE(StartLoginAnswers(empty.path()), QStringLiteral("0 0 0"));
+    StoreColumn(store, QStringLiteral("UPDATE site SET value = 'Renamed meanwhile' WHERE key = 'name'"));
+    Continue(first);
+    QVERIFY(first.waitForFinished(kServiceWaitMs));
+    QCOMPARE(QString::fromUtf8(first.readAllStandardOutput()).trimmed(), QStringLiteral("0 0 0"));
+    QCOMPARE(StoreColumn(store, QStringLiteral("SELECT value FROM site WHERE key = 'name'")),
+             QVariantList{QStringLiteral("Renamed meanwhile")});
+    QCOMPARE(StoreColumn(store, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
+    // A step applied again fails (its tables and columns are there), and the open with it.
+    QFile log(empty.path() + QStringLiteral("/log/service.log"));
+    const QString lines = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    QVERIFY2(!lines.contains(QLatin1String("Migration")), qPrintable(lines));
+}
+
 // The other programs' modes; otherwise the test runs.
 static int RunSimStoreShared(int argc, char** argv)
 {
@@ -403,7 +707,13 @@ static int RunSimStoreShared(int argc, char** argv)
     }
     if (argc >= 2 && qstrcmp(argv[1], kStartLogin) == 0) {
         QCoreApplication app(argc, argv);
+        if (argc >= 3)
+            StopAt(QString::fromUtf8(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
         return StartLogin();
+    }
+    if (argc >= 4 && qstrcmp(argv[1], kWrite) == 0) {
+        QCoreApplication app(argc, argv);
+        return Write(argv[2], std::atoi(argv[3]));
     }
     QCoreApplication app(argc, argv);
     TstSimStoreShared test;
