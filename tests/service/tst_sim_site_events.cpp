@@ -250,9 +250,8 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
         std::list<long long> ids{3};
         return Svc()->DevDelElements(ids);
     }) << "0/34 3 1";
-    // The one-channel camera goes offline with its channel.
     QTest::newRow("device offline") << Change([] { return SimControl::SetDeviceStatus(5, 2005) ? 0 : -1; })
-                                    << QStringLiteral("0/0 %1 2005").arg(MakeChnId(5, 1));
+                                    << "0/0 5 2005";
     QTest::newRow("camera group add") << Change([] {
         CGroupBean group;
         group.strName = "Crossing group";
