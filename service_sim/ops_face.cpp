@@ -114,29 +114,19 @@ long long NextFaceId(SimStore& store, const char* table)
 
 void RaiseLib(CServiceManagerPrivate* d, long long lib, int op)
 {
-    d->notifier.PostEvent(SimFace::kGroupLibs, CEventBean(SimFace::kEventLib, lib, op, 0));
+    SimPostSiteEvent(d, SimFace::kGroupLibs, CEventBean(SimFace::kEventLib, lib, op, 0), SimSubject::FaceLib, {lib});
 }
 
 void RaiseTasks(CServiceManagerPrivate* d)
 {
-    d->notifier.PostEvent(SimFace::kGroupTasks, CEventBean(SimFace::kEventTasks, 0, 0, 0));
+    SimPostSiteEvent(d, SimFace::kGroupTasks, CEventBean(SimFace::kEventTasks, 0, 0, 0));
 }
 
-QString JoinIds(const std::list<long long>& ids)
+void RaiseProps(CServiceManagerPrivate* d)
 {
-    QStringList parts;
-    for (long long id : ids)
-        parts << QString::number(id);
-    return parts.join(QLatin1Char(','));
+    SimPostSiteEvent(d, SimFace::kGroupLibs, CEventBean(SimFace::kEventProps, 0, 0, 0));
 }
 
-std::list<long long> SplitIds(const QString& text)
-{
-    std::list<long long> ids;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.push_back(part.toLongLong());
-    return ids;
-}
 
 void ReadTask(QSqlQuery& q, CFaceTaskInfo& t)
 {
@@ -147,7 +137,7 @@ void ReadTask(QSqlQuery& q, CFaceTaskInfo& t)
     t.strName = Utf8(q.value(4));
     t.strRemark = Utf8(q.value(5));
     t.nThreshold = q.value(6).toInt();
-    t.lstChnId = SplitIds(q.value(7).toString());
+    t.lstChnId = SimSplitIds(q.value(7).toString());
     t.nStartTime = q.value(8).toUInt();
     t.nEndTime = q.value(9).toUInt();
 }
@@ -167,7 +157,7 @@ int CheckTask(SimStore& store, const CFaceTaskInfo& t)
 
 QVariantList TaskValues(const CFaceTaskInfo& t)
 {
-    return {t.nEnable, t.lLibId, t.nLibType, Text(t.strName), Text(t.strRemark), t.nThreshold, JoinIds(t.lstChnId),
+    return {t.nEnable, t.lLibId, t.nLibType, Text(t.strName), Text(t.strRemark), t.nThreshold, SimJoinIds(t.lstChnId),
         qint64(t.nStartTime), qint64(t.nEndTime)};
 }
 
@@ -248,9 +238,14 @@ bool ReadMember(SimStore& store, long long memberId, CFaceInfo& member, long lon
 
 void RaiseMembers(CServiceManagerPrivate* d, const std::list<long long>& libs)
 {
-    auto payload = std::make_shared<std::list<long long>>(libs);
-    d->notifier.PostEvent(kGroupLibs, CEventBean(kEventMembers, reinterpret_cast<long long>(payload.get()), 1, 0),
-        payload);
+    SimSiteEvent e;
+    e.group = kGroupLibs;
+    e.event = CEventBean(kEventMembers, 0, 1, 0);
+    e.subject = SimSubject::FaceLib;
+    e.ids.assign(libs.begin(), libs.end());
+    e.payload = SimPayload::Ids;
+    e.data = e.ids;
+    SimPostSiteEvent(d, e);
 }
 
 }  // namespace SimFace
@@ -322,11 +317,11 @@ int CServiceManager::FaceAddLib(CFaceLibInfo& lib)
         id = NextFaceId(d->store, "face_libs");
         d->store.Exec(QStringLiteral("INSERT INTO face_libs (id, type, name) VALUES (?, ?, ?)"),
             {id, lib.nType, Text(lib.strName)});
+        RaiseLib(d, id, kLibAdded);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
     lib.lId = id;
-    RaiseLib(d, id, kLibAdded);
     return call.Done(SVC_OK);
 }
 
@@ -347,10 +342,10 @@ int CServiceManager::FaceEditLib(CFaceLibInfo& lib)
                 {Text(lib.strName), lib.lId}).toInt() > 0)
             return call.Done(kFaceNameExists);
         d->store.Exec(QStringLiteral("UPDATE face_libs SET name = ? WHERE id = ?"), {Text(lib.strName), lib.lId});
+        RaiseLib(d, lib.lId, kLibChanged);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    RaiseLib(d, lib.lId, kLibChanged);
     return call.Done(SVC_OK);
 }
 
@@ -369,10 +364,10 @@ int CServiceManager::FaceDeleteLib(long long libId)
             return call.Done(kFaceLibInUse);
         d->store.Exec(QStringLiteral("DELETE FROM face_members WHERE lib = ?"), {libId});
         d->store.Exec(QStringLiteral("DELETE FROM face_libs WHERE id = ?"), {libId});
+        RaiseLib(d, libId, kLibGone);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    RaiseLib(d, libId, kLibGone);
     return call.Done(SVC_OK);
 }
 
@@ -455,10 +450,10 @@ int CServiceManager::FaceEditInfo(long long libId, const CFaceInfo& member)
         if (!member.baPic.isEmpty())
             d->store.Exec(QStringLiteral("UPDATE face_members SET pic = ?, picname = ? WHERE id = ?"),
                 {member.baPic, Text(member.strPicName), member.lId});
+        SimFace::RaiseMembers(d, {libId});
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    SimFace::RaiseMembers(d, {libId});
     return call.Done(SVC_OK);
 }
 
@@ -481,11 +476,11 @@ int CServiceManager::FaceDelete(long long libId, std::list<CBatchTaskResult>& re
             },
             [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM face_members WHERE id = ?"), {id}); })
                        .empty();
+        if (deleted)
+            SimFace::RaiseMembers(d, {libId});
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    if (deleted)
-        SimFace::RaiseMembers(d, {libId});
     return call.Done(SVC_OK);
 }
 
@@ -530,11 +525,11 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
             {id, libId, Text(member.strName), member.nGender, Text(member.strBirth), Text(member.strCountry),
                 Text(member.strProvince), Text(member.strCity), member.nIdType, Text(member.strIdNo),
                 Text(member.strPicName), member.baPic, Text(member.strReserve), PropsJson(member.mapProperty)});
+        SimFace::RaiseMembers(d, {libId});
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
     member.lId = id;
-    SimFace::RaiseMembers(d, {libId});
     return call.Done(SVC_OK);
 }
 
@@ -595,10 +590,10 @@ int CServiceManager::FaceEditProperty(CCustomProperty& prop)
             return call.Done(SVC_ERR_NOT_FOUND);
         d->store.Exec(QStringLiteral("UPDATE face_props SET enable = ?, name = ? WHERE id = ?"),
             {prop.nEnable, Text(prop.strName), prop.lId});
+        RaiseProps(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    d->notifier.PostEvent(SimFace::kGroupLibs, CEventBean(SimFace::kEventProps, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -621,11 +616,11 @@ int CServiceManager::InitCustomProperty(const std::list<CCustomProperty>& props)
                 {p.lId, p.nEnable, Text(p.strName)});
             seeded = true;
         }
+        if (seeded)
+            RaiseProps(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    if (seeded)
-        d->notifier.PostEvent(SimFace::kGroupLibs, CEventBean(SimFace::kEventProps, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -689,11 +684,11 @@ int CServiceManager::FaceAddTaskInfo(CFaceTaskInfo& task)
         d->store.Exec(QStringLiteral("INSERT INTO face_tasks (id, enable, lib, libtype, name, remark, threshold, chns,"
                                      " start, end) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             QVariantList{id} + TaskValues(task));
+        RaiseTasks(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
     task.lId = id;
-    RaiseTasks(d);
     return call.Done(SVC_OK);
 }
 
@@ -714,10 +709,10 @@ int CServiceManager::FaceModifyTaskInfo(CFaceTaskInfo& task)
         d->store.Exec(QStringLiteral("UPDATE face_tasks SET enable = ?, lib = ?, libtype = ?, name = ?, remark = ?,"
                                      " threshold = ?, chns = ?, start = ?, end = ? WHERE id = ?"),
             TaskValues(task) + QVariantList{task.lId});
+        RaiseTasks(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    RaiseTasks(d);
     return call.Done(SVC_OK);
 }
 
@@ -737,11 +732,11 @@ int CServiceManager::FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& results
             },
             [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM face_tasks WHERE id = ?"), {id}); })
                        .empty();
+        if (deleted)
+            RaiseTasks(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    if (deleted)
-        RaiseTasks(d);
     return call.Done(SVC_OK);
 }
 
@@ -753,7 +748,7 @@ int CServiceManager::isFaceChnMonitor(long long chn)
     bool used = false;
     d->store.Read(QStringLiteral("SELECT chns FROM face_tasks"), {}, [&](QSqlQuery& q) {
         while (q.next() && !used)
-            for (long long id : SplitIds(q.value(0).toString()))
+            for (long long id : SimSplitIds(q.value(0).toString()))
                 used = used || id == chn;
     });
     return call.Done(used ? 1 : 0);

@@ -177,6 +177,13 @@ void TstSimOrg::statusChangeRaisesEvents()
     QCOMPARE(device.statusCode, 2009);
     QCOMPARE(Svc()->DevGetElement(5, device), 0);
     QCOMPARE(device.statusCode, 2005);
+    // The one-channel camera's channel (at 2014) goes offline with it.
+    QCOMPARE(Svc()->DevGetElement(MakeChnId(5, 1), device), 0);
+    QCOMPARE(device.statusCode, 2005);
+    // Back online, the channel that went with it returns.
+    QVERIFY(SimControl::SetDeviceStatus(5, 0));
+    QCOMPARE(Svc()->DevGetElement(MakeChnId(5, 1), device), 0);
+    QCOMPARE(device.statusCode, 0);
 }
 
 void TstSimOrg::channelInfo_data()
