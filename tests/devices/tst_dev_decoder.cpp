@@ -13,6 +13,7 @@
 #include "dev_credentials.h"
 #include "dev_decoder.h"
 #include "dev_decoder_info.h"
+#include "device_gone.h"
 #include "dev_fixture.h"
 #include "dev_page_case.h"
 #include "my_messag_box.h"
@@ -132,6 +133,7 @@ private slots:
     void dialogChecks();
     void dialogAddsRecord();
     void dialogEditsRecord();
+    void dialogOnDecoderDeletedMeanwhile();
     void dialogRefused();
 
 private:
@@ -584,6 +586,29 @@ void TstDevDecoder::dialogEditsRecord()
     QCOMPARE(stored.strName, std::string("TMQ renamed"));
     QCOMPARE(stored.strUser, std::string("dcuser"));
     QCOMPARE(stored.strPassword, std::string("Dc#Pass9"));
+}
+
+// A decoder deleted while its dialog is open (as by another client): OK tells so, rejects
+// and writes nothing back.
+void TstDevDecoder::dialogOnDecoderDeletedMeanwhile()
+{
+    DevCredentials::Save(QStringLiteral("DecoderUserInfo"), DevCredentials::UserKey(), DevCredentials::PasswordKey(),
+        QStringLiteral("dcuser"), QStringLiteral("Dc#Pass9"));
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(kTmq, dev), 0);
+    DevDecoderInfo dlg;
+    dlg.SetDeviceInfo(&dev);
+    Type(&dlg, "oDcNameEdit", QStringLiteral("TMQ renamed"));
+    std::list<long long> gone{kTmq};
+    QCOMPARE(Svc()->DevDelElements(gone), 0);
+    SimControl::ClearCalls();
+    dlg.findChild<QPushButton*>("btnPublic")->click();
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(int(SimControl::CallsOf("DevModifyElement").size()), 0);
+    QCOMPARE(int(SimControl::CallsOf("DevAddElement").size()), 0);
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->types, QList<int>{0});
+    QCOMPARE(m_notices->texts, QStringList{DeviceGone::Text()});
 }
 
 void TstDevDecoder::dialogRefused()
