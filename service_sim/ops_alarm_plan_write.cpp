@@ -118,10 +118,18 @@ QString PlanRulesText(const std::list<CAlarmLinkRule>& rules)
     return QString::fromUtf8(QJsonDocument(PlanRulesToJson(rules)).toJson(QJsonDocument::Compact));
 }
 
-// Stores the plan as a new one (add: the next id, from 2^31 up with big ids on) or over
-// plan id; numbers its new rules and writes the ids back when stored.
-int StorePlan(SimStore& store, CAlarmPlanBean& plan, bool add, long long id)
+// Inside the change's transaction.
+void RaisePlanEvent(CServiceManagerPrivate* d, int type)
 {
+    SimPostSiteEvent(d, kEventGroupPlans, CEventBean(type, 0, 0, 0));
+}
+
+// Stores the plan as a new one (add: the next id, from 2^31 up with big ids on) or over
+// plan id; numbers its new rules and writes the ids back when stored. Raises 12/70 for a
+// new plan, 12/71 for another.
+int StorePlan(CServiceManagerPrivate* d, CAlarmPlanBean& plan, bool add, long long id)
+{
+    SimStore& store = d->store;
     // A name of 1 to 64 characters; texts are UTF-8 as they stand.
     const int chars = SimValidUtf8(plan.strName) ? QString::fromStdString(plan.strName).toUcs4().size() : 0;
     if (chars < 1 || chars > 64 || !SimValidUtf8(plan.strSoundText) || !SimValidUtf8(plan.strRemarks))
@@ -148,15 +156,11 @@ int StorePlan(SimStore& store, CAlarmPlanBean& plan, bool add, long long id)
                               " remarks = ?, rules = ? WHERE id = ?"),
         {Text(stored.strName), stored.lTemplateId, stored.nEnable, stored.nSound, Text(stored.strSoundText),
             Text(stored.strRemarks), PlanRulesText(stored.lstRule), id});
+    RaisePlanEvent(d, add ? kEventPlanAdded : kEventPlanChanged);
     if (!tx.Commit())
         return SVC_ERR_FAILED;
     plan = stored;
     return SVC_OK;
-}
-
-void RaisePlanEvent(CServiceManagerPrivate* d, int type)
-{
-    d->notifier.PostEvent(kEventGroupPlans, CEventBean(type, 0, 0, 0));
 }
 
 // The items' ids, comma-separated, for the call log.
@@ -173,17 +177,17 @@ std::string PlanBatchIds(const std::list<CBatchTaskResult>& items)
 void RunPlanBatch(
     CServiceManagerPrivate* d, std::list<CBatchTaskResult>& items, const QString& statement, QVariantList values)
 {
-    {
-        QMutexLocker lock(&d->store.Mutex());
-        for (CBatchTaskResult& item : items) {
-            if (!PlanExists(d->store, item.lId)) {
-                item.nResult = SVC_ERR_NOT_FOUND;
-                continue;
-            }
-            QVariantList bound = values;
-            bound << item.lId;
-            item.nResult = d->store.Exec(statement, bound) ? SVC_OK : SVC_ERR_FAILED;
+    // Each item stored on its own: a failed one leaves the others stored. The event's
+    // entry follows in a transaction of its own.
+    QMutexLocker lock(&d->store.Mutex());
+    for (CBatchTaskResult& item : items) {
+        if (!PlanExists(d->store, item.lId)) {
+            item.nResult = SVC_ERR_NOT_FOUND;
+            continue;
         }
+        QVariantList bound = values;
+        bound << item.lId;
+        item.nResult = d->store.Exec(statement, bound) ? SVC_OK : SVC_ERR_FAILED;
     }
     RaisePlanEvent(d, kEventPlanChanged);
 }
@@ -230,9 +234,7 @@ int CServiceManager::AlarmAddPlan(CAlarmPlanBean& plan)
     SimCallScope call(d, "AlarmAddPlan", "name=" + plan.strName);
     if (call.Forced())
         return call.Result();
-    const int result = StorePlan(d->store, plan, true, -1);
-    if (result == SVC_OK)
-        RaisePlanEvent(d, kEventPlanAdded);
+    const int result = StorePlan(d, plan, true, -1);
     return call.Done(result);
 }
 
@@ -241,9 +243,7 @@ int CServiceManager::AlarmModifyPlan(long long id, CAlarmPlanBean& plan)
     SimCallScope call(d, "AlarmModifyPlan", Args({id}) + " name=" + plan.strName);
     if (call.Forced())
         return call.Result();
-    const int result = StorePlan(d->store, plan, false, id);
-    if (result == SVC_OK)
-        RaisePlanEvent(d, kEventPlanChanged);
+    const int result = StorePlan(d, plan, false, id);
     return call.Done(result);
 }
 

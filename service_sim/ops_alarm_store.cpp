@@ -225,8 +225,6 @@ bool SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
         return false;
     if (alarm.lAlarmId <= 0)
         alarm.lAlarmId = q.lastInsertId().toLongLong();
-    // Followed in the store by the other programs, not by this one.
-    SimNoteOwnAlarm(alarm.lAlarmId);
     return true;
 }
 

@@ -42,7 +42,7 @@ bool TaskExists(SimStore& store, long long id)
 
 void PostTasksChanged(CServiceManagerPrivate* d)
 {
-    d->notifier.PostEvent(kEventGroupAlarmPlans, CEventBean(kEventTasksChanged, 0, 0, 0));
+    SimPostSiteEvent(d, kEventGroupAlarmPlans, CEventBean(kEventTasksChanged, 0, 0, 0));
 }
 
 } // namespace
@@ -122,11 +122,11 @@ int CServiceManager::AlarmAddTask(CVideoWallScene& task)
         const int order = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(ord), -1) + 1 FROM alarm_tasks")).toInt();
         d->store.Exec(QStringLiteral("INSERT INTO alarm_tasks (id, wall, name, data, ord) VALUES (?, ?, ?, ?, ?)"),
             {id, task.lWallId, Text(task.strName), TaskDocument(task), order});
+        PostTasksChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
     task.lSceneId = id;
-    PostTasksChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -146,10 +146,10 @@ int CServiceManager::AlarmModifyTask(CVideoWallScene& task)
             return call.Done(SVC_ERR_NOT_FOUND);
         d->store.Exec(QStringLiteral("UPDATE alarm_tasks SET wall = ?, name = ?, data = ? WHERE id = ?"),
             {task.lWallId, Text(task.strName), TaskDocument(task), task.lSceneId});
+        PostTasksChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    PostTasksChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -173,10 +173,10 @@ int CServiceManager::AlarmDelTask(std::list<CBatchTaskResult>& tasks)
                 deleted = true;
             }
         }
+        if (deleted)
+            PostTasksChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    if (deleted)
-        PostTasksChanged(d);
     return call.Done(SVC_OK);
 }

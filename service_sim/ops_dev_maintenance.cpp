@@ -17,23 +17,14 @@ namespace {
 const int kDefaultRebootMs = 2000;
 const int kRebootNoRight = 2026;
 const unsigned int kTimeSyncRight = 1u << 16;
-const int kStatusEvent = 0;
 const char* const kClockKey = "clockOffset";
-
-void PostStatus(CServiceManagerPrivate* d, long long device, int status)
-{
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kStatusEvent, device, status, 0));
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
-}
 
 // Devices restarting, each brought back with the status it had when it is due.
 SimDueClock& Reboots()
 {
     static SimDueClock clock(
         [](long long device, int status) {
-            CServiceManagerPrivate* d = SimPrivate();
-            if (d->store.Exec(QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {status, device}))
-                PostStatus(d, device, status);
+            SimSetDeviceStatus(SimPrivate(), device, status);
         },
         kDefaultRebootMs);
     return clock;
@@ -74,10 +65,8 @@ int CServiceManager::DevRebootSystem(std::list<long long>& ids)
         statuses[id] = before;
     }
     for (const auto& device : statuses) {
-        if (!d->store.Exec(
-                QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {SVC_ERR_DISCONNECTED, device.first}))
+        if (!SimSetDeviceStatus(d, device.first, SVC_ERR_DISCONNECTED))
             return call.Done(SVC_ERR_FAILED);
-        PostStatus(d, device.first, SVC_ERR_DISCONNECTED);
         Reboots().Schedule(device.first, device.second);
     }
     return call.Done(SVC_OK);

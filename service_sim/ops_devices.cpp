@@ -70,12 +70,13 @@ bool GroupExists(CServiceManagerPrivate* d, long long group)
     return d->store.Value(QStringLiteral("SELECT COUNT(*) FROM cam_groups WHERE id = ?"), {group}).toInt() > 0;
 }
 
-void Raise(CServiceManagerPrivate* d, long long device, int update)
+// Inside the change's transaction; subject: the device's channels (SimDeviceSubject).
+void Raise(CServiceManagerPrivate* d, long long device, int update, const std::vector<long long>& subject)
 {
-    d->notifier.PostEvent(kEvGroup, CEventBean(kEvDeviceUpdate, device, update, 0));
+    SimPostSiteEvent(d, kEvGroup, CEventBean(kEvDeviceUpdate, device, update, 0), SimSubject::Channels, subject);
     if (update == kUpdateModified)
-        d->notifier.PostEvent(kEvGroup, CEventBean(kEvModified, device, 0, 0));
-    d->notifier.PostEvent(kEvGroup, CEventBean(kEvChanged, 0, 0, 0));
+        SimPostSiteEvent(d, kEvGroup, CEventBean(kEvModified, device, 0, 0), SimSubject::Channels, subject);
+    SimPostSiteEvent(d, kEvGroup, CEventBean(kEvChanged, 0, 0, 0), SimSubject::Channels, subject);
 }
 
 } // namespace SimDeviceWrites
@@ -181,13 +182,14 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
             d->store.Exec(QStringLiteral("INSERT INTO cam_group_members (grp, dev, ord) VALUES (?, ?,"
                                          " (SELECT COALESCE(MAX(ord), -1) + 1 FROM cam_group_members WHERE grp = ?))"),
                 {group, id, group});
+        const std::vector<long long> subject = SimDeviceSubject(d->store, id);
+        dw::Raise(d, id, dw::kUpdateAdded, subject);
+        if (group != -1)
+            SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0), SimSubject::Channels, subject);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
     device.lId = id;
-    dw::Raise(d, id, dw::kUpdateAdded);
-    if (group != -1)
-        d->notifier.PostEvent(dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -213,10 +215,10 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
         d->store.Exec(QStringLiteral("UPDATE devices SET name = ?, address = ?, port = ?, extra = ? WHERE id = ?"),
             {dw::Text(device.strName), dw::Text(device.strAddress), device.nPort, dw::Json(dw::Fields(device, kept)),
                 qint64(device.lId)});
+        dw::Raise(d, device.lId, dw::kUpdateModified, SimDeviceSubject(d->store, device.lId));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    dw::Raise(d, device.lId, dw::kUpdateModified);
     return call.Done(SVC_OK);
 }
 
@@ -230,6 +232,7 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
     if (call.Forced())
         return call.Result();
     std::list<long long> unique;
+    std::vector<long long> allSubjects;
     {
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
@@ -240,16 +243,18 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
             if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM devices WHERE id = ?"), {id}).toInt() == 0)
                 return call.Done(SVC_ERR_NOT_FOUND);
             unique.push_back(id);
+            const std::vector<long long> subject = SimDeviceSubject(d->store, id);
+            allSubjects.insert(allSubjects.end(), subject.begin(), subject.end());
+            SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvDeviceUpdate, id, dw::kUpdateDeleted, 0),
+                             SimSubject::Channels, subject);
             d->store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {id});
         }
+        SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0), SimSubject::Channels, allSubjects);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    for (long long id : unique)
-        d->notifier.PostEvent(dw::kEvGroup, CEventBean(dw::kEvDeviceUpdate, id, dw::kUpdateDeleted, 0));
-    d->notifier.PostEvent(dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -276,13 +281,13 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
             && id < dw::kBigGroupBase)
             id = dw::kBigGroupBase;
         d->store.Exec(QStringLiteral("INSERT INTO cam_groups (id, name) VALUES (?, ?)"), {id, name});
+        SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0));
+        SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
     group.lId = id;
     group.lstCamera.clear();
     group.lstChannel.clear();
-    d->notifier.PostEvent(dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0));
-    d->notifier.PostEvent(dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0));
     return call.Done(SVC_OK);
 }

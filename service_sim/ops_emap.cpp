@@ -307,7 +307,9 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& element)
     bool spot = true;
     bool renamed = false;
     {
-        QMutexLocker lock(&d->store.Mutex());
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(kStoreFailed);
         QSqlQuery q;
         if (!d->store.Exec(
                 QStringLiteral("SELECT parent, kind, name, link FROM emap_elems WHERE id = ?"), {element.lId}, &q))
@@ -334,12 +336,14 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& element)
                 {Text(element.strName), element.lLinkId, element.nX, element.nY, element.nColor,
                     Text(element.strDevKey), Text(element.strCloudUser), element.lId}))
             return call.Done(kStoreFailed);
+        // A spot or a zone's label lies on its parent; a map's own name and picture on itself.
+        if (spot || parent != 0)
+            SimPostSiteEvent(d, kEventGroupEmap, CEventBean(kEventEmapChanged, parent, 0, 0));
+        if (!spot && (renamed || parent == 0))
+            SimPostSiteEvent(d, kEventGroupEmap, CEventBean(kEventEmapChanged, element.lId, 0, 0));
+        if (!tx.Commit())
+            return call.Done(kStoreFailed);
     }
-    // A spot or a zone's label lies on its parent; a map's own name and picture on itself.
-    if (spot || parent != 0)
-        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapChanged, parent, 0, 0));
-    if (!spot && (renamed || parent == 0))
-        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapChanged, element.lId, 0, 0));
     return call.Done(0);
 }
 

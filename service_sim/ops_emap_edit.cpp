@@ -91,11 +91,11 @@ int EmapDeleteEach(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& resul
             if (r.nResult == kStoreFailed)
                 return kStoreFailed;
         }
+        for (long long parent : parents)
+            SimPostSiteEvent(d, kEmapWriteGroup, CEventBean(kEmapWriteChanged, parent, 0, 0));
         if (!tx.Commit())
             return kStoreFailed;
     }
-    for (long long parent : parents)
-        d->notifier.PostEvent(kEmapWriteGroup, CEventBean(kEmapWriteChanged, parent, 0, 0));
     return SVC_OK;
 }
 
@@ -149,12 +149,12 @@ int CServiceManager::EmapAddElement(CEmapPointBean& element)
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 400, ?, ?)"),
             {id, element.lParentId, Text(element.strName), spot ? 0 : 1, element.lLinkId, element.nX, element.nY,
                 element.nColor, Text(element.strDevKey), Text(element.strCloudUser), spot ? 0 : layer, order});
+        SimPostSiteEvent(d, kEmapWriteGroup, CEventBean(kEmapWriteChanged, element.lParentId, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
     element.lId = id;
     element.nKind = spot ? 0 : 1;
-    d->notifier.PostEvent(kEmapWriteGroup, CEventBean(kEmapWriteChanged, element.lParentId, 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -288,13 +288,13 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& results)
                 return call.Done(kStoreFailed);
             d->store.Exec(QStringLiteral("DELETE FROM emap_pics WHERE id = ?"), {r.lId});
         }
+        if (mapsGone)
+            SimPostSiteEvent(d, kEmapWriteGroup, CEventBean(kEmapWriteChanged, 0, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
     for (const QString& file : qAsConst(files))
         QFile::remove(folder + file);
-    if (mapsGone)
-        d->notifier.PostEvent(kEmapWriteGroup, CEventBean(kEmapWriteChanged, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 

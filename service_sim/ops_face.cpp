@@ -114,12 +114,17 @@ long long NextFaceId(SimStore& store, const char* table)
 
 void RaiseLib(CServiceManagerPrivate* d, long long lib, int op)
 {
-    d->notifier.PostEvent(SimFace::kGroupLibs, CEventBean(SimFace::kEventLib, lib, op, 0));
+    SimPostSiteEvent(d, SimFace::kGroupLibs, CEventBean(SimFace::kEventLib, lib, op, 0), SimSubject::FaceLib, {lib});
 }
 
 void RaiseTasks(CServiceManagerPrivate* d)
 {
-    d->notifier.PostEvent(SimFace::kGroupTasks, CEventBean(SimFace::kEventTasks, 0, 0, 0));
+    SimPostSiteEvent(d, SimFace::kGroupTasks, CEventBean(SimFace::kEventTasks, 0, 0, 0));
+}
+
+void RaiseProps(CServiceManagerPrivate* d)
+{
+    SimPostSiteEvent(d, SimFace::kGroupLibs, CEventBean(SimFace::kEventProps, 0, 0, 0));
 }
 
 QString JoinIds(const std::list<long long>& ids)
@@ -248,9 +253,14 @@ bool ReadMember(SimStore& store, long long memberId, CFaceInfo& member, long lon
 
 void RaiseMembers(CServiceManagerPrivate* d, const std::list<long long>& libs)
 {
-    auto payload = std::make_shared<std::list<long long>>(libs);
-    d->notifier.PostEvent(kGroupLibs, CEventBean(kEventMembers, reinterpret_cast<long long>(payload.get()), 1, 0),
-        payload);
+    SimSiteEvent e;
+    e.group = kGroupLibs;
+    e.event = CEventBean(kEventMembers, 0, 1, 0);
+    e.subject = SimSubject::FaceLib;
+    e.ids.assign(libs.begin(), libs.end());
+    e.payload = SimPayload::Ids;
+    e.data = e.ids;
+    SimPostSiteEvent(d, e);
 }
 
 }  // namespace SimFace
@@ -322,11 +332,11 @@ int CServiceManager::FaceAddLib(CFaceLibInfo& lib)
         id = NextFaceId(d->store, "face_libs");
         d->store.Exec(QStringLiteral("INSERT INTO face_libs (id, type, name) VALUES (?, ?, ?)"),
             {id, lib.nType, Text(lib.strName)});
+        RaiseLib(d, id, kLibAdded);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
     lib.lId = id;
-    RaiseLib(d, id, kLibAdded);
     return call.Done(SVC_OK);
 }
 
@@ -347,10 +357,10 @@ int CServiceManager::FaceEditLib(CFaceLibInfo& lib)
                 {Text(lib.strName), lib.lId}).toInt() > 0)
             return call.Done(kFaceNameExists);
         d->store.Exec(QStringLiteral("UPDATE face_libs SET name = ? WHERE id = ?"), {Text(lib.strName), lib.lId});
+        RaiseLib(d, lib.lId, kLibChanged);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    RaiseLib(d, lib.lId, kLibChanged);
     return call.Done(SVC_OK);
 }
 
@@ -369,10 +379,10 @@ int CServiceManager::FaceDeleteLib(long long libId)
             return call.Done(kFaceLibInUse);
         d->store.Exec(QStringLiteral("DELETE FROM face_members WHERE lib = ?"), {libId});
         d->store.Exec(QStringLiteral("DELETE FROM face_libs WHERE id = ?"), {libId});
+        RaiseLib(d, libId, kLibGone);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    RaiseLib(d, libId, kLibGone);
     return call.Done(SVC_OK);
 }
 
@@ -455,10 +465,10 @@ int CServiceManager::FaceEditInfo(long long libId, const CFaceInfo& member)
         if (!member.baPic.isEmpty())
             d->store.Exec(QStringLiteral("UPDATE face_members SET pic = ?, picname = ? WHERE id = ?"),
                 {member.baPic, Text(member.strPicName), member.lId});
+        SimFace::RaiseMembers(d, {libId});
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    SimFace::RaiseMembers(d, {libId});
     return call.Done(SVC_OK);
 }
 
@@ -481,11 +491,11 @@ int CServiceManager::FaceDelete(long long libId, std::list<CBatchTaskResult>& re
             },
             [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM face_members WHERE id = ?"), {id}); })
                        .empty();
+        if (deleted)
+            SimFace::RaiseMembers(d, {libId});
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    if (deleted)
-        SimFace::RaiseMembers(d, {libId});
     return call.Done(SVC_OK);
 }
 
@@ -530,11 +540,11 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
             {id, libId, Text(member.strName), member.nGender, Text(member.strBirth), Text(member.strCountry),
                 Text(member.strProvince), Text(member.strCity), member.nIdType, Text(member.strIdNo),
                 Text(member.strPicName), member.baPic, Text(member.strReserve), PropsJson(member.mapProperty)});
+        SimFace::RaiseMembers(d, {libId});
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
     member.lId = id;
-    SimFace::RaiseMembers(d, {libId});
     return call.Done(SVC_OK);
 }
 
@@ -595,10 +605,10 @@ int CServiceManager::FaceEditProperty(CCustomProperty& prop)
             return call.Done(SVC_ERR_NOT_FOUND);
         d->store.Exec(QStringLiteral("UPDATE face_props SET enable = ?, name = ? WHERE id = ?"),
             {prop.nEnable, Text(prop.strName), prop.lId});
+        RaiseProps(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    d->notifier.PostEvent(SimFace::kGroupLibs, CEventBean(SimFace::kEventProps, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -621,11 +631,11 @@ int CServiceManager::InitCustomProperty(const std::list<CCustomProperty>& props)
                 {p.lId, p.nEnable, Text(p.strName)});
             seeded = true;
         }
+        if (seeded)
+            RaiseProps(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    if (seeded)
-        d->notifier.PostEvent(SimFace::kGroupLibs, CEventBean(SimFace::kEventProps, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -689,11 +699,11 @@ int CServiceManager::FaceAddTaskInfo(CFaceTaskInfo& task)
         d->store.Exec(QStringLiteral("INSERT INTO face_tasks (id, enable, lib, libtype, name, remark, threshold, chns,"
                                      " start, end) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             QVariantList{id} + TaskValues(task));
+        RaiseTasks(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
     task.lId = id;
-    RaiseTasks(d);
     return call.Done(SVC_OK);
 }
 
@@ -714,10 +724,10 @@ int CServiceManager::FaceModifyTaskInfo(CFaceTaskInfo& task)
         d->store.Exec(QStringLiteral("UPDATE face_tasks SET enable = ?, lib = ?, libtype = ?, name = ?, remark = ?,"
                                      " threshold = ?, chns = ?, start = ?, end = ? WHERE id = ?"),
             TaskValues(task) + QVariantList{task.lId});
+        RaiseTasks(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    RaiseTasks(d);
     return call.Done(SVC_OK);
 }
 
@@ -737,11 +747,11 @@ int CServiceManager::FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& results
             },
             [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM face_tasks WHERE id = ?"), {id}); })
                        .empty();
+        if (deleted)
+            RaiseTasks(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    if (deleted)
-        RaiseTasks(d);
     return call.Done(SVC_OK);
 }
 

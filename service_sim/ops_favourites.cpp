@@ -44,8 +44,8 @@ bool IsFolder(CServiceManagerPrivate* d, ORG_ID id)
 
 void RaiseFavouritesChanged(CServiceManagerPrivate* d)
 {
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventFavouritesChanged, 0, 0, 0));
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventFavouritesChanged, 0, 0, 0));
+    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
 }
 
 // The folder and every folder below it.
@@ -114,11 +114,11 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
                                                         " WHERE parent = ?"), {org.lParentId}).toInt();
         d->store.Exec(QStringLiteral("INSERT INTO logic_orgs (id, parent, name, kind, ord) VALUES (?, ?, ?, ?, ?)"),
                       {id, org.lParentId, QString::fromStdString(org.strName), kFolderKind, order});
+        RaiseFavouritesChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
     org.lId = id;
-    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -128,14 +128,18 @@ int CServiceManager::ModifyOrgInfo(const COrgBean& org)
     if (call.Forced())
         return call.Result();
     {
-        QMutexLocker lock(&d->store.Mutex());
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(SVC_ERR_FAILED);
         if (!IsFolder(d, org.lId))
             return call.Done(SVC_ERR_NOT_FOUND);
         if (!d->store.Exec(QStringLiteral("UPDATE logic_orgs SET name = ? WHERE id = ?"),
                            {QString::fromStdString(org.strName), org.lId}))
             return call.Done(SVC_ERR_FAILED);
+        RaiseFavouritesChanged(d);
+        if (!tx.Commit())
+            return call.Done(SVC_ERR_FAILED);
     }
-    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -163,10 +167,10 @@ int CServiceManager::BatchDeleteOrgInfo(std::list<ORG_ID>& ids)
             d->store.Exec(QStringLiteral("DELETE FROM logic_channels WHERE grp = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM logic_orgs WHERE id = ?"), {id});
         }
+        RaiseFavouritesChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -189,10 +193,10 @@ int CServiceManager::AvAddChnsByOrg(ORG_ID folder, std::list<CHN_ID>& channels)
             d->store.Exec(QStringLiteral("INSERT OR IGNORE INTO logic_channels (grp, chn, ord) VALUES (?, ?, ?)"),
                           {folder, chn, order++});
         }
+        RaiseFavouritesChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -209,10 +213,10 @@ int CServiceManager::AvDelChnsByOrg(ORG_ID folder, std::list<CHN_ID>& channels)
             return call.Done(SVC_ERR_NOT_FOUND);
         for (CHN_ID chn : channels)
             d->store.Exec(QStringLiteral("DELETE FROM logic_channels WHERE grp = ? AND chn = ?"), {folder, chn});
+        RaiseFavouritesChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -222,12 +226,16 @@ int CServiceManager::AvDelOneChn(CHN_ID channel)
     if (call.Forced())
         return call.Result();
     {
-        QMutexLocker lock(&d->store.Mutex());
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(SVC_ERR_FAILED);
         if (!d->store.Exec(QStringLiteral("DELETE FROM logic_channels WHERE chn = ?"
                                           " AND grp IN (SELECT id FROM logic_orgs WHERE kind = ?)"),
                            {channel, kFolderKind}))
             return call.Done(SVC_ERR_FAILED);
+        RaiseFavouritesChanged(d);
+        if (!tx.Commit())
+            return call.Done(SVC_ERR_FAILED);
     }
-    RaiseFavouritesChanged(d);
     return call.Done(SVC_OK);
 }

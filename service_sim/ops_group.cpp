@@ -19,10 +19,12 @@ const int kEventGroupsChanged = 36;
 const int kNameExists = 2033;
 const char* const kDefaultGroupName = "Default Group";
 
-void RaiseGroupsChanged(CServiceManagerPrivate* d)
+// Inside the change's transaction; subject: the channels renamed, if any.
+void RaiseGroupsChanged(CServiceManagerPrivate* d, const std::vector<long long>& subject = {})
 {
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventGroupsChanged, 0, 0, 0));
+    const int kind = subject.empty() ? SimSubject::None : SimSubject::Channels;
+    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), kind, subject);
+    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventGroupsChanged, 0, 0, 0), kind, subject);
 }
 
 // Members and their video channels, in member order.
@@ -155,7 +157,9 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
     if (group.strName.empty() || !SimValidUtf8(group.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     {
-        QMutexLocker lock(&d->store.Mutex());
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(SVC_ERR_FAILED);
         if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM cam_groups WHERE id = ?"), {qint64(group.lId)}).toInt()
             == 0)
             return call.Done(SVC_ERR_NOT_FOUND);
@@ -167,8 +171,10 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
         if (!d->store.Exec(QStringLiteral("UPDATE cam_groups SET name = ? WHERE id = ?"),
                            {Text(group.strName), qint64(group.lId)}))
             return call.Done(SVC_ERR_FAILED);
+        RaiseGroupsChanged(d);
+        if (!tx.Commit())
+            return call.Done(SVC_ERR_FAILED);
     }
-    RaiseGroupsChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -181,7 +187,9 @@ int CServiceManager::GroupSetCamera(long long id, CDeviceBean& camera)
     if (camera.strName.empty() || !SimValidUtf8(camera.strName))
         return call.Done(SVC_ERR_INVALID_PARAM);
     {
-        QMutexLocker lock(&d->store.Mutex());
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(SVC_ERR_FAILED);
         // A channel id renames the channel, a device id the device.
         const QString table = ChnNumber(id) != 0 ? QStringLiteral("channels") : QStringLiteral("devices");
         if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ?").arg(table), {qint64(id)}).toInt() == 0)
@@ -189,8 +197,10 @@ int CServiceManager::GroupSetCamera(long long id, CDeviceBean& camera)
         if (!d->store.Exec(QStringLiteral("UPDATE %1 SET name = ? WHERE id = ?").arg(table),
                            {Text(camera.strName), qint64(id)}))
             return call.Done(SVC_ERR_FAILED);
+        RaiseGroupsChanged(d, ChnNumber(id) != 0 ? std::vector<long long>{id} : SimDeviceSubject(d->store, id));
+        if (!tx.Commit())
+            return call.Done(SVC_ERR_FAILED);
     }
-    RaiseGroupsChanged(d);
     return call.Done(SVC_OK);
 }
 

@@ -18,8 +18,8 @@ const int kEvGroups = 36;
 
 void RaiseChanged(CServiceManagerPrivate* d)
 {
-    d->notifier.PostEvent(kEvGroup, CEventBean(kEvChanged, 0, 0, 0));
-    d->notifier.PostEvent(kEvGroup, CEventBean(kEvGroups, 0, 0, 0));
+    SimPostSiteEvent(d, kEvGroup, CEventBean(kEvChanged, 0, 0, 0));
+    SimPostSiteEvent(d, kEvGroup, CEventBean(kEvGroups, 0, 0, 0));
 }
 
 bool DeviceExists(CServiceManagerPrivate* d, long long id)
@@ -76,10 +76,10 @@ int CServiceManager::GroupDelElement(long long id)
             return call.Done(SVC_ERR_NOT_FOUND);
         d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE grp = ?"), {id});
         d->store.Exec(QStringLiteral("DELETE FROM cam_groups WHERE id = ?"), {id});
+        gm::RaiseChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    gm::RaiseChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -114,10 +114,10 @@ int CServiceManager::GroupImportCamera(long long group, std::list<CCameraInfo>& 
         }
         if (!named)
             return call.Done(SVC_ERR_NOT_FOUND);
+        gm::RaiseChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    gm::RaiseChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -138,9 +138,9 @@ int CServiceManager::GroupDeleteCamera(std::list<long long>& cameraKeys)
             d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE grp = ? AND dev = ?"),
                 {static_cast<qint64>(bits >> 32), static_cast<qint64>(bits & 0xFFFFFFFFULL)});
         }
+        gm::RaiseChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    gm::RaiseChanged(d);
     return call.Done(SVC_OK);
 }

@@ -496,25 +496,72 @@ bool SimControl::LoadSite(const QString& fixtureFile)
     return SimPrivate()->SeedSite(fixtureFile);
 }
 
+bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status)
+{
+    SimStore& store = d->store;
+    std::vector<long long> channels;
+    {
+        SimTransaction tx(store);
+        if (!tx.IsOpen())
+            return false;
+        const QVariant before = store.Value(QStringLiteral("SELECT status FROM devices WHERE id = ?"), {device});
+        if (!before.isValid() || !store.Exec(QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {status, device}))
+            return false;
+        // Offline, the channels that played go with it; back, those that went with it return.
+        const int wasStatus = before.toInt();
+        store.Read(QStringLiteral("SELECT id, status FROM channels WHERE dev = ? ORDER BY id"), {device},
+                   [&](QSqlQuery& q) {
+                       while (q.next()) {
+                           const int chnStatus = q.value(1).toInt();
+                           if (Online(status) ? !Online(wasStatus) && chnStatus == wasStatus : Online(chnStatus))
+                               channels.push_back(q.value(0).toLongLong());
+                       }
+                   });
+        const int channelStatus = Online(status) ? 0 : status;
+        const std::vector<long long> subject = SimDeviceSubject(store, device);
+        SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDeviceStatus, device, status, 0), SimSubject::Channels,
+                         subject);
+        for (long long channel : channels) {
+            store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {channelStatus, channel});
+            SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDeviceStatus, channel, channelStatus, 0),
+                             SimSubject::Channels, {channel});
+        }
+        SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), SimSubject::Channels,
+                         subject);
+        if (!tx.Commit())
+            return false;
+    }
+    for (long long channel : channels)
+        SimChannelWentTo(d, channel, Online(status) ? 0 : status);
+    return true;
+}
+
+void SimChannelWentTo(CServiceManagerPrivate* d, long long channel, int status)
+{
+    SimChannelStatusChanged(d, channel, status);
+    SimBroadcastChannelStatus(channel, status);
+}
+
 bool SimControl::SetDeviceStatus(long long device, int status)
 {
-    CServiceManagerPrivate* d = SimPrivate();
-    if (!d->store.Exec(QStringLiteral("UPDATE devices SET status = ? WHERE id = ?"), {status, device}))
-        return false;
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceStatus, device, status, 0));
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
-    return true;
+    return SimSetDeviceStatus(SimPrivate(), device, status);
 }
 
 bool SimControl::SetChannelStatus(long long channel, int status)
 {
     CServiceManagerPrivate* d = SimPrivate();
-    if (!d->store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {status, channel}))
-        return false;
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceStatus, channel, status, 0));
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
-    SimChannelStatusChanged(d, channel, status);
-    SimBroadcastChannelStatus(channel, status);
+    {
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen() || !d->store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {status, channel}))
+            return false;
+        SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDeviceStatus, channel, status, 0),
+                         SimSubject::Channels, {channel});
+        SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), SimSubject::Channels,
+                         {channel});
+        if (!tx.Commit())
+            return false;
+    }
+    SimChannelWentTo(d, channel, status);
     return true;
 }
 
@@ -531,21 +578,27 @@ long long SimControl::AddDevice(long long org, const QString& name, int videoCha
         ok = store.Exec(QStringLiteral("INSERT INTO channels (id, dev, number, name, kind, status, capability)"
                                        " VALUES (?, ?, ?, ?, 0, 0, 0)"),
             {MakeChnId(id, c), id, c, QStringLiteral("%1-CH%2").arg(name).arg(c, 2, 10, QLatin1Char('0'))});
+    if (ok) {
+        const std::vector<long long> subject = SimDeviceSubject(store, id);
+        SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDeviceList, id, 0, 0), SimSubject::Channels, subject);
+        SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), SimSubject::Channels,
+                         subject);
+    }
     if (!ok || !tx.Commit())
         return -1;
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceList, id, 0, 0));
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
     return id;
 }
 
 bool SimControl::RenameDevice(long long device, const QString& name)
 {
     CServiceManagerPrivate* d = SimPrivate();
+    SimTransaction tx(d->store);
     if (!d->store.Exec(QStringLiteral("UPDATE devices SET name = ? WHERE id = ?"), {name, device}))
         return false;
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceList, device, 2, 0));
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
-    return true;
+    const std::vector<long long> subject = SimDeviceSubject(d->store, device);
+    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDeviceList, device, 2, 0), SimSubject::Channels, subject);
+    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), SimSubject::Channels, subject);
+    return tx.Commit();
 }
 
 bool SimControl::RemoveDevice(long long device)
@@ -553,14 +606,13 @@ bool SimControl::RemoveDevice(long long device)
     CServiceManagerPrivate* d = SimPrivate();
     SimStore& store = d->store;
     SimTransaction tx(store);
-    if (!store.Exec(
-            QStringLiteral("DELETE FROM logic_channels WHERE chn IN (SELECT id FROM channels WHERE dev = ?)"), {device})
-        || !store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {device})
-        || !store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {device}) || !tx.Commit())
-        return false;
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDeviceList, device, 1, 0));
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
-    return true;
+    const std::vector<long long> subject = SimDeviceSubject(store, device);
+    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDeviceList, device, 1, 0), SimSubject::Channels, subject);
+    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), SimSubject::Channels, subject);
+    return store.Exec(
+               QStringLiteral("DELETE FROM logic_channels WHERE chn IN (SELECT id FROM channels WHERE dev = ?)"), {device})
+        && store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {device})
+        && store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {device}) && tx.Commit();
 }
 
 bool SimControl::GenerateSite(int orgs, int devicesPerOrg, int channelsPerDevice)

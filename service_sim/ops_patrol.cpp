@@ -117,7 +117,7 @@ long long NextPatrolId(CServiceManagerPrivate* d)
 
 void RaisePatrolsChanged(CServiceManagerPrivate* d)
 {
-    d->notifier.PostEvent(kEventGroupPatrol, CEventBean(kEventPatrolChanged, 0, 0, 0));
+    SimPostSiteEvent(d, kEventGroupPatrol, CEventBean(kEventPatrolChanged, 0, 0, 0));
 }
 
 
@@ -141,14 +141,14 @@ int RunBatch(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& results,
             r.nResult = SVC_OK;
             changed = true;
         }
+        if (changed)
+            RaisePatrolsChanged(d);
         if (!tx.Commit()) {
             for (CBatchTaskResult& r : results)
                 r.nResult = r.nResult == SVC_OK ? int(SVC_ERR_FAILED) : r.nResult;
             return SVC_ERR_FAILED;
         }
     }
-    if (changed)
-        RaisePatrolsChanged(d);
     return SVC_OK;
 }
 
@@ -223,11 +223,11 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
         d->store.Exec(QStringLiteral("INSERT INTO patrols (id, name, enable, interval, remarks) VALUES (?, ?, ?, ?, ?)"),
                       {id, Text(patrol.strName), patrol.nEnable ? 1 : 0, patrol.nInterval, Text(patrol.strRemarks)});
         WriteItems(d, id, patrol.vecRes);
+        RaisePatrolsChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
     patrol.lId = id;
-    RaisePatrolsChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -250,10 +250,10 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
                       {Text(patrol.strName), patrol.nEnable ? 1 : 0, patrol.nInterval, Text(patrol.strRemarks),
                        qint64(patrol.lId)});
         WriteItems(d, patrol.lId, patrol.vecRes);
+        RaisePatrolsChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaisePatrolsChanged(d);
     return call.Done(SVC_OK);
 }
 

@@ -240,7 +240,7 @@ int OpenSession(CServiceManagerPrivate* d, const std::string& address, int port,
     d->user.lId = id;
     ApplyAccount(d, storedName, level, rights, resIds);
     lock.unlock();
-    SimFollowAlarmsFrom(d);
+    SimFollowSiteEventsFrom(d);
     d->watch.Start(d);
     SimVehicleTasksLoadTrigger(d);
     return SVC_OK;
@@ -421,8 +421,8 @@ void SimSessionWatch::Run(CServiceManagerPrivate* d)
                 seen = mark;
                 SimFollowAccount(d);
             }
-            // Alarms are looked for at every turn: one read of the highest id.
-            SimFollowAlarms(d);
+            // The journal is looked at every turn: one read of the highest id.
+            SimFollowSiteEvents(d);
         }
         lock.lock();
     }

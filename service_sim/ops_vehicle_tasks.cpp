@@ -92,7 +92,7 @@ int CheckVehicleTask(const CVehicleTaskInfo& t)
 
 void RaiseVehicleTasks(CServiceManagerPrivate* d)
 {
-    d->notifier.PostEvent(kVehicleTaskGroup, CEventBean(kVehicleTasksChanged, 0, 0, 0));
+    SimPostSiteEvent(d, kVehicleTaskGroup, CEventBean(kVehicleTasksChanged, 0, 0, 0));
 }
 
 } // namespace
@@ -118,7 +118,8 @@ void SimVehicleTasksLoadTrigger(CServiceManagerPrivate* d)
         if (!d->loggedIn)
             return;
     }
-    RaiseVehicleTasks(d);
+    // This program's own load: not the site's.
+    d->notifier.PostEvent(kVehicleTaskGroup, CEventBean(kVehicleTasksChanged, 0, 0, 0));
 }
 
 int CServiceManager::VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks)
@@ -180,11 +181,11 @@ int CServiceManager::VehicleAddTaskInfo(CVehicleTaskInfo& task)
         d->store.Exec(QStringLiteral("INSERT INTO vehicle_tasks (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                           .arg(QLatin1String(kVehicleTaskColumns)),
             QVariantList{id} + VehicleTaskValues(task));
+        RaiseVehicleTasks(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
     task.nId = id;
-    RaiseVehicleTasks(d);
     return call.Done(SVC_OK);
 }
 
@@ -205,10 +206,10 @@ int CServiceManager::VehicleModifyTaskInfo(CVehicleTaskInfo& task)
         d->store.Exec(QStringLiteral("UPDATE vehicle_tasks SET enable = ?, name = ?, start = ?, end = ?, cause = ?,"
                                      " remarks = ?, photo_name = ?, photo = ?, plate = ? WHERE id = ?"),
             VehicleTaskValues(task) + QVariantList{task.nId});
+        RaiseVehicleTasks(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    RaiseVehicleTasks(d);
     return call.Done(SVC_OK);
 }
 
@@ -228,10 +229,10 @@ int CServiceManager::VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& resu
             },
             [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM vehicle_tasks WHERE id = ?"), {id}); })
                        .empty();
+        if (deleted)
+            RaiseVehicleTasks(d);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    if (deleted)
-        RaiseVehicleTasks(d);
     return call.Done(SVC_OK);
 }

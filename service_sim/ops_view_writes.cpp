@@ -60,7 +60,7 @@ long long NextViewId(CServiceManagerPrivate* d)
 
 void RaiseViewsChanged(CServiceManagerPrivate* d)
 {
-    d->notifier.PostEvent(kEventGroupViews, CEventBean(kEventViewsChanged, 0, 0, 0));
+    SimPostSiteEvent(d, kEventGroupViews, CEventBean(kEventViewsChanged, 0, 0, 0));
 }
 
 }  // namespace
@@ -119,11 +119,11 @@ int CServiceManager::ViewAddElement(CViewBean& view)
         d->store.Exec(QStringLiteral("INSERT INTO views (id, name, layout, type, remarks, ord) VALUES (?, ?, ?, 1, ?, ?)"),
                       {id, Text(view.strName), view.nLayout, Text(view.strRemarks), order});
         WritePanes(d, id, view.mapRes);
+        RaiseViewsChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
     view.lId = id;
-    RaiseViewsChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -147,10 +147,10 @@ int CServiceManager::ViewModifyElement(CViewBean& view)
         d->store.Exec(QStringLiteral("UPDATE views SET name = ?, layout = ?, remarks = ? WHERE id = ?"),
                       {Text(view.strName), view.nLayout, Text(view.strRemarks), qint64(view.lId)});
         WritePanes(d, view.lId, view.mapRes);
+        RaiseViewsChanged(d);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    RaiseViewsChanged(d);
     return call.Done(SVC_OK);
 }
 
@@ -182,13 +182,13 @@ int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& results)
             r.nResult = SVC_OK;
             changed = true;
         }
+        if (changed)
+            RaiseViewsChanged(d);
         if (!tx.Commit()) {
             for (CBatchTaskResult& r : results)
                 r.nResult = r.nResult == SVC_OK ? int(SVC_ERR_FAILED) : r.nResult;
             return call.Done(SVC_ERR_FAILED);
         }
     }
-    if (changed)
-        RaiseViewsChanged(d);
     return call.Done(SVC_OK);
 }

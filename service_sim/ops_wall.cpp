@@ -412,14 +412,17 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
         scene.info.strName = "Scene 1";
         wall.scenes.push_back(scene);
         wall.current = scene.info.lSceneId;
-        if (!SimWallSave(d, wall))
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen() || !SimWallSave(d, wall))
+            return call.Done(SVC_ERR_FAILED);
+        PostWalls(d, wall.info.lWallId, kOpAdded);
+        SimWallPost(d, kDecoderGroup, kEvDecoders, 0, 0);
+        if (!info.mapBind.empty())
+            SimWallPost(d, kDecoderGroup, kEvOutputs, 0, 0);
+        if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
     info.lWallId = wall.info.lWallId;
-    PostWalls(d, info.lWallId, kOpAdded);
-    SimWallPost(d, kDecoderGroup, kEvDecoders, 0, 0);
-    if (!info.mapBind.empty())
-        SimWallPost(d, kDecoderGroup, kEvOutputs, 0, 0);
     return call.Done(SVC_OK);
 }
 
@@ -449,23 +452,29 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
         call.Log().items.push_back({SimLogWallName(d, item.lId), std::string(), std::string()});
     if (call.Forced())
         return call.Result();
-    std::list<WALL_ID> gone;
     {
         QMutexLocker wallLock(&SimWallLock());
+        bool gone = false;
         for (auto& item : walls) {
             SimWall w;
             item.nResult = SimWallLoad(d, item.lId, w) ? SVC_OK : SVC_ERR_NOT_FOUND;
-            if (item.nResult == SVC_OK && !SimWallRemove(d, item.lId))
+            if (item.nResult != SVC_OK)
+                continue;
+            // Each wall with its event's entry; a failed one leaves the others gone.
+            SimTransaction tx(d->store);
+            if (!tx.IsOpen() || !SimWallRemove(d, item.lId)) {
                 item.nResult = SVC_ERR_FAILED;
-            if (item.nResult == SVC_OK)
-                gone.push_back(item.lId);
+                continue;
+            }
+            PostWalls(d, item.lId, kOpDeleted);
+            if (!tx.Commit())
+                item.nResult = SVC_ERR_FAILED;
+            gone = gone || item.nResult == SVC_OK;
         }
-    }
-    for (WALL_ID id : gone)
-        PostWalls(d, id, kOpDeleted);
-    if (!gone.empty()) {
-        SimWallPost(d, kDecoderGroup, kEvDecoders, 0, 0);
-        SimWallPost(d, kDecoderGroup, kEvOutputs, 0, 0);
+        if (gone) {
+            SimWallPost(d, kDecoderGroup, kEvDecoders, 0, 0);
+            SimWallPost(d, kDecoderGroup, kEvOutputs, 0, 0);
+        }
     }
     return call.Done(SVC_OK);
 }

@@ -100,6 +100,11 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
         QMutexLocker lock(&callMutex);
         root = clean;
     }
+    {
+        // What was seen of another folder's journal says nothing of this one's.
+        QMutexLocker storeLock(&store.Mutex());
+        journalSeen = -1;
+    }
     const bool made = SimFiles::MakePrivateDir(clean);
     // A folder made earlier, by hand or under another umask, is closed to others.
     const int wasOpen = made ? SimFiles::CloseToOthers(clean) : 0;

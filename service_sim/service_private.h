@@ -180,6 +180,9 @@ public:
     std::map<std::string, quint64> latencyCuts;
     QWaitCondition latencyChanged;
 
+    // The last journal entry looked at; -1 before a login on this data folder (store mutex).
+    long long journalSeen = -1;
+
     // Last, so that it stops first.
     SimSessionWatch watch;
 };
@@ -572,15 +575,57 @@ void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm);
 void SimEmapAlarmArrived(CServiceManagerPrivate* d, const CAlarmBean& alarm);
 
 // Alarms of the site, for every program on the data folder (ops_alarm_follow.cpp).
-// Raise: stores the alarm, tells this program's alarm observers and marks the e-map.
+// Raise: stores the alarm with its journal entry, tells this program's alarm observers
+// and marks the e-map.
 bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
-// An alarm this program stored (store lock held): the watch does not deliver it again.
-void SimNoteOwnAlarm(long long id);
-// At a login: the alarms stored from now on are the session's.
-void SimFollowAlarmsFrom(CServiceManagerPrivate* d);
-// The session watch's turn: alarms stored by other programs since the last turn go to
-// this program's alarm observers, each once, those the session may see.
-void SimFollowAlarms(CServiceManagerPrivate* d);
+// An alarm another program raised (the session may see its source): told as if raised here.
+void SimAlarmArrived(CServiceManagerPrivate* d, long long id);
+
+// Events of the site, for every program on the data folder (sim_site_events.cpp). An
+// event about the site's configuration or state is journalled in the store, in the
+// transaction open on this thread (its own one otherwise), and told to this program's
+// observers once that commits; the other programs' session watches tell theirs.
+namespace SimSubject {
+const int None = 0;
+const int Channels = 1;  // ids: channels, or a device without channels (live view right)
+const int Alarm = 2;     // ids: the alarm's source; w1 the alarm id (alarm observers)
+const int Wall = 3;      // ids: walls (wall configuration or operation right)
+const int FaceLib = 4;   // ids: face libraries (face live or records right)
+}  // namespace SimSubject
+// Payload kinds an event's w1 points to: none, std::list<long long> of data, or the wall
+// event items (data in pairs: id, wall).
+namespace SimPayload {
+const int None = 0;
+const int Ids = 1;
+const int WallItems = 2;
+}  // namespace SimPayload
+// The group of alarm entries (no event group has it).
+const int kSiteAlarmGroup = -1200;
+struct SimSiteEvent {
+    int group = 0;
+    CEventBean event;
+    int subject = SimSubject::None;
+    std::vector<long long> ids;
+    int payload = SimPayload::None;
+    std::vector<long long> data;
+};
+void SimPostSiteEvent(CServiceManagerPrivate* d, const SimSiteEvent& event);
+// The short form: an event without payload about ids (none: the whole site).
+void SimPostSiteEvent(CServiceManagerPrivate* d, int group, const CEventBean& event,
+                      int subject = SimSubject::None, std::vector<long long> ids = {});
+// A device's status in the store and the events told, its channels going offline with it
+// and coming back with it; false on a store failure or an unknown device.
+bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status);
+// The panes and broadcast of a channel that went to a status, here or in another program.
+void SimChannelWentTo(CServiceManagerPrivate* d, long long channel, int status);
+// A device's subject ids: its channels, or the device when it has none (store lock held).
+std::vector<long long> SimDeviceSubject(SimStore& store, long long device);
+// At a login: the events journalled from now on are the session's.
+void SimFollowSiteEventsFrom(CServiceManagerPrivate* d);
+// The session watch's turn: the entries other programs journalled since the last turn go
+// to this program's observers, each once, those the session may see; after a gap (the
+// journal pruned past the last one seen) one list-changed event per group instead.
+void SimFollowSiteEvents(CServiceManagerPrivate* d);
 // Whether the session (sessionMutex held) may see an alarm of a source.
 bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source);
 // The stored alarms of ids, in that order, from index from, at most n; ids no longer

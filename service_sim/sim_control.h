@@ -127,6 +127,9 @@ public:
     // How long one statement waits for a store another program holds locked (1000 ms
     // at first; kept across ResetSite).
     static void SetStoreBusyTimeoutForTest(int ms);
+    // How many entries the site's event journal keeps at most, pruned by this program
+    // as it writes (0: the default, 5000; the last hour is kept in any case).
+    static void SetJournalEntries(int entries);
     // With on, a password already checked against the same hash in this process is not
     // hashed again (tests log in often; the hash is slow by design). Off at first; tests
     // that time logins keep it off.

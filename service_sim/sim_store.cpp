@@ -187,6 +187,11 @@ const char* const kMigrations[] = {
     // 27: failed logins in a row per account and the end of its lock (sim clock seconds)
     "ALTER TABLE users ADD COLUMN failures INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE users ADD COLUMN locked_until INTEGER NOT NULL DEFAULT 0;",
+    // 28: the site's events for every program on the folder (sim_site_events.cpp)
+    "CREATE TABLE site_events (id INTEGER PRIMARY KEY AUTOINCREMENT, writer INTEGER NOT NULL,"
+    "  time INTEGER NOT NULL, grp INTEGER NOT NULL, type INTEGER NOT NULL, w1 INTEGER NOT NULL,"
+    "  w2 INTEGER NOT NULL, w3 INTEGER NOT NULL, subject INTEGER NOT NULL, ids TEXT NOT NULL,"
+    "  payload INTEGER NOT NULL, data TEXT NOT NULL);",
 };
 
 // A statement prepared once on a connection and run again with new values.
@@ -846,7 +851,19 @@ SimTransaction::~SimTransaction()
         m_store.Db().rollback();
     else if (m_open)
         m_store.m_transactionFailed = true;  // an inner one left uncommitted spoils the outer one
-    --m_store.m_transactions;
+    if (--m_store.m_transactions == 0)
+        m_store.m_afterCommit.clear();
+}
+
+void SimStore::AfterCommit(std::function<void()> fn)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_transactions == 0) {
+        lock.unlock();
+        fn();
+        return;
+    }
+    m_afterCommit.push_back(std::move(fn));
 }
 
 bool SimTransaction::Commit()
@@ -861,8 +878,13 @@ bool SimTransaction::Commit()
         db.rollback();
         return false;
     }
-    if (db.commit())
+    if (db.commit()) {
+        std::vector<std::function<void()>> after;
+        after.swap(m_store.m_afterCommit);
+        for (const auto& fn : after)
+            fn();
         return true;
+    }
     SimLog::Internal(3, QStringLiteral("Commit failed: %1").arg(db.lastError().text()));
     NoteDamage(db.lastError());
     db.rollback();

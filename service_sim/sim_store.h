@@ -16,6 +16,7 @@
 #include <QVariantList>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 class SimStore
 {
@@ -60,6 +61,10 @@ public:
     QByteArray ChangeMark(const QStringList& tables);
     // ChangeMark of every table.
     QByteArray ChangeMark();
+    // Inside a transaction of this thread (Mutex() held): fn runs once the outermost one
+    // has committed, and not at all when it rolls back. Outside one: at once.
+    void AfterCommit(std::function<void()> fn);
+    bool InTransaction() const { return m_transactions > 0; }
 
 private:
     bool Migrate(QSqlDatabase& db, int version);
@@ -90,6 +95,7 @@ private:
     // in them failed: later statements then fail at once and Commit rolls back.
     int m_transactions = 0;
     bool m_transactionFailed = false;
+    std::vector<std::function<void()>> m_afterCommit;
     std::atomic<bool> m_closed{false};
     std::atomic<int> m_generation{0};
     // Writes of each table by statements naming it; other writes (any table) and

@@ -14,6 +14,8 @@ namespace {
 
 const long long kWallBigIdBase = 2147483648LL;
 const int kWallEventGroup = 7;
+const int kWallAlarmLink = 24;
+const int kWallAlarmLinkEnd = 50;
 
 // 64-bit values travel as JSON doubles; ids stay below 2^53.
 long long L(const QJsonValue& v, long long fallback = 0)
@@ -223,20 +225,21 @@ int SimWallEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(S
 {
     SimWallChange ch;
     int rc = SVC_OK;
-    {
-        QMutexLocker wallLock(&SimWallLock());
-        QMutexLocker storeLock(&d->store.Mutex());
-        SimWall wall;
-        if (!SimWallLoad(d, id, wall))
-            return SVC_ERR_NOT_FOUND;
-        SimWallApplyDelay(d, wall);
-        rc = change(wall, ch);
-        if (rc == SVC_OK && ch.changed && !SimWallSave(d, wall))
-            return SVC_ERR_FAILED;
-    }
+    QMutexLocker wallLock(&SimWallLock());
+    // The wall and the journal entries of its events in one transaction.
+    SimTransaction tx(d->store);
+    if (!tx.IsOpen())
+        return SVC_ERR_FAILED;
+    SimWall wall;
+    if (!SimWallLoad(d, id, wall))
+        return SVC_ERR_NOT_FOUND;
+    SimWallApplyDelay(d, wall);
+    rc = change(wall, ch);
+    if (rc == SVC_OK && ch.changed && !SimWallSave(d, wall))
+        return SVC_ERR_FAILED;
     for (const auto& post : ch.posts)
         post();
-    return rc;
+    return tx.Commit() ? rc : SVC_ERR_FAILED;
 }
 
 int SimWallRead(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&)>& read)
@@ -476,20 +479,29 @@ void SimWallReshape(CVideoWallSceneWndBean& wnd, int layout)
 
 void SimWallPostList(CServiceManagerPrivate* d, int type, const std::list<std::pair<long long, WALL_ID>>& items, int op)
 {
-    auto payload = std::make_shared<std::list<CVideoWallEventItem>>();
+    SimSiteEvent e;
+    e.group = kWallEventGroup;
+    e.event = CEventBean(type, 0, op, 0);
+    e.subject = SimSubject::Wall;
+    e.payload = SimPayload::WallItems;
     for (const auto& item : items) {
-        CVideoWallEventItem e;
-        e.lId = item.first;
-        e.lWallId = item.second;
-        payload->push_back(e);
+        e.data.push_back(item.first);
+        e.data.push_back(item.second);
+        e.ids.push_back(item.second);
     }
-    d->notifier.PostEvent(
-        kWallEventGroup, CEventBean(type, reinterpret_cast<long long>(payload.get()), op, 0), payload);
+    SimPostSiteEvent(d, e);
 }
 
 void SimWallPost(CServiceManagerPrivate* d, int group, int type, long long w1, long long w2)
 {
-    d->notifier.PostEvent(group, CEventBean(type, w1, w2, 0));
+    // The alarm linkage onto a window follows the alarm in each program: not the site's.
+    if (group == kWallEventGroup && (type == kWallAlarmLink || type == kWallAlarmLinkEnd)) {
+        d->notifier.PostEvent(group, CEventBean(type, w1, w2, 0));
+        return;
+    }
+    const bool onWall = group == kWallEventGroup && w1 > 0;
+    SimPostSiteEvent(d, group, CEventBean(type, w1, w2, 0), onWall ? SimSubject::Wall : SimSubject::None,
+                     onWall ? std::vector<long long>{w1} : std::vector<long long>{});
 }
 
 void SimWallApplyDelay(CServiceManagerPrivate* d, SimWall& wall)
