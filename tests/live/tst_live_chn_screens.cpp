@@ -77,7 +77,7 @@ void TstLiveChnScreens::treeAfterChanges()
     panel.resize(300, 560);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
+    SettleRefresh(&panel, 50); // the show's rebuild
     const CHN_ID dome = MakeChnId(6, 1);
     QVERIFY(Node(&panel, dome, TREE_NODE_CHN_VIDEO));
     CDeviceBean camera;
