@@ -1,11 +1,11 @@
 // The live page's device tree and views panel while a second program on the same data
 // folder changes the site: each change shows without a reload by hand, and the operator's
-// current node stays. The second program is this one started again in its helper mode.
-#include <QProcess>
+// current node stays.
 #include <QtTest>
 
 #include "live_fixture.h"
 #include "live_video_chn_panel.h"
+#include "other_program.h"
 #include "test_main.h"
 #include "view_panel.h"
 
@@ -14,10 +14,6 @@ namespace tst_live_other_program {
 using namespace PanelFixture;
 
 namespace {
-
-// Helper mode: logs in as admin, prints "ready", then makes one change of the site per
-// line read and prints "<result> <id>".
-const char* const kChange = "--change";
 
 const DEV_ID kDomeR = 6; // a one-channel camera of "Depot"
 const qint64 kFrontDoor = 6; // a custom view
@@ -34,14 +30,9 @@ QByteArray Change(const QByteArray& line)
     const std::string rest = words.mid(what == "rename-view" ? 2 : 1).join(' ').toStdString();
     int rc = -1;
     long long id = 0;
-    if (what == "camera") {
-        CDeviceBean camera;
-        camera.strName = rest;
-        camera.strAddress = "192.168.7.7";
-        camera.nPort = 80;
-        rc = Svc()->DevAddElement(camera, -1);
-        id = camera.lId;
-    } else if (what == "offline") {
+    if (what == "camera")
+        return OtherProgram::AddCamera(rest);
+    if (what == "offline") {
         rc = SimControl::SetDeviceStatus(arg.toLongLong(), 2005) ? 0 : -1;
     } else if (what == "view") {
         CViewBean view;
@@ -58,61 +49,8 @@ QByteArray Change(const QByteArray& line)
         std::list<CBatchTaskResult> views{CBatchTaskResult(arg.toLongLong(), 0)};
         rc = Svc()->ViewDelElements(views);
     }
-    return QByteArray::number(rc) + ' ' + QByteArray::number(id);
+    return OtherProgram::Answer(rc, id);
 }
-
-int ChangeSite()
-{
-    if (Svc()->SessionLogin(kSiteAddress, kSitePort, "admin", kAdminPassword) != 0)
-        return 1;
-    std::printf("ready\n");
-    std::fflush(stdout);
-    char line[256];
-    while (std::fgets(line, sizeof line, stdin)) {
-        std::printf("%s\n", Change(line).constData());
-        std::fflush(stdout);
-    }
-    Svc()->SessionLogout();
-    CServiceManager::DelInstance();
-    return 0;
-}
-
-// The second program, logged in as admin on the same data folder while it runs.
-class OtherProgram
-{
-public:
-    explicit OtherProgram(const QString& home)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SVCSIM_HOME"), home);
-        m_child.setProcessEnvironment(env);
-        m_child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChange)});
-    }
-    ~OtherProgram()
-    {
-        m_child.closeWriteChannel();
-        if (!m_child.waitForFinished(kServiceWaitMs))
-            m_child.kill();
-    }
-    bool Ready() { return Answer() == QLatin1String("ready"); }
-    // The id a change made (0 when it names none); -1 when it failed or no answer came.
-    long long Make(const QByteArray& change)
-    {
-        m_child.write(change + '\n');
-        const QStringList answer = Answer().split(QLatin1Char(' '));
-        return answer.value(0) == QLatin1String("0") ? answer.value(1).toLongLong() : -1;
-    }
-
-private:
-    QString Answer()
-    {
-        while (!m_child.canReadLine())
-            if (!m_child.waitForReadyRead(kServiceWaitMs))
-                return QString();
-        return QString::fromUtf8(m_child.readLine()).trimmed();
-    }
-    QProcess m_child;
-};
 
 QStringList CustomViews(ViewPanel& panel)
 {
@@ -189,9 +127,9 @@ void TstLiveOtherProgram::viewsFollowTheOtherProgram()
 
 static int RunLiveOtherProgram(int argc, char** argv)
 {
-    if (argc >= 2 && qstrcmp(argv[1], kChange) == 0) {
+    if (OtherProgram::IsHelper(argc, argv)) {
         QCoreApplication app(argc, argv);
-        return ChangeSite();
+        return OtherProgram::Serve(Change);
     }
     QApplication app(argc, argv);
     TstLiveOtherProgram test;
