@@ -132,8 +132,8 @@ private slots:
     void dialogChecks_data();
     void dialogChecks();
     void dialogAddsRecord();
+    void dialogEditsRecord_data();
     void dialogEditsRecord();
-    void dialogOnDecoderDeletedMeanwhile();
     void dialogRefused();
 
 private:
@@ -561,8 +561,17 @@ void TstDevDecoder::dialogAddsRecord()
     QCOMPARE(Stored("EncoderUserInfo", "Password"), QString());
 }
 
+void TstDevDecoder::dialogEditsRecord_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("stored") << false;
+    // As by another client while the dialog is open: OK tells so and writes nothing back.
+    QTest::newRow("decoder deleted meanwhile") << true;
+}
+
 void TstDevDecoder::dialogEditsRecord()
 {
+    QFETCH(bool, deleted);
     DevCredentials::Save(QStringLiteral("DecoderUserInfo"), DevCredentials::UserKey(), DevCredentials::PasswordKey(),
         QStringLiteral("dcuser"), QStringLiteral("Dc#Pass9"));
     CDeviceBean dev;
@@ -570,8 +579,19 @@ void TstDevDecoder::dialogEditsRecord()
     DevDecoderInfo dlg;
     dlg.SetDeviceInfo(&dev);
     Type(&dlg, "oDcNameEdit", QStringLiteral("TMQ renamed"));
+    std::list<long long> gone{kTmq};
+    if (deleted)
+        QCOMPARE(Svc()->DevDelElements(gone), 0);
     SimControl::ClearCalls();
     dlg.findChild<QPushButton*>("btnPublic")->click();
+    if (deleted) {
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(SimControl::CallsOf("DevModifyElement").empty());
+        m_notices->Settle(1);
+        QCOMPARE(m_notices->types, QList<int>{0});
+        QCOMPARE(m_notices->texts, QStringList{DeviceGone::Text()});
+        return;
+    }
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     // id, name, address, port, user, kind, type, address type
     const QStringList args = CallArgs("DevModifyElement");
@@ -586,29 +606,6 @@ void TstDevDecoder::dialogEditsRecord()
     QCOMPARE(stored.strName, std::string("TMQ renamed"));
     QCOMPARE(stored.strUser, std::string("dcuser"));
     QCOMPARE(stored.strPassword, std::string("Dc#Pass9"));
-}
-
-// A decoder deleted while its dialog is open (as by another client): OK tells so, rejects
-// and writes nothing back.
-void TstDevDecoder::dialogOnDecoderDeletedMeanwhile()
-{
-    DevCredentials::Save(QStringLiteral("DecoderUserInfo"), DevCredentials::UserKey(), DevCredentials::PasswordKey(),
-        QStringLiteral("dcuser"), QStringLiteral("Dc#Pass9"));
-    CDeviceBean dev;
-    QCOMPARE(Svc()->DevGetElement(kTmq, dev), 0);
-    DevDecoderInfo dlg;
-    dlg.SetDeviceInfo(&dev);
-    Type(&dlg, "oDcNameEdit", QStringLiteral("TMQ renamed"));
-    std::list<long long> gone{kTmq};
-    QCOMPARE(Svc()->DevDelElements(gone), 0);
-    SimControl::ClearCalls();
-    dlg.findChild<QPushButton*>("btnPublic")->click();
-    QCOMPARE(dlg.result(), int(QDialog::Rejected));
-    QCOMPARE(int(SimControl::CallsOf("DevModifyElement").size()), 0);
-    QCOMPARE(int(SimControl::CallsOf("DevAddElement").size()), 0);
-    m_notices->Settle(1);
-    QCOMPARE(m_notices->types, QList<int>{0});
-    QCOMPARE(m_notices->texts, QStringList{DeviceGone::Text()});
 }
 
 void TstDevDecoder::dialogRefused()

@@ -96,14 +96,7 @@ void TstDevOtherProgram::editOfDeviceTheOtherProgramDeleted()
 
 static int RunDevOtherProgram(int argc, char** argv)
 {
-    if (OtherProgram::IsHelper(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return OtherProgram::Serve(Change);
-    }
-    QApplication app(argc, argv);
-    TstDevOtherProgram test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return OtherProgram::Main<TstDevOtherProgram>(argc, argv, Change);
 }
 
 HALVERN_TEST_RUN(RunDevOtherProgram)

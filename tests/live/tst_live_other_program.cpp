@@ -127,14 +127,7 @@ void TstLiveOtherProgram::viewsFollowTheOtherProgram()
 
 static int RunLiveOtherProgram(int argc, char** argv)
 {
-    if (OtherProgram::IsHelper(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return OtherProgram::Serve(Change);
-    }
-    QApplication app(argc, argv);
-    TstLiveOtherProgram test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return OtherProgram::Main<TstLiveOtherProgram>(argc, argv, Change);
 }
 
 HALVERN_TEST_RUN(RunLiveOtherProgram)

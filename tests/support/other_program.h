@@ -1,16 +1,17 @@
 #pragma once
 // A second program on a test's data folder: the test program started again in a helper
 // mode, logged in as admin, making one change of the site per line it is given.
-//   // in the test's run function, before its application:
-//   if (OtherProgram::IsHelper(argc, argv)) { QCoreApplication app(argc, argv); return OtherProgram::Serve(Change); }
+//   static int Run(int argc, char** argv) { return OtherProgram::Main<TstMyPage>(argc, argv, Change); }
+//   HALVERN_TEST_RUN(Run)
 //   // in a case:
 //   OtherProgram other(site.Path());
 //   QVERIFY(other.Ready());
 //   const long long id = other.Make("camera IPC-Porch"); // -1 when it failed
 
+#include <QApplication>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QProcess>
+#include <QTest>
 #include <cstdio>
 #include <functional>
 
@@ -23,7 +24,17 @@ public:
     // A change named by a line; answers "<result> <id>" (id 0 when it names none).
     using Change = std::function<QByteArray(const QByteArray& line)>;
 
-    static bool IsHelper(int argc, char** argv) { return argc >= 2 && qstrcmp(argv[1], kMode) == 0; }
+    // A test program's main: the helper when started as one, else the test object's run.
+    template <class Test> static int Main(int argc, char** argv, const Change& change)
+    {
+        if (argc >= 2 && qstrcmp(argv[1], kMode) == 0) {
+            QCoreApplication app(argc, argv);
+            return Serve(change);
+        }
+        QApplication app(argc, argv);
+        Test test;
+        return QTest::qExec(&test, argc, argv);
+    }
     // The helper's main: logs in, prints "ready", answers each line until its input ends.
     static int Serve(const Change& change)
     {
