@@ -127,21 +127,6 @@ void RaiseProps(CServiceManagerPrivate* d)
     SimPostSiteEvent(d, SimFace::kGroupLibs, CEventBean(SimFace::kEventProps, 0, 0, 0));
 }
 
-QString JoinIds(const std::list<long long>& ids)
-{
-    QStringList parts;
-    for (long long id : ids)
-        parts << QString::number(id);
-    return parts.join(QLatin1Char(','));
-}
-
-std::list<long long> SplitIds(const QString& text)
-{
-    std::list<long long> ids;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.push_back(part.toLongLong());
-    return ids;
-}
 
 void ReadTask(QSqlQuery& q, CFaceTaskInfo& t)
 {
@@ -152,7 +137,7 @@ void ReadTask(QSqlQuery& q, CFaceTaskInfo& t)
     t.strName = Utf8(q.value(4));
     t.strRemark = Utf8(q.value(5));
     t.nThreshold = q.value(6).toInt();
-    t.lstChnId = SplitIds(q.value(7).toString());
+    t.lstChnId = SimSplitIds(q.value(7).toString());
     t.nStartTime = q.value(8).toUInt();
     t.nEndTime = q.value(9).toUInt();
 }
@@ -172,7 +157,7 @@ int CheckTask(SimStore& store, const CFaceTaskInfo& t)
 
 QVariantList TaskValues(const CFaceTaskInfo& t)
 {
-    return {t.nEnable, t.lLibId, t.nLibType, Text(t.strName), Text(t.strRemark), t.nThreshold, JoinIds(t.lstChnId),
+    return {t.nEnable, t.lLibId, t.nLibType, Text(t.strName), Text(t.strRemark), t.nThreshold, SimJoinIds(t.lstChnId),
         qint64(t.nStartTime), qint64(t.nEndTime)};
 }
 
@@ -763,7 +748,7 @@ int CServiceManager::isFaceChnMonitor(long long chn)
     bool used = false;
     d->store.Read(QStringLiteral("SELECT chns FROM face_tasks"), {}, [&](QSqlQuery& q) {
         while (q.next() && !used)
-            for (long long id : SplitIds(q.value(0).toString()))
+            for (long long id : SimSplitIds(q.value(0).toString()))
                 used = used || id == chn;
     });
     return call.Done(used ? 1 : 0);

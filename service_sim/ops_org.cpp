@@ -521,11 +521,9 @@ bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status)
         const std::vector<long long> subject = SimDeviceSubject(store, device);
         SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDeviceStatus, device, status, 0), SimSubject::Channels,
                          subject);
-        for (long long channel : channels) {
+        // The device's event stands for its channels: the lists read after 0/35 show them.
+        for (long long channel : channels)
             store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {channelStatus, channel});
-            SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDeviceStatus, channel, channelStatus, 0),
-                             SimSubject::Channels, {channel});
-        }
         SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), SimSubject::Channels,
                          subject);
         if (!tx.Commit())

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 #include <atomic>
 #include <condition_variable>
@@ -284,6 +285,23 @@ inline bool ValidStream(int stream)
 inline bool Online(int status)
 {
     return status == 0 || status == 2014 || status == 5095;
+}
+
+// Ids as stored in a text column: comma-separated, and back.
+template <class Ids>
+QString SimJoinIds(const Ids& ids)
+{
+    QStringList parts;
+    for (long long id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+inline std::list<long long> SimSplitIds(const QString& text)
+{
+    std::list<long long> ids;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.push_back(part.toLongLong());
+    return ids;
 }
 
 // The session's rights (sim_rights.cpp). Covers: whether the session user (sessionMutex

@@ -48,20 +48,10 @@ qint64 WriterId()
     return id;
 }
 
-QString IdsText(const std::vector<long long>& ids)
-{
-    QStringList parts;
-    for (long long id : ids)
-        parts << QString::number(id);
-    return parts.join(QLatin1Char(','));
-}
-
 std::vector<long long> IdsOf(const QString& text)
 {
-    std::vector<long long> ids;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.push_back(part.toLongLong());
-    return ids;
+    const std::list<long long> ids = SimSplitIds(text);
+    return std::vector<long long>(ids.begin(), ids.end());
 }
 
 // The event as observers get it, w1 pointing to its payload when it has one.
@@ -95,9 +85,14 @@ void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
     std::shared_ptr<void> payload;
     const CEventBean told = Told(e, payload);
     d->notifier.PostEvent(e.group, told, payload);
-    // A channel gone offline elsewhere ends its live panes and broadcast here too.
-    if (e.group == kEventGroupDevices && e.event.nType == kEventChannelStatus && ChnNumber(e.event.w1) != 0)
-        SimChannelWentTo(d, e.event.w1, int(e.event.w2));
+    // A channel gone offline elsewhere, or a device with its channels, ends their live panes
+    // and broadcast here too.
+    if (e.group == kEventGroupDevices && e.event.nType == kEventChannelStatus) {
+        const bool channel = ChnNumber(e.event.w1) != 0;
+        for (long long id : e.ids)
+            if (ChnNumber(id) != 0 && (!channel || id == e.event.w1))
+                SimChannelWentTo(d, id, Online(int(e.event.w2)) ? 0 : int(e.event.w2));
+    }
 }
 
 // Whether the session (sessionMutex held) may see what an entry is about.
@@ -137,7 +132,7 @@ void Journal(SimStore& store, const SimSiteEvent& e)
     if (!store.Exec(QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids,"
                                    " payload, data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {WriterId(), now, e.group, e.event.nType, e.payload ? 0 : e.event.w1, e.event.w2, e.event.w3,
-                     e.subject, IdsText(e.ids), e.payload, IdsText(e.data)},
+                     e.subject, SimJoinIds(e.ids), e.payload, SimJoinIds(e.data)},
                     &q))
         return;
     const long long id = q.lastInsertId().toLongLong();

@@ -185,16 +185,15 @@ void TstSimKeyboard::updateKinds_data()
     QTest::addColumn<int>("what");  // 0 device status, 1 channel status, 2 rename, 3 decoders, 4 walls
     QTest::addColumn<long long>("id");
     QTest::addColumn<long long>("kind");
-    QTest::addColumn<int>("updates");  // a device's status comes with each channel's that follows it
-    QTest::newRow("camera status") << 0 << 3LL << 2LL << 3;
-    QTest::newRow("recorder status") << 0 << 1LL << 2LL << 26;
-    QTest::newRow("KVJ status") << 0 << 23LL << 128LL << 10;
-    QTest::newRow("other decoder status") << 0 << 24LL << 32768LL << 5;
-    QTest::newRow("channel status") << 1 << ((1LL << 32) | 3) << 2LL << 1;
-    QTest::newRow("decoder channel status") << 1 << ((1LL << 32) | 23) << 128LL << 1;
-    QTest::newRow("device rename") << 2 << 5LL << 2LL << 1;
-    QTest::newRow("decoders changed") << 3 << 0LL << 32768LL << 1;
-    QTest::newRow("wall changed") << 4 << 2LL << 32768LL << 1;
+    QTest::newRow("camera status") << 0 << 3LL << 2LL;
+    QTest::newRow("recorder status") << 0 << 1LL << 2LL;
+    QTest::newRow("KVJ status") << 0 << 23LL << 128LL;
+    QTest::newRow("other decoder status") << 0 << 24LL << 32768LL;
+    QTest::newRow("channel status") << 1 << ((1LL << 32) | 3) << 2LL;
+    QTest::newRow("decoder channel status") << 1 << ((1LL << 32) | 23) << 128LL;
+    QTest::newRow("device rename") << 2 << 5LL << 2LL;
+    QTest::newRow("decoders changed") << 3 << 0LL << 32768LL;
+    QTest::newRow("wall changed") << 4 << 2LL << 32768LL;
 }
 
 void TstSimKeyboard::updateKinds()
@@ -202,7 +201,6 @@ void TstSimKeyboard::updateKinds()
     QFETCH(int, what);
     QFETCH(long long, id);
     QFETCH(long long, kind);
-    QFETCH(int, updates);
     Recorder recorder;
     QCOMPARE(Svc()->NetKBAttachDeviceUpdateEvent(&recorder), 0);
     switch (what) {
@@ -218,7 +216,7 @@ void TstSimKeyboard::updateKinds()
     }
     }
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QCOMPARE(recorder.Take(), std::vector<long long>(size_t(updates), kind));
+    QCOMPARE(recorder.Take(), std::vector<long long>{kind});
     // Other events bring none; after detaching nothing arrives.
     SimControl::RaiseEvent(0, 35);
     QCOMPARE(Svc()->NetKBDetachDeviceUpdateEvent(&recorder), 0);

@@ -165,22 +165,19 @@ void TstSimOrg::statusChangeRaisesEvents()
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 2), 2009));
     QVERIFY(SimControl::FlushEvents());
     Svc()->DetachServiceEvent(&recorder, 0);
-    // The one-channel camera's channel goes offline with it.
-    QCOMPARE(int(recorder.events.size()), 5);
+    QCOMPARE(int(recorder.events.size()), 4);
     QCOMPARE(recorder.events[0].nType, 0);
     QCOMPARE(recorder.events[0].w1, 5LL);
     QCOMPARE(recorder.events[0].w2, 2005LL);
-    QCOMPARE(recorder.events[1].nType, 0);
-    QCOMPARE(recorder.events[1].w1, MakeChnId(5, 1));
-    QCOMPARE(recorder.events[1].w2, 2005LL);
-    QCOMPARE(recorder.events[2].nType, 35);
-    QCOMPARE(recorder.events[3].w1, MakeChnId(1, 2));
-    QCOMPARE(recorder.events[4].nType, 35);
+    QCOMPARE(recorder.events[1].nType, 35);
+    QCOMPARE(recorder.events[2].w1, MakeChnId(1, 2));
+    QCOMPARE(recorder.events[3].nType, 35);
     CDeviceBean device;
     QCOMPARE(Svc()->DevGetElement(MakeChnId(1, 2), device), 0);
     QCOMPARE(device.statusCode, 2009);
     QCOMPARE(Svc()->DevGetElement(5, device), 0);
     QCOMPARE(device.statusCode, 2005);
+    // The one-channel camera's channel (at 2014) goes offline with it.
     QCOMPARE(Svc()->DevGetElement(MakeChnId(5, 1), device), 0);
     QCOMPARE(device.statusCode, 2005);
     // Back online, the channel that went with it returns.

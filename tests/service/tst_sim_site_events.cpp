@@ -250,9 +250,8 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
         std::list<long long> ids{3};
         return Svc()->DevDelElements(ids);
     }) << "0/34 3 1";
-    // The one-channel camera goes offline with its channel.
     QTest::newRow("device offline") << Change([] { return SimControl::SetDeviceStatus(5, 2005) ? 0 : -1; })
-                                    << QStringLiteral("0/0 %1 2005").arg(MakeChnId(5, 1));
+                                    << "0/0 5 2005";
     QTest::newRow("camera group add") << Change([] {
         CGroupBean group;
         group.strName = "Crossing group";
@@ -361,9 +360,10 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce()
     QCOMPARE(lines.mid(0, lines.indexOf(QString::fromLatin1(kMarkerLine))), heard);
     // Once the other program's rename has come, this one's watch has read its own entries.
     other.Say("rename");
-    QTRY_VERIFY_WITH_TIMEOUT(own.All().contains(QStringLiteral("0/34 17 2")), kServiceWaitMs);
+    const QStringList renamed = {"0/34 17 2", "0/35 0 0"};
+    QTRY_COMPARE_WITH_TIMEOUT(own.All().mid(own.All().size() - 2), renamed, kServiceWaitMs);
     const QStringList all = own.All().mid(before);
-    QCOMPARE(all, heard + QStringList({kMarkerLine, "0/35 0 0", "0/34 17 2", "0/35 0 0"}));
+    QCOMPARE(all, heard + QStringList({kMarkerLine, "0/35 0 0"}) + renamed);
 }
 
 // A session that may see no channel of a device hears none of its events, nor an alarm
@@ -380,8 +380,7 @@ void TstSimSiteEvents::hiddenDeviceNeverTold()
     QVERIFY(SimControl::SetDeviceStatus(5, 2005));
     QCOMPARE(Svc()->AlarmTriggerEmergency(MakeChnId(1, 2)), 0);
     QVERIFY(SimControl::RenameDevice(1, QStringLiteral("NVR-A-2")));
-    QTRY_VERIFY_WITH_TIMEOUT(other.Lines().contains(QStringLiteral("0/34 1 2")), kServiceWaitMs);
-    QCOMPARE(other.Lines().mid(0, 2), QStringList({"0/34 1 2", "0/35 0 0"}));
+    QTRY_COMPARE_WITH_TIMEOUT(other.Lines(), QStringList({"0/34 1 2", "0/35 0 0"}), kServiceWaitMs);
 }
 
 // A program stopped while more changes were made than the journal keeps tells one
