@@ -75,9 +75,7 @@ DevDecoder::~DevDecoder()
 
 void DevDecoder::Update(CEventBean& event)
 {
-    // A channel's state (as each channel of a device going offline tells) is not a row here.
-    const bool channelState = event.nType == kDeviceStatusEvent && ChnNumber(event.w1) != 0;
-    if ((event.nType == kDeviceStatusEvent || event.nType == kDeviceListEvent) && !channelState)
+    if (event.nType == kDeviceStatusEvent || event.nType == kDeviceListEvent)
         emit update_signal();
 }
 
