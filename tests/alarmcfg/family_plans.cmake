@@ -12,3 +12,7 @@ halvern_test(tst_alarm_plan_screens SOURCES tst_alarm_plan_screens.cpp
 target_compile_definitions(tst_alarm_plan_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_alarm_plan_screens halvern_runtime_files)
+# The plan page while a second program on the data folder stores plans and tasks.
+halvern_test(tst_alarmcfg_other_program SOURCES tst_alarmcfg_other_program.cpp LIBS ui_alarmcfg HalvernSvcControl)
+target_include_directories(tst_alarmcfg_other_program INTERFACE ${CMAKE_SOURCE_DIR}/tests/shell)
+add_dependencies(tst_alarmcfg_other_program halvern_runtime_files)

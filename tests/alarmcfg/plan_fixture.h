@@ -25,6 +25,7 @@ public:
         ClearMessage();
     }
     bool IsValid() const { return m_site.IsValid(); }
+    QString Path() const { return m_site.Path(); }
     Notices& notices() { return *m_notices; }
 
 private:

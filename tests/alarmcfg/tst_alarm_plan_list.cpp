@@ -314,11 +314,13 @@ void TstAlarmPlanList::ticksFollowPlansAndFilter()
     l.list.onAlarmTableViewHeaderClicked(0);
     QVERIFY(TickedRows(l.model).isEmpty());
 
-    // A reload clears the ticks and keeps the filter.
+    // A reload (a plan changed, here or elsewhere) keeps the ticks and the filter.
     Tick(l.model, 0);
+    const QList<qint64> ticked = l.model->CheckedIds();
+    QCOMPARE(ticked.size(), 1);
     l.list.onFilter(QStringLiteral("Big"));
     l.list.RefreshPlans();
-    QVERIFY(l.model->CheckedIds().isEmpty());
+    QCOMPARE(l.model->CheckedIds(), ticked);
     QCOMPARE(view->isRowHidden(0) + view->isRowHidden(1) + view->isRowHidden(2), 2);
 }
 

@@ -87,8 +87,9 @@ void TstAlarmSourceTrees::cameraTree()
 {
     AlarmCfgCameraPanel panel;
     // Only linkable cameras; one-camera devices other than recorders keep no node.
-    const QStringList tree = {"Site(10/11)", "  NVR(1/2)", "    NVR-CH01", "    NVR-CH02", "  Cloud(2/2)",
-        "    Cloud-CH01", "    Cloud-CH02", "  Cam(2/2)", "    Cam-CH01", "    Cam-CH02", "  Off(1/1)", "    Off-CH01",
+    // The offline recorder's camera counts offline.
+    const QStringList tree = {"Site(9/11)", "  NVR(1/2)", "    NVR-CH01", "    NVR-CH02", "  Cloud(2/2)",
+        "    Cloud-CH01", "    Cloud-CH02", "  Cam(2/2)", "    Cam-CH01", "    Cam-CH02", "  Off(0/1)", "    Off-CH01",
         "  Plain(1/1)", "    Plain-CH01", "  Gate-CH01", "  Box(2/2)", "    Box-CH01", "    Box-CH02", "Group(2/2)",
         "  Doors(2/2)", "    NVR-CH01", "    Cam-CH01"};
     QCOMPARE(Dump(&panel), tree);
@@ -111,7 +112,7 @@ void TstAlarmSourceTrees::cameraTreeFilter()
     AlarmCfgCameraPanel panel;
     panel.InitTree(true, false, false, false, [](const CDeviceBean& device) { return device.nType == 1; });
     QVERIFY(Model(&panel)->IsCheckable());
-    const QStringList tree = {"Site(3/4)", "  NVR(1/2)", "    NVR-CH01", "    NVR-CH02", "  Off(1/1)", "    Off-CH01",
+    const QStringList tree = {"Site(2/4)", "  NVR(1/2)", "    NVR-CH01", "    NVR-CH02", "  Off(0/1)", "    Off-CH01",
         "  Plain(1/1)", "    Plain-CH01", "Group(2/2)", "  Doors(2/2)", "    NVR-CH01"};
     QCOMPARE(Dump(&panel), tree);
 }
@@ -124,9 +125,9 @@ void TstAlarmSourceTrees::cameraListFailure_data()
 
     // The first device's list fails: the recorder has no camera left, the rest is built.
     QTest::newRow("device channels") << "DevGetChannelList" << 2026
-                                     << QStringList{"Site(9/9)", "  Cloud(2/2)", "    Cloud-CH01", "    Cloud-CH02"};
+                                     << QStringList{"Site(8/9)", "  Cloud(2/2)", "    Cloud-CH01", "    Cloud-CH02"};
     // The group root's own list fails; its sub-group is built.
-    QTest::newRow("group channels") << "DevGetLogicChannelList" << 8 << QStringList{"Site(10/11)", "  NVR(1/2)"};
+    QTest::newRow("group channels") << "DevGetLogicChannelList" << 8 << QStringList{"Site(9/11)", "  NVR(1/2)"};
 }
 
 void TstAlarmSourceTrees::cameraListFailure()
@@ -197,7 +198,7 @@ void TstAlarmSourceTrees::allCamerasIgnoreSearch()
 {
     AlarmCfgCameraPanel panel;
     Model(&panel)->SetFilter(QStringLiteral("Gate"));
-    QCOMPARE(Shown(&panel), (QStringList{"Site(10/11)", "Gate-CH01"}));
+    QCOMPARE(Shown(&panel), (QStringList{"Site(9/11)", "Gate-CH01"}));
     std::list<long long> ids{42};
     panel.GetAllCameras(ids);
     const std::list<long long> expected{42, MakeChnId(1, 1), MakeChnId(1, 2), MakeChnId(2, 1), MakeChnId(2, 2),

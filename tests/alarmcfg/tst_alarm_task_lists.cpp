@@ -180,6 +180,7 @@ private slots:
     void editNeedsOneTick();
     void deletion_data();
     void deletion();
+    void reloadKeepsTicksOfListedTasks();
     void editorResultAndTicks_data();
     void editorResultAndTicks();
     void tickAllUnderFilter_data();
@@ -510,6 +511,22 @@ void TstAlarmTaskLists::deletion()
     QCOMPARE(names, answer == 1 ? left : all);
     QCOMPARE(CallCount("AlarmGetAllTasks"), answer == 1 ? 1 : 0);
     QCOMPARE(list.Model()->CheckedIds().size(), answer == 1 ? 0 : ticked.size());
+}
+
+// The reload a task event brings (a change here or in another client): the ticks stay on
+// the tasks still listed, a deleted task's goes.
+void TstAlarmTaskLists::reloadKeepsTicksOfListedTasks()
+{
+    AlarmConfigWall list;
+    Tick(list, "Lobby to DC");
+    const QList<qint64> lobby = list.Model()->CheckedIds();
+    Tick(list, "Yard to PZ");
+    const qint64 yard = list.Model()->CheckedIds().last();
+    std::list<CBatchTaskResult> items{CBatchTaskResult(yard, 0)};
+    QCOMPARE(Svc()->AlarmDelTask(items), 0);
+    list.RefreshTasks();
+    QCOMPARE(Rows(list).size(), 2);
+    QCOMPARE(list.Model()->CheckedIds(), lobby);
 }
 
 void TstAlarmTaskLists::editorResultAndTicks_data()

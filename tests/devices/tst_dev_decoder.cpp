@@ -13,6 +13,7 @@
 #include "dev_credentials.h"
 #include "dev_decoder.h"
 #include "dev_decoder_info.h"
+#include "device_gone.h"
 #include "dev_fixture.h"
 #include "dev_page_case.h"
 #include "my_messag_box.h"
@@ -131,6 +132,7 @@ private slots:
     void dialogChecks_data();
     void dialogChecks();
     void dialogAddsRecord();
+    void dialogEditsRecord_data();
     void dialogEditsRecord();
     void dialogRefused();
 
@@ -559,8 +561,17 @@ void TstDevDecoder::dialogAddsRecord()
     QCOMPARE(Stored("EncoderUserInfo", "Password"), QString());
 }
 
+void TstDevDecoder::dialogEditsRecord_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("stored") << false;
+    // As by another client while the dialog is open: OK tells so and writes nothing back.
+    QTest::newRow("decoder deleted meanwhile") << true;
+}
+
 void TstDevDecoder::dialogEditsRecord()
 {
+    QFETCH(bool, deleted);
     DevCredentials::Save(QStringLiteral("DecoderUserInfo"), DevCredentials::UserKey(), DevCredentials::PasswordKey(),
         QStringLiteral("dcuser"), QStringLiteral("Dc#Pass9"));
     CDeviceBean dev;
@@ -568,8 +579,19 @@ void TstDevDecoder::dialogEditsRecord()
     DevDecoderInfo dlg;
     dlg.SetDeviceInfo(&dev);
     Type(&dlg, "oDcNameEdit", QStringLiteral("TMQ renamed"));
+    std::list<long long> gone{kTmq};
+    if (deleted)
+        QCOMPARE(Svc()->DevDelElements(gone), 0);
     SimControl::ClearCalls();
     dlg.findChild<QPushButton*>("btnPublic")->click();
+    if (deleted) {
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(SimControl::CallsOf("DevModifyElement").empty());
+        m_notices->Settle(1);
+        QCOMPARE(m_notices->types, QList<int>{0});
+        QCOMPARE(m_notices->texts, QStringList{DeviceGone::Text()});
+        return;
+    }
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     // id, name, address, port, user, kind, type, address type
     const QStringList args = CallArgs("DevModifyElement");

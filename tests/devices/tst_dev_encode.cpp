@@ -18,6 +18,7 @@
 #include "dev_fixture.h"
 #include "dev_page_case.h"
 #include "dev_search_form.h"
+#include "device_gone.h"
 #include "encode_dev_model_ex.h"
 #include "my_messag_box.h"
 #include "notices.h"
@@ -93,6 +94,7 @@ private slots:
     void addDiscoveredFailures();
     void editNothingAndSingle();
     void editRefused();
+    void editOfDeviceDeletedMeanwhile();
     void editBatch();
     void restartIcon();
     void deleteAndRemark();
@@ -319,6 +321,29 @@ void TstDevEncode::editRefused()
     QVERIFY(came);
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(5092)});
+}
+
+// A device deleted while its dialog is open (as by another client): OK tells so, closes the
+// dialog and writes nothing back.
+void TstDevEncode::editOfDeviceDeletedMeanwhile()
+{
+    DevEncode page;
+    Tick(page, {kNvrB});
+    bool came = false;
+    Expect<DevEncodeManageEditDlg>(came, [](DevEncodeManageEditDlg* dlg) {
+        Type(dlg, "devNameEdit", "NVR-B renamed");
+        std::list<long long> gone{kNvrB};
+        QCOMPARE(Svc()->DevDelElements(gone), 0);
+        Button(dlg, "OK")->click();
+        QVERIFY(!dlg->isVisible());
+    });
+    SimControl::ClearCalls();
+    page.on_oModifyEncDevBtn_clicked();
+    QVERIFY(came);
+    QCOMPARE(int(SimControl::CallsOf("DevModifyElement").size()), 0);
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->types, QList<int>{0});
+    QCOMPARE(m_notices->texts, QStringList{DeviceGone::Text()});
 }
 
 void TstDevEncode::editBatch()

@@ -138,6 +138,7 @@ private slots:
     void rowsOfDefaultGroupFirst();
     void deviceOfSeveralCamerasNamesThem();
     void statusEventUpdatesOneRow();
+    void reloadKeepsChecksOfListedDevices();
     void unreadableCameraSkipped();
     void deleteByCameraKeys();
     void deleteKeysOfHighGroupIds();
@@ -406,6 +407,21 @@ void TstDevGroups::statusEventUpdatesOneRow()
     Deliver();
     QCOMPARE(Cell(pane, kIpcGate, 3), QStringLiteral("Online"));
     QCOMPARE(Cell(pane, kIpcGate, 2, Qt::ForegroundRole), QStringLiteral("#ffffff"));
+}
+
+// A device of the group deleted elsewhere: the group's rows are read again with the
+// checks of the devices still listed; another group starts unchecked.
+void TstDevGroups::reloadKeepsChecksOfListedDevices()
+{
+    GroupShowDev pane;
+    pane.showCamera(kGate);
+    Check(pane, {kCloudCam, kIpcGate});
+    std::list<long long> gone{kCloudCam};
+    QCOMPARE(Svc()->DevDelElements(gone), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(RowDevices(pane), (QList<long long>{kIpcGate, kIpcHall}), kServiceWaitMs);
+    QCOMPARE(pane.Model()->CheckedIds(), QList<long long>{kIpcGate});
+    pane.showCamera(1);
+    QVERIFY(pane.Model()->CheckedIds().isEmpty());
 }
 
 void TstDevGroups::unreadableCameraSkipped()

@@ -12,3 +12,6 @@ target_compile_definitions(tst_face_lib_screens INTERFACE
 add_dependencies(tst_face_lib_screens halvern_runtime_files)
 # The custom member attributes.
 halvern_test(tst_face_custom_property SOURCES tst_face_custom_property.cpp LIBS ui_face HalvernSvcControl)
+# The library list while a second program on the data folder changes the libraries.
+halvern_test(tst_face_other_program SOURCES tst_face_other_program.cpp LIBS ui_face HalvernSvcControl)
+add_dependencies(tst_face_other_program halvern_runtime_files)

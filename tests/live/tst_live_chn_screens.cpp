@@ -23,6 +23,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void channelTree();
+    void treeAfterChanges();
     void nameDialog();
 
 private:
@@ -66,6 +67,38 @@ void TstLiveChnScreens::channelTree()
     const QImage refreshing =
         ShootScreen(&panel, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("live_channel_tree_refreshing"));
     QVERIFY(HasContent(refreshing));
+}
+
+// The tree shown while the site changes: a camera added and the one-channel camera
+// Dome-R gone offline, without a reload by hand.
+void TstLiveChnScreens::treeAfterChanges()
+{
+    LiveVideoChnPanel panel;
+    panel.resize(300, 560);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    SettleRefresh(&panel, 50); // the show's rebuild
+    const CHN_ID dome = MakeChnId(6, 1);
+    QVERIFY(Node(&panel, dome, TREE_NODE_CHN_VIDEO));
+    CDeviceBean camera;
+    camera.strName = "IPC-Porch";
+    camera.strAddress = "192.168.1.77";
+    camera.nPort = 80;
+    QCOMPARE(CServiceManager::GetInstance()->DevAddElement(camera, -1), 0);
+    QVERIFY(SimControl::SetDeviceStatus(6, 2005));
+    const CHN_ID porch = MakeChnId(camera.lId, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(Node(&panel, porch, TREE_NODE_CHN_VIDEO), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Node(&panel, dome, TREE_NODE_CHN_VIDEO)
+            && !DevicePanel::IsOnline(Node(&panel, dome, TREE_NODE_CHN_VIDEO)->bean.status),
+        kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
+    View(&panel)->expandAll();
+    View(&panel)->collapse(IndexOf(&panel, 101, TREE_NODE_ORG)); // Building A: nothing changed there
+    View(&panel)->setCurrentIndex(IndexOf(&panel, porch, TREE_NODE_CHN_VIDEO));
+    QTest::qWait(300);
+    const QImage shot
+        = ShootScreen(&panel, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("live_channel_tree_after_changes"));
+    QVERIFY(HasContent(shot));
 }
 
 void TstLiveChnScreens::nameDialog()

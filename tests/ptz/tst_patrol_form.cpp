@@ -107,6 +107,7 @@ private slots:
 
     // Re-reading.
     void refreshesOnSequenceEventOnly();
+    void reloadKeepsChecksOfListedSequences();
     void failedQueryShowsItsText();
     void listsChangeOnlyOnTheirEvent_data();
     void listsChangeOnlyOnTheirEvent();
@@ -365,11 +366,26 @@ void TstPatrolForm::refreshesOnSequenceEventOnly()
     QCOMPARE(Checked(*page), QStringList({"Yard"}));
     SimControl::RaiseEvent(kSequenceGroup, kSequenceChanged);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("PatrolQueryElement"), 1, kServiceWaitMs);
-    QVERIFY(Checked(*page).isEmpty());  // a refresh empties the checks
+    QCOMPARE(Checked(*page), QStringList({"Yard"})); // a refresh keeps the checks
     QCOMPARE(threads.size(), 1);
     QVERIFY(threads.first() != QThread::currentThread());
     delete page;
     QCOMPARE(SimControl::AttachedCount(kSequenceGroup), attachedBefore);
+}
+
+// Sequences changed elsewhere (another client's or this one's writes arrive alike): the
+// checks stay on the sequences still listed, in check order; a deleted one's goes.
+void TstPatrolForm::reloadKeepsChecksOfListedSequences()
+{
+    PatrolForm page;
+    Check(page, "Yard");
+    Check(page, "Spare");
+    Check(page, "Entrance");
+    std::list<CBatchTaskResult> gone{CBatchTaskResult(kSpare, 0)};
+    QCOMPARE(Svc()->PatrolDelElements(gone), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(page), 2, kServiceWaitMs);
+    QCOMPARE(Model(page)->CheckedIds(), QList<COMMON_ID>({kYard, kEntrance}));
+    QCOMPARE(Checked(page), QStringList({"Entrance", "Yard"}));
 }
 
 void TstPatrolForm::failedQueryShowsItsText()

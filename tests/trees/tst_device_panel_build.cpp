@@ -27,6 +27,8 @@ private slots:
     void cloudMark();
     void failingTopListLeavesTreeEmpty();
     void failingChannelKindIsReportedAlone();
+    void offlineDeviceDrawsItsChannelsOffline_data();
+    void offlineDeviceDrawsItsChannelsOffline();
 
 private:
     TestSite* m_site = nullptr;
@@ -244,6 +246,68 @@ void TstDevicePanelBuild::failingChannelKindIsReportedAlone()
     QVERIFY(Node(&panel, MakeChnId(1, 3), TREE_NODE_CHN_ALARM_IN));
     QCOMPARE(notices.types, QList<int>({0}));
     QCOMPARE(notices.texts, QStringList({"Failed."}));
+}
+
+void TstDevicePanelBuild::offlineDeviceDrawsItsChannelsOffline_data()
+{
+    QTest::addColumn<QByteArray>("site");
+    QTest::addColumn<qlonglong>("goesOffline"); // a device set offline while shown; 0 none
+    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<QList<int>>("states"); // of the channel nodes, in tree order
+
+    const QString camera = QStringLiteral(R"({"orgs": [{"id": 100, "name": "Site"}],
+        "devices": [{"id": 3, "org": 100, "name": "Cam", "type": 2, "status": %1,
+                     "channels": [{"kind": 0, "count": 1, "statuses": [%2]}]}]})");
+    const QString recorder = QStringLiteral(R"({"orgs": [{"id": 100, "name": "Site"}],
+        "devices": [{"id": 1, "org": 100, "name": "NVR", "type": 1, "status": %1,
+                     "channels": [{"kind": 0, "count": 2, "statuses": [%2]}]}]})");
+    QTest::newRow("one-channel camera stored offline, its channel online")
+        << camera.arg(2005).arg(2014).toUtf8() << 0LL << QStringList{"Site(0/1)", "  Cam-CH01"}
+        << QList<int>{2005};
+    QTest::newRow("one-channel camera going offline")
+        << camera.arg(0).arg(2014).toUtf8() << 3LL << QStringList{"Site(0/1)", "  Cam-CH01"} << QList<int>{2005};
+    QTest::newRow("recorder stored offline")
+        << recorder.arg(2005).arg("0, 2014").toUtf8() << 0LL
+        << QStringList{"Site(0/2)", "  NVR(0/2)", "    NVR-CH01", "    NVR-CH02"} << QList<int>{2005, 2005};
+    QTest::newRow("recorder going offline")
+        << recorder.arg(0).arg("0, 2014").toUtf8() << 1LL
+        << QStringList{"Site(0/2)", "  NVR(0/2)", "    NVR-CH01", "    NVR-CH02"} << QList<int>{2005, 2005};
+    QTest::newRow("online device: channels keep their own states")
+        << recorder.arg(0).arg("2014, 2009").toUtf8() << 0LL
+        << QStringList{"Site(1/2)", "  NVR(1/2)", "    NVR-CH01", "    NVR-CH02"} << QList<int>{2014, 2009};
+    QTest::newRow("offline device: an offline channel keeps its reason")
+        << camera.arg(2005).arg(2009).toUtf8() << 0LL << QStringList{"Site(0/1)", "  Cam-CH01"} << QList<int>{2009};
+}
+
+// A channel of an offline device is drawn and counted offline, whatever state the store
+// still holds for the channel.
+void TstDevicePanelBuild::offlineDeviceDrawsItsChannelsOffline()
+{
+    QFETCH(QByteArray, site);
+    QFETCH(qlonglong, goesOffline);
+    QFETCH(QStringList, tree);
+    QFETCH(QList<int>, states);
+    QVERIFY(LoadSite(*m_dir, site));
+    DevicePanel panel;
+    panel.show();
+    RunTimersDueWithin(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
+    if (goesOffline) {
+        QVERIFY(SimControl::SetDeviceStatus(goesOffline, 2005));
+        QVERIFY(SimControl::FlushEvents());
+        QTRY_COMPARE_WITH_TIMEOUT(Dump(&panel), tree, kServiceWaitMs);
+    }
+    QCOMPARE(Dump(&panel), tree);
+    QList<TreeItem*> all;
+    Model(&panel)->GetAllChildren(nullptr, all);
+    QList<int> shown;
+    for (const TreeItem* node : qAsConst(all)) {
+        if (node->bean.nodeType != TREE_NODE_CHN_VIDEO)
+            continue;
+        shown << node->bean.status;
+        QCOMPARE(node->icon.endsWith(QLatin1String("_offline.png")), !DevicePanel::IsOnline(node->bean.status));
+    }
+    QCOMPARE(shown, states);
 }
 
 HALVERN_TEST_MAIN(TstDevicePanelBuild)

@@ -504,10 +504,15 @@ void TstWallSideTrees::sceneEvents()
     WallScenePanel panel;
     panel.SetWall(kDcWall);
     QCOMPARE(Model(&panel)->rowCount(), 3);
+    // The operator's current scene stays current through the reload.
+    View(&panel)->setCurrentIndex(Model(&panel)->index(1, 0));
+    const QVariant current = Model(&panel)->GetCurrentId();
+    QVERIFY(current.isValid());
     CVideoWallSceneInfo scene;
     scene.strName = "Night";
     QVERIFY(SimControl::ChangeByOtherClient(kDcWall, 0, scene) > 0);
     QTRY_COMPARE_WITH_TIMEOUT(Model(&panel)->rowCount(), 4, kServiceWaitMs);
+    QCOMPARE(Model(&panel)->GetCurrentId(), current);
 
     const int before = Calls("VideoWallGetSceneList");
     QVERIFY(SimControl::ChangeByOtherClient(2, 0, scene) > 0);

@@ -8,6 +8,7 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "row_ticks.h"
 #include "search_edit.h"
 #include "list_tool_icons.h"
 #include "table_view_ex.h"
@@ -127,8 +128,9 @@ void AlarmConfigPlan::RefreshPlans()
         for (const CAlarmPlanInfo& plan : plans)
             m_plans.append(plan);
     }
+    // The operator's ticks stay on the plans still listed, whoever changed the list.
+    RowTicks::KeepListed(m_model->CheckedIds(), m_plans, [](const CAlarmPlanInfo& plan) { return qint64(plan.lId); });
     m_model->RefreshModel();
-    m_model->CheckedIds().clear();
     ui->oTableView->verticalScrollBar()->setValue(position);
 }
 
@@ -152,7 +154,13 @@ void AlarmConfigPlan::RunWizard(long long planId)
 {
     AlarmConfigDialog wizard(planId, this);
     if (wizard.exec() == QDialog::Accepted)
-        RefreshPlans();
+        RefreshUnticked();
+}
+
+void AlarmConfigPlan::RefreshUnticked()
+{
+    m_model->CheckedIds().clear();
+    RefreshPlans();
 }
 
 void AlarmConfigPlan::on_btnAdd_clicked()
@@ -192,7 +200,7 @@ void AlarmConfigPlan::ReportBatch(int result, const std::list<CBatchTaskResult>&
         ShowFailure(result);
     else
         PopInfo::GetInstance()->ShowBatchResult(batch, false);
-    RefreshPlans();
+    RefreshUnticked();
 }
 
 void AlarmConfigPlan::on_btnDel_clicked()

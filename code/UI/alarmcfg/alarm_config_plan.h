@@ -49,7 +49,8 @@ public:
     explicit AlarmConfigPlan(QWidget* parent = nullptr);
     ~AlarmConfigPlan() override;
 
-    // Reloads the plans, keeping the scroll position; clears the ticks.
+    // Reloads the plans, keeping the scroll position and the ticks of the plans still
+    // listed.
     void RefreshPlans();
     void InitPage() { }
 
@@ -72,7 +73,9 @@ private:
     void RunWizard(long long planId);
     // The ticked plans as a batch list; false, with a notice, when none is ticked.
     bool TickedBatch(std::list<CBatchTaskResult>& batch);
-    // Shows the call's failure or the batch's failed items, then reloads.
+    // After the page's own writes: reloads with no plan ticked.
+    void RefreshUnticked();
+    // Shows the call's failure or the batch's failed items, then reloads unticked.
     void ReportBatch(int result, const std::list<CBatchTaskResult>& batch);
     void EnablePlans(int enable);
 

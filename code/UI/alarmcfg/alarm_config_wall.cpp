@@ -8,6 +8,7 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "row_ticks.h"
 #include "svc_manager.h"
 #include "list_tool_icons.h"
 #include "table_view_ex.h"
@@ -128,8 +129,9 @@ void AlarmConfigWall::RefreshTasks()
     }
     for (const CVideoWallSceneInfo& task : tasks)
         m_tasks.append(task);
+    RowTicks::KeepListed(
+        m_model->CheckedIds(), m_tasks, [](const CVideoWallSceneInfo& task) { return qint64(task.lSceneId); });
     m_model->RefreshModel();
-    m_model->CheckedIds().clear();
     bar->setValue(scroll);
 }
 
@@ -137,7 +139,7 @@ void AlarmConfigWall::on_btnAdd_clicked()
 {
     AlarmConfigWallDlg dlg(-1, -1, this);
     if (dlg.exec() == QDialog::Accepted)
-        RefreshTasks();
+        RefreshUnticked();
 }
 
 void AlarmConfigWall::on_btnEdit_clicked()
@@ -152,7 +154,7 @@ void AlarmConfigWall::on_btnEdit_clicked()
             continue;
         AlarmConfigWallDlg dlg(task.lSceneId, -1, this);
         if (dlg.exec() == QDialog::Accepted)
-            RefreshTasks();
+            RefreshUnticked();
         return;
     }
 }
@@ -177,6 +179,12 @@ void AlarmConfigWall::on_btnDel_clicked()
         ShowFailure(result);
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
+    RefreshUnticked();
+}
+
+void AlarmConfigWall::RefreshUnticked()
+{
+    m_model->CheckedIds().clear();
     RefreshTasks();
 }
 

@@ -45,6 +45,7 @@ public:
     explicit AlarmConfigWall(QWidget* parent = nullptr);
     ~AlarmConfigWall() override;
 
+    // Re-reads the tasks; the ticks stay on the tasks still listed.
     void RefreshTasks();
     void InitPage() { }
 
@@ -60,6 +61,9 @@ public slots:
     void onFilter(const QString& keyword);
 
 private:
+    // After the page's own add, edit or delete: re-reads with no task ticked.
+    void RefreshUnticked();
+
     Ui::AlarmConfigWall* ui;
     QList<CVideoWallSceneInfo> m_tasks;
     AlarmConfigWallModel* m_model = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The tick and row order rules shared by the table models over a QList of rows: one tick
-// per id, the tick-all toggle over the rows the view shows, and the swap of ModelEx's sort.
+// per id, the tick-all toggle over the rows the view shows, the ticks a reload keeps, and
+// the swap of ModelEx's sort.
 
 #include <QColor>
 #include <QList>
@@ -36,6 +37,20 @@ void Toggle(QList<Id>& ticks, const QList<Row>& rows, const TableViewEx* view, I
     for (int row = 0; row < rows.size(); ++row)
         if (!view || !view->isRowHidden(row))
             ticks.append(idOf(rows.at(row)));
+}
+
+// After a reload: keeps the ticks of the ids still among the rows, in tick order, and
+// drops the others (idOf gives a row's id).
+template <class Id, class Row, class IdOf> void KeepListed(QList<Id>& ticks, const QList<Row>& rows, IdOf idOf)
+{
+    QList<Id> listed;
+    for (const Row& row : rows)
+        listed.append(idOf(row));
+    QList<Id> kept;
+    for (const Id& id : qAsConst(ticks))
+        if (listed.contains(id))
+            kept.append(id);
+    ticks.swap(kept);
 }
 
 // Swaps two rows for ModelEx's sort; positions outside the list change nothing.

@@ -4,6 +4,7 @@
 
 #include "client_codes.h"
 #include "dev_credentials.h"
+#include "device_gone.h"
 #include "dialog_title.h"
 #include "pop_info.h"
 #include "text_fit.h"
@@ -100,6 +101,10 @@ void DevDecoderInfo::on_addBtn_clicked()
     // An emptied port would be stored as 0.
     if (ui->oDcPortEdit->text().isEmpty()) {
         DcNotice(1, tr("The port must be from %1 to %2.").arg(kDcPortMin).arg(kDcPortMax));
+        return;
+    }
+    if (m_bEdit && DeviceGone::Told(m_device.lId)) {
+        reject();
         return;
     }
     m_device.strName = ui->oDcNameEdit->text().toUtf8().toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 // "Device Info" for one decoder: adds one by address, or edits a listed one. Shows the
 // remembered decoder credentials and remembers the ones used once the library took them.
+// OK on a decoder deleted meanwhile tells so and rejects.
 
 #include "dialog_ex.h"
 #include "svc_devices.h"

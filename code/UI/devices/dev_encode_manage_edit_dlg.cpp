@@ -4,6 +4,7 @@
 
 #include "client_codes.h"
 #include "dev_credentials.h"
+#include "device_gone.h"
 #include "dialog_title.h"
 #include "pop_info.h"
 #include "txt_err_code.h"
@@ -25,7 +26,7 @@ void Notice(int type, const QString& text)
 } // namespace
 
 DevEncodeManageEditDlg::DevEncodeManageEditDlg(CDeviceBean& device, QWidget* parent, bool batch)
-    : DialogEx(parent), ui(new Ui::DevEncodeManageEditDlg), m_bBatch(batch)
+    : DialogEx(parent), ui(new Ui::DevEncodeManageEditDlg), m_bBatch(batch), m_id(device.lId)
 {
     ui->setupUi(this);
     const bool ddns = device.nAddrType == kEditAddrTypeDdns;
@@ -103,6 +104,10 @@ void DevEncodeManageEditDlg::on_okBtn_clicked()
     // An emptied port would be handed back as 0.
     if (PortShown() && ui->portEdit->text().isEmpty()) {
         Notice(1, tr("The port must be from %1 to %2.").arg(kEditPortMin).arg(kEditPortMax));
+        return;
+    }
+    if (!m_bBatch && DeviceGone::Told(m_id)) {
+        reject();
         return;
     }
     if (m_bBatch)

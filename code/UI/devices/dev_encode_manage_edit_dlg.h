@@ -1,7 +1,8 @@
 #pragma once
 // "Device Info" for editing: name, address, port and credentials of one encoding device,
 // or (batch mode) only the credentials given to several. Remembers the credentials on
-// OK; the caller modifies the devices with GetDeviceInfo after an accepted run.
+// OK; the caller modifies the devices with GetDeviceInfo after an accepted run. OK on a
+// single device deleted meanwhile tells so and rejects.
 
 #include "dialog_ex.h"
 #include "svc_devices.h"
@@ -29,4 +30,5 @@ private:
 
     Ui::DevEncodeManageEditDlg* ui;
     bool m_bBatch;
+    DEV_ID m_id;
 };

@@ -36,6 +36,7 @@ public:
     // view shows, in row order. Resets the model.
     void ToggleCheckAll();
     const QList<DEV_ID>& CheckedIds() const { return m_checked; }
+    QList<DEV_ID>& CheckedIds() { return m_checked; }
     void ClearChecked() { m_checked.clear(); }
 
 public slots:

@@ -12,6 +12,7 @@
 #include "my_messag_box.h"
 #include "no_focus_delegate.h"
 #include "pop_info.h"
+#include "row_ticks.h"
 #include "svc_result_codes.h"
 #include "txt_rc.h"
 #include "ui_group_show_dev.h"
@@ -94,11 +95,16 @@ void GroupShowDev::OnEventReport(CEventBean* event)
 
 void GroupShowDev::showCamera(ORG_ID groupId)
 {
+    // The group shown read again (a change here or elsewhere) keeps the ticks of the
+    // devices still listed; another group starts with none.
+    const bool again = groupId == m_groupId;
     m_rows.clear();
-    m_pModel->ClearChecked();
+    if (!again)
+        m_pModel->ClearChecked();
     m_groupId = groupId;
     CGroupBean group;
     if (Svc()->GroupGetElement(groupId, group) != 0) {
+        m_pModel->ClearChecked();
         m_pModel->RefreshModel();
         return;
     }
@@ -121,6 +127,7 @@ void GroupShowDev::showCamera(ORG_ID groupId)
         row.groupId = groupId;
         m_rows.append(row);
     }
+    RowTicks::KeepListed(m_pModel->CheckedIds(), m_rows, [](const GroupCameraRow& row) { return row.deviceId; });
     m_pModel->RefreshModel();
 }
 

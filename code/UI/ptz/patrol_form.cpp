@@ -8,6 +8,7 @@
 #include "my_messag_box.h"
 #include "patrol_dlg.h"
 #include "patrol_model.h"
+#include "row_ticks.h"
 #include "pop_info.h"
 #include "txt_err_code.h"
 #include "ui_patrol_form.h"
@@ -106,7 +107,8 @@ void PatrolForm::RefreshList()
         for (const CPatrolBean& patrol : patrols)
             m_patrols.append(new CPatrolBean(patrol));
     }
-    m_pModel->CheckedIds().clear();
+    // The operator's ticks stay on the sequences still listed, whoever changed the list.
+    RowTicks::KeepListed(m_pModel->CheckedIds(), m_patrols, [](const CPatrolBean* patrol) { return patrol->lId; });
     m_pModel->RefreshModel();
     if (rc == 0)
         bar->setValue(scroll);

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "add_channel_dialog.h"
+#include "device_panel.h"
 #include "log_util.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
@@ -165,6 +166,9 @@ void CollectPanel::AddFolderContent(ORG_ID folder, TreeItem* node)
         CChannelBean channel;
         if (svc->GetChnInfo(listed.lId, channel) != 0)
             continue;
+        CDeviceBean device;
+        if (svc->DevGetElement(ChnToDevId(channel.lId), device) == 0)
+            channel.nStatus = DevicePanel::ShownState(channel.nStatus, device.statusCode);
         TreeItem item(nullptr);
         item.bean.id = qlonglong(channel.lId);
         item.bean.name = QString::fromStdString(channel.strName);

@@ -46,6 +46,7 @@ struct DevicePanel::BuildContext {
     std::shared_ptr<const BuildState> state;
     bool showCount = true;
     const CDeviceBean* building = nullptr;
+    CDeviceBean looked; // the device last read for a channel outside its device's rows
     TreeItem* root = nullptr; // holder of a detached tree's top level; null: the model
     QSet<TreeItem*>* orgNodes = nullptr;
     const std::atomic<bool>* cancel = nullptr;
@@ -307,7 +308,7 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
         if (!AddChannelNode(channel, channelParent))
             continue;
         ++total;
-        if (IsOnline(channel.nStatus))
+        if (IsOnline(ShownState(channel)))
             ++online;
     }
     context->building = outer;
@@ -324,8 +325,10 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
         AppendCount(deviceNode, online, total);
 }
 
-TreeItem* DevicePanel::AddChannelNode(const CChannelBean& channel, TreeItem* parent)
+TreeItem* DevicePanel::AddChannelNode(const CChannelBean& record, TreeItem* parent)
 {
+    CChannelBean channel = record;
+    channel.nStatus = ShownState(record);
     TreeItem item(nullptr);
     item.bean.id = qlonglong(channel.lId);
     item.bean.name = QString::fromStdString(channel.strName);
@@ -340,6 +343,14 @@ TreeItem* DevicePanel::AddChannelNode(const CChannelBean& channel, TreeItem* par
     item.bean.nodeType = nodeType;
     item.icon = TxtRc::GetChannelIcon(channel, false);
     return AddNode(&item, parent);
+}
+
+int DevicePanel::ShownState(const CChannelBean& channel) const
+{
+    CDeviceBean device;
+    if (!IsOnline(channel.nStatus) || !ChannelDevice(channel, device))
+        return channel.nStatus;
+    return ShownState(channel.nStatus, device.statusCode);
 }
 
 TreeItem* DevicePanel::AddNode(TreeItem* item, TreeItem* parent)
@@ -523,12 +534,21 @@ bool DevicePanel::FilterChannel(const CChannelBean& channel, QStringList& marks)
 bool DevicePanel::ChannelDevice(const CChannelBean& channel, CDeviceBean& device) const
 {
     const DEV_ID id = ChnToDevId(channel.lId);
-    const BuildContext* context = CurrentBuild();
+    BuildContext* context = CurrentBuild();
     if (context && context->building && context->building->lId == id) {
         device = *context->building;
         return true;
     }
-    return CServiceManager::GetInstance()->DevGetElement(id, device) == 0;
+    // Channels of one device come together: its record is read once for them.
+    if (context && context->looked.lId == id) {
+        device = context->looked;
+        return true;
+    }
+    if (CServiceManager::GetInstance()->DevGetElement(id, device) != 0)
+        return false;
+    if (context)
+        context->looked = device;
+    return true;
 }
 
 bool DevicePanel::DecorateChannel(const CChannelBean& /*channel*/, QList<TreeItemButton>& /*buttons*/,
@@ -830,7 +850,7 @@ void DevicePanel::UpdateChannelRow(TreeItem* node, bool deviceExists)
         m_pModel->SetDetachedBuild(false);
     }
     if (fresh) {
-        AdjustCounts(parent, (IsOnline(channel.nStatus) ? 1 : 0) - wasOnline, 0);
+        AdjustCounts(parent, (IsOnline(ShownState(channel)) ? 1 : 0) - wasOnline, 0);
         m_pModel->MergeNodes(parent, {node}, {fresh});
     } else {
         AdjustCounts(parent, -wasOnline, -1);

@@ -73,6 +73,12 @@ public:
 
     // A device or channel state counts as online.
     static bool IsOnline(int status) { return status == 0 || status == 2014 || status == 5095; }
+    // The state a channel is drawn and counted with: an online channel of an offline
+    // device takes the device's state.
+    static int ShownState(int channelStatus, int deviceStatus)
+    {
+        return IsOnline(channelStatus) && !IsOnline(deviceStatus) ? deviceStatus : channelStatus;
+    }
     // Tree icon of a device by type, state and notification flag.
     static QString DeviceIcon(const CDeviceBean& device);
     // Node type of a channel by kind; 0 for kinds that get no node.
@@ -168,6 +174,8 @@ protected:
     // The device of a channel: the one whose rows are being built when it is that one,
     // else the library's record; false when the library has none.
     bool ChannelDevice(const CChannelBean& channel, CDeviceBean& device) const;
+    // ShownState of a channel and its device (its own state when the library has none).
+    int ShownState(const CChannelBean& channel) const;
     // The refresh of the events so far, 500 ms from now or from the pending one.
     void ScheduleRefresh();
 

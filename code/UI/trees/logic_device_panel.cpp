@@ -96,7 +96,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
     for (const CChannelBean& channel : channels) {
         AddChannelNode(channel, node);
         ++total;
-        if (IsOnline(channel.nStatus))
+        if (IsOnline(ShownState(channel)))
             ++online;
     }
 

@@ -81,7 +81,8 @@ void WallScenePanel::UpdateButtons()
 
 void WallScenePanel::Refresh()
 {
-    m_pModel->BeginResetTree(false);
+    // The current scene and the filter stay on a reload.
+    m_pModel->BeginResetTree(true);
     // A failing call is not reported: the list shows what it left.
     m_scenes.clear();
     Svc()->VideoWallGetSceneList(m_wallId, m_scenes);
@@ -96,7 +97,7 @@ void WallScenePanel::Refresh()
         item.SetButtonHoverIcons(hoverIcons);
         m_pModel->AddItem(&item);
     }
-    m_pModel->EndResetTree(true, false);
+    m_pModel->EndResetTree(true, true);
 }
 
 COMMON_ID WallScenePanel::SelectedScene()

@@ -1,0 +1,136 @@
+// The live page's device tree and views panel while a second program on the same data
+// folder changes the site: each change shows without a reload by hand, and the operator's
+// current node stays.
+#include <QtTest>
+
+#include "live_fixture.h"
+#include "live_video_chn_panel.h"
+#include "other_program.h"
+#include "test_main.h"
+#include "view_panel.h"
+
+namespace tst_live_other_program {
+
+using namespace PanelFixture;
+
+namespace {
+
+const DEV_ID kDomeR = 6; // a one-channel camera of "Depot"
+const qint64 kFrontDoor = 6; // a custom view
+
+CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+
+// One change named by a line: "camera <name>", "offline <device>", "view <name>",
+// "rename-view <id> <name>", "delete-view <id>".
+QByteArray Change(const QByteArray& line)
+{
+    const QList<QByteArray> words = line.trimmed().split(' ');
+    const QByteArray what = words.value(0);
+    const QByteArray arg = words.value(1);
+    const std::string rest = words.mid(what == "rename-view" ? 2 : 1).join(' ').toStdString();
+    int rc = -1;
+    long long id = 0;
+    if (what == "camera")
+        return OtherProgram::AddCamera(rest);
+    if (what == "offline") {
+        rc = SimControl::SetDeviceStatus(arg.toLongLong(), 2005) ? 0 : -1;
+    } else if (what == "view") {
+        CViewBean view;
+        view.strName = rest;
+        rc = Svc()->ViewAddElement(view);
+        id = view.lId;
+    } else if (what == "rename-view") {
+        CViewBean view;
+        rc = Svc()->ViewGetElement(arg.toLongLong(), view);
+        view.strName = rest;
+        if (rc == 0)
+            rc = Svc()->ViewModifyElement(view);
+    } else if (what == "delete-view") {
+        std::list<CBatchTaskResult> views{CBatchTaskResult(arg.toLongLong(), 0)};
+        rc = Svc()->ViewDelElements(views);
+    }
+    return OtherProgram::Answer(rc, id);
+}
+
+QStringList CustomViews(ViewPanel& panel)
+{
+    TreeModel* model = Model(&panel);
+    const QModelIndex group = model->FindIndex(QVariant(qlonglong(-2)), TREE_NODE_ANY);
+    QStringList names;
+    for (int row = 0; row < model->rowCount(group); ++row)
+        names << model->index(row, 0, group).data().toString();
+    return names;
+}
+
+} // namespace
+
+class TstLiveOtherProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void treeFollowsTheOtherProgram();
+    void viewsFollowTheOtherProgram();
+};
+
+// A camera added and a one-channel camera taken offline in the other program: the tree
+// shows both, the offline camera's channel drawn offline; the current channel stays.
+void TstLiveOtherProgram::treeFollowsTheOtherProgram()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    LiveVideoChnPanel panel;
+    panel.show();
+    SettleRefresh(&panel, 50); // the show's rebuild
+    const CHN_ID current = MakeChnId(1, 3);
+    View(&panel)->setCurrentIndex(IndexOf(&panel, current, TREE_NODE_CHN_VIDEO));
+    const CHN_ID dome = MakeChnId(kDomeR, 1);
+    QVERIFY(Node(&panel, dome, TREE_NODE_CHN_VIDEO));
+    QVERIFY(DevicePanel::IsOnline(Node(&panel, dome, TREE_NODE_CHN_VIDEO)->bean.status));
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    const long long porch = other.Make("camera IPC-Porch");
+    QVERIFY(porch > 0);
+    QCOMPARE(other.Make("offline " + QByteArray::number(kDomeR)), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(Node(&panel, MakeChnId(porch, 1), TREE_NODE_CHN_VIDEO), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Node(&panel, dome, TREE_NODE_CHN_VIDEO)
+            && !DevicePanel::IsOnline(Node(&panel, dome, TREE_NODE_CHN_VIDEO)->bean.status),
+        kServiceWaitMs);
+    QVERIFY(Node(&panel, dome, TREE_NODE_CHN_VIDEO)->icon.endsWith(QLatin1String("_offline.png")));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsRebuilding(), kServiceWaitMs);
+    QCOMPARE(panel.GetCurrentId(TREE_NODE_CHN_VIDEO), current);
+}
+
+// Views added, renamed and deleted in the other program: the panel lists them as they are,
+// and the operator's current view stays current.
+void TstLiveOtherProgram::viewsFollowTheOtherProgram()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    ViewPanel panel;
+    panel.show();
+    View(&panel)->setCurrentIndex(Model(&panel)->FindIndex(QVariant(qlonglong(kFrontDoor)), TREE_NODE_ANY));
+    QCOMPARE(panel.GetCurrentViewId(), kFrontDoor);
+    QCOMPARE(CustomViews(panel), QStringList({"Front Door", "Whole Site"}));
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    const long long crossing = other.Make("view Crossing");
+    QVERIFY(crossing > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(CustomViews(panel), QStringList({"Front Door", "Whole Site", "Crossing"}), kServiceWaitMs);
+    QCOMPARE(other.Make("rename-view " + QByteArray::number(kFrontDoor) + " Front Gate"), 0LL);
+    QTRY_COMPARE_WITH_TIMEOUT(CustomViews(panel), QStringList({"Front Gate", "Whole Site", "Crossing"}), kServiceWaitMs);
+    QCOMPARE(other.Make("delete-view " + QByteArray::number(crossing)), 0LL);
+    QTRY_COMPARE_WITH_TIMEOUT(CustomViews(panel), QStringList({"Front Gate", "Whole Site"}), kServiceWaitMs);
+    QCOMPARE(panel.GetCurrentViewId(), kFrontDoor);
+}
+
+static int RunLiveOtherProgram(int argc, char** argv)
+{
+    return OtherProgram::Main<TstLiveOtherProgram>(argc, argv, Change);
+}
+
+HALVERN_TEST_RUN(RunLiveOtherProgram)
+
+#include "tst_live_other_program.moc"
+} // namespace tst_live_other_program

@@ -1,0 +1,82 @@
+// The scene list of a wall while a second program on the same data folder adds and
+// renames the wall's scenes: the list follows without a reload by hand and the current
+// scene stays current.
+#include <QtTest>
+
+#include "../trees/panel_fixture.h"
+#include "other_program.h"
+#include "test_main.h"
+#include "wall_scene_panel.h"
+
+namespace tst_wall_other_program {
+
+using namespace PanelFixture;
+
+namespace {
+
+const WALL_ID kDcWall = 1;
+
+// "add <name>" or "rename <scene> <name>", on the DC wall.
+QByteArray Change(const QByteArray& line)
+{
+    const QList<QByteArray> words = line.split(' ');
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoWallSceneInfo scene;
+    if (words.value(0) == "add") {
+        scene.strName = words.mid(1).join(' ').toStdString();
+        const int result = svc->VideoWallAddScene(kDcWall, scene);
+        return OtherProgram::Answer(result, scene.lSceneId);
+    }
+    scene.lSceneId = words.value(1).toLongLong();
+    scene.strName = words.mid(2).join(' ').toStdString();
+    return OtherProgram::Answer(words.value(0) == "rename" ? svc->VideoWallEditSceneName(kDcWall, scene) : -1);
+}
+
+QStringList Names(WallScenePanel& panel)
+{
+    QStringList names;
+    for (int row = 0; row < Model(&panel)->rowCount(); ++row)
+        names << Model(&panel)->index(row, 0).data().toString();
+    return names;
+}
+
+} // namespace
+
+class TstWallOtherProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scenesFollowTheOtherProgram();
+};
+
+void TstWallOtherProgram::scenesFollowTheOtherProgram()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    WallScenePanel panel;
+    panel.SetWall(kDcWall);
+    QVERIFY(Model(&panel)->rowCount() >= 2);
+    View(&panel)->setCurrentIndex(Model(&panel)->index(1, 0));
+    const QVariant current = Model(&panel)->GetCurrentId();
+    const int before = Model(&panel)->rowCount();
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    const long long crossing = other.Make("add Crossing");
+    QVERIFY(crossing > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Names(panel).contains(QStringLiteral("Crossing")), kServiceWaitMs);
+    QCOMPARE(Model(&panel)->rowCount(), before + 1);
+    QCOMPARE(other.Make("rename " + QByteArray::number(crossing) + " Crossing late"), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(Names(panel).contains(QStringLiteral("Crossing late")), kServiceWaitMs);
+    QCOMPARE(Model(&panel)->GetCurrentId(), current);
+}
+
+static int RunWallOtherProgram(int argc, char** argv)
+{
+    return OtherProgram::Main<TstWallOtherProgram>(argc, argv, Change);
+}
+
+HALVERN_TEST_RUN(RunWallOtherProgram)
+
+#include "tst_wall_other_program.moc"
+} // namespace tst_wall_other_program
