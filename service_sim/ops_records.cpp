@@ -395,7 +395,8 @@ int CServiceManager::AvSmartRecordSearch(
     if (!SimEnsureRecordings(d->store, d->clock.Now()))
         return call.Done(SVC_ERR_FAILED);
     records.clear();
-    for (const SimSegment& s : SimSegments(d->store, d->clock.Now(), chn, source, RECORD_TYPE_SMART, dayBegin, dayEnd)) {
+    const int now = d->clock.Now();
+    for (const SimSegment& s : SimSegments(d->store, now, chn, source, RECORD_TYPE_SMART, dayBegin, dayEnd)) {
         const QRect area = MotionCells(s.begin);
         bool hit = false;
         for (int row = area.top(); row <= area.bottom() && !hit; ++row) {

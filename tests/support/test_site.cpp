@@ -110,7 +110,8 @@ QStringList SessionLogEntries(const QString& store)
         db.setDatabaseName(store);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
         QSqlQuery q(db);
-        if (db.open() && q.exec(QStringLiteral("SELECT code, user FROM op_log WHERE type = 0 AND module = 7 ORDER BY id")))
+        if (db.open()
+            && q.exec(QStringLiteral("SELECT code, user FROM op_log WHERE type = 0 AND module = 7 ORDER BY id")))
             while (q.next())
                 entries << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
     }

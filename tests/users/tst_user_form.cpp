@@ -219,7 +219,9 @@ void TstUserForm::deletedAccountStartsAfresh()
 {
     const QString data = QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str());
     const auto screens = [&](const QString& name) { return data + name + QStringLiteral("_screen.ini"); };
-    const auto groups = [&] { return QSettings(data + QStringLiteral("config.ini"), QSettings::IniFormat).childGroups(); };
+    const auto groups = [&] {
+        return QSettings(data + QStringLiteral("config.ini"), QSettings::IniFormat).childGroups();
+    };
     // What bob leaves: his pages and screens, a video setting, a screen's layout.
     QCOMPARE(m_site->LoginAsOperator("bob", {}), 0);
     CVideoParam defaults;

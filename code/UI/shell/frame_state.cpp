@@ -156,7 +156,8 @@ void Frame::RestoreState()
     FinishBuilding();
     CUserBean user;
     m_stateUserKnown = CServiceManager::GetInstance()->SessionQueryUserInfo(user) == 0;
-    m_stateGroup = UserFiles::Group(QString::fromUtf8(user.strServerAddr.c_str()), QString::fromUtf8(user.strName.c_str()));
+    m_stateGroup =
+        UserFiles::Group(QString::fromUtf8(user.strServerAddr.c_str()), QString::fromUtf8(user.strName.c_str()));
     m_stateUser = QString::fromUtf8(user.strName.c_str());
     PageState state;
     {
