@@ -330,7 +330,7 @@ int CServiceManager::AvRecordStartDownload(CHN_ID chn, int source, int type, N_T
         return call.Done(SVC_ERR_FAILED);
     DlTask task;
     task.channel = ch;
-    task.recorded = !SimSegments(d->store, chn, source, type, int(begin), int(end)).empty();
+    task.recorded = !SimSegments(d->store, d->clock.Now(), chn, source, type, int(begin), int(end)).empty();
     task.bean.lChnId = chn;
     task.bean.nSource = source;
     task.bean.nType = type;
@@ -444,7 +444,8 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
         return call.Done(SVC_ERR_FAILED);
     DlTask run;
     run.channel = ch;
-    run.recorded = !SimSegments(d->store, task.lChnId, task.nSource, task.nType, task.nBegin, task.nEnd).empty();
+    run.recorded =
+        !SimSegments(d->store, d->clock.Now(), task.lChnId, task.nSource, task.nType, task.nBegin, task.nEnd).empty();
     run.bean = task;
     run.bean.nTaskId = int(task.uTaskId);
     run.bean.nState = DOWNLOAD_STATE_WAITING;

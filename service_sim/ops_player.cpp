@@ -804,9 +804,11 @@ int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
     EnsureEventSink(d);
     AvStopPlay(wnd);
     MediaPlayConfig c = SyntheticConfig(d, ch, ch.nStreamCount > 1 ? 1 : 0);
+    const int now = d->clock.Now();
     for (const CRecordBean& r : param.lstRecord) {
-        if (r.nEnd > r.nBegin)
-            c.segments.emplace_back(qint64(r.nBegin) * 1000, qint64(r.nEnd) * 1000);
+        const N_TIME_T end = qMin(r.nEnd, N_TIME_T(now));
+        if (end > r.nBegin)
+            c.segments.emplace_back(qint64(r.nBegin) * 1000, qint64(end) * 1000);
     }
     std::sort(c.segments.begin(), c.segments.end());
     N_TIME_T play = param.nPlayTime;
@@ -820,21 +822,24 @@ int CServiceManager::AvRecordPlay(N_HWND wnd, CVideoRecordParam& param)
     if (c.segments.empty()) {
         // No list given: the store's recordings of that day.
         const N_TIME_T dayEnd = param.nDayEnd > day ? param.nDayEnd : day + 86400;
-        if (!SimEnsureRecordings(d->store, d->clock.Now()))
+        if (!SimEnsureRecordings(d->store, now))
             return call.Done(SVC_ERR_FAILED);
         const int source = param.nSource > 0 ? param.nSource : RECORD_SRC_CENTER;
         // Smart playback plays the day's smart segments.
         if (param.nSmart == 1) {
-            for (const SimSegment& s : SimSegments(d->store, ch.lId, source, RECORD_TYPE_SMART, day, dayEnd))
+            for (const SimSegment& s : SimSegments(d->store, now, ch.lId, source, RECORD_TYPE_SMART, day, dayEnd))
                 c.segments.emplace_back(qint64(s.begin) * 1000, qint64(s.end) * 1000);
         }
         if (c.segments.empty()) {
-            for (const auto& s : SimRecordedSpans(d->store, ch.lId, source, day, dayEnd))
+            for (const auto& s : SimRecordedSpans(d->store, now, ch.lId, source, day, dayEnd))
                 c.segments.emplace_back(qint64(s.first) * 1000, qint64(s.second) * 1000);
         }
         if (c.segments.empty())
             return call.Done(SVC_ERR_NOT_FOUND);
     }
+    // Past the last recorded second there is nothing to play.
+    if (!c.segments.empty() && qint64(play) * 1000 > MediaPlayer::LastRecordedMs(c.segments))
+        return call.Done(SVC_ERR_NOT_FOUND);
     c.baseMs = qint64(day) * 1000;
     c.startMs = qint64(play) * 1000;
     PaneState pane;
@@ -909,6 +914,9 @@ int CServiceManager::AvSetPlayTime(N_HWND wnd, N_TIME_T time)
         return call.Done(SVC_ERR_NOT_FOUND);
     if (time < 0)
         return call.Done(SVC_ERR_INVALID_PARAM);
+    const qint64 last = player->LastRecordedMs();
+    if (last >= 0 && qint64(time) * 1000 > last)
+        return call.Done(SVC_ERR_NOT_FOUND);
     player->SeekTime(qint64(time) * 1000);
     EditPane(wnd, [time](PaneState& p) { p.startMs = qint64(time) * 1000; });
     return call.Done(SVC_OK);

@@ -300,7 +300,7 @@ int CServiceManager::AvSearchRecord(
     }
     if (!SimEnsureRecordings(d->store, d->clock.Now()))
         return call.Done(SVC_ERR_FAILED);
-    for (const SimSegment& s : SimSegments(d->store, chn, source, type, begin, end)) {
+    for (const SimSegment& s : SimSegments(d->store, d->clock.Now(), chn, source, type, begin, end)) {
         CRecordBean r;
         r.lChnId = chn;
         r.nBegin = s.begin;
@@ -357,17 +357,16 @@ int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& query, CRecM
     const int monthBegin = DayOf(first).first;
     const int monthEnd = DayOf(first.addDays(first.daysInMonth() - 1)).second;
     std::vector<SimSegment> segments;
+    const int now = d->clock.Now();
     for (CHN_ID chn : query.lstChn) {
-        const auto some = SimSegments(d->store, chn, query.nSource, RECORD_TYPE_ALL, monthBegin, monthEnd);
+        const auto some = SimSegments(d->store, now, chn, query.nSource, RECORD_TYPE_ALL, monthBegin, monthEnd);
         segments.insert(segments.end(), some.begin(), some.end());
     }
-    // Nothing is recorded after now: a segment still running has reached now only.
-    const int now = d->clock.Now();
     for (int day = 1; day <= first.daysInMonth(); ++day) {
         const auto bounds = DayOf(first.addDays(day - 1));
         int status = 0;
         for (const SimSegment& s : segments) {
-            if (qMin(s.end, now) < bounds.first || s.begin > qMin(bounds.second, now))
+            if (s.end < bounds.first || s.begin > bounds.second)
                 continue;
             if (s.type == RECORD_TYPE_ALL) {
                 status = 1;
@@ -396,7 +395,8 @@ int CServiceManager::AvSmartRecordSearch(
     if (!SimEnsureRecordings(d->store, d->clock.Now()))
         return call.Done(SVC_ERR_FAILED);
     records.clear();
-    for (const SimSegment& s : SimSegments(d->store, chn, source, RECORD_TYPE_SMART, dayBegin, dayEnd)) {
+    const int now = d->clock.Now();
+    for (const SimSegment& s : SimSegments(d->store, now, chn, source, RECORD_TYPE_SMART, dayBegin, dayEnd)) {
         const QRect area = MotionCells(s.begin);
         bool hit = false;
         for (int row = area.top(); row <= area.bottom() && !hit; ++row) {

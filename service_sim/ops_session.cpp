@@ -551,16 +551,26 @@ int CServiceManager::SessionUnlock(const std::string& password)
     if (call.Forced())
         return call.Result();
     std::string hash;
+    long long id = -1;
+    std::string name;
     {
         QMutexLocker lock(&d->sessionMutex);
         if (!d->loggedIn)
             return call.Done(SVC_ERR_NOT_FOUND);
         hash = d->userHash;
+        id = d->user.lId;
+        name = d->user.strName;
     }
+    // A guess counts toward the account's lock as a login's does, and a refused one is
+    // logged as a failed login; while the account is locked even the right one is refused.
     // The slow check runs without the session lock.
-    if (password.empty() || !SimCrypto::VerifyPassword(hash, password))
-        return call.Done(SVC_ERR_AUTH_FAILED);
-    return call.Done(SVC_OK);
+    const bool passwordOk = !password.empty() && SimCrypto::VerifyPassword(hash, password);
+    const int settled = SettleLogin(d, id, name, passwordOk);
+    if (settled != SVC_OK) {
+        call.Log().p1 = name;
+        call.Log().variant = "failed";
+    }
+    return call.Done(settled);
 }
 
 int CServiceManager::SessionGetLoginStatus()

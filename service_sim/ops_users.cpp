@@ -544,9 +544,20 @@ int CServiceManager::UserDelElements(std::list<long long>& ids)
         if (stored.level <= caller.level)
             return call.Done(kNoUserPermission);
     }
-    for (long long id : ids)
+    // The account's own settings and screens go with it: an account made later may get
+    // its id again.
+    for (long long id : ids) {
         d->store.Exec(QStringLiteral("DELETE FROM users WHERE id = ?"), {id});
+        d->store.Exec(QStringLiteral("DELETE FROM settings WHERE scope = ?"), {SimUserScope(id)});
+        d->store.Exec(QStringLiteral("DELETE FROM screen_states WHERE user = ?"), {QString::number(id)});
+    }
     if (!tx.Commit())
         return call.Done(kStoreFailed);
+    {
+        QMutexLocker lock(&d->settingsMutex);
+        for (long long id : ids)
+            for (auto it = d->settings.begin(); it != d->settings.end();)
+                it = it->first.first == SimUserScope(id) ? d->settings.erase(it) : std::next(it);
+    }
     return call.Done(SVC_OK);
 }

@@ -386,7 +386,7 @@ QString CServiceManagerPrivate::ScopeFor(int number) const
     QMutexLocker lock(&sessionMutex);
     if (!loggedIn)
         return QString();
-    return QStringLiteral("user:%1").arg(user.lId);
+    return SimUserScope(user.lId);
 }
 
 bool CServiceManagerPrivate::LoadSetting(const QString& scope, int number, QByteArray& json)
@@ -589,6 +589,9 @@ int CServiceManager::CleanupService()
     SimCallScope call(d, "CleanupService");
     if (call.Forced())
         return call.Result();
+    // A session still open at the end ends here, logged as a logout is.
+    if (SimLoggedIn(d))
+        call.Log().variant = "session";
     d->ClearSession();
     return call.Done(SVC_OK);
 }

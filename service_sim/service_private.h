@@ -70,6 +70,9 @@ private:
     bool m_stop = false;
 };
 
+// The settings scope of one account's own records.
+inline QString SimUserScope(long long id) { return QStringLiteral("user:%1").arg(id); }
+
 class CServiceManagerPrivate
 {
 public:

@@ -40,6 +40,10 @@ const SimLogCase kMapEditLog[] = {
 };
 // A cloud device no longer shared with anyone.
 const SimLogCase kUnshareLog[] = {{"dev", 5, kDevices, F::Device}, {}};
+// The end of the service with a session open: that session's logout.
+const SimLogCase kCleanupLog[] = {{"session", 2, kSession, F::Logout}, {}};
+// A wrong password at the lock screen: a failed login of the session's user.
+const SimLogCase kUnlockLog[] = {{"failed", 1, kSession, F::Login}, {}};
 
 // Every operation. Reads and queries write no log entry; nor do operations no log text
 // describes (views, sequences, alarm plans, face, vehicle, access control).
@@ -188,7 +192,7 @@ const SimOpRule kOpRules[] = {
     {"CheckAlarmNameExit", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"CheckAlarmSubType", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"CheckDecDevWallExist", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Value},
-    {"CleanupService", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
+    {"CleanupService", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code, kLogin, -1, -1, F::None, kCleanupLog},
     {"CopyAlarmCfg", true, SimRight::AlarmConfig, SimScope::Whole, kNoRight, SimAnswer::Code, kConfig, kAlarm, 23, F::Names},
     {"CopyRecplan", true, SimRight::Schedule, SimScope::Channel, kNoRight, SimAnswer::Code, kConfig, kStorage, 79, F::ChannelTwice},
     {"DecGetEncodeCapability", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
@@ -375,7 +379,7 @@ const SimOpRule kOpRules[] = {
     {"SessionQueryUserInfo", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"SessionQueryUserPermission", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Value},
     {"SessionSetCallBack", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
-    {"SessionUnlock", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
+    {"SessionUnlock", true, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code, kLogin, -1, -1, F::None, kUnlockLog},
     {"SessiongGetCloudDeviceInfo", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"SetGpuMode", false, SimRight::None, SimScope::Whole, kNoRight, SimAnswer::Code},
     {"SetImageEnhanceInfo", true, SimRight::DeviceConfig, SimScope::Device, kNoRight, SimAnswer::Code},

@@ -85,29 +85,32 @@ bool SimEnsureRecordings(SimStore& store, int now)
     return tx.Commit();
 }
 
-std::vector<std::pair<int, int>> SimRecordedSpans(SimStore& store, long long channel, int sourceMask, int begin,
-                                                  int end)
+std::vector<std::pair<int, int>> SimRecordedSpans(SimStore& store, int now, long long channel, int sourceMask,
+                                                  int begin, int end)
 {
     std::vector<std::pair<int, int>> spans;
     QMutexLocker lock(&store.Mutex());
     QSqlQuery q;
-    if (!store.Exec(QStringLiteral("SELECT DISTINCT begin, end FROM recordings WHERE chn = ? AND (source & ?) != 0"
-                                   " AND end > ? AND begin < ? ORDER BY begin, end"),
-                    {channel, sourceMask, begin, end}, &q))
+    if (!store.Exec(QStringLiteral("SELECT DISTINCT begin, MIN(end, ?) AS upto FROM recordings WHERE chn = ?"
+                                   " AND (source & ?) != 0 AND begin < ? AND upto > ? AND begin < ?"
+                                   " ORDER BY begin, upto"),
+                    {now, channel, sourceMask, now, begin, end}, &q))
         return spans;
     while (q.next())
         spans.emplace_back(q.value(0).toInt(), q.value(1).toInt());
     return spans;
 }
 
-std::vector<SimSegment> SimSegments(SimStore& store, long long channel, int sourceMask, int type, int begin, int end)
+std::vector<SimSegment> SimSegments(SimStore& store, int now, long long channel, int sourceMask, int type, int begin,
+                                    int end)
 {
     std::vector<SimSegment> out;
     QMutexLocker lock(&store.Mutex());
     QSqlQuery q;
-    if (!store.Exec(QStringLiteral("SELECT begin, end, type, source FROM recordings WHERE chn = ? AND (source & ?) != 0"
-                                   " AND (? = 18 OR type = ?) AND end >= ? AND begin <= ? ORDER BY begin, end, source"),
-                    {channel, sourceMask, type, type, begin, end}, &q))
+    if (!store.Exec(QStringLiteral("SELECT begin, MIN(end, ?) AS upto, type, source FROM recordings WHERE chn = ?"
+                                   " AND (source & ?) != 0 AND (? = 18 OR type = ?) AND begin < ? AND upto >= ?"
+                                   " AND begin <= ? ORDER BY begin, upto, source"),
+                    {now, channel, sourceMask, type, type, now, begin, end}, &q))
         return out;
     while (q.next())
         out.push_back({channel, q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});

@@ -17,9 +17,12 @@ const int kDayWithoutRecords = 7;
 
 // false when the table cannot be made.
 bool SimEnsureRecordings(SimStore& store, int now);
+// Nothing is recorded after now: a segment that begins before now ends at now at the
+// latest (the one running now grows with the clock); one that begins later is not there.
+
 // Spans of a channel on the sources of sourceMask meeting [begin, end], ascending.
-std::vector<std::pair<int, int>> SimRecordedSpans(SimStore& store, long long channel, int sourceMask, int begin,
-                                                  int end);
+std::vector<std::pair<int, int>> SimRecordedSpans(SimStore& store, int now, long long channel, int sourceMask,
+                                                  int begin, int end);
 
 struct SimSegment {
     long long chn;
@@ -31,7 +34,8 @@ struct SimSegment {
 
 // Segments of a channel on the sources of sourceMask meeting [begin, end] with both
 // ends included, of one type (18: every type), ascending by begin.
-std::vector<SimSegment> SimSegments(SimStore& store, long long channel, int sourceMask, int type, int begin, int end);
+std::vector<SimSegment> SimSegments(SimStore& store, int now, long long channel, int sourceMask, int type, int begin,
+                                    int end);
 // Replaces the channel's segments of one source meeting [from, to]; false on failure.
 bool SimReplaceRecordings(SimStore& store, int now, long long channel, int source, int from, int to,
                           const std::vector<SimSegment>& segments);

@@ -486,6 +486,14 @@ bool MediaPlayer::StepBackward()
     return true;
 }
 
+qint64 MediaPlayer::LastRecordedMs(const std::vector<std::pair<qint64, qint64>>& segments)
+{
+    qint64 last = -1;
+    for (const auto& s : segments)
+        last = qMax(last, s.second);
+    return last;
+}
+
 bool MediaPlayer::FollowSegments(qint64 playMs, bool forward)
 {
     const auto& segs = m_config.segments;

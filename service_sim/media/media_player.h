@@ -113,6 +113,9 @@ public:
     // Length of a file in seconds, -1 unknown.
     double LengthSeconds() const { return m_length; }
     bool Finished() const { return m_finished; }
+    // End of the latest recorded span, -1 without spans.
+    qint64 LastRecordedMs() const { return LastRecordedMs(m_config.segments); }
+    static qint64 LastRecordedMs(const std::vector<std::pair<qint64, qint64>>& segments);
 
     // kind 0 local, 1 manual. 0, or 1 when there is no stream yet, or 6 when the file
     // cannot be written.

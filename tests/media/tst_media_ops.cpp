@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "media_clip.h"
@@ -108,6 +109,7 @@ private slots:
     void localRecordingSnapshotAndFilePlay();
     void recordedPlaybackFollowsItsControls();
     void recordedPlaybackOfTheStoresDay();
+    void nothingToPlayAfterNow();
     void innerCallsAreNotTheCallers();
 };
 
@@ -416,6 +418,41 @@ void TstMediaOps::recordedPlaybackOfTheStoresDay()
     p.nDayEnd = p.nDayBegin + 86400;
     p.nPlayTime = p.nDayBegin + 3600;
     QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), int(SVC_ERR_NOT_FOUND));
+}
+
+// Today's recordings end now: a start or a seek past the last recorded second is refused,
+// as is one into a day with nothing recorded, whatever list the caller hands over.
+void TstMediaOps::nothingToPlayAfterNow()
+{
+    Pane pane(200, 150);
+    const QDate today = QDate::currentDate();
+    const N_TIME_T day = N_TIME_T(today.startOfDay().toSecsSinceEpoch());
+    const N_TIME_T now = day + 15 * 3600 + 35 * 60;  // within the 14:00 to 23:30 segment
+    SimControl::SetNow(int(now));
+    SimControl::Freeze(true);
+    const auto thaw = qScopeGuard([] { SimControl::Freeze(false); });
+    CVideoRecordParam p;
+    p.lChnId = Channel(1, 1);
+    p.nDayBegin = day;
+    p.nDayEnd = day + 86400;
+    p.nPlayTime = now + 60;
+    QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), int(SVC_ERR_NOT_FOUND));
+    // A caller's list of the day as the site once recorded it: cut at now all the same.
+    CRecordBean evening;
+    evening.lChnId = p.lChnId;
+    evening.nBegin = day + 14 * 3600;
+    evening.nEnd = day + 23 * 3600 + 1800;
+    p.lstRecord = {evening};
+    QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), int(SVC_ERR_NOT_FOUND));
+    p.lstRecord.clear();
+    p.nPlayTime = now - 60;
+    QCOMPARE(Svc()->AvRecordPlay(pane.Handle(), p), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(MediaEngine::Instance().Box(pane.Handle())->decoded > 0, kServiceWaitMs);
+    QCOMPARE(Svc()->AvSetPlayTime(pane.Handle(), now + 1), int(SVC_ERR_NOT_FOUND));
+    QCOMPARE(Svc()->AvSetPlayTime(pane.Handle(), now - 30), 0);
+    N_TIME_T t = 0;
+    QCOMPARE(Svc()->AvGetPlayTime(pane.Handle(), t), 0);
+    QCOMPARE(t, now - 30);
 }
 
 // An operation's own use of other operations is not logged as the caller's, and a

@@ -2,6 +2,7 @@
 // pictures, month statuses, smart hits, the demo tags and locks, and the smart-search
 // grid calls it records per window.
 #include <QImage>
+#include <set>
 #include <QtTest>
 #include <stdlib.h>
 #include <time.h>
@@ -49,6 +50,7 @@ private slots:
     void cleanup();
     void searchRecord_data();
     void searchRecord();
+    void todayEndsAtNow();
     void localRecordingFiles();
     void picturesAreFiles();
     void monthStatus();
@@ -124,6 +126,54 @@ void TstSimRecords::searchRecord()
     }
     if (count == 12) // the first one began the evening before
         QVERIFY(records.front().nBegin < DayBegin(day) && records.front().nEnd > DayBegin(day));
+}
+
+// Nothing is recorded after now, on every playable channel of every kind of device the
+// site has: today's segment running now ends now and grows with the clock; later ones
+// are not there yet.
+void TstSimRecords::todayEndsAtNow()
+{
+    const N_TIME_T now = At(kToday, 15, 35);
+    SimControl::SetNow(int(now));
+    SimControl::Freeze(true);
+    std::set<int> kinds;
+    int channels = 0;
+    for (int category = 0; category < 8; ++category) {
+        std::list<long long> devices;
+        QCOMPARE(Svc()->DevGetDeviceList(category, devices), 0);
+        for (long long dev : devices) {
+            CDeviceBean device;
+            QCOMPARE(Svc()->DevGetElement(dev, device), 0);
+            std::list<CChannelBean> list;
+            QCOMPARE(Svc()->DevGetChannelList(dev, 0, 2, list), 0);
+            for (const CChannelBean& ch : list) {
+                const std::string what = device.strName + " " + std::to_string(ch.nNumber);
+                for (int source : {1, 2}) {
+                    RECORD_LIST records;
+                    QCOMPARE(Svc()->AvSearchRecord(ch.lId, source, 18, DayBegin(kToday), DayEnd(kToday), records), 0);
+                    QVERIFY2(!records.empty(), what.c_str());
+                    N_TIME_T last = -1;
+                    for (const CRecordBean& r : records)
+                        last = qMax(last, r.nEnd);
+                    QVERIFY2(last == now, (what + ": " + std::to_string(last - now)).c_str());
+                }
+                kinds.insert(device.nType);
+                ++channels;
+            }
+        }
+    }
+    // Recorders, cameras, domes, encoders and the cloud's, besides those of the other categories.
+    QVERIFY2(kinds.size() >= 6, qPrintable(QString::number(kinds.size())));
+    QVERIFY(channels > 20);
+    // Ten minutes on, the running segment has ten minutes more; the searched span's end
+    // bounds nothing else.
+    SimControl::Advance(600);
+    RECORD_LIST records;
+    QCOMPARE(Svc()->AvSearchRecord(kNvr, 1, 18, DayBegin(kToday), DayEnd(kToday) + 86400, records), 0);
+    QCOMPARE(records.back().nEnd, now + 600);
+    QCOMPARE(records.back().nBegin, At(kToday, 14));
+    QCOMPARE(Svc()->AvSearchRecord(kNvr, 1, 18, now + 601, DayEnd(kToday), records), 0);
+    QVERIFY(records.empty());
 }
 
 void TstSimRecords::localRecordingFiles()

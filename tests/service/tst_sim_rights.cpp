@@ -654,6 +654,7 @@ void ReadSiteIds(const QString& folder)
 const std::map<QString, QString> kMayChangeWithSession = {
     {"SetSysConfig", "the session's own settings, the start-up settings and the language"},
     {"SessionLogin", "a login as another account"},
+    {"SessionUnlock", "a wrong password counts toward the account's lock"},
     {"HisAddHistoryItems", "the user's own list of played channels"},
     {"HisDelHistoryItem", "the user's own list of played channels"},
     {"HisDelHistoryAllItems", "the user's own list of played channels"},

@@ -49,6 +49,8 @@ private slots:
     void accountChangedElsewhere();
     void ownPasswordKeepsSession();
     void lockout();
+    void unlockGuessesCountTowardTheLock();
+    void cleanupEndsTheSessionWithItsLogout();
     void lockoutSettingsAndAdminReset();
 };
 
@@ -752,6 +754,53 @@ void TstSimSession::lockout()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(site.Login("manager1", "Wrong#1"), int(SVC_ERR_AUTH_FAILED));
     QCOMPARE(site.Login("manager1", kDemoPassword), 0);
+}
+
+// The lock screen's guesses count toward the account's lock as logins do, and each is
+// logged as a failed login: once locked, the session's unlock answers 2061 with the
+// right password too, and so does a login, until the lock ends.
+void TstSimSession::unlockGuessesCountTowardTheLock()
+{
+    TestSite site;
+    site.Logout();
+    SimControl::SetPasswordCheckCacheForTest(true);
+    SimControl::Freeze(true);
+    auto thaw = qScopeGuard([] { SimControl::Freeze(false); });
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QCOMPARE(site.Login("manager1", kDemoPassword), 0);
+    // A login's failure and the unlock's count together; the right unlock starts again.
+    QCOMPARE(svc->SessionUnlock("Wrong#1"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(svc->SessionUnlock(kDemoPassword), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(svc->SessionUnlock("Wrong#1"), int(SVC_ERR_AUTH_FAILED));
+    QCOMPARE(svc->SessionUnlock("Wrong#1"), int(SVC_ERR_USER_LOCKED));
+    QCOMPARE(svc->SessionUnlock("Wrong#1"), int(SVC_ERR_USER_LOCKED));
+    QCOMPARE(svc->SessionUnlock(kDemoPassword), int(SVC_ERR_USER_LOCKED));
+    QCOMPARE(svc->SessionGetLoginStatus(), 1);  // the session stays, locked
+    QCOMPARE(FailedLogins("manager1"), (QStringList{"5092", "5092", "5092", "5092", "5092", "2061", "2061", "2061"}));
+    // The account's lock, as a login meets it.
+    site.Logout();
+    QCOMPARE(site.Login("manager1", kDemoPassword), int(SVC_ERR_USER_LOCKED));
+    SimControl::Advance(600);
+    QCOMPARE(site.Login("manager1", kDemoPassword), 0);
+    QCOMPARE(svc->SessionUnlock(kDemoPassword), 0);
+    // A right unlock writes no entry.
+    QCOMPARE(FailedLogins("manager1").size(), 9);
+}
+
+// The service's end with a session open ends it as a logout does, logged once; without
+// one it logs nothing.
+void TstSimSession::cleanupEndsTheSessionWithItsLogout()
+{
+    TestSite site;
+    site.Logout();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int before = SessionLogEntries(SimControl::StorePath()).size();
+    QCOMPARE(site.Login("manager1", kDemoPassword), 0);
+    QCOMPARE(svc->CleanupService(), 0);
+    QCOMPARE(svc->SessionGetLoginStatus(), 0);
+    QCOMPARE(svc->CleanupService(), 0);
+    QCOMPARE(SessionLogEntries(SimControl::StorePath()).mid(before), (QStringList{"0 manager1", "2 manager1"}));
 }
 
 // The count and the time are the site's keys loginLockFailures and loginLockSeconds; an

@@ -51,6 +51,8 @@ private slots:
     void whatItOpensAbove();
     void fieldsStayWhereFirstShown_data();
     void fieldsStayWhereFirstShown();
+    void unlockErrorAboveTheLock_data();
+    void unlockErrorAboveTheLock();
 
 private:
     std::unique_ptr<FrameFixture> m_fx;
@@ -238,6 +240,87 @@ void TstLoginAbove::fieldsStayWhereFirstShown()
     QVERIFY(WaitPainted(login.get()));
     QCOMPARE(places(), first);
     login->removeEventFilter(&filter);
+}
+
+void TstLoginAbove::unlockErrorAboveTheLock_data()
+{
+    QTest::addColumn<bool>("earlierBox"); // a box of the session before the first lock; else two locks
+    QTest::newRow("second lock") << false;
+    QTest::newRow("after an earlier message box") << true;
+}
+
+// With no window manager: the wrong password's box at the lock dialog is above it, whatever
+// boxes and locks the session showed before; the pointer answers it, and the dialog then
+// takes the keyboard, wherever the pointer is.
+void TstLoginAbove::unlockErrorAboveTheLock()
+{
+    QFETCH(bool, earlierBox);
+    QFile::remove(AppConfigIni::Path());
+    m_fx.reset(new FrameFixture);
+    QVERIFY(m_fx->IsValid());
+    Frame* frame = m_fx->frame.get();
+    frame->setGeometry(100, 50, 1001, 701);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    XDrive x;
+    QVERIFY(x.IsValid());
+    MyMessagBox* box = MyMessagBox::GetInstance();
+    if (earlierBox) {
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (box->isVisible() && QTest::qWaitForWindowExposed(box)) {
+                answer.stop();
+                box->findChild<QPushButton*>("btnOk")->click();
+            }
+        });
+        answer.start(10);
+        MyMessagBox::ShowMessage(2, QStringLiteral("Earlier"), frame);
+    }
+    auto* password = Login()->findChild<QLineEdit*>("lineEdit_Pwd");
+    QStringList seen;
+    // A wrong password, its box answered by the pointer, then the right one by the keyboard.
+    const auto lockOnce = [&] {
+        frame->OnLockUser();
+        QVERIFY(QTest::qWaitForWindowExposed(Login()));
+        QTRY_VERIFY_WITH_TIMEOUT(password->hasFocus(), kServiceWaitMs);
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (!box->isVisible())
+                return;
+            answer.stop();
+            const bool above = QTest::qWaitFor(
+                [&] { return StackPlace(x, box) > StackPlace(x, Login()) && StackPlace(x, Login()) >= 0; },
+                kServiceWaitMs);
+            seen << (above ? "above" : "below") << box->findChild<QLabel*>("Poplabel")->text();
+            auto* ok = box->findChild<QPushButton*>("btnOk");
+            if (above)
+                x.Click(ok->mapToGlobal(ok->rect().center()));
+            if (!above || !QTest::qWaitFor([&] { return !box->isVisible(); }, kServiceWaitMs)) {
+                seen << "not answered";
+                box->reject();
+            }
+        });
+        answer.start(10);
+        QVERIFY(x.Type(QStringLiteral("Wrong#1")));
+        QVERIFY(x.Key("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(!answer.isActive() && !box->isVisible(), kServiceWaitMs);
+        x.MoveTo(QPoint(3, 3));
+        password->clear();
+        QVERIFY(x.Type(QString::fromLatin1(kAdminPassword)));
+        QTRY_COMPARE_WITH_TIMEOUT(password->text(), QString::fromLatin1(kAdminPassword), kServiceWaitMs);
+        QVERIFY(x.Key("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(!Login()->isVisible(), kServiceWaitMs);
+        // Qt lets the keyboard go from a hidden window a moment later (it waits for the
+        // focus coming back); the operator's next lock comes after that.
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() != Login()->windowHandle(), kServiceWaitMs);
+    };
+    const QStringList once = {"above", LoginDlg::tr("Incorrect password.")};
+    lockOnce();
+    if (QTest::currentTestFailed())
+        return;
+    if (!earlierBox)
+        lockOnce();
+    QCOMPARE(seen.join(" | "), (earlierBox ? once : once + once).join(" | "));
 }
 
 HALVERN_TEST_MAIN(TstLoginAbove)

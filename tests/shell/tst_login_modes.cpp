@@ -796,6 +796,11 @@ void TstLoginModes::lock()
     QCOMPARE(CallCount("HisDelHistoryAllItems"), 0);  // no save
     QCOMPARE(CallCount("InitAlarmSubType"), 0);       // no restore
     QCOMPARE(CallCount("SessionLogout"), 0);
+    // Both checks ran off the GUI thread, as a login's does.
+    const auto unlocks = SimControl::CallsOf("SessionUnlock");
+    QCOMPARE(int(unlocks.size()), 2);
+    for (const SimControl::Call& c : unlocks)
+        QVERIFY(c.thread != static_cast<void*>(QThread::currentThreadId()));
 }
 
 void TstLoginModes::switchUserClosed()

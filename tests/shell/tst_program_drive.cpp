@@ -557,6 +557,10 @@ void TstProgramDrive::operatorSession()
     QCOMPARE(state.value("LastOpenPage").toString(), layout.lastOpenPage);
     QCOMPARE(state.value("CurrentPage").toString(), layout.currentPage);
 
+    // The session's end is logged once, as a logout.
+    const QStringList sessions = SessionLogEntries(svcHome + QStringLiteral("/store.sqlite"));
+    QCOMPARE(sessions.mid(sessions.lastIndexOf(QStringLiteral("0 admin"))), (QStringList{"0 admin", "2 admin"}));
+
     // Nothing went wrong on the way.
     QFile log(svcHome + QStringLiteral("/log/service.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));

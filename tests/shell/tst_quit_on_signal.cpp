@@ -1,5 +1,6 @@
 // The real program under Xvfb ends through its close path on SIGTERM, SIGINT and SIGHUP,
-// from the main window and from the start-up login dialog.
+// from the main window and from the start-up login dialog; a session open then ends
+// with its logout in the operation log.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -66,6 +67,8 @@ void TstQuitOnSignal::endsThroughClosePath()
     const QProcessEnvironment env = ProgramEnvironment(home.path(), "xcb");
     if (autoLogin)
         QVERIFY(PrepareAutoLogin(env.value("SVCSIM_HOME")));
+    const QString store = env.value("SVCSIM_HOME") + QStringLiteral("/store.sqlite");
+    const int logged = autoLogin ? SessionLogEntries(store).size() : 0;
     QProcess program;
     program.setProcessEnvironment(env);
     QElapsedTimer clock;
@@ -104,6 +107,9 @@ void TstQuitOnSignal::endsThroughClosePath()
     QCOMPARE(program.exitCode(), 0);
     // Only an orderly exit takes the single-instance socket away.
     QVERIFY(!QFile::exists(socket));
+    // The session's end is logged once, as a logout.
+    if (autoLogin)
+        QCOMPARE(SessionLogEntries(store).mid(logged), (QStringList{"0 admin", "2 admin"}));
 }
 
 HALVERN_TEST_GUILESS_MAIN(TstQuitOnSignal)

@@ -108,6 +108,18 @@ bool XDrive::Type(const QString& text)
     return true;
 }
 
+bool XDrive::Key(const char* name)
+{
+    const KeySym sym = XStringToKeysym(name);
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(m_display, sym);
+    if (code == 0)
+        return false;
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    Pause();
+    return true;
+}
+
 unsigned long XDrive::KeyboardFocus() const
 {
     Window focus = 0;

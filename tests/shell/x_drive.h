@@ -35,6 +35,8 @@ public:
     void DragTo(const QPoint& from, const QPoint& to, int steps);
     // Types printable ASCII text on the keyboard (shift where the key map needs it).
     bool Type(const QString& text);
+    // Presses and releases the key of an X key symbol's name ("Return").
+    bool Key(const char* name);
 
     // The window that has the keyboard focus (0 for none, 1 for the pointer's window).
     unsigned long KeyboardFocus() const;

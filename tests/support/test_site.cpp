@@ -102,6 +102,23 @@ int ExecStoreSql(const QString& store, const QString& sql)
     return rc;
 }
 
+QStringList SessionLogEntries(const QString& store)
+{
+    QStringList entries;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("session_log"));
+        db.setDatabaseName(store);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        QSqlQuery q(db);
+        if (db.open()
+            && q.exec(QStringLiteral("SELECT code, user FROM op_log WHERE type = 0 AND module = 7 ORDER BY id")))
+            while (q.next())
+                entries << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("session_log"));
+    return entries;
+}
+
 void TestSite::Logout()
 {
     CServiceManager::GetInstance()->SessionLogout();

@@ -73,6 +73,11 @@ private:
 // its locks) and prints "ok" or the error; 0 when it ran. For a test's child process.
 int ExecStoreSql(const QString& store, const QString& sql);
 
+// The session entries of the operation log in a store file (logins, failed logins and
+// logouts, oldest first), each "<text code> <user>": 0 a login, 1 a failed one, 2 a logout.
+// Read as another program would; empty when the store cannot be read.
+QStringList SessionLogEntries(const QString& store);
+
 // Restarts the library in this process (the instance deleted and started again) and, as
 // a new instance has no session, logs in again as the demo account logged in before, if
 // any. The start's result, or the login's when that fails.

@@ -172,6 +172,9 @@ std::vector<Case> Cases()
     // Logins and logouts (the session's own rows; no second run as op-none).
     add({"SessionLogin", [] { return Svc()->SessionLogin("admin", kAdminPassword, 0); }, "admin", "", 0, false});
     add({"SessionLogout", [] { return Svc()->SessionLogout(); }, "admin", "", 0, false});
+    add({"CleanupService@session", [] { return Svc()->CleanupService(); }, "admin", "", 0, false});
+    add({"SessionUnlock@failed", [] { return Svc()->SessionUnlock("Wrong#1"); }, "admin", "5092",
+         int(SVC_ERR_AUTH_FAILED), false});
     add({"MyCloudLogin", [] { return Svc()->MyCloudLogin("demo@cloud", kDemoPassword); }, "demo@cloud", "", 0, false});
     add({"MyCloudLogout", [] { return Svc()->MyCloudLogout(); }, "demo@cloud", "", 0, false,
          [] { Svc()->MyCloudLogin("demo@cloud", kDemoPassword); }});
@@ -925,7 +928,7 @@ void TstSimOplog::operationsWriteOneEntry()
     const int rc = c.run();
     if (asAdmin)
         QCOMPARE(rc, c.result);
-    const bool relogged = !asAdmin || c.row == "SessionLogout";
+    const bool relogged = !asAdmin || c.row == "SessionLogout" || c.row == "CleanupService@session";
     if (relogged)
         QCOMPARE(m_site->Login(), 0);
     unsigned int total = 0;

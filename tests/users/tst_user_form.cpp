@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 #include <QtTest>
 
@@ -15,6 +16,7 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "search_edit.h"
+#include "svc_common_util.h"
 #include "sim_control.h"
 #include "test_main.h"
 #include "user_form.h"
@@ -68,6 +70,7 @@ private slots:
     void selectionNotices();
     void deleteSkipsOneself_data();
     void deleteSkipsOneself();
+    void deletedAccountStartsAfresh();
     void failedQuery();
     void editThroughDialog();
     void grantedRightOpensAdd();
@@ -207,6 +210,61 @@ void TstUserForm::deleteSkipsOneself()
         = std::find_if(all.begin(), all.end(), [](const SimControl::Call& c) { return c.name == "UserDelElements"; });
     QVERIFY(std::find_if(del, all.end(), [](const SimControl::Call& c) { return c.name == "UserQueryElement"; })
         != all.end());
+}
+
+// A deleted account leaves nothing behind: a new account of the same name starts with the
+// defaults, in the client's files and in the library's settings of the account; the other
+// accounts keep theirs.
+void TstUserForm::deletedAccountStartsAfresh()
+{
+    const QString data = QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str());
+    const auto screens = [&](const QString& name) { return data + name + QStringLiteral("_screen.ini"); };
+    const auto groups = [&] {
+        return QSettings(data + QStringLiteral("config.ini"), QSettings::IniFormat).childGroups();
+    };
+    // What bob leaves: his pages and screens, a video setting, a screen's layout.
+    QCOMPARE(m_site->LoginAsOperator("bob", {}), 0);
+    CVideoParam defaults;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_VIDEO, &defaults), 0);
+    CVideoParam video = defaults;
+    video.nProtocol = 1 - defaults.nProtocol;
+    QCOMPARE(Svc()->SetSysConfig(SYS_CFG_VIDEO, &video), 0);
+    QCOMPARE(Svc()->SetLastScreenState(0, 9, -1), 0);
+    for (const QString& name : {QStringLiteral("bob"), QStringLiteral("bobby"), QStringLiteral("admin")}) {
+        QSettings ini(data + QStringLiteral("config.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("127.0.0.1_%1/LastOpenPage").arg(name), QStringLiteral("0_5"));
+        QFile file(screens(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[screen0]\nlayout=9\n");
+    }
+    QVERIFY(LoginAs("admin"));
+    const CUserBean bob = Account("bob");
+    {
+        Page page;
+        page.Check(QStringLiteral("bob"));
+        MyMessagBox::QueueTestAnswer(1);
+        page.del->click();
+        QVERIFY(!page.Names().contains(QStringLiteral("bob")));
+    }
+    QCOMPARE(groups(), (QStringList{"127.0.0.1_admin", "127.0.0.1_bobby"}));
+    QVERIFY(!QFile::exists(screens(QStringLiteral("bob"))));
+    QVERIFY(QFile::exists(screens(QStringLiteral("bobby"))));
+    QVERIFY(QFile::exists(screens(QStringLiteral("admin"))));
+
+    // Made again (with the same id, the last one given): nothing of the old one.
+    CUserBean again;
+    again.strName = "bob";
+    again.nLevel = 2;
+    CCommonUtil::Encrypt(kDemoPassword, again.strPassword);
+    QCOMPARE(Svc()->UserAddElement(again), 0);
+    QCOMPARE(Account("bob").lId, bob.lId);
+    QVERIFY(LoginAs("bob"));
+    CVideoParam read = video;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_VIDEO, &read), 0);
+    QVERIFY(read == defaults);
+    int layout = -1;
+    long long view = -1;
+    QCOMPARE(Svc()->GetLastScreenState(0, layout, view), int(SVC_ERR_NOT_FOUND));
 }
 
 void TstUserForm::failedQuery()

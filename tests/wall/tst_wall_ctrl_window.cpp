@@ -369,6 +369,7 @@ void TstWallCtrlWindow::playbackWithVisiblePlayer()
     WallPane* pane = f.Pane(0);
     const CHN_ID chn = pane->GetSubWndInfo().lChnId;
     QVERIFY(SimControl::SetRecordings(chn, RECORD_SRC_BACKUP, at(0), at(23), {{at(8), at(9), 18}}));
+    SimControl::SetNow(at(12));  // the recording is over, at whatever hour the test runs
     // The player is the sub-window's preview, opened while it played live.
     pane->OnPreview();
     VideoPlay* player = pane->GetPreview();

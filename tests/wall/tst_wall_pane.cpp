@@ -472,6 +472,7 @@ void TstWallPane::playbackOnWall()
     const QDate day = QDate::currentDate();
     auto at = [&](int h, int m = 0) { return int(QDateTime(day, QTime(h, m)).toSecsSinceEpoch()); };
     QVERIFY(SimControl::SetRecordings(chn, RECORD_SRC_DEVICE, at(0), at(23, 59), {{at(8), at(9), 18}}));
+    SimControl::SetNow(at(12));  // the recording is over, at whatever hour the test runs
     WallFixture f;
     QVERIFY(f.Open(kDcWall, 3));
     WallPane* pane = f.Pane(0);

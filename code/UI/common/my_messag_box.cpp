@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QDesktopWidget>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "ui_my_messag_box.h"
 
@@ -54,7 +55,7 @@ int MyMessagBox::ShowMessage(int nType, const QString& text, QWidget* over)
         return ShowMessage(nType, text);
     MyMessagBox* box = GetInstance();
     const Qt::WindowFlags flags = box->windowFlags();
-    QWidget* window = over->window();
+    const QPointer<QWidget> window = over->window();
     box->setParent(window, flags);
     box->SetMessage(nType, text);
     box->adjustSize();
@@ -63,6 +64,9 @@ int MyMessagBox::ShowMessage(int nType, const QString& text, QWidget* over)
     // The box may have been released meanwhile (a language switch).
     if (s_pInstance == box)
         box->setParent(nullptr, flags);
+    // Without a window manager the keyboard would stay with no window.
+    if (window && window->isVisible())
+        window->activateWindow();
     return answer;
 }
 
@@ -120,6 +124,14 @@ QPoint MyMessagBox::PlaceOnScreen(const QRect& avail, int screenWidth, const QPo
     else
         x = avail.left() + (avail.width() - box.width()) / 2;
     return QPoint(x, y);
+}
+
+void MyMessagBox::showEvent(QShowEvent* event)
+{
+    DialogEx::showEvent(event);
+    // The one box is shown again and again: it keeps its place in the stacking order,
+    // below every window raised since, unless it comes up itself (no window manager does).
+    raise();
 }
 
 void MyMessagBox::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 #include "data_config_ini.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
+#include "user_files.h"
 
 namespace {
 const char kGroupLogin[] = "Login";
@@ -40,5 +41,5 @@ QString AppConfigIni::UserGroup()
 {
     CUserBean user;
     CServiceManager::GetInstance()->SessionQueryUserInfo(user);
-    return QString::fromUtf8((user.strServerAddr + "_" + user.strName).c_str());
+    return UserFiles::Group(QString::fromUtf8(user.strServerAddr.c_str()), QString::fromUtf8(user.strName.c_str()));
 }

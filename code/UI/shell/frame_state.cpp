@@ -23,6 +23,7 @@
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "ui_frame.h"
+#include "user_files.h"
 
 namespace {
 
@@ -31,8 +32,6 @@ const int kLiveScreens[] = {0, 2, 3, 4};
 const int kPlayNothing = 0;
 const int kPlayChannel = 2;
 const int kPlaySequence = 6;
-
-QString DataPath() { return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str()); }
 
 QString StateFilePath() { return AppConfigIni::UserConfigPath(); }
 
@@ -109,17 +108,7 @@ std::list<long long> Frame::ParseAlarmTypes(const QString& value)
     return types;
 }
 
-QString Frame::ScreensFilePath(const QString& userName)
-{
-    // The name must not lead the file out of the data folder.
-    QString safe = userName;
-    for (QChar& c : safe)
-        if (QString::fromStdString(INVALID_FILENAME_CHARS).contains(c) || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    for (int i = 0; i < safe.size() && safe.at(i) == QLatin1Char('.'); ++i)
-        safe[i] = QLatin1Char('_');
-    return DataPath() + safe + QStringLiteral("_screen.ini");
-}
+QString Frame::ScreensFilePath(const QString& userName) { return UserFiles::ScreensPath(userName); }
 
 void Frame::SaveState()
 {
@@ -167,7 +156,8 @@ void Frame::RestoreState()
     FinishBuilding();
     CUserBean user;
     m_stateUserKnown = CServiceManager::GetInstance()->SessionQueryUserInfo(user) == 0;
-    m_stateGroup = QString::fromUtf8((user.strServerAddr + "_" + user.strName).c_str());
+    m_stateGroup =
+        UserFiles::Group(QString::fromUtf8(user.strServerAddr.c_str()), QString::fromUtf8(user.strName.c_str()));
     m_stateUser = QString::fromUtf8(user.strName.c_str());
     PageState state;
     {

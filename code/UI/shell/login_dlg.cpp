@@ -434,10 +434,7 @@ void LoginDlg::on_btnLogin_clicked()
     }
     CServiceManager* svc = CServiceManager::GetInstance();
     if (m_mode == ModeLock) {
-        if (svc->SessionUnlock(ToUtf8(password)) == 0)
-            accept();
-        else
-            MyMessagBox::ShowMessage(2, tr("Incorrect password."), this);
+        StartTask(LoginThread::Unlock(ToUtf8(password)));
         return;
     }
     if (m_mode == ModeSwitchUser || m_mode == ModeRelogin) {
@@ -459,8 +456,17 @@ bool LoginDlg::CheckLoginResult(int result, bool* retry)
     return false;
 }
 
-void LoginDlg::OnTaskFinished(int result, TaskThread*)
+void LoginDlg::OnTaskFinished(int result, TaskThread* thread)
 {
+    if (static_cast<LoginThread*>(thread)->IsUnlock()) {
+        if (result == 0)
+            accept();
+        else if (result == SVC_ERR_AUTH_FAILED)
+            MyMessagBox::ShowMessage(2, tr("Incorrect password."), this);
+        else  // a locked account says so, the right password included
+            MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrorText(result), this);
+        return;
+    }
     bool retry = false;
     if (m_cloud) {
         if (result != 0) {

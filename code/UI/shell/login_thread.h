@@ -1,5 +1,6 @@
 #pragma once
-// The interactive login, run off the GUI thread behind the login dialog's overlay.
+// The interactive login and the lock screen's unlock, run off the GUI thread behind the
+// login dialog's overlay.
 
 #include <string>
 
@@ -11,6 +12,9 @@ class LoginThread : public TaskThread
 public:
     LoginThread(const std::string& address, int port, const std::string& user, const std::string& password,
                 int serviceArea, bool cloud);
+    // The lock screen's check of the session's password.
+    static LoginThread* Unlock(const std::string& password);
+    bool IsUnlock() const { return m_unlock; }
 
 protected:
     // The library's result, unchanged.
@@ -24,4 +28,5 @@ private:
     std::string m_password;
     int m_serviceArea;
     bool m_cloud;
+    bool m_unlock = false;
 };

@@ -8,6 +8,7 @@
 #include "txt_err_code.h"
 #include "txt_rc.h"
 #include "ui_user_form.h"
+#include "user_files.h"
 #include "user_info.h"
 #include "user_model.h"
 
@@ -117,21 +118,29 @@ void UserForm::on_btnDel_clicked()
     if (MyMessagBox::ShowMessage(kQuestion, tr("Do you want to delete it?")) != 1)
         return;
     bool skippedSelf = false;
-    for (auto it = ids.begin(); it != ids.end(); ++it) {
+    QStringList names;
+    for (auto it = ids.begin(); it != ids.end();) {
         CUserBean user;
         user.strName.clear();
         Svc()->UserGetElement(*it, user);
-        if (user.strName == login.strName) {
-            ids.erase(it);
+        if (!skippedSelf && user.strName == login.strName) {
+            it = ids.erase(it);
             skippedSelf = true;
-            break;
+            continue;
         }
+        names << QString::fromUtf8(user.strName.c_str());
+        ++it;
     }
     const int result = Svc()->UserDelElements(ids);
     if (result != 0) {
         PageNotice(TxtErrCode::GetInstance()->GetErrorText(result));
         return;
     }
+    // A new account of the same name starts afresh.
+    const QString address = QString::fromUtf8(login.strServerAddr.c_str());
+    for (const QString& name : qAsConst(names))
+        if (!name.isEmpty())
+            UserFiles::Remove(address, name);
     RefreshUserList();
     if (skippedSelf)
         PageNotice(tr("Skip deleting user(%1), cause: users cannot delete themselves.")
