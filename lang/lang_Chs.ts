@@ -4280,6 +4280,13 @@ Reason: %3</source>
     </message>
 </context>
 <context>
+    <name>DeviceGone</name>
+    <message>
+        <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
+        <translation>该设备已被删除（可能由其他客户端删除），未保存任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>DevicePanel</name>
     <message>
         <source>root</source>
@@ -6047,6 +6054,10 @@ Reason: %3</source>
         <source>The row has no cell for the column &quot;%1&quot;.</source>
         <translation>该行缺少“%1”列的单元格。</translation>
     </message>
+    <message>
+        <source>The file is saved as UTF-32 text; please save it as UTF-8 and import it again.</source>
+        <translation>该文件以 UTF-32 文本保存，请另存为 UTF-8 后重新导入。</translation>
+    </message>
 </context>
 <context>
     <name>IntercomForm</name>
@@ -7773,6 +7784,10 @@ Reason: %3</source>
     <message>
         <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels and %4 million pixels.</source>
         <translation>图片过大（%1 x %2 像素），最大为 %3 x %3 像素且不超过 %4 百万像素。</translation>
+    </message>
+    <message>
+        <source>The picture is written in more than %1 scans; cameras and programs write far fewer.</source>
+        <translation>图片由超过 %1 次扫描写成；相机和程序写入的扫描次数远少于此。</translation>
     </message>
 </context>
 <context>

@@ -4276,6 +4276,13 @@ Reason: %3</source>
     </message>
 </context>
 <context>
+    <name>DeviceGone</name>
+    <message>
+        <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DevicePanel</name>
     <message>
         <source>root</source>
@@ -6044,6 +6051,10 @@ Reason: %3</source>
         <source>The row has no cell for the column &quot;%1&quot;.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The file is saved as UTF-32 text; please save it as UTF-8 and import it again.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>IntercomForm</name>
@@ -7769,6 +7780,10 @@ Reason: %3</source>
     </message>
     <message>
         <source>The picture is too large (%1 x %2 pixels); at most %3 x %3 pixels and %4 million pixels.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The picture is written in more than %1 scans; cameras and programs write far fewer.</source>
         <translation></translation>
     </message>
 </context>
