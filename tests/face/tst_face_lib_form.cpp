@@ -171,6 +171,8 @@ private slots:
     void nothingChecked();
     void deleteWaitsForMemberEvent();
     void deleteOneRow();
+    void reloadKeepsTicks_data();
+    void reloadKeepsTicks();
     void memberEventsDuringImport();
     void importDialogWired();
     void attributeColumns();
@@ -515,6 +517,69 @@ void TstFaceLibForm::deleteOneRow()
     form.OnDelMember(0);
     notices.Settle(1);
     QCOMPARE(notices.types, QList<int>({0}));
+}
+
+// A reload for a change made elsewhere keeps the ticks of the members still listed, in
+// either view; the page's own delete clears them.
+void TstFaceLibForm::reloadKeepsTicks_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<int>>("keptRows");
+    for (const bool pictures : {false, true}) {
+        const char* view = pictures ? "pictures, " : "table, ";
+        QTest::addRow("%sa ticked member deleted elsewhere", view) << pictures << "other" << QList<int>{1, 5};
+        QTest::addRow("%slibraries changed meanwhile", view) << pictures << "gap" << QList<int>{1, 3, 5};
+        QTest::addRow("%sanother member deleted here", view) << pictures << "own" << QList<int>{};
+    }
+}
+
+void TstFaceLibForm::reloadKeepsTicks()
+{
+    QFETCH(bool, pictures);
+    QFETCH(QString, change);
+    QFETCH(QList<int>, keptRows);
+    FaceLibForm form;
+    form.OnQueryLib(kLibFree);
+    auto* grid = Child<PicTableWidget>(&form, "tableWidget");
+    if (pictures)
+        form.on_btnPic_clicked();
+    const auto ticks = [&form, grid, pictures] {
+        QList<int> ids;
+        if (pictures)
+            grid->GetCheckedIds(ids);
+        else
+            ids = form.Model()->CheckedIds();
+        return ids;
+    };
+    QList<int> ids;
+    for (const CFaceInfo* member : form.Members())
+        ids << int(member->lId);
+    for (const int row : {1, 3, 5}) {
+        if (pictures)
+            grid->PicAt(0, row)->GetCheckBox()->click();
+        else
+            QVERIFY(form.Model()->setData(form.Model()->index(row, FaceLibMemeberModel::ColCheck), Qt::Checked,
+                Qt::CheckStateRole));
+    }
+    QCOMPARE(ticks(), (QList<int>{ids[1], ids[3], ids[5]}));
+
+    SimControl::ClearCalls();
+    if (change == QLatin1String("other")) {
+        std::list<CBatchTaskResult> one{CBatchTaskResult(ids[3], 0)};
+        QCOMPARE(Svc()->FaceDelete(kLibFree, one), 0);
+    } else if (change == QLatin1String("gap")) {
+        SimControl::RaiseEvent(19, 79, 0, 2);
+    } else {
+        MyMessagBox::QueueTestAnswer(1);
+        form.OnDelMember(7);
+    }
+    QVERIFY(SimControl::FlushEvents());
+    QTRY_COMPARE_WITH_TIMEOUT(SimControl::CallsOf("FaceQueryLib").size(), size_t(1), kServiceWaitMs);
+    QList<int> kept;
+    for (const int row : qAsConst(keptRows))
+        kept << ids[row];
+    QCOMPARE(ticks(), kept);
 }
 
 void TstFaceLibForm::memberEventsDuringImport()

@@ -36,6 +36,7 @@ namespace {
 
 const char* const kLogSource = "code/UI/face_libform";
 const int kLibFormGroup = 19;
+const int kLibFormEventLibs = 79;
 const int kLibFormEventProps = 80;
 const int kLibFormEventMembers = 81;
 const int kLibFormGridColumns = 8;
@@ -172,7 +173,8 @@ void FaceLibForm::Update(CEventBean* event)
     if (!event)
         return;
     CEventBean* copy = nullptr;
-    if (event->nType == kLibFormEventProps) {
+    // A library event naming none: the libraries changed while this program was away.
+    if (event->nType == kLibFormEventProps || (event->nType == kLibFormEventLibs && event->w1 == 0)) {
         copy = new CEventBean(*event);
     } else if (event->nType == kLibFormEventMembers) {
         const auto* ids = reinterpret_cast<const std::list<long long>*>(event->w1);
@@ -204,10 +206,40 @@ void FaceLibForm::OnReportEvent(CEventBean* event)
     } else if (event->nType == kLibFormEventMembers) {
         const auto* ids = reinterpret_cast<const std::list<long long>*>(event->w1);
         const long long shown = m_nLibId;
-        if (ids && !m_bRefreshLater && std::find(ids->begin(), ids->end(), shown) != ids->end())
-            OnQueryLib(m_nLibId);
+        if (ids && std::find(ids->begin(), ids->end(), shown) != ids->end())
+            ReloadKeepingTicks();
+    } else if (event->nType == kLibFormEventLibs) {
+        ReloadKeepingTicks();
     }
     FreeEvent(event);
+}
+
+void FaceLibForm::ReloadKeepingTicks()
+{
+    if (m_bRefreshLater || m_nLibId == -1)
+        return;
+    // The ticks of the view shown.
+    if (ui->btnPic->isChecked()) {
+        QList<int> ticks;
+        ui->tableWidget->GetCheckedIds(ticks);
+        OnQueryLib(m_nLibId);
+        ui->tableWidget->SetCheckedIds(ticks);
+    } else {
+        const QList<int> ticks = m_pModel->CheckedIds();
+        OnQueryLib(m_nLibId);
+        m_pModel->KeepChecked(ticks);
+    }
+}
+
+void FaceLibForm::ClearTicks()
+{
+    if (ui->btnPic->isChecked()) {
+        ui->tableWidget->SetAllChecked(false);
+        ui->AllChk->setChecked(false);
+    } else {
+        m_pModel->ClearChecked();
+        m_pModel->RefreshModel();
+    }
 }
 
 void FaceLibForm::ClearMembers()
@@ -492,6 +524,7 @@ void FaceLibForm::on_btnDel_clicked()
         LibFormErrorCode(rc);
         return;
     }
+    ClearTicks();
     PopInfo::GetInstance()->ShowBatchResult(results, false);
 }
 
@@ -511,6 +544,7 @@ void FaceLibForm::OnDelMember(int row)
         LibFormErrorCode(rc);
         return;
     }
+    ClearTicks();
     // A member the service kept is reported; success shows nothing.
     PopInfo::GetInstance()->ShowBatchResult(results, false);
 }
@@ -522,7 +556,8 @@ void FaceLibForm::OnEditMember(int row)
     if (LibInUse())
         return;
     FaceLibMemberDlg dlg(m_nLibId, *m_members.at(row), this);
-    dlg.exec();
+    if (dlg.exec() == QDialog::Accepted)
+        ClearTicks();
 }
 
 void FaceLibForm::on_btnImport_clicked()

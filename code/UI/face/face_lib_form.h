@@ -2,8 +2,9 @@
 // The face library page: the libraries of one kind with the custom attributes on the
 // left, one page of the chosen library's members on the right, as the member table or as
 // a grid of photos, with paging, Delete, Import and the import template. It re-queries
-// only on the service's member event (group 19, type 81) and rebuilds the attribute
-// columns on type 80. Also the texts every face form shows for the codes of the face
+// only on the service's member event (group 19, type 81) or a library event naming no
+// library (type 79, w1 0), keeping the ticks of the members still listed, and rebuilds the
+// attribute columns on type 80. The page's own writes clear its ticks. Also the texts every face form shows for the codes of the face
 // records (translation context "FaceLibForm"):
 //   FaceLibForm::GetLibTypeText(lib.nType);   // "Blacklist"
 
@@ -55,7 +56,7 @@ public:
     // The state right after construction.
     void ResetForm();
 
-    // Library thread: keeps events 80 and 81.
+    // Library thread: keeps events 80, 81 and 79 naming no library.
     void Update(CEventBean* event) override;
 
     int LibId() const { return m_nLibId; }
@@ -97,6 +98,9 @@ public slots:
     void mouseEnterEncView(const QModelIndex& index);
 
 private:
+    // Page 1 of the shown library again, the ticks of the members still listed kept.
+    void ReloadKeepingTicks();
+    void ClearTicks();
     // Fetches one page from start; on success replaces the member list and shows it.
     void FetchPage(int start);
     int PerPage() const;

@@ -102,6 +102,14 @@ void FaceLibMemeberModel::OnChangePos(int first, int second)
     RowTicks::Swap(m_members, first, second);
 }
 
+void FaceLibMemeberModel::KeepChecked(QList<int> ids)
+{
+    if (m_members)
+        RowTicks::KeepListed(ids, *m_members, MemberCheckId);
+    m_checkedIds.swap(ids);
+    RefreshModel();
+}
+
 void FaceLibMemeberModel::CheckAll()
 {
     if (m_members)

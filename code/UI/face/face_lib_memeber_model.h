@@ -38,6 +38,8 @@ public:
     // The checked members' ids (low 32 bits), one entry per id.
     const QList<int>& CheckedIds() const { return m_checkedIds; }
     void ClearChecked() { m_checkedIds.clear(); }
+    // After a reload: checks those of the ids still listed, in their order.
+    void KeepChecked(QList<int> ids);
     // Unchecks all when every member was checked, otherwise checks every shown row.
     void CheckAll();
 

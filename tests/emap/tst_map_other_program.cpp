@@ -1,0 +1,122 @@
+// The e-map page while a second program on the same data folder adds and renames a zone
+// of the shown map: the map tree and the canvas follow without a reload by hand and the
+// shown map stays shown.
+#include <QtTest>
+
+#include "emap_fixture.h"
+#include "map_form.h"
+#include "map_graphics_item.h"
+#include "map_relation.h"
+#include "other_program.h"
+#include "test_main.h"
+#include "tree_model.h"
+#include "video_types.h"
+
+namespace tst_map_other_program {
+
+namespace {
+
+const long long kMap = 1;
+const long long kZone = 2;
+const long long kZonePic = 2;
+
+const QByteArray kUsers = R"("site": {"addresses": ["127.0.0.1"], "port": 8000, "name": "Map Site"},
+    "users": [{"id": 1, "name": "admin", "level": 0, "rights": [0, 1],
+               "pwhash": "$argon2id$v=19$m=65536,t=2,p=1$5/KrFdrsCITHHbrAsW2Dyw$rsM8+oDwEGxTXROatPq8wV+ka9XNvhhuRDmwUClaC6Y"}])";
+
+CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+
+// "add <name>" (a zone of the site map) or "rename <id> <name>".
+QByteArray Change(const QByteArray& line)
+{
+    const QList<QByteArray> words = line.split(' ');
+    CEmapPointBean zone;
+    if (words.value(0) == "add") {
+        zone.lParentId = kMap;
+        zone.nKind = 1;
+        zone.lLinkId = kZonePic;
+        zone.nX = 200;
+        zone.nY = 100;
+        zone.strName = words.mid(1).join(' ').toStdString();
+        const int result = Svc()->EmapAddElement(zone);
+        return OtherProgram::Answer(result, zone.lId);
+    }
+    int result = Svc()->EmapGetElement(words.value(1).toLongLong(), zone);
+    zone.strName = words.mid(2).join(' ').toStdString();
+    if (result == 0)
+        result = Svc()->EmapModifyElement(zone);
+    return OtherProgram::Answer(words.value(0) == "rename" ? result : -1);
+}
+
+void AddNames(const QAbstractItemModel* model, const QModelIndex& parent, QStringList& names)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        names << index.data().toString();
+        AddNames(model, index, names);
+    }
+}
+
+// The map tree's names, sorted.
+QStringList TreeNames(MapForm& page)
+{
+    QStringList names;
+    AddNames(page.Relation()->Model(), QModelIndex(), names);
+    names.sort();
+    return names;
+}
+
+QStringList CanvasNames(MapForm& page)
+{
+    QStringList names;
+    for (const MapGraphicsItem* item : page.Canvas()->Items())
+        names << QString::fromStdString(item->Element().strName);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TstMapOtherProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void zoneFollowsTheOtherProgram();
+};
+
+void TstMapOtherProgram::zoneFollowsTheOtherProgram()
+{
+    RegisterVideoTypes();
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QVERIFY(LoadEmapSite(site, PicJson(1, 1600, 1000) + "," + PicJson(kZonePic, 200, 150),
+        MapJson(kMap, 1) + "," + MapJson(kZone, kZonePic, kMap), kUsers));
+    QCOMPARE(site.Login(), 0);
+    MapForm page;
+    page.resize(1118, 551);
+    SettlePictures();
+    QCOMPARE(page.Canvas()->CurrentMap().lId, kMap);
+    QTRY_COMPARE_WITH_TIMEOUT(TreeNames(page), (QStringList{"Map 1", "Map 2"}), kServiceWaitMs);
+    QCOMPARE(CanvasNames(page), QStringList{"Map 2"});
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    const long long added = other.Make("add Hall");
+    QVERIFY(added > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(TreeNames(page), (QStringList{"Hall", "Map 1", "Map 2"}), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(CanvasNames(page), (QStringList{"Hall", "Map 2"}), kServiceWaitMs);
+    QCOMPARE(other.Make("rename " + QByteArray::number(added) + " Lobby"), 0LL);
+    QTRY_COMPARE_WITH_TIMEOUT(TreeNames(page), (QStringList{"Lobby", "Map 1", "Map 2"}), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(CanvasNames(page), (QStringList{"Lobby", "Map 2"}), kServiceWaitMs);
+    QCOMPARE(page.Canvas()->CurrentMap().lId, kMap);
+}
+
+static int RunMapOtherProgram(int argc, char** argv)
+{
+    return OtherProgram::Main<TstMapOtherProgram>(argc, argv, Change);
+}
+
+HALVERN_TEST_RUN(RunMapOtherProgram)
+
+#include "tst_map_other_program.moc"
+} // namespace tst_map_other_program
