@@ -269,7 +269,7 @@ void RunLinkClock()
         if (ended) {
             lock.unlock();
             for (int i = 0; i < ended; ++i)
-                SimWallPost(SimPrivate(), kPlayGroup, kEvAlarmLinkEnd, 0, 0);
+                SimPrivate()->notifier.PostEvent(kPlayGroup, CEventBean(kEvAlarmLinkEnd, 0, 0, 0));
             lock.lock();
             continue;
         }
@@ -726,7 +726,8 @@ void SimControl::StartPzAlarmLinkage(WALL_ID wall, long long channel, int second
     (void)wall;
     const long long low = static_cast<long long>(static_cast<quint32>(channel & 0xFFFFFFFFLL));
     const long long high = static_cast<long long>(static_cast<quint32>((static_cast<quint64>(channel) >> 32)));
-    SimWallPost(d, kPlayGroup, kEvAlarmLink, low, high);
+    // The alarm linkage onto a window follows the alarm in each program: not the site's.
+    d->notifier.PostEvent(kPlayGroup, CEventBean(kEvAlarmLink, low, high, 0));
     LinkState& s = Links();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.ends.push_back(d->clock.Now() + seconds);

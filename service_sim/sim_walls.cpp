@@ -14,8 +14,6 @@ namespace {
 
 const long long kWallBigIdBase = 2147483648LL;
 const int kWallEventGroup = 7;
-const int kWallAlarmLink = 24;
-const int kWallAlarmLinkEnd = 50;
 
 // 64-bit values travel as JSON doubles; ids stay below 2^53.
 long long L(const QJsonValue& v, long long fallback = 0)
@@ -494,11 +492,6 @@ void SimWallPostList(CServiceManagerPrivate* d, int type, const std::list<std::p
 
 void SimWallPost(CServiceManagerPrivate* d, int group, int type, long long w1, long long w2)
 {
-    // The alarm linkage onto a window follows the alarm in each program: not the site's.
-    if (group == kWallEventGroup && (type == kWallAlarmLink || type == kWallAlarmLinkEnd)) {
-        d->notifier.PostEvent(group, CEventBean(type, w1, w2, 0));
-        return;
-    }
     const bool onWall = group == kWallEventGroup && w1 > 0;
     SimPostSiteEvent(d, group, CEventBean(type, w1, w2, 0), onWall ? SimSubject::Wall : SimSubject::None,
                      onWall ? std::vector<long long>{w1} : std::vector<long long>{});

@@ -67,8 +67,8 @@ inline QByteArray LibJpeg(const QImage& image, const Coding& coding = Coding())
     return bytes;
 }
 
-// The JPEG with its last scan (of full precision or a last refinement: a repeat the
-// decoder takes) written times more before its end marker.
+// The JPEG with its last scan written times more before its end marker: of full precision
+// a repeat the decoder walks again; a last refinement repeated is out of step, corrupt.
 inline QByteArray RepeatLastScan(const QByteArray& jpeg, int times)
 {
     const int end = jpeg.size() - 2;

@@ -93,8 +93,8 @@ void KeepWideForText(QWidget* widget, int least, bool fixed)
 void KeepWideForItems(QAbstractItemView* view, int least)
 {
     view->ensurePolished();
-    new WideForText(view, least, true, [view](QWidget*) {
-        view->ensurePolished();
-        return view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    new WideForText(view, least, true, [](QWidget* w) {
+        const auto* items = static_cast<QAbstractItemView*>(w);
+        return items->sizeHintForColumn(0) + 2 * items->frameWidth();
     });
 }

@@ -36,9 +36,12 @@ bool IsUnfinished(int state)
     return state == DOWNLOAD_STATE_RUNNING || state == DOWNLOAD_STATE_WAITING;
 }
 
-void ShowTaskNotice(const QString& text, int page)
+// taskId names the task the notice tells of, so that its stop can drop it.
+void ShowTaskNotice(const QString& text, int page, unsigned taskId = 0)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(3, text, std::string(), page));
+    PopMsg msg(3, text, std::string(), page);
+    msg.uTaskId = taskId;
+    PopInfo::GetInstance()->ShowMsg(msg);
 }
 
 // Keeps a table column as wide as the header button over it.
@@ -256,10 +259,8 @@ void TaskWindow::OnDownloadReport(const CDownloadTaskBean& task)
         row.strChnName = channel.strName;
     m_rows.prepend(row);
     m_downloadModel->RefreshModel();
-    PopMsg created(3, tr("A recording download task is created(%1).").arg(QString::fromStdString(row.strChnName)),
-        std::string(), TaskDownload);
-    created.uTaskId = task.uTaskId;
-    PopInfo::GetInstance()->ShowMsg(created);
+    ShowTaskNotice(tr("A recording download task is created(%1).").arg(QString::fromStdString(row.strChnName)),
+        TaskDownload, task.uTaskId);
 }
 
 bool TaskWindow::UpdateSetAside(const CDownloadTaskBean& task)

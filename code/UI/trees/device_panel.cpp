@@ -305,10 +305,11 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& device, TreeItem* parent, int
     const CDeviceBean* outer = context->building;
     context->building = &device;
     for (const CChannelBean& channel : channels) {
-        if (!AddChannelNode(channel, channelParent))
+        const TreeItem* node = AddChannelNode(channel, channelParent);
+        if (!node)
             continue;
         ++total;
-        if (IsOnline(ShownState(channel)))
+        if (IsOnline(node->bean.status))
             ++online;
     }
     context->building = outer;
@@ -850,7 +851,7 @@ void DevicePanel::UpdateChannelRow(TreeItem* node, bool deviceExists)
         m_pModel->SetDetachedBuild(false);
     }
     if (fresh) {
-        AdjustCounts(parent, (IsOnline(ShownState(channel)) ? 1 : 0) - wasOnline, 0);
+        AdjustCounts(parent, (IsOnline(fresh->bean.status) ? 1 : 0) - wasOnline, 0);
         m_pModel->MergeNodes(parent, {node}, {fresh});
     } else {
         AdjustCounts(parent, -wasOnline, -1);

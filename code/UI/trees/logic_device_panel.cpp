@@ -94,9 +94,9 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
         total += subTotal;
     }
     for (const CChannelBean& channel : channels) {
-        AddChannelNode(channel, node);
+        const TreeItem* added = AddChannelNode(channel, node);
         ++total;
-        if (IsOnline(ShownState(channel)))
+        if (IsOnline(added ? added->bean.status : ShownState(channel)))
             ++online;
     }
 
