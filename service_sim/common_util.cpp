@@ -353,8 +353,8 @@ qint64 JpegEnd(const uchar* data, qint64 size, qint64 at, int& scans)
             ++at; // a stray byte before a marker, or fill: the decoder skips both
             continue;
         }
-        if (marker == 0x00) {
-            at += 2; // skipped as stray bytes too
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2; // skipped as stray bytes too; TEM and a restart have no length
             continue;
         }
         if (marker == 0xd9)

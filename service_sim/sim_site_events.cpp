@@ -10,7 +10,6 @@
 
 #include "service_private.h"
 #include "sim_log.h"
-#include "sim_op_table.h"
 #include "svc_wall.h"
 
 namespace {
@@ -210,6 +209,7 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
             return;
         long long first = -1;
         long long last = from;
+        long long read = 0;
         const qint64 own = WriterId();
         if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, ids, payload, data"
                                           " FROM site_events WHERE id > ? ORDER BY id"),
@@ -219,6 +219,7 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
                                    if (first < 0)
                                        first = id;
                                    last = id;
+                                   ++read;
                                    if (q.value(1).toLongLong() == own)
                                        continue;
                                    SimSiteEvent e;
@@ -233,8 +234,9 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
                                }
                            }))
             return;
-        // Entries past the last one seen were pruned: the rest would be a partial replay.
-        gap = first != from + 1;
+        // Entries past the last one seen were pruned (at the start, or in between by another
+        // writer's clock): the rest would be a partial replay.
+        gap = first != from + 1 || read != last - from;
         d->journalSeen = last;
     }
     if (gap) {

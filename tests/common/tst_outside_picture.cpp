@@ -242,6 +242,9 @@ void TstOutsidePicture::oneJudgment_data()
     const int table = smallProgressive.indexOf(QByteArray("\xff\xc4", 2), smallProgressive.indexOf(QByteArray("\xff\xda", 2)));
     const int afterTable = table + 2 + qFromBigEndian<quint16>(smallProgressive.constData() + table + 2);
     const QByteArray strayBetweenScans = smallProgressive.left(afterTable) + strayBytes + smallProgressive.mid(afterTable);
+    // A restart marker there, a marker without a length.
+    const QByteArray restartBetweenScans
+        = smallProgressive.left(afterTable) + QByteArray("\xff\xd0", 2) + smallProgressive.mid(afterTable);
     // Scans repeated: a 4000 x 4000 picture of 1.6 MB and 30,000 scans, a member photo
     // of 1,000 scans, and the most scans taken.
     const QByteArray scans30000 = ScansJpeg(4000, 4000, false, 30000);
@@ -282,6 +285,8 @@ void TstOutsidePicture::oneJudgment_data()
         QTest::addRow("JPEG with stray bytes between segments, %s", u.name) << stray << u.value << ok << QSize(640, 480);
         QTest::addRow("progressive JPEG with stray bytes between scans, %s", u.name)
             << strayBetweenScans << u.value << ok << QSize(640, 480);
+        QTest::addRow("progressive JPEG with a restart marker between scans, %s", u.name)
+            << restartBetweenScans << u.value << ok << QSize(640, 480);
         // Its coefficients are too many for a face or vehicle photo first.
         QTest::addRow("4000 JPEG of 30,000 scans, %s", u.name)
             << scans30000 << u.value << (shown ? scans : large) << QSize(0, 0);

@@ -572,6 +572,8 @@ void TstFaceImportDlg::rowsAndTheirReasons_data()
     QTest::newRow("UTF-16 big-endian") << "\xfe\xff" + units(2, false) << none << none << utf16;
     QTest::newRow("UTF-16 little-endian without a mark") << units(2, true) << none << none << utf16;
     QTest::newRow("UTF-16 big-endian without a mark") << units(2, false) << none << none << utf16;
+    QTest::newRow("UTF-16 without a mark, its first line empty")
+        << QByteArray("\r\0\n\0", 4) + units(2, true) << none << none << utf16;
     const QString utf32 = QStringLiteral("The file is saved as UTF-32 text; please save it as UTF-8 and import it again.");
     QTest::newRow("UTF-32 little-endian") << QByteArray("\xff\xfe\0\0", 4) + units(4, true) << none << none << utf32;
     QTest::newRow("UTF-32 big-endian") << QByteArray("\0\0\xfe\xff", 4) + units(4, false) << none << none << utf32;

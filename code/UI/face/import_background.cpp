@@ -73,8 +73,8 @@ bool Utf16WithoutMark(const QByteArray& head)
                 other = false;
                 break;
             }
-            if (low == '\n' || low == '\r')
-                break;
+            if ((low == '\n' || low == '\r') && units >= 2)
+                break; // an empty first line decides nothing: the next is looked at
         }
         if (other && units >= 2)
             return true;
