@@ -21,6 +21,7 @@
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
+#include "second_program.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -563,11 +564,10 @@ void TstAlarmLinkPicture::tempFolder()
     marker.close();
     QTemporaryDir dir;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kProbeEnv, dir.path() + "/probe.txt");
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"tempFolder"});
-    QVERIFY(child.waitForFinished(kServiceWaitMs));
+    QProcessEnvironment probe;
+    probe.insert(kProbeEnv, dir.path() + "/probe.txt");
+    SecondProgram::Start(child, {"tempFolder"}, QString(), probe);
+    QVERIFY(SecondProgram::WaitExit(child));
     const bool childPassed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     QFile out(dir.path() + "/probe.txt");
     const bool probed = out.open(QIODevice::ReadOnly);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "alarm_record_form.h"
+#include "second_program.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -69,35 +70,23 @@ private:
 class OtherProgram
 {
 public:
-    explicit OtherProgram(const QString& home)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SVCSIM_HOME"), home);
-        m_child.setProcessEnvironment(env);
-        m_child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kRaise)});
-    }
-    ~OtherProgram()
-    {
-        m_child.closeWriteChannel();
-        if (!m_child.waitForFinished(kServiceWaitMs))
-            m_child.kill();
-    }
+    explicit OtherProgram(const QString& home) : m_child(home, {QString::fromLatin1(kRaise)}) {}
     // The answers of the raises, in order; empty when the program did not answer.
     QStringList Raise(const QList<CHN_ID>& channels)
     {
         QStringList answers;
         for (CHN_ID chn : channels) {
-            m_child.write(QByteArray::number(chn) + '\n');
-            while (!m_child.canReadLine())
-                if (!m_child.waitForReadyRead(kServiceWaitMs))
-                    return {};
-            answers << QString::fromUtf8(m_child.readLine()).trimmed();
+            m_child.Say(QByteArray::number(chn));
+            const QString answer = m_child.ReadLine();
+            if (answer.isEmpty())
+                return {};
+            answers << answer;
         }
         return answers;
     }
 
 private:
-    QProcess m_child;
+    SecondProgram m_child;
 };
 
 int Raise()
@@ -131,11 +120,8 @@ int LockOf(const char* path)
 // What the second program finds of this one's locks on the store.
 QString LockSeenElsewhere()
 {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kLockOf), SimControl::StorePath()});
-    if (!child.waitForFinished(kServiceWaitMs))
-        return QStringLiteral("no answer");
-    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    const QStringList lines = SecondProgram::Run({QString::fromLatin1(kLockOf), SimControl::StorePath()});
+    return lines.isEmpty() ? QStringLiteral("no answer") : lines.join(QLatin1Char('\n')).trimmed();
 }
 
 // The stored manual alarms of a channel, as the history's type filter finds them.

@@ -19,22 +19,24 @@ const qint64 kDcWall = 1;
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 // "plan <name>" or "task <name>" (a task of the DC wall).
-QByteArray Change(const QByteArray& line)
+OtherProgram::Commands Commands()
 {
-    const QList<QByteArray> words = line.split(' ');
-    const std::string name = words.mid(1).join(' ').toStdString();
-    if (words.value(0) == "plan") {
-        CAlarmPlanBean plan;
-        plan.strName = name;
-        plan.lTemplateId = 2;
-        const int result = Svc()->AlarmAddPlan(plan);
-        return OtherProgram::Answer(result, plan.lId);
-    }
-    CVideoWallScene task;
-    task.lWallId = kDcWall;
-    task.strName = name;
-    const int result = words.value(0) == "task" ? Svc()->AlarmAddTask(task) : -1;
-    return OtherProgram::Answer(result, task.lSceneId);
+    return {
+        {"plan", 1, [](const OtherProgram::Words& words) {
+             CAlarmPlanBean plan;
+             plan.strName = words.Text(0);
+             plan.lTemplateId = 2;
+             const int result = Svc()->AlarmAddPlan(plan);
+             return OtherProgram::Answer(result, plan.lId);
+         }},
+        {"task", 1, [](const OtherProgram::Words& words) {
+             CVideoWallScene task;
+             task.lWallId = kDcWall;
+             task.strName = words.Text(0);
+             const int result = Svc()->AlarmAddTask(task);
+             return OtherProgram::Answer(result, task.lSceneId);
+         }},
+    };
 }
 
 } // namespace
@@ -68,7 +70,7 @@ void TstAlarmcfgOtherProgram::listsFollowTheOtherProgram()
 
 static int RunAlarmcfgOtherProgram(int argc, char** argv)
 {
-    return OtherProgram::Main<TstAlarmcfgOtherProgram>(argc, argv, Change);
+    return OtherProgram::Main<TstAlarmcfgOtherProgram>(argc, argv, OtherProgram::Table(Commands()));
 }
 
 HALVERN_TEST_RUN(RunAlarmcfgOtherProgram)

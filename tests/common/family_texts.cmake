@@ -11,3 +11,6 @@ target_compile_definitions(tst_resource_paths INTERFACE HALVERN_SOURCE_DIR="${CM
 halvern_test(tst_bounded_line_reader SOURCES tst_bounded_line_reader.cpp LIBS ui_common)
 # The picture folder of an export: symlinks refused, names taken many times over.
 halvern_test(tst_export_pictures SOURCES tst_export_pictures.cpp LIBS ui_common)
+# The tests' second program: read, stopped, continued and ended; its commands; started by tests/support only.
+halvern_test(tst_second_program SOURCES tst_second_program.cpp)
+target_compile_definitions(tst_second_program INTERFACE HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

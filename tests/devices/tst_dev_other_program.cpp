@@ -25,13 +25,15 @@ const long long kIpcGate = 3;
 QObject* g_pollers = nullptr;
 
 // "camera <name>" or "delete <device>".
-QByteArray Change(const QByteArray& line)
+OtherProgram::Commands Commands()
 {
-    const QList<QByteArray> words = line.split(' ');
-    if (words.value(0) == "camera")
-        return OtherProgram::AddCamera(words.value(1).toStdString());
-    std::list<long long> gone{words.value(1).toLongLong()};
-    return OtherProgram::Answer(words.value(0) == "delete" ? Svc()->DevDelElements(gone) : -1);
+    return {
+        {"camera", 1, [](const OtherProgram::Words& words) { return OtherProgram::AddCamera(words.Text(0)); }},
+        {"delete", 1, [](const OtherProgram::Words& words) {
+             std::list<long long> gone{words.Id(0)};
+             return OtherProgram::Answer(Svc()->DevDelElements(gone));
+         }},
+    };
 }
 
 bool Listed(DevEncode& page, long long device)
@@ -96,7 +98,7 @@ void TstDevOtherProgram::editOfDeviceTheOtherProgramDeleted()
 
 static int RunDevOtherProgram(int argc, char** argv)
 {
-    return OtherProgram::Main<TstDevOtherProgram>(argc, argv, Change);
+    return OtherProgram::Main<TstDevOtherProgram>(argc, argv, OtherProgram::Table(Commands()));
 }
 
 HALVERN_TEST_RUN(RunDevOtherProgram)

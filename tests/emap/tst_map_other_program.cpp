@@ -27,25 +27,29 @@ const QByteArray kUsers = R"("site": {"addresses": ["127.0.0.1"], "port": 8000, 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 // "add <name>" (a zone of the site map) or "rename <id> <name>".
-QByteArray Change(const QByteArray& line)
+OtherProgram::Commands Commands()
 {
-    const QList<QByteArray> words = line.split(' ');
-    CEmapPointBean zone;
-    if (words.value(0) == "add") {
-        zone.lParentId = kMap;
-        zone.nKind = 1;
-        zone.lLinkId = kZonePic;
-        zone.nX = 200;
-        zone.nY = 100;
-        zone.strName = words.mid(1).join(' ').toStdString();
-        const int result = Svc()->EmapAddElement(zone);
-        return OtherProgram::Answer(result, zone.lId);
-    }
-    int result = Svc()->EmapGetElement(words.value(1).toLongLong(), zone);
-    zone.strName = words.mid(2).join(' ').toStdString();
-    if (result == 0)
-        result = Svc()->EmapModifyElement(zone);
-    return OtherProgram::Answer(words.value(0) == "rename" ? result : -1);
+    return {
+        {"add", 1, [](const OtherProgram::Words& words) {
+             CEmapPointBean zone;
+             zone.lParentId = kMap;
+             zone.nKind = 1;
+             zone.lLinkId = kZonePic;
+             zone.nX = 200;
+             zone.nY = 100;
+             zone.strName = words.Text(0);
+             const int result = Svc()->EmapAddElement(zone);
+             return OtherProgram::Answer(result, zone.lId);
+         }},
+        {"rename", 2, [](const OtherProgram::Words& words) {
+             CEmapPointBean zone;
+             int result = Svc()->EmapGetElement(words.Id(0), zone);
+             zone.strName = words.Text(1);
+             if (result == 0)
+                 result = Svc()->EmapModifyElement(zone);
+             return OtherProgram::Answer(result);
+         }},
+    };
 }
 
 void AddNames(const QAbstractItemModel* model, const QModelIndex& parent, QStringList& names)
@@ -109,11 +113,18 @@ void TstMapOtherProgram::zoneFollowsTheOtherProgram()
     QTRY_COMPARE_WITH_TIMEOUT(TreeNames(page), (QStringList{"Lobby", "Map 1", "Map 2"}), kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(CanvasNames(page), (QStringList{"Lobby", "Map 2"}), kServiceWaitMs);
     QCOMPARE(page.Canvas()->CurrentMap().lId, kMap);
+    // A line naming no command, or too few words, is refused and changes nothing.
+    const QByteArray id = QByteArray::number(added);
+    for (const QByteArray& line : {"move " + id + " Porch", "rename " + id, QByteArray("add")})
+        QCOMPARE(other.Make(line), -1LL);
+    CEmapPointBean zone;
+    QCOMPARE(Svc()->EmapGetElement(added, zone), 0);
+    QCOMPARE(QString::fromStdString(zone.strName), QStringLiteral("Lobby"));
 }
 
 static int RunMapOtherProgram(int argc, char** argv)
 {
-    return OtherProgram::Main<TstMapOtherProgram>(argc, argv, Change);
+    return OtherProgram::Main<TstMapOtherProgram>(argc, argv, OtherProgram::Table(Commands()));
 }
 
 HALVERN_TEST_RUN(RunMapOtherProgram)

@@ -16,26 +16,27 @@ namespace {
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 // "add <name>", "rename <id> <name>" or "delete <id>" of a library of type 0.
-QByteArray Change(const QByteArray& line)
+OtherProgram::Commands Commands()
 {
-    const QList<QByteArray> words = line.split(' ');
-    const QByteArray what = words.value(0);
-    CFaceLibInfo lib;
-    lib.nType = 0;
-    if (what == "add") {
-        lib.strName = words.mid(1).join(' ').toStdString();
-        const int result = Svc()->FaceAddLib(lib);
-        return OtherProgram::Answer(result, lib.lId);
-    }
-    const long long id = words.value(1).toLongLong();
-    if (what == "rename") {
-        int result = Svc()->FaceGetLibInfo(id, lib);
-        lib.strName = words.mid(2).join(' ').toStdString();
-        if (result == 0)
-            result = Svc()->FaceEditLib(lib);
-        return OtherProgram::Answer(result);
-    }
-    return OtherProgram::Answer(what == "delete" ? Svc()->FaceDeleteLib(id) : -1);
+    return {
+        {"add", 1, [](const OtherProgram::Words& words) {
+             CFaceLibInfo lib;
+             lib.nType = 0;
+             lib.strName = words.Text(0);
+             const int result = Svc()->FaceAddLib(lib);
+             return OtherProgram::Answer(result, lib.lId);
+         }},
+        {"rename", 2, [](const OtherProgram::Words& words) {
+             CFaceLibInfo lib;
+             lib.nType = 0;
+             int result = Svc()->FaceGetLibInfo(words.Id(0), lib);
+             lib.strName = words.Text(1);
+             if (result == 0)
+                 result = Svc()->FaceEditLib(lib);
+             return OtherProgram::Answer(result);
+         }},
+        {"delete", 1, [](const OtherProgram::Words& words) { return OtherProgram::Answer(Svc()->FaceDeleteLib(words.Id(0))); }},
+    };
 }
 
 QStringList Names(FaceLibList& list)
@@ -80,7 +81,7 @@ void TstFaceOtherProgram::librariesFollowTheOtherProgram()
 
 static int RunFaceOtherProgram(int argc, char** argv)
 {
-    return OtherProgram::Main<TstFaceOtherProgram>(argc, argv, Change);
+    return OtherProgram::Main<TstFaceOtherProgram>(argc, argv, OtherProgram::Table(Commands()));
 }
 
 HALVERN_TEST_RUN(RunFaceOtherProgram)

@@ -12,6 +12,7 @@
 
 #include "face_sink.h"
 #include "svc_common_util.h"
+#include "second_program.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "zone_scope.h"
@@ -766,10 +767,7 @@ void TstFaceSimStore::importsAnsweredSurviveKill()
     SimControl::FlushEvents();
     CServiceManager::DelInstance();
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SVCSIM_HOME"), m_site->Path());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kImportUntilKilled)});
+    SecondProgram::Start(child, {QString::fromLatin1(kImportUntilKilled)}, m_site->Path());
     QVERIFY(child.waitForStarted());
     QStringList answered;
     while (answered.size() < 40) {
@@ -779,8 +777,8 @@ void TstFaceSimStore::importsAnsweredSurviveKill()
             answered << QString::fromLatin1(child.readLine()).trimmed();
     }
     // Killed in the middle of its calls: every member it was told of is kept.
-    ::kill(pid_t(child.processId()), SIGKILL);
-    QVERIFY(child.waitForFinished(kServiceWaitMs));
+    QVERIFY(SecondProgram::Kill(child));
+    QVERIFY(SecondProgram::WaitExit(child));
     for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
         if (!line.trimmed().isEmpty())
             answered << QString::fromLatin1(line.trimmed());

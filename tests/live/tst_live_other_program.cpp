@@ -22,34 +22,33 @@ CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 // One change named by a line: "camera <name>", "offline <device>", "view <name>",
 // "rename-view <id> <name>", "delete-view <id>".
-QByteArray Change(const QByteArray& line)
+OtherProgram::Commands Commands()
 {
-    const QList<QByteArray> words = line.trimmed().split(' ');
-    const QByteArray what = words.value(0);
-    const QByteArray arg = words.value(1);
-    const std::string rest = words.mid(what == "rename-view" ? 2 : 1).join(' ').toStdString();
-    int rc = -1;
-    long long id = 0;
-    if (what == "camera")
-        return OtherProgram::AddCamera(rest);
-    if (what == "offline") {
-        rc = SimControl::SetDeviceStatus(arg.toLongLong(), 2005) ? 0 : -1;
-    } else if (what == "view") {
-        CViewBean view;
-        view.strName = rest;
-        rc = Svc()->ViewAddElement(view);
-        id = view.lId;
-    } else if (what == "rename-view") {
-        CViewBean view;
-        rc = Svc()->ViewGetElement(arg.toLongLong(), view);
-        view.strName = rest;
-        if (rc == 0)
-            rc = Svc()->ViewModifyElement(view);
-    } else if (what == "delete-view") {
-        std::list<CBatchTaskResult> views{CBatchTaskResult(arg.toLongLong(), 0)};
-        rc = Svc()->ViewDelElements(views);
-    }
-    return OtherProgram::Answer(rc, id);
+    using Words = OtherProgram::Words;
+    return {
+        {"camera", 1, [](const Words& words) { return OtherProgram::AddCamera(words.Text(0)); }},
+        {"offline", 1, [](const Words& words) {
+             return OtherProgram::Answer(SimControl::SetDeviceStatus(words.Id(0), 2005) ? 0 : -1);
+         }},
+        {"view", 1, [](const Words& words) {
+             CViewBean view;
+             view.strName = words.Text(0);
+             const int rc = Svc()->ViewAddElement(view);
+             return OtherProgram::Answer(rc, view.lId);
+         }},
+        {"rename-view", 2, [](const Words& words) {
+             CViewBean view;
+             int rc = Svc()->ViewGetElement(words.Id(0), view);
+             view.strName = words.Text(1);
+             if (rc == 0)
+                 rc = Svc()->ViewModifyElement(view);
+             return OtherProgram::Answer(rc);
+         }},
+        {"delete-view", 1, [](const Words& words) {
+             std::list<CBatchTaskResult> views{CBatchTaskResult(words.Id(0), 0)};
+             return OtherProgram::Answer(Svc()->ViewDelElements(views));
+         }},
+    };
 }
 
 QStringList CustomViews(ViewPanel& panel)
@@ -127,7 +126,7 @@ void TstLiveOtherProgram::viewsFollowTheOtherProgram()
 
 static int RunLiveOtherProgram(int argc, char** argv)
 {
-    return OtherProgram::Main<TstLiveOtherProgram>(argc, argv, Change);
+    return OtherProgram::Main<TstLiveOtherProgram>(argc, argv, OtherProgram::Table(Commands()));
 }
 
 HALVERN_TEST_RUN(RunLiveOtherProgram)

@@ -17,6 +17,7 @@
 
 #include "native_pane.h"
 #include "svc_player.h"
+#include "second_program.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -38,26 +39,14 @@ const char* const kWrongLogin = "--wrong-login";    // <user>: prints "ready", a
                                                     // is checked, then its answer
 const char* const kWrongLogins = "--wrong-logins";  // <user> <count>: logins at once, prints each answer
 
-QString ChildProgram() { return QCoreApplication::applicationFilePath(); }
-
 // Starts the second program on the site's data folder.
 void StartChild(QProcess& child, const QStringList& args, const QString& home)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SVCSIM_HOME"), home);
-    child.setProcessEnvironment(env);
-    child.start(ChildProgram(), args);
+    SecondProgram::Start(child, args, home);
 }
 
 // The lines the second program printed once it ended; empty when it failed.
-QStringList RunChild(const QStringList& args, const QString& home)
-{
-    QProcess child;
-    StartChild(child, args, home);
-    if (!child.waitForFinished(kServiceWaitMs) || child.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
+QStringList RunChild(const QStringList& args, const QString& home) { return SecondProgram::Run(args, home); }
 
 // One statement on the store, run by another program.
 bool ExecElsewhere(const QString& home, const QString& sql)
@@ -659,11 +648,7 @@ void TstSimSessionEnd::wrongPasswordsOfTwoProgramsCountEach()
         StartChild(*child, {QString::fromLatin1(kWrongLogin), QStringLiteral("op-play")}, m_site->Path());
         QVERIFY(child->waitForStarted(kServiceWaitMs));
     }
-    const auto readLine = [](QProcess& child) {
-        while (!child.canReadLine() && child.waitForReadyRead(10 * kServiceWaitMs)) {
-        }
-        return QString::fromUtf8(child.readLine()).trimmed();
-    };
+    const auto readLine = [](QProcess& child) { return SecondProgram::ReadLine(child, 10 * kServiceWaitMs); };
     // Both programs have started before the store is held.
     for (QProcess* child : {&first, &second})
         QCOMPARE(readLine(*child), QStringLiteral("ready"));

@@ -15,6 +15,7 @@
 #include "svc_manager.h"
 #include "svc_vehicle.h"
 #include "svc_wall.h"
+#include "second_program.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -116,10 +117,13 @@ int Listen(const char* user, const char* password)
         SimControl::FlushEvents();
         std::printf("ready\n");
         std::fflush(stdout);
+        const SecondProgram::Commands commands = {{"rename", 0, [](const SecondProgram::Words&) {
+            SimControl::RenameDevice(17, QStringLiteral("Renamed elsewhere"));
+            return QByteArray();
+        }}};
         char line[64];
         while (std::fgets(line, sizeof line, stdin))
-            if (qstrncmp(line, "rename", 6) == 0)
-                SimControl::RenameDevice(17, QStringLiteral("Renamed elsewhere"));
+            SecondProgram::Serve(commands, line, QByteArray());
     }
     Svc()->SessionLogout();
     CServiceManager::DelInstance();
@@ -131,26 +135,10 @@ class Listener
 {
 public:
     Listener(const QString& home, const QString& user, const QString& password)
+        : m_child(home, {QString::fromLatin1(kListen), user, password})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SVCSIM_HOME"), home);
-        m_child.setProcessEnvironment(env);
-        m_child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kListen), user, password});
     }
-    ~Listener()
-    {
-        m_child.closeWriteChannel();
-        if (!m_child.waitForFinished(kServiceWaitMs))
-            m_child.kill();
-    }
-    bool Ready()
-    {
-        while (!m_lines.contains(QStringLiteral("ready")))
-            if (!m_child.waitForReadyRead(kServiceWaitMs) || !Read())
-                return false;
-        m_lines.clear();
-        return true;
-    }
+    bool Ready() { return m_child.Ready(); }
     // The lines printed since it was ready.
     QStringList Lines()
     {
@@ -158,30 +146,16 @@ public:
         return m_lines;
     }
     int Count(const QString& line) { return Lines().count(line); }
-    void Say(const QByteArray& line) { m_child.write(line + '\n'); }
-    qint64 Pid() const { return m_child.processId(); }
+    void Say(const QByteArray& line) { m_child.Say(line); }
+    qint64 Pid() const { return m_child.Pid(); }
 
 private:
-    bool Read()
-    {
-        while (m_child.canReadLine())
-            m_lines << QString::fromUtf8(m_child.readLine()).trimmed();
-        return m_child.state() == QProcess::Running;
-    }
-    QProcess m_child;
+    void Read() { m_lines << m_child.Available(); }
+    SecondProgram m_child;
     QStringList m_lines;
 };
 
-// Whether a process is stopped (state T in /proc).
-bool Stopped(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const int end = text.lastIndexOf(')');
-    return end > 0 && text.mid(end + 2, 1) == "T";
-}
+bool Stopped(qint64 pid) { return SecondProgram::Stopped(pid); }
 
 // A change of the site, made through this program's library; 0 when made.
 using Change = std::function<int()>;

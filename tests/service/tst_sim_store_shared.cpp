@@ -27,6 +27,7 @@
 
 #include "sim_store.h"
 #include "svc_common_util.h"
+#include "second_program.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -51,38 +52,18 @@ CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 void StartChild(QProcess& child, const QStringList& args, const QString& home)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SVCSIM_HOME"), home);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), args);
+    SecondProgram::Start(child, args, home);
 }
 
 // The next line the program prints; empty when it ended first.
-QString NextLine(QProcess& child)
-{
-    while (!child.canReadLine())
-        if (!child.waitForReadyRead(kServiceWaitMs))
-            return QString();
-    return QString::fromUtf8(child.readLine()).trimmed();
-}
+QString NextLine(QProcess& child) { return SecondProgram::ReadLine(child); }
 
 // The state letter of a process ('T': stopped).
-char ProcessState(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const int end = line.lastIndexOf(')');
-    return end > 0 && end + 2 < line.size() ? line.at(end + 2) : 0;
-}
+char ProcessState(qint64 pid) { return SecondProgram::State(pid); }
 
-bool WaitStopped(QProcess& child)
-{
-    return QTest::qWaitFor([&child] { return ProcessState(child.processId()) == 'T'; }, kServiceWaitMs);
-}
+bool WaitStopped(QProcess& child) { return SecondProgram::WaitStopped(child); }
 
-void Continue(QProcess& child) { ::kill(pid_t(child.processId()), SIGCONT); }
+void Continue(QProcess& child) { SecondProgram::Continue(child); }
 
 // The write queue's counters beside the store: the next ticket, the ticket served.
 std::pair<qint64, qint64> QueueCounters(const QString& store)

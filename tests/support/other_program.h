@@ -1,7 +1,9 @@
 #pragma once
 // A second program on a test's data folder: the test program started again in a helper
 // mode, logged in as admin, making one change of the site per line it is given.
-//   static int Run(int argc, char** argv) { return OtherProgram::Main<TstMyPage>(argc, argv, Change); }
+//   static const OtherProgram::Commands& Commands() { static const OtherProgram::Commands c = {
+//       {"camera", 1, [](const OtherProgram::Words& w) { return OtherProgram::AddCamera(w.Text(0)); }}}; return c; }
+//   static int Run(int argc, char** argv) { return OtherProgram::Main<TstMyPage>(argc, argv, OtherProgram::Table(Commands())); }
 //   HALVERN_TEST_RUN(Run)
 //   // in a case:
 //   OtherProgram other(site.Path());
@@ -10,11 +12,11 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QProcess>
 #include <QTest>
 #include <cstdio>
 #include <functional>
 
+#include "second_program.h"
 #include "svc_manager.h"
 #include "test_site.h"
 
@@ -23,6 +25,8 @@ class OtherProgram
 public:
     // A change named by a line; answers "<result> <id>" (id 0 when it names none).
     using Change = std::function<QByteArray(const QByteArray& line)>;
+    using Commands = SecondProgram::Commands;
+    using Words = SecondProgram::Words;
 
     // A test program's main: the helper when started as one, else the test object's run.
     template <class Test> static int Main(int argc, char** argv, const Change& change)
@@ -34,6 +38,14 @@ public:
         QApplication app(argc, argv);
         Test test;
         return QTest::qExec(&test, argc, argv);
+    }
+    // The changes of a table of commands; a line the table refuses answers -1 and changes
+    // nothing.
+    static Change Table(Commands commands)
+    {
+        return [commands = std::move(commands)](const QByteArray& line) {
+            return SecondProgram::Serve(commands, line, Answer(-1));
+        };
     }
     // The helper's main: logs in, prints "ready", answers each line until its input ends.
     static int Serve(const Change& change)
@@ -67,39 +79,20 @@ public:
         return Answer(result, camera.lId);
     }
 
-    explicit OtherProgram(const QString& home)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SVCSIM_HOME"), home);
-        m_child.setProcessEnvironment(env);
-        m_child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kMode)});
-    }
-    ~OtherProgram()
-    {
-        m_child.closeWriteChannel();
-        if (!m_child.waitForFinished(kServiceWaitMs))
-            m_child.kill();
-    }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
+    explicit OtherProgram(const QString& home) : m_child(home, {QString::fromLatin1(kMode)}) {}
 
-    bool Ready() { return ReadLine() == QLatin1String("ready"); }
+    bool Ready() { return m_child.Ready(); }
     // The id the change made (0 when it names none); -1 when it failed or no answer came.
     long long Make(const QByteArray& change)
     {
-        m_child.write(change + '\n');
-        const QStringList answer = ReadLine().split(QLatin1Char(' '));
+        m_child.Say(change);
+        const QStringList answer = m_child.ReadLine().split(QLatin1Char(' '));
         return answer.value(0) == QLatin1String("0") ? answer.value(1).toLongLong() : -1;
     }
+    // The program itself: to stop, continue or end it.
+    SecondProgram& Program() { return m_child; }
 
 private:
     static constexpr const char* kMode = "--other-program";
-    QString ReadLine()
-    {
-        while (!m_child.canReadLine())
-            if (!m_child.waitForReadyRead(kServiceWaitMs))
-                return QString();
-        return QString::fromUtf8(m_child.readLine()).trimmed();
-    }
-    QProcess m_child;
+    SecondProgram m_child;
 };

@@ -13,6 +13,7 @@
 #include "notices.h"
 #include "record_download_delegate.h"
 #include "task_window.h"
+#include "second_program.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -34,13 +35,7 @@ CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 bool ExecElsewhere(const QString& home, const QString& sql)
 {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SVCSIM_HOME"), home);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kExecSql), SimControl::StorePath(), sql});
-    return child.waitForFinished(kServiceWaitMs) && child.exitCode() == 0
-        && child.readAllStandardOutput().trimmed() == "ok";
+    return SecondProgram::Run({QString::fromLatin1(kExecSql), SimControl::StorePath(), sql}, home) == QStringList{"ok"};
 }
 
 QString ChannelName(CHN_ID chn)

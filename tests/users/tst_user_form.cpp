@@ -265,6 +265,13 @@ void TstUserForm::deletedAccountStartsAfresh()
     int layout = -1;
     long long view = -1;
     QCOMPARE(Svc()->GetLastScreenState(0, layout, view), int(SVC_ERR_NOT_FOUND));
+    // Nor once the library has started again and read what the store keeps.
+    QCOMPARE(RestartService(), 0);
+    QVERIFY(LoginAs("bob"));
+    read = video;
+    QCOMPARE(Svc()->GetSysConfig(SYS_CFG_VIDEO, &read), 0);
+    QVERIFY(read == defaults);
+    QCOMPARE(Svc()->GetLastScreenState(0, layout, view), int(SVC_ERR_NOT_FOUND));
 }
 
 void TstUserForm::failedQuery()

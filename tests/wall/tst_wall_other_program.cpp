@@ -17,19 +17,22 @@ namespace {
 const WALL_ID kDcWall = 1;
 
 // "add <name>" or "rename <scene> <name>", on the DC wall.
-QByteArray Change(const QByteArray& line)
+OtherProgram::Commands Commands()
 {
-    const QList<QByteArray> words = line.split(' ');
-    CServiceManager* svc = CServiceManager::GetInstance();
-    CVideoWallSceneInfo scene;
-    if (words.value(0) == "add") {
-        scene.strName = words.mid(1).join(' ').toStdString();
-        const int result = svc->VideoWallAddScene(kDcWall, scene);
-        return OtherProgram::Answer(result, scene.lSceneId);
-    }
-    scene.lSceneId = words.value(1).toLongLong();
-    scene.strName = words.mid(2).join(' ').toStdString();
-    return OtherProgram::Answer(words.value(0) == "rename" ? svc->VideoWallEditSceneName(kDcWall, scene) : -1);
+    return {
+        {"add", 1, [](const OtherProgram::Words& words) {
+             CVideoWallSceneInfo scene;
+             scene.strName = words.Text(0);
+             const int result = CServiceManager::GetInstance()->VideoWallAddScene(kDcWall, scene);
+             return OtherProgram::Answer(result, scene.lSceneId);
+         }},
+        {"rename", 2, [](const OtherProgram::Words& words) {
+             CVideoWallSceneInfo scene;
+             scene.lSceneId = words.Id(0);
+             scene.strName = words.Text(1);
+             return OtherProgram::Answer(CServiceManager::GetInstance()->VideoWallEditSceneName(kDcWall, scene));
+         }},
+    };
 }
 
 QStringList Names(WallScenePanel& panel)
@@ -73,7 +76,7 @@ void TstWallOtherProgram::scenesFollowTheOtherProgram()
 
 static int RunWallOtherProgram(int argc, char** argv)
 {
-    return OtherProgram::Main<TstWallOtherProgram>(argc, argv, Change);
+    return OtherProgram::Main<TstWallOtherProgram>(argc, argv, OtherProgram::Table(Commands()));
 }
 
 HALVERN_TEST_RUN(RunWallOtherProgram)
