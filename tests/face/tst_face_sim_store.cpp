@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "face_sink.h"
-#include "svc_common_util.h"
 #include "second_program.h"
+#include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "zone_scope.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "native_pane.h"
-#include "svc_player.h"
 #include "second_program.h"
+#include "svc_player.h"
 #include "test_main.h"
 #include "test_site.h"
 

@@ -11,11 +11,11 @@
 #include <mutex>
 #include <sys/types.h>
 
+#include "second_program.h"
 #include "svc_face.h"
 #include "svc_manager.h"
 #include "svc_vehicle.h"
 #include "svc_wall.h"
-#include "second_program.h"
 #include "test_main.h"
 #include "test_site.h"
 

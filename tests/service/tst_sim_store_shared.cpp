@@ -25,9 +25,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "second_program.h"
 #include "sim_store.h"
 #include "svc_common_util.h"
-#include "second_program.h"
 #include "test_main.h"
 #include "test_site.h"
 

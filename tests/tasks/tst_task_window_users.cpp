@@ -12,8 +12,8 @@
 
 #include "notices.h"
 #include "record_download_delegate.h"
-#include "task_window.h"
 #include "second_program.h"
+#include "task_window.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
