@@ -564,9 +564,9 @@ void TstAlarmLinkPicture::tempFolder()
     marker.close();
     QTemporaryDir dir;
     QProcess child;
-    QProcessEnvironment probe;
-    probe.insert(kProbeEnv, dir.path() + "/probe.txt");
-    SecondProgram::Start(child, {"tempFolder"}, QString(), probe);
+    QProcessEnvironment more;
+    more.insert(kProbeEnv, dir.path() + "/probe.txt");
+    SecondProgram::Start(child, {"tempFolder"}, QString(), more);
     QVERIFY(SecondProgram::WaitExit(child));
     const bool childPassed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     QFile out(dir.path() + "/probe.txt");
