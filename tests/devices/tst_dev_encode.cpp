@@ -168,7 +168,7 @@ void TstDevEncode::tickedDeviceDeletedElsewhere()
     QCOMPARE(Svc()->DevDelElements(gone), 0);
     page.OnRefreshAllDelay();
     QCOMPARE(RowOf(page, kEncX), -1);
-    QCOMPARE(Ticks(page), (QList<long long>{kIpcGate, kEncX}));
+    QCOMPARE(Ticks(page), QList<long long>{kIpcGate});
     QCOMPARE(page.Model()->index(RowOf(page, kIpcGate), 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 

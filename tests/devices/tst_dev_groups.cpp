@@ -443,7 +443,7 @@ void TstDevGroups::deleteByCameraKeys()
     Check(pane, {kCloudCam, kIpcGate});
     MyMessagBox::QueueTestAnswer(0);
     pane.on_oGroupDelBtn_clicked();
-    QCOMPARE(BoxText(), QStringLiteral("Deleting a device may affect existing services. Continue?"));
+    QCOMPARE(BoxText(), QStringLiteral("Deleting 2 device(s) may affect existing services. Continue?"));
     QVERIFY(SimControl::CallsOf("GroupDeleteCamera").empty());
     QCOMPARE(pane.Model()->CheckedIds(), (QList<long long>{kCloudCam, kIpcGate}));
     MyMessagBox::QueueTestAnswer(1);

@@ -1,7 +1,7 @@
 #pragma once
 // The tick and row order rules shared by the table models over a QList of rows: one tick
-// per id, the tick-all toggle over the rows the view shows, the ticks a reload keeps, and
-// the swap of ModelEx's sort.
+// per id, the tick-all toggle over the rows the view shows, the ticks a reload keeps, the
+// ticks the search hides, and the swap of ModelEx's sort.
 
 #include <QColor>
 #include <QList>
@@ -51,6 +51,20 @@ template <class Id, class Row, class IdOf> void KeepListed(QList<Id>& ticks, con
         if (listed.contains(id))
             kept.append(id);
     ticks.swap(kept);
+}
+
+// The ticks whose rows the view hides (the search); ticks of ids no longer listed count
+// nowhere (idOf gives a row's id).
+template <class Id, class Row, class IdOf>
+int HiddenTicks(const QList<Id>& ticks, const QList<Row>& rows, const TableViewEx* view, IdOf idOf)
+{
+    int hidden = 0;
+    if (!view)
+        return hidden;
+    for (int row = 0; row < rows.size(); ++row)
+        if (view->isRowHidden(row) && ticks.contains(idOf(rows.at(row))))
+            ++hidden;
+    return hidden;
 }
 
 // Swaps two rows for ModelEx's sort; positions outside the list change nothing.
