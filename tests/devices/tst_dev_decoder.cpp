@@ -140,6 +140,7 @@ private slots:
     void deleteTicked();
     void deleteRefused();
     void ticksLeaveWithTheirDecoders();
+    void deleteAnsweredAfterTheIdCameBack();
     void tickHeader();
     void remoteConfig();
     void rights();
@@ -417,6 +418,33 @@ void TstDevDecoder::ticksLeaveWithTheirDecoders()
     QCOMPARE(Svc()->DevDelElements(tmq), 0);
     page.RefreshList();
     QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kDc1});
+}
+
+// While the delete's question waits, a ticked decoder is deleted and its id given to a new
+// one: Yes deletes the rest, not the new decoder.
+void TstDevDecoder::deleteAnsweredAfterTheIdCameBack()
+{
+    DevDecoder page;
+    CDeviceBean added = Decoder("DC-New");
+    QCOMPARE(Svc()->DevAddElement(added, -1), 0);
+    Deliver();
+    Tick(page, {kDc1, added.lId});
+    bool came = false;
+    Expect<MyMessagBox>(came, [&](MyMessagBox* box) {
+        std::list<long long> gone{added.lId};
+        QCOMPARE(Svc()->DevDelElements(gone), 0);
+        CDeviceBean again = Decoder("DC-Again");
+        QCOMPARE(Svc()->DevAddElement(again, -1), 0);
+        QCOMPARE(again.lId, added.lId);
+        Deliver();
+        box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    SimControl::ClearCalls();
+    page.on_btnDel_clicked();
+    QVERIFY(came);
+    // The case's own delete first, then the page's.
+    QCOMPARE(CallArgs("DevDelElements"), (QStringList{QString::number(added.lId), QString::number(kDc1)}));
+    QVERIFY(RowOf(page, added.lId) >= 0);
 }
 
 void TstDevDecoder::tickHeader()

@@ -14,6 +14,7 @@
 #include "dev_page_case.h"
 #include "device_gone.h"
 #include "encode_dev_model_ex.h"
+#include "my_messag_box.h"
 #include "notices.h"
 #include "other_program.h"
 #include "test_main.h"
@@ -95,6 +96,7 @@ private slots:
     void deleteSaysWhatTheSearchHides();
     void idGivenAgainArrivesUnticked();
     void pencilAfterTickedRowDeletedElsewhere();
+    void deleteAnsweredAfterTheIdCameBack();
 
 private:
     TestSite* m_site = nullptr;
@@ -206,6 +208,33 @@ void TstDevOtherProgram::pencilAfterTickedRowDeletedElsewhere()
     PressPencil(page, kIpcGate);
     QVERIFY(came);
     QCOMPARE(shown, QStringLiteral("IPC-Gate"));
+}
+
+// While the delete's question waits, the other program deletes a ticked device and gives
+// its id to a new one: Yes deletes the rest, not the new device.
+void TstDevOtherProgram::deleteAnsweredAfterTheIdCameBack()
+{
+    DevEncode page;
+    OtherProgram other(m_site->Path());
+    QVERIFY(other.Ready());
+    const long long porch = other.Make("camera IPC-Porch");
+    QVERIFY(porch > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Listed(page, porch), kServiceWaitMs);
+    Tick(page, {kNvrB, porch});
+    bool came = false;
+    ExpectModal<MyMessagBox>(g_pollers, came, [&](MyMessagBox* box) {
+        QCOMPARE(other.Make("replace " + QByteArray::number(porch) + " IPC-Again"), porch);
+        QTRY_COMPARE_WITH_TIMEOUT(NameOf(page, porch), QStringLiteral("IPC-Again"), kServiceWaitMs);
+        box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    SimControl::ClearCalls();
+    page.on_oDelBtn_clicked();
+    QVERIFY(came);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsTaskRunning(), kServiceWaitMs);
+    QCOMPARE(CallArgs("DevDelElements"), QStringList{QString::number(kNvrB)});
+    CDeviceBean again;
+    QCOMPARE(Svc()->DevGetElement(porch, again), 0);
+    QCOMPARE(again.strName, std::string("IPC-Again"));
 }
 
 static int RunDevOtherProgram(int argc, char** argv)

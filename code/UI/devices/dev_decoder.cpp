@@ -194,7 +194,12 @@ void DevDecoder::on_btnDel_clicked()
     }
     if (MyMessagBox::ShowMessage(1, DevTicks::DeleteQuestion(ticked.size(), m_pModel->HiddenTicks())) != 1)
         return;
-    std::list<long long> ids(ticked.begin(), ticked.end());
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick,
+    // and its id may name another device already.
+    const QList<long long>& now = m_pModel->CheckedIds();
+    if (now.isEmpty())
+        return;
+    std::list<long long> ids(now.begin(), now.end());
     const int rc = Svc()->DevDelElements(ids);
     if (rc != 0) {
         ShowFailure(rc);

@@ -317,6 +317,11 @@ void DevEncode::on_oDelBtn_clicked()
     }
     if (MyMessagBox::ShowMessage(1, DevTicks::DeleteQuestion(ticked.size(), m_pModel->HiddenTicks())) != 1)
         return;
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick,
+    // and its id may name another device already.
+    ticked = m_pModel->CheckedIds();
+    if (ticked.isEmpty())
+        return;
     StartTask(new DevDeleteThread(ticked));
     m_pModel->ClearChecked();
     RepaintTicks();
