@@ -619,8 +619,8 @@ void TstFaceLibForm::idGivenAgainArrivesUnticked()
         if (pictures)
             grid->PicAt(0, row)->GetCheckBox()->click();
         else
-            QVERIFY(form.Model()->setData(form.Model()->index(row, FaceLibMemeberModel::ColCheck), Qt::Checked,
-                Qt::CheckStateRole));
+            QVERIFY(form.Model()->setData(
+                form.Model()->index(row, FaceLibMemeberModel::ColCheck), Qt::Checked, Qt::CheckStateRole));
     }
     QCOMPARE(ticks().size(), 2);
     std::list<CBatchTaskResult> gone{CBatchTaskResult(last, 0)};
