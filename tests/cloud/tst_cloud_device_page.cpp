@@ -118,6 +118,7 @@ private slots:
     void restartAndRemoteConfig();
     void deviceConfiguration();
     void deleteFailureKeepsTicks();
+    void deleteNamesTicksTheSearchHides();
     void manageLimit();
     void manageRunsUnderDetailsOverlay();
     void closeDuringManage();
@@ -534,6 +535,33 @@ void TstCloudDevicePage::deleteFailureKeepsTicks()
     page.on_oDelBtn_clicked();
     QVERIFY(model->checkedIds.isEmpty());
     QCOMPARE(model->rowCount(), 4);
+}
+
+void TstCloudDevicePage::deleteNamesTicksTheSearchHides()
+{
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    DevCloudMine mine;
+    mine.RefreshList();
+    auto* model = ModelOf<CloudDevModelEx>(&mine);
+    auto* view = mine.findChild<TableViewEx*>(QStringLiteral("oTableView"));
+    model->checkedIds = {7, 9};
+    // The search for the name of the first ticked row hides the other one.
+    int first = -1;
+    for (int row = model->rowCount() - 1; row >= 0; --row)
+        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            first = row;
+    QVERIFY(first >= 0);
+    mine.onFilter(model->index(first, 1).data().toString());
+    int hidden = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        hidden += view->isRowHidden(row) && model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    QCOMPARE(hidden, 1);
+    MyMessagBox::QueueTestAnswer(0);
+    mine.on_oDelBtn_clicked();
+    QCOMPARE(MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"))->text(),
+        QStringLiteral("Deleting 2 device(s) may affect existing services; the search hides 1 of them. Continue?"));
+    QCOMPARE(Calls("DevDelElements"), 0);
+    QCOMPARE(model->checkedIds, (QList<long long>{7, 9}));
 }
 
 void TstCloudDevicePage::manageLimit()

@@ -74,6 +74,21 @@ QList<CDeviceBean> Found(int count)
 
 QObject* g_pollers = nullptr;
 
+QString BoxText()
+{
+    return MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
+}
+
+CDeviceBean Decoder(const std::string& name)
+{
+    CDeviceBean dev;
+    dev.strName = name;
+    dev.strAddress = "10.79.0.1";
+    dev.nCategory = 1;
+    dev.nType = 130;
+    return dev;
+}
+
 // Runs the next modal dialog of type T through act; records that it came.
 template <class T> void Expect(bool& came, const std::function<void(T*)>& act)
 {
@@ -124,6 +139,8 @@ private slots:
     void doubleClickTicksAndEdits();
     void deleteTicked();
     void deleteRefused();
+    void ticksLeaveWithTheirDecoders();
+    void deleteAnsweredAfterTheIdCameBack();
     void tickHeader();
     void remoteConfig();
     void rights();
@@ -371,6 +388,63 @@ void TstDevDecoder::deleteRefused()
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(8)});
     QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kTmq});
+}
+
+void TstDevDecoder::ticksLeaveWithTheirDecoders()
+{
+    DevDecoder page;
+    CDeviceBean added = Decoder("DC-New");
+    QCOMPARE(Svc()->DevAddElement(added, -1), 0);
+    Deliver();
+    Tick(page, {kDc1, added.lId, kTmq});
+    page.onFilter(QStringLiteral("DC-New"));
+    SimControl::ClearCalls();
+    MyMessagBox::QueueTestAnswer(0);
+    page.on_btnDel_clicked();
+    QCOMPARE(BoxText(),
+        QStringLiteral("Deleting 3 device(s) may affect existing services; the search hides 2 of them. Continue?"));
+    QVERIFY(SimControl::CallsOf("DevDelElements").empty());
+    page.onFilter(QString());
+    // Deleted, its id given again at once: the new decoder is not ticked.
+    std::list<long long> gone{added.lId};
+    QCOMPARE(Svc()->DevDelElements(gone), 0);
+    CDeviceBean again = Decoder("DC-Again");
+    QCOMPARE(Svc()->DevAddElement(again, -1), 0);
+    QCOMPARE(again.lId, added.lId);
+    Deliver();
+    QCOMPARE(page.Model()->CheckedIds(), (QList<long long>{kDc1, kTmq}));
+    // A reload keeps the ticks of the decoders still listed only.
+    std::list<long long> tmq{kTmq};
+    QCOMPARE(Svc()->DevDelElements(tmq), 0);
+    page.RefreshList();
+    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kDc1});
+}
+
+// While the delete's question waits, a ticked decoder is deleted and its id given to a new
+// one: Yes deletes the rest, not the new decoder.
+void TstDevDecoder::deleteAnsweredAfterTheIdCameBack()
+{
+    DevDecoder page;
+    CDeviceBean added = Decoder("DC-New");
+    QCOMPARE(Svc()->DevAddElement(added, -1), 0);
+    Deliver();
+    Tick(page, {kDc1, added.lId});
+    bool came = false;
+    Expect<MyMessagBox>(came, [&](MyMessagBox* box) {
+        std::list<long long> gone{added.lId};
+        QCOMPARE(Svc()->DevDelElements(gone), 0);
+        CDeviceBean again = Decoder("DC-Again");
+        QCOMPARE(Svc()->DevAddElement(again, -1), 0);
+        QCOMPARE(again.lId, added.lId);
+        Deliver();
+        box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    SimControl::ClearCalls();
+    page.on_btnDel_clicked();
+    QVERIFY(came);
+    // The case's own delete first, then the page's.
+    QCOMPARE(CallArgs("DevDelElements"), (QStringList{QString::number(added.lId), QString::number(kDc1)}));
+    QVERIFY(RowOf(page, added.lId) >= 0);
 }
 
 void TstDevDecoder::tickHeader()

@@ -99,6 +99,8 @@ private slots:
     void restartIcon();
     void deleteAndRemark();
     void deleteRefused();
+    void batchWithTicksTheSearchHides_data();
+    void batchWithTicksTheSearchHides();
     void configuration_data();
     void configuration();
     void needsExactlyOne_data();
@@ -168,7 +170,7 @@ void TstDevEncode::tickedDeviceDeletedElsewhere()
     QCOMPARE(Svc()->DevDelElements(gone), 0);
     page.OnRefreshAllDelay();
     QCOMPARE(RowOf(page, kEncX), -1);
-    QCOMPARE(Ticks(page), (QList<long long>{kIpcGate, kEncX}));
+    QCOMPARE(Ticks(page), QList<long long>{kIpcGate});
     QCOMPARE(page.Model()->index(RowOf(page, kIpcGate), 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
@@ -447,6 +449,33 @@ void TstDevEncode::deleteRefused()
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsTaskRunning(), kServiceWaitMs);
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(8)});
+}
+
+void TstDevEncode::batchWithTicksTheSearchHides_data()
+{
+    QTest::addColumn<bool>("timeSync"); // else the batch edit
+    QTest::newRow("batch edit") << false;
+    QTest::newRow("time sync") << true;
+}
+
+void TstDevEncode::batchWithTicksTheSearchHides()
+{
+    QFETCH(bool, timeSync);
+    DevEncode page;
+    Tick(page, {kNvrA, kNvrB, kIpcGate});
+    page.onFilter(QStringLiteral("NVR-A"));
+    bool came = false;
+    Expect<DevEncodeManageEditDlg>(came, [](DevEncodeManageEditDlg* dlg) { Button(dlg, "Cancel")->click(); });
+    MyMessagBox::QueueTestAnswer(0);
+    if (timeSync)
+        page.on_btnTimeSync_clicked();
+    else
+        page.on_oModifyEncDevBtn_clicked();
+    QCOMPARE(MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"))->text(),
+        QStringLiteral("3 device(s) are ticked; the search hides 2 of them. Continue?"));
+    QVERIFY(!came);
+    QVERIFY(!page.SyncThread()->isRunning());
+    QCOMPARE(Ticks(page), (QList<long long>{kNvrA, kNvrB, kIpcGate}));
 }
 
 void TstDevEncode::configuration_data()

@@ -1,7 +1,10 @@
 // The encoding-device page with devices, a lit operation icon, and the discovery
-// results shown and hidden, on a real X server with the shipped style sheet.
+// results shown and hidden, and the question of a delete with ticks the search hides, on
+// a real X server with the shipped style sheet.
 #include <QDir>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -10,7 +13,9 @@
 #include "dev_fixture.h"
 #include "dev_page_screens.h"
 #include "dev_search_form.h"
+#include "dev_ticks.h"
 #include "encode_dev_model_ex.h"
+#include "my_messag_box.h"
 #include "test_main.h"
 
 namespace tst_dev_encode_screens {
@@ -23,6 +28,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void page();
+    void deleteQuestion();
 
 private:
     TestSite* m_site = nullptr;
@@ -71,6 +77,40 @@ void TstDevEncodeScreens::page()
     page.on_pushButton_clicked();
     QVERIFY(!search->IsListVisible());
     ShootPage(&page, "dev_encode_results_hidden", {"NVR-B"});
+}
+
+void TstDevEncodeScreens::deleteQuestion()
+{
+    DevEncode page;
+    page.findChild<DevSearchForm*>("oSearch")->SetCycleInterval(3600000);
+    page.InitPermission();
+    page.resize(1240, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    SettlePage();
+    for (int row = 0; row < 3; ++row)
+        page.Model()->setData(page.Model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    page.onFilter(QStringLiteral("NVR-B"));
+    bool shot = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&]() {
+        MyMessagBox* box = MyMessagBox::GetInstance();
+        if (!box->isVisible() || !QTest::qWaitForWindowExposed(box))
+            return;
+        answer.stop();
+        const QString question = box->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
+        QCOMPARE(question, DevTicks::DeleteQuestion(3, 2));
+        QVERIFY(WaitPainted(box));
+        const QImage image = ShootScreen(box, QStringLiteral(HALVERN_SCREENSHOT_DIR), "dev_encode_delete_question");
+        QVERIFY(HasContent(image));
+        QCOMPARE(MissingText(image, box, {question}), QString());
+        shot = true;
+        box->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    answer.start(20);
+    page.on_oDelBtn_clicked();
+    QVERIFY(shot);
+    QCOMPARE(page.Model()->CheckedIds().size(), 3);
 }
 
 HALVERN_TEST_MAIN(TstDevEncodeScreens)

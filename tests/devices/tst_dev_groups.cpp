@@ -113,6 +113,16 @@ QString Cell(GroupShowDev& pane, long long device, int column, int role = Qt::Di
     return role == Qt::ForegroundRole ? v.value<QColor>().name() : v.toString();
 }
 
+// A one-channel camera added to a group as the device dialog adds one; its id, -1 failed.
+long long AddCamera(const std::string& name, long long group)
+{
+    CDeviceBean camera;
+    camera.strName = name;
+    camera.strAddress = "192.168.9.9";
+    camera.nPort = 80;
+    return Svc()->DevAddElement(camera, group) == 0 ? camera.lId : -1;
+}
+
 } // namespace
 
 class TstDevGroups : public QObject
@@ -142,6 +152,7 @@ private slots:
     void unreadableCameraSkipped();
     void deleteByCameraKeys();
     void deleteKeysOfHighGroupIds();
+    void ticksLeaveWithTheirDevices();
     void deleteRefused();
     void needsOneChecked_data();
     void needsOneChecked();
@@ -443,7 +454,7 @@ void TstDevGroups::deleteByCameraKeys()
     Check(pane, {kCloudCam, kIpcGate});
     MyMessagBox::QueueTestAnswer(0);
     pane.on_oGroupDelBtn_clicked();
-    QCOMPARE(BoxText(), QStringLiteral("Deleting a device may affect existing services. Continue?"));
+    QCOMPARE(BoxText(), QStringLiteral("Deleting 2 device(s) may affect existing services. Continue?"));
     QVERIFY(SimControl::CallsOf("GroupDeleteCamera").empty());
     QCOMPARE(pane.Model()->CheckedIds(), (QList<long long>{kCloudCam, kIpcGate}));
     MyMessagBox::QueueTestAnswer(1);
@@ -479,6 +490,29 @@ void TstDevGroups::deleteKeysOfHighGroupIds()
     pane.on_oGroupDelBtn_clicked();
     QCOMPARE(Members(high.lId), QList<long long>());
     QVERIFY(pane.Rows().isEmpty());
+}
+
+void TstDevGroups::ticksLeaveWithTheirDevices()
+{
+    GroupShowDev pane;
+    pane.showCamera(kGate);
+    const long long porch = AddCamera("IPC-Porch", kGate);
+    QVERIFY(porch > 0);
+    Deliver();
+    Check(pane, {kIpcGate, porch});
+    pane.onFilter(QStringLiteral("Porch"));
+    MyMessagBox::QueueTestAnswer(0);
+    pane.on_oGroupDelBtn_clicked();
+    QCOMPARE(BoxText(),
+        QStringLiteral("Deleting 2 device(s) may affect existing services; the search hides 1 of them. Continue?"));
+    pane.onFilter(QString());
+    // Deleted, its id given again at once in the same group: the new camera is not ticked.
+    std::list<long long> gone{porch};
+    QCOMPARE(Svc()->DevDelElements(gone), 0);
+    QCOMPARE(AddCamera("IPC-Again", kGate), porch);
+    Deliver();
+    QVERIFY(RowOfDevice(pane, porch) >= 0);
+    QCOMPARE(pane.Model()->CheckedIds(), QList<long long>{kIpcGate});
 }
 
 void TstDevGroups::deleteRefused()

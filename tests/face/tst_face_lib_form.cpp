@@ -173,6 +173,8 @@ private slots:
     void deleteOneRow();
     void reloadKeepsTicks_data();
     void reloadKeepsTicks();
+    void idGivenAgainArrivesUnticked_data();
+    void idGivenAgainArrivesUnticked();
     void memberEventsDuringImport();
     void importDialogWired();
     void attributeColumns();
@@ -580,6 +582,60 @@ void TstFaceLibForm::reloadKeepsTicks()
     for (const int row : qAsConst(keptRows))
         kept << ids[row];
     QCOMPARE(ticks(), kept);
+}
+
+// A ticked member deleted and its id given to a new member before the page reads again:
+// the new one arrives unticked, in either view.
+void TstFaceLibForm::idGivenAgainArrivesUnticked_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::newRow("table") << false;
+    QTest::newRow("pictures") << true;
+}
+
+void TstFaceLibForm::idGivenAgainArrivesUnticked()
+{
+    QFETCH(bool, pictures);
+    const long long lib = NewLib(2);
+    QVERIFY(lib > 0);
+    QVERIFY(SimControl::FlushEvents());
+    FaceLibForm form;
+    form.OnQueryLib(int(lib));
+    auto* grid = Child<PicTableWidget>(&form, "tableWidget");
+    if (pictures)
+        form.on_btnPic_clicked();
+    const auto ticks = [&form, grid, pictures] {
+        QList<int> ids;
+        if (pictures)
+            grid->GetCheckedIds(ids);
+        else
+            ids = form.Model()->CheckedIds();
+        return ids;
+    };
+    QCOMPARE(form.Members().size(), 2);
+    const int kept = int(form.Members().at(0)->lId);
+    const long long last = form.Members().at(1)->lId;
+    for (const int row : {0, 1}) {
+        if (pictures)
+            grid->PicAt(0, row)->GetCheckBox()->click();
+        else
+            QVERIFY(form.Model()->setData(
+                form.Model()->index(row, FaceLibMemeberModel::ColCheck), Qt::Checked, Qt::CheckStateRole));
+    }
+    QCOMPARE(ticks().size(), 2);
+    std::list<CBatchTaskResult> gone{CBatchTaskResult(last, 0)};
+    QCOMPARE(Svc()->FaceDelete(lib, gone), 0);
+    CFaceInfo again;
+    again.strName = "Member again";
+    again.strIdNo = "ID-again";
+    again.baPic = PngBytes(Filled(40, 50, Qt::darkCyan));
+    QCOMPARE(Svc()->FaceImport(lib, again), 0);
+    QCOMPARE(again.lId, last);
+    QVERIFY(SimControl::FlushEvents());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        form.Members().size() == 2 && form.Members().at(1)->strName == "Member again", kServiceWaitMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(ticks(), QList<int>{kept});
 }
 
 void TstFaceLibForm::memberEventsDuringImport()

@@ -108,6 +108,7 @@ private slots:
     // Re-reading.
     void refreshesOnSequenceEventOnly();
     void reloadKeepsChecksOfListedSequences();
+    void idGivenAgainArrivesUnchecked();
     void failedQueryShowsItsText();
     void listsChangeOnlyOnTheirEvent_data();
     void listsChangeOnlyOnTheirEvent();
@@ -386,6 +387,26 @@ void TstPatrolForm::reloadKeepsChecksOfListedSequences()
     QTRY_COMPARE_WITH_TIMEOUT(Rows(page), 2, kServiceWaitMs);
     QCOMPARE(Model(page)->CheckedIds(), QList<COMMON_ID>({kYard, kEntrance}));
     QCOMPARE(Checked(page), QStringList({"Entrance", "Yard"}));
+}
+
+// A sequence deleted and its id given to a new one before the page reads again: the new
+// one is not checked.
+void TstPatrolForm::idGivenAgainArrivesUnchecked()
+{
+    PatrolForm page;
+    Check(page, "Yard");
+    Check(page, "Spare");
+    std::list<CBatchTaskResult> gone{CBatchTaskResult(kSpare, 0)};
+    QCOMPARE(Svc()->PatrolDelElements(gone), 0);
+    CPatrolBean dusk;
+    dusk.strName = "Dusk";
+    QCOMPARE(Svc()->PatrolAddElement(dusk), 0);
+    QCOMPARE(dusk.lId, kSpare);
+    QTRY_VERIFY_WITH_TIMEOUT(RowOf(page, "Dusk") >= 0, kServiceWaitMs);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(Model(page)->CheckedIds(), QList<COMMON_ID>({kYard}));
+    QCOMPARE(Checked(page), QStringList({"Yard"}));
 }
 
 void TstPatrolForm::failedQueryShowsItsText()

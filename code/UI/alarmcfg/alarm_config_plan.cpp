@@ -119,6 +119,9 @@ AlarmConfigPlan::~AlarmConfigPlan()
 void AlarmConfigPlan::RefreshPlans()
 {
     const int position = ui->oTableView->verticalScrollBar()->value();
+    const auto idOf = [](const CAlarmPlanInfo& plan) { return qint64(plan.lId); };
+    const auto nameOf = [](const CAlarmPlanInfo& plan) { return QString::fromStdString(plan.strName); };
+    const QHash<qint64, QString> ticked = RowTicks::TickedKeys(m_model->CheckedIds(), m_plans, idOf, nameOf);
     m_plans.clear();
     std::list<CAlarmPlanInfo> plans;
     const int result = Svc()->AlarmGetAllPlans(plans);
@@ -128,8 +131,9 @@ void AlarmConfigPlan::RefreshPlans()
         for (const CAlarmPlanInfo& plan : plans)
             m_plans.append(plan);
     }
-    // The operator's ticks stay on the plans still listed, whoever changed the list.
-    RowTicks::KeepListed(m_model->CheckedIds(), m_plans, [](const CAlarmPlanInfo& plan) { return qint64(plan.lId); });
+    // The operator's ticks stay on the plans still listed, whoever changed the list; a plan
+    // deleted and its id given to a new one meanwhile (the events name no plan) loses it.
+    RowTicks::KeepSame(m_model->CheckedIds(), ticked, m_plans, idOf, nameOf);
     m_model->RefreshModel();
     ui->oTableView->verticalScrollBar()->setValue(position);
 }

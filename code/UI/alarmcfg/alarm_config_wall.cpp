@@ -119,6 +119,9 @@ void AlarmConfigWall::RefreshTasks()
 {
     QScrollBar* bar = ui->oTableView->verticalScrollBar();
     const int scroll = bar->value();
+    const auto idOf = [](const CVideoWallSceneInfo& task) { return qint64(task.lSceneId); };
+    const auto nameOf = [](const CVideoWallSceneInfo& task) { return QString::fromStdString(task.strName); };
+    const QHash<qint64, QString> ticked = RowTicks::TickedKeys(m_model->CheckedIds(), m_tasks, idOf, nameOf);
     m_tasks.clear();
     std::list<CVideoWallSceneInfo> tasks;
     const int result = Svc()->AlarmGetAllTasks(tasks);
@@ -129,8 +132,9 @@ void AlarmConfigWall::RefreshTasks()
     }
     for (const CVideoWallSceneInfo& task : tasks)
         m_tasks.append(task);
-    RowTicks::KeepListed(
-        m_model->CheckedIds(), m_tasks, [](const CVideoWallSceneInfo& task) { return qint64(task.lSceneId); });
+    // A task deleted and its id given to a new one meanwhile (the events name no task)
+    // loses its tick.
+    RowTicks::KeepSame(m_model->CheckedIds(), ticked, m_tasks, idOf, nameOf);
     m_model->RefreshModel();
     bar->setValue(scroll);
 }

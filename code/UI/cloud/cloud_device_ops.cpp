@@ -2,6 +2,7 @@
 
 #include "cloud_time_sync_thread.h"
 #include "dev_encode_cfg.h"
+#include "dev_ticks.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "svc_manager.h"
@@ -54,9 +55,9 @@ bool CloudDeviceOps::Confirm(const QString& text)
     return MyMessagBox::ShowMessage(1, text) == 1;
 }
 
-bool CloudDeviceOps::Delete(const QList<long long>& checked)
+bool CloudDeviceOps::Delete(const QList<long long>& checked, int hidden)
 {
-    if (!Several(checked) || !Confirm(tr("Deleting the device may affect existing services. Continue?")))
+    if (!Several(checked) || !Confirm(DevTicks::DeleteQuestion(checked.size(), hidden)))
         return false;
     std::list<long long> ids = ToList(checked);
     const int rc = OpsSvc()->DevDelElements(ids);

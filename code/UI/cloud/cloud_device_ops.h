@@ -25,8 +25,9 @@ public:
     static bool Confirm(const QString& text);
     static void Notice(int type, const QString& text);
 
-    // Asks, deletes; true when the devices were deleted (a failure is shown).
-    static bool Delete(const QList<long long>& checked);
+    // Asks, naming how many devices it takes and how many of them the search hides, and
+    // deletes; true when the devices were deleted (a failure is shown).
+    static bool Delete(const QList<long long>& checked, int hidden);
     // The one ticked id, found in a row or not: asks, restarts, shows a failure.
     static void Restart(const QList<long long>& checked);
     static void RemoteConfig(DEV_ID device);

@@ -9,6 +9,7 @@
 #include "cloud_dev_model_ex.h"
 #include "cloud_time_sync_thread.h"
 #include "decode_cloud_delegate.h"
+#include "row_ticks.h"
 #include "svc_manager.h"
 #include "ui_dev_cloud_mine.h"
 
@@ -159,7 +160,9 @@ void DevCloudMine::on_oModifyBtn_clicked()
 
 void DevCloudMine::on_oDelBtn_clicked()
 {
-    if (!CloudDeviceOps::Delete(m_model->checkedIds))
+    const int hidden = RowTicks::HiddenTicks(
+        m_model->checkedIds, m_rows, ui->oTableView, [](const CDeviceBean* dev) { return dev->lId; });
+    if (!CloudDeviceOps::Delete(m_model->checkedIds, hidden))
         return;
     RefreshList();
     m_model->checkedIds.clear();

@@ -12,6 +12,7 @@
 
 #include "cloud_dev_manage_model_ex.h"
 #include "cloud_manage_delegate.h"
+#include "row_ticks.h"
 #include "svc_manager.h"
 #include "ui_dev_cloud_mine_manage.h"
 
@@ -180,7 +181,9 @@ void DevCloudMineManage::on_oModifyBtn_clicked()
 
 void DevCloudMineManage::on_oDelBtn_clicked()
 {
-    if (!CloudDeviceOps::Delete(m_model->checkedIds))
+    const int hidden = RowTicks::HiddenTicks(
+        m_model->checkedIds, m_rows, ui->oTableView, [](const CDeviceBean* dev) { return dev->lId; });
+    if (!CloudDeviceOps::Delete(m_model->checkedIds, hidden))
         return;
     RefreshList();
     m_model->checkedIds.clear();

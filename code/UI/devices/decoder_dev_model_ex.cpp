@@ -98,3 +98,22 @@ void DecoderDevModelEx::OnChangePos(int first, int second)
 {
     RowTicks::Swap(m_devices, first, second);
 }
+
+void DecoderDevModelEx::KeepListed()
+{
+    if (!m_devices)
+        return;
+    RowTicks::KeepListed(m_checked, *m_devices, [](const CDeviceBean& dev) { return dev.lId; });
+}
+
+void DecoderDevModelEx::Untick(long long id)
+{
+    RowTicks::Tick(m_checked, id, false);
+}
+
+int DecoderDevModelEx::HiddenTicks() const
+{
+    if (!m_devices)
+        return 0;
+    return RowTicks::HiddenTicks(m_checked, *m_devices, m_view, [](const CDeviceBean& dev) { return dev.lId; });
+}

@@ -1,7 +1,7 @@
 #pragma once
 // Table model of the decoding-device page over the page's device list (not owned),
-// with the ticked device ids in tick order. The ticks may name devices that are no
-// longer listed.
+// with the ticked device ids in tick order. A device that leaves the list takes its tick
+// with it.
 
 #include <QList>
 
@@ -26,6 +26,12 @@ public:
     void ToggleCheckAll();
     const QList<long long>& CheckedIds() const { return m_checked; }
     void ClearChecked() { m_checked.clear(); }
+    // After a reload: only the ticks of the devices still listed stay.
+    void KeepListed();
+    // A device deleted: its id given again later names another device, never ticked.
+    void Untick(long long id);
+    // The ticked devices the search hides.
+    int HiddenTicks() const;
 
     // "KVJ" and "TMQ" for the decoder codes 128 and 129, otherwise empty.
     static QString TypeText(const CDeviceBean& dev);

@@ -9,6 +9,7 @@
 #include "decoder_dev_model_ex.h"
 #include "dev_add_dc_thread.h"
 #include "dev_decoder_info.h"
+#include "dev_ticks.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "txt_rc.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const int kDcRightManage = 28;
+const long long kDeviceDeleted = 1;
 const int kDcColumnWidths[] = {25, 220, 220, 220, 200, 180};
 
 void DcShowInfo(const QString& text)
@@ -57,6 +59,7 @@ DevDecoder::DevDecoder(QWidget* parent) : WaitTaskWidget(parent, true, false), u
     connect(
         ui->oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this, &DevDecoder::onTableViewHeaderClicked);
     connect(ui->oSearchWidget, &SearchEdit::input_changed, this, &DevDecoder::onFilter);
+    connect(this, &DevDecoder::device_deleted, this, &DevDecoder::OnDeviceDeleted, Qt::QueuedConnection);
     connect(this, &DevDecoder::update_signal, this, &DevDecoder::OnUpdate);
     connect(ui->oSearch, &DevSearchForm::click_title, this, &DevDecoder::on_pushButton_clicked);
     connect(ui->oSearch, &DevSearchForm::add_to_group, this, &DevDecoder::addToGroup_slot);
@@ -75,8 +78,16 @@ DevDecoder::~DevDecoder()
 
 void DevDecoder::Update(CEventBean& event)
 {
+    if (event.nType == kDeviceListEvent && event.w2 == kDeviceDeleted)
+        emit device_deleted(event.w1);
     if (event.nType == kDeviceStatusEvent || event.nType == kDeviceListEvent)
         emit update_signal();
+}
+
+void DevDecoder::OnDeviceDeleted(long long id)
+{
+    m_pModel->Untick(id);
+    ui->oTableView->viewport()->update();
 }
 
 void DevDecoder::OnUpdate()
@@ -105,6 +116,7 @@ void DevDecoder::RefreshList()
     std::list<long long> ids;
     const int rc = Svc()->DevGetDeviceList(1, ids);
     if (rc != 0) {
+        m_pModel->KeepListed();
         m_pModel->RefreshModel(); // the table must not keep rows the list no longer has
         ShowFailure(rc);
         return;
@@ -114,6 +126,7 @@ void DevDecoder::RefreshList()
         if (Svc()->DevGetElement(id, dev) == 0)
             m_lstDevice.append(dev);
     }
+    m_pModel->KeepListed();
     m_pModel->RefreshModel();
     ui->lblNum->setText(tr("Managed Device(%1)").arg(m_lstDevice.size()));
 }
@@ -179,9 +192,14 @@ void DevDecoder::on_btnDel_clicked()
         DcShowError(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?")) != 1)
+    if (MyMessagBox::ShowMessage(1, DevTicks::DeleteQuestion(ticked.size(), m_pModel->HiddenTicks())) != 1)
         return;
-    std::list<long long> ids(ticked.begin(), ticked.end());
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick,
+    // and its id may name another device already.
+    const QList<long long>& now = m_pModel->CheckedIds();
+    if (now.isEmpty())
+        return;
+    std::list<long long> ids(now.begin(), now.end());
     const int rc = Svc()->DevDelElements(ids);
     if (rc != 0) {
         ShowFailure(rc);

@@ -34,6 +34,7 @@ public:
 
 signals:
     void update_signal();
+    void device_deleted(long long id);
 
 public slots:
     void on_btnAdd_clicked();
@@ -47,6 +48,7 @@ public slots:
     void onTableViewHeaderClicked(int column);
     void onFilter(const QString& text);
     void OnUpdate();
+    void OnDeviceDeleted(long long id);
     void on_pushButton_clicked();
     void addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList);
 

@@ -12,6 +12,7 @@
 #include "dev_encode_cfg.h"
 #include "dev_encode_info.h"
 #include "dev_encode_manage_edit_dlg.h"
+#include "dev_ticks.h"
 #include "encode_dev_model_ex.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
@@ -29,6 +30,7 @@ const unsigned int kRightConfigBit = 1u << 15;
 const unsigned int kRightTimeSyncBit = 1u << 16;
 const int kNoRightCode = 2026;
 const int kBindFullEvent = 94;
+const long long kDeviceDeleted = 1;
 const int kEncTableRowHeight = 36;
 const int kEncColumnWidths[] = {25, 250, 150, 150, 150, 100, 150, 150};
 
@@ -81,6 +83,7 @@ DevEncode::DevEncode(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(
 
     connect(this, &DevEncode::dev_status_changed, this, &DevEncode::OnDevStatusChanged, Qt::QueuedConnection);
     connect(this, &DevEncode::refresh_all, this, &DevEncode::OnRefreshAll, Qt::QueuedConnection);
+    connect(this, &DevEncode::device_deleted, this, &DevEncode::OnDeviceDeleted, Qt::QueuedConnection);
     connect(this, &DevEncode::notifyBindedFullChn, this, &DevEncode::OnNotifyBindedFullChn);
     connect(view, &DecodeManagerViewEx::sigDevEdit, this, &DevEncode::on_oModifyEncDevBtn_clicked);
     connect(view, &DecodeManagerViewEx::sigOpenCfgDlg, this, &DevEncode::on_oEncConfigBtn_clicked);
@@ -122,12 +125,15 @@ DevEncode::~DevEncode()
 
 void DevEncode::Update(CEventBean& event)
 {
-    if (event.nType == kDeviceStatusEvent)
+    if (event.nType == kDeviceStatusEvent) {
         emit dev_status_changed(event.w1, static_cast<long>(event.w2));
-    else if (event.nType == kDeviceListEvent)
+    } else if (event.nType == kDeviceListEvent) {
+        if (event.w2 == kDeviceDeleted)
+            emit device_deleted(event.w1);
         emit refresh_all();
-    else if (event.nType == kBindFullEvent)
+    } else if (event.nType == kBindFullEvent) {
         emit notifyBindedFullChn();
+    }
 }
 
 bool DevEncode::MayManage() const
@@ -179,6 +185,12 @@ void DevEncode::OnRefreshAll()
     StartOnce(m_pReloadTimer, m_bReloadPending);
 }
 
+void DevEncode::OnDeviceDeleted(long long id)
+{
+    m_pModel->Untick(id);
+    RepaintTicks();
+}
+
 void DevEncode::OnRefreshAllDelay()
 {
     m_bReloadPending = false;
@@ -188,6 +200,7 @@ void DevEncode::OnRefreshAllDelay()
     std::list<long long> ids;
     const int rc = Svc()->DevGetDeviceList(0, ids);
     if (rc != 0) {
+        m_pModel->KeepListed();
         m_pModel->RefreshModel();
         ShowFailure(rc);
         return;
@@ -197,6 +210,7 @@ void DevEncode::OnRefreshAllDelay()
         if (Svc()->DevGetElement(id, dev) == 0)
             m_lstDevice.append(dev);
     }
+    m_pModel->KeepListed();
     m_pModel->RefreshModel();
     ui->oEncTableView->doItemsLayout();
     bar->setValue(position);
@@ -267,6 +281,8 @@ void DevEncode::on_oModifyEncDevBtn_clicked()
             ShowFailure(rc);
         return;
     }
+    if (!DevTicks::GoOnWithHidden(ticked.size(), m_pModel->HiddenTicks()))
+        return;
     CDeviceBean blank;
     blank.strUser = DataConfigIni::Read(DevCredentials::EncoderGroup(), DevCredentials::BatchUserKey())
                         .toString()
@@ -299,7 +315,12 @@ void DevEncode::on_oDelBtn_clicked()
         ShowError(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?")) != 1)
+    if (MyMessagBox::ShowMessage(1, DevTicks::DeleteQuestion(ticked.size(), m_pModel->HiddenTicks())) != 1)
+        return;
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick,
+    // and its id may name another device already.
+    ticked = m_pModel->CheckedIds();
+    if (ticked.isEmpty())
         return;
     StartTask(new DevDeleteThread(ticked));
     m_pModel->ClearChecked();
@@ -441,6 +462,8 @@ void DevEncode::on_btnTimeSync_clicked()
         ShowError(tr("Time sync is in progress."));
         return;
     }
+    if (!DevTicks::GoOnWithHidden(ticked.size(), m_pModel->HiddenTicks()))
+        return;
     QList<long long> kept;
     for (long long id : ticked) {
         CDeviceBean dev;

@@ -43,11 +43,13 @@ public:
 signals:
     void dev_status_changed(DEV_ID id, long status);
     void refresh_all();
+    void device_deleted(long long id);
     void notifyBindedFullChn();
 
 public slots:
     void OnRefreshAll();
     void OnRefreshAllDelay();
+    void OnDeviceDeleted(long long id);
     void OnDevStatusChanged(DEV_ID id, long status);
     void OnRefreshDevStatus();
     void OnNotifyBindedFullChn();

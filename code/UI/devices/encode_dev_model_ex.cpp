@@ -109,3 +109,22 @@ void EncodeDevModelEx::OnChangePos(int first, int second)
 {
     RowTicks::Swap(m_devices, first, second);
 }
+
+void EncodeDevModelEx::KeepListed()
+{
+    if (!m_devices)
+        return;
+    RowTicks::KeepListed(m_checked, *m_devices, [](const CDeviceBean& dev) { return dev.lId; });
+}
+
+void EncodeDevModelEx::Untick(long long id)
+{
+    RowTicks::Tick(m_checked, id, false);
+}
+
+int EncodeDevModelEx::HiddenTicks() const
+{
+    if (!m_devices)
+        return 0;
+    return RowTicks::HiddenTicks(m_checked, *m_devices, m_view, [](const CDeviceBean& dev) { return dev.lId; });
+}

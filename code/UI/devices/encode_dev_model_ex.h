@@ -1,6 +1,6 @@
 #pragma once
 // Table model of the encoding-device page over the page's device list (not owned),
-// with the ticked device ids. The ticks may name devices that are no longer listed.
+// with the ticked device ids. A device that leaves the list takes its tick with it.
 
 #include <QList>
 
@@ -25,6 +25,12 @@ public:
     void CheckAll();
     const QList<long long>& CheckedIds() const { return m_checked; }
     void ClearChecked() { m_checked.clear(); }
+    // After a reload: only the ticks of the devices still listed stay.
+    void KeepListed();
+    // A device deleted: its id given again later names another device, never ticked.
+    void Untick(long long id);
+    // The ticked devices the search hides.
+    int HiddenTicks() const;
 
     // "Online", "Online(server mode)", "Online(bind alarm fail)" or "Offline(<reason>)".
     static QString StatusText(int status);

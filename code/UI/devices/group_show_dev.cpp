@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "client_codes.h"
+#include "dev_ticks.h"
 #include "group_import.h"
 #include "group_info.h"
 #include "group_names.h"
@@ -21,6 +22,7 @@ namespace {
 
 const int kGroupCamRight = 28;
 const int kGroupCamNoRight = 2026;
+const long long kDeviceDeleted = 1;
 const int kGroupCamWidths[] = {20, 220, 180, 200};
 
 void GroupCamFailure(const QString& text)
@@ -80,7 +82,11 @@ void GroupShowDev::OnEventReport(CEventBean* event)
 {
     const CEventBean copy = *event;
     m_events.Release(event);
-    if (copy.nType == kDevicesChangedEvent) {
+    if (copy.nType == kDeviceListEvent && copy.w2 == kDeviceDeleted) {
+        // Its id given again names another device, never ticked.
+        RowTicks::Tick(m_pModel->CheckedIds(), DEV_ID(copy.w1), false);
+        ui->oGroupTableView->viewport()->update();
+    } else if (copy.nType == kDevicesChangedEvent) {
         showCamera(m_groupId);
     } else if (copy.nType == kDeviceStatusEvent) {
         for (GroupCameraRow& row : m_rows) {
@@ -251,7 +257,9 @@ void GroupShowDev::on_oGroupDelBtn_clicked()
         GroupCamFailure(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting a device may affect existing services. Continue?")) != 1)
+    const int hidden = RowTicks::HiddenTicks(
+        m_pModel->CheckedIds(), m_rows, ui->oGroupTableView, [](const GroupCameraRow& row) { return row.deviceId; });
+    if (MyMessagBox::ShowMessage(1, DevTicks::DeleteQuestion(m_pModel->CheckedIds().size(), hidden)) != 1)
         return;
     std::list<long long> keys;
     const unsigned long long high = static_cast<unsigned long long>(m_groupId) << 32;

@@ -27,6 +27,7 @@
 #include "outside_picture.h"
 #include "pic_table_widget.h"
 #include "pop_info.h"
+#include "row_ticks.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 #include "txt_err_code.h"
@@ -218,17 +219,22 @@ void FaceLibForm::ReloadKeepingTicks()
 {
     if (m_bRefreshLater || m_nLibId == -1)
         return;
-    // The ticks of the view shown.
-    if (ui->btnPic->isChecked()) {
-        QList<int> ticks;
+    // The ticks of the view shown; a member deleted and its id given to a new one meanwhile
+    // (the events name libraries only) loses its tick.
+    const auto idOf = [](const CFaceInfo* member) { return static_cast<int>(member->lId); };
+    const auto nameOf = [](const CFaceInfo* member) { return QString::fromStdString(member->strName); };
+    QList<int> ticks;
+    if (ui->btnPic->isChecked())
         ui->tableWidget->GetCheckedIds(ticks);
-        OnQueryLib(m_nLibId);
+    else
+        ticks = m_pModel->CheckedIds();
+    const QHash<int, QString> keys = RowTicks::TickedKeys(ticks, m_members, idOf, nameOf);
+    OnQueryLib(m_nLibId);
+    RowTicks::KeepSame(ticks, keys, m_members, idOf, nameOf);
+    if (ui->btnPic->isChecked())
         ui->tableWidget->SetCheckedIds(ticks);
-    } else {
-        const QList<int> ticks = m_pModel->CheckedIds();
-        OnQueryLib(m_nLibId);
+    else
         m_pModel->KeepChecked(ticks);
-    }
 }
 
 void FaceLibForm::ClearTicks()

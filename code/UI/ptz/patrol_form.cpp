@@ -98,6 +98,9 @@ void PatrolForm::RefreshList()
 {
     QScrollBar* bar = ui->oTableView->verticalScrollBar();
     const int scroll = bar->value();
+    const auto idOf = [](const CPatrolBean* patrol) { return patrol->lId; };
+    const auto nameOf = [](const CPatrolBean* patrol) { return QString::fromStdString(patrol->strName); };
+    const QHash<COMMON_ID, QString> ticked = RowTicks::TickedKeys(m_pModel->CheckedIds(), m_patrols, idOf, nameOf);
     ClearList();
     std::list<CPatrolBean> patrols;
     const int rc = CServiceManager::GetInstance()->PatrolQueryElement(patrols, 1);
@@ -107,8 +110,9 @@ void PatrolForm::RefreshList()
         for (const CPatrolBean& patrol : patrols)
             m_patrols.append(new CPatrolBean(patrol));
     }
-    // The operator's ticks stay on the sequences still listed, whoever changed the list.
-    RowTicks::KeepListed(m_pModel->CheckedIds(), m_patrols, [](const CPatrolBean* patrol) { return patrol->lId; });
+    // The operator's ticks stay on the sequences still listed, whoever changed the list; a
+    // sequence deleted and its id given to a new one meanwhile (the events name none) loses it.
+    RowTicks::KeepSame(m_pModel->CheckedIds(), ticked, m_patrols, idOf, nameOf);
     m_pModel->RefreshModel();
     if (rc == 0)
         bar->setValue(scroll);

@@ -1,0 +1,32 @@
+#pragma once
+// The questions of an action on ticked devices that says how many it takes and how many
+// of them the search hides.
+//   if (MyMessagBox::ShowMessage(1, DevTicks::DeleteQuestion(ticked.size(), hidden)) != 1) return;
+
+#include <QCoreApplication>
+
+#include "my_messag_box.h"
+
+class DevTicks
+{
+    Q_DECLARE_TR_FUNCTIONS(DevTicks)
+public:
+    static QString DeleteQuestion(int count, int hidden)
+    {
+        if (hidden > 0)
+            return tr("Deleting %1 device(s) may affect existing services; the search hides %2 of them. "
+                      "Continue?")
+                .arg(count)
+                .arg(hidden);
+        return tr("Deleting %1 device(s) may affect existing services. Continue?").arg(count);
+    }
+    static QString HiddenQuestion(int count, int hidden)
+    {
+        return tr("%1 device(s) are ticked; the search hides %2 of them. Continue?").arg(count).arg(hidden);
+    }
+    // True when none of the ticked devices is hidden, or the operator goes on all the same.
+    static bool GoOnWithHidden(int count, int hidden)
+    {
+        return hidden <= 0 || MyMessagBox::ShowMessage(1, HiddenQuestion(count, hidden)) == 1;
+    }
+};
