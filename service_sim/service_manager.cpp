@@ -29,6 +29,7 @@
 #include "sim_site_template.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_startup.h"
 
@@ -72,9 +73,10 @@ CServiceManagerPrivate::CServiceManagerPrivate()
     }
     // The keyboard's update follows device changes (0/34), statuses (0/0), decoders (2/40), walls (7/44).
     notifier.SetKeyboardKind([this](int group, const CEventBean& event) -> long long {
-        if (group == 0 && (event.nType == 0 || event.nType == 34))
+        if (group == 0 && (event.nType == 0 || event.nType == SvcEvent::Devices::kDeviceList))
             return SimKeyboardKind(this, event.w1);
-        if ((group == 2 && event.nType == 40) || (group == 7 && event.nType == 44))
+        if ((group == 2 && event.nType == SvcEvent::Decoders::kChanged)
+            || (group == 7 && event.nType == SvcEvent::Walls::kWalls))
             return 32768;
         return -1;
     });

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "audio_fixture.h"
+#include "svc_events.h"
 #include "test_main.h"
 
 namespace tst_audio_sim_voice {
@@ -42,8 +43,8 @@ public:
 class BroadcastEvents : public IObserver<CEventBean>
 {
 public:
-    BroadcastEvents() { Svc()->AttachServiceEvent(this, 1); }
-    ~BroadcastEvents() override { Svc()->DetachServiceEvent(this, 1); }
+    BroadcastEvents() { Svc()->AttachServiceEvent(this, SvcEvent::Broadcast::kGroup); }
+    ~BroadcastEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::Broadcast::kGroup); }
     void Update(CEventBean& event) override
     {
         QMutexLocker lock(&mutex);
@@ -304,7 +305,7 @@ void TstAudioSimVoice::broadcastCalls()
     QCOMPARE(now.lTalkChn > 0, op == 2 || op == 3);
     int changed = 0;
     for (const CEventBean& e : events.Take())
-        changed += e.nType == 39;
+        changed += e.nType == SvcEvent::Broadcast::kChanged;
     QCOMPARE(changed, changedEvents);
 }
 

@@ -22,6 +22,7 @@
 #include "map_relation.h"
 #include "map_tree_wdt.h"
 #include "notices.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "video_types.h"
 #include "widget_form.h"
@@ -399,7 +400,7 @@ void TstMapForm::serviceEventFilter()
     MapGraphicsItem* cam = ItemOf(*Page().Canvas(), kCam);
     const QImage online = cam->Icon().toImage();
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 1), 2005));
-    Raise(kDeviceEventGroup, kDevicesChangedEvent, 2);
+    Raise(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged, 2);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(reported.count(), 3);
 
@@ -412,7 +413,7 @@ void TstMapForm::serviceEventFilter()
     QCOMPARE(TopLevelReads(), 1);
 
     Page().hide();
-    Raise(kDeviceEventGroup, kDevicesChangedEvent, 1);
+    Raise(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged, 1);
     Raise(9, 54, 2);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(reported.count(), 5);
@@ -424,8 +425,8 @@ void TstMapForm::bursts_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("type");
-    QTest::newRow("device states") << kDeviceEventGroup << kDevicesChangedEvent;
-    QTest::newRow("map changed") << 9 << 53;
+    QTest::newRow("device states") << SvcEvent::Devices::kGroup << SvcEvent::Devices::kChanged;
+    QTest::newRow("map changed") << SvcEvent::Emap::kGroup << SvcEvent::Emap::kChanged;
 }
 
 void TstMapForm::bursts()

@@ -5,6 +5,7 @@
 
 #include "live_fixture.h"
 #include "live_video_chn_panel.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 
@@ -37,8 +38,8 @@ QString ChannelName(CHN_ID id)
 class DeviceEvents : public IObserver<CEventBean>
 {
 public:
-    DeviceEvents() { CServiceManager::GetInstance()->AttachServiceEvent(this, 0); }
-    ~DeviceEvents() override { CServiceManager::GetInstance()->DetachServiceEvent(this, 0); }
+    DeviceEvents() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Devices::kGroup); }
+    ~DeviceEvents() override { CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Devices::kGroup); }
     void Update(CEventBean& event) override
     {
         QMutexLocker lock(&m_mutex);

@@ -12,6 +12,7 @@
 #include "panel_fixture.h"
 #include "patrol_panel.h"
 #include "search_edit.h"
+#include "svc_events.h"
 #include "svc_group.h"
 #include "test_main.h"
 #include "tree_item.h"
@@ -162,7 +163,7 @@ void TstLiveForm::recordEvents()
     QCOMPARE(SimControl::AttachedCount(14), 4);
 
     std::string payload = path.toStdString();
-    SimControl::RaiseEvent(14, type, type == 67 ? reinterpret_cast<long long>(&payload) : 0, 5);
+    SimControl::RaiseEvent(SvcEvent::LivePage::kGroup, type, type == 67 ? reinterpret_cast<long long>(&payload) : 0, 5);
     QVERIFY(SimControl::FlushEvents());
     // The library's payload is gone once the notification returned.
     payload.assign("/gone/overwritten.mp4");

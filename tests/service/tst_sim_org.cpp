@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <mutex>
 
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -160,11 +161,11 @@ void TstSimOrg::logicalGroups()
 void TstSimOrg::statusChangeRaisesEvents()
 {
     Recorder recorder;
-    Svc()->AttachServiceEvent(&recorder, 0);
+    Svc()->AttachServiceEvent(&recorder, SvcEvent::Devices::kGroup);
     QVERIFY(SimControl::SetDeviceStatus(5, 2005));
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 2), 2009));
     QVERIFY(SimControl::FlushEvents());
-    Svc()->DetachServiceEvent(&recorder, 0);
+    Svc()->DetachServiceEvent(&recorder, SvcEvent::Devices::kGroup);
     QCOMPARE(int(recorder.events.size()), 4);
     QCOMPARE(recorder.events[0].nType, 0);
     QCOMPARE(recorder.events[0].w1, 5LL);

@@ -5,6 +5,7 @@
 
 #include "fault_injection.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -41,8 +42,11 @@ struct Seen {
 class WallSink : public IObserver<CEventBean>
 {
 public:
-    WallSink() { Svc()->AttachServiceEvent(this, std::list<int>{7, 2}); }
-    ~WallSink() override { Svc()->DetachServiceEvent(this, std::list<int>{7, 2}); }
+    WallSink() { Svc()->AttachServiceEvent(this, std::list<int>{SvcEvent::Walls::kGroup, SvcEvent::Decoders::kGroup}); }
+    ~WallSink() override
+    {
+        Svc()->DetachServiceEvent(this, std::list<int>{SvcEvent::Walls::kGroup, SvcEvent::Decoders::kGroup});
+    }
 
     void Update(CEventBean* event) override
     {
@@ -471,7 +475,7 @@ void TstSimWalls::payloadOutlivesEveryUpdate()
     first.onUpdate = [&] {
         if (!detached) {
             detached = true;
-            Svc()->DetachServiceEvent(&third, std::list<int>{7, 2});
+            Svc()->DetachServiceEvent(&third, std::list<int>{SvcEvent::Walls::kGroup, SvcEvent::Decoders::kGroup});
         }
     };
     std::list<CBatchTaskResult> items{CBatchTaskResult(1, 0), CBatchTaskResult(2, 0)};
@@ -486,7 +490,7 @@ void TstSimWalls::payloadOutlivesEveryUpdate()
     QCOMPARE(int(b.front().items.size()), 2);
     QCOMPARE(b.back().items.front().lId, led.lLedId);
     QVERIFY(third.Take().empty());
-    Svc()->AttachServiceEvent(&third, std::list<int>{7, 2});
+    Svc()->AttachServiceEvent(&third, std::list<int>{SvcEvent::Walls::kGroup, SvcEvent::Decoders::kGroup});
 }
 
 void TstSimWalls::playRules_data()

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "favourites_fixture.h"
+#include "svc_events.h"
 #include "test_main.h"
 
 namespace tst_favourites_site {
@@ -15,8 +16,8 @@ namespace {
 class EventLog : public IObserver<CEventBean>
 {
 public:
-    EventLog() { CServiceManager::GetInstance()->AttachServiceEvent(this, 0); }
-    ~EventLog() override { CServiceManager::GetInstance()->DetachServiceEvent(this, 0); }
+    EventLog() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Devices::kGroup); }
+    ~EventLog() override { CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Devices::kGroup); }
     void Update(CEventBean* event) override
     {
         QMutexLocker lock(&m_mutex);
