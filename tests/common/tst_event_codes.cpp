@@ -115,7 +115,7 @@ QStringList Findings(const QString& file, const QString& text)
     // A group or type as a bare number where it is attached, raised or matched.
     static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+\\s*$"));
     static const QRegularExpression anyNumber(QStringLiteral("(?<![\\w.])-?\\d+(?![\\w.])"));
-    static const QRegularExpression attach(QStringLiteral("\\b(?:Attach|Detach)ServiceEvent\\s*\\(([^;]*)\\)\\s*;"));
+    static const QRegularExpression attach(QStringLiteral("\\b(?:Attach|Detach)ServiceEvent\\s*\\(((?:[^()]|\\((?:[^()]|\\([^()]*\\))*\\))*)\\)"));
     for (auto it = attach.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         if (anyNumber.match(m.captured(1)).hasMatch())
@@ -181,6 +181,7 @@ void TstEventCodes::findsCodes_data()
     QTest::newRow("record type") << "const int kTypeEvent = 1000;" << false;
     QTest::newRow("no group") << "const long long kNoGroup = -1;" << false;
     QTest::newRow("defaults") << "int nGroup = 0;\nint m_nEventRefresh{0};\nint nEventCode = 0;" << false;
+    QTest::newRow("attach checked") << "QCOMPARE(svc->AttachServiceEvent(&o, SvcEvent::Walls::kGroup), 0);" << false;
     QTest::newRow("record kind") << "enum { RECORD_TYPE_EVENT = 1 };" << false;
     QTest::newRow("other kinds") << "if (msg.nType == 2 || info.nType != 0)\n    CEventBean(0, id, 0, 0);" << false;
 }
