@@ -325,7 +325,7 @@ void TstAudioSimVoice::offlineChannelLeavesBroadcast()
     QCOMPARE(int(seen.size()), 2);
     QCOMPARE(seen[0].w1, qlonglong(kNvrAudio2));
     QCOMPARE(seen[0].w2, 1LL);
-    QCOMPARE(seen[1].nType, 39);
+    QCOMPARE(seen[1].nType, SvcEvent::Broadcast::kChanged);
     // Back online it takes part again, without another "left" event.
     QVERIFY(SimControl::SetChannelStatus(kNvrAudio2, 0));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
@@ -333,7 +333,7 @@ void TstAudioSimVoice::offlineChannelLeavesBroadcast()
     QCOMPARE(BroadcastList(now), (BroadcastEntries{{kNvrAudio, 0}, {kNvrAudio2, 0}}));
     seen = events.Take();
     QCOMPARE(int(seen.size()), 1);
-    QCOMPARE(seen[0].nType, 39);
+    QCOMPARE(seen[0].nType, SvcEvent::Broadcast::kChanged);
     // A channel outside the broadcast going offline raises nothing here.
     QVERIFY(SimControl::SetChannelStatus(kGateAudio, 2005));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));

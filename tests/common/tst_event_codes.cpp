@@ -131,11 +131,11 @@ QStringList Findings(const QString& file, const QString& text)
     }
     // Types 0 and 2 are also the kinds of many other records.
     static const QRegularExpression matched(
-        QStringLiteral("\\bnType\\s*[!=]=\\s*(-?\\d+)\\b|\\bCEventBean\\s*\\(\\s*(-?\\d+)\\s*,"));
+        QStringLiteral("\\bnType\\s*(?:[!=]=|,)\\s*(-?\\d+)\\b|\\bCEventBean\\s*\\(\\s*(-?\\d+)\\s*,"));
     static const QSet<long long> types = Types();
     for (auto it = matched.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        const long long type = (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toLongLong();
+        const long long type = m.captured(m.lastCapturedIndex()).toLongLong();
         if (type > 2 && types.contains(type))
             note(m.capturedStart(), m.captured(0));
     }
@@ -171,6 +171,7 @@ void TstEventCodes::findsCodes_data()
     QTest::newRow("bare post") << "d->notifier.PostEvent(26, CEventBean(SvcEvent::OperationLog::kChanged, 0, 0, 0));"
                                << true;
     QTest::newRow("bare match") << "if (e.nType == 44)" << true;
+    QTest::newRow("bare compare") << "QCOMPARE(seen[0].nType, 39);" << true;
     QTest::newRow("bare bean") << "CEventBean copy = CEventBean(85, 0, w2, 0);" << true;
     QTest::newRow("named") << "Svc()->AttachServiceEvent(this, SvcEvent::Walls::kGroup);\n"
                               "if (e.nType == SvcEvent::Walls::kWindows)\n"

@@ -96,7 +96,7 @@ void TstFaceLibDlg::ok()
     if (id == "existing")
         lib.strName = "Old";
     Notices notices;
-    FaceSink sink({19});
+    FaceSink sink({SvcEvent::FaceLibs::kGroup});
     FaceLibDlg dlg(lib, nullptr);
     auto* edit = dlg.findChild<CustomEdit*>("lineEdit");
     QVERIFY(edit);

@@ -104,7 +104,7 @@ private slots:
 void TstSimEvents::updateOffGuiThreadSlotOnGuiThread()
 {
     TestSite site;
-    EventSink sink(13);
+    EventSink sink(SvcEvent::Panes::kGroup);
     SimControl::RaiseEvent(SvcEvent::Panes::kGroup, SvcEvent::Panes::kStatus, 0x1234, 0, 0);
     QTRY_COMPARE_WITH_TIMEOUT(sink.handledTypes, QList<int>{62}, kServiceWaitMs);
     QVERIFY(sink.updateThread != nullptr);
@@ -115,8 +115,8 @@ void TstSimEvents::updateOffGuiThreadSlotOnGuiThread()
 void TstSimEvents::onlyAttachedGroupsInRaiseOrder()
 {
     TestSite site;
-    EventSink devices(0);
-    EventSink views(10);
+    EventSink devices(SvcEvent::Devices::kGroup);
+    EventSink views(SvcEvent::Views::kGroup);
     for (int type : {35, 0, 36})
         SimControl::RaiseEvent(SvcEvent::Devices::kGroup, type);
     SimControl::RaiseEvent(SvcEvent::Views::kGroup, SvcEvent::Views::kChanged);
@@ -129,7 +129,7 @@ void TstSimEvents::onlyAttachedGroupsInRaiseOrder()
 void TstSimEvents::detachWaitsForRunningUpdate()
 {
     TestSite site;
-    auto* sink = new EventSink(5);
+    auto* sink = new EventSink(SvcEvent::AlarmVoice::kGroup);
     sink->blockMs = 300;
     SimControl::RaiseEvent(SvcEvent::AlarmVoice::kGroup, SvcEvent::AlarmVoice::kVoiceTexts);
     QVERIFY(sink->entered.tryAcquire(1, kServiceWaitMs));

@@ -167,12 +167,12 @@ void TstSimOrg::statusChangeRaisesEvents()
     QVERIFY(SimControl::FlushEvents());
     Svc()->DetachServiceEvent(&recorder, SvcEvent::Devices::kGroup);
     QCOMPARE(int(recorder.events.size()), 4);
-    QCOMPARE(recorder.events[0].nType, 0);
+    QCOMPARE(recorder.events[0].nType, SvcEvent::Devices::kStatus);
     QCOMPARE(recorder.events[0].w1, 5LL);
     QCOMPARE(recorder.events[0].w2, 2005LL);
-    QCOMPARE(recorder.events[1].nType, 35);
+    QCOMPARE(recorder.events[1].nType, SvcEvent::Devices::kChanged);
     QCOMPARE(recorder.events[2].w1, MakeChnId(1, 2));
-    QCOMPARE(recorder.events[3].nType, 35);
+    QCOMPARE(recorder.events[3].nType, SvcEvent::Devices::kChanged);
     CDeviceBean device;
     QCOMPARE(Svc()->DevGetElement(MakeChnId(1, 2), device), 0);
     QCOMPARE(device.statusCode, 2009);
