@@ -304,7 +304,7 @@ void TstDevGroups::listEvents()
         SimControl::ClearCalls();
         SimControl::RaiseEvent(SvcEvent::Devices::kGroup, type);
         Deliver();
-        QCOMPARE(SimControl::CallsOf("GroupQueryElement").size(), size_t(type == 35 || type == 36 ? 1 : 0));
+        QCOMPARE(SimControl::CallsOf("GroupQueryElement").size(), size_t(type == SvcEvent::Devices::kChanged || type == SvcEvent::Devices::kGroupsChanged ? 1 : 0));
         QCOMPARE(list.PendingEvents(), 0);
     }
     // A group made elsewhere appears with the events of its write.

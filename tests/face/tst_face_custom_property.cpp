@@ -228,8 +228,8 @@ void TstFaceCustomProperty::otherEventsLeaveList()
     FaceCustomProperty list;
     auto* view = list.findChild<QTreeView*>("treeView");
     view->setCurrentIndex(list.Model()->index(3, 0));
-    // A rebuild drops the current row: types 79 and 81 must not rebuild, 80 must.
-    for (int type : {79, 81}) {
+    // A rebuild drops the current row: library and member events must not rebuild, attribute events must.
+    for (int type : {SvcEvent::FaceLibs::kLibs, SvcEvent::FaceLibs::kMembers}) {
         SimControl::RaiseEvent(SvcEvent::FaceLibs::kGroup, type, 1, 2);
         QVERIFY(SimControl::FlushEvents());
         QCoreApplication::processEvents();

@@ -287,7 +287,7 @@ void TstLiveChnMenu::cameraGroupsOfTheSite()
     QVERIFY(events.Settled().isEmpty());
     gate.strName = "Gate West";
     QCOMPARE(svc->GroupModifyElement(gate), 0);
-    QCOMPARE(events.Settled(), (QList<int>{35, 36}));
+    QCOMPARE(events.Settled(), (QList<int>{SvcEvent::Devices::kChanged, SvcEvent::Devices::kGroupsChanged}));
 }
 
 HALVERN_TEST_MAIN(TstLiveChnMenu)

@@ -106,7 +106,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (auto it = m_events.rbegin(); it != m_events.rend(); ++it)
-            if (it->type == 63 && it->w1 == reinterpret_cast<long long>(wnd))
+            if (it->type == SvcEvent::Panes::kError && it->w1 == reinterpret_cast<long long>(wnd))
                 return it->w2;
         return -1;
     }

@@ -396,10 +396,10 @@ void TstSimWalls::writesRaiseTheirEvents()
         if (s.type != type)
             continue;
         ++matches;
-        if (type == 41)
+        if (type == SvcEvent::Decoders::kOutputsChanged)
             continue;
         QCOMPARE(int(s.w2), op);
-        if (type == 44 || type == 45)
+        if (type == SvcEvent::Walls::kWalls || type == SvcEvent::Walls::kScenes)
             QCOMPARE(s.w1, id);
         else
             QCOMPARE(s.items.front().lId, id);
@@ -455,7 +455,7 @@ void TstSimWalls::batchDeleteRaisesOneEvent()
     QCOMPARE(items.back().nResult, 0);
     const std::vector<Seen> seen = sink.Take();
     QCOMPARE(int(seen.size()), 1);
-    QCOMPARE(seen.front().type, 47);
+    QCOMPARE(seen.front().type, SvcEvent::Walls::kWindows);
     QCOMPARE(int(seen.front().w2), 1);
     QCOMPARE(int(seen.front().items.size()), 2);
     QCOMPARE(seen.front().items.front().lId, 1LL);
@@ -692,7 +692,7 @@ void TstSimWalls::handOverFromLocalWindow()
     QCOMPARE(sub.nTask, task);
     const std::vector<Seen> seen = sink.Take();
     QCOMPARE(int(seen.size()), 1);
-    QCOMPARE(seen.front().type, 47);
+    QCOMPARE(seen.front().type, SvcEvent::Walls::kWindows);
     QCOMPARE(int(seen.front().w2), 2);
     QCOMPARE(seen.front().items.front().lId, (long long)kQuad);
     Svc()->AvStopPlay(wnd);

@@ -311,7 +311,7 @@ void TstLoginModes::forcedLogout()
         box->findChild<QPushButton*>("btnOk")->click();
     });
     answer->start(10);
-    if (type == 90) {
+    if (type == SvcEvent::Session::kPushLost) {
         SimControl::ForceResult("SubscribePushInfo", 5023);
         SimControl::RaisePushLost(group, 2);
     } else {

@@ -502,7 +502,7 @@ void TstCollectPanel::rebuildsOnEvents()
     QCOMPARE(CallCount("GetCollectRoot"), 1);
 
     // Each type alone rebuilds too.
-    for (int type : {35, 36}) {
+    for (int type : {SvcEvent::Devices::kChanged, SvcEvent::Devices::kGroupsChanged}) {
         SimControl::ClearCalls();
         SimControl::RaiseEvent(SvcEvent::Devices::kGroup, type);
         SimControl::FlushEvents();

@@ -183,7 +183,7 @@ void TstFavouritesSite::changes()
                                                  join(SubFolders(202))),
              after);
     QCOMPARE(Channels(5).size(), 1);
-    QCOMPARE(events.Types(), result == 0 ? (QList<int>{36, 35}) : QList<int>());
+    QCOMPARE(events.Types(), result == 0 ? (QList<int>{SvcEvent::Devices::kGroupsChanged, SvcEvent::Devices::kChanged}) : QList<int>());
 }
 
 void TstFavouritesSite::demoSite()

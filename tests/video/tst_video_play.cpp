@@ -601,7 +601,7 @@ void TstVideoPlay::eventsOfOwnWindowOnly_data()
     QTest::newRow("player 65, other window") << SvcEvent::Panes::kPlayerReport2 << 3 << false << false;
     QTest::newRow("status, window in the fourth word") << SvcEvent::Panes::kStatus << 3 << true << false;
     QTest::newRow("player 64, window in the second word") << SvcEvent::Panes::kPlayerReport << 1 << true << false;
-    QTest::newRow("recording event, own window") << 67 << 1 << true << false;
+    QTest::newRow("recording event, own window") << SvcEvent::LivePage::kLocalRecordStopped << 1 << true << false;
 }
 
 void TstVideoPlay::eventsOfOwnWindowOnly()

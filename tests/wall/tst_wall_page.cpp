@@ -218,7 +218,7 @@ void TstWallPage::filter()
     page.Update(&event);
     QCOMPARE(copies.size(), copied ? 1 : 0);
     // A list travels as a copy of its own.
-    if (copied && (type == 46 || type == 47 || type == 48))
+    if (copied && (type == SvcEvent::Walls::kSceneState || type == SvcEvent::Walls::kWindows || type == SvcEvent::Walls::kLeds))
         QVERIFY(copies.first() != reinterpret_cast<long long>(&items));
     // The queued copies are handled (or freed with the page).
     QTest::qWait(0);
