@@ -129,6 +129,13 @@ QStringList Findings(const QString& file, const QString& text)
         if (number.match(m.captured(1)).hasMatch() || (typeToo && number.match(m.captured(2)).hasMatch()))
             note(m.capturedStart(), m.captured(0));
     }
+    static const QRegularExpression groupMatched(QStringLiteral("\\bgroup\\s*[!=]=\\s*(-?\\d+)\\b"));
+    static const QSet<long long> groups = Groups();
+    for (auto it = groupMatched.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        if (groups.contains(m.captured(1).toLongLong()))
+            note(m.capturedStart(), m.captured(0));
+    }
     // Types 0 and 2 are also the kinds of many other records.
     static const QRegularExpression matched(
         QStringLiteral("\\bnType\\s*(?:[!=]=|,)\\s*(-?\\d+)\\b|\\bCEventBean\\s*\\(\\s*(-?\\d+)\\s*,"));
@@ -172,6 +179,7 @@ void TstEventCodes::findsCodes_data()
                                << true;
     QTest::newRow("bare match") << "if (e.nType == 44)" << true;
     QTest::newRow("bare compare") << "QCOMPARE(seen[0].nType, 39);" << true;
+    QTest::newRow("bare group") << "if (group == 7 && event.nType == SvcEvent::Walls::kWalls)" << true;
     QTest::newRow("bare bean") << "CEventBean copy = CEventBean(85, 0, w2, 0);" << true;
     QTest::newRow("named") << "Svc()->AttachServiceEvent(this, SvcEvent::Walls::kGroup);\n"
                               "if (e.nType == SvcEvent::Walls::kWindows)\n"
@@ -183,6 +191,7 @@ void TstEventCodes::findsCodes_data()
     QTest::newRow("no group") << "const long long kNoGroup = -1;" << false;
     QTest::newRow("defaults") << "int nGroup = 0;\nint m_nEventRefresh{0};\nint nEventCode = 0;" << false;
     QTest::newRow("attach checked") << "QCOMPARE(svc->AttachServiceEvent(&o, SvcEvent::Walls::kGroup), 0);" << false;
+    QTest::newRow("other groups") << "if (group != -1 && bean.nGroup != 0 && group == 5007)" << false;
     QTest::newRow("record kind") << "enum { RECORD_TYPE_EVENT = 1 };" << false;
     QTest::newRow("other kinds") << "if (msg.nType == 2 || info.nType != 0)\n    CEventBean(0, id, 0, 0);" << false;
 }
