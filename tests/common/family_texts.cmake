@@ -14,3 +14,6 @@ halvern_test(tst_export_pictures SOURCES tst_export_pictures.cpp LIBS ui_common)
 # The tests' second program: read, stopped, continued and ended; its commands; started by tests/support only.
 halvern_test(tst_second_program SOURCES tst_second_program.cpp)
 target_compile_definitions(tst_second_program INTERFACE HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# Event groups and types: one definition, every name in the table.
+halvern_test(tst_event_codes SOURCES tst_event_codes.cpp LIBS ui_common)
+target_compile_definitions(tst_event_codes INTERFACE HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

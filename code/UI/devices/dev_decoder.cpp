@@ -12,13 +12,13 @@
 #include "dev_ticks.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "txt_rc.h"
 #include "ui_dev_decoder.h"
 
 namespace {
 
 const int kDcRightManage = 28;
-const long long kDeviceDeleted = 1;
 const int kDcColumnWidths[] = {25, 220, 220, 220, 200, 180};
 
 void DcShowInfo(const QString& text)
@@ -65,22 +65,22 @@ DevDecoder::DevDecoder(QWidget* parent) : WaitTaskWidget(parent, true, false), u
     connect(ui->oSearch, &DevSearchForm::add_to_group, this, &DevDecoder::addToGroup_slot);
 
     RefreshList();
-    Svc()->AttachServiceEvent(this, kDeviceEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
 }
 
 DevDecoder::~DevDecoder()
 {
     delete m_pCfgAction;
-    Svc()->DetachServiceEvent(this, kDeviceEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     delete m_pModel;
     delete ui;
 }
 
 void DevDecoder::Update(CEventBean& event)
 {
-    if (event.nType == kDeviceListEvent && event.w2 == kDeviceDeleted)
+    if (event.nType == SvcEvent::Devices::kDeviceList && event.w2 == SvcEvent::kOpDeleted)
         emit device_deleted(event.w1);
-    if (event.nType == kDeviceStatusEvent || event.nType == kDeviceListEvent)
+    if (event.nType == SvcEvent::Devices::kStatus || event.nType == SvcEvent::Devices::kDeviceList)
         emit update_signal();
 }
 

@@ -14,6 +14,7 @@
 #include "no_focus_delegate.h"
 #include "pop_info.h"
 #include "row_ticks.h"
+#include "svc_events.h"
 #include "svc_result_codes.h"
 #include "txt_rc.h"
 #include "ui_group_show_dev.h"
@@ -22,7 +23,6 @@ namespace {
 
 const int kGroupCamRight = 28;
 const int kGroupCamNoRight = 2026;
-const long long kDeviceDeleted = 1;
 const int kGroupCamWidths[] = {20, 220, 180, 200};
 
 void GroupCamFailure(const QString& text)
@@ -61,12 +61,12 @@ GroupShowDev::GroupShowDev(QWidget* parent) : QWidget(parent), ui(new Ui::GroupS
         &GroupShowDev::onGroupTableViewHeaderClicked);
     connect(ui->oSearchWidget, &SearchEdit::input_changed, this, &GroupShowDev::onFilter);
     connect(this, &GroupShowDev::report_event, this, &GroupShowDev::OnEventReport, Qt::QueuedConnection);
-    Svc()->AttachServiceEvent(this, kDeviceEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
 }
 
 GroupShowDev::~GroupShowDev()
 {
-    Svc()->DetachServiceEvent(this, kDeviceEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     delete m_pCfgAction;
     delete m_pRestartAction;
     delete m_pModel;
@@ -82,13 +82,13 @@ void GroupShowDev::OnEventReport(CEventBean* event)
 {
     const CEventBean copy = *event;
     m_events.Release(event);
-    if (copy.nType == kDeviceListEvent && copy.w2 == kDeviceDeleted) {
+    if (copy.nType == SvcEvent::Devices::kDeviceList && copy.w2 == SvcEvent::kOpDeleted) {
         // Its id given again names another device, never ticked.
         RowTicks::Tick(m_pModel->CheckedIds(), DEV_ID(copy.w1), false);
         ui->oGroupTableView->viewport()->update();
-    } else if (copy.nType == kDevicesChangedEvent) {
+    } else if (copy.nType == SvcEvent::Devices::kChanged) {
         showCamera(m_groupId);
-    } else if (copy.nType == kDeviceStatusEvent) {
+    } else if (copy.nType == SvcEvent::Devices::kStatus) {
         for (GroupCameraRow& row : m_rows) {
             if (row.deviceId == copy.w1) {
                 row.status = static_cast<int>(copy.w2);
