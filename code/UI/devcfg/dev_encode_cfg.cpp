@@ -9,6 +9,7 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_result_codes.h"
 #include "svc_settings.h"
 #include "ui_dev_encode_cfg.h"
 
@@ -98,6 +99,22 @@ CDevEncodeCfg::~CDevEncodeCfg()
 void CDevEncodeCfg::Notify(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text, std::string(), -1, std::string()));
+}
+
+bool CDevEncodeCfg::DeviceGone()
+{
+    if (m_bDeviceGone)
+        return true;
+    CDeviceBean stored;
+    if (Svc()->DevGetElement(m_oDevice.lId, stored) != SVC_ERR_NOT_FOUND)
+        return false;
+    m_bDeviceGone = true;
+    Svc()->AvStopPlay(WindowOf(ui->frame_image));
+    ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
+    ui->tabWidget->setEnabled(false);
+    ui->oNvrChanlistcombo->setEnabled(false);
+    Notify(tr("This device has been deleted, possibly by another client. Nothing was saved."));
+    return true;
 }
 
 void CDevEncodeCfg::SetDeviceInfo(const CDeviceBean& device)
@@ -283,6 +300,8 @@ int CDevEncodeCfg::LoadImageInfo()
 
 void CDevEncodeCfg::ApplyImageInfo()
 {
+    if (DeviceGone())
+        return;
     m_oImageInfo.brightness = ui->oBrightnessSlider->value();
     m_oImageInfo.saturation = ui->oSaturationSlider->value();
     m_oImageInfo.contrast = ui->oContrastSlider->value();

@@ -117,6 +117,9 @@ private:
     void ImagePressed(void (CDevEncodeCfg::*changed)());
     void ImageReleased(void (CDevEncodeCfg::*changed)());
     void Notify(const QString& text);
+    // True when the library no longer holds the device (deleted, perhaps by another
+    // client): the first time the preview stops, the pages close and the operator is told.
+    bool DeviceGone();
     // OSD page helpers (dev_encode_cfg_osd.cpp).
     bool IsCameraKind() const;
     void PutOsdLines(int& row, int area);
@@ -199,4 +202,5 @@ private:
     int m_nOsdLoaded = 0;
     // Set while LoadImageInfo brings its own page forward: that tab change loads nothing.
     bool m_bImageTabSwitch = false;
+    bool m_bDeviceGone = false;
 };
