@@ -469,39 +469,47 @@ void TstDevEncodeCfg::closeAndDestroy()
 
 void TstDevEncodeCfg::deviceDeletedElsewhere_data()
 {
-    QTest::addColumn<bool>("encoding");
-    QTest::newRow("image slider") << false;
-    QTest::newRow("encoding save") << true;
+    QTest::addColumn<QString>("change");
+    QTest::newRow("no change") << "";
+    QTest::newRow("image slider") << "image";
+    QTest::newRow("encoding save") << "encoding";
 }
 
-// The device deleted by another program while its dialog is open: a change stops the
-// preview, says the device is gone, sends nothing and logs no change.
+// The device deleted by another program while its dialog is open: the preview stops and
+// the dialog says the device is gone once the deletion arrives, or at the change made
+// before; nothing is sent and no change is logged.
 void TstDevEncodeCfg::deviceDeletedElsewhere()
 {
-    QFETCH(bool, encoding);
+    QFETCH(QString, change);
     CDevEncodeCfg dlg;
     dlg.SetDeviceInfo(Device(kIpcGate));
     QTabWidget* tabs = Child<QTabWidget>(&dlg, "tabWidget");
-    if (encoding)
+    if (change == QLatin1String("encoding"))
         tabs->setCurrentIndex(1);
     OtherProgram other(m_site->Path());
     QVERIFY(other.Ready());
-    QCOMPARE(other.Make("delete " + QByteArray::number(kIpcGate)), 0LL);
-    const unsigned int logged = LogTotal();
     m_notices->Settle();
     m_notices->texts.clear();
+    m_notices->types.clear();
+    QCOMPARE(other.Make("delete " + QByteArray::number(kIpcGate)), 0LL);
+    const unsigned int logged = LogTotal();
     SimControl::ClearCalls();
-    if (encoding)
+    if (change == QLatin1String("encoding"))
         Child<QPushButton>(&dlg, "oEncodeCfgBtn")->click();
-    else
+    else if (change == QLatin1String("image"))
         Child<QSlider>(&dlg, "oSharpnessSlider")->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QVERIFY(ArgsOf("DevSetImageInfo").isEmpty());
-    QVERIFY(ArgsOf("DevSetEncodeInfo").isEmpty());
-    QVERIFY(ArgsOf("AvStopPlay").contains(Wnd(Child<QWidget>(&dlg, "frame_image"))));
+    const QString frame = Wnd(Child<QWidget>(&dlg, "frame_image"));
+    QTRY_VERIFY_WITH_TIMEOUT(ArgsOf("AvStopPlay").contains(frame), kServiceWaitMs);
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{kGone});
     QCOMPARE(m_notices->types, QList<int>{0});
     QVERIFY(!tabs->isEnabled());
+    // The deletion's own event tells nothing more.
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    RunTimersDueWithin(10);
+    QCOMPARE(m_notices->texts.size(), 1);
+    QVERIFY(ArgsOf("DevSetImageInfo").isEmpty());
+    QVERIFY(ArgsOf("DevSetEncodeInfo").isEmpty());
     // The preview's stop is the one entry, and it names the channel it played.
     unsigned int total = 0;
     QCOMPARE(Svc()->LogQueryElement("", &total), 0);

@@ -90,6 +90,8 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new Ui::CDev
 
 CDevEncodeCfg::~CDevEncodeCfg()
 {
+    if (m_bObserving)
+        Svc()->DetachServiceEvent(this, kDeviceEventGroup);
     Svc()->AvStopPlay(WindowOf(ui->frame_image));
     ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
     DeleteOsdRows();
@@ -117,9 +119,27 @@ bool CDevEncodeCfg::DeviceGone()
     return true;
 }
 
+void CDevEncodeCfg::Update(CEventBean& event)
+{
+    if (event.nType == kDevicesChangedEvent
+        || (event.nType == kDeviceListEvent && (event.w1 <= 0 || event.w1 == m_lObservedDevice)))
+        emit devices_changed();
+}
+
+void CDevEncodeCfg::OnDevicesChanged()
+{
+    DeviceGone();
+}
+
 void CDevEncodeCfg::SetDeviceInfo(const CDeviceBean& device)
 {
     m_oDevice = device;
+    if (!m_bObserving) {
+        m_lObservedDevice = device.lId;
+        connect(this, &CDevEncodeCfg::devices_changed, this, &CDevEncodeCfg::OnDevicesChanged, Qt::QueuedConnection);
+        Svc()->AttachServiceEvent(this, kDeviceEventGroup);
+        m_bObserving = true;
+    }
     m_lstAllChannels.clear();
     Svc()->DevGetChannelList(m_oDevice.lId, kChannelKindVideo, kAnyCapability, m_lstAllChannels);
 
