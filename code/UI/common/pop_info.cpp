@@ -466,8 +466,6 @@ PopInfoList::PopInfoList(QWidget* parent) : QWidget(parent), ui(new Ui::PopInfoL
     ui->tableView->setColumnWidth(0, 100);
     ui->tableView->setColumnWidth(1, 100);
     ui->tableView->setColumnWidth(2, 500);
-    // A line wider than the column keeps its end: a path keeps its file name.
-    ui->tableView->setTextElideMode(Qt::ElideMiddle);
     connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, &PopInfoList::OnShowMsg);
 }
 
