@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the video pane's chrome: the toolbar buttons (normal, hover and on), the
-overlay's instant-playback mark and close button, the volume pop-up's speaker and
-microphone buttons, and the overlay's three animations (recording, pausing, two-way
+overlay's instant-playback mark and close button, the idle playback pane's resume
+button, the volume pop-up's speaker and microphone buttons, and the overlay's three animations (recording, pausing, two-way
 audio). Standard library only; run from any folder:
 
     python3 pic/draw_video_chrome.py
@@ -136,6 +136,11 @@ def enhance(c, col):
     c.shape(half, col, (5, 5, 10, 15))
 
 
+def resume(c, col):
+    c.circle(24, 24, 22, col, ring=2.5)
+    c.poly([(19, 14), (34, 24), (19, 34)], col)
+
+
 def close(c, col):
     c.line(5, 5, 11, 11, 1.6, col)
     c.line(11, 5, 5, 11, 1.6, col)
@@ -168,6 +173,9 @@ def draw_buttons():
     save('close_hover', lambda c, col: (c.rect(0, 0, 16, 16, hexc('#c0392b'), r=2), close(c, col)), HOVER, 16)
     save('instant_mark', lambda c, col: (c.rect(0.5, 0.5, 15.5, 15.5, hexc('#2f6fb3'), r=3),
                                          c.poly([(5, 4), (12, 8), (5, 12)], col)), HOVER, 16)
+    # The idle playback pane's button that plays its day's recordings again.
+    save('resume', resume, NORMAL, 48)
+    save('resume_hover', resume, HOVER, 48)
 
 
 def write_gif(name, frames, palette, delay_cs):

@@ -89,7 +89,7 @@ int CServiceManager::DevSetImageInfo(CHN_ID chn, CImageBean& info)
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = SimCheckVideoChannel(this, chn, channel);
+    const int rc = SimCheckChangedChannel(this, call, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     if (!(channel.uRights & kSimRightDeviceConfig))
@@ -186,6 +186,20 @@ int SimCheckVideoChannel(CServiceManager* m, CHN_ID chn, CChannelBean& channel)
     if (ChnNumber(chn) == 0)
         return SVC_ERR_NOT_FOUND;
     const int rc = m->GetChnInfo(chn, channel);
+    if (rc != SVC_OK)
+        return rc;
+    return channel.nKind == CHN_TYPE_VIDEO ? SVC_OK : SVC_ERR_NOT_FOUND;
+}
+
+int SimCheckChangedChannel(CServiceManager* m, SimCallScope& call, CHN_ID chn, CChannelBean& channel)
+{
+    if (ChnNumber(chn) == 0) {
+        call.NoEntry();
+        return SVC_ERR_NOT_FOUND;
+    }
+    const int rc = m->GetChnInfo(chn, channel);
+    if (rc == SVC_ERR_NOT_FOUND)
+        call.NoEntry();
     if (rc != SVC_OK)
         return rc;
     return channel.nKind == CHN_TYPE_VIDEO ? SVC_OK : SVC_ERR_NOT_FOUND;

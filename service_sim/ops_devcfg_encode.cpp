@@ -335,7 +335,7 @@ int CServiceManager::DevSetEncodeInfo(CHN_ID chn, tagVideoStreamInfoList& info)
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = SimCheckVideoChannel(this, chn, channel);
+    const int rc = SimCheckChangedChannel(this, call, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     if (!(channel.uRights & kSimRightDeviceConfig))

@@ -185,7 +185,7 @@ int CServiceManager::DevSetOsdContentInfo(CHN_ID chn, tagOsdContent& content)
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = SimCheckVideoChannel(this, chn, channel);
+    const int rc = SimCheckChangedChannel(this, call, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     if (!(channel.uRights & kSimRightDeviceConfig))
@@ -223,7 +223,7 @@ int CServiceManager::DevSetOsdContentStyleInfo(CHN_ID chn, tagOsdContentStyle& s
     if (call.Forced())
         return call.Result();
     CChannelBean channel;
-    const int rc = SimCheckVideoChannel(this, chn, channel);
+    const int rc = SimCheckChangedChannel(this, call, chn, channel);
     if (rc != SVC_OK)
         return call.Done(rc);
     if (!(channel.uRights & kSimRightDeviceConfig))

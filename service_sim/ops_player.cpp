@@ -316,7 +316,7 @@ int StartRecording(CServiceManagerPrivate* d, CServiceManager* m, N_HWND wnd, in
 // Names a pane's channel in its call's log entry; with stopping, also what stops there
 // (live view or playback; a pane playing a file or nothing, or whose start was refused,
 // logs nothing).
-void LogPane(SimCallScope& call, N_HWND wnd, bool stopping)
+void LogPane(SimCallScope& call, N_HWND wnd, bool stopping, CServiceManagerPrivate* d = nullptr)
 {
     PaneState pane;
     if (!Pane(wnd, &pane))
@@ -325,6 +325,12 @@ void LogPane(SimCallScope& call, N_HWND wnd, bool stopping)
     // A live request that never played stops nothing.
     if (!stopping || !pane.player)
         return;
+    // A channel deleted meanwhile (perhaps by another program) is named as it was played.
+    if (d && pane.chn >= 0) {
+        SimLogResolve(d, call.Log());
+        if (call.Log().channelName.empty())
+            call.Log().channelName = pane.name;
+    }
     switch (pane.playType) {
     case VIDEO_PLAY_LIVE_REQUESTED:
     case VIDEO_PLAY_LIVE:
@@ -470,7 +476,7 @@ int CServiceManager::AvRealPlayChangeStream(N_HWND wnd, int stream)
 int CServiceManager::AvStopPlay(N_HWND wnd)
 {
     SimCallScope call(d, "AvStopPlay", Wnd(wnd));
-    LogPane(call, wnd, true);
+    LogPane(call, wnd, true, d);
     if (call.Forced())
         return call.Result();
     SimForgetOsdAreas(wnd);

@@ -665,6 +665,9 @@ class CServiceManager;
 const unsigned int kSimRightDeviceConfig = 1u << 15;
 // 0 for a video channel of a device (its record filled), else the code to answer.
 int SimCheckVideoChannel(CServiceManager* m, CHN_ID chn, CChannelBean& channel);
+// The same for a change the log records: a channel the store does not hold (its device
+// deleted, perhaps by another program) answers 8 and writes no entry.
+int SimCheckChangedChannel(CServiceManager* m, SimCallScope& call, CHN_ID chn, CChannelBean& channel);
 
 // Face (ops_face*.cpp): libraries, members, attributes, tasks and records of the fixture
 // (inside SeedSite's transaction); the live analysis and kept queries forgotten at ResetSite.

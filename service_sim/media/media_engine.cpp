@@ -250,10 +250,17 @@ void MediaEngine::OnNote(const std::shared_ptr<Entry>& entry, MediaPlayer::Note 
             entry->playType = int(kLiveRequested);
         Raise(13, 63, w, code);
         break;
-    case MediaPlayer::kFinished:
+    case MediaPlayer::kFinished: {
         entry->playType = int(kNone);
+        std::weak_ptr<Entry> weak = entry;
+        Post([weak] {
+            auto e = weak.lock();
+            if (e && e->surface && !e->stopped)
+                e->surface->ShowIdle();
+        });
         Raise(13, 62, w);
         break;
+    }
     case MediaPlayer::kRecordFailed:
         Raise(14, 67, reinterpret_cast<long long>(nullptr), code, std::make_shared<std::string>(text.toStdString()));
         break;

@@ -116,10 +116,24 @@ void MediaSurface::TakeFrame()
     qint64 timeMs = 0;
     if (!m_box->Exchange(m_image, timeMs))
         return;
+    if (m_idle) {
+        m_idle = false;
+        show();
+    }
     m_image.setDevicePixelRatio(devicePixelRatioF());
     m_timeMs = timeMs;
     m_fresh = true;
     update();
+}
+
+void MediaSurface::ShowIdle()
+{
+    // A picture still waiting is the last one: taken and dropped.
+    qint64 timeMs = 0;
+    m_box->Exchange(m_image, timeMs);
+    m_image = QImage();
+    m_idle = true;
+    hide();
 }
 
 void MediaSurface::paintEvent(QPaintEvent* event)

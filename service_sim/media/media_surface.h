@@ -31,8 +31,11 @@ public:
     // Announces now if no picture has been painted since AnnounceNextPicture(): a
     // window that is covered or has no area to paint still plays.
     void AnnounceIfPending();
-    // Takes the picture waiting in the box and repaints.
+    // Takes the picture waiting in the box and repaints; shown again when it was idle.
     void TakeFrame();
+    // The player reached its end: the last picture goes and the window shows through
+    // until the next picture.
+    void ShowIdle();
     // Milliseconds between two polls of the boxes.
     static constexpr int kPollMs = 5;
     // Takes the pictures waiting for every surface (GUI thread).
@@ -57,6 +60,7 @@ private:
     qint64 m_timeMs = 0;
     bool m_fresh = false;
     bool m_announce = false;
+    bool m_idle = false;
     qint64 m_painted = 0;
     QStaticText m_clock;
     qint64 m_clockSecond = -1;

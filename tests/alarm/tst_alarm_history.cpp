@@ -158,6 +158,7 @@ private slots:
     void acknowledgeLastPage();
     void acknowledgeWholeIds();
     void exportCsv();
+    void exportNoticeKeepsWholePath();
     void exportFailures_data();
     void exportFailures();
     void exportNothing();
@@ -620,6 +621,25 @@ void TstAlarmHistory::exportCsv()
     CCommonUtil::ConvertFolderPath(path, shown);
     QCOMPARE(m_notices->texts, QStringList{"Alarm record(s) exported successfully.\n" + shown});
     QCOMPARE(m_notices->types, QList<int>{2});
+}
+
+// The success notice names the file whole, in the notice and in its history line, however
+// long the path (100 characters here, whatever the temporary folder).
+void TstAlarmHistory::exportNoticeKeepsWholePath()
+{
+    RaiseAlarms(203, 2);
+    AlarmRecordHistory page;
+    Search(page);
+    const int pad = qMax(1, 100 - int(m_dir.filePath(QStringLiteral("alarms-.csv")).size()));
+    const QString path = RunExport(page, QStringLiteral("alarms-") + QString(pad, QLatin1Char('x')));
+    QVERIFY(path.size() >= 100);
+    QVERIFY(QFile::exists(path));
+    m_notices->Settle(1);
+    QString shown;
+    CCommonUtil::ConvertFolderPath(path, shown);
+    const QString whole = "Alarm record(s) exported successfully.\n" + shown;
+    QCOMPARE(m_notices->wholeTexts, QStringList{whole});
+    QCOMPARE(m_notices->texts, QStringList{whole});
 }
 
 void TstAlarmHistory::exportFailures_data()

@@ -1,10 +1,14 @@
 // The alarm records page on its "History" tab after a search of every demo alarm, the
 // alarm details and the sub-type dialog, on a real X server with the shipped style
-// sheet; the pictures are kept.
+// sheet; the pictures are kept. Then the export's success notice and its history line
+// with a path of 100 characters, the file name whole in both.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QLabel>
 #include <QStyleFactory>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "alarm_history_model_ex.h"
@@ -12,6 +16,8 @@
 #include "alarm_record_history.h"
 #include "alarm_record_history_detail_info_dlg.h"
 #include "alarm_sub_type.h"
+#include "pop_info.h"
+#include "svc_common_util.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "test_main.h"
@@ -32,6 +38,7 @@ private slots:
     void historyTab();
     void detailDialog();
     void subTypeDialog();
+    void exportNotice();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -104,6 +111,60 @@ void TstAlarmHistoryScreens::subTypeDialog()
     QCOMPARE(MissingText(shot, &dlg, {"OK"}), QString());
     QVERIFY(ShotShowsWidget(shot, &dlg, dlg.findChild<QAbstractItemView*>()->viewport()));
     QCOMPARE(FirstBlankButton(&dlg), QString());
+}
+
+void TstAlarmHistoryScreens::exportNotice()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const int pad = qMax(1, 100 - int(dir.filePath(QStringLiteral("alarms-.csv")).size()));
+    const QString path = dir.filePath(QStringLiteral("alarms-") + QString(pad, QLatin1Char('x')) + ".csv");
+    QVERIFY(path.size() >= 100);
+    QString shown;
+    CCommonUtil::ConvertFolderPath(path, shown);
+    const QString fileName = shown.mid(shown.lastIndexOf(QLatin1Char('/')) + 1);
+
+    QWidget frame;
+    frame.resize(1280, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    PopInfo::ReleaseInstance();
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetMainFrame(&frame, 1920);
+    PopInfoList history(nullptr);
+    history.resize(700, 300);
+    history.move(20, 20);
+
+    AlarmRecordHistory page;
+    page.queryBtn_slot();
+    AlarmRecordHistory::SetFileChooser([path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    page.exportFileBtn_slot();
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible(), kServiceWaitMs);
+    AlarmRecordHistory::SetFileChooser(nullptr);
+    QLabel* label = nullptr;
+    for (QLabel* each : pop->findChildren<QLabel*>(QStringLiteral("Infolabel")))
+        if (each->wordWrap())
+            label = each;
+    QVERIFY(label);
+    QCOMPARE(label->text().remove(QChar(0x200B)), QCoreApplication::translate("AlarmRecordHistory", "Alarm record(s) exported successfully.") + "\n" + shown);
+    QVERIFY(WaitPainted(pop));
+    QImage shot = ShootScreen(pop, kShotDir, QStringLiteral("alarm_export_notice"));
+    QCOMPARE(MissingText(shot, pop, {"Open Folder"}), QString());
+
+    // The history line once the notice was closed: the path on its own line, its end kept.
+    pop->on_btnClose_clicked();
+    history.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&history));
+    auto* table = history.findChild<QTableView*>();
+    QVERIFY(table);
+    QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 1, kServiceWaitMs);
+    const QString line = table->model()->index(0, 2).data().toString();
+    QVERIFY2(line.endsWith(fileName), qPrintable(line));
+    QVERIFY(table->rowHeight(0) >= 2 * table->fontMetrics().height());
+    QVERIFY(WaitPainted(&history));
+    shot = ShootScreen(&history, kShotDir, QStringLiteral("alarm_export_notice_history"));
+    QVERIFY(HasContent(shot));
+    PopInfo::ReleaseInstance();
 }
 
 HALVERN_TEST_MAIN(TstAlarmHistoryScreens)

@@ -13,6 +13,7 @@
 #include "dev_encode_cfg.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "other_program.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 
@@ -27,6 +28,24 @@ const long long kIpcGate = 3;   // camera, one video channel
 const long long kNvrOld = 17;   // recorder, every channel offline
 const char* const kNoConfig = "Failed to obtain configurations.";
 const int kDefault = 128;
+const char* const kGone = "This device has been deleted, possibly by another client. Nothing was saved.";
+
+// "delete <device>".
+OtherProgram::Commands Commands()
+{
+    return {
+        {"delete", 1, [](const OtherProgram::Words& words) {
+             std::list<long long> gone{words.Id(0)};
+             return OtherProgram::Answer(Svc()->DevDelElements(gone));
+         }},
+    };
+}
+
+unsigned int LogTotal()
+{
+    unsigned int total = 0;
+    return Svc()->LogQueryElement("", &total) == 0 ? total : ~0u;
+}
 
 template <class T> T* Child(QWidget* dlg, const char* name)
 {
@@ -83,6 +102,8 @@ private slots:
     void storedValuesOutsideRanges();
     void survivesRestart();
     void closeAndDestroy();
+    void deviceDeletedElsewhere_data();
+    void deviceDeletedElsewhere();
 
 private:
     TestSite* m_site = nullptr;
@@ -449,6 +470,64 @@ void TstDevEncodeCfg::closeAndDestroy()
         QVERIFY2(!QRegularExpression(QStringLiteral("^L[3-9] ")).match(line).hasMatch(), qPrintable(line));
 }
 
-HALVERN_TEST_MAIN(TstDevEncodeCfg)
+void TstDevEncodeCfg::deviceDeletedElsewhere_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("no change") << "";
+    QTest::newRow("image slider") << "image";
+    QTest::newRow("encoding save") << "encoding";
+}
+
+// The device deleted by another program while its dialog is open: the preview stops and
+// the dialog says the device is gone once the deletion arrives, or at the change made
+// before; nothing is sent and no change is logged.
+void TstDevEncodeCfg::deviceDeletedElsewhere()
+{
+    QFETCH(QString, change);
+    CDevEncodeCfg dlg;
+    dlg.SetDeviceInfo(Device(kIpcGate));
+    QTabWidget* tabs = Child<QTabWidget>(&dlg, "tabWidget");
+    if (change == QLatin1String("encoding"))
+        tabs->setCurrentIndex(1);
+    OtherProgram other(m_site->Path());
+    QVERIFY(other.Ready());
+    m_notices->Settle();
+    m_notices->texts.clear();
+    m_notices->types.clear();
+    QCOMPARE(other.Make("delete " + QByteArray::number(kIpcGate)), 0LL);
+    const unsigned int logged = LogTotal();
+    SimControl::ClearCalls();
+    if (change == QLatin1String("encoding"))
+        Child<QPushButton>(&dlg, "oEncodeCfgBtn")->click();
+    else if (change == QLatin1String("image"))
+        Child<QSlider>(&dlg, "oSharpnessSlider")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const QString frame = Wnd(Child<QWidget>(&dlg, "frame_image"));
+    QTRY_VERIFY_WITH_TIMEOUT(ArgsOf("AvStopPlay").contains(frame), kServiceWaitMs);
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->texts, QStringList{kGone});
+    QCOMPARE(m_notices->types, QList<int>{0});
+    QVERIFY(!tabs->isEnabled());
+    // The deletion's own event tells nothing more.
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    RunTimersDueWithin(10);
+    QCOMPARE(m_notices->texts.size(), 1);
+    QVERIFY(ArgsOf("DevSetImageInfo").isEmpty());
+    QVERIFY(ArgsOf("DevSetEncodeInfo").isEmpty());
+    // The preview's stop is the one entry, and it names the channel it played.
+    unsigned int total = 0;
+    QCOMPARE(Svc()->LogQueryElement("", &total), 0);
+    QCOMPARE(total, logged + 1);
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(0, 1, logs), 0);
+    QCOMPARE(logs.size(), size_t(1));
+    QCOMPARE(logs.front().strP1, std::string("IPC-Gate-CH01"));
+}
+
+static int RunDevEncodeCfg(int argc, char** argv)
+{
+    return OtherProgram::Main<TstDevEncodeCfg>(argc, argv, OtherProgram::Table(Commands()));
+}
+
+HALVERN_TEST_RUN(RunDevEncodeCfg)
 #include "tst_dev_encode_cfg.moc"
 } // namespace tst_dev_encode_cfg

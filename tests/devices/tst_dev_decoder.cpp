@@ -152,6 +152,8 @@ private slots:
     void dialogAddsRecord();
     void dialogEditsRecord_data();
     void dialogEditsRecord();
+    void deletedDecoderToldBeforeFieldChecks_data();
+    void deletedDecoderToldBeforeFieldChecks();
     void dialogRefused();
 
 private:
@@ -634,6 +636,38 @@ void TstDevDecoder::dialogAddsRecord()
     QVERIFY(Stored("DecoderUserInfo", "Password") != QStringLiteral("Pw#1"));
     QCOMPARE(Stored("EncoderUserInfo", "User"), QString());
     QCOMPARE(Stored("EncoderUserInfo", "Password"), QString());
+}
+
+void TstDevDecoder::deletedDecoderToldBeforeFieldChecks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name") << "oDcNameEdit";
+    QTest::newRow("address") << "ipWidget";
+    QTest::newRow("user name") << "oDcUserNameEdit";
+    QTest::newRow("port") << "oDcPortEdit";
+}
+
+// A field left empty on a decoder deleted meanwhile: OK says the decoder is gone, not what
+// the field lacks, and closes the dialog.
+void TstDevDecoder::deletedDecoderToldBeforeFieldChecks()
+{
+    QFETCH(QString, field);
+    DevCredentials::Save(QStringLiteral("DecoderUserInfo"), DevCredentials::UserKey(), DevCredentials::PasswordKey(),
+        QStringLiteral("dcuser"), QStringLiteral("Dc#Pass9"));
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(kTmq, dev), 0);
+    DevDecoderInfo dlg;
+    dlg.SetDeviceInfo(&dev);
+    Type(&dlg, field.toLatin1().constData(), QString());
+    std::list<long long> gone{kTmq};
+    QCOMPARE(Svc()->DevDelElements(gone), 0);
+    SimControl::ClearCalls();
+    dlg.findChild<QPushButton*>("btnPublic")->click();
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QVERIFY(SimControl::CallsOf("DevModifyElement").empty());
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->texts, QStringList{DeviceGone::Text()});
+    QCOMPARE(m_notices->types, QList<int>{0});
 }
 
 void TstDevDecoder::dialogEditsRecord_data()

@@ -96,6 +96,8 @@ private slots:
     void editNothingAndSingle();
     void editRefused();
     void editOfDeviceDeletedMeanwhile();
+    void deletedDeviceToldBeforeFieldChecks_data();
+    void deletedDeviceToldBeforeFieldChecks();
     void editBatch();
     void restartIcon();
     void deleteAndRemark();
@@ -347,6 +349,36 @@ void TstDevEncode::editOfDeviceDeletedMeanwhile()
     m_notices->Settle(1);
     QCOMPARE(m_notices->types, QList<int>{0});
     QCOMPARE(m_notices->texts, QStringList{DeviceGone::Text()});
+}
+
+void TstDevEncode::deletedDeviceToldBeforeFieldChecks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name") << "devNameEdit";
+    QTest::newRow("address") << "ipWidget";
+    QTest::newRow("user name") << "userNameEdit";
+    QTest::newRow("port") << "portEdit";
+}
+
+// A field the operator left empty on a device deleted meanwhile: OK says the device is
+// gone, not what the field lacks, and closes the dialog.
+void TstDevEncode::deletedDeviceToldBeforeFieldChecks()
+{
+    QFETCH(QString, field);
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(kNvrB, dev), 0);
+    dev.strUser = "admin";
+    DevEncodeManageEditDlg dlg(dev, nullptr, false);
+    Type(&dlg, field.toLatin1().constData(), QString());
+    std::list<long long> gone{kNvrB};
+    QCOMPARE(Svc()->DevDelElements(gone), 0);
+    SimControl::ClearCalls();
+    Button(&dlg, "OK")->click();
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QVERIFY(SimControl::CallsOf("DevModifyElement").empty());
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->texts, QStringList{DeviceGone::Text()});
+    QCOMPARE(m_notices->types, QList<int>{0});
 }
 
 void TstDevEncode::editBatch()

@@ -1,6 +1,7 @@
 // The e-map page on a real X server with the shipped style sheet, kept as PNGs: the demo's
 // "Campus" in review mode with a blinking spot, its alarm text window and a live window
-// playing decoded video; the page in edit mode; the spot chooser and the playback window.
+// playing decoded video; the page in edit mode; the spot chooser and the playback window;
+// the map tree after another program added a zone, its chosen node kept.
 #include <QDir>
 #include <QPushButton>
 #include <QSettings>
@@ -11,11 +12,14 @@
 #include "map_form.h"
 #include "map_graphics_item.h"
 #include "map_playback_dlg.h"
+#include "map_relation.h"
 #include "map_sel_list.h"
 #include "map_tree_wdt.h"
+#include "other_program.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "test_main.h"
+#include "tree_model.h"
 #include "video_types.h"
 
 namespace tst_emap_page_screen {
@@ -25,6 +29,28 @@ namespace {
 QString Dir()
 {
     return QStringLiteral(HALVERN_SCREENSHOT_DIR);
+}
+
+// "zone <map> <name>": a zone on the map, showing the map's own picture.
+OtherProgram::Commands Commands()
+{
+    return {
+        {"zone", 2, [](const OtherProgram::Words& words) {
+             CServiceManager* svc = CServiceManager::GetInstance();
+             CEmapPointBean map;
+             if (svc->EmapGetElement(words.Id(0), map) != 0)
+                 return OtherProgram::Answer(-1);
+             CEmapPointBean zone;
+             zone.lParentId = map.lId;
+             zone.nKind = 1;
+             zone.lLinkId = map.lLinkId;
+             zone.nX = 300;
+             zone.nY = 200;
+             zone.strName = words.Text(1);
+             const int result = svc->EmapAddElement(zone);
+             return OtherProgram::Answer(result, zone.lId);
+         }},
+    };
 }
 
 } // namespace
@@ -39,6 +65,7 @@ private slots:
     void review();
     void edit();
     void chooserAndPlayback();
+    void treeAfterZoneAddedElsewhere();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -155,6 +182,40 @@ void TstEmapPageScreen::chooserAndPlayback()
     playback.ClosePlayback();
 }
 
-HALVERN_TEST_MAIN(TstEmapPageScreen)
+void TstEmapPageScreen::treeAfterZoneAddedElsewhere()
+{
+    MapForm page;
+    page.resize(1280, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY2(WaitItemNamed(*page.Canvas(), "NVR-A-CH02"), "the map never showed");
+    QVERIFY(SettlePictures());
+    MapRelation* relation = page.Relation();
+    TreeModel* model = relation->Model();
+    auto* view = relation->findChild<QTreeView*>();
+    QVERIFY(view);
+    const QModelIndex chosen = model->FindIndex(QVariant(qlonglong(page.Canvas()->CurrentMap().lId)), TREE_NODE_ANY);
+    QVERIFY(chosen.isValid());
+    const QString chosenName = chosen.data().toString();
+    view->setCurrentIndex(chosen);
+
+    OtherProgram other(m_site->Path());
+    QVERIFY(other.Ready());
+    QVERIFY(other.Make("zone " + QByteArray::number(page.Canvas()->CurrentMap().lId) + " Loading Bay") > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(model->match(model->index(0, 0), Qt::DisplayRole, QStringLiteral("Loading Bay"), 1,
+                                 Qt::MatchExactly | Qt::MatchRecursive).size() == 1,
+        kServiceWaitMs);
+    QCOMPARE(view->currentIndex().data().toString(), chosenName);
+    QVERIFY(WaitPainted(relation));
+    const QImage shot = ShootScreen(relation, Dir(), QStringLiteral("emap_tree_zone_added_elsewhere"));
+    QCOMPARE(MissingText(shot, relation, {chosenName, "Loading Bay"}), QString());
+}
+
+static int RunEmapPageScreen(int argc, char** argv)
+{
+    return OtherProgram::Main<TstEmapPageScreen>(argc, argv, OtherProgram::Table(Commands()));
+}
+
+HALVERN_TEST_RUN(RunEmapPageScreen)
 #include "tst_emap_page_screen.moc"
 } // namespace tst_emap_page_screen

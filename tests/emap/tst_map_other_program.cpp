@@ -1,6 +1,6 @@
 // The e-map page while a second program on the same data folder adds and renames a zone
 // of the shown map: the map tree and the canvas follow without a reload by hand and the
-// shown map stays shown.
+// shown map stays shown, the tree's chosen node stays chosen.
 #include <QtTest>
 
 #include "emap_fixture.h"
@@ -86,6 +86,7 @@ class TstMapOtherProgram : public QObject
     Q_OBJECT
 private slots:
     void zoneFollowsTheOtherProgram();
+    void treeSelectionKeptAcrossZoneAdded();
 };
 
 void TstMapOtherProgram::zoneFollowsTheOtherProgram()
@@ -120,6 +121,34 @@ void TstMapOtherProgram::zoneFollowsTheOtherProgram()
     CEmapPointBean zone;
     QCOMPARE(Svc()->EmapGetElement(added, zone), 0);
     QCOMPARE(QString::fromStdString(zone.strName), QStringLiteral("Lobby"));
+}
+
+// A zone the other program adds rebuilds the map tree: the node the operator chose stays
+// the current one.
+void TstMapOtherProgram::treeSelectionKeptAcrossZoneAdded()
+{
+    RegisterVideoTypes();
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QVERIFY(LoadEmapSite(site, PicJson(1, 1600, 1000) + "," + PicJson(kZonePic, 200, 150),
+        MapJson(kMap, 1) + "," + MapJson(kZone, kZonePic, kMap), kUsers));
+    QCOMPARE(site.Login(), 0);
+    MapForm page;
+    page.resize(1118, 551);
+    SettlePictures();
+    QTRY_COMPARE_WITH_TIMEOUT(TreeNames(page), (QStringList{"Map 1", "Map 2"}), kServiceWaitMs);
+    TreeModel* model = page.Relation()->Model();
+    QTreeView* view = page.Relation()->findChild<QTreeView*>();
+    QVERIFY(view);
+    view->setCurrentIndex(model->FindIndex(QVariant(qlonglong(kZone)), TREE_NODE_ANY));
+    QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("Map 2"));
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    QVERIFY(other.Make("add Hall") > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(TreeNames(page), (QStringList{"Hall", "Map 1", "Map 2"}), kServiceWaitMs);
+    QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("Map 2"));
+    QVERIFY(view->selectionModel()->isSelected(view->currentIndex()));
 }
 
 static int RunMapOtherProgram(int argc, char** argv)

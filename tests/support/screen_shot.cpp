@@ -680,7 +680,7 @@ void LoadTestLanguage()
     const QString code = ShotLanguage();
     if (code.isEmpty())
         return;
-    auto* translator = new QTranslator(qApp);
+    auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QStringLiteral("lang_%1.qm").arg(code), QCoreApplication::applicationDirPath() + QStringLiteral("/lang/")))
         qFatal("No translation %s beside the test", qPrintable(code));
     QCoreApplication::installTranslator(translator);

@@ -818,6 +818,8 @@ private slots:
     void failedLoginUnderTheNameTyped();
     void ruleRefusalLoggedForcedResultNot();
     void readsAndQueriesWriteNothing();
+    void changeOfMissingChannelWritesNothing_data();
+    void changeOfMissingChannelWritesNothing();
     void retentionPurgesAtStartAndDaily();
     void noSecretInAnyEntry();
     void refusedLiveViewOnceWhilePaneRetries();
@@ -1029,6 +1031,49 @@ void TstSimOplog::readsAndQueriesWriteNothing()
     Svc()->PtzGetPresetList(kCh1, presets);
     unsigned int count = 0;
     QCOMPARE(Svc()->LogQueryElement("fl_log_type= 2 ", &count), 0);
+    QCOMPARE(Total(), before);
+}
+
+void TstSimOplog::changeOfMissingChannelWritesNothing_data()
+{
+    QTest::addColumn<QString>("operation");
+    for (const char* name : {"DevSetImageInfo", "DevSetEncodeInfo", "DevSetOsdContentInfo", "DevSetOsdContentStyleInfo"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A configuration change of a channel whose device is gone (deleted, as by another program,
+// while its dialog stayed open) answers "not found" and logs no change of a nameless device.
+void TstSimOplog::changeOfMissingChannelWritesNothing()
+{
+    QFETCH(QString, operation);
+    QCOMPARE(m_site->Login(), 0);
+    CDeviceBean dev;
+    dev.strName = "Config-Gone";
+    dev.strAddress = "192.168.7.9";
+    dev.nPort = 80;
+    QCOMPARE(Svc()->DevAddElement(dev, -1), 0);
+    const CHN_ID chn = MakeChnId(dev.lId, 1);
+    CImageBean image;
+    QCOMPARE(Svc()->DevGetImageInfo(chn, image), 0);
+    tagVideoStreamInfoList streams;
+    Svc()->DevGetEncodeInfo(chn, streams);
+    tagOsdContent content;
+    Svc()->DevGetOsdContentInfo(chn, content);
+    tagOsdContentStyle style;
+    Svc()->DevGetOsdContentStyleInfo(chn, style);
+    std::list<long long> gone{dev.lId};
+    QCOMPARE(Svc()->DevDelElements(gone), 0);
+    const unsigned int before = Total();
+    int rc = -1;
+    if (operation == QLatin1String("DevSetImageInfo"))
+        rc = Svc()->DevSetImageInfo(chn, image);
+    else if (operation == QLatin1String("DevSetEncodeInfo"))
+        rc = Svc()->DevSetEncodeInfo(chn, streams);
+    else if (operation == QLatin1String("DevSetOsdContentInfo"))
+        rc = Svc()->DevSetOsdContentInfo(chn, content);
+    else
+        rc = Svc()->DevSetOsdContentStyleInfo(chn, style);
+    QCOMPARE(rc, int(SVC_ERR_NOT_FOUND));
     QCOMPARE(Total(), before);
 }
 

@@ -2,6 +2,7 @@
 // playback manager queries a day, plays at a time, seeks with the pane's slider, and
 // adds and deletes a tag and a lock that the site stores. The picture is kept.
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QStyleFactory>
 #include <QtTest>
@@ -10,6 +11,7 @@
 
 #include "custom_slider.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
@@ -39,6 +41,7 @@ class TstPlaybackMgrScreen : public QObject
 private slots:
     void initTestCase();
     void paneQueriesPlaysSeeksAndMarks();
+    void paneAtThePresent();
 };
 
 void TstPlaybackMgrScreen::initTestCase()
@@ -184,6 +187,49 @@ void TstPlaybackMgrScreen::paneQueriesPlaysSeeksAndMarks()
     mgr->ClosePlayback();
     QCOMPARE(mgr->GetChnId(), CHN_ID(-1));
     QVERIFY(mgr->IsPlayDateEmpty());
+}
+
+// Playback that reaches the present moment ends: the pane shows what an idle playback
+// pane shows, drawn whole, with nothing of the last picture left.
+void TstPlaybackMgrScreen::paneAtThePresent()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    const QDate today(2026, 3, 20);
+    SimControl::SetNow(At(today, 12));
+    VideoPlay pane(false, 0, 1);
+    pane.resize(640, 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane, kServiceWaitMs));
+    VideoPlaybackMgr* mgr = pane.GetPlaybackMgr();
+    SrcMap records;
+    connect(mgr, qOverload<QDate&, SrcMap*, int>(&VideoPlaybackMgr::refresh_record), this,
+        [&](QDate&, SrcMap* map, int) { records = *map; });
+    mgr->SearchRecord(kNvr, 7, RECORD_TYPE_ALL, today);
+    QTRY_VERIFY_WITH_TIMEOUT(!records.isEmpty(), kServiceWaitMs);
+    uint src = 0;
+    mgr->GetPlaySrc(today, src);
+    mgr->PlayAtTime(At(today, 11, 59, 57), src, PLAY_SPEED_NORMAL);
+    QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane.GetPlayWnd()) > 2, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_NONE), kServiceWaitMs);
+    QVERIFY(WaitPainted(&pane));
+    QTest::qWait(300);
+    const QImage shot = ShootScreen(&pane, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("playback_pane_at_present"));
+    // Its day holds recordings: the button that plays them, drawn with its picture.
+    auto* resume = pane.findChild<QPushButton*>(QStringLiteral("Resume"));
+    QVERIFY(resume && resume->isVisible());
+    const QRect button(resume->mapToGlobal(QPoint(0, 0)), resume->size());
+    const QRect area = ShotRect(shot, &pane, button);
+    bool drawn = false;
+    for (int y = area.top(); y <= area.bottom() && !drawn; ++y)
+        for (int x = area.left(); x <= area.right() && !drawn; ++x)
+            drawn = qGray(shot.pixel(x, y)) > 160;
+    QVERIFY2(drawn, "the resume button shows no picture");
+    // Nothing of the last picture: inside its frame the pane is one colour but for the button.
+    const QRect inside = QRect(pane.mapToGlobal(QPoint(0, 0)), pane.size()).adjusted(2, 2, -2, -2);
+    for (const QRect& band : {QRect(inside.topLeft(), QPoint(inside.right(), button.top() - 1)),
+             QRect(QPoint(inside.left(), button.bottom() + 1), inside.bottomRight())})
+        QCOMPARE(ShotColours(shot, &pane, band), 1);
 }
 
 HALVERN_TEST_MAIN(TstPlaybackMgrScreen)

@@ -1,16 +1,18 @@
 // The wall page on the demo site under a real X server with the shipped style sheet:
 // the operation tab on "DC Wall" with its windows, then on "PZ Wall", then the Screen
 // Control tab, and its power control with a delayed switch-off pending. Kept as PNGs
-// for people to look at.
+// for people to look at. Then the wall buttons after another program added a wall.
 #include <QDir>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "custom_check.h"
+#include "other_program.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "test_main.h"
 #include "test_site.h"
+#include "wall_add_wall_btn.h"
 #include "wall_area.h"
 #include "wall_config_form.h"
 #include "wall_contral.h"
@@ -21,12 +23,31 @@
 
 namespace tst_wall_page_screens {
 
+namespace {
+
+// "wall <name>": a DC wall on the TMQ decoder.
+OtherProgram::Commands Commands()
+{
+    return {
+        {"wall", 1, [](const OtherProgram::Words& words) {
+             CVideoWallInfo wall;
+             wall.strName = words.Text(0);
+             wall.lDecDevId = 24;
+             const int result = CServiceManager::GetInstance()->VideoWallAddWall(wall);
+             return OtherProgram::Answer(result, wall.lWallId);
+         }},
+    };
+}
+
+} // namespace
+
 class TstWallPageScreens : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void page();
+    void wallAddedElsewhere();
 };
 
 void TstWallPageScreens::initTestCase()
@@ -84,6 +105,43 @@ void TstWallPageScreens::page()
     QCOMPARE(MissingText(shot, power, {"A timer has been set."}), QString());
 }
 
-HALVERN_TEST_MAIN(TstWallPageScreens)
+// The wall buttons once another program added a wall while "DC Wall" is shown: the new
+// button drawn as not selected, the shown wall's as selected.
+void TstWallPageScreens::wallAddedElsewhere()
+{
+    UseSmallMediaClips();
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    WallForm page;
+    page.resize(1280, 800);
+    page.InitPage();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    WallOperateForm* op = page.OperateForm();
+    auto* area = op->findChild<WallArea*>(QStringLiteral("oWallArea"));
+    area->SetCurWall(1);
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    const long long lobby = other.Make("wall Lobby Wall");
+    QVERIFY(lobby > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(op->WallButton(lobby) && op->WallButton(lobby)->isVisible(), kServiceWaitMs);
+    QCOMPARE(op->CurWallId(), 1LL);
+    QVERIFY(WaitPainted(&page));
+    const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("wall_buttons_wall_added_elsewhere"));
+    QCOMPARE(MissingText(shot, &page, {"DC Wall", "Lobby Wall"}), QString());
+    // The selected blue only behind the shown wall's button.
+    const QColor selected(0x00, 0x89, 0xfa);
+    const QPoint inside(3, 3);
+    QCOMPARE(ShotColour(shot, &page, op->WallButton(1), inside), selected);
+    QVERIFY(ShotColour(shot, &page, op->WallButton(lobby), inside) != selected);
+}
+
+static int RunWallPageScreens(int argc, char** argv)
+{
+    return OtherProgram::Main<TstWallPageScreens>(argc, argv, OtherProgram::Table(Commands()));
+}
+
+HALVERN_TEST_RUN(RunWallPageScreens)
 #include "tst_wall_page_screens.moc"
 } // namespace tst_wall_page_screens

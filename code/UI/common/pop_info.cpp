@@ -95,7 +95,9 @@ QString BreakLongRuns(const QFontMetrics& fm, int width, const QString& text)
 
 PopMsg::PopMsg(int type, const QString& text, const std::string& folder, int taskType, const std::string& file)
     : nType(type),
-      strText(QApplication::fontMetrics().elidedText(text, Qt::ElideRight, kTextWidth)),
+      strText(type == 2 && !(folder.empty() && file.empty())
+              ? text
+              : QApplication::fontMetrics().elidedText(text, Qt::ElideRight, kTextWidth)),
       strWholeText(text),
       strTime(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))),
       strFolder(folder),
@@ -476,4 +478,6 @@ PopInfoList::~PopInfoList()
 void PopInfoList::OnShowMsg(PopMsg& msg)
 {
     m_pModel->PrependMsg(msg);
+    // Every line of a notice shows (a saved file's path on its own line).
+    ui->tableView->resizeRowToContents(0);
 }

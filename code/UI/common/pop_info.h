@@ -31,8 +31,8 @@ class PopInfoList;
 class PopMsg
 {
 public:
-    // The text is elided to 720 pixels (the whole text is kept beside it); the time of
-    // construction is stamped.
+    // The text is elided to 720 pixels (the whole text is kept beside it), but for a notice
+    // of a saved file: its path or name is never cut. The time of construction is stamped.
     PopMsg(int type, const QString& text, const std::string& folder = std::string(), int taskType = -1,
         const std::string& file = std::string());
 

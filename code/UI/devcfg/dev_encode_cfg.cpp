@@ -9,6 +9,7 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_result_codes.h"
 #include "svc_settings.h"
 #include "ui_dev_encode_cfg.h"
 
@@ -89,6 +90,8 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new Ui::CDev
 
 CDevEncodeCfg::~CDevEncodeCfg()
 {
+    if (m_bObserving)
+        Svc()->DetachServiceEvent(this, kDeviceEventGroup);
     Svc()->AvStopPlay(WindowOf(ui->frame_image));
     ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
     DeleteOsdRows();
@@ -100,9 +103,43 @@ void CDevEncodeCfg::Notify(const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text, std::string(), -1, std::string()));
 }
 
+bool CDevEncodeCfg::DeviceGone()
+{
+    if (m_bDeviceGone)
+        return true;
+    CDeviceBean stored;
+    if (Svc()->DevGetElement(m_oDevice.lId, stored) != SVC_ERR_NOT_FOUND)
+        return false;
+    m_bDeviceGone = true;
+    Svc()->AvStopPlay(WindowOf(ui->frame_image));
+    ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
+    ui->tabWidget->setEnabled(false);
+    ui->oNvrChanlistcombo->setEnabled(false);
+    Notify(tr("This device has been deleted, possibly by another client. Nothing was saved."));
+    return true;
+}
+
+void CDevEncodeCfg::Update(CEventBean& event)
+{
+    if (event.nType == kDevicesChangedEvent
+        || (event.nType == kDeviceListEvent && (event.w1 <= 0 || event.w1 == m_lObservedDevice)))
+        emit devices_changed();
+}
+
+void CDevEncodeCfg::OnDevicesChanged()
+{
+    DeviceGone();
+}
+
 void CDevEncodeCfg::SetDeviceInfo(const CDeviceBean& device)
 {
     m_oDevice = device;
+    if (!m_bObserving) {
+        m_lObservedDevice = device.lId;
+        connect(this, &CDevEncodeCfg::devices_changed, this, &CDevEncodeCfg::OnDevicesChanged, Qt::QueuedConnection);
+        Svc()->AttachServiceEvent(this, kDeviceEventGroup);
+        m_bObserving = true;
+    }
     m_lstAllChannels.clear();
     Svc()->DevGetChannelList(m_oDevice.lId, kChannelKindVideo, kAnyCapability, m_lstAllChannels);
 
@@ -283,6 +320,8 @@ int CDevEncodeCfg::LoadImageInfo()
 
 void CDevEncodeCfg::ApplyImageInfo()
 {
+    if (DeviceGone())
+        return;
     m_oImageInfo.brightness = ui->oBrightnessSlider->value();
     m_oImageInfo.saturation = ui->oSaturationSlider->value();
     m_oImageInfo.contrast = ui->oContrastSlider->value();

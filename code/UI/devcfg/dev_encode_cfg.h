@@ -5,7 +5,8 @@
 // taken off the tabs. Pages load when they first become current for the channel and
 // send every change at once; the dialog returns nothing a caller reads. Openers create
 // it without a parent, give it the device and run exec(). Everything runs on the GUI
-// thread; library calls are synchronous.
+// thread; library calls are synchronous. A device deleted meanwhile (by any client) stops
+// the preview and closes the pages as soon as its event arrives.
 
 #include <QDialog>
 #include <QPoint>
@@ -13,6 +14,7 @@
 
 #include "svc_devcfg.h"
 #include "svc_devices.h"
+#include "svc_observer.h"
 
 namespace Ui {
 class CDevEncodeCfg;
@@ -21,7 +23,7 @@ class CDevEncodeCfg;
 class QSlider;
 class TableRowDataOsd;
 
-class CDevEncodeCfg : public QDialog
+class CDevEncodeCfg : public QDialog, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
@@ -34,7 +36,16 @@ public:
     // Tests: puts the OSD page back at tab index 2, where choosing it loads it.
     void OfferOsdPageForTest();
 
+    // Device events (notifier thread): a change of the device list is looked at on the
+    // GUI thread.
+    using IObserver<CEventBean>::Update;
+    void Update(CEventBean& event) override;
+
+signals:
+    void devices_changed();
+
 private slots:
+    void OnDevicesChanged();
     void closeWdtSlot();
     void brightReleaseSlot();
     void brightPressSlot();
@@ -117,6 +128,9 @@ private:
     void ImagePressed(void (CDevEncodeCfg::*changed)());
     void ImageReleased(void (CDevEncodeCfg::*changed)());
     void Notify(const QString& text);
+    // True when the library no longer holds the device (deleted, perhaps by another
+    // client): the first time the preview stops, the pages close and the operator is told.
+    bool DeviceGone();
     // OSD page helpers (dev_encode_cfg_osd.cpp).
     bool IsCameraKind() const;
     void PutOsdLines(int& row, int area);
@@ -199,4 +213,9 @@ private:
     int m_nOsdLoaded = 0;
     // Set while LoadImageInfo brings its own page forward: that tab change loads nothing.
     bool m_bImageTabSwitch = false;
+    bool m_bDeviceGone = false;
+    // Attached to the device events once the device is known; the notifier thread reads
+    // only the id, set before.
+    bool m_bObserving = false;
+    long long m_lObservedDevice = -1;
 };

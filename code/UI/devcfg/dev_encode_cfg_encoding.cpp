@@ -474,6 +474,8 @@ void CDevEncodeCfg::on_oEncodeCfgBtn_clicked()
 
 void CDevEncodeCfg::ApplyEncodeInfo()
 {
+    if (DeviceGone())
+        return;
     // An emptied field would go out as 0, a number outside its range would be refused or
     // changed: the operator is told which one to correct.
     const QString wrong = WrongEncodeField();

@@ -406,6 +406,8 @@ void CDevEncodeCfg::onContentChanged()
 
 void CDevEncodeCfg::ApplyOsdContent()
 {
+    if (DeviceGone())
+        return;
     struct Counted {
         int area;
         unsigned int type;
@@ -502,6 +504,8 @@ void CDevEncodeCfg::onStyleChanged()
 
 void CDevEncodeCfg::ApplyOsdStyle()
 {
+    if (DeviceGone())
+        return;
     m_oOsdStyle.dateFormat = unsigned(OsdItemData(ui->oDateFmtCombo, 0));
     m_oOsdStyle.timeFormat = unsigned(OsdItemData(ui->oTimeFmtCombo, 0));
     // Without a current size the size read goes back.

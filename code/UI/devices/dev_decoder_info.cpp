@@ -82,6 +82,11 @@ void DevDecoderInfo::SetDeviceInfo(const CDeviceBean* device)
 
 void DevDecoderInfo::on_addBtn_clicked()
 {
+    // A device deleted meanwhile is told first: nothing the operator fills in would be saved.
+    if (m_bEdit && DeviceGone::Told(m_device.lId)) {
+        reject();
+        return;
+    }
     if (ui->oDcNameEdit->text().isEmpty()) {
         DcNotice(0, tr("The device name cannot be empty."));
         return;
@@ -101,10 +106,6 @@ void DevDecoderInfo::on_addBtn_clicked()
     // An emptied port would be stored as 0.
     if (ui->oDcPortEdit->text().isEmpty()) {
         DcNotice(1, tr("The port must be from %1 to %2.").arg(kDcPortMin).arg(kDcPortMax));
-        return;
-    }
-    if (m_bEdit && DeviceGone::Told(m_device.lId)) {
-        reject();
         return;
     }
     m_device.strName = ui->oDcNameEdit->text().toUtf8().toStdString();

@@ -80,6 +80,11 @@ void DevEncodeManageEditDlg::GetDeviceInfo(CDeviceBean& device)
 
 void DevEncodeManageEditDlg::on_okBtn_clicked()
 {
+    // A device deleted meanwhile is told first: nothing the operator fills in would be saved.
+    if (!m_bBatch && DeviceGone::Told(m_id)) {
+        reject();
+        return;
+    }
     const QString name = ui->devNameEdit->text();
     if (!m_bBatch && name.isEmpty()) {
         Notice(1, tr("The device name cannot be empty."));
@@ -104,10 +109,6 @@ void DevEncodeManageEditDlg::on_okBtn_clicked()
     // An emptied port would be handed back as 0.
     if (PortShown() && ui->portEdit->text().isEmpty()) {
         Notice(1, tr("The port must be from %1 to %2.").arg(kEditPortMin).arg(kEditPortMax));
-        return;
-    }
-    if (!m_bBatch && DeviceGone::Told(m_id)) {
-        reject();
         return;
     }
     if (m_bBatch)

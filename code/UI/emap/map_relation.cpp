@@ -66,12 +66,21 @@ void MapRelation::GetCloudUser(std::string& user)
 void MapRelation::InitModel()
 {
     m_refreshPending = false;
+    // The node the operator chose stays current while it is still listed.
+    const TreeItem* current = ui->treeView->GetCurrentItem();
+    const QVariant currentId = current ? current->bean.id : QVariant();
+    const int currentType = current ? current->bean.nodeType : 0;
     m_model->BeginResetTree(false);
     std::list<CEmapPointBean> maps;
     Svc()->EmapGetHotZone(0, maps);
     for (const CEmapPointBean& map : maps)
         AddElementNode(map, nullptr);
     m_model->EndResetTree(true, false);
+    if (currentId.isValid()) {
+        const QModelIndex index = m_model->FindIndex(currentId, currentType);
+        if (index.isValid())
+            ui->treeView->setCurrentIndex(index);
+    }
 }
 
 TreeItem* MapRelation::AddElementNode(const CEmapPointBean& element, TreeItem* parent)

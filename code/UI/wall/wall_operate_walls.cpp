@@ -35,7 +35,10 @@ void WallOperateForm::AddWall(CVideoWallInfo& oWall, bool bQuery)
         return;
     ui->oWallArea->AddWall(oWall, m_bOperateRight);
     auto* pBtn = new WallAddWallBtn(oWall, m_bConfigRight, this);
-    pBtn->setStyleSheet(QLatin1String(WallAddWallBtn::kCurrentStyle));
+    // Drawn selected only as the wall the canvas shows (the first one added becomes it).
+    const WallVideoWall* pCur = ui->oWallArea->GetCurWall();
+    const bool bCurrent = !pCur || pCur->GetWallId() == oWall.lWallId;
+    pBtn->setStyleSheet(QLatin1String(bCurrent ? WallAddWallBtn::kCurrentStyle : WallAddWallBtn::kNormalStyle));
     connect(pBtn, &WallAddWallBtn::sig_EditWall, this, &WallOperateForm::OnEditWall);
     connect(pBtn, &WallAddWallBtn::sig_DelWall, this, &WallOperateForm::OnDelWall);
     connect(pBtn, &WallAddWallBtn::sig_SelWall, this, QOverload<CVideoWallInfo>::of(&WallOperateForm::OnSwitchWall));
