@@ -9,6 +9,7 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_result_codes.h"
 #include "svc_settings.h"
 #include "ui_dev_encode_cfg.h"
@@ -91,7 +92,7 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new Ui::CDev
 CDevEncodeCfg::~CDevEncodeCfg()
 {
     if (m_bObserving)
-        Svc()->DetachServiceEvent(this, kDeviceEventGroup);
+        Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     Svc()->AvStopPlay(WindowOf(ui->frame_image));
     ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
     DeleteOsdRows();
@@ -121,8 +122,8 @@ bool CDevEncodeCfg::DeviceGone()
 
 void CDevEncodeCfg::Update(CEventBean& event)
 {
-    if (event.nType == kDevicesChangedEvent
-        || (event.nType == kDeviceListEvent && (event.w1 <= 0 || event.w1 == m_lObservedDevice)))
+    if (event.nType == SvcEvent::Devices::kChanged
+        || (event.nType == SvcEvent::Devices::kDeviceList && (event.w1 <= 0 || event.w1 == m_lObservedDevice)))
         emit devices_changed();
 }
 
@@ -137,7 +138,7 @@ void CDevEncodeCfg::SetDeviceInfo(const CDeviceBean& device)
     if (!m_bObserving) {
         m_lObservedDevice = device.lId;
         connect(this, &CDevEncodeCfg::devices_changed, this, &CDevEncodeCfg::OnDevicesChanged, Qt::QueuedConnection);
-        Svc()->AttachServiceEvent(this, kDeviceEventGroup);
+        Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
         m_bObserving = true;
     }
     m_lstAllChannels.clear();
