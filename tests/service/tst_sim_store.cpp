@@ -44,8 +44,15 @@ public:
         lock.l_len = 1;
         m_held = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
     }
+    // Lets the turn go as a writer does: the count of turns let go (the file's first 8
+    // bytes) one more.
     ~TurnHolder()
     {
+        quint64 count = 0;
+        if (m_held && ::pread(m_fd, &count, sizeof(count), 0) >= 0) {
+            ++count;
+            Q_UNUSED(::pwrite(m_fd, &count, sizeof(count), 0));
+        }
         if (m_fd >= 0)
             ::close(m_fd);
     }
@@ -207,6 +214,7 @@ private slots:
     void seedingWaitsLongerThanAStatement_data();
     void seedingWaitsLongerThanAStatement();
     void heldStoreWaitedForOncePerCall();
+    void stuckTurnPassedByUntilItMoves();
 };
 
 void TstSimStore::brokenStoreKeepsSettings_data()
@@ -840,6 +848,36 @@ void TstSimStore::heldStoreWaitedForOncePerCall()
     }
     QCOMPARE(site.Login(), 0);
     QCOMPARE(svc->GroupAddElement(group), 0);
+}
+
+// Another program holds its turn without moving: this one's write waits for it once,
+// then later writes pass it by without waiting; once that turn was let go and another
+// program's turn holds the queue, a write waits its turn again.
+void TstSimStore::stuckTurnPassedByUntilItMoves()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    SimControl::SetStoreBusyTimeoutForTest(50);
+    auto restore = qScopeGuard([] { SimControl::SetStoreBusyTimeoutForTest(1000); });
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const auto add = [svc](const char* name) {
+        CGroupBean group;
+        group.strName = name;
+        return svc->GroupAddElement(group);
+    };
+    const QString store = SimControl::StorePath();
+    std::unique_ptr<TurnHolder> holder(new TurnHolder(store));
+    QVERIFY(holder->IsHeld());
+    qint64 runOut = SimStore::TurnWaitsRunOut();
+    QCOMPARE(add("stuck-1"), 0);
+    QCOMPARE(SimStore::TurnWaitsRunOut() - runOut, 1);
+    QCOMPARE(add("stuck-2"), 0);
+    QCOMPARE(SimStore::TurnWaitsRunOut() - runOut, 1);
+    holder.reset();
+    holder.reset(new TurnHolder(store));
+    QVERIFY(holder->IsHeld());
+    QCOMPARE(add("stuck-3"), 0);
+    QCOMPARE(SimStore::TurnWaitsRunOut() - runOut, 2);
 }
 
 #include "tst_sim_store.moc"
