@@ -792,6 +792,12 @@ void TstSimStore::seedingWaitsLongerThanAStatement()
         SimControl::SetDataRoot(empty.path());
         done = true;
     });
+    auto join = qScopeGuard([&] {
+        holder.reset();
+        turn.reset();
+        if (seeding.joinable())
+            seeding.join();
+    });
     if (queue) {
         // The seeding waits in the queue, seen there at ten looks in a row, or ended.
         int looks = 0;
