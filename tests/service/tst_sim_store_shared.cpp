@@ -760,10 +760,11 @@ void TstSimStoreShared::stoppedProgramsCostOneWaitAtMost()
                  qPrintable(QString::number(QueueLocks(store))));
         for (auto& p : stopped)
             ::kill(pid_t(p->processId()), SIGSTOP);
-        holder.reset();
     }
+    // Stopped before the turn held here is let go, which would else hand it on to one of them.
     for (auto& p : stopped)
         QVERIFY(WaitStopped(*p));
+    holder.reset();
     QProcess beside;
     StartChild(beside, {QString::fromLatin1(kLoginWrites), QStringLiteral("3")}, m_site->Path());
     QVERIFY(beside.waitForFinished(kServiceWaitMs));
@@ -797,8 +798,12 @@ void TstSimStoreShared::heldStoreAnswersAfterOneWait()
     StartChild(hold, {QString::fromLatin1(kHold), store}, m_site->Path());
     QCOMPARE(NextLine(hold), QStringLiteral("held"));
     first.write("-\n");
+    QVERIFY(first.waitForBytesWritten(kServiceWaitMs));
     QVERIFY(QTest::qWaitFor([&] { return QueueLocks(store, false) == 1; }, kServiceWaitMs));
     second.write("-\n");
+    QVERIFY(second.waitForBytesWritten(kServiceWaitMs));
+    // It waits behind the first, or the first's wait ran out already.
+    QVERIFY(QTest::qWaitFor([&] { return QueueLocks(store) == 1 || first.canReadLine(); }, kServiceWaitMs));
     QCOMPARE(NextLine(first), QString::number(SVC_ERR_FAILED));
     QCOMPARE(NextLine(second), QString::number(SVC_ERR_FAILED));
     second.write("waits\n");
