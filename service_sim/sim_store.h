@@ -54,8 +54,9 @@ public:
     void SetPath(const QString& file);
     // Every later use fails at once (the library is shut down).
     void Close();
-    // How long a statement or a write waits for a store that one other holder keeps
-    // locked, and for a ticket served that does not move (1000 ms at first).
+    // The busy wait: what a call of the library (or a write outside one) may wait for its
+    // turns and SQLite's lock together, beyond the time another connection holds the
+    // lock (1000 ms at first).
     static void SetBusyTimeout(int ms);
     // For tests: runs action (once) when a write of this process reaches the moment.
     static void AtMomentForTest(SimStoreMoment moment, const std::function<void()>& action);
@@ -151,7 +152,7 @@ private:
 class SimTransaction
 {
 public:
-    // waitMs bounds the wait for one other holder of the write lock; 0: the busy wait.
+    // waitMs: its own bound for its turn and the lock together (seeding's); 0: the call's.
     explicit SimTransaction(SimStore& store, int waitMs = 0);
     ~SimTransaction();
     bool Commit();

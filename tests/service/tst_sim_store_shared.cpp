@@ -1,7 +1,9 @@
 // Several programs on one data folder: one ending, by close or kill, loses nothing of
 // the others; logins wait their turn beside programs writing in a loop; writers are
-// served in the order they came, and a program stopped in its turn keeps no one out;
-// programs started together on an empty folder seed and migrate it once and all log in.
+// served in the order they came, and programs stopped in the queue or with their turn
+// cost another at most one wait; beside a held store a call waits once; twenty writers
+// are all served; programs started together on an empty folder seed and migrate it once
+// and all log in; a store or journal of a second name is refused at start.
 // The other programs are this one started again with the arguments of one of its helper
 // modes.
 #include <QDir>
@@ -629,7 +631,7 @@ void TstSimStoreShared::stoppedProgramKeepsNoOneOut_data()
 {
     // Where each program stops itself, in turn; the last one stays stopped.
     QTest::addColumn<QStringList>("moments");
-    QTest::newRow("stopped holding the queue's counters") << QStringList{"counters"};
+    QTest::newRow("stopped as its turn came") << QStringList{"counters"};
     QTest::newRow("stopped just after its turn came") << QStringList{"lock"};
     QTest::newRow("stopped while it waits its turn") << QStringList{"lock", "drawn"};
 }
@@ -648,7 +650,7 @@ void TstSimStoreShared::stoppedProgramKeepsNoOneOut()
         writers[size_t(i)]->write(moments.at(i).toLatin1() + '\n');
         QVERIFY(WaitStopped(*writers[size_t(i)]));
     }
-    // The programs before the last go on: the last one's ticket is then the one served.
+    // The programs before the last go on: the last one is then the one in the way.
     for (size_t i = 0; i + 1 < writers.size(); ++i) {
         Continue(*writers[i]);
         QCOMPARE(NextLine(*writers[i]), QStringLiteral("0"));
