@@ -181,8 +181,8 @@ const char* const kMigrations[] = {
 
 namespace SimSchema {
 
-int StepCount() { return static_cast<int>(sizeof(kMigrations) / sizeof(kMigrations[0])); }
+static_assert(sizeof(kMigrations) / sizeof(kMigrations[0]) == kStepCount, "kStepCount counts the steps");
 
-const char* Step(int index) { return index >= 0 && index < StepCount() ? kMigrations[index] : ""; }
+const char* Step(int index) { return index >= 0 && index < kStepCount ? kMigrations[index] : ""; }
 
 }  // namespace SimSchema

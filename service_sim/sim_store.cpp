@@ -185,7 +185,7 @@ bool Run(QSqlDatabase& db, const QString& sql, QString* error)
 
 }  // namespace
 
-const int SimStore::kSchemaVersion = SimSchema::StepCount();
+const int SimStore::kSchemaVersion = SimSchema::kStepCount;
 
 SimStore::~SimStore()
 {
