@@ -25,12 +25,10 @@ void SimControl::SetStoreBusyTimeoutForTest(int ms)
 
 bool SimControl::AtStoreMomentForTest(const QString& moment, const std::function<void()>& action)
 {
-    const QStringList names = {QStringLiteral("counters"), QStringLiteral("drawn"), QStringLiteral("lock"),
-        QStringLiteral("schema"), QStringLiteral("seed")};
-    const int index = names.indexOf(moment);
-    if (index < 0)
+    SimStoreMoment named;
+    if (!SimStore::MomentNamed(moment, &named))
         return false;
-    SimStore::AtMomentForTest(SimStoreMoment(index), action);
+    SimStore::AtMomentForTest(named, action);
     return true;
 }
 

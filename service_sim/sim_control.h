@@ -128,8 +128,9 @@ public:
     // at first; kept across ResetSite).
     static void SetStoreBusyTimeoutForTest(int ms);
     // Runs action once, on the thread that gets there, when a write of this process next
-    // reaches the moment: "counters" (it holds the write queue's counters), "drawn" (its
-    // ticket drawn), "lock" (its turn came, before it asks SQLite for the lock), "schema"
+    // reaches the moment: "drawn" (before it waits for its turn at the write
+    // queue), "counters" (its turn came), "lock" (with its turn, before it asks SQLite
+    // for the lock), "schema"
     // (before a schema step), "seed" (an empty store seen, before seeding it). False for
     // another name.
     static bool AtStoreMomentForTest(const QString& moment, const std::function<void()>& action);

@@ -74,8 +74,8 @@ bool SodiumReady()
 
 enum class KeyRead { Ok, Missing, Refused, Partial };
 
-// Reads the key file without following links; only a regular file of this user that
-// no one else may read is trusted.
+// Reads the key file without following links; only a regular file of one name of this
+// user that no one else may read is trusted.
 KeyRead ReadKeyFile(const QString& path, QByteArray& bytes, QString& why)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -89,6 +89,9 @@ KeyRead ReadKeyFile(const QString& path, QByteArray& bytes, QString& why)
     KeyRead result = KeyRead::Ok;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         why = QStringLiteral("not a regular file");
+        result = KeyRead::Refused;
+    } else if (info.st_nlink != 1) {
+        why = QStringLiteral("a file of more than one name (a hard link)");
         result = KeyRead::Refused;
     } else if (info.st_uid != ::geteuid()) {
         why = QStringLiteral("owned by another user");

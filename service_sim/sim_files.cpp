@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -183,11 +184,17 @@ bool WritePrivateFile(const QString& path, const QByteArray& bytes, bool replace
         if (replace) {
             ok = ::rename(temp.constData(), Native(path).constData()) == 0;
         } else {
-            // link() never replaces: a file another call put there first is kept.
-            ok = ::link(temp.constData(), Native(path).constData()) == 0;
+            // Never replaces: a file another call put there first is kept. Put in place
+            // without a second name, which readers refuse; link() where the file system
+            // cannot.
+            ok = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, Native(path).constData(), RENAME_NOREPLACE) == 0;
+            if (!ok && (errno == EINVAL || errno == ENOSYS))
+                ok = ::link(temp.constData(), Native(path).constData()) == 0;
+            else if (ok)
+                temp.clear();
         }
     }
-    if (!ok || !replace)
+    if ((!ok || !replace) && !temp.isEmpty())
         ::unlink(temp.constData());
     if (ok)
         SyncFolder(QFileInfo(path).absolutePath());

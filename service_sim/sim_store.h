@@ -2,12 +2,10 @@
 // The stand-in's SQLite store. Each thread uses its own connection to the one
 // file; a recursive mutex serialises every use. Every statement binds its values.
 //
-// Programs on one data folder take the write lock in turn, first come first served:
-// a writer draws a ticket from the queue file beside the store ("-writers") and asks
-// SQLite for the lock when its ticket is served. The queue only orders: a ticket served
-// that stood still for the busy wait (its waiter stopped, hung or gone to SQLite's wait)
-// is passed over, and a queue that cannot be used leaves the writer to SQLite's own
-// wait. A write answers 1000 only when SQLite's lock stayed held for the busy wait.
+// Programs on one data folder take SQLite's write lock in turn, first come first served,
+// through the writers' queue beside the store (sim_write_queue.h). A call of the library
+// waits at most the busy wait beyond the time SQLite's lock is held by another
+// connection, and answers 1000 only when that lock stayed held for the busy wait.
 
 #include <QHash>
 #include <QMutex>
@@ -19,34 +17,16 @@
 #include <functional>
 #include <vector>
 
-// A waiter's watch over the ticket served: the bound runs from the queue's last move (or
-// the draw), and a ticket that stood still for all of it is to be passed over.
-class SimTurnWatch
-{
-public:
-    SimTurnWatch(qint64 boundMs, qint64 nowMs) : m_bound(boundMs), m_since(nowMs) {}
-    // The ticket served as read at nowMs; true when it has not moved for the bound.
-    bool StoodStill(qint64 served, qint64 nowMs)
-    {
-        if (served != m_served) {
-            m_served = served;
-            m_since = nowMs;
-            return false;
-        }
-        return nowMs - m_since >= m_bound;
-    }
-
-private:
-    qint64 m_bound;
-    qint64 m_since;
-    qint64 m_served = -1;
-};
+#include "sim_write_queue.h"
 
 // The moments of a write that tests may act at (SimStore::AtMomentForTest).
-enum class SimStoreMoment { QueueCounters, TurnDrawn, BeforeLock, BeforeSchemaStep, BeforeSeeding, Count };
+// TurnAsked: before a writer waits for its turn; TurnCame: its turn came; BeforeLock:
+// with its turn, before it asks SQLite for the lock.
+enum class SimStoreMoment { TurnCame, TurnAsked, BeforeLock, BeforeSchemaStep, BeforeSeeding, Count };
 
-// One call of the library waits for a store another connection holds once: after one
-// wait ran out, its later statements take the lock only when it is free.
+// One call of the library: while it is open, the store's waits on this thread (for a turn
+// and for SQLite's lock) draw on its one budget of the busy wait, so a call waits for a
+// held store once. Calls opened inside it join it.
 class SimStoreCall
 {
 public:
@@ -54,6 +34,12 @@ public:
     ~SimStoreCall();
     SimStoreCall(const SimStoreCall&) = delete;
     SimStoreCall& operator=(const SimStoreCall&) = delete;
+    // The budget of the outermost call open on this thread, or null.
+    static SimWaitBudget* Current();
+
+private:
+    SimWaitBudget m_budget;
+    bool m_outermost;
 };
 
 class SimStore
@@ -68,15 +54,24 @@ public:
     void SetPath(const QString& file);
     // Every later use fails at once (the library is shut down).
     void Close();
-    // How long a statement or a write waits for a store that one other holder keeps
-    // locked, and for a ticket served that does not move (1000 ms at first).
+    // The busy wait: what a call of the library (or a write outside one) may wait for its
+    // turns and SQLite's lock together, beyond the time another connection holds the
+    // lock (1000 ms at first).
     static void SetBusyTimeout(int ms);
     // For tests: runs action (once) when a write of this process reaches the moment.
     static void AtMomentForTest(SimStoreMoment moment, const std::function<void()>& action);
     static void AtMoment(SimStoreMoment moment);
-    // For tests: the steps SQLite's waits for a lock took, and the waits that ran out.
+    // The moment a test names ("counters", "drawn", "lock", "schema", "seed"); false when
+    // there is none of that name.
+    static bool MomentNamed(const QString& name, SimStoreMoment* moment);
+    // For tests: the steps SQLite's waits for a lock took, and the waits that ran out;
+    // the waits for a turn that ran out.
     static qint64 WaitSteps();
     static qint64 WaitsRunOut();
+    static qint64 TurnWaitsRunOut();
+    // For tests: the most a write of this process was let wait for its turn and SQLite's
+    // lock together (a turn that never came not counted).
+    static qint64 MostWaitGranted();
     QString Path() const;
     // Why the last open of this file failed (SQLite's words), empty after an open that
     // worked.
@@ -121,20 +116,20 @@ private:
     static bool Prepare(QSqlQuery& q, const QString& sql);
     static bool RunBound(QSqlQuery& q, const QVariantList& binds);
     static QVariant StoredValue(const QVariant& v);
-    // Waits for this program's turn at the write lock (waitMs: the bound of one holder, 0
-    // the busy wait): the ticket, or -1 without a usable queue (SQLite's own wait then).
+    // Runs a statement that takes SQLite's write lock (a write of its own, BEGIN
+    // IMMEDIATE) in this program's turn; waitMs: the caller's own bound, 0 the call's.
     // Call with Mutex() held.
-    qint64 TakeTurn(int waitMs);
-    void EndTurn(qint64 ticket);
-    int QueueFd();
+    bool RunInTurn(int waitMs, const std::function<bool()>& statement);
+    // Whether the store and each file beside it SQLite or the queue write is a regular
+    // file of one name owned by the user (or missing); else false and a log line.
+    bool FilesAreOwn();
 
     friend class SimTransaction;
 
     QRecursiveMutex m_mutex;
     QString m_path;
     QString m_openError;
-    int m_queueFd = -1;
-    QString m_queueFile;
+    SimWriteQueue m_queue;
     // Open SimTransactions of the thread holding m_mutex, and whether a statement
     // in them failed: later statements then fail at once and Commit rolls back.
     int m_transactions = 0;
@@ -157,7 +152,7 @@ private:
 class SimTransaction
 {
 public:
-    // waitMs bounds the wait for one other holder of the write lock; 0: the busy wait.
+    // waitMs: its own bound for its turn and the lock together (seeding's); 0: the call's.
     explicit SimTransaction(SimStore& store, int waitMs = 0);
     ~SimTransaction();
     bool Commit();

@@ -668,6 +668,7 @@ void TstSimSettings::keyFileRefusedUnlessPrivate_data()
     QTest::newRow("readable by the group") << "group";
     QTest::newRow("owned by another user") << "owner";
     QTest::newRow("a link to another file") << "link";
+    QTest::newRow("a second name of another file") << "hard link";
 }
 
 // A key file others could have read or written is not used, and nothing is sealed with it.
@@ -682,6 +683,9 @@ void TstSimSettings::keyFileRefusedUnlessPrivate()
     if (fault == "link") {
         WriteFile(data.path() + "/planted.key", planted, kOwnerOnly);
         QVERIFY(QFile::link(data.path() + "/planted.key", key));
+    } else if (fault == "hard link") {
+        WriteFile(data.path() + "/planted.key", planted, kOwnerOnly);
+        QCOMPARE(::link(QFile::encodeName(data.path() + "/planted.key").constData(), QFile::encodeName(key).constData()), 0);
     } else {
         WriteFile(key, planted, kOwnerOnly);
         foreign.reset(fault == "group" ? new ForeignFile(key, ::geteuid(), 0640) : new ForeignFile(key, kOtherUser, 0600));

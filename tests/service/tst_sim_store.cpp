@@ -10,10 +10,12 @@
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "fault_injection.h"
@@ -26,6 +28,55 @@
 namespace tst_sim_store {
 
 namespace {
+
+// Another program's turn at the writers' queue of a store: the queue's lock byte, held
+// through a descriptor of its own.
+class TurnHolder
+{
+public:
+    explicit TurnHolder(const QString& store)
+        : m_fd(::open(QFile::encodeName(SimStore::QueuePath(store)).constData(), O_RDWR | O_CLOEXEC))
+    {
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 8;
+        lock.l_len = 1;
+        m_held = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
+    }
+    // Lets the turn go as a writer does: the count of turns let go (the file's first 8
+    // bytes) one more.
+    ~TurnHolder()
+    {
+        quint64 count = 0;
+        if (m_held && ::pread(m_fd, &count, sizeof(count), 0) >= 0) {
+            ++count;
+            Q_UNUSED(::pwrite(m_fd, &count, sizeof(count), 0));
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool IsHeld() const { return m_held; }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
+
+// The waiters for a turn at the store's queue, as the kernel lists them.
+int QueueWaiters(const QString& store)
+{
+    struct stat info;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (::stat(QFile::encodeName(SimStore::QueuePath(store)).constData(), &info) != 0
+        || !locks.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(info.st_ino)) + ' ';
+    int n = 0;
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        n += line.contains("->") && line.contains(inode);
+    return n;
+}
 
 // A thread that lives across instances of the library and runs jobs on request.
 class LongLivedThread
@@ -158,10 +209,12 @@ private slots:
     void readsSeeOtherThreadsWrites();
     void channelListsFollowEveryWriter();
     void damageInUseSaysWhy();
-    void servedTicketPassedOverAfterStandingStill_data();
-    void servedTicketPassedOverAfterStandingStill();
+    void callWaitsDrawOnOneBudget_data();
+    void callWaitsDrawOnOneBudget();
+    void seedingWaitsLongerThanAStatement_data();
     void seedingWaitsLongerThanAStatement();
     void heldStoreWaitedForOncePerCall();
+    void stuckTurnPassedByUntilItMoves();
 };
 
 void TstSimStore::brokenStoreKeepsSettings_data()
@@ -663,37 +716,57 @@ void TstSimStore::damageInUseSaysWhy()
 }
 
 HALVERN_TEST_GUILESS_MAIN(TstSimStore)
-void TstSimStore::servedTicketPassedOverAfterStandingStill_data()
+void TstSimStore::callWaitsDrawOnOneBudget_data()
 {
-    // Looks at the ticket served, "<ms>:<served>" each, bound 1000 ms; what each look
-    // finds: 1 the ticket stood still for the bound.
-    QTest::addColumn<QString>("looks");
-    QTest::addColumn<QString>("stoodStill");
-    QTest::newRow("standing still from the first look") << "0:5 999:5 1000:5" << "001";
-    QTest::newRow("a queue that moves starts the bound again") << "0:5 900:6 1500:6 1899:6 1900:6" << "00001";
-    QTest::newRow("passed over, the next ticket has its bound") << "0:5 1000:5 1000:6 1999:6 2000:6" << "01001";
-    QTest::newRow("first look long after the draw") << "5000:5 5999:5 6000:5" << "001";
+    // What a call of bound 1000 ms waited, in turn: "t<ms>" for a turn, "l<ms>" for
+    // SQLite's lock, capitals for a wait that ran out; the bounds of its next wait for a
+    // turn and for the lock after each, "<turn>/<lock>".
+    QTest::addColumn<QString>("waits");
+    QTest::addColumn<QString>("bounds");
+    QTest::newRow("nothing waited yet") << "" << "";
+    QTest::newRow("the time of a turn is taken from the lock's wait") << "t600" << "400/400";
+    QTest::newRow("waits for turns and the lock add up to the bound") << "t400 l300 t300" << "600/600 300/300 0/0";
+    QTest::newRow("a turn that never came leaves the lock its whole bound") << "T1000" << "0/1000";
+    QTest::newRow("no turn waited for after one ran out") << "T1000 l200 t0" << "0/1000 0/800 0/800";
+    QTest::newRow("nothing waited for after the lock's wait ran out") << "l300 L700" << "700/700 0/0";
+    QTest::newRow("a wait past the bound leaves none") << "t1500" << "0/0";
 }
 
-// A waiter passes the ticket served over only when it stood still for the whole bound
-// since the queue last moved, however long the waiter has waited in all.
-void TstSimStore::servedTicketPassedOverAfterStandingStill()
+// A call waits at most its bound for turns and SQLite's lock together; a turn that did
+// not come within it costs the lock's wait nothing, and no wait that ran out is repeated.
+void TstSimStore::callWaitsDrawOnOneBudget()
 {
-    QFETCH(QString, looks);
-    QFETCH(QString, stoodStill);
-    SimTurnWatch watch(1000, 0);
-    QString found;
-    for (const QString& look : looks.split(' ')) {
-        const QStringList parts = look.split(':');
-        found += watch.StoodStill(parts.at(1).toLongLong(), parts.at(0).toLongLong()) ? '1' : '0';
+    QFETCH(QString, waits);
+    QFETCH(QString, bounds);
+    SimWaitBudget budget(1000);
+    QCOMPARE(budget.TurnWaitMs(), qint64(1000));
+    QCOMPARE(budget.LockWaitMs(), qint64(1000));
+    QStringList found;
+    for (const QString& wait : waits.split(' ', Qt::SkipEmptyParts)) {
+        const qint64 ms = wait.mid(1).toLongLong();
+        const bool ranOut = wait.at(0).isUpper();
+        if (wait.at(0).toLower() == QLatin1Char('t'))
+            budget.TurnWaited(ms, ranOut);
+        else
+            budget.LockWaited(ms, ranOut);
+        found << QStringLiteral("%1/%2").arg(budget.TurnWaitMs()).arg(budget.LockWaitMs());
     }
-    QCOMPARE(found, stoodStill);
+    QCOMPARE(found.join(' '), bounds);
 }
 
-// Seeding waits for a store another connection holds for longer than one statement
-// would (each statement's bound here 1 ms): it seeds once the holder lets go.
+void TstSimStore::seedingWaitsLongerThanAStatement_data()
+{
+    QTest::addColumn<bool>("queue");  // what is held: the writers' queue, else SQLite's lock
+    QTest::newRow("SQLite's lock held by another connection") << false;
+    QTest::newRow("the writers' turn held by another program") << true;
+}
+
+// Seeding waits for a store another connection holds, or for a turn another program
+// holds, for longer than one statement would (each statement's bound here 1 ms): it
+// seeds once the holder lets go.
 void TstSimStore::seedingWaitsLongerThanAStatement()
 {
+    QFETCH(bool, queue);
     TestSite site;
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
@@ -704,22 +777,45 @@ void TstSimStore::seedingWaitsLongerThanAStatement()
     // transaction.
     std::unique_ptr<LockedStore> holder;
     std::atomic<bool> held{false};
+    std::unique_ptr<TurnHolder> turn;
     SimControl::AtStoreMomentForTest(QStringLiteral("seed"), [&] {
-        holder.reset(new LockedStore(store, -1, LockedStore::Kind::Write));
+        if (queue)
+            turn.reset(new TurnHolder(store));
+        else
+            holder.reset(new LockedStore(store, -1, LockedStore::Kind::Write));
         held = true;
     });
     const qint64 steps = SimControl::StoreWaitSteps();
+    const qint64 turnsRunOut = SimStore::TurnWaitsRunOut();
     std::atomic<bool> done{false};
     std::thread seeding([&] {
         SimControl::SetDataRoot(empty.path());
         done = true;
     });
-    // The seeding has waited 50 steps (0.2 ms or more each) while the holder holds, or ended.
-    QVERIFY(QTest::qWaitFor([&] { return done || (held && SimControl::StoreWaitSteps() - steps >= 50); },
-                            kServiceWaitMs));
-    QVERIFY(held);
-    QVERIFY(holder->IsLocked());
+    auto join = qScopeGuard([&] {
+        holder.reset();
+        turn.reset();
+        if (seeding.joinable())
+            seeding.join();
+    });
+    if (queue) {
+        // The seeding waits in the queue, seen there at ten looks in a row, or ended.
+        int looks = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            looks = held && QueueWaiters(store) == 1 ? looks + 1 : 0;
+            return done || looks >= 10;
+        }, kServiceWaitMs));
+        QVERIFY(!done);
+        QVERIFY(turn->IsHeld());
+    } else {
+        // The seeding has waited 50 steps (0.2 ms or more each) while the holder holds, or ended.
+        QVERIFY(QTest::qWaitFor([&] { return done || (held && SimControl::StoreWaitSteps() - steps >= 50); },
+                                kServiceWaitMs));
+        QVERIFY(held);
+        QVERIFY(holder->IsLocked());
+    }
     holder.reset();
+    turn.reset();
     QVERIFY(QTest::qWaitFor([&] { return done.load(); }, kServiceWaitMs));
     seeding.join();
     QVariant count;
@@ -732,6 +828,7 @@ void TstSimStore::seedingWaitsLongerThanAStatement()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("seeded"));
     QVERIFY2(count.toInt() > 0, qPrintable(SimControl::LogLines().join('\n')));
+    QCOMPARE(SimStore::TurnWaitsRunOut(), turnsRunOut);
 }
 
 // A write and a login on a store another connection holds fail after one wait for
@@ -757,6 +854,36 @@ void TstSimStore::heldStoreWaitedForOncePerCall()
     }
     QCOMPARE(site.Login(), 0);
     QCOMPARE(svc->GroupAddElement(group), 0);
+}
+
+// Another program holds its turn without moving: this one's write waits for it once,
+// then later writes pass it by without waiting; once that turn was let go and another
+// program's turn holds the queue, a write waits its turn again.
+void TstSimStore::stuckTurnPassedByUntilItMoves()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    SimControl::SetStoreBusyTimeoutForTest(50);
+    auto restore = qScopeGuard([] { SimControl::SetStoreBusyTimeoutForTest(1000); });
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const auto add = [svc](const char* name) {
+        CGroupBean group;
+        group.strName = name;
+        return svc->GroupAddElement(group);
+    };
+    const QString store = SimControl::StorePath();
+    std::unique_ptr<TurnHolder> holder(new TurnHolder(store));
+    QVERIFY(holder->IsHeld());
+    qint64 runOut = SimStore::TurnWaitsRunOut();
+    QCOMPARE(add("stuck-1"), 0);
+    QCOMPARE(SimStore::TurnWaitsRunOut() - runOut, 1);
+    QCOMPARE(add("stuck-2"), 0);
+    QCOMPARE(SimStore::TurnWaitsRunOut() - runOut, 1);
+    holder.reset();
+    holder.reset(new TurnHolder(store));
+    QVERIFY(holder->IsHeld());
+    QCOMPARE(add("stuck-3"), 0);
+    QCOMPARE(SimStore::TurnWaitsRunOut() - runOut, 2);
 }
 
 #include "tst_sim_store.moc"

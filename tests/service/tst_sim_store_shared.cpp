@@ -1,7 +1,9 @@
 // Several programs on one data folder: one ending, by close or kill, loses nothing of
 // the others; logins wait their turn beside programs writing in a loop; writers are
-// served in the order they came, and a program stopped in its turn keeps no one out;
-// programs started together on an empty folder seed and migrate it once and all log in.
+// served in the order they came, and programs stopped in the queue or with their turn
+// cost another at most one wait; beside a held store a call waits once; twenty writers
+// are all served; programs started together on an empty folder seed and migrate it once
+// and all log in; a store or journal of a second name is refused at start.
 // The other programs are this one started again with the arguments of one of its helper
 // modes.
 #include <QDir>
@@ -11,8 +13,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <cstring>
 #include <iostream>
 #include <limits>
@@ -21,6 +25,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -44,9 +49,16 @@ const char* const kWriter = "--writer";
 // <add>"; with a moment, stops itself (SIGSTOP) when the store reaches it the n-th time
 const char* const kStartLogin = "--start-login";
 // <name> <bound ms>: starts, logs in, "ready"; then reads a moment ("-": none), adds the
-// camera group, stopping itself at the moment, and prints the answer; holds on until
+// camera group, stopping itself at the moment, and prints the answer; then to each line
+// "waits" answers "<turn waits run out> <lock waits run out> <most wait granted>", until
 // stdin ends
 const char* const kWrite = "--write";
+// <store>: holds SQLite's write lock through a connection of its own ("held") until
+// stdin ends
+const char* const kHold = "--hold";
+// <n>: starts, logs in and adds n camera groups: "<start> <login> <add>…", then the waits
+// that ran out, "turns <n> locks <n>"
+const char* const kLoginWrites = "--login-writes";
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
@@ -65,17 +77,60 @@ bool WaitStopped(QProcess& child) { return SecondProgram::WaitStopped(child); }
 
 void Continue(QProcess& child) { SecondProgram::Continue(child); }
 
-// The write queue's counters beside the store: the next ticket, the ticket served.
-std::pair<qint64, qint64> QueueCounters(const QString& store)
+// Another program's turn at the writers' queue of a store: the queue's lock byte, held
+// through a descriptor of its own.
+class TurnHolder
 {
-    qint64 values[2] = {-1, -1};
+public:
+    explicit TurnHolder(const QString& store)
+        : m_fd(::open(QFile::encodeName(SimStore::QueuePath(store)).constData(), O_RDWR | O_CLOEXEC))
+    {
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 8;
+        lock.l_len = 1;
+        m_held = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
+    }
+    ~TurnHolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool IsHeld() const { return m_held; }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
+
+// The locks on the store's queue file as the kernel lists them: the waiters for a turn
+// ("->"), or all of them.
+int QueueLocks(const QString& store, bool waiters = true)
+{
+    struct stat info;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (::stat(QFile::encodeName(SimStore::QueuePath(store)).constData(), &info) != 0
+        || !locks.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(info.st_ino)) + ' ';
+    int n = 0;
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        n += line.contains(inode) && (!waiters || line.contains("->"));
+    return n;
+}
+
+// The count of turns let go, the queue file's first 8 bytes (0 for a shorter file).
+quint64 TurnsLetGo(const QString& store)
+{
+    quint64 count = 0;
     QFile file(SimStore::QueuePath(store));
     if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(sizeof(values));
-        if (bytes.size() == int(sizeof(values)))
-            std::memcpy(values, bytes.constData(), sizeof(values));
+        const QByteArray bytes = file.read(sizeof(count));
+        if (bytes.size() == int(sizeof(count)))
+            std::memcpy(&count, bytes.constData(), sizeof(count));
     }
-    return {values[0], values[1]};
+    return count;
 }
 
 // Starts the program on the folder and waits for its "<start> <login> <add>".
@@ -217,7 +272,42 @@ int Write(const std::string& name, int boundMs)
     group.strName = name;
     std::printf("%d\n", Svc()->GroupAddElement(group));
     std::fflush(stdout);
-    std::getline(std::cin, moment);
+    while (std::getline(std::cin, moment) && moment == "waits") {
+        std::printf("%lld %lld %lld\n", SimStore::TurnWaitsRunOut(), SimStore::WaitsRunOut(), SimStore::MostWaitGranted());
+        std::fflush(stdout);
+    }
+    CServiceManager::DelInstance();
+    return 0;
+}
+
+int Hold(const QString& store)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    db.setDatabaseName(store);
+    QSqlQuery q(db);
+    if (!db.open() || !q.exec(QStringLiteral("PRAGMA busy_timeout=10000")) || !q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        std::printf("%s\n", qPrintable(q.lastError().text()));
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    q.exec(QStringLiteral("ROLLBACK"));
+    return 0;
+}
+
+int LoginWrites(int n)
+{
+    std::string answers = std::to_string(Svc()->StartupService());
+    answers += ' ' + std::to_string(Svc()->SessionLogin(kSiteAddress, kSitePort, "admin", kAdminPassword));
+    for (int i = 0; i < n; ++i) {
+        CGroupBean group;
+        group.strName = "beside-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(i);
+        answers += ' ' + std::to_string(Svc()->GroupAddElement(group));
+    }
+    std::printf("%s turns %lld locks %lld\n", answers.c_str(), SimStore::TurnWaitsRunOut(), SimStore::WaitsRunOut());
+    std::fflush(stdout);
     CServiceManager::DelInstance();
     return 0;
 }
@@ -251,8 +341,14 @@ private slots:
     void writersServedInTheOrderTheyCame();
     void stoppedProgramKeepsNoOneOut_data();
     void stoppedProgramKeepsNoOneOut();
-    void impossibleCountersReadAsEmptyQueue_data();
-    void impossibleCountersReadAsEmptyQueue();
+    void queueOfAnyBytesServes_data();
+    void queueOfAnyBytesServes();
+    void stoppedProgramsCostOneWaitAtMost_data();
+    void stoppedProgramsCostOneWaitAtMost();
+    void heldStoreAnswersAfterOneWait();
+    void storeOfTwoNamesRefused_data();
+    void storeOfTwoNamesRefused();
+    void twentyWritersAllServedNothingLost();
     void queueFileNotOwnLeftUnchanged_data();
     void queueFileNotOwnLeftUnchanged();
     void programHeldBeforeSchemaStepOrSeeding_data();
@@ -475,8 +571,8 @@ bool TstSimStoreShared::StartWriter(QProcess& child, const QString& name, int bo
 }
 
 // Three programs write while the first is stopped in its turn, before it asks SQLite for
-// the lock: the two behind it draw the next tickets and wait (their bound longer than
-// the test), and the three are served in the order they came.
+// the lock: the two behind it wait in the queue, one after the other (their bound longer
+// than the test), and the three are served in the order they came.
 void TstSimStoreShared::writersServedInTheOrderTheyCame()
 {
     const QString store = SimControl::StorePath();
@@ -486,16 +582,17 @@ void TstSimStoreShared::writersServedInTheOrderTheyCame()
         writers.emplace_back(new QProcess);
         QVERIFY(StartWriter(*writers.back(), name, name == names.first() ? 1000 : kServiceWaitMs));
     }
-    const qint64 first = QueueCounters(store).first;
+    const quint64 letGo = TurnsLetGo(store);
     writers[0]->write("lock\n");
     QVERIFY(WaitStopped(*writers[0]));
-    QCOMPARE(QueueCounters(store), std::make_pair(first + 1, first));
+    QCOMPARE(QueueLocks(store, false), 1);
     for (int i = 1; i < 3; ++i) {
         writers[size_t(i)]->write("-\n");
-        QVERIFY2(QTest::qWaitFor([&] { return QueueCounters(store).first >= first + 1 + i; }, kServiceWaitMs),
-                 qPrintable(QStringLiteral("%1 drew no ticket").arg(names.at(i))));
-        // It waits with its ticket: nothing served, nothing more drawn.
-        QCOMPARE(QueueCounters(store), std::make_pair(first + 1 + i, first));
+        QVERIFY2(QTest::qWaitFor([&] { return QueueLocks(store) >= i; }, kServiceWaitMs),
+                 qPrintable(QStringLiteral("%1 does not wait in the queue").arg(names.at(i))));
+        // It waits: no turn let go, no one else waiting.
+        QCOMPARE(QueueLocks(store), i);
+        QCOMPARE(TurnsLetGo(store), letGo);
     }
     Continue(*writers[0]);
     for (auto& w : writers)
@@ -515,7 +612,7 @@ void TstSimStoreShared::stoppedProgramKeepsNoOneOut_data()
 {
     // Where each program stops itself, in turn; the last one stays stopped.
     QTest::addColumn<QStringList>("moments");
-    QTest::newRow("stopped holding the queue's counters") << QStringList{"counters"};
+    QTest::newRow("stopped as its turn came") << QStringList{"counters"};
     QTest::newRow("stopped just after its turn came") << QStringList{"lock"};
     QTest::newRow("stopped while it waits its turn") << QStringList{"lock", "drawn"};
 }
@@ -534,7 +631,7 @@ void TstSimStoreShared::stoppedProgramKeepsNoOneOut()
         writers[size_t(i)]->write(moments.at(i).toLatin1() + '\n');
         QVERIFY(WaitStopped(*writers[size_t(i)]));
     }
-    // The programs before the last go on: the last one's ticket is then the one served.
+    // The programs before the last go on: the last one is then the one in the way.
     for (size_t i = 0; i + 1 < writers.size(); ++i) {
         Continue(*writers[i]);
         QCOMPARE(NextLine(*writers[i]), QStringLiteral("0"));
@@ -550,10 +647,10 @@ void TstSimStoreShared::stoppedProgramKeepsNoOneOut()
     }
 }
 
-void TstSimStoreShared::impossibleCountersReadAsEmptyQueue_data()
+void TstSimStoreShared::queueOfAnyBytesServes_data()
 {
-    // The queue file's first 16 bytes: the next ticket, the ticket served.
-    QTest::addColumn<QByteArray>("counters");
+    // The queue file's bytes: its first 8 count the turns let go.
+    QTest::addColumn<QByteArray>("bytes");
     const auto pair = [](qint64 next, qint64 served) {
         QByteArray bytes(16, 0);
         std::memcpy(bytes.data(), &next, 8);
@@ -565,18 +662,22 @@ void TstSimStoreShared::impossibleCountersReadAsEmptyQueue_data()
     QTest::newRow("the largest value") << pair(largest, largest);
     QTest::newRow("served past next") << pair(5, 9);
     QTest::newRow("random bytes") << QByteArray::fromHex("9be1c34a5d2e7f3117a2c0e45b6d0f08");
+    QTest::newRow("every bit set") << QByteArray(16, '\xff');
+    QTest::newRow("3 bytes") << QByteArray("\x01\x02\x03", 3);
+    QTest::newRow("empty") << QByteArray();
 }
 
-// Two programs start, log in and write on a queue whose counters cannot be: each answers
-// (none spins or waits without end), and the counters are put right.
-void TstSimStoreShared::impossibleCountersReadAsEmptyQueue()
+// Two programs start, log in and write on a queue file of any bytes: each answers (none
+// spins or waits without end), and they took their turns through it.
+void TstSimStoreShared::queueOfAnyBytesServes()
 {
-    QFETCH(QByteArray, counters);
+    QFETCH(QByteArray, bytes);
     const QString store = SimControl::StorePath();
     QFile queue(SimStore::QueuePath(store));
-    QVERIFY(queue.open(QIODevice::ReadWrite));
-    QCOMPARE(queue.write(counters), qint64(counters.size()));
+    QVERIFY(queue.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    QCOMPARE(queue.write(bytes), qint64(bytes.size()));
     queue.close();
+    const quint64 before = TurnsLetGo(store);
     std::vector<std::unique_ptr<QProcess>> programs;
     for (int i = 0; i < 2; ++i) {
         programs.emplace_back(new QProcess);
@@ -591,9 +692,204 @@ void TstSimStoreShared::impossibleCountersReadAsEmptyQueue()
         QVERIFY(finished);
         QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("0 0 0"));
     }
-    const std::pair<qint64, qint64> after = QueueCounters(store);
-    QCOMPARE(after.second, after.first);
-    QVERIFY2(after.first > 0 && after.first < 1000, qPrintable(QString::number(after.first)));
+    // Each program's writes (its start's, login's and the group's) took a turn.
+    QVERIFY2(TurnsLetGo(store) - before >= 4, qPrintable(QString::number(TurnsLetGo(store) - before)));
+}
+
+void TstSimStoreShared::stoppedProgramsCostOneWaitAtMost_data()
+{
+    // Where the stopped programs stop themselves ("-": this test stops them while they
+    // wait in the queue), and how many.
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<int>("programs");
+    QTest::newRow("one stopped as its turn came") << "counters" << 1;
+    QTest::newRow("one stopped with its turn, before it asks SQLite") << "lock" << 1;
+    QTest::newRow("one stopped while it waits its turn") << "-" << 1;
+    QTest::newRow("five stopped while they wait their turns") << "-" << 5;
+    QTest::newRow("twenty stopped while they wait their turns") << "-" << 20;
+}
+
+// While programs are stopped in the queue or with their turn, another program starts,
+// logs in and writes three times: every answer 0, and all of it waits out one bound at
+// most (one wait for a turn run out, none for SQLite's lock). The stopped ones write once
+// they go on.
+void TstSimStoreShared::stoppedProgramsCostOneWaitAtMost()
+{
+    QFETCH(QString, moment);
+    QFETCH(int, programs);
+    const QString store = SimControl::StorePath();
+    const bool waiting = moment == QLatin1String("-");
+    std::vector<std::unique_ptr<QProcess>> stopped;
+    for (int i = 0; i < programs; ++i) {
+        stopped.emplace_back(new QProcess);
+        // Their own waits outlast the test: they stay in the queue until stopped.
+        StartChild(*stopped.back(),
+                   {QString::fromLatin1(kWrite), QStringLiteral("stopped-%1").arg(i),
+                    QString::number(waiting ? kServiceWaitMs : 1000)},
+                   m_site->Path());
+    }
+    for (auto& p : stopped)
+        QCOMPARE(NextLine(*p), QStringLiteral("ready"));
+    // Another program's turn, which they wait behind.
+    std::unique_ptr<TurnHolder> holder;
+    if (waiting) {
+        holder.reset(new TurnHolder(store));
+        QVERIFY(holder->IsHeld());
+    }
+    for (auto& p : stopped)
+        p->write(moment.toLatin1() + '\n');
+    if (waiting) {
+        QVERIFY2(QTest::qWaitFor([&] { return QueueLocks(store) == programs; }, kServiceWaitMs),
+                 qPrintable(QString::number(QueueLocks(store))));
+        for (auto& p : stopped)
+            ::kill(pid_t(p->processId()), SIGSTOP);
+    }
+    // Stopped before the turn held here is let go, which would else hand it on to one of them.
+    for (auto& p : stopped)
+        QVERIFY(WaitStopped(*p));
+    holder.reset();
+    QProcess beside;
+    StartChild(beside, {QString::fromLatin1(kLoginWrites), QStringLiteral("3")}, m_site->Path());
+    QVERIFY(beside.waitForFinished(kServiceWaitMs));
+    const QStringList answers = QString::fromUtf8(beside.readAllStandardOutput()).trimmed().split(' ');
+    QCOMPARE(answers.size(), 9);
+    QCOMPARE(answers.mid(0, 5).join(' '), QStringLiteral("0 0 0 0 0"));
+    QVERIFY2(answers.at(6).toInt() <= 1 && answers.at(8) == QLatin1String("0"), qPrintable(answers.join(' ')));
+    for (auto& p : stopped)
+        QCOMPARE(ProcessState(p->processId()), 'T');
+    for (auto& p : stopped)
+        Continue(*p);
+    for (auto& p : stopped)
+        QCOMPARE(NextLine(*p), QStringLiteral("0"));
+    for (auto& p : stopped) {
+        p->closeWriteChannel();
+        QVERIFY(p->waitForFinished(kServiceWaitMs));
+    }
+}
+
+// Another connection holds SQLite's lock (for longer than the test) while one program
+// waits for it and a second waits its turn behind that one: both answer the failure,
+// the second after one wait for its turn and the lock together, not one for each.
+void TstSimStoreShared::heldStoreAnswersAfterOneWait()
+{
+    const QString store = SimControl::StorePath();
+    QProcess first;
+    QProcess second;
+    QVERIFY(StartWriter(first, QStringLiteral("held-1"), 1000));
+    QVERIFY(StartWriter(second, QStringLiteral("held-2"), 1000));
+    QProcess hold;
+    StartChild(hold, {QString::fromLatin1(kHold), store}, m_site->Path());
+    QCOMPARE(NextLine(hold), QStringLiteral("held"));
+    first.write("-\n");
+    QVERIFY(first.waitForBytesWritten(kServiceWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return QueueLocks(store, false) == 1; }, kServiceWaitMs));
+    second.write("-\n");
+    QVERIFY(second.waitForBytesWritten(kServiceWaitMs));
+    // It waits behind the first, or the first's wait ran out already.
+    QVERIFY(QTest::qWaitFor([&] { return QueueLocks(store) == 1 || first.canReadLine(); }, kServiceWaitMs));
+    QCOMPARE(NextLine(first), QString::number(SVC_ERR_FAILED));
+    QCOMPARE(NextLine(second), QString::number(SVC_ERR_FAILED));
+    second.write("waits\n");
+    const QStringList waits = NextLine(second).split(' ');
+    QCOMPARE(waits.size(), 3);
+    // No turn ran out; the lock's one wait ran out within what was left of the bound.
+    QCOMPARE(waits.at(0), QStringLiteral("0"));
+    QCOMPARE(waits.at(1), QStringLiteral("1"));
+    QVERIFY2(waits.at(2).toLongLong() <= 1000, qPrintable(waits.join(' ')));
+    hold.closeWriteChannel();
+    QVERIFY(hold.waitForFinished(kServiceWaitMs));
+    for (QProcess* p : {&first, &second}) {
+        p->closeWriteChannel();
+        QVERIFY(p->waitForFinished(kServiceWaitMs));
+    }
+    QCOMPARE(StartLoginAnswers(m_site->Path()), QStringLiteral("0 0 0"));
+}
+
+void TstSimStoreShared::storeOfTwoNamesRefused_data()
+{
+    // The file of a second folder that is a hard link to this folder's.
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("the store") << "";
+    QTest::newRow("its write-ahead log") << "-wal";
+    QTest::newRow("its shared memory file") << "-shm";
+}
+
+// A second data folder whose store (or one of its journal files) is another name of this
+// folder's: a program's start there fails with its code and a log line naming the file,
+// and nothing is written to either folder's store.
+void TstSimStoreShared::storeOfTwoNamesRefused()
+{
+    QFETCH(QString, suffix);
+    const QString store = SimControl::StorePath();
+    QVERIFY(GroupNames().size() > 0);
+    QVERIFY(QFile::exists(store + QStringLiteral("-wal")));
+    QTemporaryDir second;
+    QVERIFY(second.isValid());
+    const QString other = second.path() + QStringLiteral("/store.sqlite");
+    if (!suffix.isEmpty()) {
+        QFile own(other);
+        QVERIFY(own.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(::link(QFile::encodeName(store + suffix).constData(), QFile::encodeName(other + suffix).constData()), 0);
+    const QString answers = StartLoginAnswers(second.path());
+    QVERIFY2(answers.startsWith(QLatin1String("1000 ")), qPrintable(answers));
+    QFile log(second.path() + QStringLiteral("/log/service.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    QVERIFY2(lines.contains(QStringLiteral("refused: [%1] is a file of more than one name").arg(other + suffix)),
+             qPrintable(lines.right(2000)));
+    for (const QString& journal : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (journal != suffix)
+            QVERIFY2(!QFile::exists(other + journal), qPrintable(journal));
+    QCOMPARE(QFileInfo(other).size(), suffix.isEmpty() ? QFileInfo(store).size() : 0);
+    QCOMPARE(StoreColumn(store, QStringLiteral("SELECT COUNT(*) FROM cam_groups WHERE name LIKE 'started-%'")),
+             QVariantList{0});
+    QCOMPARE(StoreColumn(store, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
+}
+
+// Twenty programs add camera groups at once: each is served again and again, none is
+// refused, and every group any of them was told was added is in a sound store.
+void TstSimStoreShared::twentyWritersAllServedNothingLost()
+{
+    const int kPrograms = 20;
+    const int kEach = 3;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < kPrograms; ++i) {
+        writers.emplace_back(new QProcess);
+        StartChild(*writers.back(), {QString::fromLatin1(kWriter), QStringLiteral("many-%1").arg(i)}, m_site->Path());
+    }
+    for (auto& w : writers)
+        QCOMPARE(NextLine(*w), QStringLiteral("ready"));
+    std::vector<QStringList> told(kPrograms);
+    QStringList failures;
+    const auto collect = [&] {
+        for (int i = 0; i < kPrograms; ++i) {
+            QProcess& w = *writers[size_t(i)];
+            while (w.canReadLine()) {
+                const QString line = QString::fromUtf8(w.readLine()).trimmed();
+                if (line.startsWith(QLatin1String("ok ")))
+                    told[size_t(i)] << line.mid(3);
+                else if (!line.isEmpty())
+                    failures << line;
+            }
+        }
+        return std::all_of(told.begin(), told.end(), [&](const QStringList& names) { return names.size() >= kEach; });
+    };
+    QVERIFY(QTest::qWaitFor(collect, kServiceWaitMs));
+    for (auto& w : writers) {
+        w->closeWriteChannel();
+        QVERIFY(w->waitForFinished(kServiceWaitMs));
+        QCOMPARE(w->exitCode(), 0);
+    }
+    collect();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
+    std::set<QString> stored;
+    for (const QVariant& name : StoreColumn(SimControl::StorePath(), QStringLiteral("SELECT name FROM cam_groups WHERE name LIKE 'many-%'")))
+        stored.insert(name.toString());
+    for (const QStringList& names : told)
+        for (const QString& name : names)
+            QVERIFY2(stored.count(name) == 1, qPrintable(name));
+    QCOMPARE(StoreColumn(SimControl::StorePath(), QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
 }
 
 void TstSimStoreShared::queueFileNotOwnLeftUnchanged_data()
@@ -602,10 +898,13 @@ void TstSimStoreShared::queueFileNotOwnLeftUnchanged_data()
     QTest::newRow("a hard link to another file") << "hard link";
     QTest::newRow("a symbolic link to another file") << "symbolic link";
     QTest::newRow("a file of another user") << "other user";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a device") << "device";
 }
 
-// A queue file that is not this user's own file of one name is never written: another
-// program starts, logs in and writes as SQLite lets it, and the file keeps its bytes.
+// A queue file that is not this user's own regular file of one name is neither opened
+// nor written: another program's start fails with its code and a log line naming the
+// file, and the file keeps its bytes.
 void TstSimStoreShared::queueFileNotOwnLeftUnchanged()
 {
     QFETCH(QString, kind);
@@ -625,17 +924,33 @@ void TstSimStoreShared::queueFileNotOwnLeftUnchanged()
     } else if (kind == "symbolic link") {
         QVERIFY(make(other));
         QVERIFY(QFile::link(other, queue));
-    } else {
+    } else if (kind == "other user") {
         if (::geteuid() != 0)
             QSKIP("Only root can give a file to another user");
         QVERIFY(make(queue));
         QCOMPARE(::chown(QFile::encodeName(queue).constData(), 65534, 65534), 0);
         other = queue;
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(queue).constData(), 0600), 0);
+        other.clear();
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("Only root can make a device");
+        QCOMPARE(::mknod(QFile::encodeName(queue).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        other.clear();
     }
-    QCOMPARE(StartLoginAnswers(m_site->Path()), QStringLiteral("0 0 0"));
-    QFile f(other);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), bytes);
+    const QString answers = StartLoginAnswers(m_site->Path());
+    QVERIFY2(answers.startsWith(QLatin1String("1000 ")), qPrintable(answers));
+    QFile log(m_site->Path() + QStringLiteral("/log/service.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    QVERIFY2(lines.contains(QStringLiteral("refused: [%1]").arg(queue)), qPrintable(lines.right(2000)));
+    if (!other.isEmpty()) {
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+    }
+    QVERIFY(QFile::remove(queue));
 }
 
 void TstSimStoreShared::programHeldBeforeSchemaStepOrSeeding_data()
@@ -695,6 +1010,14 @@ static int RunSimStoreShared(int argc, char** argv)
     if (argc >= 4 && qstrcmp(argv[1], kWrite) == 0) {
         QCoreApplication app(argc, argv);
         return Write(argv[2], std::atoi(argv[3]));
+    }
+    if (argc >= 3 && qstrcmp(argv[1], kHold) == 0) {
+        QCoreApplication app(argc, argv);
+        return Hold(QString::fromUtf8(argv[2]));
+    }
+    if (argc >= 3 && qstrcmp(argv[1], kLoginWrites) == 0) {
+        QCoreApplication app(argc, argv);
+        return LoginWrites(std::atoi(argv[2]));
     }
     QCoreApplication app(argc, argv);
     TstSimStoreShared test;
