@@ -95,7 +95,7 @@ void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
 }
 
 // Whether the session (sessionMutex held) may see what an entry is about.
-bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e)
+bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const SimVideoChannels& video)
 {
     if (!d->loggedIn)
         return false;
@@ -107,9 +107,9 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e)
     };
     switch (e.subject) {
     case SimSubject::Channels:
-        return any([d](long long id) { return SimRightCovers(d, SimRight::Live, id); });
+        return any([d, &video](long long id) { return SimSeesSource(d, id, video); });
     case SimSubject::Alarm:
-        return any([d](long long id) { return SimSeesAlarmSource(d, id); });
+        return any([d, &video](long long id) { return SimSeesAlarmSource(d, id, video); });
     case SimSubject::Wall:
         return any([d](long long id) {
             return SimRightCovers(d, SimRight::WallConfig, id) || SimRightCovers(d, SimRight::WallOperate, id);
@@ -245,10 +245,12 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
             d->notifier.PostEvent(list.group, list.event);
         return;
     }
+    // Read now for what the entries are about: the session lock is not held over the store.
+    const SimVideoChannels video = SimReadVideoChannels(d->store);
     for (const SimSiteEvent& e : arrived) {
         {
             QMutexLocker session(&d->sessionMutex);
-            if (!Sees(d, e))
+            if (!Sees(d, e, video))
                 continue;
         }
         Tell(d, e);

@@ -97,6 +97,23 @@ bool LoggedOnce(const char* name, int result)
         && calls.front().result == result;
 }
 
+// The video channels of each device that has any, read from the store.
+std::map<long long, std::set<long long>> CamerasByDevice()
+{
+    std::map<long long, std::set<long long>> cameras;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cameras"));
+        db.setDatabaseName(SimControl::StorePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0")))
+            while (q.next())
+                cameras[q.value(0).toLongLong()].insert(q.value(1).toLongLong());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("cameras"));
+    return cameras;
+}
+
 const SimOpRule* Rule(const char* name)
 {
     return SimFindOpRule(name);
@@ -307,19 +324,31 @@ void TstSimRights::alarmsOfHeldChannelsOnly()
     QVERIFY(LoginAs("op-live"));
     int count = 0;
     QCOMPARE(int(AllAlarms(&count).size()), all);
-    // ... and then only those of the channel he keeps, and the devices'.
+    // ... and then only those of what he may see: the camera he keeps, the rest of its
+    // device (its own alarms, its alarm inputs), and devices without cameras; no other
+    // camera's, nor another camera device's own.
     Narrow("op-live", SimRight::Live, {source});
     QVERIFY(LoginAs("op-live"));
+    const std::map<long long, std::set<long long>> cameras = CamerasByDevice();
+    const auto visible = [&](long long src) {
+        const auto it = cameras.find(ChnToDevId(src));
+        if (it == cameras.end())
+            return true;
+        return it->second.count(src) ? src == source : ChnToDevId(src) == ChnToDevId(source);
+    };
     const std::list<CAlarmBean> seen = AllAlarms(&count);
     QCOMPARE(int(seen.size()), count);
     QVERIFY(count > 0 && count < all);
     for (const CAlarmBean& a : seen)
-        QVERIFY((a.lSrcId >> 32) == 0 || a.lSrcId == source);
+        QVERIFY2(visible(a.lSrcId), qPrintable(QString::number(a.lSrcId)));
+    bool otherDevice = false;
     for (const CAlarmBean& a : every) {
         CAlarmBean one;
-        const bool visible = (a.lSrcId >> 32) == 0 || a.lSrcId == source;
-        QCOMPARE(Svc()->AlarmGetElement(a.lAlarmId, one), visible ? 0 : int(SVC_ERR_NOT_FOUND));
+        QCOMPARE(Svc()->AlarmGetElement(a.lAlarmId, one), visible(a.lSrcId) ? 0 : int(SVC_ERR_NOT_FOUND));
+        otherDevice = otherDevice || (ChnNumber(a.lSrcId) == 0 && !visible(a.lSrcId));
     }
+    // The demo has device alarms of other camera devices, which stay hidden.
+    QVERIFY(otherDevice);
     // op-none sees none.
     QVERIFY(LoginAs("op-none"));
     QVERIFY(AllAlarms(&count).empty());
