@@ -31,6 +31,9 @@ inline constexpr int kDeviceEventGroup = 0;
 inline constexpr int kDeviceStatusEvent = 0; // w1 the device or one of its channels
 inline constexpr int kDeviceListEvent = 34;  // w1 the device added, deleted or modified
 inline constexpr int kDevicesChangedEvent = 35; // follows every change; names nothing
+// The session's rights changed (also by another program): what it may see changed.
+inline constexpr int kSessionRightsGroup = 9;
+inline constexpr int kSessionRightsEvent = 58;
 inline constexpr int kViewEventGroup = 10;
 inline constexpr int kViewEventType = 59;
 inline constexpr int kPatrolEventGroup = 11;

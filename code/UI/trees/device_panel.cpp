@@ -123,7 +123,7 @@ DevicePanel::DevicePanel(QWidget* parent) : QWidget(parent), ui(new Ui::DevicePa
     connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &DevicePanel::OnMouseOverTreeButton);
     connect(ui->treeView, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
 
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kDeviceEventGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{kDeviceEventGroup, kSessionRightsGroup});
 }
 
 DevicePanel::~DevicePanel()
@@ -135,7 +135,7 @@ DevicePanel::~DevicePanel()
     if (running)
         UI_LOG(2, "a device tree panel subclass did not stop its rebuilds before it went");
     StopRebuilds();
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kDeviceEventGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{kDeviceEventGroup, kSessionRightsGroup});
     // The child widgets outlive this body; a focus change while they go must not reach
     // the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
@@ -478,6 +478,12 @@ void DevicePanel::Update(CEventBean* event)
         QMutexLocker lock(&m_eventMutex);
         m_changedDevices.insert(ChnToDevId(event->w1));
         m_lastNamedDevice = true;
+        break;
+    }
+    case kSessionRightsEvent: {
+        // The library lists what the session may see: all of it may have changed.
+        QMutexLocker lock(&m_eventMutex);
+        m_fullRefresh = true;
         break;
     }
     case kDevicesChangedEvent: {
