@@ -6,6 +6,7 @@
 #include <set>
 
 #include "live_fixture.h"
+#include "collect_panel.h"
 #include "live_video_chn_panel.h"
 #include "other_program.h"
 #include "test_main.h"
@@ -193,11 +194,21 @@ void TstLiveOtherProgram::treeFollowsRightsChangedElsewhere()
     panel.show();
     SettleRefresh(&panel, 50);
     QTRY_VERIFY_WITH_TIMEOUT(TreeShows(&panel, depot, true, true), kServiceWaitMs);
+    // "Entrances and Gates" holds cameras of the recorder and of Depot.
+    CollectPanel favourites;
+    favourites.InitTree(false, false, false);
+    favourites.show();
+    const auto favouritesShow = [&favourites](bool depotSeen) {
+        return Node(&favourites, MakeChnId(kNvrA, 1), TREE_NODE_CHN_VIDEO)
+            && (Node(&favourites, MakeChnId(kIpcHall, 1), TREE_NODE_CHN_VIDEO) != nullptr) == depotSeen;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(favouritesShow(true), kServiceWaitMs);
 
     OtherProgram other(site.Path());
     QVERIFY(other.Ready());
     QCOMPARE(other.Make("narrow-op-live"), 0LL);
     QTRY_VERIFY_WITH_TIMEOUT(TreeShows(&panel, depot, false, false), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(favouritesShow(false), kServiceWaitMs);
     CChannelBean hall;
     QCOMPARE(Svc()->GetChnInfo(MakeChnId(kIpcHall, 1), hall), 0);
     QCOMPARE(hall.uRights & 0x1, 0u);
