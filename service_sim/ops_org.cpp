@@ -257,7 +257,12 @@ int CServiceManager::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
     if (!read)
         return call.Done(SVC_ERR_FAILED);
     lock.unlock();  // the session lock is never taken under the store's
-    if (!devices.empty()) {
+    bool everything = false;
+    {
+        QMutexLocker session(&d->sessionMutex);
+        everything = d->user.nLevel == 0;
+    }
+    if (!devices.empty() && !everything) {
         const SimVideoChannels video = SimReadVideoChannels(d->store);
         QMutexLocker session(&d->sessionMutex);
         devices.remove_if([&](const CDeviceBean& dev) { return !SimSeesDevice(d, dev.lId, video); });

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
 
 #include "service_private.h"
@@ -245,8 +246,12 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
             d->notifier.PostEvent(list.group, list.event);
         return;
     }
-    // Read now for what the entries are about: the session lock is not held over the store.
-    const SimVideoChannels video = SimReadVideoChannels(d->store);
+    // Read now for what the entries are about, when the rule needs it: the session lock is
+    // not held over the store.
+    const bool aboutSources = std::any_of(arrived.begin(), arrived.end(), [](const SimSiteEvent& e) {
+        return e.subject == SimSubject::Channels || e.subject == SimSubject::Alarm;
+    });
+    const SimVideoChannels video = aboutSources ? SimReadVideoChannels(d->store) : SimVideoChannels();
     for (const SimSiteEvent& e : arrived) {
         {
             QMutexLocker session(&d->sessionMutex);
