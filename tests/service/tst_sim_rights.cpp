@@ -380,7 +380,8 @@ std::list<long long> OfferedCamerasBut(const std::set<long long>& excluded)
 
 int AlarmsOf(const std::list<CAlarmBean>& alarms, long long source)
 {
-    return int(std::count_if(alarms.begin(), alarms.end(), [source](const CAlarmBean& a) { return a.lSrcId == source; }));
+    return int(std::count_if(alarms.begin(), alarms.end(),
+                             [source](const CAlarmBean& a) { return a.lSrcId == source; }));
 }
 
 } // namespace
@@ -397,8 +398,8 @@ void TstSimRights::oneRuleForWhatIsSeen_data()
     QTest::newRow("operator, every camera") << "op-live" << "" << true << true;
     QTest::newRow("operator, as User Info narrows him") << "op-live" << "all but the hall" << false << false;
     QTest::newRow("operator, the hall only") << "op-live" << "the hall only" << true << false;
-    QTest::newRow("operator, playback of the hall only, no live view") << "op-play" << "playback of the hall only" << true
-                                                                       << false;
+    QTest::newRow("operator, playback of the hall only, no live view")
+        << "op-play" << "playback of the hall only" << true << false;
     QTest::newRow("operator without rights") << "op-none" << "" << false << false;
 }
 
@@ -451,14 +452,16 @@ void TstSimRights::oneRuleForWhatIsSeen()
         const QByteArray what = QByteArray::number(device);
         std::list<CDeviceBean> devices;
         QCOMPARE(Svc()->OrgGetDevList(orgOf[device], devices), 0);
-        const bool seen = std::any_of(devices.begin(), devices.end(), [device](const CDeviceBean& d) { return d.lId == device; });
+        const bool seen = std::any_of(devices.begin(), devices.end(),
+                                      [device](const CDeviceBean& d) { return d.lId == device; });
         QCOMPARE(seen, device == kHall ? hall : cloud);
         std::list<CChannelBean> channels;
         QCOMPARE(Svc()->DevGetChannelList(device, 0, 0, channels), 0);
         QVERIFY2(channels.empty() != seen, what);
         const long long camera = *cameras.at(device).begin();
         for (long long source : {device, camera})
-            QVERIFY2(AlarmsOf(alarms, source) == (seen ? AlarmsOf(every, source) : 0), what + " " + QByteArray::number(source));
+            QVERIFY2(AlarmsOf(alarms, source) == (seen ? AlarmsOf(every, source) : 0),
+                     what + " " + QByteArray::number(source));
         CChannelBean chn;
         QCOMPARE(Svc()->GetChnInfo(camera, chn), 0);
         QVERIFY2(((chn.uRights & 0x1) != 0) == (seen && live), what);
