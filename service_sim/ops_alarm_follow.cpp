@@ -20,7 +20,16 @@ bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
             stored = transaction.Commit();
         }
     }
-    d->notifier.PostAlarm(alarm);
+    // This program's observers hear it as the others' do: when the session may see its source
+    // (without a session, as every alarm was).
+    const SimVideoChannels video = SimReadVideoChannels(d->store, ChnToDevId(alarm.lSrcId));
+    bool seen = false;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        seen = !d->loggedIn || SimSeesAlarmSource(d, alarm.lSrcId, video);
+    }
+    if (seen)
+        d->notifier.PostAlarm(alarm);
     if (stored)
         SimEmapAlarmRaised(d, alarm);
     return stored;

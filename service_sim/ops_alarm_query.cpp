@@ -202,12 +202,10 @@ int SimMatchingIds(SimStore& store, const QString& table, const SimCondColumns& 
     return SVC_OK;
 }
 
-// A channel's alarm with the live-view right on that channel, a device's alarm with the
-// live-view right (level 0 sees all).
-bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source)
+// Channel and device alarms alike by what the session may see of their source.
+bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source, const SimVideoChannels& video)
 {
-    const bool channel = (source >> 32) != 0;
-    return SimRightCovers(d, SimRight::Live, channel ? source : -1);
+    return SimSeesSource(d, source, video);
 }
 
 namespace {
@@ -226,11 +224,12 @@ bool KeepVisible(CServiceManagerPrivate* d, std::vector<long long>& ids)
                 sources[q.value(0).toLongLong()] = q.value(1).toLongLong();
         }))
         return false;
+    const SimVideoChannels video = SimReadVideoChannels(d->store);
     QMutexLocker lock(&d->sessionMutex);
     ids.erase(std::remove_if(ids.begin(), ids.end(),
                   [&](long long id) {
                       const auto it = sources.find(id);
-                      return !d->loggedIn || it == sources.end() || !SimSeesAlarmSource(d, it->second);
+                      return !d->loggedIn || it == sources.end() || !SimSeesAlarmSource(d, it->second, video);
                   }),
         ids.end());
     return true;

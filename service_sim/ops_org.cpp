@@ -116,8 +116,8 @@ void ReadChannels(QSqlQuery& q, std::list<CChannelBean>& out)
 
 // Channels of one kind of an owner (a device or a logical group) that share a bit with
 // mask (0: all); the condition binds owner, kind, mask, mask in that order.
-int ListChannels(CServiceManagerPrivate* d, const QString& owners, long long owner, int kind, unsigned int mask,
-                 const QString& condition, std::list<CChannelBean>& channels)
+int ReadChannelList(CServiceManagerPrivate* d, const QString& owners, long long owner, int kind, unsigned int mask,
+                    const QString& condition, std::list<CChannelBean>& channels)
 {
     QMutexLocker lock(&d->store.Mutex());
     channels.clear();
@@ -149,6 +149,28 @@ int ListChannels(CServiceManagerPrivate* d, const QString& owners, long long own
     }
     if (!mark.isEmpty())
         cache.lists.insert(key, {rc, channels});
+    return rc;
+}
+
+// The channels the session may see of what ReadChannelList reads (the list kept is the
+// whole one: another session, or a change of rights, sees another part of it).
+int ListChannels(CServiceManagerPrivate* d, const QString& owners, long long owner, int kind, unsigned int mask,
+                 const QString& condition, std::list<CChannelBean>& channels)
+{
+    const int rc = ReadChannelList(d, owners, owner, kind, mask, condition, channels);
+    if (rc != SVC_OK || channels.empty())
+        return rc;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        if (d->user.nLevel == 0)
+            return rc;
+    }
+    SimVideoChannels video;
+    for (const CChannelBean& chn : channels)
+        if (!video.count(chn.lDevId))
+            video[chn.lDevId] = SimReadVideoChannels(d->store, chn.lDevId)[chn.lDevId];
+    QMutexLocker lock(&d->sessionMutex);
+    channels.remove_if([&](const CChannelBean& chn) { return !SimSeesSource(d, chn.lId, video); });
     return rc;
 }
 
@@ -231,7 +253,20 @@ int CServiceManager::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
                                             devices.push_back(dev);
                                         }
                                     });
-    return call.Done(read ? SVC_OK : SVC_ERR_FAILED);
+    if (!read)
+        return call.Done(SVC_ERR_FAILED);
+    lock.unlock();  // the session lock is never taken under the store's
+    bool everything = false;
+    {
+        QMutexLocker session(&d->sessionMutex);
+        everything = d->user.nLevel == 0;
+    }
+    if (!devices.empty() && !everything) {
+        const SimVideoChannels video = SimReadVideoChannels(d->store);
+        QMutexLocker session(&d->sessionMutex);
+        devices.remove_if([&](const CDeviceBean& dev) { return !SimSeesDevice(d, dev.lId, video); });
+    }
+    return call.Done(SVC_OK);
 }
 
 int CServiceManager::OrgGetRootOrgList(std::list<ORG_ID>& roots)
@@ -367,19 +402,6 @@ const unsigned int kRightConfig = 1u << 15;
 const unsigned int kRightTimeSync = 1u << 16;
 const unsigned int kCapDeviceAlarms = 1u << 14;
 
-// Whether a stored right of the session covers an id: no list covers everything, a
-// list excludes its ids at levels 0 and 1 and names the only ones at level 2.
-bool SessionRightCovers(const CServiceManagerPrivate* d, int right, long long id)
-{
-    if (!d->rights.count(right))
-        return false;
-    const auto it = d->resIds.find(right);
-    if (it == d->resIds.end())
-        return true;
-    const bool listed = it->second.count(id) > 0;
-    return d->user.nLevel == 2 ? listed : !listed;
-}
-
 // The session user's rights word on a channel (device: its channel-0 record, channel -1):
 // live view (right 0) and playback (right 1) per channel, configuration (46) and time
 // sync (47) per device, each narrowed by the user's stored lists; level 0 holds all.
@@ -395,13 +417,13 @@ unsigned int SessionChannelRights(CServiceManagerPrivate* d, long long channel, 
     const int kConfigRight = 46;
     const int kTimeSyncRight = 47;
     unsigned int rights = 0;
-    if (channel < 0 ? d->rights.count(kLiveRight) > 0 : SessionRightCovers(d, kLiveRight, channel))
+    if (channel < 0 ? d->rights.count(kLiveRight) > 0 : SimRightCovers(d, kLiveRight, channel))
         rights |= kRightLive;
-    if (channel < 0 ? d->rights.count(kPlaybackRight) > 0 : SessionRightCovers(d, kPlaybackRight, channel))
+    if (channel < 0 ? d->rights.count(kPlaybackRight) > 0 : SimRightCovers(d, kPlaybackRight, channel))
         rights |= kRightPlayback;
-    if (SessionRightCovers(d, kConfigRight, device))
+    if (SimRightCovers(d, kConfigRight, device))
         rights |= kRightConfig;
-    if (SessionRightCovers(d, kTimeSyncRight, device))
+    if (SimRightCovers(d, kTimeSyncRight, device))
         rights |= kRightTimeSync;
     return rights;
 }

@@ -336,8 +336,13 @@ void SimFollowAccount(CServiceManagerPrivate* d)
         CloseSession(d, lock, true, found ? kPasswordChanged : kAccountDeleted);
         SimLog::Internal(2, QStringLiteral("Session of [%1] ended: the account was %2")
                                 .arg(Text(user), found ? QStringLiteral("given a new password") : QStringLiteral("deleted")));
-        d->notifier.PostEvent(
-            SvcEvent::Session::kGroup, CEventBean(SvcEvent::Session::kForcedLogout, kReasonUserChanged, 0, 0));
+        // Logged as its logout; the client's logout that follows finds no session and writes none.
+        if (const SimLogRow* row = SimLogRowOf("SessionLogout")) {
+            SimLogSubject subject;
+            subject.user = user;
+            SimWriteLogEntry(d, *row, subject, user, SVC_OK);
+        }
+        d->notifier.PostEvent(SvcEvent::Session::kGroup, CEventBean(SvcEvent::Session::kForcedLogout, kReasonUserChanged, 0, 0));
         return;
     }
     if (AccessText(name, level, rights, resIds) == d->userAccess)

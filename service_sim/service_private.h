@@ -315,6 +315,17 @@ inline std::list<long long> SimSplitIds(const QString& text)
 // taking the lock, with the rights word a test pinned on the channel or device.
 bool SimRightCovers(const CServiceManagerPrivate* d, int right, long long id);
 bool SimHolds(CServiceManagerPrivate* d, int right, long long id = -1);
+// What the session may see, one rule for the trees, the lists, the choosers and the
+// alarms (sessionMutex held): level 0 sees everything; a video channel is seen when its
+// live-view or playback right covers it; a device, and its other channels, when one of its
+// video channels is seen, or, having none, with either right. The video channels by device are read first
+// (SimReadVideoChannels: all devices for -1), without the session lock.
+using SimVideoChannels = std::map<long long, std::vector<long long>>;
+SimVideoChannels SimReadVideoChannels(SimStore& store, long long device = -1);
+bool SimSeesChannel(const CServiceManagerPrivate* d, long long channel);
+bool SimSeesDevice(const CServiceManagerPrivate* d, long long device, const SimVideoChannels& video);
+// A channel or device id: a video channel by its own rights, anything else by its device's.
+bool SimSeesSource(const CServiceManagerPrivate* d, long long id, const SimVideoChannels& video);
 // The refusal the operations' table gives the session for an operation (0: it runs);
 // rule is set to its row (nullptr when it has none).
 int SimRuleRefusal(CServiceManagerPrivate* d, const char* name, const SimOpRule** rule);
@@ -653,8 +664,8 @@ void SimFollowSiteEventsFrom(CServiceManagerPrivate* d);
 // to this program's observers, each once, those the session may see; after a gap (the
 // journal pruned past the last one seen) one list-changed event per group instead.
 void SimFollowSiteEvents(CServiceManagerPrivate* d);
-// Whether the session (sessionMutex held) may see an alarm of a source.
-bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source);
+// Whether the session (sessionMutex held) may see an alarm of a source (SimSeesSource).
+bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source, const SimVideoChannels& video);
 // The stored alarms of ids, in that order, from index from, at most n; ids no longer
 // stored are skipped. False on a store failure.
 bool SimReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from, size_t n,

@@ -1,5 +1,7 @@
 // The session's rights: the operations' table applied at each call, rights held per
 // channel or device, and what an account may grant.
+#include <QSqlQuery>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -74,4 +76,52 @@ int SimRuleRefusal(CServiceManagerPrivate* d, const char* name, const SimOpRule*
     if (rule->orRight != SimRight::None && SimRightCovers(d, rule->orRight, -1))
         return 0;
     return rule->refusal;
+}
+
+SimVideoChannels SimReadVideoChannels(SimStore& store, long long device)
+{
+    SimVideoChannels video;
+    const QString sql = device < 0 ? QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0")
+                                   : QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0 AND dev = ?");
+    QVariantList binds;
+    if (device >= 0)
+        binds << device;
+    store.Read(sql, binds, [&video](QSqlQuery& q) {
+        while (q.next())
+            video[q.value(0).toLongLong()].push_back(q.value(1).toLongLong());
+    });
+    return video;
+}
+
+bool SimSeesChannel(const CServiceManagerPrivate* d, long long channel)
+{
+    return SimRightCovers(d, SimRight::Live, channel) || SimRightCovers(d, SimRight::Playback, channel);
+}
+
+bool SimSeesDevice(const CServiceManagerPrivate* d, long long device, const SimVideoChannels& video)
+{
+    if (d->user.nLevel == 0)
+        return true;
+    const auto it = video.find(device);
+    // A device without video (a decoder, an alarm host) has no camera to narrow: seen
+    // with either right.
+    if (it == video.end() || it->second.empty())
+        return SimRightCovers(d, SimRight::Live, -1) || SimRightCovers(d, SimRight::Playback, -1);
+    for (long long channel : it->second)
+        if (SimSeesChannel(d, channel))
+            return true;
+    return false;
+}
+
+bool SimSeesSource(const CServiceManagerPrivate* d, long long id, const SimVideoChannels& video)
+{
+    if (d->user.nLevel == 0)
+        return true;
+    const long long device = ChnToDevId(id);
+    if (ChnNumber(id) != 0) {
+        const auto it = video.find(device);
+        if (it != video.end() && std::find(it->second.begin(), it->second.end(), id) != it->second.end())
+            return SimSeesChannel(d, id);
+    }
+    return SimSeesDevice(d, device, video);
 }

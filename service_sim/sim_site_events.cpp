@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
 
 #include "service_private.h"
@@ -95,7 +96,7 @@ void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
 }
 
 // Whether the session (sessionMutex held) may see what an entry is about.
-bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e)
+bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const SimVideoChannels& video)
 {
     if (!d->loggedIn)
         return false;
@@ -107,9 +108,9 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e)
     };
     switch (e.subject) {
     case SimSubject::Channels:
-        return any([d](long long id) { return SimRightCovers(d, SimRight::Live, id); });
+        return any([d, &video](long long id) { return SimSeesSource(d, id, video); });
     case SimSubject::Alarm:
-        return any([d](long long id) { return SimSeesAlarmSource(d, id); });
+        return any([d, &video](long long id) { return SimSeesAlarmSource(d, id, video); });
     case SimSubject::Wall:
         return any([d](long long id) {
             return SimRightCovers(d, SimRight::WallConfig, id) || SimRightCovers(d, SimRight::WallOperate, id);
@@ -245,10 +246,16 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
             d->notifier.PostEvent(list.group, list.event);
         return;
     }
+    // Read now for what the entries are about, when the rule needs it: the session lock is
+    // not held over the store.
+    const bool aboutSources = std::any_of(arrived.begin(), arrived.end(), [](const SimSiteEvent& e) {
+        return e.subject == SimSubject::Channels || e.subject == SimSubject::Alarm;
+    });
+    const SimVideoChannels video = aboutSources ? SimReadVideoChannels(d->store) : SimVideoChannels();
     for (const SimSiteEvent& e : arrived) {
         {
             QMutexLocker session(&d->sessionMutex);
-            if (!Sees(d, e))
+            if (!Sees(d, e, video))
                 continue;
         }
         Tell(d, e);

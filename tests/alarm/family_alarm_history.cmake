@@ -11,3 +11,7 @@ halvern_test(tst_alarm_history_screens SOURCES tst_alarm_history_screens.cpp
 target_compile_definitions(tst_alarm_history_screens INTERFACE
     HALVERN_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/artifacts/screenshots")
 add_dependencies(tst_alarm_history_screens halvern_runtime_files)
+# History and Latest of an operator whose rights a second program narrows.
+halvern_test(tst_alarm_rights_elsewhere SOURCES tst_alarm_rights_elsewhere.cpp LIBS ui_alarm HalvernSvcControl)
+set_target_properties(tst_alarm_rights_elsewhere PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/code/UI/alarm)
+add_dependencies(tst_alarm_rights_elsewhere halvern_runtime_files)

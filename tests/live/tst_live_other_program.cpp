@@ -2,8 +2,11 @@
 // folder changes the site: each change shows without a reload by hand, and the operator's
 // current node stays.
 #include <QtTest>
+#include <algorithm>
+#include <set>
 
 #include "live_fixture.h"
+#include "collect_panel.h"
 #include "live_video_chn_panel.h"
 #include "other_program.h"
 #include "test_main.h"
@@ -20,8 +23,38 @@ const qint64 kFrontDoor = 6; // a custom view
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
+const DEV_ID kIpcHall = 5;   // another camera of "Depot"
+const DEV_ID kCloudNvr = 9;  // a cloud device under local management
+const DEV_ID kNvrA = 1;
+const std::set<DEV_ID> kDepot = {3, 4, 5, 6};
+
+// op-live's live view as "User Info" saves it: every camera it offers (no cloud
+// device's), without Depot's when narrowed.
+int SetLiveOfOpLive(bool withDepot)
+{
+    std::list<CUserBean> users;
+    Svc()->UserQueryElement(users);
+    auto user = std::find_if(users.begin(), users.end(), [](const CUserBean& u) { return u.strName == "op-live"; });
+    if (user == users.end())
+        return -1;
+    std::list<long long> cameras;
+    for (DEV_ID device = 1; device <= 40; ++device) {
+        CDeviceBean bean;
+        if (Svc()->DevGetElement(device, bean) != 0 || bean.nType == 36870 || bean.nType == 36871
+            || (!withDepot && kDepot.count(device)))
+            continue;
+        std::list<CChannelBean> channels;
+        Svc()->DevGetChannelList(device, CHN_TYPE_VIDEO, 0, channels);
+        for (const CChannelBean& chn : channels)
+            cameras.push_back(chn.lId);
+    }
+    user->mapResRight[0].nRight = 0;
+    user->mapResRight[0].lstIds = cameras;
+    return Svc()->UserModifyElement(*user);
+}
+
 // One change named by a line: "camera <name>", "offline <device>", "view <name>",
-// "rename-view <id> <name>", "delete-view <id>".
+// "rename-view <id> <name>", "delete-view <id>", "narrow-op-live", "widen-op-live".
 OtherProgram::Commands Commands()
 {
     using Words = OtherProgram::Words;
@@ -48,6 +81,8 @@ OtherProgram::Commands Commands()
              std::list<CBatchTaskResult> views{CBatchTaskResult(words.Id(0), 0)};
              return OtherProgram::Answer(Svc()->ViewDelElements(views));
          }},
+        {"narrow-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetLiveOfOpLive(false)); }},
+        {"widen-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetLiveOfOpLive(true)); }},
     };
 }
 
@@ -69,6 +104,7 @@ class TstLiveOtherProgram : public QObject
 private slots:
     void treeFollowsTheOtherProgram();
     void viewsFollowTheOtherProgram();
+    void treeFollowsRightsChangedElsewhere();
 };
 
 // A camera added and a one-channel camera taken offline in the other program: the tree
@@ -122,6 +158,68 @@ void TstLiveOtherProgram::viewsFollowTheOtherProgram()
     QCOMPARE(other.Make("delete-view " + QByteArray::number(crossing)), 0LL);
     QTRY_COMPARE_WITH_TIMEOUT(CustomViews(panel), QStringList({"Front Gate", "Whole Site"}), kServiceWaitMs);
     QCOMPARE(panel.GetCurrentViewId(), kFrontDoor);
+}
+
+// The tree holds Depot, its cameras and the cloud device's exactly when seen; the
+// recorder's cameras always.
+bool TreeShows(DevicePanel* panel, long long depot, bool depotSeen, bool cloudSeen)
+{
+    bool ok = Node(panel, MakeChnId(kNvrA, 1), TREE_NODE_CHN_VIDEO) != nullptr;
+    ok = ok && (Node(panel, depot, TREE_NODE_ORG) != nullptr) == depotSeen;
+    for (DEV_ID device : {kDomeR, kIpcHall})
+        ok = ok && (Node(panel, MakeChnId(device, 1), TREE_NODE_CHN_VIDEO) != nullptr) == depotSeen;
+    return ok && (Node(panel, MakeChnId(kCloudNvr, 1), TREE_NODE_CHN_VIDEO) != nullptr) == cloudSeen;
+}
+
+// op-live's live right on Depot withdrawn and given back in the other program, as "User
+// Info" saves it: the open tree follows at once, and a new login's tree is the same.
+void TstLiveOtherProgram::treeFollowsRightsChangedElsewhere()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    long long depot = -1;
+    std::list<COrgBean> orgs;
+    QCOMPARE(Svc()->OrgGetOrgList(0, orgs), 0);
+    for (const COrgBean& top : orgs) {
+        std::list<COrgBean> below;
+        Svc()->OrgGetOrgList(top.lId, below);
+        for (const COrgBean& org : below)
+            if (org.strName == "Depot")
+                depot = org.lId;
+    }
+    QVERIFY(depot > 0);
+    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    LiveVideoChnPanel panel;
+    panel.show();
+    SettleRefresh(&panel, 50);
+    QTRY_VERIFY_WITH_TIMEOUT(TreeShows(&panel, depot, true, true), kServiceWaitMs);
+    // "Entrances and Gates" holds cameras of the recorder and of Depot.
+    CollectPanel favourites;
+    favourites.InitTree(false, false, false);
+    favourites.show();
+    const auto favouritesShow = [&favourites](bool depotSeen) {
+        return Node(&favourites, MakeChnId(kNvrA, 1), TREE_NODE_CHN_VIDEO)
+            && (Node(&favourites, MakeChnId(kIpcHall, 1), TREE_NODE_CHN_VIDEO) != nullptr) == depotSeen;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(favouritesShow(true), kServiceWaitMs);
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    QCOMPARE(other.Make("narrow-op-live"), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(TreeShows(&panel, depot, false, false), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(favouritesShow(false), kServiceWaitMs);
+    CChannelBean hall;
+    QCOMPARE(Svc()->GetChnInfo(MakeChnId(kIpcHall, 1), hall), 0);
+    QCOMPARE(hall.uRights & 0x1, 0u);
+
+    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    LiveVideoChnPanel again;
+    again.show();
+    SettleRefresh(&again, 50);
+    QTRY_VERIFY_WITH_TIMEOUT(!again.IsRebuilding() && TreeShows(&again, depot, false, false), kServiceWaitMs);
+
+    QCOMPARE(other.Make("widen-op-live"), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(TreeShows(&again, depot, true, false), kServiceWaitMs);
 }
 
 static int RunLiveOtherProgram(int argc, char** argv)

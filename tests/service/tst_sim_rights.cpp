@@ -97,6 +97,23 @@ bool LoggedOnce(const char* name, int result)
         && calls.front().result == result;
 }
 
+// The video channels of each device that has any, read from the store.
+std::map<long long, std::set<long long>> CamerasByDevice()
+{
+    std::map<long long, std::set<long long>> cameras;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cameras"));
+        db.setDatabaseName(SimControl::StorePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0")))
+            while (q.next())
+                cameras[q.value(0).toLongLong()].insert(q.value(1).toLongLong());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("cameras"));
+    return cameras;
+}
+
 const SimOpRule* Rule(const char* name)
 {
     return SimFindOpRule(name);
@@ -117,6 +134,8 @@ private slots:
     void grantedOperationsRun();
     void rightsPerChannel();
     void alarmsOfHeldChannelsOnly();
+    void oneRuleForWhatIsSeen_data();
+    void oneRuleForWhatIsSeen();
     void faceRecordsNeedTheFaceRights();
     void mailPasswordAndSiteSettings();
     void everyOperationLeavesTheSite_data();
@@ -307,23 +326,146 @@ void TstSimRights::alarmsOfHeldChannelsOnly()
     QVERIFY(LoginAs("op-live"));
     int count = 0;
     QCOMPARE(int(AllAlarms(&count).size()), all);
-    // ... and then only those of the channel he keeps, and the devices'.
+    // ... and then only those of what he may see: the camera he keeps, the rest of its
+    // device (its own alarms, its alarm inputs), and devices without cameras; no other
+    // camera's, nor another camera device's own.
     Narrow("op-live", SimRight::Live, {source});
     QVERIFY(LoginAs("op-live"));
+    const std::map<long long, std::set<long long>> cameras = CamerasByDevice();
+    const auto visible = [&](long long src) {
+        const auto it = cameras.find(ChnToDevId(src));
+        if (it == cameras.end())
+            return true;
+        return it->second.count(src) ? src == source : ChnToDevId(src) == ChnToDevId(source);
+    };
     const std::list<CAlarmBean> seen = AllAlarms(&count);
     QCOMPARE(int(seen.size()), count);
     QVERIFY(count > 0 && count < all);
     for (const CAlarmBean& a : seen)
-        QVERIFY((a.lSrcId >> 32) == 0 || a.lSrcId == source);
+        QVERIFY2(visible(a.lSrcId), qPrintable(QString::number(a.lSrcId)));
+    bool otherDevice = false;
     for (const CAlarmBean& a : every) {
         CAlarmBean one;
-        const bool visible = (a.lSrcId >> 32) == 0 || a.lSrcId == source;
-        QCOMPARE(Svc()->AlarmGetElement(a.lAlarmId, one), visible ? 0 : int(SVC_ERR_NOT_FOUND));
+        QCOMPARE(Svc()->AlarmGetElement(a.lAlarmId, one), visible(a.lSrcId) ? 0 : int(SVC_ERR_NOT_FOUND));
+        otherDevice = otherDevice || (ChnNumber(a.lSrcId) == 0 && !visible(a.lSrcId));
     }
+    // The demo has device alarms of other camera devices, which stay hidden.
+    QVERIFY(otherDevice);
     // op-none sees none.
     QVERIFY(LoginAs("op-none"));
     QVERIFY(AllAlarms(&count).empty());
     QCOMPARE(count, 0);
+}
+
+namespace {
+
+const long long kHall = 5;       // IPC-Hall, a camera of the Depot
+const long long kCloudNvr = 9;   // a cloud device under local management
+const int kCloudTypes[] = {36870, 36871};
+
+// The list "User Info" stores for an Operator's right on every camera it offers but the
+// excluded devices' (it offers no cloud device's).
+std::list<long long> OfferedCamerasBut(const std::set<long long>& excluded)
+{
+    std::list<long long> ids;
+    for (const auto& device : CamerasByDevice()) {
+        CDeviceBean bean;
+        Svc()->DevGetElement(device.first, bean);
+        if (excluded.count(device.first) || std::count(std::begin(kCloudTypes), std::end(kCloudTypes), bean.nType))
+            continue;
+        ids.insert(ids.end(), device.second.begin(), device.second.end());
+    }
+    return ids;
+}
+
+int AlarmsOf(const std::list<CAlarmBean>& alarms, long long source)
+{
+    return int(std::count_if(alarms.begin(), alarms.end(),
+                             [source](const CAlarmBean& a) { return a.lSrcId == source; }));
+}
+
+} // namespace
+
+void TstSimRights::oneRuleForWhatIsSeen_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("narrowing");  // "", "all but the hall", "the hall only", "playback of the hall only"
+    QTest::addColumn<bool>("hall");          // IPC-Hall is seen
+    QTest::addColumn<bool>("cloud");         // Cloud-NVR is seen
+    QTest::newRow("super administrator") << "admin" << "" << true << true;
+    QTest::newRow("administrator, every camera") << "manager1" << "" << true << true;
+    QTest::newRow("administrator, the hall excluded") << "manager1" << "the hall only" << false << true;
+    QTest::newRow("operator, every camera") << "op-live" << "" << true << true;
+    QTest::newRow("operator, as User Info narrows him") << "op-live" << "all but the hall" << false << false;
+    QTest::newRow("operator, the hall only") << "op-live" << "the hall only" << true << false;
+    QTest::newRow("operator, playback of the hall only, no live view")
+        << "op-play" << "playback of the hall only" << true << false;
+    QTest::newRow("operator without rights") << "op-none" << "" << false << false;
+}
+
+// Whatever the account, its trees, channel lists, alarms of devices and channels alike,
+// and the play check agree on what it sees of a device: the tree decides, the others
+// follow it.
+void TstSimRights::oneRuleForWhatIsSeen()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, narrowing);
+    QFETCH(bool, hall);
+    QFETCH(bool, cloud);
+    QVERIFY(LoginAs("admin"));
+    const std::map<long long, std::set<long long>> cameras = CamerasByDevice();
+    QVERIFY(cameras.count(kHall) && cameras.count(kCloudNvr));
+    // A device alarm and a camera alarm of each, raised now.
+    for (long long device : {kHall, kCloudNvr})
+        for (long long source : {device, *cameras.at(device).begin()}) {
+            CAlarmBean alarm;
+            alarm.nType = 19;
+            alarm.lSrcId = source;
+            SimControl::RaiseAlarm(alarm);
+        }
+    int count = 0;
+    const std::list<CAlarmBean> every = AllAlarms(&count);
+    std::map<long long, long long> orgOf;
+    for (long long device : {kHall, kCloudNvr}) {
+        CDeviceBean bean;
+        QCOMPARE(Svc()->DevGetElement(device, bean), 0);
+        orgOf[device] = bean.lOwnerId;
+    }
+    if (!narrowing.isEmpty()) {
+        const std::list<long long> ids = narrowing == "all but the hall"
+            ? OfferedCamerasBut({kHall})
+            : std::list<long long>(cameras.at(kHall).begin(), cameras.at(kHall).end());
+        CUserBean user = Account(account.toStdString());
+        if (narrowing.startsWith("playback")) {
+            user.lstMenuRight.remove(SimRight::Live);
+            user.mapResRight.erase(SimRight::Live);
+        }
+        for (int right : {int(SimRight::Live), int(SimRight::Playback)})
+            if (user.mapResRight.count(right))
+                user.mapResRight[right].lstIds = ids;
+        QCOMPARE(Svc()->UserModifyElement(user), 0);
+    }
+    QVERIFY(LoginAs(account.toStdString()));
+    const std::list<CAlarmBean> alarms = AllAlarms(&count);
+    const bool live = Svc()->SessionQueryUserPermission(SimRight::Live) == 1;
+    for (long long device : {kHall, kCloudNvr}) {
+        const QByteArray what = QByteArray::number(device);
+        std::list<CDeviceBean> devices;
+        QCOMPARE(Svc()->OrgGetDevList(orgOf[device], devices), 0);
+        const bool seen = std::any_of(devices.begin(), devices.end(),
+                                      [device](const CDeviceBean& d) { return d.lId == device; });
+        QCOMPARE(seen, device == kHall ? hall : cloud);
+        std::list<CChannelBean> channels;
+        QCOMPARE(Svc()->DevGetChannelList(device, 0, 0, channels), 0);
+        QVERIFY2(channels.empty() != seen, what);
+        const long long camera = *cameras.at(device).begin();
+        for (long long source : {device, camera})
+            QVERIFY2(AlarmsOf(alarms, source) == (seen ? AlarmsOf(every, source) : 0),
+                     what + " " + QByteArray::number(source));
+        CChannelBean chn;
+        QCOMPARE(Svc()->GetChnInfo(camera, chn), 0);
+        QVERIFY2(((chn.uRights & 0x1) != 0) == (seen && live), what);
+    }
 }
 
 void TstSimRights::faceRecordsNeedTheFaceRights()

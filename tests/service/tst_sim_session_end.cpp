@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "native_pane.h"
+#include "other_program.h"
 #include "second_program.h"
+#include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_player.h"
 #include "test_main.h"
@@ -290,6 +292,8 @@ private slots:
     void eachEndEndsItsOwnWork_data();
     void eachEndEndsItsOwnWork();
     void endedSessionFoundWithItsNotice();
+    void endElsewhereLoggedOnceAsLogout_data();
+    void endElsewhereLoggedOnceAsLogout();
     void wrongPasswordsAtOnceLock_data();
     void wrongPasswordsAtOnceLock();
     void wrongPasswordsOfTwoProgramsCountEach();
@@ -606,6 +610,31 @@ void TstSimSessionEnd::endedSessionFoundWithItsNotice()
     QCOMPARE(forced.Count(), 1);
 }
 
+void TstSimSessionEnd::endElsewhereLoggedOnceAsLogout_data()
+{
+    QTest::addColumn<QByteArray>("change");  // made by the second program, logged in as admin
+    QTest::newRow("password changed elsewhere") << QByteArray("password op-live");
+    QTest::newRow("account deleted elsewhere") << QByteArray("delete op-live");
+}
+
+// A session another program ends is logged once as a logout of its user: when it ends,
+// and not again by the client's logout on the notice.
+void TstSimSessionEnd::endElsewhereLoggedOnceAsLogout()
+{
+    QFETCH(QByteArray, change);
+    const QString store = SimControl::StorePath();
+    const int before = SessionLogEntries(store).size();
+    QCOMPARE(m_site->Login("op-live", kDemoPassword), 0);
+    OtherProgram other(m_site->Path());
+    QVERIFY(other.Ready());
+    QCOMPARE(other.Make(change), 0LL);
+    QTRY_COMPARE_WITH_TIMEOUT(Svc()->SessionGetLoginStatus(), 0, kServiceWaitMs);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCOMPARE(Svc()->SessionLogout(), 0);
+    const QStringList entries = SessionLogEntries(store).mid(before);
+    QCOMPARE(entries.filter(QStringLiteral("op-live")), (QStringList{"0 op-live", "2 op-live"}));
+}
+
 void TstSimSessionEnd::wrongPasswordsAtOnceLock_data()
 {
     QTest::addColumn<int>("here");   // wrong passwords on threads of this program
@@ -767,6 +796,39 @@ void TstSimSessionEnd::writeWaitsForBusyStore()
     }
 }
 
+// The account a second program's change names; its id -1 when there is none.
+static CUserBean AccountNamed(const std::string& name)
+{
+    CUserBean user;
+    std::list<CUserBean> users;
+    Svc()->UserQueryElement(users);
+    for (const CUserBean& u : users)
+        if (u.strName == name)
+            user = u;
+    return user;
+}
+
+// The second program's changes of an account: "password <name>", "delete <name>".
+static OtherProgram::Commands ChangesElsewhere()
+{
+    return {
+        {"password", 1, [](const OtherProgram::Words& words) {
+             CUserBean user = AccountNamed(words.Text(0));
+             if (user.lId < 0)
+                 return OtherProgram::Answer(SVC_ERR_NOT_FOUND);
+             CCommonUtil::Encrypt("Other#Pass1", user.strPassword);
+             return OtherProgram::Answer(Svc()->UserModifyElement(user));
+         }},
+        {"delete", 1, [](const OtherProgram::Words& words) {
+             const CUserBean user = AccountNamed(words.Text(0));
+             if (user.lId < 0)
+                 return OtherProgram::Answer(SVC_ERR_NOT_FOUND);
+             std::list<long long> ids{user.lId};
+             return OtherProgram::Answer(Svc()->UserDelElements(ids));
+         }},
+    };
+}
+
 // The second program's modes; otherwise the test runs.
 static int RunSimSessionEnd(int argc, char** argv)
 {
@@ -786,10 +848,7 @@ static int RunSimSessionEnd(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return HoldWrite(QString::fromUtf8(argv[2]), std::atoi(argv[3]));
     }
-    QApplication app(argc, argv);
-    TstSimSessionEnd test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return OtherProgram::Main<TstSimSessionEnd>(argc, argv, OtherProgram::Table(ChangesElsewhere()));
 }
 HALVERN_TEST_RUN(RunSimSessionEnd)
 

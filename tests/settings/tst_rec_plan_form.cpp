@@ -459,7 +459,8 @@ void TstRecPlanForm::savesNeedTheChannelsRight()
     const CHN_ID held = MakeChnId(1, 4);
     const CHN_ID other = MakeChnId(1, 1);
     Svc()->SessionLogout();
-    QCOMPARE(m_site->LoginAsOperator("one-schedule", {{49, {held}}}), 0);
+    // He sees both cameras (live view) and may schedule one.
+    QCOMPARE(m_site->LoginAsOperator("one-schedule", {{49, {held}}, {0, {held, other}}}), 0);
     const CPlanBean before = Stored(other).stPlan;
     const QString refused = QStringLiteral("You do not have permission for this operation.");
     Notices notices;

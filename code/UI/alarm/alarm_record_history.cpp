@@ -37,6 +37,8 @@ const int kHistoryColumnWidths[] = {20, 150, 150, 150, 100, 100, 100, 120, 120, 
 const int kDefaultTypeGroup = 5000;
 const int kFirstGroupCode = 1203;
 const int kExportIntervalMs = 10;
+// A search again after rights changed waits this long at a time for an export to end.
+const int kRightsRetryMs = 200;
 const char* const kExportFolderPurpose = "alarm-export";
 
 void HistoryNotice(int type, const QString& text)
@@ -155,10 +157,14 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent), ui(ne
     ui->hitoryTableView->setColumnHidden(ALarmHistoryModelEx::ColPreview, true);
     ui->subTypeCheck->hide();
     ui->btnSubType->hide();
+    connect(this, &AlarmRecordHistory::rights_changed, this, &AlarmRecordHistory::OnRightsChanged,
+            Qt::QueuedConnection);
+    Svc()->AttachServiceEvent(this, kSessionRightsGroup);
 }
 
 AlarmRecordHistory::~AlarmRecordHistory()
 {
+    Svc()->DetachServiceEvent(this, kSessionRightsGroup);
     if (m_exportTimer) {
         m_exportTimer->stop();
         delete m_exportTimer;
@@ -221,8 +227,27 @@ void AlarmRecordHistory::ResetFilters()
     OnSelectLevelAll();
 }
 
+void AlarmRecordHistory::Update(CEventBean& event)
+{
+    if (event.nType == kSessionRightsEvent)
+        emit rights_changed();
+}
+
+void AlarmRecordHistory::OnRightsChanged()
+{
+    if (!m_queried)
+        return;
+    // An export reads the search under way: the new one waits for its end.
+    if (IsExporting()) {
+        QTimer::singleShot(kRightsRetryMs, this, &AlarmRecordHistory::OnRightsChanged);
+        return;
+    }
+    QueryHistory(false);
+}
+
 void AlarmRecordHistory::ResetPage()
 {
+    m_queried = false;
     ResetFilters();
     m_records.clear();
     m_model->ClearCheckedIds();
@@ -343,6 +368,7 @@ void AlarmRecordHistory::QueryHistory(bool resetPage)
     }
     m_totalCount = total;
     m_lastCond = cond;
+    m_queried = true;
     // A kept page past the new end (after an acknowledgement) becomes the last page.
     const int pages = PageCountOf(m_totalCount);
     if (ui->pageEdit->text().toInt() > pages) {

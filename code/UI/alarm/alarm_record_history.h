@@ -11,6 +11,7 @@
 #include <list>
 
 #include "svc_alarm.h"
+#include "svc_observer.h"
 
 class ALarmHistoryModelEx;
 class AlarmLevelCheck;
@@ -25,7 +26,7 @@ namespace Ui {
 class AlarmRecordHistory;
 }
 
-class AlarmRecordHistory : public QWidget
+class AlarmRecordHistory : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
@@ -42,6 +43,9 @@ public:
     // Searches with the filters; resetPage goes to page 1, else the page is kept
     // (brought within the new page count).
     void QueryHistory(bool resetPage);
+    // Library thread: the session's rights changed; the GUI thread searches again.
+    using IObserver<CEventBean>::Update;
+    void Update(CEventBean& event) override;
     // The condition of the filters as they stand, count given and offset 0.
     void BuildQueryCond(int count, CAlarmQueryCond& cond);
 
@@ -66,8 +70,11 @@ public:
 
 signals:
     void ResetCtrlSignal();
+    void rights_changed();
 
 public slots:
+    // A list shown is searched again, its page kept: it holds only what the account may see.
+    void OnRightsChanged();
     void setTimeEnableed_slot();
     void setDevName_slot();
     void setALarmType_slot();
@@ -112,6 +119,8 @@ private:
     QList<CAlarmBean> m_records;
     int m_totalCount = 0;
     int m_pageCount = 1;
+    // A search has filled the table since the last reset.
+    bool m_queried = false;
     QList<long long> m_subTypes;
     ALarmHistoryModelEx* m_model = nullptr;
     CustomCheck* m_selectAll = nullptr;

@@ -89,6 +89,8 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent), ui(new 
     // 7. Observers, for the whole life of the tab.
     Svc()->AlarmAttachEvent(static_cast<IObserver<CAlarmBean>*>(this));
     Svc()->AlarmSoundAttachEvent(static_cast<IObserver<int>*>(this));
+    connect(this, &AlarmRecordLatest::rights_changed, this, &AlarmRecordLatest::OnRightsChanged, Qt::QueuedConnection);
+    Svc()->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kSessionRightsGroup);
 
     // 8. Sound switch.
     CAlarmParam alarmParam;
@@ -105,6 +107,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent), ui(new 
 
 AlarmRecordLatest::~AlarmRecordLatest()
 {
+    Svc()->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kSessionRightsGroup);
     Svc()->AlarmSoundDetachEvent(static_cast<IObserver<int>*>(this));
     Svc()->AlarmDetachEvent(static_cast<IObserver<CAlarmBean>*>(this));
     delete m_refreshTimer;
@@ -166,7 +169,30 @@ void AlarmRecordLatest::Update(int& soundOn)
     emit alarmSound_changed(soundOn != 0 ? 1 : 0);
 }
 
+void AlarmRecordLatest::Update(CEventBean& event)
+{
+    if (event.nType == kSessionRightsEvent)
+        emit rights_changed();
+}
+
 // ---- GUI thread --------------------------------------------------------------------------
+
+void AlarmRecordLatest::OnRightsChanged()
+{
+    QList<CAlarmBean> kept;
+    for (const CAlarmBean& alarm : qAsConst(m_pending)) {
+        CAlarmBean stored;
+        if (alarm.lAlarmId >= 1 && Svc()->AlarmGetElement(alarm.lAlarmId, stored) == SVC_ERR_NOT_FOUND)
+            m_model->UncheckId(alarm.lAlarmId);
+        else
+            kept.append(alarm);
+    }
+    if (kept.size() == m_pending.size())
+        return;
+    m_pending = kept;
+    m_shown = m_pending;
+    m_model->RefreshModel();
+}
 
 void AlarmRecordLatest::OnAlarmReport(CAlarmBean* alarm)
 {

@@ -27,7 +27,10 @@ namespace Ui {
 class AlarmRecordLatest;
 }
 
-class AlarmRecordLatest : public QWidget, public IObserver<CAlarmBean>, public IObserver<int>
+class AlarmRecordLatest : public QWidget,
+                          public IObserver<CAlarmBean>,
+                          public IObserver<int>,
+                          public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
@@ -41,11 +44,14 @@ public:
     // Both observer bases keep their pointer form visible.
     using IObserver<CAlarmBean>::Update;
     using IObserver<int>::Update;
+    using IObserver<CEventBean>::Update;
 
     // Library threads: the alarm is copied and handed to the GUI thread; the sound
     // switch travels in the queued signal.
     void Update(CAlarmBean& alarm) override;
     void Update(int& soundOn) override;
+    // The session's rights changed: told to the GUI thread (the signal carries nothing).
+    void Update(CEventBean& event) override;
 
     // After each login: empties the lists and the checks, selects every level and
     // enables acknowledging by the right to do it.
@@ -75,9 +81,13 @@ signals:
     void alarm_report(CAlarmBean* alarm);
     void alarmSound_changed(int soundOn);
     void ResetCtrlSignal();
+    void rights_changed();
 
 public slots:
     void OnAlarmReport(CAlarmBean* alarm);
+    // Alarms the account may no longer see (the library no longer finds them for it) leave
+    // the list and the checks.
+    void OnRightsChanged();
     void OnRefreshAllDelay();
     void OnAlarmSoundChanged(int soundOn);
     void UpdateAlarmSound();

@@ -68,12 +68,12 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent), ui(new Ui::Collec
     connect(m_pModel, &TreeModel::check_changed, this, &CollectPanel::check_changed);
 
     ResetModel();
-    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{SvcEvent::Devices::kGroup, SvcEvent::Emap::kGroup});
 }
 
 CollectPanel::~CollectPanel()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{SvcEvent::Devices::kGroup, SvcEvent::Emap::kGroup});
     // The child widgets outlive this body; a focus change while they go must not reach
     // the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
@@ -191,7 +191,9 @@ void CollectPanel::Update(CEventBean* event)
 {
     if (!event || !m_bShown.load())
         return;
-    if (event->nType == SvcEvent::Devices::kChanged || event->nType == SvcEvent::Devices::kGroupsChanged)
+    // A change of rights changes which favourites the library lists.
+    if (event->nType == SvcEvent::Devices::kChanged || event->nType == SvcEvent::Devices::kGroupsChanged
+        || event->nType == SvcEvent::Emap::kRightsChanged)
         emit report_event();
 }
 

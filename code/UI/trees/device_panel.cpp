@@ -124,7 +124,7 @@ DevicePanel::DevicePanel(QWidget* parent) : QWidget(parent), ui(new Ui::DevicePa
     connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &DevicePanel::OnMouseOverTreeButton);
     connect(ui->treeView, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
 
-    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{SvcEvent::Devices::kGroup, SvcEvent::Emap::kGroup});
 }
 
 DevicePanel::~DevicePanel()
@@ -136,7 +136,7 @@ DevicePanel::~DevicePanel()
     if (running)
         UI_LOG(2, "a device tree panel subclass did not stop its rebuilds before it went");
     StopRebuilds();
-    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{SvcEvent::Devices::kGroup, SvcEvent::Emap::kGroup});
     // The child widgets outlive this body; a focus change while they go must not reach
     // the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
@@ -479,6 +479,12 @@ void DevicePanel::Update(CEventBean* event)
         QMutexLocker lock(&m_eventMutex);
         m_changedDevices.insert(ChnToDevId(event->w1));
         m_lastNamedDevice = true;
+        break;
+    }
+    case SvcEvent::Emap::kRightsChanged: {
+        // The library lists what the session may see: all of it may have changed.
+        QMutexLocker lock(&m_eventMutex);
+        m_fullRefresh = true;
         break;
     }
     case SvcEvent::Devices::kChanged: {

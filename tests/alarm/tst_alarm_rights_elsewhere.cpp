@@ -1,0 +1,152 @@
+// The alarm lists of an operator whose live view a second program on the same data folder
+// narrows as "User Info" saves it: History and Latest drop the alarms of what he no
+// longer sees, devices' and cameras' alike, at once and after a new login.
+#include <QtTest>
+#include <algorithm>
+#include <set>
+
+#include "alarm_record_history.h"
+#include "alarm_record_latest.h"
+#include "custom_check.h"
+#include "other_program.h"
+#include "test_main.h"
+#include "test_site.h"
+#include "ui_alarm_record_history.h"
+
+namespace tst_alarm_rights_elsewhere {
+
+namespace {
+
+const DEV_ID kNvrA = 1;
+const std::set<DEV_ID> kDepot = {3, 4, 5, 6};
+
+CServiceManager* Svc() { return CServiceManager::GetInstance(); }
+
+// op-live's live view as "User Info" saves it: every camera it offers (no cloud
+// device's), without Depot's when narrowed.
+int SetLiveOfOpLive(bool withDepot)
+{
+    std::list<CUserBean> users;
+    Svc()->UserQueryElement(users);
+    auto user = std::find_if(users.begin(), users.end(), [](const CUserBean& u) { return u.strName == "op-live"; });
+    if (user == users.end())
+        return -1;
+    std::list<long long> cameras;
+    for (DEV_ID device = 1; device <= 40; ++device) {
+        CDeviceBean bean;
+        if (Svc()->DevGetElement(device, bean) != 0 || bean.nType == 36870 || bean.nType == 36871
+            || (!withDepot && kDepot.count(device)))
+            continue;
+        std::list<CChannelBean> channels;
+        Svc()->DevGetChannelList(device, 0, 0, channels);
+        for (const CChannelBean& chn : channels)
+            cameras.push_back(chn.lId);
+    }
+    user->mapResRight[0].nRight = 0;
+    user->mapResRight[0].lstIds = cameras;
+    return Svc()->UserModifyElement(*user);
+}
+
+// "narrow-op-live": his live view without Depot's cameras.
+QByteArray Change(const QByteArray& line)
+{
+    return OtherProgram::Answer(line == "narrow-op-live" ? SetLiveOfOpLive(false) : -1);
+}
+
+// A device alarm and a camera alarm of the device, raised in this program.
+void RaiseAlarmsOf(DEV_ID device)
+{
+    for (long long source : {(long long)device, (long long)MakeChnId(device, 1)}) {
+        CAlarmBean alarm;
+        alarm.nType = 19;
+        alarm.lSrcId = source;
+        SimControl::RaiseAlarm(alarm);
+    }
+}
+
+int LatestOf(AlarmRecordLatest& latest, DEV_ID device)
+{
+    const QList<CAlarmBean>& alarms = latest.PendingAlarms();
+    return int(std::count_if(alarms.begin(), alarms.end(),
+                             [device](const CAlarmBean& a) { return ChnToDevId(a.lSrcId) == device; }));
+}
+
+// The history's count of alarms whose source is named like the device.
+void SearchHistory(AlarmRecordHistory& history, const QString& name)
+{
+    Ui::AlarmRecordHistory* ui = history.Form();
+    ui->devNameCheckBox->SetChecked(true);
+    emit ui->devNameCheckBox->clicked();
+    ui->devNameEdit->setText(name);
+    history.QueryHistory(true);
+}
+
+} // namespace
+
+class TstAlarmRightsElsewhere : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listsFollowRightsChangedElsewhere_data();
+    void listsFollowRightsChangedElsewhere();
+};
+
+void TstAlarmRightsElsewhere::listsFollowRightsChangedElsewhere_data()
+{
+    QTest::addColumn<int>("device");  // of Depot
+    QTest::addColumn<QString>("name");
+    QTest::newRow("IPC-Hall") << 5 << "IPC-Hall";
+    QTest::newRow("Dome-R") << 6 << "Dome-R";
+}
+
+void TstAlarmRightsElsewhere::listsFollowRightsChangedElsewhere()
+{
+    QFETCH(int, device);
+    QFETCH(QString, name);
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    AlarmRecordLatest latest;
+    AlarmRecordHistory history;
+    latest.show();
+    history.show();
+    RaiseAlarmsOf(DEV_ID(device));
+    RaiseAlarmsOf(kNvrA);
+    QTRY_COMPARE_WITH_TIMEOUT(LatestOf(latest, DEV_ID(device)), 2, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(LatestOf(latest, kNvrA), 2, kServiceWaitMs);
+    SearchHistory(history, name);
+    QVERIFY(history.TotalCount() >= 2);
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    QCOMPARE(other.Make("narrow-op-live"), 0LL);
+    // Both lists follow without a search by hand; what he still sees stays.
+    QTRY_COMPARE_WITH_TIMEOUT(history.TotalCount(), 0, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(LatestOf(latest, DEV_ID(device)), 0, kServiceWaitMs);
+    QCOMPARE(LatestOf(latest, kNvrA), 2);
+    QVERIFY(history.Records().isEmpty());
+
+    // A new login: the lists start afresh, new alarms of Depot do not arrive, nor does the
+    // history find the old ones.
+    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    latest.ResetPage();
+    history.ResetPage();
+    RaiseAlarmsOf(DEV_ID(device));
+    RaiseAlarmsOf(kNvrA);
+    QTRY_COMPARE_WITH_TIMEOUT(LatestOf(latest, kNvrA), 2, kServiceWaitMs);
+    QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
+    QCoreApplication::processEvents();
+    QCOMPARE(LatestOf(latest, DEV_ID(device)), 0);
+    SearchHistory(history, name);
+    QCOMPARE(history.TotalCount(), 0);
+}
+
+static int RunAlarmRightsElsewhere(int argc, char** argv)
+{
+    return OtherProgram::Main<TstAlarmRightsElsewhere>(argc, argv, Change);
+}
+
+HALVERN_TEST_RUN(RunAlarmRightsElsewhere)
+
+#include "tst_alarm_rights_elsewhere.moc"
+} // namespace tst_alarm_rights_elsewhere
