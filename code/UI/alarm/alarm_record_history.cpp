@@ -26,6 +26,7 @@
 #include "progress_bar_dialog.h"
 #include "recent_folder.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
 #include "ui_alarm_record_history.h"
@@ -159,12 +160,12 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent), ui(ne
     ui->btnSubType->hide();
     connect(this, &AlarmRecordHistory::rights_changed, this, &AlarmRecordHistory::OnRightsChanged,
             Qt::QueuedConnection);
-    Svc()->AttachServiceEvent(this, kSessionRightsGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Emap::kGroup);
 }
 
 AlarmRecordHistory::~AlarmRecordHistory()
 {
-    Svc()->DetachServiceEvent(this, kSessionRightsGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Emap::kGroup);
     if (m_exportTimer) {
         m_exportTimer->stop();
         delete m_exportTimer;
@@ -229,7 +230,7 @@ void AlarmRecordHistory::ResetFilters()
 
 void AlarmRecordHistory::Update(CEventBean& event)
 {
-    if (event.nType == kSessionRightsEvent)
+    if (event.nType == SvcEvent::Emap::kRightsChanged)
         emit rights_changed();
 }
 

@@ -13,6 +13,7 @@
 #include "client_codes.h"
 #include "custom_check.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 #include "ui_alarm_record_latest.h"
@@ -90,7 +91,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent), ui(new 
     Svc()->AlarmAttachEvent(static_cast<IObserver<CAlarmBean>*>(this));
     Svc()->AlarmSoundAttachEvent(static_cast<IObserver<int>*>(this));
     connect(this, &AlarmRecordLatest::rights_changed, this, &AlarmRecordLatest::OnRightsChanged, Qt::QueuedConnection);
-    Svc()->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kSessionRightsGroup);
+    Svc()->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), SvcEvent::Emap::kGroup);
 
     // 8. Sound switch.
     CAlarmParam alarmParam;
@@ -107,7 +108,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent), ui(new 
 
 AlarmRecordLatest::~AlarmRecordLatest()
 {
-    Svc()->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kSessionRightsGroup);
+    Svc()->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), SvcEvent::Emap::kGroup);
     Svc()->AlarmSoundDetachEvent(static_cast<IObserver<int>*>(this));
     Svc()->AlarmDetachEvent(static_cast<IObserver<CAlarmBean>*>(this));
     delete m_refreshTimer;
@@ -171,7 +172,7 @@ void AlarmRecordLatest::Update(int& soundOn)
 
 void AlarmRecordLatest::Update(CEventBean& event)
 {
-    if (event.nType == kSessionRightsEvent)
+    if (event.nType == SvcEvent::Emap::kRightsChanged)
         emit rights_changed();
 }
 
