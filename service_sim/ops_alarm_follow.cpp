@@ -1,6 +1,6 @@
 // Alarms of one site for every program on its data folder. An alarm raised here is stored
-// with its journal entry and told to this program's observers at once; the other
-// programs' session watches find the entry and tell theirs (sim_site_events.cpp).
+// with its journal entry and its e-map marks, and told to this program's observers at once;
+// the other programs' session watches find the entries and tell theirs (sim_site_events.cpp).
 #include <vector>
 
 #include "service_private.h"
@@ -17,12 +17,14 @@ bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
             entry.subject = SimSubject::Alarm;
             entry.ids = {alarm.lSrcId};
             SimPostSiteEvent(d, entry);
+            // Told here before the marks, as the other programs read the two entries.
+            d->store.AfterCommit([d, alarm] { d->notifier.PostAlarm(alarm); });
+            SimEmapAlarmRaised(d, alarm);
             stored = transaction.Commit();
         }
     }
-    d->notifier.PostAlarm(alarm);
-    if (stored)
-        SimEmapAlarmRaised(d, alarm);
+    if (!stored)
+        d->notifier.PostAlarm(alarm);
     return stored;
 }
 
@@ -31,8 +33,6 @@ void SimAlarmArrived(CServiceManagerPrivate* d, long long id)
     std::list<CAlarmBean> alarms;
     if (!SimReadAlarms(d->store, {id}, 0, 1, alarms))
         return;
-    for (const CAlarmBean& alarm : alarms) {
+    for (const CAlarmBean& alarm : alarms)
         d->notifier.PostAlarm(alarm);
-        SimEmapAlarmArrived(d, alarm);
-    }
 }
