@@ -241,6 +241,14 @@ int OpenDoor(long long door)
     return result != 0 ? result : doors.front().nResult;
 }
 
+int BypassZone()
+{
+    std::list<CBatchTaskResult> zones(1);
+    zones.front().lId = MakeChnId(13, 1);
+    const int result = Svc()->AlarmPointSetCommand(ALARM_POINT_BYPASS, zones);
+    return result != 0 ? result : zones.front().nResult;
+}
+
 // An alarm of channel 1 of device 1 marks its spot 20; the mark is cleared.
 int MarkAndClearSpot()
 {
@@ -363,12 +371,7 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
     QTest::newRow("cloud device rename") << Change([] { return Svc()->MyCloudRenameDevice(7, "Cloud-Cam-2", 1); })
                                          << "0/2 7 0";
     QTest::newRow("door open") << Change([] { return OpenDoor(MakeChnId(14, 2)); }) << "0/35 0 0";
-    QTest::newRow("zone bypass") << Change([] {
-        std::list<CBatchTaskResult> zones(1);
-        zones.front().lId = MakeChnId(13, 1);
-        const int result = Svc()->AlarmPointSetCommand(ALARM_POINT_BYPASS, zones);
-        return result != 0 ? result : zones.front().nResult;
-    }) << "0/35 0 0";
+    QTest::newRow("zone bypass") << Change(BypassZone) << "0/35 0 0";
     QTest::newRow("device refresh") << Change([] {
         SimControl::SetRefreshDelay(10 * kServiceWaitMs);  // ends with the site
         return Svc()->DevRefreshElements(1);
@@ -407,7 +410,7 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce()
 }
 
 // A session that may see no channel of a device hears none of its events, nor an alarm
-// of a channel it may not see or its e-map marks, nor a door without the door right;
+// of a channel it may not see or its e-map marks, nor a door or zone without its right;
 // those of a device it sees come.
 void TstSimSiteEvents::hiddenDeviceNeverTold()
 {
@@ -422,6 +425,7 @@ void TstSimSiteEvents::hiddenDeviceNeverTold()
     QCOMPARE(Svc()->AlarmTriggerEmergency(MakeChnId(1, 2)), 0);
     QCOMPARE(Svc()->EmapClearAlarm(21), 0);
     QCOMPARE(OpenDoor(MakeChnId(14, 2)), 0);
+    QCOMPARE(BypassZone(), 0);
     QCOMPARE(AddCloudDevice(), 0);
     QVERIFY(SimControl::RenameDevice(1, QStringLiteral("NVR-A-2")));
     QTRY_COMPARE_WITH_TIMEOUT(other.Lines(), QStringList({"0/34 1 2", "0/35 0 0"}), kServiceWaitMs);
