@@ -8,18 +8,14 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
-#include "sim_text.h"
 #include "sim_control.h"
 #include "sim_crypto.h"
+#include "sim_text.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 
-
 namespace SimDeviceWrites {
 
-const int kEvGroup = 0;
-const int kEvChanged = 35;
-const int kEvGroups = 36;
 const int kUpdateAdded = 0;
 const int kUpdateDeleted = 1;
 const int kUpdateModified = 2;
@@ -204,7 +200,8 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
         const std::vector<long long> subject = SimDeviceSubject(d->store, id);
         dw::Raise(d, id, dw::kUpdateAdded, subject);
         if (group != -1)
-            SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0), SimSubject::Channels, subject);
+            SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0),
+                SimSubject::Channels, subject);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -299,8 +296,8 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
             && id < dw::kBigGroupBase)
             id = dw::kBigGroupBase;
         d->store.Exec(QStringLiteral("INSERT INTO cam_groups (id, name) VALUES (?, ?)"), {id, name});
-        SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0));
-        SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0));
+        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
+        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

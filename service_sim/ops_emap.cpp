@@ -15,16 +15,13 @@
 #include <map>
 
 #include "service_private.h"
-#include "sim_text.h"
 #include "sim_files.h"
 #include "sim_log.h"
+#include "sim_text.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
-
-const int kEventGroupEmap = 9;
-const int kEventEmapChanged = 53;
 
 const char* const kEmapElemColumns
     = "id, parent, name, kind, link, x, y, color, devkey, clouduser, hscroll, vscroll, zoom, layer";
@@ -338,9 +335,9 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& element)
             return call.Done(kStoreFailed);
         // A spot or a zone's label lies on its parent; a map's own name and picture on itself.
         if (spot || parent != 0)
-            SimPostSiteEvent(d, kEventGroupEmap, CEventBean(kEventEmapChanged, parent, 0, 0));
+            SimPostSiteEvent(d, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, parent, 0, 0));
         if (!spot && (renamed || parent == 0))
-            SimPostSiteEvent(d, kEventGroupEmap, CEventBean(kEventEmapChanged, element.lId, 0, 0));
+            SimPostSiteEvent(d, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, element.lId, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

@@ -5,18 +5,11 @@
 #include "sim_text.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
 
-const int kWallGroup = 7;
-const int kDecoderGroup = 2;
-const int kEvWalls = 44;
-const int kEvScenes = 45;
-const int kEvSceneState = 46;
-const int kEvWindows = 47;
-const int kEvDecoders = 40;
-const int kEvOutputs = 41;
 const int kOpAdded = 0;
 const int kOpDeleted = 1;
 const int kOpModified = 2;
@@ -69,7 +62,7 @@ int WallFreeNumber(const SimWall& wall)
 
 void PostWalls(CServiceManagerPrivate* d, WALL_ID wall, int op)
 {
-    SimWallPost(d, kWallGroup, kEvWalls, wall, op);
+    SimWallPost(d, SvcEvent::Walls::kGroup, SvcEvent::Walls::kWalls, wall, op);
 }
 
 std::function<void()> WndEvent(CServiceManagerPrivate* d, WALL_ID wall, const std::list<int>& ids, int op)
@@ -77,12 +70,12 @@ std::function<void()> WndEvent(CServiceManagerPrivate* d, WALL_ID wall, const st
     std::list<std::pair<long long, WALL_ID>> items;
     for (int id : ids)
         items.push_back({id, wall});
-    return [d, items, op] { SimWallPostList(d, kEvWindows, items, op); };
+    return [d, items, op] { SimWallPostList(d, SvcEvent::Walls::kWindows, items, op); };
 }
 
 std::function<void()> ScenesEvent(CServiceManagerPrivate* d, WALL_ID wall)
 {
-    return [d, wall] { SimWallPost(d, kWallGroup, kEvScenes, wall, 0); };
+    return [d, wall] { SimWallPost(d, SvcEvent::Walls::kGroup, SvcEvent::Walls::kScenes, wall, 0); };
 }
 
 // Adds windows to the live scene; ids written back in order.
@@ -341,7 +334,8 @@ int WallEditInfo(CServiceManagerPrivate* d, const CVideoWallInfo& info)
         const WALL_ID id = info.lWallId;
         ch.posts.push_back([d, id] { PostWalls(d, id, kOpModified); });
         if (bindings)
-            ch.posts.push_back([d] { SimWallPost(d, kDecoderGroup, kEvOutputs, 0, 0); });
+            ch.posts.push_back(
+                [d] { SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0); });
         return int(SVC_OK);
     });
 }
@@ -416,9 +410,9 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
         if (!tx.IsOpen() || !SimWallSave(d, wall))
             return call.Done(SVC_ERR_FAILED);
         PostWalls(d, wall.info.lWallId, kOpAdded);
-        SimWallPost(d, kDecoderGroup, kEvDecoders, 0, 0);
+        SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged, 0, 0);
         if (!info.mapBind.empty())
-            SimWallPost(d, kDecoderGroup, kEvOutputs, 0, 0);
+            SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -472,8 +466,8 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
             gone = gone || item.nResult == SVC_OK;
         }
         if (gone) {
-            SimWallPost(d, kDecoderGroup, kEvDecoders, 0, 0);
-            SimWallPost(d, kDecoderGroup, kEvOutputs, 0, 0);
+            SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged, 0, 0);
+            SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
         }
     }
     return call.Done(SVC_OK);
@@ -701,7 +695,9 @@ int CServiceManager::VideoWallEnableScene(WALL_ID wall, COMMON_ID scene)
                 ids.push_back(now.nWndId);
         ch.changed = true;
         CServiceManagerPrivate* p = d;
-        ch.posts.push_back([p, wall] { SimWallPostList(p, kEvSceneState, {{wall, wall}}, kOpModified); });
+        ch.posts.push_back([p, wall] {
+            SimWallPostList(p, SvcEvent::Walls::kSceneState, {{wall, wall}}, kOpModified);
+        });
         ch.posts.push_back(WndEvent(d, wall, ids, kOpModified));
         return int(SVC_OK);
     }));

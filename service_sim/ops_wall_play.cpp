@@ -10,16 +10,11 @@
 #include "service_private.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
 
-const int kPlayGroup = 7;
-const int kEvPlaySceneState = 46;
-const int kEvPlayWindows = 47;
-const int kEvLeds = 48;
-const int kEvAlarmLink = 24;
-const int kEvAlarmLinkEnd = 50;
 const int kPlayOpAdded = 0;
 const int kPlayOpDeleted = 1;
 const int kPlayOpModified = 2;
@@ -32,12 +27,12 @@ const int kDelayMinutesMax = 720;
 
 std::function<void()> PlayWndEvent(CServiceManagerPrivate* d, WALL_ID wall, int wnd)
 {
-    return [d, wall, wnd] { SimWallPostList(d, kEvPlayWindows, {{wnd, wall}}, kPlayOpModified); };
+    return [d, wall, wnd] { SimWallPostList(d, SvcEvent::Walls::kWindows, {{wnd, wall}}, kPlayOpModified); };
 }
 
 std::function<void()> PlayStateEvent(CServiceManagerPrivate* d, WALL_ID wall)
 {
-    return [d, wall] { SimWallPostList(d, kEvPlaySceneState, {{wall, wall}}, kPlayOpModified); };
+    return [d, wall] { SimWallPostList(d, SvcEvent::Walls::kSceneState, {{wall, wall}}, kPlayOpModified); };
 }
 
 // The sub-window of a window of a wall's live scene; null when either is unknown.
@@ -147,7 +142,7 @@ std::function<void()> LedEvent(CServiceManagerPrivate* d, WALL_ID wall, const st
     std::list<std::pair<long long, WALL_ID>> items;
     for (long long id : ids)
         items.push_back({id, wall});
-    return [d, items, op] { SimWallPostList(d, kEvLeds, items, op); };
+    return [d, items, op] { SimWallPostList(d, SvcEvent::Walls::kLeds, items, op); };
 }
 
 int LedAdd(CServiceManagerPrivate* d, WALL_ID wall, CVideoWallLEDBean& led)
@@ -269,7 +264,8 @@ void RunLinkClock()
         if (ended) {
             lock.unlock();
             for (int i = 0; i < ended; ++i)
-                SimPrivate()->notifier.PostEvent(kPlayGroup, CEventBean(kEvAlarmLinkEnd, 0, 0, 0));
+                SimPrivate()->notifier.PostEvent(
+                    SvcEvent::Walls::kGroup, CEventBean(SvcEvent::Walls::kAlarmLinkEnd, 0, 0, 0));
             lock.lock();
             continue;
         }
@@ -727,7 +723,7 @@ void SimControl::StartPzAlarmLinkage(WALL_ID wall, long long channel, int second
     const long long low = static_cast<long long>(static_cast<quint32>(channel & 0xFFFFFFFFLL));
     const long long high = static_cast<long long>(static_cast<quint32>((static_cast<quint64>(channel) >> 32)));
     // The alarm linkage onto a window follows the alarm in each program: not the site's.
-    d->notifier.PostEvent(kPlayGroup, CEventBean(kEvAlarmLink, low, high, 0));
+    d->notifier.PostEvent(SvcEvent::Walls::kGroup, CEventBean(SvcEvent::Walls::kAlarmLink, low, high, 0));
     LinkState& s = Links();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.ends.push_back(d->clock.Now() + seconds);
