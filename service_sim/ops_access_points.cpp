@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include "service_private.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -55,6 +56,22 @@ AccessPointItem FindAccessPoint(CServiceManagerPrivate* d, long long id, int kin
     return item;
 }
 
+// The items set, journalled as one change of the device lists about them and stored with
+// it; items that were set answer a failure when that cannot be stored.
+void AccessPointsChanged(CServiceManagerPrivate* d, SimTransaction& tx, int subject,
+    std::list<CBatchTaskResult>& items, const std::vector<long long>& changed)
+{
+    if (changed.empty())
+        return;
+    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), subject,
+                     changed);
+    if (tx.Commit())
+        return;
+    for (CBatchTaskResult& item : items)
+        if (item.nResult == SVC_OK)
+            item.nResult = SVC_ERR_FAILED;
+}
+
 }  // namespace
 
 int CServiceManager::DoorSetCommand(int action, std::list<CBatchTaskResult>& doors)
@@ -66,9 +83,11 @@ int CServiceManager::DoorSetCommand(int action, std::list<CBatchTaskResult>& doo
         return call.Done(SVC_ERR_INVALID_PARAM);
     if (doors.empty())
         return call.Done(SVC_ERR_INVALID_PARAM);
-    bool changed = false;
     {
-        QMutexLocker lock(&d->store.Mutex());
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(SVC_ERR_FAILED);
+        std::vector<long long> changed;
         for (CBatchTaskResult& door : doors) {
             int failed = 0;
             const AccessPointItem item = FindAccessPoint(d, door.lId, kAccessDoorKind);
@@ -83,12 +102,11 @@ int CServiceManager::DoorSetCommand(int action, std::list<CBatchTaskResult>& doo
                 door.nResult = SVC_ERR_FAILED;
             } else {
                 door.nResult = SVC_OK;
-                changed = true;
+                changed.push_back(door.lId);
             }
         }
+        AccessPointsChanged(d, tx, SimSubject::Doors, doors, changed);
     }
-    if (changed)
-        d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -105,9 +123,11 @@ int CServiceManager::AlarmPointSetCommand(int action, std::list<CBatchTaskResult
     const bool zones = action == ALARM_POINT_BYPASS || action == ALARM_POINT_UNBYPASS;
     if (!AccessSessionHolds(d, zones ? kAccessRightZones : kAccessRightPartitions))
         return call.Done(kNoPermission);
-    bool changed = false;
     {
-        QMutexLocker lock(&d->store.Mutex());
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(SVC_ERR_FAILED);
+        std::vector<long long> changed;
         for (CBatchTaskResult& point : points) {
             int failed = 0;
             const AccessPointItem item = FindAccessPoint(d, point.lId, kAccessPointKind);
@@ -124,12 +144,11 @@ int CServiceManager::AlarmPointSetCommand(int action, std::list<CBatchTaskResult
                 point.nResult = SVC_ERR_FAILED;
             } else {
                 point.nResult = SVC_OK;
-                changed = true;
+                changed.push_back(point.lId);
             }
         }
+        AccessPointsChanged(d, tx, SimSubject::AlarmPoints, points, changed);
     }
-    if (changed)
-        d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 

@@ -1,12 +1,20 @@
 // Alarms of one site for every program on its data folder. An alarm raised here is stored
-// with its journal entry and told to this program's observers at once; the other
-// programs' session watches find the entry and tell theirs (sim_site_events.cpp).
+// with its journal entry and its e-map marks, and told to this program's observers at once;
+// the other programs' session watches find the entries and tell theirs (sim_site_events.cpp).
 #include <vector>
 
 #include "service_private.h"
 
 bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
 {
+    // This program's observers hear it as the others' do: when the session may see its source
+    // (without a session, as every alarm was).
+    const SimVideoChannels video = SimReadVideoChannels(d->store, ChnToDevId(alarm.lSrcId));
+    bool seen = false;
+    {
+        QMutexLocker lock(&d->sessionMutex);
+        seen = !d->loggedIn || SimSeesAlarmSource(d, alarm.lSrcId, video);
+    }
     bool stored = false;
     {
         SimTransaction transaction(d->store);
@@ -17,21 +25,15 @@ bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
             entry.subject = SimSubject::Alarm;
             entry.ids = {alarm.lSrcId};
             SimPostSiteEvent(d, entry);
+            // Told here before the marks, as the other programs read the two entries.
+            if (seen)
+                d->store.AfterCommit([d, alarm] { d->notifier.PostAlarm(alarm); });
+            SimEmapAlarmRaised(d, alarm);
             stored = transaction.Commit();
         }
     }
-    // This program's observers hear it as the others' do: when the session may see its source
-    // (without a session, as every alarm was).
-    const SimVideoChannels video = SimReadVideoChannels(d->store, ChnToDevId(alarm.lSrcId));
-    bool seen = false;
-    {
-        QMutexLocker lock(&d->sessionMutex);
-        seen = !d->loggedIn || SimSeesAlarmSource(d, alarm.lSrcId, video);
-    }
-    if (seen)
+    if (!stored && seen)
         d->notifier.PostAlarm(alarm);
-    if (stored)
-        SimEmapAlarmRaised(d, alarm);
     return stored;
 }
 
@@ -40,8 +42,6 @@ void SimAlarmArrived(CServiceManagerPrivate* d, long long id)
     std::list<CAlarmBean> alarms;
     if (!SimReadAlarms(d->store, {id}, 0, 1, alarms))
         return;
-    for (const CAlarmBean& alarm : alarms) {
+    for (const CAlarmBean& alarm : alarms)
         d->notifier.PostAlarm(alarm);
-        SimEmapAlarmArrived(d, alarm);
-    }
 }

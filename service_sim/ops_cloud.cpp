@@ -12,7 +12,7 @@
 
 #include "service_private.h"
 #include "sim_control.h"
-#include "sim_crypto.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -40,12 +40,6 @@ void SimControl::SetNatType(int type) { g_natType.store(type); }
 
 namespace SimCloud {
 
-const int kEvGroup = 0;
-const int kEvModified = 2;
-const int kEvDeviceUpdate = 34;
-const int kEvChanged = 35;
-const int kUpdateAdded = 0;
-const int kUpdateModified = 2;
 const int kRefused = 2062;            // "Not within valid period."
 const int kNoMoreDevices = 19;        // "No more devices are allowed."
 const int kDefaultManageLimit = 64;
@@ -74,14 +68,7 @@ QString Json(const QJsonObject& o)
 // The device-management fields a new cloud device carries.
 QJsonObject NewDeviceFields(long long id, int type)
 {
-    QJsonObject o;
-    o["address2"] = QString();
-    o["user"] = QStringLiteral("admin");
-    o["password"] = QString::fromStdString(SimCrypto::Seal("Dev-" + std::to_string(id) + "#key"));
-    o["model"] = QStringLiteral("HV-%1").arg(type);
-    o["config"] = QStringLiteral("config-%1").arg(id);
-    o["version"] = QStringLiteral("V2.%1.0").arg(id % 10);
-    o["addrType"] = 1;
+    QJsonObject o = SimNewDeviceFields(id, type);
     o["cameraKey"] = type == kCameraTypeB ? QStringLiteral("CK-%1").arg(id) : QString();
     return o;
 }
@@ -105,12 +92,22 @@ bool LoggedIn(CServiceManagerPrivate* d)
     return !d->cloudAccount.empty();
 }
 
+// A change of the cloud account's session in this program: its lists are read again here.
+void RaiseHere(CServiceManagerPrivate* d)
+{
+    using namespace SvcEvent;
+    d->notifier.PostEvent(Devices::kGroup, CEventBean(Devices::kDeviceList, 0, kOpModified, 0));
+    d->notifier.PostEvent(Devices::kGroup, CEventBean(Devices::kModified, 0, 0, 0));
+    d->notifier.PostEvent(Devices::kGroup, CEventBean(Devices::kChanged, 0, 0, 0));
+}
+
+// A stored change of a cloud device, journalled in the change's transaction as the site's
+// device writes are.
 void Raise(CServiceManagerPrivate* d, long long device, int update)
 {
-    d->notifier.PostEvent(kEvGroup, CEventBean(kEvDeviceUpdate, device, update, 0));
-    if (update == kUpdateModified)
-        d->notifier.PostEvent(kEvGroup, CEventBean(kEvModified, device, 0, 0));
-    d->notifier.PostEvent(kEvGroup, CEventBean(kEvChanged, 0, 0, 0));
+    const std::vector<long long> subject = SimDeviceSubject(d->store, device);
+    SimPostDeviceUpdate(d, device, update, subject);
+    SimPostDevicesChanged(d, subject);
 }
 
 const char* const kCloudSelect
@@ -219,11 +216,11 @@ int SimCloudAdd(CServiceManagerPrivate* d, CDeviceBean& device)
                                      " expiry, rights, regcode, ord) VALUES (?, 0, 1, 1, ?, '', '', 0, '', ?,"
                                      " (SELECT COALESCE(MAX(ord), -1) + 1 FROM cloud_devices))"),
                       {id, name, QString::fromStdString(device.strRegisterCode)});
+        sc::Raise(d, id, SvcEvent::kOpAdded);
         if (!tx.Commit())
             return SVC_ERR_FAILED;
     }
     device.lId = id;
-    sc::Raise(d, id, sc::kUpdateAdded);
     return SVC_OK;
 }
 
@@ -237,7 +234,7 @@ int CServiceManager::MyCloudLogin(const std::string& user, const std::string& pa
         return call.Result();
     const int rc = SimCloudAccountLogin(d, user, password);
     if (rc == SVC_OK)
-        sc::Raise(d, 0, sc::kUpdateModified);
+        sc::RaiseHere(d);
     return call.Done(rc);
 }
 
@@ -298,10 +295,10 @@ int CServiceManager::MyCloudRenameDevice(DEV_ID device, const char* nameUtf8, in
         d->store.Exec(QStringLiteral("UPDATE cloud_devices SET alias = ? WHERE dev = ?"), {text, qint64(device)});
         if (syncToCloud == 1)
             d->store.Exec(QStringLiteral("UPDATE devices SET name = ? WHERE id = ?"), {text, qint64(device)});
+        sc::Raise(d, device, SvcEvent::kOpModified);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    sc::Raise(d, device, sc::kUpdateModified);
     return call.Done(SVC_OK);
 }
 
@@ -341,10 +338,10 @@ int CServiceManager::MyCloudShareDevice(DEV_ID device, const CShareDevInfo& shar
                       {QStringLiteral("SH-%1").arg(next), qint64(device), QString::fromStdString(share.deviceName),
                        QString::fromStdString(share.shareUser), right, share.validUntil,
                        QString::fromStdString(share.description)});
+        sc::Raise(d, device, SvcEvent::kOpModified);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    sc::Raise(d, device, sc::kUpdateModified);
     return call.Done(SVC_OK);
 }
 
@@ -396,10 +393,10 @@ int CServiceManager::MyCloudUnShareDevice(const CShareDevInfo& share)
             return call.Done(SVC_ERR_NOT_FOUND);
         device = dev.toLongLong();
         d->store.Exec(QStringLiteral("DELETE FROM cloud_shares WHERE skey = ?"), {QString::fromStdString(share.shareKey)});
+        sc::Raise(d, device, SvcEvent::kOpModified);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    sc::Raise(d, device, sc::kUpdateModified);
     return call.Done(SVC_OK);
 }
 
@@ -470,14 +467,15 @@ int CServiceManager::MyCloudUnShareDevice(DEV_ID device)
                 {qint64(device)}).toInt() == 0)
             return call.Done(SVC_ERR_NOT_FOUND);
         // The device was the other account's: it leaves this site altogether.
+        const std::vector<long long> subject = SimDeviceSubject(d->store, device);
+        SimPostDeviceUpdate(d, device, SvcEvent::kOpDeleted, subject);
+        SimPostDevicesChanged(d, subject);
         d->store.Exec(QStringLiteral("DELETE FROM cloud_devices WHERE dev = ?"), {qint64(device)});
         d->store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {qint64(device)});
         d->store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {qint64(device)});
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    d->notifier.PostEvent(sc::kEvGroup, CEventBean(sc::kEvDeviceUpdate, device, 1, 0));
-    d->notifier.PostEvent(sc::kEvGroup, CEventBean(sc::kEvChanged, 0, 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -493,7 +491,7 @@ int CServiceManager::MyCloudLogout()
         call.Log().p1 = d->cloudAccount;
         d->cloudAccount.clear();
     }
-    sc::Raise(d, 0, sc::kUpdateModified);
+    sc::RaiseHere(d);
     return call.Done(SVC_OK);
 }
 
@@ -504,7 +502,7 @@ int CServiceManager::MyCloudRefresh()
         return call.Result();
     if (!sc::LoggedIn(d))
         return call.Done(SVC_ERR_NOT_FOUND);
-    sc::Raise(d, 0, sc::kUpdateModified);
+    sc::RaiseHere(d);
     return call.Done(SVC_OK);
 }
 
@@ -532,12 +530,12 @@ int CServiceManager::DevUpdateManageState(std::list<DEV_ID>& devices, int manage
         return call.Result();
     if (!sc::LoggedIn(d))
         return call.Done(SVC_ERR_NOT_FOUND);
-    std::list<DEV_ID> changed;
     {
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
             return call.Done(SVC_ERR_FAILED);
         QSet<long long> unique;
+        std::list<DEV_ID> changed;
         for (DEV_ID id : devices) {
             if (unique.contains(id))
                 continue;
@@ -551,16 +549,19 @@ int CServiceManager::DevUpdateManageState(std::list<DEV_ID>& devices, int manage
         }
         if (manage != 0 && sc::ManagedCount(d->store) + int(changed.size()) > sc::g_manageLimit.load())
             return call.Done(sc::kNoMoreDevices);
-        for (DEV_ID id : changed)
+        // Taken in, a device joins the site's lists (added); let go, it leaves them (deleted).
+        std::vector<long long> subjects;
+        for (DEV_ID id : changed) {
             d->store.Exec(QStringLiteral("UPDATE cloud_devices SET managed = ? WHERE dev = ?"),
                           {manage != 0 ? 1 : 0, qint64(id)});
+            const std::vector<long long> subject = SimDeviceSubject(d->store, id);
+            subjects.insert(subjects.end(), subject.begin(), subject.end());
+            SimPostDeviceUpdate(d, id, manage != 0 ? SvcEvent::kOpAdded : SvcEvent::kOpDeleted, subject);
+        }
+        if (!changed.empty())
+            SimPostDevicesChanged(d, subjects);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
-    // Taken in, a device joins the site's lists (added); let go, it leaves them (deleted).
-    for (DEV_ID id : changed)
-        d->notifier.PostEvent(sc::kEvGroup, CEventBean(sc::kEvDeviceUpdate, id, manage != 0 ? 0 : 1, 0));
-    if (!changed.empty())
-        d->notifier.PostEvent(sc::kEvGroup, CEventBean(sc::kEvChanged, 0, 0, 0));
     return call.Done(SVC_OK);
 }

@@ -68,18 +68,42 @@ bool GroupExists(CServiceManagerPrivate* d, long long group)
 // Inside the change's transaction; subject: the device's channels (SimDeviceSubject).
 void Raise(CServiceManagerPrivate* d, long long device, int update, const std::vector<long long>& subject)
 {
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kDeviceList, device, update, 0),
-        SimSubject::Channels, subject);
-    if (update == kUpdateModified)
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kModified, device, 0, 0),
-            SimSubject::Channels, subject);
-    SimPostSiteEvent(
-        d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), SimSubject::Channels, subject);
+    SimPostDeviceUpdate(d, device, update, subject);
+    SimPostDevicesChanged(d, subject);
 }
 
 } // namespace SimDeviceWrites
 
 namespace dw = SimDeviceWrites;
+
+void SimPostDeviceUpdate(CServiceManagerPrivate* d, long long device, int update, const std::vector<long long>& subject)
+{
+    using namespace SvcEvent;
+    SimPostSiteEvent(d, Devices::kGroup, CEventBean(Devices::kDeviceList, device, update, 0), SimSubject::Channels,
+                     subject);
+    if (update == kOpModified)
+        SimPostSiteEvent(d, Devices::kGroup, CEventBean(Devices::kModified, device, 0, 0), SimSubject::Channels,
+                         subject);
+}
+
+void SimPostDevicesChanged(CServiceManagerPrivate* d, const std::vector<long long>& subject)
+{
+    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
+                     SimSubject::Channels, subject);
+}
+
+QJsonObject SimNewDeviceFields(long long id, int type)
+{
+    QJsonObject o;
+    o["address2"] = QString();
+    o["user"] = QStringLiteral("admin");
+    o["password"] = dw::Text(SimCrypto::Seal("Dev-" + std::to_string(id) + "#key"));
+    o["model"] = QStringLiteral("HV-%1").arg(type);
+    o["config"] = QStringLiteral("config-%1").arg(id);
+    o["version"] = QStringLiteral("V2.%1.0").arg(id % 10);
+    o["addrType"] = 1;
+    return o;
+}
 
 // Model, configuration, version, address type, credentials and camera key texts of the
 // demo devices; passwords sealed with the install key.
@@ -89,14 +113,7 @@ void SeedDeviceFields(SimStore& store, const QJsonObject& site)
         const QJsonObject dev = v.toObject();
         const int id = dev["id"].toInt();
         const int type = dev["type"].toInt();
-        QJsonObject o;
-        o["address2"] = QString();
-        o["user"] = QStringLiteral("admin");
-        o["password"] = dw::Text(SimCrypto::Seal("Dev-" + std::to_string(id) + "#key"));
-        o["model"] = QStringLiteral("HV-%1").arg(type);
-        o["config"] = QStringLiteral("config-%1").arg(id);
-        o["version"] = QStringLiteral("V2.%1.0").arg(id % 10);
-        o["addrType"] = 1;
+        QJsonObject o = SimNewDeviceFields(id, type);
         if (dev.contains("clockOffset"))
             o["clockOffset"] = dev["clockOffset"];
         if (dev.contains("disks"))
@@ -244,14 +261,12 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
             unique.push_back(id);
             const std::vector<long long> subject = SimDeviceSubject(d->store, id);
             allSubjects.insert(allSubjects.end(), subject.begin(), subject.end());
-            SimPostSiteEvent(d, SvcEvent::Devices::kGroup,
-                CEventBean(SvcEvent::Devices::kDeviceList, id, dw::kUpdateDeleted, 0), SimSubject::Channels, subject);
+            SimPostDeviceUpdate(d, id, dw::kUpdateDeleted, subject);
             d->store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {id});
         }
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
-            SimSubject::Channels, allSubjects);
+        SimPostDevicesChanged(d, allSubjects);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

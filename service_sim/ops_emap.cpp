@@ -363,27 +363,22 @@ int CServiceManager::EmapGetRelatedAlarm(long long element, std::list<long long>
     return call.Done(0);
 }
 
-void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm)
+// The marks of a channel's spots changed: told, like the alarm, to the sessions that may
+// see alarms of the channel (inside the change's transaction).
+void PostEmapAlarmMarks(CServiceManagerPrivate* d, long long channel)
 {
-    int marked = 0;
-    {
-        QMutexLocker lock(&d->store.Mutex());
-        QSqlQuery q;
-        if (d->store.Exec(QStringLiteral("INSERT INTO emap_alarms (elem, alarm)"
-                                         " SELECT id, ? FROM emap_elems WHERE kind = 0 AND link = ? ORDER BY id"),
-                {alarm.lAlarmId, alarm.lSrcId}, &q))
-            marked = q.numRowsAffected();
-    }
-    if (marked > 0)
-        d->notifier.PostEvent(SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kAlarm, 0, 0, 0));
+    SimPostSiteEvent(d, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kAlarm, 0, 0, 0), SimSubject::Alarm,
+                     {channel});
 }
 
-void SimEmapAlarmArrived(CServiceManagerPrivate* d, const CAlarmBean& alarm)
+void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm)
 {
-    const QVariant spots
-        = d->store.Value(QStringLiteral("SELECT COUNT(*) FROM emap_elems WHERE kind = 0 AND link = ?"), {alarm.lSrcId});
-    if (spots.toInt() > 0)
-        d->notifier.PostEvent(SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kAlarm, 0, 0, 0));
+    QSqlQuery q;
+    if (d->store.Exec(QStringLiteral("INSERT INTO emap_alarms (elem, alarm)"
+                                     " SELECT id, ? FROM emap_elems WHERE kind = 0 AND link = ? ORDER BY id"),
+            {alarm.lAlarmId, alarm.lSrcId}, &q)
+        && q.numRowsAffected() > 0)
+        PostEmapAlarmMarks(d, alarm.lSrcId);
 }
 
 int CServiceManager::EmapClearAlarm(long long element)
@@ -392,9 +387,10 @@ int CServiceManager::EmapClearAlarm(long long element)
     call.Log().p1 = SimLogLookup(d, "SELECT name FROM emap_elems WHERE id = ?", element);
     if (call.Forced())
         return call.Result();
-    int cleared = 0;
     {
-        QMutexLocker lock(&d->store.Mutex());
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(kStoreFailed);
         QSqlQuery q;
         if (!d->store.Exec(QStringLiteral("SELECT link FROM emap_elems WHERE id = ? AND kind = 0"), {element}, &q))
             return call.Done(kStoreFailed);
@@ -408,9 +404,11 @@ int CServiceManager::EmapClearAlarm(long long element)
                                           " (SELECT id FROM emap_elems WHERE kind = 0 AND link = ?)"),
                 {link}, &del))
             return call.Done(kStoreFailed);
-        cleared = del.numRowsAffected();
+        if (del.numRowsAffected() > 0) {
+            PostEmapAlarmMarks(d, link);
+            if (!tx.Commit())
+                return call.Done(kStoreFailed);
+        }
     }
-    if (cleared > 0)
-        d->notifier.PostEvent(SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kAlarm, 0, 0, 0));
     return call.Done(SVC_OK);
 }

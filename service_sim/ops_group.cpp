@@ -237,9 +237,5 @@ int CServiceManager::DevGetElement(const std::string& code, CDeviceBean& device)
 
 bool SimControl::SetDeviceRefreshing(long long device, bool refreshing)
 {
-    CServiceManagerPrivate* d = SimPrivate();
-    if (!d->store.Exec(QStringLiteral("UPDATE devices SET refresh = ? WHERE id = ?"), {refreshing ? 1 : 0, device}))
-        return false;
-    d->notifier.PostEvent(SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
-    return true;
+    return SimSetRefreshState(SimPrivate(), device, refreshing ? 1 : 0);
 }

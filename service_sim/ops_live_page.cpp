@@ -8,23 +8,24 @@ namespace {
 
 const int kDefaultRefreshMs = 2000;
 
-bool SetRefreshState(CServiceManagerPrivate* d, DEV_ID device, int state)
-{
-    if (!d->store.Exec(QStringLiteral("UPDATE devices SET refresh = ? WHERE id = ?"), {state, qint64(device)}))
-        return false;
-    d->notifier.PostEvent(SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
-    return true;
-}
-
 // Running refreshes, ended when they are due.
 SimDueClock& Refreshes()
 {
     static SimDueClock clock(
-        [](long long device, int) { SetRefreshState(SimPrivate(), device, 0); }, kDefaultRefreshMs);
+        [](long long device, int) { SimSetRefreshState(SimPrivate(), device, 0); }, kDefaultRefreshMs);
     return clock;
 }
 
 } // namespace
+
+bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state)
+{
+    SimTransaction tx(d->store);
+    if (!tx.IsOpen() || !d->store.Exec(QStringLiteral("UPDATE devices SET refresh = ? WHERE id = ?"), {state, device}))
+        return false;
+    SimPostDevicesChanged(d, SimDeviceSubject(d->store, device));
+    return tx.Commit();
+}
 
 int CServiceManager::DevRefreshElements(DEV_ID device)
 {
@@ -38,7 +39,7 @@ int CServiceManager::DevRefreshElements(DEV_ID device)
     }
     if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM devices WHERE id = ?"), {qint64(device)}).toInt() == 0)
         return call.Done(SVC_ERR_NOT_FOUND);
-    if (!SetRefreshState(d, device, 1))
+    if (!SimSetRefreshState(d, device, 1))
         return call.Done(kStoreFailed);
     Refreshes().Schedule(device, 0);
     return call.Done(SVC_OK);

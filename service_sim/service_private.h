@@ -478,6 +478,17 @@ int SimCloudAdd(CServiceManagerPrivate* d, CDeviceBean& device);
 #define SIM_LISTED_DEVICE(column) column " NOT IN (SELECT dev FROM cloud_devices WHERE managed = 0)"
 // Fills the device-management fields of a device record from its stored extra text.
 void SimReadDeviceFields(const QString& extra, CDeviceBean& dev);
+// The device-management fields a new device carries: credentials sealed with the install
+// key, model, configuration and version texts; no camera key.
+QJsonObject SimNewDeviceFields(long long id, int type);
+// A device added (0), deleted (1) or modified (2, with 0/2) as 0/34, in the change's open
+// transaction; subject: SimDeviceSubject, read before a delete.
+void SimPostDeviceUpdate(CServiceManagerPrivate* d, long long device, int update,
+                         const std::vector<long long>& subject);
+// 0/35 after device changes, about the changed devices' subjects.
+void SimPostDevicesChanged(CServiceManagerPrivate* d, const std::vector<long long>& subject);
+// A device's refresh state (1 refreshing, 0 done) stored and told; false on a store failure.
+bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state);
 // Id lists of stored resource rights (the users' res_ids column) by right number.
 std::map<int, std::set<long long>> SimParseResIds(const QString& json);
 
@@ -607,10 +618,9 @@ bool SeedEmap(SimStore& store, const QJsonObject& site, const QString& root);
 QString SimPictureFolder(const QString& root);
 // Stores an alarm; an id of 0 or less is given the next free one. False on a store failure.
 bool SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
-// Marks a stored alarm on every hot spot placing its source channel; raises 9/54 when one does.
+// Marks a stored alarm on every hot spot placing its source channel, in the alarm's
+// transaction; raises 9/54 when one does.
 void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm);
-// Raises 9/54 when a hot spot places the source of an alarm another program raised.
-void SimEmapAlarmArrived(CServiceManagerPrivate* d, const CAlarmBean& alarm);
 
 // Alarms of the site, for every program on the data folder (ops_alarm_follow.cpp).
 // Raise: stores the alarm with its journal entry, tells this program's alarm observers
@@ -629,6 +639,8 @@ const int Channels = 1;  // ids: channels, or a device without channels (live vi
 const int Alarm = 2;     // ids: the alarm's source; w1 the alarm id (alarm observers)
 const int Wall = 3;      // ids: walls (wall configuration or operation right)
 const int FaceLib = 4;   // ids: face libraries (face live or records right)
+const int Doors = 5;     // ids: doors (door right)
+const int AlarmPoints = 6;  // ids: zones and partitions (bypass or arming right)
 }  // namespace SimSubject
 // Payload kinds an event's w1 points to: none, std::list<long long> of data, or the wall
 // event items (data in pairs: id, wall).

@@ -119,6 +119,12 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const SimVideo
         return any([d](long long id) {
             return SimRightCovers(d, SimRight::FaceLive, id) || SimRightCovers(d, SimRight::FaceRecords, id);
         });
+    case SimSubject::Doors:
+        return any([d](long long id) { return SimRightCovers(d, SimRight::Doors, id); });
+    case SimSubject::AlarmPoints:
+        return any([d](long long id) {
+            return SimRightCovers(d, SimRight::Partitions, id) || SimRightCovers(d, SimRight::Zones, id);
+        });
     default:
         return true;
     }

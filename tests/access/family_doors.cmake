@@ -9,5 +9,9 @@ add_dependencies(access_pages_host halvern_runtime_files)
 # Door control over the stand-in: tree, table, commands and notices.
 halvern_test(tst_access_doors SOURCES tst_access_doors.cpp access_fixture.h LIBS ui_access HalvernSvcControl)
 target_include_directories(tst_access_doors INTERFACE ${CMAKE_SOURCE_DIR}/tests/trees)
+# The door and alarm-host tables following a second program on the data folder.
+halvern_test(tst_access_other_program SOURCES tst_access_other_program.cpp access_fixture.h LIBS ui_access HalvernSvcControl)
+target_include_directories(tst_access_other_program INTERFACE ${CMAKE_SOURCE_DIR}/tests/trees)
+add_dependencies(tst_access_other_program halvern_runtime_files)
 # The stand-in's doors and alarm points.
 halvern_test(tst_sim_access_points SOURCES tst_sim_access_points.cpp LIBS HalvernSvcControl)

@@ -58,7 +58,7 @@ private slots:
     void doorRows_data();
     void doorRows();
     void otherNodesEmptyTheTable();
-    void treeReloadLeavesTable();
+    void deviceChangeReadsTableAgain();
     void topButtonsSendCheckedDoors();
     void rowButtonsSendTheirDoor();
     void nothingChecked();
@@ -203,25 +203,24 @@ void TstAccessDoors::otherNodesEmptyTheTable()
     }
 }
 
-void TstAccessDoors::treeReloadLeavesTable()
+void TstAccessDoors::deviceChangeReadsTableAgain()
 {
     QVERIFY(LoadSite(*m_dir, DoorSite()));
     Pick(Form(), 1);
     QSignalSpy picks(m_form->findChild<DevicePanel*>(), &DevicePanel::sel_changed);
-    // A door goes offline: the tree brings itself up to date, the table stays as it was.
+    ClickCheck(Table(m_form), 1);
+    // A door goes offline: the tree brings itself up to date, and the table reads the door
+    // again with the device still picked and the checks kept.
     SimControl::ClearCalls();
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 1), 2005));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     // The tree asks the library again once the event's refresh timer fired.
     QTRY_VERIFY_WITH_TIMEOUT(!SimControl::Calls().empty(), kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_form->findChild<DevicePanel*>()->IsRebuilding(), kServiceWaitMs);
-    RunTimersDueWithin(0);
+    QTRY_COMPARE_WITH_TIMEOUT(StateButton(Table(m_form), 0, 3)->text(), QStringLiteral("Offline"), kServiceWaitMs);
     QCOMPARE(picks.count(), 0);
-    QCOMPARE(StateButton(Table(m_form), 0, 3)->text(), QStringLiteral("Online"));
     QCOMPARE(m_form->findChild<DevicePanel*>()->GetCurrentId(TREE_NODE_DEVICE), 1);
-    // Picking it again shows the change.
-    Pick(m_form, 1);
-    QCOMPARE(StateButton(Table(m_form), 0, 3)->text(), QStringLiteral("Offline"));
+    QCOMPARE(AccessPointRows::CheckedIds(Table(m_form)), QList<CHN_ID>{MakeChnId(1, 2)});
 }
 
 void TstAccessDoors::topButtonsSendCheckedDoors()

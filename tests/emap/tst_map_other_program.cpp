@@ -1,6 +1,7 @@
 // The e-map page while a second program on the same data folder adds and renames a zone
-// of the shown map: the map tree and the canvas follow without a reload by hand and the
-// shown map stays shown, the tree's chosen node stays chosen.
+// of the shown map, or raises and clears an alarm of a spot's channel: the map tree, the
+// canvas and the spot's alarm mark follow without a reload by hand, the shown map stays
+// shown and the tree's chosen node stays chosen.
 #include <QtTest>
 
 #include "emap_fixture.h"
@@ -19,14 +20,21 @@ namespace {
 const long long kMap = 1;
 const long long kZone = 2;
 const long long kZonePic = 2;
+const long long kSpot = 30;
 
 const QByteArray kUsers = R"("site": {"addresses": ["127.0.0.1"], "port": 8000, "name": "Map Site"},
     "users": [{"id": 1, "name": "admin", "level": 0, "rights": [0, 1],
                "pwhash": "$argon2id$v=19$m=65536,t=2,p=1$5/KrFdrsCITHHbrAsW2Dyw$rsM8+oDwEGxTXROatPq8wV+ka9XNvhhuRDmwUClaC6Y"}])";
 
+// A recorder whose first channel spot kSpot places on the site map.
+const QByteArray kRecorder = R"("orgs": [{"id": 100, "name": "Site"}],
+    "devices": [{"id": 1, "org": 100, "name": "NVR", "type": 1, "status": 0,
+                 "channels": [{"kind": 0, "count": 1, "cap": 14343, "streams": [3]}]}])";
+const QByteArray kSpotJson = R"({"id": 30, "parent": 1, "name": "Cam 1", "spot": true, "chn": [1, 1], "x": -60, "y": -40})";
+
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
-// "add <name>" (a zone of the site map) or "rename <id> <name>".
+// "add <name>" (a zone of the site map), "rename <id> <name>", "alarm" or "clear".
 OtherProgram::Commands Commands()
 {
     return {
@@ -49,6 +57,11 @@ OtherProgram::Commands Commands()
                  result = Svc()->EmapModifyElement(zone);
              return OtherProgram::Answer(result);
          }},
+        // An emergency alarm of the spot's channel; the spot's alarms cleared.
+        {"alarm", 0, [](const OtherProgram::Words&) {
+             return OtherProgram::Answer(Svc()->AlarmTriggerEmergency(MakeChnId(1, 1)));
+         }},
+        {"clear", 0, [](const OtherProgram::Words&) { return OtherProgram::Answer(Svc()->EmapClearAlarm(kSpot)); }},
     };
 }
 
@@ -87,6 +100,7 @@ class TstMapOtherProgram : public QObject
 private slots:
     void zoneFollowsTheOtherProgram();
     void treeSelectionKeptAcrossZoneAdded();
+    void alarmMarkFollowsTheOtherProgram();
 };
 
 void TstMapOtherProgram::zoneFollowsTheOtherProgram()
@@ -149,6 +163,33 @@ void TstMapOtherProgram::treeSelectionKeptAcrossZoneAdded()
     QTRY_COMPARE_WITH_TIMEOUT(TreeNames(page), (QStringList{"Hall", "Map 1", "Map 2"}), kServiceWaitMs);
     QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("Map 2"));
     QVERIFY(view->selectionModel()->isSelected(view->currentIndex()));
+}
+
+// An alarm raised in the other program marks the spot of its channel here, and its
+// clearing there takes the mark away here.
+void TstMapOtherProgram::alarmMarkFollowsTheOtherProgram()
+{
+    RegisterVideoTypes();
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QVERIFY(LoadEmapSite(site, PicJson(1, 1600, 1000), MapJson(kMap, 1) + "," + kSpotJson, kUsers + "," + kRecorder));
+    QCOMPARE(site.Login(), 0);
+    MapForm page;
+    page.resize(1118, 551);
+    SettlePictures();
+    page.Canvas()->SetReviewMode(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(*page.Canvas(), kSpot), kServiceWaitMs);
+    QVERIFY(!ItemOf(*page.Canvas(), kSpot)->AlarmFlag());
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    QCOMPARE(other.Make("alarm"), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(*page.Canvas(), kSpot) && ItemOf(*page.Canvas(), kSpot)->AlarmFlag(),
+                             kServiceWaitMs);
+    QCOMPARE(other.Make("clear"), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(ItemOf(*page.Canvas(), kSpot) && !ItemOf(*page.Canvas(), kSpot)->AlarmFlag(),
+                             kServiceWaitMs);
+    QCOMPARE(page.Canvas()->CurrentMap().lId, kMap);
 }
 
 static int RunMapOtherProgram(int argc, char** argv)

@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include "second_program.h"
+#include "svc_access.h"
 #include "svc_face.h"
 #include "svc_manager.h"
 #include "svc_vehicle.h"
@@ -197,6 +198,38 @@ int EditFaceMember()
     return Svc()->FaceEditInfo(1, member);
 }
 
+int AddCloudDevice()
+{
+    CDeviceBean dev;
+    dev.nType = 36867;
+    dev.strName = "Cloud-Crossing";
+    dev.strRegisterCode = "REG-CROSSING";
+    return Svc()->DevAddElement(dev, -1);
+}
+
+int OpenDoor(long long door)
+{
+    std::list<CBatchTaskResult> doors(1);
+    doors.front().lId = door;
+    const int result = Svc()->DoorSetCommand(DOOR_ACTION_OPEN, doors);
+    return result != 0 ? result : doors.front().nResult;
+}
+
+int BypassZone()
+{
+    std::list<CBatchTaskResult> zones(1);
+    zones.front().lId = MakeChnId(13, 1);
+    const int result = Svc()->AlarmPointSetCommand(ALARM_POINT_BYPASS, zones);
+    return result != 0 ? result : zones.front().nResult;
+}
+
+// An alarm of channel 1 of device 1 marks its spot 20; the mark is cleared.
+int MarkAndClearSpot()
+{
+    const int raised = Svc()->AlarmTriggerEmergency(MakeChnId(1, 1));
+    return raised != 0 ? raised : Svc()->EmapClearAlarm(20);
+}
+
 int RenameMarker(int n)
 {
     return SimControl::RenameDevice(kMarkerDevice, QStringLiteral("Marker %1").arg(n)) ? 0 : -1;
@@ -308,6 +341,16 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
     }) << "25/86 0 0";
     QTest::newRow("emergency alarm") << Change([] { return Svc()->AlarmTriggerEmergency(MakeChnId(1, 1)); })
                                      << QStringLiteral("alarm");
+    QTest::newRow("cloud device add") << Change(AddCloudDevice) << "0/35 0 0";
+    QTest::newRow("cloud device rename") << Change([] { return Svc()->MyCloudRenameDevice(7, "Cloud-Cam-2", 1); })
+                                         << "0/2 7 0";
+    QTest::newRow("door open") << Change([] { return OpenDoor(MakeChnId(14, 2)); }) << "0/35 0 0";
+    QTest::newRow("zone bypass") << Change(BypassZone) << "0/35 0 0";
+    QTest::newRow("device refresh") << Change([] {
+        SimControl::SetRefreshDelay(10 * kServiceWaitMs);  // ends with the site
+        return Svc()->DevRefreshElements(1);
+    }) << "0/35 0 0";
+    QTest::newRow("e-map alarm mark and clear") << Change(MarkAndClearSpot) << "9/54 0 0";
 }
 
 // Each change is told to the other program as this one's observers heard it, once; this
@@ -341,7 +384,8 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce()
 }
 
 // A session that may see no channel of a device hears none of its events, nor an alarm
-// of a channel it may not see; those of a device it sees come.
+// of a channel it may not see or its e-map marks, nor a door or zone without its right;
+// those of a device it sees come.
 void TstSimSiteEvents::hiddenDeviceNeverTold()
 {
     TestSite site;
@@ -353,6 +397,10 @@ void TstSimSiteEvents::hiddenDeviceNeverTold()
     QCOMPARE(RenameDevice(), 0);
     QVERIFY(SimControl::SetDeviceStatus(5, 2005));
     QCOMPARE(Svc()->AlarmTriggerEmergency(MakeChnId(1, 2)), 0);
+    QCOMPARE(Svc()->EmapClearAlarm(21), 0);
+    QCOMPARE(OpenDoor(MakeChnId(14, 2)), 0);
+    QCOMPARE(BypassZone(), 0);
+    QCOMPARE(AddCloudDevice(), 0);
     QVERIFY(SimControl::RenameDevice(1, QStringLiteral("NVR-A-2")));
     QTRY_COMPARE_WITH_TIMEOUT(other.Lines(), QStringList({"0/34 1 2", "0/35 0 0"}), kServiceWaitMs);
 }

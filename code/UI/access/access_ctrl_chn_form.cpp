@@ -30,6 +30,7 @@ AccessCtrlChnForm::AccessCtrlChnForm(QWidget* parent) : QWidget(parent), ui(new 
     SetUpTable(ui->tableWidget, {QStringLiteral("√"), tr("Channel Name"), tr("Device"), tr("Status"),
                                     tr("Door Status"), tr("Operation")});
     ui->splitter->setSizes({100, 400});
+    new RowsFollower(ui->tableWidget, [this] { FillRows(); });
 }
 
 AccessCtrlChnForm::~AccessCtrlChnForm()

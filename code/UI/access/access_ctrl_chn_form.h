@@ -2,7 +2,8 @@
 // Door control: the devices that carry doors in a tree, the picked device's doors in a
 // table with their online and door states, and commands that open or close one door
 // from its row or every checked door from the buttons above the table. The table follows
-// the tree's selection and is read again after each command sent.
+// the tree's selection, and is read again after each command sent and after each change
+// of the device lists (here or in another program).
 
 #include <QList>
 #include <QWidget>

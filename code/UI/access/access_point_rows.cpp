@@ -13,6 +13,7 @@
 #include "client_codes.h"
 #include "custom_check.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "txt_err_code.h"
 
 namespace AccessPointRows {
@@ -20,6 +21,7 @@ namespace AccessPointRows {
 namespace {
 
 const int kColumnWidths[] = {30, 200, 200, 150, 150};
+const int kFollowDelayMs = 500;
 
 bool IsOnlineStatus(int status)
 {
@@ -125,6 +127,26 @@ void Refill(QTableWidget* table, const std::function<void()>& refill)
             check->SetChecked(true);
     }
     table->verticalScrollBar()->setValue(scrolled);
+}
+
+RowsFollower::RowsFollower(QTableWidget* table, std::function<void()> refill)
+    : QObject(table), m_table(table), m_refill(std::move(refill))
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kFollowDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { Refill(m_table, m_refill); });
+    Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
+}
+
+RowsFollower::~RowsFollower()
+{
+    Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
+}
+
+void RowsFollower::Update(CEventBean& event)
+{
+    if (event.nType == SvcEvent::Devices::kChanged)
+        QMetaObject::invokeMethod(this, [this] { m_timer.start(); }, Qt::QueuedConnection);
 }
 
 std::list<CBatchTaskResult> Batch(const QList<CHN_ID>& ids)

@@ -4,8 +4,10 @@
 // checked ids and the report of a command. Every id is a whole channel id.
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <list>
 
@@ -40,6 +42,24 @@ QList<CHN_ID> CheckedIds(const QTableWidget* table);
 // Fills the table anew through refill, keeping the checks of the rows whose ids stay and
 // the scroll place.
 void Refill(QTableWidget* table, const std::function<void()>& refill);
+// Fills a table again through Refill 500 ms after the last change of the device lists
+// (0/35: a device, door or alarm point changed, here or in another program), so that the
+// shown states follow the store; attached to the library while it lives.
+class RowsFollower : public QObject, public IObserver<CEventBean>
+{
+public:
+    RowsFollower(QTableWidget* table, std::function<void()> refill);
+    ~RowsFollower() override;
+    RowsFollower(const RowsFollower&) = delete;
+    RowsFollower& operator=(const RowsFollower&) = delete;
+    // On the library's thread: only starts the timer on the GUI thread.
+    void Update(CEventBean& event) override;
+
+private:
+    QTableWidget* m_table;
+    std::function<void()> m_refill;
+    QTimer m_timer;
+};
 // One batch item per id, in order.
 std::list<CBatchTaskResult> Batch(const QList<CHN_ID>& ids);
 // A failure notice with the text.

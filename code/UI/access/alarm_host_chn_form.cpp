@@ -31,6 +31,7 @@ AlarmHostChnForm::AlarmHostChnForm(QWidget* parent) : QWidget(parent), ui(new Ui
     SetUpTable(ui->tableWidget, {QStringLiteral("√"), tr("Channel Name"), tr("Device"), tr("Status"),
                                     tr("Alarm Status"), tr("Operation")});
     ui->splitter->setSizes({100, 400});
+    new RowsFollower(ui->tableWidget, [this] { FillRows(); });
 }
 
 AlarmHostChnForm::~AlarmHostChnForm()

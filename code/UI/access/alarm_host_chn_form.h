@@ -2,7 +2,9 @@
 // The zones of an alarm host: the devices that carry alarm points in a tree, the picked
 // device's zones in a table with their online and bypass states, and commands that
 // bypass a zone or cancel its bypass from its row, or every checked zone from the
-// buttons above the table. The table follows the tree's selection and is read again after each command sent.
+// buttons above the table. The table follows the tree's selection, and is read again
+// after each command sent and after each change of the device lists (here or in another
+// program).
 
 #include <QList>
 #include <QWidget>

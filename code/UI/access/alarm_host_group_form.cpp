@@ -36,6 +36,7 @@ AlarmHostGroupForm::AlarmHostGroupForm(QWidget* parent) : QWidget(parent), ui(ne
     // A plain table: the last column stretched and the "√" header wired here.
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     connect(ui->tableWidget->horizontalHeader(), &QHeaderView::sectionClicked, this, &AlarmHostGroupForm::checkAll);
+    new RowsFollower(ui->tableWidget, [this] { FillRows(); });
 }
 
 AlarmHostGroupForm::~AlarmHostGroupForm()

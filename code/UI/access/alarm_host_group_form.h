@@ -2,7 +2,9 @@
 // The partitions of an alarm host: the devices that carry alarm points in a tree, the
 // picked device's partitions in a table with their online and arming states, and
 // commands that arm or disarm a partition from its row, or every checked partition from
-// the buttons above the table. The table follows the tree's selection and is read again after each command sent.
+// the buttons above the table. The table follows the tree's selection, and is read
+// again after each command sent and after each change of the device lists (here or in
+// another program).
 
 #include <QList>
 #include <QWidget>
