@@ -22,20 +22,31 @@ namespace {
 
 using Form = std::function<QWidget*()>;
 
-// "door <channel id> <action>" or "point <channel id> <action>": the batch's one item.
-QByteArray Change(const QByteArray& line)
+// The batch's one item, as its result.
+QByteArray Answer(int result, const std::list<CBatchTaskResult>& items)
 {
-    const QList<QByteArray> words = line.split(' ');
-    std::list<CBatchTaskResult> items(1);
-    items.front().lId = words.value(1).toLongLong();
-    const int action = words.value(2).toInt();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    int result = -1;
-    if (words.value(0) == "door")
-        result = svc->DoorSetCommand(tagDoorAction(action), items);
-    else if (words.value(0) == "point")
-        result = svc->AlarmPointSetCommand(tagAlarmPointAction(action), items);
     return OtherProgram::Answer(result != 0 ? result : items.front().nResult);
+}
+
+// "door <channel id> <action>" or "point <channel id> <action>": the batch's one item.
+OtherProgram::Commands Commands()
+{
+    return {
+        {"door", 2, [](const OtherProgram::Words& words) {
+             std::list<CBatchTaskResult> items(1);
+             items.front().lId = words.Id(0);
+             const int result
+                 = CServiceManager::GetInstance()->DoorSetCommand(tagDoorAction(words.Id(1)), items);
+             return Answer(result, items);
+         }},
+        {"point", 2, [](const OtherProgram::Words& words) {
+             std::list<CBatchTaskResult> items(1);
+             items.front().lId = words.Id(0);
+             const int result
+                 = CServiceManager::GetInstance()->AlarmPointSetCommand(tagAlarmPointAction(words.Id(1)), items);
+             return Answer(result, items);
+         }},
+    };
 }
 
 } // namespace
@@ -100,7 +111,7 @@ void TstAccessOtherProgram::stateFollowsTheOtherProgram()
 
 static int RunAccessOtherProgram(int argc, char** argv)
 {
-    return OtherProgram::Main<TstAccessOtherProgram>(argc, argv, Change);
+    return OtherProgram::Main<TstAccessOtherProgram>(argc, argv, OtherProgram::Table(Commands()));
 }
 
 HALVERN_TEST_RUN(RunAccessOtherProgram)

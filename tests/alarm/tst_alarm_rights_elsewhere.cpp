@@ -48,9 +48,11 @@ int SetLiveOfOpLive(bool withDepot)
 }
 
 // "narrow-op-live": his live view without Depot's cameras.
-QByteArray Change(const QByteArray& line)
+OtherProgram::Commands Commands()
 {
-    return OtherProgram::Answer(line == "narrow-op-live" ? SetLiveOfOpLive(false) : -1);
+    return {
+        {"narrow-op-live", 0, [](const OtherProgram::Words&) { return OtherProgram::Answer(SetLiveOfOpLive(false)); }},
+    };
 }
 
 // A device alarm and a camera alarm of the device, raised in this program.
@@ -143,7 +145,7 @@ void TstAlarmRightsElsewhere::listsFollowRightsChangedElsewhere()
 
 static int RunAlarmRightsElsewhere(int argc, char** argv)
 {
-    return OtherProgram::Main<TstAlarmRightsElsewhere>(argc, argv, Change);
+    return OtherProgram::Main<TstAlarmRightsElsewhere>(argc, argv, OtherProgram::Table(Commands()));
 }
 
 HALVERN_TEST_RUN(RunAlarmRightsElsewhere)
