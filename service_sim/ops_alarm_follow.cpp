@@ -16,7 +16,7 @@ bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
             entry.event = CEventBean(0, alarm.lAlarmId, 0, 0);
             entry.subject = SimSubject::Alarm;
             entry.ids = {alarm.lSrcId};
-            SimPostSiteEvent(d, entry);
+            SimPostSiteEvent(d, transaction, entry);
             stored = transaction.Commit();
         }
     }

@@ -119,9 +119,9 @@ QString PlanRulesText(const std::list<CAlarmLinkRule>& rules)
 }
 
 // Inside the change's transaction.
-void RaisePlanEvent(CServiceManagerPrivate* d, int type)
+void RaisePlanEvent(CServiceManagerPrivate* d, SimTransaction& tx, int type)
 {
-    SimPostSiteEvent(d, kEventGroupPlans, CEventBean(type, 0, 0, 0));
+    SimPostSiteEvent(d, tx, kEventGroupPlans, CEventBean(type, 0, 0, 0));
 }
 
 // Stores the plan as a new one (add: the next id, from 2^31 up with big ids on) or over
@@ -156,7 +156,7 @@ int StorePlan(CServiceManagerPrivate* d, CAlarmPlanBean& plan, bool add, long lo
                               " remarks = ?, rules = ? WHERE id = ?"),
         {Text(stored.strName), stored.lTemplateId, stored.nEnable, stored.nSound, Text(stored.strSoundText),
             Text(stored.strRemarks), PlanRulesText(stored.lstRule), id});
-    RaisePlanEvent(d, add ? kEventPlanAdded : kEventPlanChanged);
+    RaisePlanEvent(d, tx, add ? kEventPlanAdded : kEventPlanChanged);
     if (!tx.Commit())
         return SVC_ERR_FAILED;
     plan = stored;
@@ -173,12 +173,11 @@ std::string PlanBatchIds(const std::list<CBatchTaskResult>& items)
 }
 
 // Runs the statement (its values, then the plan id) for every item of a batch; 8 for
-// an unknown plan. One 12/71 follows the batch.
+// an unknown plan. Each item stored with its 12/71 in a transaction of its own: a failed
+// one leaves the others stored.
 void RunPlanBatch(
     CServiceManagerPrivate* d, std::list<CBatchTaskResult>& items, const QString& statement, QVariantList values)
 {
-    // Each item stored on its own: a failed one leaves the others stored. The event's
-    // entry follows in a transaction of its own.
     QMutexLocker lock(&d->store.Mutex());
     for (CBatchTaskResult& item : items) {
         if (!PlanExists(d->store, item.lId)) {
@@ -187,9 +186,12 @@ void RunPlanBatch(
         }
         QVariantList bound = values;
         bound << item.lId;
-        item.nResult = d->store.Exec(statement, bound) ? SVC_OK : SVC_ERR_FAILED;
+        SimTransaction tx(d->store);
+        const bool stored = tx.IsOpen() && d->store.Exec(statement, bound);
+        if (stored)
+            RaisePlanEvent(d, tx, kEventPlanChanged);
+        item.nResult = stored && tx.Commit() ? SVC_OK : SVC_ERR_FAILED;
     }
-    RaisePlanEvent(d, kEventPlanChanged);
 }
 
 } // namespace

@@ -71,12 +71,12 @@ bool GroupExists(CServiceManagerPrivate* d, long long group)
 }
 
 // Inside the change's transaction; subject: the device's channels (SimDeviceSubject).
-void Raise(CServiceManagerPrivate* d, long long device, int update, const std::vector<long long>& subject)
+void Raise(CServiceManagerPrivate* d, SimTransaction& tx, long long device, int update, const std::vector<long long>& subject)
 {
-    SimPostSiteEvent(d, kEvGroup, CEventBean(kEvDeviceUpdate, device, update, 0), SimSubject::Channels, subject);
+    SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvDeviceUpdate, device, update, 0), SimSubject::Channels, subject);
     if (update == kUpdateModified)
-        SimPostSiteEvent(d, kEvGroup, CEventBean(kEvModified, device, 0, 0), SimSubject::Channels, subject);
-    SimPostSiteEvent(d, kEvGroup, CEventBean(kEvChanged, 0, 0, 0), SimSubject::Channels, subject);
+        SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvModified, device, 0, 0), SimSubject::Channels, subject);
+    SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvChanged, 0, 0, 0), SimSubject::Channels, subject);
 }
 
 } // namespace SimDeviceWrites
@@ -183,9 +183,9 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
                                          " (SELECT COALESCE(MAX(ord), -1) + 1 FROM cam_group_members WHERE grp = ?))"),
                 {group, id, group});
         const std::vector<long long> subject = SimDeviceSubject(d->store, id);
-        dw::Raise(d, id, dw::kUpdateAdded, subject);
+        dw::Raise(d, tx, id, dw::kUpdateAdded, subject);
         if (group != -1)
-            SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0), SimSubject::Channels, subject);
+            SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0), SimSubject::Channels, subject);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -215,7 +215,7 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
         d->store.Exec(QStringLiteral("UPDATE devices SET name = ?, address = ?, port = ?, extra = ? WHERE id = ?"),
             {dw::Text(device.strName), dw::Text(device.strAddress), device.nPort, dw::Json(dw::Fields(device, kept)),
                 qint64(device.lId)});
-        dw::Raise(d, device.lId, dw::kUpdateModified, SimDeviceSubject(d->store, device.lId));
+        dw::Raise(d, tx, device.lId, dw::kUpdateModified, SimDeviceSubject(d->store, device.lId));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -245,13 +245,13 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
             unique.push_back(id);
             const std::vector<long long> subject = SimDeviceSubject(d->store, id);
             allSubjects.insert(allSubjects.end(), subject.begin(), subject.end());
-            SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvDeviceUpdate, id, dw::kUpdateDeleted, 0),
+            SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvDeviceUpdate, id, dw::kUpdateDeleted, 0),
                              SimSubject::Channels, subject);
             d->store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {id});
         }
-        SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0), SimSubject::Channels, allSubjects);
+        SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0), SimSubject::Channels, allSubjects);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -281,8 +281,8 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
             && id < dw::kBigGroupBase)
             id = dw::kBigGroupBase;
         d->store.Exec(QStringLiteral("INSERT INTO cam_groups (id, name) VALUES (?, ?)"), {id, name});
-        SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0));
-        SimPostSiteEvent(d, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0));
+        SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0));
+        SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

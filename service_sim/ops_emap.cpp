@@ -338,9 +338,9 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& element)
             return call.Done(kStoreFailed);
         // A spot or a zone's label lies on its parent; a map's own name and picture on itself.
         if (spot || parent != 0)
-            SimPostSiteEvent(d, kEventGroupEmap, CEventBean(kEventEmapChanged, parent, 0, 0));
+            SimPostSiteEvent(d, tx, kEventGroupEmap, CEventBean(kEventEmapChanged, parent, 0, 0));
         if (!spot && (renamed || parent == 0))
-            SimPostSiteEvent(d, kEventGroupEmap, CEventBean(kEventEmapChanged, element.lId, 0, 0));
+            SimPostSiteEvent(d, tx, kEventGroupEmap, CEventBean(kEventEmapChanged, element.lId, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

@@ -92,7 +92,7 @@ int EmapDeleteEach(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& resul
                 return kStoreFailed;
         }
         for (long long parent : parents)
-            SimPostSiteEvent(d, kEmapWriteGroup, CEventBean(kEmapWriteChanged, parent, 0, 0));
+            SimPostSiteEvent(d, tx, kEmapWriteGroup, CEventBean(kEmapWriteChanged, parent, 0, 0));
         if (!tx.Commit())
             return kStoreFailed;
     }
@@ -149,7 +149,7 @@ int CServiceManager::EmapAddElement(CEmapPointBean& element)
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 400, ?, ?)"),
             {id, element.lParentId, Text(element.strName), spot ? 0 : 1, element.lLinkId, element.nX, element.nY,
                 element.nColor, Text(element.strDevKey), Text(element.strCloudUser), spot ? 0 : layer, order});
-        SimPostSiteEvent(d, kEmapWriteGroup, CEventBean(kEmapWriteChanged, element.lParentId, 0, 0));
+        SimPostSiteEvent(d, tx, kEmapWriteGroup, CEventBean(kEmapWriteChanged, element.lParentId, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -289,7 +289,7 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& results)
             d->store.Exec(QStringLiteral("DELETE FROM emap_pics WHERE id = ?"), {r.lId});
         }
         if (mapsGone)
-            SimPostSiteEvent(d, kEmapWriteGroup, CEventBean(kEmapWriteChanged, 0, 0, 0));
+            SimPostSiteEvent(d, tx, kEmapWriteGroup, CEventBean(kEmapWriteChanged, 0, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

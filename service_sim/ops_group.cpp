@@ -20,11 +20,11 @@ const int kNameExists = 2033;
 const char* const kDefaultGroupName = "Default Group";
 
 // Inside the change's transaction; subject: the channels renamed, if any.
-void RaiseGroupsChanged(CServiceManagerPrivate* d, const std::vector<long long>& subject = {})
+void RaiseGroupsChanged(CServiceManagerPrivate* d, SimTransaction& tx, const std::vector<long long>& subject = {})
 {
     const int kind = subject.empty() ? SimSubject::None : SimSubject::Channels;
-    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), kind, subject);
-    SimPostSiteEvent(d, kEventGroupDevices, CEventBean(kEventGroupsChanged, 0, 0, 0), kind, subject);
+    SimPostSiteEvent(d, tx, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), kind, subject);
+    SimPostSiteEvent(d, tx, kEventGroupDevices, CEventBean(kEventGroupsChanged, 0, 0, 0), kind, subject);
 }
 
 // Members and their video channels, in member order.
@@ -171,7 +171,7 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
         if (!d->store.Exec(QStringLiteral("UPDATE cam_groups SET name = ? WHERE id = ?"),
                            {Text(group.strName), qint64(group.lId)}))
             return call.Done(SVC_ERR_FAILED);
-        RaiseGroupsChanged(d);
+        RaiseGroupsChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -197,7 +197,7 @@ int CServiceManager::GroupSetCamera(long long id, CDeviceBean& camera)
         if (!d->store.Exec(QStringLiteral("UPDATE %1 SET name = ? WHERE id = ?").arg(table),
                            {Text(camera.strName), qint64(id)}))
             return call.Done(SVC_ERR_FAILED);
-        RaiseGroupsChanged(d, ChnNumber(id) != 0 ? std::vector<long long>{id} : SimDeviceSubject(d->store, id));
+        RaiseGroupsChanged(d, tx, ChnNumber(id) != 0 ? std::vector<long long>{id} : SimDeviceSubject(d->store, id));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

@@ -16,10 +16,10 @@ const int kEvGroup = 0;
 const int kEvChanged = 35;
 const int kEvGroups = 36;
 
-void RaiseChanged(CServiceManagerPrivate* d)
+void RaiseChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, kEvGroup, CEventBean(kEvChanged, 0, 0, 0));
-    SimPostSiteEvent(d, kEvGroup, CEventBean(kEvGroups, 0, 0, 0));
+    SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvGroups, 0, 0, 0));
 }
 
 bool DeviceExists(CServiceManagerPrivate* d, long long id)
@@ -76,7 +76,7 @@ int CServiceManager::GroupDelElement(long long id)
             return call.Done(SVC_ERR_NOT_FOUND);
         d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE grp = ?"), {id});
         d->store.Exec(QStringLiteral("DELETE FROM cam_groups WHERE id = ?"), {id});
-        gm::RaiseChanged(d);
+        gm::RaiseChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -114,7 +114,7 @@ int CServiceManager::GroupImportCamera(long long group, std::list<CCameraInfo>& 
         }
         if (!named)
             return call.Done(SVC_ERR_NOT_FOUND);
-        gm::RaiseChanged(d);
+        gm::RaiseChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -138,7 +138,7 @@ int CServiceManager::GroupDeleteCamera(std::list<long long>& cameraKeys)
             d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE grp = ? AND dev = ?"),
                 {static_cast<qint64>(bits >> 32), static_cast<qint64>(bits & 0xFFFFFFFFULL)});
         }
-        gm::RaiseChanged(d);
+        gm::RaiseChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

@@ -184,8 +184,10 @@ public:
     std::map<std::string, quint64> latencyCuts;
     QWaitCondition latencyChanged;
 
-    // The last journal entry looked at; -1 before a login on this data folder (store mutex).
-    long long journalSeen = -1;
+    // The last journal entry looked at, and whether the journal is followed (after a login
+    // on this data folder; store mutex).
+    long long journalSeen = 0;
+    bool journalFollowed = false;
 
     // Last, so that it stops first.
     SimSessionWatch watch;
@@ -607,8 +609,8 @@ void SimAlarmArrived(CServiceManagerPrivate* d, long long id);
 
 // Events of the site, for every program on the data folder (sim_site_events.cpp). An
 // event about the site's configuration or state is journalled in the store, in the
-// transaction open on this thread (its own one otherwise), and told to this program's
-// observers once that commits; the other programs' session watches tell theirs.
+// change's own transaction tx, and told to this program's observers once that commits;
+// the other programs' session watches tell theirs.
 namespace SimSubject {
 const int None = 0;
 const int Channels = 1;  // ids: channels, or a device without channels (live view right)
@@ -633,9 +635,9 @@ struct SimSiteEvent {
     int payload = SimPayload::None;
     std::vector<long long> data;
 };
-void SimPostSiteEvent(CServiceManagerPrivate* d, const SimSiteEvent& event);
+void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, const SimSiteEvent& event);
 // The short form: an event without payload about ids (none: the whole site).
-void SimPostSiteEvent(CServiceManagerPrivate* d, int group, const CEventBean& event,
+void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, int group, const CEventBean& event,
                       int subject = SimSubject::None, std::vector<long long> ids = {});
 // A device's status in the store and the events told, its channels going offline with it
 // and coming back with it; false on a store failure or an unknown device.
@@ -647,8 +649,10 @@ std::vector<long long> SimDeviceSubject(SimStore& store, long long device);
 // At a login: the events journalled from now on are the session's.
 void SimFollowSiteEventsFrom(CServiceManagerPrivate* d);
 // The session watch's turn: the entries other programs journalled since the last turn go
-// to this program's observers, each once, those the session may see; after a gap (the
-// journal pruned past the last one seen) one list-changed event per group instead.
+// to this program's observers, each once, those the session may see; rows this build does
+// not know are skipped. After a gap (the journal pruned past the last one seen, its ids
+// gone back or jumping, more new entries than it keeps) one list-changed event per group
+// instead.
 void SimFollowSiteEvents(CServiceManagerPrivate* d);
 // Whether the session (sessionMutex held) may see an alarm of a source.
 bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source);

@@ -2,11 +2,12 @@
 // data folder: each entry is written in the transaction of the change it reports, by a
 // writer marked with this process's id; each program's session watch tells its observers
 // the entries of the others, as far as its session may see their subjects.
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
+#include <limits>
 
 #include "service_private.h"
 #include "sim_log.h"
@@ -14,12 +15,15 @@
 
 namespace {
 
-// The journal keeps the last hour, and at most this many entries (a test makes it less).
+// The journal keeps at most this many entries (a test makes it less); a follower further
+// behind than that reads its lists again.
 const int kJournalEntries = 5000;
-const qint64 kJournalMs = 3600 * 1000;
 // A writer prunes at every this many entries of the whole journal.
 const int kPruneEvery = 100;
 std::atomic<int> g_journalEntries{kJournalEntries};
+// Text columns longer than this are no entry of this journal.
+const int kMaxListText = 1 << 20;
+const long long kTopId = std::numeric_limits<long long>::max();
 
 // The one list-changed event per group a program posts after a gap in what it read.
 struct ListChanged {
@@ -41,16 +45,117 @@ const ListChanged kListChanged[] = {
 
 const int kEventChannelStatus = 0;
 
+// What an entry's w1 carries to observers.
+enum class Carries { Number, Ids, WallItems };
+
+// The site's events a journal entry may hold, and what their w1 carries; false for any
+// other group and type.
+bool Catalogued(int group, int type, Carries& w1)
+{
+    struct Kind {
+        int group;
+        int type;
+        Carries w1;
+    };
+    static const Kind kinds[] = {
+        {0, 0, Carries::Number},      {0, 2, Carries::Number},    {0, 34, Carries::Number},
+        {0, 35, Carries::Number},     {0, 36, Carries::Number},   {0, 37, Carries::Number},
+        {2, 40, Carries::Number},     {2, 41, Carries::Number},   {7, 24, Carries::Number},
+        {7, 44, Carries::Number},     {7, 45, Carries::Number},   {7, 46, Carries::WallItems},
+        {7, 47, Carries::WallItems},  {7, 48, Carries::WallItems}, {7, 50, Carries::Number},
+        {9, 53, Carries::Number},     {10, 59, Carries::Number},  {11, 60, Carries::Number},
+        {12, 70, Carries::Number},    {12, 71, Carries::Number},  {12, 72, Carries::Number},
+        {19, 79, Carries::Number},    {19, 80, Carries::Number},  {19, 81, Carries::Ids},
+        {21, 82, Carries::Number},    {25, 86, Carries::Number},
+    };
+    if (group == kSiteAlarmGroup) {
+        w1 = Carries::Number;
+        return type == 0;
+    }
+    for (const Kind& k : kinds)
+        if (k.group == group && k.type == type) {
+            w1 = k.w1;
+            return true;
+        }
+    return false;
+}
+
 qint64 WriterId()
 {
     static const qint64 id = qint64(QRandomGenerator::system()->generate64() >> 1);
     return id;
 }
 
-std::vector<long long> IdsOf(const QString& text)
+// A number column as SQLite stored it: an integer, not a text or a real that reads as one.
+bool Integer(const QVariant& v, long long& out)
 {
-    const std::list<long long> ids = SimSplitIds(text);
-    return std::vector<long long>(ids.begin(), ids.end());
+    if (v.userType() != QMetaType::LongLong && v.userType() != QMetaType::Int)
+        return false;
+    out = v.toLongLong();
+    return true;
+}
+
+bool Int32(const QVariant& v, int& out)
+{
+    long long n = 0;
+    if (!Integer(v, n) || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return false;
+    out = int(n);
+    return true;
+}
+
+// A list column: empty, or ids written as this journal writes them ("1,-2,3").
+bool IdList(const QVariant& v, std::vector<long long>& out)
+{
+    if (v.userType() != QMetaType::QString)
+        return false;
+    const QString text = v.toString();
+    if (text.size() > kMaxListText)
+        return false;
+    out.clear();
+    if (text.isEmpty())
+        return true;
+    for (const QStringRef& part : text.splitRef(QLatin1Char(','))) {
+        bool ok = false;
+        out.push_back(part.toLongLong(&ok));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// The row read as an entry of another program; false when it is none this build knows.
+bool Parse(QSqlQuery& q, SimSiteEvent& e)
+{
+    long long w1 = 0, w2 = 0, w3 = 0;
+    int type = 0;
+    Carries carries = Carries::Number;
+    if (!Int32(q.value(2), e.group) || !Int32(q.value(3), type) || !Integer(q.value(4), w1)
+        || !Integer(q.value(5), w2) || !Integer(q.value(6), w3) || !Int32(q.value(7), e.subject)
+        || !IdList(q.value(8), e.ids) || !IdList(q.value(10), e.data) || !Catalogued(e.group, type, carries))
+        return false;
+    if (e.subject < SimSubject::None || e.subject > SimSubject::FaceLib)
+        return false;
+    // A list is only ever the one built from the row's own ids; the row's payload column
+    // says nothing.
+    switch (carries) {
+    case Carries::Number:
+        e.payload = SimPayload::None;
+        e.data.clear();
+        break;
+    case Carries::Ids:
+        e.payload = SimPayload::Ids;
+        w1 = 0;
+        break;
+    case Carries::WallItems:
+        if (e.data.size() % 2 != 0)
+            return false;
+        e.payload = SimPayload::WallItems;
+        w1 = 0;
+        break;
+    }
+    e.event = CEventBean(type, w1, w2, w3);
+    return true;
 }
 
 // The event as observers get it, w1 pointing to its payload when it has one.
@@ -75,6 +180,23 @@ CEventBean Told(const SimSiteEvent& e, std::shared_ptr<void>& payload)
     return told;
 }
 
+// The channels of a device's status entry whose stored status is the one the entry
+// brought them (online: 0; offline: the device's), not those offline on their own.
+std::vector<long long> ChannelsWent(CServiceManagerPrivate* d, const SimSiteEvent& e, int status)
+{
+    std::vector<long long> went;
+    QMutexLocker storeLock(&d->store.Mutex());
+    d->store.Read(QStringLiteral("SELECT id, status FROM channels WHERE dev = ? ORDER BY id"), {e.event.w1},
+                  [&](QSqlQuery& q) {
+                      while (q.next()) {
+                          const long long id = q.value(0).toLongLong();
+                          if (q.value(1).toInt() == status && std::find(e.ids.begin(), e.ids.end(), id) != e.ids.end())
+                              went.push_back(id);
+                      }
+                  });
+    return went;
+}
+
 void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
 {
     if (e.group == kSiteAlarmGroup) {
@@ -85,16 +207,21 @@ void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
     const CEventBean told = Told(e, payload);
     d->notifier.PostEvent(e.group, told, payload);
     // A channel gone offline elsewhere, or a device with its channels, ends their live panes
-    // and broadcast here too.
+    // and broadcast here too; a device back brings back the channels that went with it.
     if (e.group == kEventGroupDevices && e.event.nType == kEventChannelStatus) {
-        const bool channel = ChnNumber(e.event.w1) != 0;
-        for (long long id : e.ids)
-            if (ChnNumber(id) != 0 && (!channel || id == e.event.w1))
-                SimChannelWentTo(d, id, Online(int(e.event.w2)) ? 0 : int(e.event.w2));
+        const int status = Online(int(e.event.w2)) ? 0 : int(e.event.w2);
+        if (ChnNumber(e.event.w1) != 0) {
+            if (std::find(e.ids.begin(), e.ids.end(), e.event.w1) != e.ids.end())
+                SimChannelWentTo(d, e.event.w1, status);
+            return;
+        }
+        for (long long id : ChannelsWent(d, e, status))
+            SimChannelWentTo(d, id, status);
     }
 }
 
-// Whether the session (sessionMutex held) may see what an entry is about.
+// Whether the session (sessionMutex held) may see what an entry is about. An entry about
+// a subject names its ids; one without is seen by no one.
 bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e)
 {
     if (!d->loggedIn)
@@ -103,7 +230,7 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e)
         for (long long id : e.ids)
             if (covers(id))
                 return true;
-        return e.ids.empty();
+        return false;
     };
     switch (e.subject) {
     case SimSubject::Channels:
@@ -119,44 +246,109 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e)
             return SimRightCovers(d, SimRight::FaceLive, id) || SimRightCovers(d, SimRight::FaceRecords, id);
         });
     default:
-        return true;
+        // The lists of walls and face libraries are told only with the walls or libraries
+        // they are about; the alarm only with its source.
+        return e.payload == SimPayload::None && e.group != kSiteAlarmGroup;
     }
 }
 
-// Writes the entry in the transaction open on this thread; prunes now and then.
-void Journal(SimStore& store, const SimSiteEvent& e)
+// The next id cannot go on (the highest id or the id sequence at the top, or not a
+// number): the cause, empty when it can.
+QString JournalFull(SimStore& store)
 {
+    QString cause;
+    store.Read(QStringLiteral("SELECT (SELECT MAX(id) FROM site_events),"
+                              " (SELECT seq FROM sqlite_sequence WHERE name = 'site_events')"),
+               {}, [&cause](QSqlQuery& q) {
+                   if (!q.next())
+                       return;
+                   long long n = 0;
+                   if (!q.value(0).isNull() && Integer(q.value(0), n) && n >= kTopId)
+                       cause = QStringLiteral("its highest id is the largest there is");
+                   else if (!q.value(1).isNull() && (!Integer(q.value(1), n) || n >= kTopId))
+                       cause = QStringLiteral("its id sequence is used up");
+               });
+    return cause;
+}
+
+// Drops every entry and starts the ids again; the followers find the highest id below
+// the one they saw, a gap.
+bool RestartJournal(SimStore& store, const QString& cause)
+{
+    SimLog::Internal(2, QStringLiteral("The journal of site events starts again: %1").arg(cause));
+    return store.Exec(QStringLiteral("DELETE FROM site_events"))
+        && store.Exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'site_events'"));
+}
+
+bool Insert(CServiceManagerPrivate* d, const SimSiteEvent& e, long long& id)
+{
+    SimStore& store = d->store;
     QSqlQuery q;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // The writer's own clock only stamps the entry; the journal is pruned by its ids.
+    const qint64 now = qint64(d->clock.Now()) * 1000;
     if (!store.Exec(QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids,"
                                    " payload, data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {WriterId(), now, e.group, e.event.nType, e.payload ? 0 : e.event.w1, e.event.w2, e.event.w3,
                      e.subject, SimJoinIds(e.ids), e.payload, SimJoinIds(e.data)},
                     &q))
-        return;
-    const long long id = q.lastInsertId().toLongLong();
+        return false;
+    id = q.lastInsertId().toLongLong();
     const int bound = g_journalEntries;
     if (id % kPruneEvery == 0 || bound < kPruneEvery)
-        store.Exec(QStringLiteral("DELETE FROM site_events WHERE id <= ? OR time < ?"),
-                   {id - bound, now - kJournalMs});
+        return store.Exec(QStringLiteral("DELETE FROM site_events WHERE id <= ?"), {id - bound});
+    return true;
 }
+
+// Writes the entry in the change's transaction and prunes now and then. The journal
+// never stops the change: when its ids cannot go on or it cannot be written, it starts
+// again; when even that fails the change stands without its entry.
+void Journal(CServiceManagerPrivate* d, const SimSiteEvent& e)
+{
+    SimStore& store = d->store;
+    long long id = 0;
+    const QString full = JournalFull(store);
+    if (full.isEmpty() && store.TryInSavepoint([&] { return Insert(d, e, id); }))
+        return;
+    const QString cause = full.isEmpty() ? QStringLiteral("it cannot be written") : full;
+    if (!store.TryInSavepoint([&] { return RestartJournal(store, cause) && Insert(d, e, id); }))
+        SimLog::Internal(3, QStringLiteral("A site event is not journalled: the journal cannot be written"));
+}
+
+// The highest id of the journal, or where its ids go on when it is empty.
+long long JournalTop(SimStore& store, bool& empty)
+{
+    long long top = 0;
+    empty = true;
+    store.Read(QStringLiteral("SELECT (SELECT MAX(id) FROM site_events),"
+                              " (SELECT seq FROM sqlite_sequence WHERE name = 'site_events')"),
+               {}, [&](QSqlQuery& q) {
+                   if (!q.next())
+                       return;
+                   if (!q.value(0).isNull()) {
+                       empty = false;
+                       top = q.value(0).toLongLong();
+                   } else if (!Integer(q.value(1), top)) {
+                       top = 0;
+                   }
+               });
+    return top;
+}
+
+// Whether the last turn that read rows skipped some (logged once per burst).
+std::atomic<bool> g_skipping{false};
 
 }  // namespace
 
-void SimPostSiteEvent(CServiceManagerPrivate* d, const SimSiteEvent& event)
+void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, const SimSiteEvent& event)
 {
     SimStore& store = d->store;
     QMutexLocker lock(&store.Mutex());
-    const bool inTransaction = store.InTransaction();
-    {
-        // An event outside a change's transaction is journalled in one of its own.
-        std::unique_ptr<SimTransaction> own;
-        if (!inTransaction)
-            own = std::make_unique<SimTransaction>(store);
-        Journal(store, event);
-        if (own)
-            own->Commit();
+    if (!tx.IsOpen() || !store.InTransaction()) {
+        SimLog::Internal(3, QStringLiteral("A site event was posted outside its change's transaction"));
+        Q_ASSERT_X(false, "SimPostSiteEvent", "posted outside a transaction");
+        return;
     }
+    Journal(d, event);
     if (event.group == kSiteAlarmGroup)
         return;  // the alarm's own observers are told by its raise
     std::shared_ptr<void> payload;
@@ -164,7 +356,7 @@ void SimPostSiteEvent(CServiceManagerPrivate* d, const SimSiteEvent& event)
     store.AfterCommit([d, group = event.group, told, payload] { d->notifier.PostEvent(group, told, payload); });
 }
 
-void SimPostSiteEvent(CServiceManagerPrivate* d, int group, const CEventBean& event, int subject,
+void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, int group, const CEventBean& event, int subject,
                       std::vector<long long> ids)
 {
     SimSiteEvent e;
@@ -172,7 +364,7 @@ void SimPostSiteEvent(CServiceManagerPrivate* d, int group, const CEventBean& ev
     e.event = event;
     e.subject = subject;
     e.ids = std::move(ids);
-    SimPostSiteEvent(d, e);
+    SimPostSiteEvent(d, tx, e);
 }
 
 std::vector<long long> SimDeviceSubject(SimStore& store, long long device)
@@ -190,55 +382,68 @@ std::vector<long long> SimDeviceSubject(SimStore& store, long long device)
 void SimFollowSiteEventsFrom(CServiceManagerPrivate* d)
 {
     QMutexLocker storeLock(&d->store.Mutex());
-    const QVariant top = d->store.Value(QStringLiteral("SELECT MAX(id) FROM site_events"));
-    d->journalSeen = top.isNull() ? 0 : top.toLongLong();
+    bool empty = true;
+    // From the highest id, whatever lies below it.
+    d->journalSeen = JournalTop(d->store, empty);
+    d->journalFollowed = true;
 }
 
 void SimFollowSiteEvents(CServiceManagerPrivate* d)
 {
     std::vector<SimSiteEvent> arrived;
     bool gap = false;
+    long long skipped = 0;
     {
         QMutexLocker storeLock(&d->store.Mutex());
+        if (!d->journalFollowed)
+            return;
         const long long from = d->journalSeen;
-        if (from < 0)
-            return;
         // One look at the highest id each turn; the rows only when there are new ones.
-        const QVariant top = d->store.Value(QStringLiteral("SELECT MAX(id) FROM site_events"));
-        if (top.isNull() || top.toLongLong() <= from)
+        bool empty = true;
+        const long long top = JournalTop(d->store, empty);
+        if (empty || top == from)
             return;
-        long long first = -1;
-        long long last = from;
-        long long read = 0;
-        const qint64 own = WriterId();
-        if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, ids, payload, data"
-                                          " FROM site_events WHERE id > ? ORDER BY id"),
-                           {from}, [&](QSqlQuery& q) {
-                               while (q.next()) {
-                                   const long long id = q.value(0).toLongLong();
-                                   if (first < 0)
-                                       first = id;
-                                   last = id;
-                                   ++read;
-                                   if (q.value(1).toLongLong() == own)
-                                       continue;
-                                   SimSiteEvent e;
-                                   e.group = q.value(2).toInt();
-                                   e.event = CEventBean(q.value(3).toInt(), q.value(4).toLongLong(),
-                                                        q.value(5).toLongLong(), q.value(6).toLongLong());
-                                   e.subject = q.value(7).toInt();
-                                   e.ids = IdsOf(q.value(8).toString());
-                                   e.payload = q.value(9).toInt();
-                                   e.data = IdsOf(q.value(10).toString());
-                                   arrived.push_back(std::move(e));
-                               }
-                           }))
-            return;
-        // Entries past the last one seen were pruned (at the start, or in between by another
-        // writer's clock): the rest would be a partial replay.
-        gap = first != from + 1 || read != last - from;
-        d->journalSeen = last;
+        const int bound = g_journalEntries;
+        // Ids gone back (the journal started again), or more new entries than it keeps:
+        // what was missed cannot be read.
+        if (top < from || (from < 0 && top > kTopId + from) || top - from > bound) {
+            d->journalSeen = top;
+            gap = true;
+        } else {
+            long long last = from;
+            long long read = 0;
+            bool hole = false;
+            const qint64 own = WriterId();
+            if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, ids, payload, data"
+                                              " FROM site_events WHERE id > ? AND id <= ? ORDER BY id LIMIT ?"),
+                               {from, top, bound}, [&](QSqlQuery& q) {
+                                   while (q.next()) {
+                                       const long long id = q.value(0).toLongLong();
+                                       // Entries past the last one seen were pruned, or ids jump:
+                                       // the rest would be a partial replay.
+                                       hole = hole || id != last + 1;
+                                       last = id;
+                                       ++read;
+                                       long long writer = 0;
+                                       SimSiteEvent e;
+                                       if (!Integer(q.value(1), writer) || !Parse(q, e)) {
+                                           ++skipped;
+                                           continue;
+                                       }
+                                       if (writer != own)
+                                           arrived.push_back(std::move(e));
+                                   }
+                               }))
+                return;
+            gap = hole || last != top;
+            d->journalSeen = top;
+        }
     }
+    if (skipped > 0 && !g_skipping.exchange(true))
+        SimLog::Internal(2, QStringLiteral("Entries of the journal of site events skipped as none of this build: %1")
+                                .arg(skipped));
+    else if (skipped == 0 && !gap)
+        g_skipping = false;
     if (gap) {
         SimLog::Internal(2, QStringLiteral("Site events were missed; every list is read again"));
         for (const ListChanged& list : kListChanged)
