@@ -12,7 +12,7 @@ bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
         SimTransaction transaction(d->store);
         if (transaction.IsOpen() && SimStoreAlarm(d, alarm)) {
             SimSiteEvent entry;
-            entry.group = kSiteAlarmGroup;
+            entry.kind = SvcEntryKind::Alarm;
             entry.event = CEventBean(0, alarm.lAlarmId, 0, 0);
             entry.subject = SimSubject::Alarm;
             entry.ids = {alarm.lSrcId};

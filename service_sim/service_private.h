@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "sim_clock.h"
+#include "svc_events.h"
 #include "sim_control.h"
 #include "sim_notifier.h"
 #include "sim_oplog.h"
@@ -625,10 +626,9 @@ const int None = 0;
 const int Ids = 1;
 const int WallItems = 2;
 }  // namespace SimPayload
-// The group of alarm entries (no event group has it).
-const int kSiteAlarmGroup = -1200;
 struct SimSiteEvent {
-    int group = 0;
+    SvcEntryKind kind = SvcEntryKind::Event;
+    int group = 0;  // of an event
     CEventBean event;
     int subject = SimSubject::None;
     std::vector<long long> ids;

@@ -11,6 +11,7 @@
 
 #include "service_private.h"
 #include "sim_log.h"
+#include "svc_events.h"
 #include "svc_wall.h"
 
 namespace {
@@ -25,60 +26,9 @@ std::atomic<int> g_journalEntries{kJournalEntries};
 const int kMaxListText = 1 << 20;
 const long long kTopId = std::numeric_limits<long long>::max();
 
-// The one list-changed event per group a program posts after a gap in what it read.
-struct ListChanged {
-    int group;
-    CEventBean event;
-};
-const ListChanged kListChanged[] = {
-    {0, CEventBean(35, 0, 0, 0)},  // devices, channels, groups, favourites
-    {2, CEventBean(40, 0, 0, 0)},  // decoders
-    {7, CEventBean(44, 0, 2, 0)},  // walls (w1 0: all) and their scenes
-    {9, CEventBean(53, 0, 0, 0)},  // e-map (w1 0: from the top)
-    {10, CEventBean(59, 0, 0, 0)}, // views
-    {11, CEventBean(60, 0, 0, 0)}, // sequences
-    {12, CEventBean(71, 0, 0, 0)}, // alarm plans and alarm-to-wall tasks
-    {19, CEventBean(79, 0, 2, 0)}, // face libraries (w1 0: all), attributes, members
-    {21, CEventBean(82, 0, 0, 0)}, // face tasks
-    {25, CEventBean(86, 0, 0, 0)}, // vehicle tasks
-};
-
-const int kEventChannelStatus = 0;
-
-// What an entry's w1 carries to observers.
-enum class Carries { Number, Ids, WallItems };
-
-// The site's events a journal entry may hold, and what their w1 carries; false for any
-// other group and type.
-bool Catalogued(int group, int type, Carries& w1)
-{
-    struct Kind {
-        int group;
-        int type;
-        Carries w1;
-    };
-    static const Kind kinds[] = {
-        {0, 0, Carries::Number},      {0, 2, Carries::Number},    {0, 34, Carries::Number},
-        {0, 35, Carries::Number},     {0, 36, Carries::Number},   {0, 37, Carries::Number},
-        {2, 40, Carries::Number},     {2, 41, Carries::Number},   {7, 24, Carries::Number},
-        {7, 44, Carries::Number},     {7, 45, Carries::Number},   {7, 46, Carries::WallItems},
-        {7, 47, Carries::WallItems},  {7, 48, Carries::WallItems}, {7, 50, Carries::Number},
-        {9, 53, Carries::Number},     {10, 59, Carries::Number},  {11, 60, Carries::Number},
-        {12, 70, Carries::Number},    {12, 71, Carries::Number},  {12, 72, Carries::Number},
-        {19, 79, Carries::Number},    {19, 80, Carries::Number},  {19, 81, Carries::Ids},
-        {21, 82, Carries::Number},    {25, 86, Carries::Number},
-    };
-    if (group == kSiteAlarmGroup) {
-        w1 = Carries::Number;
-        return type == 0;
-    }
-    for (const Kind& k : kinds)
-        if (k.group == group && k.type == type) {
-            w1 = k.w1;
-            return true;
-        }
-    return false;
-}
+const int kEventChannelStatus = SvcEvent::Devices::kStatus;
+// How an alarm's entry is stored: in the group column, which no event group has.
+const int kStoredAlarm = -1200;
 
 qint64 WriterId()
 {
@@ -128,30 +78,43 @@ bool IdList(const QVariant& v, std::vector<long long>& out)
 bool Parse(QSqlQuery& q, SimSiteEvent& e)
 {
     long long w1 = 0, w2 = 0, w3 = 0;
-    int type = 0;
-    Carries carries = Carries::Number;
-    if (!Int32(q.value(2), e.group) || !Int32(q.value(3), type) || !Integer(q.value(4), w1)
+    int group = 0, type = 0;
+    if (!Int32(q.value(2), group) || !Int32(q.value(3), type) || !Integer(q.value(4), w1)
         || !Integer(q.value(5), w2) || !Integer(q.value(6), w3) || !Int32(q.value(7), e.subject)
-        || !IdList(q.value(8), e.ids) || !IdList(q.value(10), e.data) || !Catalogued(e.group, type, carries))
+        || !IdList(q.value(8), e.ids) || !IdList(q.value(10), e.data))
         return false;
     if (e.subject < SimSubject::None || e.subject > SimSubject::FaceLib)
         return false;
-    // A list is only ever the one built from the row's own ids; the row's payload column
-    // says nothing.
-    switch (carries) {
-    case Carries::Number:
+    if (group == kStoredAlarm) {
+        // An alarm: w1 its id, told only with its source.
+        if (type != 0 || e.subject != SimSubject::Alarm)
+            return false;
+        e.kind = SvcEntryKind::Alarm;
         e.payload = SimPayload::None;
         e.data.clear();
-        break;
-    case Carries::Ids:
+        e.event = CEventBean(0, w1, 0, 0);
+        return true;
+    }
+    if (!SvcEventJournalled(group, type))
+        return false;
+    e.kind = SvcEntryKind::Event;
+    e.group = group;
+    // A list is only ever the one built from the row's own ids; the row's payload column
+    // says nothing.
+    switch (*SvcEventPayloadOf(group, type)) {
+    case SvcPayload::Ids:
         e.payload = SimPayload::Ids;
         w1 = 0;
         break;
-    case Carries::WallItems:
+    case SvcPayload::WallItems:
         if (e.data.size() % 2 != 0)
             return false;
         e.payload = SimPayload::WallItems;
         w1 = 0;
+        break;
+    default:
+        e.payload = SimPayload::None;
+        e.data.clear();
         break;
     }
     e.event = CEventBean(type, w1, w2, w3);
@@ -199,7 +162,7 @@ std::vector<long long> ChannelsWent(CServiceManagerPrivate* d, const SimSiteEven
 
 void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
 {
-    if (e.group == kSiteAlarmGroup) {
+    if (e.kind == SvcEntryKind::Alarm) {
         SimAlarmArrived(d, e.event.w1);
         return;
     }
@@ -208,7 +171,7 @@ void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
     d->notifier.PostEvent(e.group, told, payload);
     // A channel gone offline elsewhere, or a device with its channels, ends their live panes
     // and broadcast here too; a device back brings back the channels that went with it.
-    if (e.group == kEventGroupDevices && e.event.nType == kEventChannelStatus) {
+    if (e.group == SvcEvent::Devices::kGroup && e.event.nType == kEventChannelStatus) {
         const int status = Online(int(e.event.w2)) ? 0 : int(e.event.w2);
         if (ChnNumber(e.event.w1) != 0) {
             if (std::find(e.ids.begin(), e.ids.end(), e.event.w1) != e.ids.end())
@@ -248,7 +211,7 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e)
     default:
         // The lists of walls and face libraries are told only with the walls or libraries
         // they are about; the alarm only with its source.
-        return e.payload == SimPayload::None && e.group != kSiteAlarmGroup;
+        return e.payload == SimPayload::None && e.kind == SvcEntryKind::Event;
     }
 }
 
@@ -288,7 +251,7 @@ bool Insert(CServiceManagerPrivate* d, const SimSiteEvent& e, long long& id)
     const qint64 now = qint64(d->clock.Now()) * 1000;
     if (!store.Exec(QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids,"
                                    " payload, data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {WriterId(), now, e.group, e.event.nType, e.payload ? 0 : e.event.w1, e.event.w2, e.event.w3,
+                    {WriterId(), now, e.kind == SvcEntryKind::Alarm ? kStoredAlarm : e.group, e.event.nType, e.payload ? 0 : e.event.w1, e.event.w2, e.event.w3,
                      e.subject, SimJoinIds(e.ids), e.payload, SimJoinIds(e.data)},
                     &q))
         return false;
@@ -348,8 +311,13 @@ void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, const SimSi
         Q_ASSERT_X(false, "SimPostSiteEvent", "posted outside a transaction");
         return;
     }
+    if (event.kind == SvcEntryKind::Event && !SvcEventJournalled(event.group, event.event.nType)) {
+        SimLog::Internal(3, QStringLiteral("Event %1/%2 is no site event").arg(event.group).arg(event.event.nType));
+        Q_ASSERT_X(false, "SimPostSiteEvent", "not a site event");
+        return;
+    }
     Journal(d, event);
-    if (event.group == kSiteAlarmGroup)
+    if (event.kind == SvcEntryKind::Alarm)
         return;  // the alarm's own observers are told by its raise
     std::shared_ptr<void> payload;
     const CEventBean told = Told(event, payload);
@@ -446,8 +414,8 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
         g_skipping = false;
     if (gap) {
         SimLog::Internal(2, QStringLiteral("Site events were missed; every list is read again"));
-        for (const ListChanged& list : kListChanged)
-            d->notifier.PostEvent(list.group, list.event);
+        for (const SvcEvent::ListChanged& list : SvcEvent::kListChanged)
+            d->notifier.PostEvent(list.group, CEventBean(list.type, list.w1, list.w2, 0));
         return;
     }
     for (const SimSiteEvent& e : arrived) {
