@@ -185,9 +185,10 @@ public:
     std::map<std::string, quint64> latencyCuts;
     QWaitCondition latencyChanged;
 
-    // The last journal entry looked at, and whether the journal is followed (after a login
-    // on this data folder; store mutex).
+    // The last journal id looked at, the entry there (writer and time; empty: none), and
+    // whether the journal is followed (after a login on this data folder; store mutex).
     long long journalSeen = 0;
+    QString journalSeenAt;
     bool journalFollowed = false;
 
     // Last, so that it stops first.

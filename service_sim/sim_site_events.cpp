@@ -27,8 +27,10 @@ const int kMaxListText = 1 << 20;
 const long long kTopId = std::numeric_limits<long long>::max();
 
 const int kEventChannelStatus = SvcEvent::Devices::kStatus;
-// How an alarm's entry is stored: in the group column, which no event group has.
+// How an alarm's entry is stored: in the group column, which no event group has; and the
+// entry that starts the journal again, a gap for whoever reads it.
 const int kStoredAlarm = -1200;
+const int kStoredRestart = -1201;
 
 qint64 WriterId()
 {
@@ -234,13 +236,17 @@ QString JournalFull(SimStore& store)
     return cause;
 }
 
-// Drops every entry and starts the ids again; the followers find the highest id below
-// the one they saw, a gap.
-bool RestartJournal(SimStore& store, const QString& cause)
+// Drops every entry and starts the ids again with an entry that says so: a follower
+// finds the entry it saw gone, or reads that one, a gap either way.
+bool RestartJournal(CServiceManagerPrivate* d, const QString& cause)
 {
     SimLog::Internal(2, QStringLiteral("The journal of site events starts again: %1").arg(cause));
+    SimStore& store = d->store;
     return store.Exec(QStringLiteral("DELETE FROM site_events"))
-        && store.Exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'site_events'"));
+        && store.Exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'site_events'"))
+        && store.Exec(QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids,"
+                                     " payload, data) VALUES (?, ?, ?, 0, 0, 0, 0, 0, '', 0, '')"),
+                      {WriterId(), qint64(d->clock.Now()) * 1000, kStoredRestart});
 }
 
 bool Insert(CServiceManagerPrivate* d, const SimSiteEvent& e, long long& id)
@@ -273,28 +279,40 @@ void Journal(CServiceManagerPrivate* d, const SimSiteEvent& e)
     if (full.isEmpty() && store.TryInSavepoint([&] { return Insert(d, e, id); }))
         return;
     const QString cause = full.isEmpty() ? QStringLiteral("it cannot be written") : full;
-    if (!store.TryInSavepoint([&] { return RestartJournal(store, cause) && Insert(d, e, id); }))
+    if (!store.TryInSavepoint([&] { return RestartJournal(d, cause) && Insert(d, e, id); }))
         SimLog::Internal(3, QStringLiteral("A site event is not journalled: the journal cannot be written"));
 }
 
-// The highest id of the journal, or where its ids go on when it is empty.
-long long JournalTop(SimStore& store, bool& empty)
-{
+// Where the journal stands: the last id it handed out (its highest id, or its id sequence
+// when that is higher), whether it handed out any, and which entry is at an id (its
+// writer and time; empty when none is).
+struct Position {
     long long top = 0;
-    empty = true;
+    bool any = false;
+    QString at;
+};
+
+Position JournalAt(SimStore& store, long long id)
+{
+    Position p;
     store.Read(QStringLiteral("SELECT (SELECT MAX(id) FROM site_events),"
-                              " (SELECT seq FROM sqlite_sequence WHERE name = 'site_events')"),
-               {}, [&](QSqlQuery& q) {
+                              " (SELECT seq FROM sqlite_sequence WHERE name = 'site_events'),"
+                              " (SELECT writer || ':' || time FROM site_events WHERE id = ?)"),
+               {id}, [&p](QSqlQuery& q) {
                    if (!q.next())
                        return;
-                   if (!q.value(0).isNull()) {
-                       empty = false;
-                       top = q.value(0).toLongLong();
-                   } else if (!Integer(q.value(1), top)) {
-                       top = 0;
+                   long long n = 0;
+                   if (Integer(q.value(0), n)) {
+                       p.top = n;
+                       p.any = true;
                    }
+                   if (Integer(q.value(1), n) && (!p.any || n > p.top)) {
+                       p.top = n;
+                       p.any = true;
+                   }
+                   p.at = q.value(2).toString();
                });
-    return top;
+    return p;
 }
 
 // Whether the last turn that read rows skipped some (logged once per burst).
@@ -350,9 +368,10 @@ std::vector<long long> SimDeviceSubject(SimStore& store, long long device)
 void SimFollowSiteEventsFrom(CServiceManagerPrivate* d)
 {
     QMutexLocker storeLock(&d->store.Mutex());
-    bool empty = true;
-    // From the highest id, whatever lies below it.
-    d->journalSeen = JournalTop(d->store, empty);
+    // From the last id handed out, whatever lies below it.
+    const long long top = JournalAt(d->store, 0).top;
+    d->journalSeen = top;
+    d->journalSeenAt = JournalAt(d->store, top).at;
     d->journalFollowed = true;
 }
 
@@ -366,24 +385,29 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
         if (!d->journalFollowed)
             return;
         const long long from = d->journalSeen;
-        // One look at the highest id each turn; the rows only when there are new ones.
-        bool empty = true;
-        const long long top = JournalTop(d->store, empty);
-        if (empty || top == from)
+        // One look at where the journal stands each turn; the rows only when there are new ones.
+        const Position now = JournalAt(d->store, from);
+        if (!now.any)
             return;
+        // The entry last seen gone or another: pruned past, or the journal started again.
+        const bool moved = !d->journalSeenAt.isEmpty() && now.at != d->journalSeenAt;
+        if (now.top == from && !moved)
+            return;
+        const long long top = now.top;
         const int bound = g_journalEntries;
-        // Ids gone back (the journal started again), or more new entries than it keeps:
-        // what was missed cannot be read.
-        if (top < from || (from < 0 && top > kTopId + from) || top - from > bound) {
-            d->journalSeen = top;
+        QString lastAt;
+        // Ids gone back, more new entries than the journal keeps: what was missed cannot
+        // be read.
+        if (moved || top < from || (from < 0 && top > kTopId + from) || top - from > bound) {
             gap = true;
+            lastAt = JournalAt(d->store, top).at;
         } else {
             long long last = from;
-            long long read = 0;
             bool hole = false;
             const qint64 own = WriterId();
-            if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, ids, payload, data"
-                                              " FROM site_events WHERE id > ? AND id <= ? ORDER BY id LIMIT ?"),
+            if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, ids, payload, data,"
+                                              " writer || ':' || time FROM site_events WHERE id > ? AND id <= ?"
+                                              " ORDER BY id LIMIT ?"),
                                {from, top, bound}, [&](QSqlQuery& q) {
                                    while (q.next()) {
                                        const long long id = q.value(0).toLongLong();
@@ -391,8 +415,13 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
                                        // the rest would be a partial replay.
                                        hole = hole || id != last + 1;
                                        last = id;
-                                       ++read;
+                                       lastAt = q.value(11).toString();
                                        long long writer = 0;
+                                       int group = 0;
+                                       if (Int32(q.value(2), group) && group == kStoredRestart) {
+                                           hole = true;
+                                           continue;
+                                       }
                                        SimSiteEvent e;
                                        if (!Integer(q.value(1), writer) || !Parse(q, e)) {
                                            ++skipped;
@@ -404,8 +433,11 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
                                }))
                 return;
             gap = hole || last != top;
-            d->journalSeen = top;
+            if (last != top)
+                lastAt.clear();
         }
+        d->journalSeen = top;
+        d->journalSeenAt = lastAt;
     }
     if (skipped > 0 && !g_skipping.exchange(true))
         SimLog::Internal(2, QStringLiteral("Entries of the journal of site events skipped as none of this build: %1")
