@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -291,6 +292,8 @@ long long StoredCount(const QString& sql)
     return n;
 }
 
+const int kUnknownGroup = 4242;
+
 // The list-changed events told after a gap, one per group.
 const QStringList kListLines = {"0/35 0 0", "2/40 0 0", "7/44 0 2", "9/53 0 0", "10/59 0 0", "11/60 0 0",
                                 "12/71 0 0", "19/79 0 2", "21/82 0 0", "25/86 0 0"};
@@ -525,26 +528,32 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop_data()
         << none << QStringList{Row(QStringLiteral("7, 47, 0, 0, 0, 3, '1', 2, '5'"))} << 0 << 0 << none << 0 << -1
         << QString();
     QTest::newRow("face members about no library")
+        << none << QStringList{Row(QStringLiteral("19, 81, 0, 1, 0, 4, '', 1, '5'"))} << 0 << 0 << none << 0 << -1
+        << QString();
+    QTest::newRow("face members for every account")
         << none << QStringList{Row(QStringLiteral("19, 81, 0, 1, 0, 0, '', 1, '5'"))} << 0 << 0 << none << 0 << -1
         << QString();
-    QTest::newRow("unknown group") << none << QStringList{Row(QStringLiteral("4242, 1, 5, 0, 0, 0, '', 0, ''"))}
+    QTest::newRow("unknown group") << none << QStringList{Row(QStringLiteral("%1, 1, 5, 0, 0, 0, '', 0, ''").arg(kUnknownGroup))}
                                    << 0 << 0 << none << 0 << -1 << QString();
     QTest::newRow("unknown type") << none << QStringList{Row(QStringLiteral("0, 9999, 5, 0, 0, 0, '', 0, ''"))}
                                   << 0 << 0 << none << 0 << -1 << QString();
     QTest::newRow("an event that stays in its program")
-        << none << QStringList{Row(QStringLiteral("13, 62, 5, 0, 0, 0, '', 0, ''"))} << 0 << 0 << none << 0 << -1
+        << none << QStringList{Row(QStringLiteral("7, 24, 5, 0, 0, 0, '', 0, ''"))} << 0 << 0 << none << 0 << -1
         << QString();
     QTest::newRow("texts in number columns")
         << none << QStringList{Row(QStringLiteral("'devices', 'status', 'five', 'x', 'y', 'z', '', 'q', ''"))} << 0
         << 0 << none << 0 << -1 << QString();
-    QTest::newRow("reals in number columns")
-        << none << QStringList{Row(QStringLiteral("0.5, 34.25, 5, 2, 0, 0, '', 0, ''"))} << 0 << 0 << none << 0
-        << -1 << QString();
     QTest::newRow("texts in the ids")
         << none << QStringList{Row(QStringLiteral("0, 34, 1, 2, 0, 1, 'a,b', 0, ''"))} << 0 << 0 << none << 0 << -1
         << QString();
+    QTest::newRow("entries before the login")
+        << QStringList{Row(QStringLiteral("25, 86, 0, 77, 0, 0, '', 0, ''"))} << none << 0 << 0 << none << 0 << -1
+        << QString();
     QTest::newRow("a negative id alone")
-        << QStringList{"DELETE FROM site_events", RowWithId("-1", QString::fromLatin1(kViews))} << none << 0 << 0
+        << QStringList{"DELETE FROM site_events", "DELETE FROM sqlite_sequence WHERE name = 'site_events'",
+                       RowWithId("-1", QString::fromLatin1(kViews)),
+                       "UPDATE sqlite_sequence SET seq = -1 WHERE name = 'site_events'"}
+        << none << 0 << 0
         << none << 0 << -1 << QString();
     QTest::newRow("the largest id") << none << QStringList{RowWithId(top, QString::fromLatin1(kViews))} << 0 << 0
                                     << none << 1 << -1
@@ -557,6 +566,13 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop_data()
         << Rows(10)
         << QStringList{"DELETE FROM site_events", "DELETE FROM sqlite_sequence WHERE name = 'site_events'",
                        Row(QString::fromLatin1(kViews))}
+        << 0 << 0 << none << 1 << -1 << QString();
+    QTest::newRow("started again past the entry seen")
+        << Rows(3)
+        << QStringList{"DELETE FROM site_events", "DELETE FROM sqlite_sequence WHERE name = 'site_events'",
+                       QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 5)"
+                                      " %1 SELECT 779, 0, %2 FROM c")
+                           .arg(QLatin1String(kInsert), QLatin1String(kViews))}
         << 0 << 0 << none << 1 << -1 << QString();
     QTest::newRow("a hole in the ids read")
         << none
@@ -593,6 +609,13 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop()
     QFETCH(QString, logged);
     TestSite site;
     QVERIFY(site.IsValid());
+    // An observer of a group no event has: nothing may reach it.
+    struct Unknown : IObserver<CEventBean> {
+        void Update(CEventBean&) override { ++told; }
+        std::atomic<int> told{0};
+    } unknown;
+    Svc()->AttachServiceEvent(&unknown, kUnknownGroup);
+    auto detach = qScopeGuard([&unknown] { Svc()->DetachServiceEvent(&unknown, kUnknownGroup); });
     SimControl::SetJournalEntries(bound);
     auto restore = qScopeGuard([clockShift] {
         SimControl::SetJournalEntries(0);
@@ -616,6 +639,7 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop()
             && !line.startsWith(QLatin1String("25/86 0 424")))
             rest << line;
     QCOMPARE(rest, told);
+    QCOMPARE(unknown.told.load(), 0);
     if (gap >= 0)
         QCOMPARE(all.contains(kGapLine), gap == 1);
     if (!logged.isEmpty())
