@@ -274,6 +274,8 @@ bool Insert(CServiceManagerPrivate* d, const SimSiteEvent& e, long long& id)
 void Journal(CServiceManagerPrivate* d, const SimSiteEvent& e)
 {
     SimStore& store = d->store;
+    if (store.InFailedTransaction())
+        return;  // the change rolls back with its entries
     long long id = 0;
     const QString full = JournalFull(store);
     if (full.isEmpty() && store.TryInSavepoint([&] { return Insert(d, e, id); }))

@@ -113,6 +113,8 @@ public:
     // are undone when it returns false or one of them fails, the transaction going on.
     // False then, and when the transaction had failed already (fn not run).
     bool TryInSavepoint(const std::function<bool()>& fn);
+    // Inside a transaction of this thread where a statement failed (it rolls back).
+    bool InFailedTransaction() const { return m_transactions > 0 && m_transactionFailed; }
 
 private:
     bool Migrate(QSqlDatabase& db, int version);

@@ -334,6 +334,9 @@ private slots:
     void stoppedPastTheBoundReadsItsListsAgain();
     void hostileRowsNeitherCrashNorDeafenNorStop_data();
     void hostileRowsNeitherCrashNorDeafenNorStop();
+    void rolledBackChangeNeverTold();
+    void otherProgramsDeviceStatusReachesItsChannels();
+    void faceRecordsRightHearsItsLibrary();
 };
 
 void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
@@ -644,6 +647,69 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop()
         QCOMPARE(all.contains(kGapLine), gap == 1);
     if (!logged.isEmpty())
         QVERIFY(TestSite::Logged(2, logged));
+}
+
+// This program's observers hear a change once it is committed: a change that rolls back
+// after posting its first event tells nothing, now or at the next commit.
+void TstSimSiteEvents::rolledBackChangeNeverTold()
+{
+    TestSite site;
+    QVERIFY(site.Login() == 0);
+    Heard own;
+    QVERIFY(OtherWrites({"CREATE TRIGGER refuse BEFORE UPDATE ON channels BEGIN SELECT RAISE(ABORT, 'refused'); END"}));
+    QVERIFY(!SimControl::SetDeviceStatus(5, 2005));
+    QVERIFY(OtherWrites({"DROP TRIGGER refuse"}));
+    QCOMPARE(RenameMarker(1), 0);
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(own.All().filter(QStringLiteral("0/0 ")), QStringList());
+    QCOMPARE(own.All().filter(QStringLiteral("0/34 ")), QStringList({kMarkerLine}));
+}
+
+// Another program's device status ends the panes and broadcast of the channels that went
+// with the device here, and its return brings back only those, not one offline on its own.
+void TstSimSiteEvents::otherProgramsDeviceStatusReachesItsChannels()
+{
+    TestSite site;
+    QVERIFY(site.Login() == 0);
+    const long long gone = MakeChnId(1, 2);
+    const long long own = MakeChnId(1, 3);
+    SimControl::StartBroadcast({gone, own});
+    auto result = [](long long channel) {
+        CVoiceStateInfo voice;
+        Svc()->AvGetVoiceStatus(voice);
+        for (const CBroadcastChn& b : voice.lstBroadcast)
+            if (b.lChnId == channel)
+                return b.nResult;
+        return -1;
+    };
+    const QString all = QStringLiteral("(SELECT group_concat(id) FROM channels WHERE dev = 1)");
+    QVERIFY(OtherWrites({QStringLiteral("UPDATE channels SET status = 2007 WHERE id = %1").arg(own),
+                         Row(QStringLiteral("0, 0, %1, 2007, 0, 1, '%1', 0, ''").arg(own)),
+                         "UPDATE channels SET status = 2005 WHERE dev = 1 AND status = 0",
+                         "UPDATE devices SET status = 2005 WHERE id = 1",
+                         Row(QStringLiteral("0, 0, 1, 2005, 0, 1, %1, 0, ''").arg(all))}));
+    QTRY_VERIFY_WITH_TIMEOUT(result(gone) != 0 && result(own) != 0, kServiceWaitMs);
+    QVERIFY(OtherWrites({"UPDATE channels SET status = 0 WHERE dev = 1 AND status = 2005",
+                         "UPDATE devices SET status = 0 WHERE id = 1",
+                         Row(QStringLiteral("0, 0, 1, 0, 0, 1, %1, 0, ''").arg(all))}));
+    QTRY_COMPARE_WITH_TIMEOUT(result(gone), 0, kServiceWaitMs);
+    QVERIFY(result(own) != 0);
+}
+
+// A face library's members event reaches an account holding only the face records right
+// on that library, and not one holding it on another.
+void TstSimSiteEvents::faceRecordsRightHearsItsLibrary()
+{
+    TestSite site;
+    QCOMPARE(site.LoginAsOperator("op-records", {}), 0);
+    Heard own;
+    // The right has no code of the account form: stored as an older build keeps it.
+    QVERIFY(OtherWrites({"UPDATE users SET rights = '23', res_ids = '{\"23\":[\"1\"]}' WHERE name = 'op-records'"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!own.All().filter(QStringLiteral("9/58")).isEmpty(), kServiceWaitMs);
+    QVERIFY(OtherWrites({Row(QStringLiteral("19, 81, 0, 1, 0, 4, '2', 1, '2'")),
+                         Row(QStringLiteral("19, 81, 0, 1, 0, 4, '1', 1, '1'"))}));
+    QTRY_VERIFY_WITH_TIMEOUT(own.All().contains(QStringLiteral("19/81 [1] 1")), kServiceWaitMs);
+    QCOMPARE(own.All().filter(QStringLiteral("19/81")), QStringList({"19/81 [1] 1"}));
 }
 
 static int RunSiteEvents(int argc, char** argv)
