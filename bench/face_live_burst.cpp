@@ -31,6 +31,7 @@
 #include "live_video_manager.h"
 #include "loop_latency.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "ui_face_live_form.h"
 #include "video_play.h"
@@ -40,20 +41,19 @@ namespace {
 
 const int kRatePerSecond = 1000;
 const int kBaseTime = 1800000000;
-const int kLiveGroup = 20;
 
 // Keeps the first capture and alarm of each kind the stand-in reports.
 class FirstRecords : public IObserver<CEventBean>
 {
 public:
-    FirstRecords() { CServiceManager::GetInstance()->AttachServiceEvent(this, kLiveGroup); }
-    ~FirstRecords() override { CServiceManager::GetInstance()->DetachServiceEvent(this, kLiveGroup); }
+    FirstRecords() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::FaceLive::kGroup); }
+    ~FirstRecords() override { CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::FaceLive::kGroup); }
     void Update(CEventBean* event) override
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (event->nType == 83 && event->w2)
+        if (event->nType == SvcEvent::FaceLive::kCapture && event->w2)
             snap = *reinterpret_cast<CFaceSnapLogInfo*>(event->w2);
-        if (event->nType == 84 && event->w2)
+        if (event->nType == SvcEvent::FaceLive::kAlarm && event->w2)
             alarms[reinterpret_cast<CFaceAlarmLogInfo*>(event->w2)->nLibType ? 1 : 0]
                 = *reinterpret_cast<CFaceAlarmLogInfo*>(event->w2);
     }
@@ -152,7 +152,8 @@ int main(int argc, char** argv)
                 snaps[n] = std::make_unique<CFaceSnapLogInfo>(first.snap);
                 snaps[n]->lId = captureIds[n] = firstId + n;
                 snaps[n]->nTime = kBaseTime + n;
-                SimControl::RaiseEvent(kLiveGroup, 83, 0, reinterpret_cast<long long>(snaps[n].get()));
+                SimControl::RaiseEvent(SvcEvent::FaceLive::kGroup, SvcEvent::FaceLive::kCapture, 0,
+                    reinterpret_cast<long long>(snaps[n].get()));
             },
             captured);
     });
@@ -169,7 +170,8 @@ int main(int argc, char** argv)
                     raisedAlarms[n]->lId = id = firstId + count + n;
                     raisedAlarms[n]->lChnId = channels[n % 4];
                     raisedAlarms[n]->nTime = kBaseTime + n;
-                    SimControl::RaiseEvent(kLiveGroup, 84, 0, reinterpret_cast<long long>(raisedAlarms[n].get()));
+                    SimControl::RaiseEvent(SvcEvent::FaceLive::kGroup, SvcEvent::FaceLive::kAlarm, 0,
+                        reinterpret_cast<long long>(raisedAlarms[n].get()));
                 }
                 (kind == 0 ? blackIds : whiteIds).push_back(id);
             },

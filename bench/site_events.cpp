@@ -26,6 +26,7 @@
 
 #include "demo_site.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -33,7 +34,6 @@ namespace {
 // <count>: logs in, prints "ready", and "told <ms since the epoch>" once count view events
 // came; ends when its input ends.
 const char* const kListener = "--listener";
-const int kViewsGroup = 10;
 
 class ViewEvents : public IObserver<CEventBean>
 {
@@ -58,12 +58,12 @@ int Listener(int expected)
     if (svc->SessionLogin("127.0.0.1", 8000, "admin", "Admin#2026") != 0)
         return 1;
     ViewEvents events(expected);
-    svc->AttachServiceEvent(&events, kViewsGroup);
+    svc->AttachServiceEvent(&events, SvcEvent::Views::kGroup);
     std::printf("ready\n");
     std::fflush(stdout);
     std::string line;
     std::getline(std::cin, line);
-    svc->DetachServiceEvent(&events, kViewsGroup);
+    svc->DetachServiceEvent(&events, SvcEvent::Views::kGroup);
     svc->SessionLogout();
     CServiceManager::DelInstance();
     return 0;

@@ -27,6 +27,7 @@
 #include "live_video_manager.h"
 #include "loop_latency.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "ui_vehicle_live_form.h"
 #include "vehicle_live_form.h"
@@ -37,18 +38,20 @@ namespace {
 
 const int kRatePerSecond = 1000;
 const int kBaseTime = 1800000000;
-const int kVehicleGroup = 24;
 
 // Keeps the first vehicle record the stand-in reports.
 class FirstRecord : public IObserver<CEventBean>
 {
 public:
-    FirstRecord() { CServiceManager::GetInstance()->AttachServiceEvent(this, kVehicleGroup); }
-    ~FirstRecord() override { CServiceManager::GetInstance()->DetachServiceEvent(this, kVehicleGroup); }
+    FirstRecord() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::VehicleRecords::kGroup); }
+    ~FirstRecord() override
+    {
+        CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::VehicleRecords::kGroup);
+    }
     void Update(CEventBean* event) override
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (event->nType == 85 && event->w2 && !seen) {
+        if (event->nType == SvcEvent::VehicleRecords::kRecord && event->w2 && !seen) {
             record = *reinterpret_cast<CVehicleRecordLogInfo*>(event->w2);
             seen = true;
         }
@@ -132,7 +135,8 @@ int main(int argc, char** argv)
             records[n]->nRecordId = firstId + n;
             records[n]->uChannel = channels[size_t(n % 4)];
             records[n]->nTime = kBaseTime + n;
-            SimControl::RaiseEvent(kVehicleGroup, 85, 0, reinterpret_cast<long long>(records[n].get()));
+            SimControl::RaiseEvent(SvcEvent::VehicleRecords::kGroup, SvcEvent::VehicleRecords::kRecord, 0,
+                reinterpret_cast<long long>(records[n].get()));
             ++raised;
         }
         raiseMs = clock.elapsed();

@@ -20,6 +20,7 @@
 #include "demo_site.h"
 #include "loop_latency.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "video_types.h"
 #include "wall_form.h"
@@ -71,9 +72,10 @@ int main(int argc, char** argv)
             if (clock.elapsed() < due)
                 QThread::msleep(static_cast<unsigned long>(due - clock.elapsed()));
             if (n % every == 0)
-                SimControl::RaiseEvent(kWallEventGroup, 47, reinterpret_cast<long long>(&items), 2);
+                SimControl::RaiseEvent(
+                    SvcEvent::Walls::kGroup, SvcEvent::Walls::kWindows, reinterpret_cast<long long>(&items), 2);
             else
-                SimControl::RaiseEvent(kDeviceEventGroup, kDevicesChangedEvent);
+                SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged);
             ++raised;
         }
     });

@@ -9,9 +9,9 @@
 // std::list<CVideoWallEventItem>), or a record of the library (a pointer named at the
 // type). Whatever a word points to is valid only while Update runs.
 //
-// Events marked Site are about the site's stored state and reach every program on the
-// data folder through the store's journal; the others stay in the program that raised
-// them (their pointers never leave it). A journal entry is an event of the table, or an
+// Events marked Site are about the site's stored state: the store's journal carries them,
+// and no others, to every program on the data folder. The others stay in the program that
+// raised them (their pointers never leave it). A journal entry is an event of the table, or an
 // alarm (SvcEntryKind::Alarm), which alarm observers hear and no event group carries.
 
 #include <cstddef>

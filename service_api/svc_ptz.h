@@ -78,11 +78,6 @@ constexpr int PTZ_ROUTE_MAX_SMALL = 4;
 // Route number of the recorded patrol.
 constexpr int PTZ_ROUTE_RECORDED = 0;
 
-// Event group of PTZ events and the patrol events: started (75), stopped or ended (76).
-constexpr int PTZ_EVENT_GROUP = 16;
-constexpr int PTZ_EVENT_PATROL_STARTED = 75;
-constexpr int PTZ_EVENT_PATROL_STOPPED = 76;
-
 // PTZ command codes: the high byte names the function, the low byte the action.
 enum tagPtzCmd {
     PTZ_CMD_FOCUS_STOP = 0x0201,

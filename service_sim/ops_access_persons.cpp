@@ -6,13 +6,11 @@
 
 #include "service_private.h"
 #include "sim_text.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
 
-const int kAcsEventGroup = 17;
-const int kAcsPersonEvent = 77;
-const int kAcsCardEvent = 78;
 const int kCardExists = 2086;
 // Limits of a log query, as the alarm query's: conditions, bytes of a value, rows a page.
 const size_t kMaxAcsConds = 32;
@@ -25,7 +23,7 @@ const size_t kMaxAcsLoggedArgs = 4096;
 void PostAcsEvent(CServiceManagerPrivate* d, int type, long long person, int subKind)
 {
     auto ids = std::make_shared<std::list<long long>>(1, person);
-    d->notifier.PostEvent(kAcsEventGroup,
+    d->notifier.PostEvent(SvcEvent::AccessPersons::kGroup,
         CEventBean(type, static_cast<long long>(reinterpret_cast<quintptr>(ids.get())), subKind, 0), ids);
 }
 
@@ -183,7 +181,7 @@ int CServiceManager::ACSPersonCtrl(int type, CAcsPerson& person)
                 return call.Done(kStoreFailed);
         }
         person.lId = id;
-        PostAcsEvent(d, kAcsPersonEvent, id, 0);
+        PostAcsEvent(d, SvcEvent::AccessPersons::kPersons, id, 0);
         return call.Done(SVC_OK);
     }
     if (type == ACS_PERSON_MODIFY) {
@@ -201,7 +199,7 @@ int CServiceManager::ACSPersonCtrl(int type, CAcsPerson& person)
             if (!tx.Commit())
                 return call.Done(kStoreFailed);
         }
-        PostAcsEvent(d, kAcsPersonEvent, person.lId, 2);
+        PostAcsEvent(d, SvcEvent::AccessPersons::kPersons, person.lId, 2);
         return call.Done(SVC_OK);
     }
     return call.Done(SVC_ERR_INVALID_PARAM);
@@ -234,7 +232,7 @@ int CServiceManager::BatchDeleteACSPerson(std::list<CBatchTaskResult>& persons)
             return call.Done(kStoreFailed);
     }
     for (long long id : deleted)
-        PostAcsEvent(d, kAcsPersonEvent, id, 1);
+        PostAcsEvent(d, SvcEvent::AccessPersons::kPersons, id, 1);
     return call.Done(SVC_OK);
 }
 
@@ -281,7 +279,7 @@ int CServiceManager::AddACSPersonCardInfo(long long person, CAcsPersonCard& card
             return call.Done(kStoreFailed);
     }
     card.lId = id;
-    PostAcsEvent(d, kAcsCardEvent, person, 0);
+    PostAcsEvent(d, SvcEvent::AccessPersons::kCards, person, 0);
     return call.Done(SVC_OK);
 }
 
@@ -303,7 +301,7 @@ int CServiceManager::DeleteACSPersonCardInfo(long long card)
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
-    PostAcsEvent(d, kAcsCardEvent, person, 1);
+    PostAcsEvent(d, SvcEvent::AccessPersons::kCards, person, 1);
     return call.Done(SVC_OK);
 }
 

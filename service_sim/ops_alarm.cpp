@@ -15,6 +15,7 @@
 #include "service_private.h"
 #include "sim_control.h"
 #include "sim_files.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -22,10 +23,6 @@ namespace {
 const int kSmtpConnectFailed = 2040;
 const int kSmtpAuthFailed = 2041;
 const int kSmtpSendFailed = 2042;
-const int kEventGroupAlarm = 6;
-const int kEventAlarmTrap = 9;
-const int kEventGroupAlarmView = 4;
-const int kEventLinkLive = 42;
 const long long kEnvLinkAlarmId = 990001;
 const int kEnvLinkRepeats = 30;
 const int kEnvLinkIntervalMs = 2000;
@@ -141,7 +138,8 @@ void SimControl::RaiseAlarmTrap(long long device, int type, int level, const std
     trap->nLevel = level;
     trap->strTime = time;
     const long long word = static_cast<long long>(reinterpret_cast<quintptr>(trap.get()));
-    SimPrivate()->notifier.PostEvent(kEventGroupAlarm, CEventBean(kEventAlarmTrap, word, 0, 0), trap);
+    SimPrivate()->notifier.PostEvent(
+        SvcEvent::AlarmPopup::kGroup, CEventBean(SvcEvent::AlarmPopup::kTrap, word, 0, 0), trap);
 }
 
 int CServiceManager::AlarmGetSubTypeName(long long subType, std::string& name)
@@ -165,7 +163,8 @@ void SimControl::RaiseLinkLive(const CAlarmBean& alarm, const std::list<CLinkLiv
     auto payload = std::make_shared<std::pair<CAlarmBean, std::list<CLinkLiveBean>>>(alarm, links);
     const long long w1 = static_cast<long long>(reinterpret_cast<quintptr>(&payload->first));
     const long long w2 = static_cast<long long>(reinterpret_cast<quintptr>(&payload->second));
-    SimPrivate()->notifier.PostEvent(kEventGroupAlarmView, CEventBean(kEventLinkLive, w1, w2, 0), payload);
+    SimPrivate()->notifier.PostEvent(
+        SvcEvent::AlarmView::kGroup, CEventBean(SvcEvent::AlarmView::kLinkLive, w1, w2, 0), payload);
 }
 
 void SimStartEnvLinkLive()

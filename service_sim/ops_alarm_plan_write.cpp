@@ -7,13 +7,10 @@
 
 #include "service_private.h"
 #include "sim_text.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
-
-const int kEventGroupPlans = 12;
-const int kEventPlanAdded = 70;
-const int kEventPlanChanged = 71;
 
 long long PlanJsonId(const QJsonValue& v)
 {
@@ -121,7 +118,7 @@ QString PlanRulesText(const std::list<CAlarmLinkRule>& rules)
 // Inside the change's transaction.
 void RaisePlanEvent(CServiceManagerPrivate* d, SimTransaction& tx, int type)
 {
-    SimPostSiteEvent(d, tx, kEventGroupPlans, CEventBean(type, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::AlarmPlans::kGroup, CEventBean(type, 0, 0, 0));
 }
 
 // Stores the plan as a new one (add: the next id, from 2^31 up with big ids on) or over
@@ -156,7 +153,7 @@ int StorePlan(CServiceManagerPrivate* d, CAlarmPlanBean& plan, bool add, long lo
                               " remarks = ?, rules = ? WHERE id = ?"),
         {Text(stored.strName), stored.lTemplateId, stored.nEnable, stored.nSound, Text(stored.strSoundText),
             Text(stored.strRemarks), PlanRulesText(stored.lstRule), id});
-    RaisePlanEvent(d, tx, add ? kEventPlanAdded : kEventPlanChanged);
+    RaisePlanEvent(d, tx, add ? SvcEvent::AlarmPlans::kAdded : SvcEvent::AlarmPlans::kChanged);
     if (!tx.Commit())
         return SVC_ERR_FAILED;
     plan = stored;
@@ -189,7 +186,7 @@ void RunPlanBatch(
         SimTransaction tx(d->store);
         const bool stored = tx.IsOpen() && d->store.Exec(statement, bound);
         if (stored)
-            RaisePlanEvent(d, tx, kEventPlanChanged);
+            RaisePlanEvent(d, tx, SvcEvent::AlarmPlans::kChanged);
         item.nResult = stored && tx.Commit() ? SVC_OK : SVC_ERR_FAILED;
     }
 }

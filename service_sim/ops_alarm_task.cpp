@@ -8,12 +8,10 @@
 
 #include "service_private.h"
 #include "sim_walls.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
-
-const int kEventGroupAlarmPlans = 12;
-const int kEventTasksChanged = 72;
 
 QString TaskDocument(const CVideoWallScene& task)
 {
@@ -42,7 +40,7 @@ bool TaskExists(SimStore& store, long long id)
 
 void PostTasksChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, tx, kEventGroupAlarmPlans, CEventBean(kEventTasksChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::AlarmPlans::kGroup, CEventBean(SvcEvent::AlarmPlans::kTasksChanged, 0, 0, 0));
 }
 
 } // namespace

@@ -8,19 +8,14 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
-#include "sim_text.h"
 #include "sim_control.h"
 #include "sim_crypto.h"
+#include "sim_text.h"
+#include "svc_events.h"
 #include "svc_manager.h"
-
 
 namespace SimDeviceWrites {
 
-const int kEvGroup = 0;
-const int kEvModified = 2;
-const int kEvDeviceUpdate = 34;
-const int kEvChanged = 35;
-const int kEvGroups = 36;
 const int kUpdateAdded = 0;
 const int kUpdateDeleted = 1;
 const int kUpdateModified = 2;
@@ -73,10 +68,13 @@ bool GroupExists(CServiceManagerPrivate* d, long long group)
 // Inside the change's transaction; subject: the device's channels (SimDeviceSubject).
 void Raise(CServiceManagerPrivate* d, SimTransaction& tx, long long device, int update, const std::vector<long long>& subject)
 {
-    SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvDeviceUpdate, device, update, 0), SimSubject::Channels, subject);
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kDeviceList, device, update, 0),
+        SimSubject::Channels, subject);
     if (update == kUpdateModified)
-        SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvModified, device, 0, 0), SimSubject::Channels, subject);
-    SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvChanged, 0, 0, 0), SimSubject::Channels, subject);
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kModified, device, 0, 0),
+            SimSubject::Channels, subject);
+    SimPostSiteEvent(
+        d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), SimSubject::Channels, subject);
 }
 
 } // namespace SimDeviceWrites
@@ -185,7 +183,8 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
         const std::vector<long long> subject = SimDeviceSubject(d->store, id);
         dw::Raise(d, tx, id, dw::kUpdateAdded, subject);
         if (group != -1)
-            SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0), SimSubject::Channels, subject);
+            SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0),
+                SimSubject::Channels, subject);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -245,13 +244,14 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
             unique.push_back(id);
             const std::vector<long long> subject = SimDeviceSubject(d->store, id);
             allSubjects.insert(allSubjects.end(), subject.begin(), subject.end());
-            SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvDeviceUpdate, id, dw::kUpdateDeleted, 0),
-                             SimSubject::Channels, subject);
+            SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup,
+                CEventBean(SvcEvent::Devices::kDeviceList, id, dw::kUpdateDeleted, 0), SimSubject::Channels, subject);
             d->store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {id});
         }
-        SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0), SimSubject::Channels, allSubjects);
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
+            SimSubject::Channels, allSubjects);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -281,8 +281,8 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
             && id < dw::kBigGroupBase)
             id = dw::kBigGroupBase;
         d->store.Exec(QStringLiteral("INSERT INTO cam_groups (id, name) VALUES (?, ?)"), {id, name});
-        SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvChanged, 0, 0, 0));
-        SimPostSiteEvent(d, tx, dw::kEvGroup, CEventBean(dw::kEvGroups, 0, 0, 0));
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

@@ -26,13 +26,12 @@
 #include "sim_files.h"
 #include "sim_log.h"
 #include "sim_recordings.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 
 namespace {
 
-const int kTaskEventGroup = 15;
-const int kTaskEventType = 69;
 const int kDownloadReport = 1; // w3: a CDownloadTaskBean*
 const int kBatchStartReport = 2; // w1 the batch task id, w2 a std::list<long long>*
 const int kBatchResultReport = 3; // w2 a CNewSubRecplanBean*
@@ -90,8 +89,9 @@ Downloads& Dl()
 void Report(CServiceManagerPrivate* d, const CDownloadTaskBean& bean)
 {
     auto copy = std::make_shared<CDownloadTaskBean>(bean);
-    d->notifier.PostEvent(kTaskEventGroup,
-        CEventBean(kTaskEventType, bean.uTaskId, reinterpret_cast<long long>(copy.get()), kDownloadReport), copy);
+    d->notifier.PostEvent(SvcEvent::Tasks::kGroup,
+        CEventBean(SvcEvent::Tasks::kTask, bean.uTaskId, reinterpret_cast<long long>(copy.get()), kDownloadReport),
+        copy);
 }
 
 // A channel name as part of a file name: no path separators, no "..", none of the
@@ -522,8 +522,8 @@ void SimControl::RaiseDownloadReport(const CDownloadTaskBean& task)
 void SimControl::RaiseBatchStart(int taskId, const std::list<long long>& ids)
 {
     auto copy = std::make_shared<std::list<long long>>(ids);
-    SimPrivate()->notifier.PostEvent(kTaskEventGroup,
-        CEventBean(kTaskEventType, taskId, reinterpret_cast<long long>(copy.get()), kBatchStartReport), copy);
+    SimPrivate()->notifier.PostEvent(SvcEvent::Tasks::kGroup,
+        CEventBean(SvcEvent::Tasks::kTask, taskId, reinterpret_cast<long long>(copy.get()), kBatchStartReport), copy);
 }
 
 void SimControl::RaiseBatchResult(int taskId, long long id, int result)
@@ -532,6 +532,6 @@ void SimControl::RaiseBatchResult(int taskId, long long id, int result)
     copy->nTaskId = taskId;
     copy->lId = id;
     copy->nResult = result;
-    SimPrivate()->notifier.PostEvent(kTaskEventGroup,
-        CEventBean(kTaskEventType, taskId, reinterpret_cast<long long>(copy.get()), kBatchResultReport), copy);
+    SimPrivate()->notifier.PostEvent(SvcEvent::Tasks::kGroup,
+        CEventBean(SvcEvent::Tasks::kTask, taskId, reinterpret_cast<long long>(copy.get()), kBatchResultReport), copy);
 }

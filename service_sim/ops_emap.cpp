@@ -15,16 +15,13 @@
 #include <map>
 
 #include "service_private.h"
-#include "sim_text.h"
 #include "sim_files.h"
 #include "sim_log.h"
+#include "sim_text.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
-
-const int kEventGroupEmap = 9;
-const int kEventEmapChanged = 53;
-const int kEventEmapAlarm = 54;
 
 const char* const kEmapElemColumns
     = "id, parent, name, kind, link, x, y, color, devkey, clouduser, hscroll, vscroll, zoom, layer";
@@ -338,9 +335,9 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& element)
             return call.Done(kStoreFailed);
         // A spot or a zone's label lies on its parent; a map's own name and picture on itself.
         if (spot || parent != 0)
-            SimPostSiteEvent(d, tx, kEventGroupEmap, CEventBean(kEventEmapChanged, parent, 0, 0));
+            SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, parent, 0, 0));
         if (!spot && (renamed || parent == 0))
-            SimPostSiteEvent(d, tx, kEventGroupEmap, CEventBean(kEventEmapChanged, element.lId, 0, 0));
+            SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, element.lId, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -378,7 +375,7 @@ void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm)
             marked = q.numRowsAffected();
     }
     if (marked > 0)
-        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
+        d->notifier.PostEvent(SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kAlarm, 0, 0, 0));
 }
 
 void SimEmapAlarmArrived(CServiceManagerPrivate* d, const CAlarmBean& alarm)
@@ -386,7 +383,7 @@ void SimEmapAlarmArrived(CServiceManagerPrivate* d, const CAlarmBean& alarm)
     const QVariant spots
         = d->store.Value(QStringLiteral("SELECT COUNT(*) FROM emap_elems WHERE kind = 0 AND link = ?"), {alarm.lSrcId});
     if (spots.toInt() > 0)
-        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
+        d->notifier.PostEvent(SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kAlarm, 0, 0, 0));
 }
 
 int CServiceManager::EmapClearAlarm(long long element)
@@ -414,6 +411,6 @@ int CServiceManager::EmapClearAlarm(long long element)
         cleared = del.numRowsAffected();
     }
     if (cleared > 0)
-        d->notifier.PostEvent(kEventGroupEmap, CEventBean(kEventEmapAlarm, 0, 0, 0));
+        d->notifier.PostEvent(SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kAlarm, 0, 0, 0));
     return call.Done(SVC_OK);
 }

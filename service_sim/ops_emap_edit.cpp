@@ -9,16 +9,15 @@
 #include <set>
 
 #include "service_private.h"
-#include "sim_text.h"
 #include "sim_files.h"
 #include "sim_log.h"
+#include "sim_text.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
 
-const int kEmapWriteGroup = 9;
-const int kEmapWriteChanged = 53;
 const int kEmapPicLimit = 16;
 // The largest picture file taken (20 MiB, as the client allows).
 const qint64 kEmapPicFileBytes = 20971520;
@@ -92,7 +91,7 @@ int EmapDeleteEach(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& resul
                 return kStoreFailed;
         }
         for (long long parent : parents)
-            SimPostSiteEvent(d, tx, kEmapWriteGroup, CEventBean(kEmapWriteChanged, parent, 0, 0));
+            SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, parent, 0, 0));
         if (!tx.Commit())
             return kStoreFailed;
     }
@@ -149,7 +148,7 @@ int CServiceManager::EmapAddElement(CEmapPointBean& element)
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 400, ?, ?)"),
             {id, element.lParentId, Text(element.strName), spot ? 0 : 1, element.lLinkId, element.nX, element.nY,
                 element.nColor, Text(element.strDevKey), Text(element.strCloudUser), spot ? 0 : layer, order});
-        SimPostSiteEvent(d, tx, kEmapWriteGroup, CEventBean(kEmapWriteChanged, element.lParentId, 0, 0));
+        SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, element.lParentId, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -289,7 +288,7 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& results)
             d->store.Exec(QStringLiteral("DELETE FROM emap_pics WHERE id = ?"), {r.lId});
         }
         if (mapsGone)
-            SimPostSiteEvent(d, tx, kEmapWriteGroup, CEventBean(kEmapWriteChanged, 0, 0, 0));
+            SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, 0, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

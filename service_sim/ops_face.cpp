@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "service_private.h"
+#include "sim_face.h"
 #include "sim_pictures.h"
 #include "sim_text.h"
-#include "sim_face.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -114,17 +115,18 @@ long long NextFaceId(SimStore& store, const char* table)
 
 void RaiseLib(CServiceManagerPrivate* d, SimTransaction& tx, long long lib, int op)
 {
-    SimPostSiteEvent(d, tx, SimFace::kGroupLibs, CEventBean(SimFace::kEventLib, lib, op, 0), SimSubject::FaceLib, {lib});
+    SimPostSiteEvent(
+        d, tx, SvcEvent::FaceLibs::kGroup, CEventBean(SvcEvent::FaceLibs::kLibs, lib, op, 0), SimSubject::FaceLib, {lib});
 }
 
 void RaiseTasks(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, tx, SimFace::kGroupTasks, CEventBean(SimFace::kEventTasks, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::FaceTasks::kGroup, CEventBean(SvcEvent::FaceTasks::kChanged, 0, 0, 0));
 }
 
 void RaiseProps(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, tx, SimFace::kGroupLibs, CEventBean(SimFace::kEventProps, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::FaceLibs::kGroup, CEventBean(SvcEvent::FaceLibs::kProperties, 0, 0, 0));
 }
 
 
@@ -239,8 +241,8 @@ bool ReadMember(SimStore& store, long long memberId, CFaceInfo& member, long lon
 void RaiseMembers(CServiceManagerPrivate* d, SimTransaction& tx, const std::list<long long>& libs)
 {
     SimSiteEvent e;
-    e.group = kGroupLibs;
-    e.event = CEventBean(kEventMembers, 0, 1, 0);
+    e.group = SvcEvent::FaceLibs::kGroup;
+    e.event = CEventBean(SvcEvent::FaceLibs::kMembers, 0, 1, 0);
     e.subject = SimSubject::FaceLib;
     e.ids.assign(libs.begin(), libs.end());
     e.payload = SimPayload::Ids;

@@ -13,6 +13,7 @@
 #include "sim_conditions.h"
 #include "sim_face.h"
 #include "sim_pictures.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -324,7 +325,8 @@ long long Capture(CServiceManagerPrivate* d, long long chn, int secs)
     CFaceAlarmLogInfo full;
     FillRecord(d->store, r, true, full);
     auto snap = std::make_shared<CFaceSnapLogInfo>(full);
-    d->notifier.PostEvent(kGroupLive, CEventBean(kEventCapture, 0, reinterpret_cast<long long>(snap.get()), 0), snap);
+    d->notifier.PostEvent(SvcEvent::FaceLive::kGroup,
+        CEventBean(SvcEvent::FaceLive::kCapture, 0, reinterpret_cast<long long>(snap.get()), 0), snap);
     return r.id;
 }
 
@@ -353,7 +355,8 @@ long long Alarm(CServiceManagerPrivate* d, long long chn, int secs, int libType,
     }
     auto full = std::make_shared<CFaceAlarmLogInfo>();
     FillRecord(d->store, r, true, *full);
-    d->notifier.PostEvent(kGroupLive, CEventBean(kEventAlarm, 0, reinterpret_cast<long long>(full.get()), 0), full);
+    d->notifier.PostEvent(SvcEvent::FaceLive::kGroup,
+        CEventBean(SvcEvent::FaceLive::kAlarm, 0, reinterpret_cast<long long>(full.get()), 0), full);
     return r.id;
 }
 

@@ -8,12 +8,12 @@
 
 #include "service_private.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
 
 const int kFolderKind = 3;
-const int kEventFavouritesChanged = 36;
 const char* const kBigIdsKey = "bigIds";
 
 template <class List>
@@ -44,8 +44,8 @@ bool IsFolder(CServiceManagerPrivate* d, ORG_ID id)
 
 void RaiseFavouritesChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, tx, kEventGroupDevices, CEventBean(kEventFavouritesChanged, 0, 0, 0));
-    SimPostSiteEvent(d, tx, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
 }
 
 // The folder and every folder below it.

@@ -5,8 +5,9 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
-#include "sim_text.h"
 #include "sim_control.h"
+#include "sim_text.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 void SeedPatrols(SimStore& store, const QJsonObject& site);
@@ -15,7 +16,6 @@ void SeedDeviceFields(SimStore& store, const QJsonObject& site);
 
 namespace {
 
-const int kEventGroupsChanged = 36;
 const int kNameExists = 2033;
 const char* const kDefaultGroupName = "Default Group";
 
@@ -23,8 +23,9 @@ const char* const kDefaultGroupName = "Default Group";
 void RaiseGroupsChanged(CServiceManagerPrivate* d, SimTransaction& tx, const std::vector<long long>& subject = {})
 {
     const int kind = subject.empty() ? SimSubject::None : SimSubject::Channels;
-    SimPostSiteEvent(d, tx, kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0), kind, subject);
-    SimPostSiteEvent(d, tx, kEventGroupDevices, CEventBean(kEventGroupsChanged, 0, 0, 0), kind, subject);
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), kind, subject);
+    SimPostSiteEvent(
+        d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0), kind, subject);
 }
 
 // Members and their video channels, in member order.
@@ -239,6 +240,6 @@ bool SimControl::SetDeviceRefreshing(long long device, bool refreshing)
     CServiceManagerPrivate* d = SimPrivate();
     if (!d->store.Exec(QStringLiteral("UPDATE devices SET refresh = ? WHERE id = ?"), {refreshing ? 1 : 0, device}))
         return false;
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+    d->notifier.PostEvent(SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
     return true;
 }

@@ -7,19 +7,15 @@
 
 #include "service_private.h"
 #include "sim_store.h"
+#include "svc_events.h"
 #include "svc_manager.h"
-
 
 namespace SimGroupMembers {
 
-const int kEvGroup = 0;
-const int kEvChanged = 35;
-const int kEvGroups = 36;
-
 void RaiseChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvChanged, 0, 0, 0));
-    SimPostSiteEvent(d, tx, kEvGroup, CEventBean(kEvGroups, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
 }
 
 bool DeviceExists(CServiceManagerPrivate* d, long long id)

@@ -6,6 +6,7 @@
 
 #include "service_private.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -268,7 +269,7 @@ int CServiceManager::NetKBAttachDeviceUpdateEvent(IObserver<CEventBean>* observe
     SimCallScope call(d, "NetKBAttachDeviceUpdateEvent");
     if (!observer)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    d->notifier.Attach(observer, SimNotifier::kKeyboardGroup);
+    d->notifier.Attach(observer, SvcEvent::Keyboard::kChannel);
     return call.Done(SVC_OK);
 }
 
@@ -277,7 +278,7 @@ int CServiceManager::NetKBDetachDeviceUpdateEvent(IObserver<CEventBean>* observe
     SimCallScope call(d, "NetKBDetachDeviceUpdateEvent");
     if (!observer)
         return call.Done(SVC_ERR_INVALID_PARAM);
-    d->notifier.Detach(observer, SimNotifier::kKeyboardGroup);
+    d->notifier.Detach(observer, SvcEvent::Keyboard::kChannel);
     return call.Done(SVC_OK);
 }
 
@@ -335,5 +336,6 @@ bool SimControl::SetChannelStreams(long long channel, int streams)
 
 void SimControl::RaiseKeyboardUpdate(long long kind)
 {
-    SimPrivate()->notifier.PostEvent(SimNotifier::kKeyboardGroup, CEventBean(0, 0, 0, kind));
+    SimPrivate()->notifier.PostEvent(
+        SvcEvent::Keyboard::kChannel, CEventBean(SvcEvent::Keyboard::kDeviceUpdate, 0, 0, kind));
 }

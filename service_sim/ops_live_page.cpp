@@ -12,7 +12,7 @@ bool SetRefreshState(CServiceManagerPrivate* d, DEV_ID device, int state)
 {
     if (!d->store.Exec(QStringLiteral("UPDATE devices SET refresh = ? WHERE id = ?"), {state, qint64(device)}))
         return false;
-    d->notifier.PostEvent(kEventGroupDevices, CEventBean(kEventDevicesChanged, 0, 0, 0));
+    d->notifier.PostEvent(SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "service_private.h"
 #include "sim_oplog.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 
@@ -338,7 +339,7 @@ bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise, bool raiseOnPur
         purged = q.numRowsAffected();
     }
     if ((purged > 0 && raiseOnPurge) || raise)
-        d->notifier.PostEvent(26, CEventBean(32, 0, 0, 0));
+        d->notifier.PostEvent(SvcEvent::OperationLog::kGroup, CEventBean(SvcEvent::OperationLog::kChanged, 0, 0, 0));
     return true;
 }
 
@@ -471,5 +472,5 @@ void SimControl::ClearOperationLog()
 {
     CServiceManagerPrivate* d = SimPrivate();
     d->store.Exec(QStringLiteral("DELETE FROM op_log"));
-    d->notifier.PostEvent(26, CEventBean(32, 0, 0, 0));
+    d->notifier.PostEvent(SvcEvent::OperationLog::kGroup, CEventBean(SvcEvent::OperationLog::kChanged, 0, 0, 0));
 }

@@ -18,6 +18,7 @@
 #include "service_private.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 
@@ -26,9 +27,6 @@ namespace {
 const int kDefaultPendingMs = 300;
 const int kVoiceStarting = 1;
 const int kVoiceClosing = 3;
-const int kBroadcastEventGroup = 1;
-const int kBroadcastChangedEvent = 39;
-const int kBroadcastLeftEvent = 37;  // w1 the channel, w2 1: it left the running broadcast
 const int kBroadcastOffline = 2020;
 
 struct PaneActionState {
@@ -164,7 +162,7 @@ std::string ChnArgs(const std::list<long long>& chns)
 void NotifyBroadcastChanged()
 {
     SimNotifyVoice();
-    SimPrivate()->notifier.PostEvent(kBroadcastEventGroup, CEventBean(kBroadcastChangedEvent, 0, 0, 0));
+    SimPrivate()->notifier.PostEvent(SvcEvent::Broadcast::kGroup, CEventBean(SvcEvent::Broadcast::kChanged, 0, 0, 0));
 }
 
 }  // namespace
@@ -187,7 +185,8 @@ void SimBroadcastChannelStatus(long long channel, int status)
     if (!changed)
         return;
     if (left)
-        SimPrivate()->notifier.PostEvent(kBroadcastEventGroup, CEventBean(kBroadcastLeftEvent, channel, 1, 0));
+        SimPrivate()->notifier.PostEvent(
+            SvcEvent::Broadcast::kGroup, CEventBean(SvcEvent::Broadcast::kLeft, channel, 1, 0));
     NotifyBroadcastChanged();
 }
 

@@ -6,12 +6,10 @@
 
 #include "service_private.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
-
-const int kEventGroupPatrol = 11;
-const int kEventPatrolChanged = 60;
 
 std::string BatchArgs(const std::list<CBatchTaskResult>& results)
 {
@@ -117,7 +115,7 @@ long long NextPatrolId(CServiceManagerPrivate* d)
 
 void RaisePatrolsChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, tx, kEventGroupPatrol, CEventBean(kEventPatrolChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Sequences::kGroup, CEventBean(SvcEvent::Sequences::kChanged, 0, 0, 0));
 }
 
 

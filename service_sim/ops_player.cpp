@@ -20,6 +20,7 @@
 #include "sim_osd_areas.h"
 #include "sim_recordings.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_player.h"
 #include "svc_result_codes.h"
@@ -39,12 +40,6 @@ int Answer(CServiceManagerPrivate* d, const char* name, const std::string& args,
     return call.Done(rc);
 }
 
-const int kEventGroupPlay = 13;
-const int kEventPlayStatus = 62;
-const int kEventPlayError = 63;
-const int kEventGroupRecord = 14;
-const int kEventLocalRecStopped = 67;
-const int kEventManualRecStopped = 68;
 const int kNoLiveRight = 2026;
 
 // What the operations know of a window besides its player.
@@ -135,10 +130,10 @@ void ForgetPane(N_HWND wnd)
 // that plays needs none.
 void LogStartOutcome(int type, long long w, int code)
 {
-    if (type != kEventPlayError && type != kEventPlayStatus)
+    if (type != SvcEvent::Panes::kError && type != SvcEvent::Panes::kStatus)
         return;
     const N_HWND wnd = reinterpret_cast<N_HWND>(w);
-    if (type == kEventPlayStatus) {
+    if (type == SvcEvent::Panes::kStatus) {
         auto box = Engine().Box(wnd);
         if (!box || box->decoded == 0)
             return;
@@ -156,7 +151,7 @@ void LogStartOutcome(int type, long long w, int code)
         subject.begin = it->second.logBegin;
         subject.end = it->second.logEnd;
     }
-    if (type == kEventPlayError) {
+    if (type == SvcEvent::Panes::kError) {
         subject.time = SimPrivate()->clock.Now();
         SimLogLater(operation, subject, code ? code : SVC_ERR_FAILED);
     }
@@ -165,7 +160,7 @@ void LogStartOutcome(int type, long long w, int code)
 void EnsureEventSink(CServiceManagerPrivate* d)
 {
     Engine().SetEventSink([d](int group, int type, long long w1, long long w2, std::shared_ptr<std::string> path) {
-        if (group == kEventGroupPlay)
+        if (group == SvcEvent::Panes::kGroup)
             LogStartOutcome(type, w1, int(w2));
         if (path)
             d->notifier.PostEvent(group, CEventBean(type, reinterpret_cast<long long>(path.get()), w2, 0), path);
@@ -288,11 +283,12 @@ int FinishRecording(CServiceManagerPrivate* d, N_HWND wnd, int kind)
     const int rc = player->StopRecord(kind, &path);
     if (kind == 0) {
         auto payload = std::make_shared<std::string>(path.toStdString());
-        d->notifier.PostEvent(kEventGroupRecord,
-                              CEventBean(kEventLocalRecStopped, reinterpret_cast<long long>(payload.get()), rc, 0),
-                              payload);
+        d->notifier.PostEvent(SvcEvent::LivePage::kGroup,
+            CEventBean(SvcEvent::LivePage::kLocalRecordStopped, reinterpret_cast<long long>(payload.get()), rc, 0),
+            payload);
     } else {
-        d->notifier.PostEvent(kEventGroupRecord, CEventBean(kEventManualRecStopped, 0, 0, 0));
+        d->notifier.PostEvent(
+            SvcEvent::LivePage::kGroup, CEventBean(SvcEvent::LivePage::kCentralRecordStopped, 0, 0, 0));
     }
     return rc;
 }
@@ -389,8 +385,8 @@ void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn,
             ForgetPane(wnd);
         }
         const long long w = reinterpret_cast<long long>(wnd);
-        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, w, 0, 0));
-        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, w, code, 0));
+        d->notifier.PostEvent(SvcEvent::Panes::kGroup, CEventBean(SvcEvent::Panes::kStatus, w, 0, 0));
+        d->notifier.PostEvent(SvcEvent::Panes::kGroup, CEventBean(SvcEvent::Panes::kError, w, code, 0));
     }
 }
 
@@ -439,9 +435,9 @@ int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
     const long long w = reinterpret_cast<long long>(wnd);
     if (!Online(ch.nStatus) || !(ch.uRights & 0x1)) {
         SetPane(wnd, pane);
-        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, w, 0, 0));
+        d->notifier.PostEvent(SvcEvent::Panes::kGroup, CEventBean(SvcEvent::Panes::kStatus, w, 0, 0));
         const int refused = Online(ch.nStatus) ? kNoLiveRight : MediaPlayer::kOffline;
-        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, w, refused, 0));
+        d->notifier.PostEvent(SvcEvent::Panes::kGroup, CEventBean(SvcEvent::Panes::kError, w, refused, 0));
         // The window hears the refusal as an event; the entry records it.
         call.LogAs(refused);
         return call.Done(SVC_OK);
@@ -488,7 +484,8 @@ int CServiceManager::AvStopPlay(N_HWND wnd)
     Engine().Stop(wnd);
     ForgetPane(wnd);
     SimViewStopped(wnd);
-    d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, reinterpret_cast<long long>(wnd), 0, 0));
+    d->notifier.PostEvent(
+        SvcEvent::Panes::kGroup, CEventBean(SvcEvent::Panes::kStatus, reinterpret_cast<long long>(wnd), 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -875,7 +872,8 @@ int CServiceManager::AvSpeedPlay(N_HWND wnd, int speed)
         return call.Done(SVC_ERR_INVALID_PARAM);
     player->SetSpeed(m);
     EditPane(wnd, [speed](PaneState& p) { p.speedCode = speed; });
-    d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, reinterpret_cast<long long>(wnd), 0, 0));
+    d->notifier.PostEvent(
+        SvcEvent::Panes::kGroup, CEventBean(SvcEvent::Panes::kStatus, reinterpret_cast<long long>(wnd), 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -900,7 +898,8 @@ int CServiceManager::AvPausePlay(N_HWND wnd, int pause)
     if (!player)
         return call.Done(SVC_ERR_NOT_FOUND);
     player->SetPaused(pause != 0);
-    d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, reinterpret_cast<long long>(wnd), 0, 0));
+    d->notifier.PostEvent(
+        SvcEvent::Panes::kGroup, CEventBean(SvcEvent::Panes::kStatus, reinterpret_cast<long long>(wnd), 0, 0));
     return call.Done(SVC_OK);
 }
 
@@ -1008,8 +1007,9 @@ void SimChannelStatusChanged(CServiceManagerPrivate* d, long long channel, int s
             p.playType = VIDEO_PLAY_LIVE_REQUESTED;
         });
         const long long w = reinterpret_cast<long long>(wnd);
-        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayStatus, w, 0, 0));
-        d->notifier.PostEvent(kEventGroupPlay, CEventBean(kEventPlayError, w, MediaPlayer::kOffline, 0));
+        d->notifier.PostEvent(SvcEvent::Panes::kGroup, CEventBean(SvcEvent::Panes::kStatus, w, 0, 0));
+        d->notifier.PostEvent(
+            SvcEvent::Panes::kGroup, CEventBean(SvcEvent::Panes::kError, w, MediaPlayer::kOffline, 0));
     }
 }
 

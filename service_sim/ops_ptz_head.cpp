@@ -15,6 +15,7 @@
 #include "media_engine.h"
 #include "service_private.h"
 #include "sim_ptz_head.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -161,7 +162,7 @@ Head& HeadOf(CHN_ID chn)
 
 void PostPatrolEvent(CServiceManagerPrivate* d, int type, CHN_ID chn)
 {
-    d->notifier.PostEvent(PTZ_EVENT_GROUP, CEventBean(type, chn, 0, 0));
+    d->notifier.PostEvent(SvcEvent::Ptz::kGroup, CEventBean(type, chn, 0, 0));
 }
 
 // Ends patrols whose time is up, with event 76 for each. Runs on a thread of its own.
@@ -187,7 +188,7 @@ void RunPatrolClock()
         if (!ended.empty()) {
             lock.unlock();
             for (CHN_ID chn : ended)
-                PostPatrolEvent(SimPrivate(), PTZ_EVENT_PATROL_STOPPED, chn);
+                PostPatrolEvent(SimPrivate(), SvcEvent::Ptz::kPatrolStopped, chn);
             lock.lock();
             continue;
         }
@@ -240,7 +241,7 @@ int StopRunning(Head& h, int& event)
 {
     if (h.running >= 0) {
         h.running = -1;
-        event = PTZ_EVENT_PATROL_STOPPED;
+        event = SvcEvent::Ptz::kPatrolStopped;
         S().wake.notify_all();
     }
     return SVC_OK;
@@ -566,7 +567,7 @@ int CServiceManager::PtzStartCruise(CHN_ID chn, int route)
         if (h.recording)
             return int(SVC_ERR_FAILED);
         StartRoute(h, route);
-        event = PTZ_EVENT_PATROL_STARTED;
+        event = SvcEvent::Ptz::kPatrolStarted;
         return int(SVC_OK);
     });
 }
@@ -649,7 +650,7 @@ int CServiceManager::PtzRecordCruiseTrackRec(CHN_ID chn, CTrackCruiseBean& track
         StopRunning(h, event);
         h.recording = true;
         h.recordFrom = h.pos;
-        event = PTZ_EVENT_PATROL_STARTED;
+        event = SvcEvent::Ptz::kPatrolStarted;
         return int(SVC_OK);
     });
 }
@@ -665,7 +666,7 @@ int CServiceManager::PtzRecordCruiseTrackRecStop(CHN_ID chn, CTrackCruiseBean& t
         h.recording = false;
         h.routes[PTZ_ROUTE_RECORDED] = MakeRoute(kRecordedName, 2);
         h.lastRoute = PTZ_ROUTE_RECORDED;
-        event = PTZ_EVENT_PATROL_STOPPED;
+        event = SvcEvent::Ptz::kPatrolStopped;
         return int(SVC_OK);
     });
 }
@@ -681,7 +682,7 @@ int CServiceManager::PtzRecordCruiseTrackStart(CHN_ID chn, CTrackCruiseBean& tra
         if (h.recording)
             return int(SVC_ERR_FAILED);
         StartRoute(h, PTZ_ROUTE_RECORDED);
-        event = PTZ_EVENT_PATROL_STARTED;
+        event = SvcEvent::Ptz::kPatrolStarted;
         return int(SVC_OK);
     });
 }

@@ -14,6 +14,7 @@
 #include "service_private.h"
 #include "sim_crypto.h"
 #include "sim_log.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_player.h"
 
@@ -259,11 +260,7 @@ int AddressLogin(CServiceManagerPrivate* d, const std::string& address, int port
 }
 
 // Reason 1 of a forced logout: "User information changed. Please log in again."
-const int kForcedLogoutEvent = 51;
-const int kForcedLogoutGroup = 8;
 const int kReasonUserChanged = 1;
-const int kRightsEventGroup = 9;
-const int kRightsChangedEvent = 58;
 // Why the downloads of a session ended by its account's change stop.
 const int kPasswordChanged = 5005;
 const int kAccountDeleted = 5006;
@@ -339,7 +336,8 @@ void SimFollowAccount(CServiceManagerPrivate* d)
         CloseSession(d, lock, true, found ? kPasswordChanged : kAccountDeleted);
         SimLog::Internal(2, QStringLiteral("Session of [%1] ended: the account was %2")
                                 .arg(Text(user), found ? QStringLiteral("given a new password") : QStringLiteral("deleted")));
-        d->notifier.PostEvent(kForcedLogoutGroup, CEventBean(kForcedLogoutEvent, kReasonUserChanged, 0, 0));
+        d->notifier.PostEvent(
+            SvcEvent::Session::kGroup, CEventBean(SvcEvent::Session::kForcedLogout, kReasonUserChanged, 0, 0));
         return;
     }
     if (AccessText(name, level, rights, resIds) == d->userAccess)
@@ -347,7 +345,7 @@ void SimFollowAccount(CServiceManagerPrivate* d)
     ApplyAccount(d, name, level, rights, resIds);
     lock.unlock();
     storeLock.unlock();
-    d->notifier.PostEvent(kRightsEventGroup, CEventBean(kRightsChangedEvent, 0, 0, 0));
+    d->notifier.PostEvent(SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kRightsChanged, 0, 0, 0));
     EndWithdrawnWork(d);
 }
 

@@ -14,6 +14,7 @@
 #include "sim_face.h"
 #include "sim_pictures.h"
 #include "sim_vehicle.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -356,7 +357,8 @@ long long Recognise(CServiceManagerPrivate* d, long long chn, int kind, const Si
     if (SimFace::HasRight(d, kRightLive)) {
         auto rec = std::make_shared<CVehicleRecordLogInfo>();
         FillVehicleRecord(r, *rec);
-        d->notifier.PostEvent(kGroupRecords, CEventBean(kEventRecord, 0, reinterpret_cast<long long>(rec.get()), 0), rec);
+        d->notifier.PostEvent(SvcEvent::VehicleRecords::kGroup,
+            CEventBean(SvcEvent::VehicleRecords::kRecord, 0, reinterpret_cast<long long>(rec.get()), 0), rec);
     }
     return r.id;
 }

@@ -6,15 +6,14 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
-#include "sim_text.h"
 #include "sim_face.h"
+#include "sim_text.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_vehicle.h"
 
 namespace {
 
-const int kVehicleTaskGroup = 25;
-const int kVehicleTasksChanged = 86;
 const int kMaxVehiclePhotoBytes = 2097152;
 const char* const kVehicleTaskColumns = "id, enable, name, start, end, cause, remarks, photo_name, photo, plate";
 
@@ -92,7 +91,7 @@ int CheckVehicleTask(const CVehicleTaskInfo& t)
 
 void RaiseVehicleTasks(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, tx, kVehicleTaskGroup, CEventBean(kVehicleTasksChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::VehicleTasks::kGroup, CEventBean(SvcEvent::VehicleTasks::kChanged, 0, 0, 0));
 }
 
 } // namespace
@@ -119,7 +118,7 @@ void SimVehicleTasksLoadTrigger(CServiceManagerPrivate* d)
             return;
     }
     // This program's own load: not the site's.
-    d->notifier.PostEvent(kVehicleTaskGroup, CEventBean(kVehicleTasksChanged, 0, 0, 0));
+    d->notifier.PostEvent(SvcEvent::VehicleTasks::kGroup, CEventBean(SvcEvent::VehicleTasks::kChanged, 0, 0, 0));
 }
 
 int CServiceManager::VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks)

@@ -4,12 +4,11 @@
 
 #include "service_private.h"
 #include "sim_text.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
 
-const int kEventGroupViews = 10;
-const int kEventViewsChanged = 59;
 const long long kLastDefaultView = 5;
 const long long kFirstCustomView = 6;
 const int kPaneCount = 64;
@@ -60,7 +59,7 @@ long long NextViewId(CServiceManagerPrivate* d)
 
 void RaiseViewsChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, tx, kEventGroupViews, CEventBean(kEventViewsChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Views::kGroup, CEventBean(SvcEvent::Views::kChanged, 0, 0, 0));
 }
 
 }  // namespace

@@ -5,18 +5,11 @@
 #include "sim_text.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
 
-const int kWallGroup = 7;
-const int kDecoderGroup = 2;
-const int kEvWalls = 44;
-const int kEvScenes = 45;
-const int kEvSceneState = 46;
-const int kEvWindows = 47;
-const int kEvDecoders = 40;
-const int kEvOutputs = 41;
 const int kOpAdded = 0;
 const int kOpDeleted = 1;
 const int kOpModified = 2;
@@ -69,7 +62,7 @@ int WallFreeNumber(const SimWall& wall)
 
 void PostWalls(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, int op)
 {
-    SimWallPost(d, tx, kWallGroup, kEvWalls, wall, op);
+    SimWallPost(d, tx, SvcEvent::Walls::kGroup, SvcEvent::Walls::kWalls, wall, op);
 }
 
 void WndEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, const std::list<int>& ids, int op)
@@ -77,12 +70,12 @@ void WndEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, const
     std::list<std::pair<long long, WALL_ID>> items;
     for (int id : ids)
         items.push_back({id, wall});
-    SimWallPostList(d, tx, kEvWindows, items, op);
+    SimWallPostList(d, tx, SvcEvent::Walls::kWindows, items, op);
 }
 
 void ScenesEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall)
 {
-    SimWallPost(d, tx, kWallGroup, kEvScenes, wall, 0);
+    SimWallPost(d, tx, SvcEvent::Walls::kGroup, SvcEvent::Walls::kScenes, wall, 0);
 }
 
 // Adds windows to the live scene; ids written back in order.
@@ -341,7 +334,7 @@ int WallEditInfo(CServiceManagerPrivate* d, const CVideoWallInfo& info)
         const WALL_ID id = info.lWallId;
         PostWalls(d, ch.tx, id, kOpModified);
         if (bindings)
-            SimWallPost(d, ch.tx, kDecoderGroup, kEvOutputs, 0, 0);
+            SimWallPost(d, ch.tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
         return int(SVC_OK);
     });
 }
@@ -416,9 +409,9 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
         if (!tx.IsOpen() || !SimWallSave(d, wall))
             return call.Done(SVC_ERR_FAILED);
         PostWalls(d, tx, wall.info.lWallId, kOpAdded);
-        SimWallPost(d, tx, kDecoderGroup, kEvDecoders, 0, 0);
+        SimWallPost(d, tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged, 0, 0);
         if (!info.mapBind.empty())
-            SimWallPost(d, tx, kDecoderGroup, kEvOutputs, 0, 0);
+            SimWallPost(d, tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -473,8 +466,8 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
         }
         if (gone) {
             SimTransaction tx(d->store);
-            SimWallPost(d, tx, kDecoderGroup, kEvDecoders, 0, 0);
-            SimWallPost(d, tx, kDecoderGroup, kEvOutputs, 0, 0);
+            SimWallPost(d, tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged, 0, 0);
+            SimWallPost(d, tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
             tx.Commit();
         }
     }
@@ -703,7 +696,7 @@ int CServiceManager::VideoWallEnableScene(WALL_ID wall, COMMON_ID scene)
                 ids.push_back(now.nWndId);
         ch.changed = true;
         CServiceManagerPrivate* p = d;
-        SimWallPostList(p, ch.tx, kEvSceneState, {{wall, wall}}, kOpModified);
+        SimWallPostList(p, ch.tx, SvcEvent::Walls::kSceneState, {{wall, wall}}, kOpModified);
         WndEvent(d, ch.tx, wall, ids, kOpModified);
         return int(SVC_OK);
     }));

@@ -10,16 +10,11 @@
 #include "service_private.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
 
-const int kPlayGroup = 7;
-const int kEvPlaySceneState = 46;
-const int kEvPlayWindows = 47;
-const int kEvLeds = 48;
-const int kEvAlarmLink = 24;
-const int kEvAlarmLinkEnd = 50;
 const int kPlayOpAdded = 0;
 const int kPlayOpDeleted = 1;
 const int kPlayOpModified = 2;
@@ -32,12 +27,12 @@ const int kDelayMinutesMax = 720;
 
 void PlayWndEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, int wnd)
 {
-    SimWallPostList(d, tx, kEvPlayWindows, {{wnd, wall}}, kPlayOpModified);
+    SimWallPostList(d, tx, SvcEvent::Walls::kWindows, {{wnd, wall}}, kPlayOpModified);
 }
 
 void PlayStateEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall)
 {
-    SimWallPostList(d, tx, kEvPlaySceneState, {{wall, wall}}, kPlayOpModified);
+    SimWallPostList(d, tx, SvcEvent::Walls::kSceneState, {{wall, wall}}, kPlayOpModified);
 }
 
 // The sub-window of a window of a wall's live scene; null when either is unknown.
@@ -147,7 +142,7 @@ void LedEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, const
     std::list<std::pair<long long, WALL_ID>> items;
     for (long long id : ids)
         items.push_back({id, wall});
-    SimWallPostList(d, tx, kEvLeds, items, op);
+    SimWallPostList(d, tx, SvcEvent::Walls::kLeds, items, op);
 }
 
 int LedAdd(CServiceManagerPrivate* d, WALL_ID wall, CVideoWallLEDBean& led)
@@ -269,7 +264,8 @@ void RunLinkClock()
         if (ended) {
             lock.unlock();
             for (int i = 0; i < ended; ++i)
-                SimPrivate()->notifier.PostEvent(kPlayGroup, CEventBean(kEvAlarmLinkEnd, 0, 0, 0));
+                SimPrivate()->notifier.PostEvent(
+                    SvcEvent::Walls::kGroup, CEventBean(SvcEvent::Walls::kAlarmLinkEnd, 0, 0, 0));
             lock.lock();
             continue;
         }
@@ -727,7 +723,7 @@ void SimControl::StartPzAlarmLinkage(WALL_ID wall, long long channel, int second
     const long long low = static_cast<long long>(static_cast<quint32>(channel & 0xFFFFFFFFLL));
     const long long high = static_cast<long long>(static_cast<quint32>((static_cast<quint64>(channel) >> 32)));
     // The alarm linkage onto a window follows the alarm in each program: not the site's.
-    d->notifier.PostEvent(kPlayGroup, CEventBean(kEvAlarmLink, low, high, 0));
+    d->notifier.PostEvent(SvcEvent::Walls::kGroup, CEventBean(SvcEvent::Walls::kAlarmLink, low, high, 0));
     LinkState& s = Links();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.ends.push_back(d->clock.Now() + seconds);

@@ -29,6 +29,7 @@
 #include "sim_site_template.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_startup.h"
 
@@ -70,11 +71,12 @@ CServiceManagerPrivate::CServiceManagerPrivate()
         if (parts.size() >= 2)
             forced[parts[0].toStdString()] = {parts[1].toInt(), parts.size() > 2 ? parts[2].toInt() : -1};
     }
-    // The keyboard's update follows device changes (0/34), statuses (0/0), decoders (2/40), walls (7/44).
+    // The keyboard's update follows a device's list and status events and the decoders' and walls' lists.
     notifier.SetKeyboardKind([this](int group, const CEventBean& event) -> long long {
-        if (group == 0 && (event.nType == 0 || event.nType == 34))
+        if (group == SvcEvent::Devices::kGroup && (event.nType == SvcEvent::Devices::kStatus || event.nType == SvcEvent::Devices::kDeviceList))
             return SimKeyboardKind(this, event.w1);
-        if ((group == 2 && event.nType == 40) || (group == 7 && event.nType == 44))
+        if ((group == SvcEvent::Decoders::kGroup && event.nType == SvcEvent::Decoders::kChanged)
+            || (group == SvcEvent::Walls::kGroup && event.nType == SvcEvent::Walls::kWalls))
             return 32768;
         return -1;
     });
@@ -853,7 +855,7 @@ int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* observer, int gro
     if (!observer)
         return call.Done(SVC_ERR_INVALID_PARAM);
     d->notifier.Attach(observer, group);
-    if (group == 25)
+    if (group == SvcEvent::VehicleTasks::kGroup)
         SimVehicleTasksLoadTrigger(d);
     return call.Done(SVC_OK);
 }

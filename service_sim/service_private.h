@@ -24,11 +24,12 @@
 #include "svc_events.h"
 #include "sim_control.h"
 #include "sim_notifier.h"
-#include "sim_oplog.h"
 #include "sim_op_table.h"
+#include "sim_oplog.h"
 #include "sim_store.h"
 #include "sim_text.h"
 #include "svc_devices.h"
+#include "svc_events.h"
 #include "svc_player.h"
 #include "svc_result_codes.h"
 #include "svc_session.h"
@@ -255,8 +256,10 @@ QString SimControlRoot();
 // thread neither logs it nor takes a forced result or latency meant for the caller.
 // Codes and argument texts several operation files share. The library is compiled in
 // unity batches, so names at file scope are unique across its files.
-const int kEventGroupDevices = 0;
-const int kEventDevicesChanged = 35;
+// The device group and its list-changed event under their former names, for the sources
+// not yet naming them from svc_events.h.
+const int kEventGroupDevices = SvcEvent::Devices::kGroup;
+const int kEventDevicesChanged = SvcEvent::Devices::kChanged;
 const int kNoPermission = 2026;
 const long long kBigIdBase = 1LL << 31; // first id of new records once big ids are on
 

@@ -7,6 +7,7 @@
 #include "sim_site_template.h"
 #include "sim_vehicle.h"
 #include "sim_walls.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 namespace {
@@ -178,8 +179,6 @@ void SimControl::SetLatency(const std::string& operation, int ms)
 void SimControl::Grant(int right, bool granted)
 {
     // The session user's rights changed: event 9/58.
-    const int kRightsEventGroup = 9;
-    const int kRightsChangedEvent = 58;
     CServiceManagerPrivate* d = D();
     bool changed = false;
     {
@@ -192,7 +191,7 @@ void SimControl::Grant(int right, bool granted)
         changed = changed && d->loggedIn;
     }
     if (changed)
-        d->notifier.PostEvent(kRightsEventGroup, CEventBean(kRightsChangedEvent, 0, 0, 0));
+        d->notifier.PostEvent(SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kRightsChanged, 0, 0, 0));
 }
 
 void SimControl::SetUiCapability(int capability, bool granted)
@@ -266,22 +265,27 @@ bool SimSetHistory(const std::list<long long>& ids);
 void SimControl::RaiseVoiceTexts(const CAlarmBean& alarm, const std::list<std::string>& templates)
 {
     auto payload = std::make_shared<std::pair<CAlarmBean, std::list<std::string>>>(alarm, templates);
-    D()->notifier.PostEvent(5,
-        CEventBean(43, reinterpret_cast<long long>(&payload->first), reinterpret_cast<long long>(&payload->second), 0),
+    D()->notifier.PostEvent(SvcEvent::AlarmVoice::kGroup,
+        CEventBean(SvcEvent::AlarmVoice::kVoiceTexts, reinterpret_cast<long long>(&payload->first),
+            reinterpret_cast<long long>(&payload->second), 0),
         payload);
 }
 
 void SimControl::RaiseLinkageFailure(int type, long long device, int code)
 {
-    D()->notifier.PostEvent(3, CEventBean(type, device, code, 0));
+    D()->notifier.PostEvent(SvcEvent::Linkage::kGroup, CEventBean(type, device, code, 0));
 }
 
-void SimControl::RaiseFailure(int code) { D()->notifier.PostEvent(22, CEventBean(91, 0, code, 0)); }
+void SimControl::RaiseFailure(int code)
+{
+    D()->notifier.PostEvent(SvcEvent::Failures::kGroup, CEventBean(SvcEvent::Failures::kFailure, 0, code, 0));
+}
 
 void SimControl::RaiseRecordList(const std::list<long long>& records)
 {
     auto payload = std::make_shared<std::list<long long>>(records);
-    D()->notifier.PostEvent(22, CEventBean(87, reinterpret_cast<long long>(payload.get()), 0, 0), payload);
+    D()->notifier.PostEvent(SvcEvent::Failures::kGroup,
+        CEventBean(SvcEvent::Failures::kRecordList, reinterpret_cast<long long>(payload.get()), 0, 0), payload);
 }
 
 bool SimControl::SetHistory(const std::list<long long>& ids) { return SimSetHistory(ids); }
@@ -302,6 +306,12 @@ long long SimControl::VoiceNotifications()
 {
     return SimVoiceNotifications();
 }
-void SimControl::RaiseForcedLogout(int group, int reason) { D()->notifier.PostEvent(group, CEventBean(51, reason, 0, 0)); }
+void SimControl::RaiseForcedLogout(int group, int reason)
+{
+    D()->notifier.PostEvent(group, CEventBean(SvcEvent::Session::kForcedLogout, reason, 0, 0));
+}
 
-void SimControl::RaisePushLost(int group, int reason) { D()->notifier.PostEvent(group, CEventBean(90, reason, 0, 0)); }
+void SimControl::RaisePushLost(int group, int reason)
+{
+    D()->notifier.PostEvent(group, CEventBean(SvcEvent::Session::kPushLost, reason, 0, 0));
+}

@@ -13,15 +13,6 @@ class SimStore;
 
 namespace SimFace {
 
-const int kGroupLibs = 19;
-const int kGroupLive = 20;
-const int kGroupTasks = 21;
-const int kEventLib = 79;
-const int kEventProps = 80;
-const int kEventMembers = 81;
-const int kEventTasks = 82;
-const int kEventCapture = 83;
-const int kEventAlarm = 84;
 const int kRightLive = 21;
 const int kRightPassing = 23;
 const int kRightVehicleLive = 24;

@@ -1,5 +1,6 @@
 #include "sim_notifier.h"
 
+#include "svc_events.h"
 #include <chrono>
 #include <vector>
 
@@ -209,10 +210,10 @@ void SimNotifier::PostEvent(int group, const CEventBean& event, std::shared_ptr<
             });
         }
     });
-    if (group != kKeyboardGroup && m_keyboardKind) {
+    if (group != SvcEvent::Keyboard::kChannel && m_keyboardKind) {
         const long long kind = m_keyboardKind(group, event);
         if (kind >= 0)
-            PostEvent(kKeyboardGroup, CEventBean(0, event.w1, 0, kind));
+            PostEvent(SvcEvent::Keyboard::kChannel, CEventBean(SvcEvent::Keyboard::kDeviceUpdate, event.w1, 0, kind));
     }
 }
 

@@ -30,7 +30,6 @@ public:
     void Stop();
 
     // Observers of the network keyboard's device updates; no library group has this number.
-    static const int kKeyboardGroup = -1700;
     // kind(group, event) gives the keyboard update's kind that must follow an event, or -1.
     // Set before any event is posted.
     void SetKeyboardKind(std::function<long long(int, const CEventBean&)> kind) { m_keyboardKind = std::move(kind); }

@@ -20,8 +20,6 @@ void SimClearVehicle();
 
 namespace SimVehicle {
 
-const int kGroupRecords = 24;
-const int kEventRecord = 85;
 const int kRightLive = 24;
 const int kRightPassing = 25;
 const int kRightAlarm = 27;

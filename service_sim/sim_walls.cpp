@@ -8,12 +8,12 @@
 #include "media_engine.h"
 #include "service_private.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_result_codes.h"
 
 namespace {
 
 const long long kWallBigIdBase = 2147483648LL;
-const int kWallEventGroup = 7;
 
 // 64-bit values travel as JSON doubles; ids stay below 2^53.
 long long L(const QJsonValue& v, long long fallback = 0)
@@ -476,7 +476,7 @@ void SimWallReshape(CVideoWallSceneWndBean& wnd, int layout)
 void SimWallPostList(CServiceManagerPrivate* d, SimTransaction& tx, int type, const std::list<std::pair<long long, WALL_ID>>& items, int op)
 {
     SimSiteEvent e;
-    e.group = kWallEventGroup;
+    e.group = SvcEvent::Walls::kGroup;
     e.event = CEventBean(type, 0, op, 0);
     e.subject = SimSubject::Wall;
     e.payload = SimPayload::WallItems;
@@ -490,7 +490,7 @@ void SimWallPostList(CServiceManagerPrivate* d, SimTransaction& tx, int type, co
 
 void SimWallPost(CServiceManagerPrivate* d, SimTransaction& tx, int group, int type, long long w1, long long w2)
 {
-    const bool onWall = group == kWallEventGroup && w1 > 0;
+    const bool onWall = group == SvcEvent::Walls::kGroup && w1 > 0;
     SimPostSiteEvent(d, tx, group, CEventBean(type, w1, w2, 0), onWall ? SimSubject::Wall : SimSubject::None,
                      onWall ? std::vector<long long>{w1} : std::vector<long long>{});
 }

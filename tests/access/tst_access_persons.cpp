@@ -20,6 +20,7 @@
 #include "notices.h"
 #include "search_edit.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -414,32 +415,35 @@ void TstAccessPersons::raisedEventsForListedOrMissing()
     ShowForm();
     AcsPersonModelEx* model = m_form->Model();
     // Person 2 changed while the tab heard nothing: the list still holds the old state.
-    QCOMPARE(Svc()->DetachServiceEvent(m_form.get(), 17), 0);
+    QCOMPARE(Svc()->DetachServiceEvent(m_form.get(), SvcEvent::AccessPersons::kGroup), 0);
     CAcsPerson changed;
     changed.lId = 2;
     QCOMPARE(Svc()->ACSPersonCtrl(ACS_PERSON_READ, changed), 0);
     changed.strDepartment = "Moved";
     QCOMPARE(Svc()->ACSPersonCtrl(ACS_PERSON_MODIFY, changed), 0);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QCOMPARE(Svc()->AttachServiceEvent(m_form.get(), 17), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(m_form.get(), SvcEvent::AccessPersons::kGroup), 0);
     static std::list<long long> two{2};
     static std::list<long long> missing{555};
     static std::list<long long> none;
     const long long w2 = reinterpret_cast<long long>(&two);
     // Sub-kind 0 for a listed person adds no second row.
-    SimControl::RaiseEvent(17, 77, w2, 0);
+    SimControl::RaiseEvent(SvcEvent::AccessPersons::kGroup, SvcEvent::AccessPersons::kPersons, w2, 0);
     // Sub-kinds 1 and 2 for a person not listed change nothing; an empty list reaches no one.
-    SimControl::RaiseEvent(17, 77, reinterpret_cast<long long>(&missing), 2);
-    SimControl::RaiseEvent(17, 77, reinterpret_cast<long long>(&missing), 1);
-    SimControl::RaiseEvent(17, 77, reinterpret_cast<long long>(&none), 1);
-    SimControl::RaiseEvent(17, 77, 0, 1);
+    SimControl::RaiseEvent(
+        SvcEvent::AccessPersons::kGroup, SvcEvent::AccessPersons::kPersons, reinterpret_cast<long long>(&missing), 2);
+    SimControl::RaiseEvent(
+        SvcEvent::AccessPersons::kGroup, SvcEvent::AccessPersons::kPersons, reinterpret_cast<long long>(&missing), 1);
+    SimControl::RaiseEvent(
+        SvcEvent::AccessPersons::kGroup, SvcEvent::AccessPersons::kPersons, reinterpret_cast<long long>(&none), 1);
+    SimControl::RaiseEvent(SvcEvent::AccessPersons::kGroup, SvcEvent::AccessPersons::kPersons, 0, 1);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::processEvents();
     QCOMPARE(model->rowCount(), 12);
     QCOMPARE(m_form->Persons().size(), 12);
     // Sub-kind 1 for a listed person removes it without reading it.
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(17, 77, w2, 1);
+    SimControl::RaiseEvent(SvcEvent::AccessPersons::kGroup, SvcEvent::AccessPersons::kPersons, w2, 1);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 11, kServiceWaitMs);
     QCOMPARE(RowOf(model, 2), -1);

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <atomic>
 
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -17,7 +18,7 @@ class LinkObserver : public IObserver<CEventBean>
 public:
     void Update(CEventBean& event) override
     {
-        if (event.nType != 42)
+        if (event.nType != SvcEvent::AlarmView::kLinkLive)
             return;
         onGuiThread = QThread::currentThread() == qApp->thread();
         alarm = *reinterpret_cast<const CAlarmBean*>(event.w1);
@@ -80,7 +81,7 @@ void TstAlarmSimOps::linkLiveEvent()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     LinkObserver observer;
-    QCOMPARE(svc->AttachServiceEvent(&observer, 4), 0);
+    QCOMPARE(svc->AttachServiceEvent(&observer, SvcEvent::AlarmView::kGroup), 0);
     CAlarmBean alarm;
     alarm.lAlarmId = (1LL << 33) + 5;
     alarm.nType = ALARM_TYPE_MOTION_START;
@@ -95,7 +96,7 @@ void TstAlarmSimOps::linkLiveEvent()
     QCOMPARE(observer.links.front().lChnId, MakeChnId(1, 2));
     QCOMPARE(observer.links.front().nPlayTime, 10);
     QCOMPARE(observer.links.back().nPlayTime, 0);
-    QCOMPARE(svc->DetachServiceEvent(&observer, 4), 0);
+    QCOMPARE(svc->DetachServiceEvent(&observer, SvcEvent::AlarmView::kGroup), 0);
 }
 
 HALVERN_TEST_MAIN(TstAlarmSimOps)

@@ -20,6 +20,7 @@
 #include "alarmcfg_fixture.h"
 #include "live_blocks.h"
 #include "my_messag_box.h"
+#include "svc_events.h"
 #include "sys_config_dlg.h"
 #include "test_main.h"
 #include "txt_err_code.h"
@@ -641,15 +642,15 @@ void TstAlarmLinkage::reloadWithoutAsking()
     // An answer queued would show as a save if the editor asked.
     MyMessagBox::QueueTestAnswer(1);
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(0, 38, 1);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kLinkReload, 1);
     QTRY_COMPARE_WITH_TIMEOUT(e.table->rowCount(), 3, kServiceWaitMs);
     QVERIFY(e.sendMail->isChecked());
     e.sendMail->setChecked(false);
-    SimControl::RaiseEvent(0, 0, 1);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kStatus, 1);
     QTRY_VERIFY_WITH_TIMEOUT(e.sendMail->isChecked(), kServiceWaitMs);
     // Another device's event changes nothing.
     e.sendMail->setChecked(false);
-    SimControl::RaiseEvent(0, 38, 3);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kLinkReload, 3);
     QVERIFY(SimControl::FlushEvents());
     RunTimersDueWithin(0);
     QVERIFY(!e.sendMail->isChecked());
@@ -846,7 +847,7 @@ void TstAlarmLinkage::eventsFreedWithEditor()
     auto editor = std::make_unique<AlarmConfigLinkCfg>();
     LiveBlocks::Watch(sizeof(CEventBean));
     for (int i = 0; i < copies; ++i)
-        SimControl::RaiseEvent(0, 38, i);
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kLinkReload, i);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     editor.reset();
     QCOMPARE(SimControl::AttachedCount(0), before);

@@ -13,6 +13,7 @@
 #include "alarm_config_plan.h"
 #include "next_dialog.h"
 #include "plan_fixture.h"
+#include "svc_events.h"
 #include "table_view_ex.h"
 #include "test_main.h"
 #include "txt_err_code.h"
@@ -362,7 +363,7 @@ void TstAlarmPlanList::pageTabsAndReloads()
 
     // One reload per event, no coalescing; other types reload nothing.
     for (int type : {70, 71, 70, 72, 73, 72, 72, 0})
-        SimControl::RaiseEvent(12, type);
+        SimControl::RaiseEvent(SvcEvent::AlarmPlans::kGroup, type);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(PlanCallArgs("AlarmGetAllPlans").size(), 3, kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(PlanCallArgs("AlarmGetAllTasks").size(), 3, kServiceWaitMs);
@@ -397,12 +398,12 @@ void TstAlarmPlanList::pageGoesWithEventsQueued()
         page->Update(&event);
     }
     for (int type : {70, 71, 72})
-        SimControl::RaiseEvent(12, type);
+        SimControl::RaiseEvent(SvcEvent::AlarmPlans::kGroup, type);
     delete page;
     // Detached first: nothing reaches the page after it went.
     SimControl::ClearCalls();
     for (int type : {70, 71, 72})
-        SimControl::RaiseEvent(12, type);
+        SimControl::RaiseEvent(SvcEvent::AlarmPlans::kGroup, type);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "sim_control.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -19,13 +20,13 @@ CServiceManager* Svc()
 class PlanEvents : public IObserver<CEventBean>
 {
 public:
-    PlanEvents() { Svc()->AttachServiceEvent(this, 12); }
-    ~PlanEvents() override { Svc()->DetachServiceEvent(this, 12); }
+    PlanEvents() { Svc()->AttachServiceEvent(this, SvcEvent::AlarmPlans::kGroup); }
+    ~PlanEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::AlarmPlans::kGroup); }
     void Update(CEventBean& event) override
     {
-        if (event.nType == 70)
+        if (event.nType == SvcEvent::AlarmPlans::kAdded)
             ++added;
-        else if (event.nType == 71)
+        else if (event.nType == SvcEvent::AlarmPlans::kChanged)
             ++changed;
     }
     void Settle() { SimControl::FlushEvents(kServiceWaitMs); }

@@ -16,6 +16,7 @@
 #include "alarm_config_link_wall.h"
 #include "alarm_config_wall.h"
 #include "alarm_task_panel.h"
+#include "svc_events.h"
 #include "table_view_ex.h"
 #include "test_main.h"
 #include "tree_item.h"
@@ -40,8 +41,8 @@ const long long kBigId = 1LL << 31;
 class Marker : public IObserver<CEventBean>
 {
 public:
-    Marker() { Svc()->AttachServiceEvent(this, kAlarmPlanEventGroup); }
-    ~Marker() override { Svc()->DetachServiceEvent(this, kAlarmPlanEventGroup); }
+    Marker() { Svc()->AttachServiceEvent(this, SvcEvent::AlarmPlans::kGroup); }
+    ~Marker() override { Svc()->DetachServiceEvent(this, SvcEvent::AlarmPlans::kGroup); }
     void Update(CEventBean& event) override
     {
         if (event.nType == kType)
@@ -52,7 +53,7 @@ public:
     bool Pass()
     {
         const int before = m_seen;
-        SimControl::RaiseEvent(kAlarmPlanEventGroup, kType);
+        SimControl::RaiseEvent(SvcEvent::AlarmPlans::kGroup, kType);
         return QTest::qWaitFor([&] { return m_seen > before; }, kServiceWaitMs);
     }
 
@@ -266,9 +267,9 @@ void TstAlarmTaskLists::onlyTaskEventsRebuild()
     AlarmTaskPanel panel;
     Marker marker;
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(kAlarmPlanEventGroup, 71);
-    SimControl::RaiseEvent(kAlarmPlanEventGroup, kAlarmTasksChangedEvent);
-    SimControl::RaiseEvent(kAlarmPlanEventGroup, kAlarmTasksChangedEvent);
+    SimControl::RaiseEvent(SvcEvent::AlarmPlans::kGroup, SvcEvent::AlarmPlans::kChanged);
+    SimControl::RaiseEvent(SvcEvent::AlarmPlans::kGroup, SvcEvent::AlarmPlans::kTasksChanged);
+    SimControl::RaiseEvent(SvcEvent::AlarmPlans::kGroup, SvcEvent::AlarmPlans::kTasksChanged);
     QVERIFY(marker.Pass());
     QCOMPARE(CallCount("AlarmGetAllTasks"), 2);
     QCOMPARE(Tree(panel.Model()), QStringLiteral("Card Wall() DC Wall(Lobby to DC) PZ Wall(Gate to PZ,Yard to PZ)"));

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QtTest>
 
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -16,7 +17,6 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-const int kTaskEventGroup = 12;
 const int kTasksChanged = 72;
 const int kMarker = 71;
 
@@ -24,8 +24,8 @@ const int kMarker = 71;
 class TaskEvents : public IObserver<CEventBean>
 {
 public:
-    TaskEvents() { Svc()->AttachServiceEvent(this, kTaskEventGroup); }
-    ~TaskEvents() override { Svc()->DetachServiceEvent(this, kTaskEventGroup); }
+    TaskEvents() { Svc()->AttachServiceEvent(this, SvcEvent::AlarmPlans::kGroup); }
+    ~TaskEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::AlarmPlans::kGroup); }
     void Update(CEventBean& event) override
     {
         QMutexLocker lock(&m_mutex);
@@ -187,7 +187,7 @@ void TstAlarmTaskStore::refusals()
     QCOMPARE(result, 8);
     QCOMPARE(Tasks(), kDemoTasks);
     // Events arrive in order: a change event would come before this marker.
-    SimControl::RaiseEvent(kTaskEventGroup, kMarker);
+    SimControl::RaiseEvent(SvcEvent::AlarmPlans::kGroup, kMarker);
     QTRY_COMPARE_WITH_TIMEOUT(events.Count(kMarker), 1, kServiceWaitMs);
     QCOMPARE(events.Count(), 0);
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "audio_fixture.h"
+#include "svc_events.h"
 #include "test_main.h"
 
 namespace tst_audio_sim_voice {
@@ -42,8 +43,8 @@ public:
 class BroadcastEvents : public IObserver<CEventBean>
 {
 public:
-    BroadcastEvents() { Svc()->AttachServiceEvent(this, 1); }
-    ~BroadcastEvents() override { Svc()->DetachServiceEvent(this, 1); }
+    BroadcastEvents() { Svc()->AttachServiceEvent(this, SvcEvent::Broadcast::kGroup); }
+    ~BroadcastEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::Broadcast::kGroup); }
     void Update(CEventBean& event) override
     {
         QMutexLocker lock(&mutex);
@@ -304,7 +305,7 @@ void TstAudioSimVoice::broadcastCalls()
     QCOMPARE(now.lTalkChn > 0, op == 2 || op == 3);
     int changed = 0;
     for (const CEventBean& e : events.Take())
-        changed += e.nType == 39;
+        changed += e.nType == SvcEvent::Broadcast::kChanged;
     QCOMPARE(changed, changedEvents);
 }
 
@@ -324,7 +325,7 @@ void TstAudioSimVoice::offlineChannelLeavesBroadcast()
     QCOMPARE(int(seen.size()), 2);
     QCOMPARE(seen[0].w1, qlonglong(kNvrAudio2));
     QCOMPARE(seen[0].w2, 1LL);
-    QCOMPARE(seen[1].nType, 39);
+    QCOMPARE(seen[1].nType, SvcEvent::Broadcast::kChanged);
     // Back online it takes part again, without another "left" event.
     QVERIFY(SimControl::SetChannelStatus(kNvrAudio2, 0));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
@@ -332,7 +333,7 @@ void TstAudioSimVoice::offlineChannelLeavesBroadcast()
     QCOMPARE(BroadcastList(now), (BroadcastEntries{{kNvrAudio, 0}, {kNvrAudio2, 0}}));
     seen = events.Take();
     QCOMPARE(int(seen.size()), 1);
-    QCOMPARE(seen[0].nType, 39);
+    QCOMPARE(seen[0].nType, SvcEvent::Broadcast::kChanged);
     // A channel outside the broadcast going offline raises nothing here.
     QVERIFY(SimControl::SetChannelStatus(kGateAudio, 2005));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));

@@ -23,6 +23,7 @@
 #include "broadcast_panel.h"
 #include "intercom_play_ctrl.h"
 #include "my_messag_box.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 #include "ui_broadcast_form.h"
@@ -496,15 +497,15 @@ void TstBroadcastForm::refreshPerBurst()
     BroadcastForm form;
     for (int round = 1; round <= 2; ++round) {
         for (int i = 0; i < 5; ++i)
-            SimControl::RaiseEvent(1, 39);
+            SimControl::RaiseEvent(SvcEvent::Broadcast::kGroup, SvcEvent::Broadcast::kChanged);
         QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
         QTRY_COMPARE_WITH_TIMEOUT(Calls("AvRefreshBroadcastStatus"), round, kServiceWaitMs);
         RunTimersDueWithin(600);
         QCOMPARE(Calls("AvRefreshBroadcastStatus"), round);
     }
     // Other types of the groups ask for nothing.
-    SimControl::RaiseEvent(1, 38);
-    SimControl::RaiseEvent(0, 39);
+    SimControl::RaiseEvent(SvcEvent::Broadcast::kGroup, SvcEvent::Broadcast::kChanged - 1);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Broadcast::kChanged);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     // The refresh timer starts when the posted event is handled, after this thread's own.
     QTRY_COMPARE_WITH_TIMEOUT(Calls("AvRefreshBroadcastStatus"), 3, kServiceWaitMs);
@@ -518,10 +519,10 @@ void TstBroadcastForm::channelLeftEvents_data()
     QTest::addColumn<int>("w2");
     QTest::addColumn<bool>("broadcast");
     QTest::addColumn<bool>("unticks");
-    QTest::newRow("group 1, no broadcast") << 1 << 1 << false << true;
-    QTest::newRow("group 0, no broadcast") << 0 << 1 << false << true;
-    QTest::newRow("w2 0") << 1 << 0 << false << false;
-    QTest::newRow("during a broadcast") << 1 << 1 << true << false;
+    QTest::newRow("group 1, no broadcast") << SvcEvent::Broadcast::kGroup << 1 << false << true;
+    QTest::newRow("group 0, no broadcast") << SvcEvent::Devices::kGroup << 1 << false << true;
+    QTest::newRow("w2 0") << SvcEvent::Broadcast::kGroup << 0 << false << false;
+    QTest::newRow("during a broadcast") << SvcEvent::Broadcast::kGroup << 1 << true << false;
 }
 
 void TstBroadcastForm::channelLeftEvents()
@@ -541,7 +542,7 @@ void TstBroadcastForm::channelLeftEvents()
         form.SetVoiceStatus(&state);
     }
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(group, 37, kEnc1, w2);
+    SimControl::RaiseEvent(group, SvcEvent::Broadcast::kLeft, kEnc1, w2);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     RunTimersDueWithin(10);
     const QList<CHN_ID> left = unticks ? QList<CHN_ID>{kEnc2} : QList<CHN_ID>{kEnc1, kEnc2};
@@ -623,7 +624,7 @@ void TstBroadcastForm::lifetimeUnderLoad()
         while (!stop) {
             switch (pick() % 4) {
             case 0:
-                SimControl::RaiseEvent(1, 39);
+                SimControl::RaiseEvent(SvcEvent::Broadcast::kGroup, SvcEvent::Broadcast::kChanged);
                 break;
             case 1:
                 SimControl::RaiseEvent(int(pick() % 2), 37, pick() % 3 ? kEnc1 : kEnc2, 1);

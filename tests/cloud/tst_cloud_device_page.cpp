@@ -17,8 +17,6 @@
 #include "cloud_share_dev_model_ex.h"
 #include "custom_check.h"
 #include "data_config_ini.h"
-#include "dialog_title.h"
-#include "dev_encode_cfg.h"
 #include "dev_cloud.h"
 #include "dev_cloud_detail.h"
 #include "dev_cloud_login.h"
@@ -26,9 +24,12 @@
 #include "dev_cloud_mine_manage.h"
 #include "dev_cloud_share.h"
 #include "dev_cloud_share_manage.h"
+#include "dev_encode_cfg.h"
+#include "dialog_title.h"
 #include "my_messag_box.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "svc_events.h"
 #include "svc_result_codes.h"
 #include "test_main.h"
 #include "txt_err_code.h"
@@ -348,7 +349,7 @@ void TstCloudDevicePage::eventDuringRefresh()
         const QDeadlineTimer until(kServiceWaitMs);
         while (Calls("DevGetCloudDeviceList") == 0 && !until.hasExpired())
             std::this_thread::yield();
-        SimControl::RaiseEvent(0, 0, 9, 0);
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kStatus, 9, 0);
         SimControl::FlushEvents(kServiceWaitMs);
         raised = true;
         SimControl::SetLatency("DevGetCloudDeviceList", 0);

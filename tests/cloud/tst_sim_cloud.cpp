@@ -8,6 +8,7 @@
 #include <array>
 #include <mutex>
 
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -236,7 +237,7 @@ void TstSimCloud::cloudAdd()
 {
     QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
     EventSink sink;
-    QCOMPARE(Svc()->AttachServiceEvent(&sink, 0), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&sink, SvcEvent::Devices::kGroup), 0);
     CDeviceBean empty = CloudAdd("Porch", "");
     QCOMPARE(Svc()->DevAddElement(empty, -1), int(SVC_ERR_INVALID_PARAM));
     // Other types still need an address.
@@ -258,7 +259,7 @@ void TstSimCloud::cloudAdd()
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QVERIFY(sink.Seen(34, dev.lId));
     QVERIFY(sink.Seen(35, 0));
-    Svc()->DetachServiceEvent(&sink, 0);
+    Svc()->DetachServiceEvent(&sink, SvcEvent::Devices::kGroup);
 }
 
 void TstSimCloud::cloudAddLimit()
@@ -286,7 +287,7 @@ void TstSimCloud::rename()
 {
     QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
     EventSink sink;
-    QCOMPARE(Svc()->AttachServiceEvent(&sink, 0), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&sink, SvcEvent::Devices::kGroup), 0);
     QCOMPARE(Svc()->MyCloudRenameDevice(7, "Gate Left", 0), 0);
     QCOMPARE(Svc()->MyCloudGetAlias(7), std::string("Gate Left"));
     QCOMPARE(CloudDevice(7).strName, std::string("Cloud-Cam"));
@@ -297,7 +298,7 @@ void TstSimCloud::rename()
     QCOMPARE(Svc()->MyCloudRenameDevice(7, "", 0), int(SVC_ERR_INVALID_PARAM));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QVERIFY(sink.Seen(2, 7));
-    Svc()->DetachServiceEvent(&sink, 0);
+    Svc()->DetachServiceEvent(&sink, SvcEvent::Devices::kGroup);
 }
 
 void TstSimCloud::shares_data()
@@ -402,7 +403,7 @@ void TstSimCloud::logoutRefreshAndWebPages()
     QCOMPARE(Svc()->MyCloudRefresh(), int(SVC_ERR_NOT_FOUND));
     QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
     EventSink sink;
-    QCOMPARE(Svc()->AttachServiceEvent(&sink, 0), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&sink, SvcEvent::Devices::kGroup), 0);
     QCOMPARE(Svc()->MyCloudRefresh(), 0);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QVERIFY(sink.Seen(34, 0));
@@ -410,7 +411,7 @@ void TstSimCloud::logoutRefreshAndWebPages()
     std::string user;
     QVERIFY(Svc()->MyCloudGetLoginUser(user) != 0);
     QVERIFY(CloudIds(DEV_CLOUD_MINE_ALL).isEmpty());
-    Svc()->DetachServiceEvent(&sink, 0);
+    Svc()->DetachServiceEvent(&sink, SvcEvent::Devices::kGroup);
 
     SimControl::ClearCalls();
     QCOMPARE(Svc()->MyCloudGotoWebUrl(0), 0);
@@ -428,7 +429,7 @@ void TstSimCloud::manageState()
     QCOMPARE(Svc()->DevUpdateManageState(ids, 1), int(SVC_ERR_NOT_FOUND));
     QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
     EventSink sink;
-    QCOMPARE(Svc()->AttachServiceEvent(&sink, 0), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&sink, SvcEvent::Devices::kGroup), 0);
     // Duplicates count once; the site's lists follow.
     ids = {31, 31, 35};
     QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
@@ -457,14 +458,14 @@ void TstSimCloud::manageState()
     ids = {30, 32, 32};
     QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
     QCOMPARE(CloudIds(DEV_CLOUD_MINE_MANAGED), (QList<long long>{9, 30, 31, 32}));
-    Svc()->DetachServiceEvent(&sink, 0);
+    Svc()->DetachServiceEvent(&sink, SvcEvent::Devices::kGroup);
 }
 
 void TstSimCloud::unshareSharedDevice()
 {
     QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
     EventSink sink;
-    QCOMPARE(Svc()->AttachServiceEvent(&sink, 0), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&sink, SvcEvent::Devices::kGroup), 0);
     QCOMPARE(Svc()->MyCloudUnShareDevice(DEV_ID(7)), int(SVC_ERR_NOT_FOUND)); // own, not shared
     QCOMPARE(Svc()->MyCloudUnShareDevice(DEV_ID(34)), 0);
     QCOMPARE(CloudIds(DEV_CLOUD_SHARE_ALL), (QList<long long>{35, 36}));
@@ -472,7 +473,7 @@ void TstSimCloud::unshareSharedDevice()
     QCOMPARE(Svc()->MyCloudUnShareDevice(DEV_ID(34)), int(SVC_ERR_NOT_FOUND));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QVERIFY(sink.Seen(34, 34));
-    Svc()->DetachServiceEvent(&sink, 0);
+    Svc()->DetachServiceEvent(&sink, SvcEvent::Devices::kGroup);
 }
 
 void TstSimCloud::deviceOperationsServeCloudDevices()

@@ -11,3 +11,6 @@ target_compile_definitions(tst_resource_paths INTERFACE HALVERN_SOURCE_DIR="${CM
 halvern_test(tst_bounded_line_reader SOURCES tst_bounded_line_reader.cpp LIBS ui_common)
 # The picture folder of an export: symlinks refused, names taken many times over.
 halvern_test(tst_export_pictures SOURCES tst_export_pictures.cpp LIBS ui_common)
+# Event groups and types: one definition, every name in the table.
+halvern_test(tst_event_codes SOURCES tst_event_codes.cpp LIBS ui_common)
+target_compile_definitions(tst_event_codes INTERFACE HALVERN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -13,11 +13,12 @@
 #include "dev_credentials.h"
 #include "dev_decoder.h"
 #include "dev_decoder_info.h"
-#include "device_gone.h"
 #include "dev_fixture.h"
 #include "dev_page_case.h"
+#include "device_gone.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "svc_events.h"
 #include "table_view_ex.h"
 #include "test_main.h"
 #include "txt_err_code.h"
@@ -206,8 +207,8 @@ void TstDevDecoder::reloadOnEveryEvent()
     Deliver();
     QCOMPARE(int(SimControl::CallsOf("DevGetDeviceList").size()), 1);
     for (int i = 0; i < 3; ++i)
-        SimControl::RaiseEvent(0, 34, kDc1, 2);
-    SimControl::RaiseEvent(0, 35, kDc1, 2);
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kDeviceList, kDc1, 2);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged, kDc1, 2);
     Deliver();
     QCOMPARE(int(SimControl::CallsOf("DevGetDeviceList").size()), 4);
     QVERIFY(SimControl::SetDeviceStatus(kDc2, 0));

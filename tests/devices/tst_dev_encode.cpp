@@ -23,6 +23,7 @@
 #include "my_messag_box.h"
 #include "notices.h"
 #include "status_window.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "time_sync_thread.h"
 #include "txt_err_code.h"
@@ -177,7 +178,7 @@ void TstDevEncode::reloadBurst()
     DevEncode page;
     SimControl::ClearCalls();
     for (int i = 0; i < 10; ++i)
-        SimControl::RaiseEvent(0, 34, kNvrA, 2);
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kDeviceList, kNvrA, 2);
     Deliver();
     QVERIFY(page.ReloadTimer()->isActive());
     QVERIFY(SimControl::CallsOf("DevGetDeviceList").empty());
@@ -185,10 +186,10 @@ void TstDevEncode::reloadBurst()
     QCOMPARE(int(SimControl::CallsOf("DevGetDeviceList").size()), 1);
     // The next burst reloads again, 500 ms after its first event however late the
     // last one comes.
-    SimControl::RaiseEvent(0, 34, kNvrA, 2);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kDeviceList, kNvrA, 2);
     Deliver();
     RunTimersDueWithin(300);
-    SimControl::RaiseEvent(0, 34, kNvrA, 2);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kDeviceList, kNvrA, 2);
     Deliver();
     RunTimersDueWithin(250);
     QCOMPARE(int(SimControl::CallsOf("DevGetDeviceList").size()), 2);
@@ -204,7 +205,7 @@ void TstDevEncode::statusEvents()
         order << dev.lId;
     SimControl::ClearCalls();
     // Not listed: nothing read, no timer.
-    SimControl::RaiseEvent(0, 0, 20, 2005);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kStatus, 20, 2005);
     Deliver();
     QVERIFY(SimControl::CallsOf("DevGetElement").empty());
     QVERIFY(!page.RepaintTimer()->isActive());
@@ -228,7 +229,7 @@ void TstDevEncode::statusEvents()
 void TstDevEncode::channelsFullNotice()
 {
     DevEncode page;
-    SimControl::RaiseEvent(0, 94, kNvrA);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kBindFull, kNvrA);
     Deliver();
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{"No more channels are allowed."});

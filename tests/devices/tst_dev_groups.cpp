@@ -21,6 +21,7 @@
 #include "group_show_dev.h"
 #include "my_messag_box.h"
 #include "notices.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "tree_view_ex.h"
 #include "txt_err_code.h"
@@ -301,9 +302,9 @@ void TstDevGroups::listEvents()
     DevManageGroup list;
     for (int type : {35, 36, 34, 0}) {
         SimControl::ClearCalls();
-        SimControl::RaiseEvent(0, type);
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, type);
         Deliver();
-        QCOMPARE(SimControl::CallsOf("GroupQueryElement").size(), size_t(type == 35 || type == 36 ? 1 : 0));
+        QCOMPARE(SimControl::CallsOf("GroupQueryElement").size(), size_t(type == SvcEvent::Devices::kChanged || type == SvcEvent::Devices::kGroupsChanged ? 1 : 0));
         QCOMPARE(list.PendingEvents(), 0);
     }
     // A group made elsewhere appears with the events of its write.
@@ -392,8 +393,8 @@ void TstDevGroups::statusEventUpdatesOneRow()
     QVERIFY(view->isRowHidden(RowOfDevice(pane, kCloudCam)));
     QSignalSpy resets(pane.Model(), &QAbstractItemModel::modelReset);
 
-    SimControl::RaiseEvent(0, 0, kIpcGate, 2005);
-    SimControl::RaiseEvent(0, 0, 1, 2005); // a device no row shows
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kStatus, kIpcGate, 2005);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kStatus, 1, 2005); // a device no row shows
     Deliver();
     QCOMPARE(resets.size(), 0);
     QCOMPARE(RowDevices(pane), order);
@@ -403,7 +404,7 @@ void TstDevGroups::statusEventUpdatesOneRow()
     QCOMPARE(Cell(pane, kIpcGate, 2, Qt::ForegroundRole), QStringLiteral("#939fb1"));
     QCOMPARE(Cell(pane, kIpcHall, 3), QStringLiteral("Online"));
     QCOMPARE(Cell(pane, kCloudCam, 3), QStringLiteral("Online"));
-    SimControl::RaiseEvent(0, 0, kIpcGate, 0);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kStatus, kIpcGate, 0);
     Deliver();
     QCOMPARE(Cell(pane, kIpcGate, 3), QStringLiteral("Online"));
     QCOMPARE(Cell(pane, kIpcGate, 2, Qt::ForegroundRole), QStringLiteral("#ffffff"));
@@ -650,8 +651,8 @@ void TstDevGroups::queuedCopiesFreed()
     // sanitized build's leak check tells).
     auto* list = new DevManageGroup;
     auto* pane = new GroupShowDev;
-    SimControl::RaiseEvent(0, 35);
-    SimControl::RaiseEvent(0, 0, kIpcGate, 0);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kStatus, kIpcGate, 0);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCOMPARE(list->PendingEvents(), 2);
     QCOMPARE(pane->PendingEvents(), 2);

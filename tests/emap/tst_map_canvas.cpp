@@ -16,6 +16,7 @@
 #include "map_graphics_item.h"
 #include "map_preview_panel.h"
 #include "notices.h"
+#include "svc_events.h"
 #include "test_main.h"
 
 namespace tst_map_canvas {
@@ -460,7 +461,7 @@ void TstMapCanvas::savedViews()
     TestSite site;
     QVERIFY(site.IsValid());
     CountingObserver observer;
-    QCOMPARE(CServiceManager::GetInstance()->AttachServiceEvent(&observer, 9), 0);
+    QCOMPARE(CServiceManager::GetInstance()->AttachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
     MapWidget canvas;
     QVERIFY(ShowCanvas(canvas));
     QVERIFY(canvas.LoadRootMap());
@@ -500,7 +501,7 @@ void TstMapCanvas::savedViews()
 
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(observer.count.load(), 0);
-    QCOMPARE(CServiceManager::GetInstance()->DetachServiceEvent(&observer, 9), 0);
+    QCOMPARE(CServiceManager::GetInstance()->DetachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
 }
 
 // With no map shown neither zoom nor scroll is saved; a horizontal change is logged.

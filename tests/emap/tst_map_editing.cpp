@@ -19,6 +19,7 @@
 #include "my_messag_box.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 
@@ -112,12 +113,12 @@ QStringList NewSpots()
 class MapEvents : public IObserver<CEventBean>
 {
 public:
-    MapEvents() { Svc()->AttachServiceEvent(this, 9); }
-    ~MapEvents() override { Svc()->DetachServiceEvent(this, 9); }
+    MapEvents() { Svc()->AttachServiceEvent(this, SvcEvent::Emap::kGroup); }
+    ~MapEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::Emap::kGroup); }
     void Update(CEventBean& e) override
     {
         QMutexLocker lock(&m_mutex);
-        if (e.nType == 53)
+        if (e.nType == SvcEvent::Emap::kChanged)
             m_maps << e.w1;
     }
     QList<long long> Take()

@@ -22,6 +22,7 @@
 #include "map_relation.h"
 #include "map_tree_wdt.h"
 #include "notices.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "video_types.h"
 #include "widget_form.h"
@@ -380,9 +381,9 @@ void TstMapForm::serviceEventFilter()
 {
     QVERIFY(Open(false));
     QSignalSpy reported(&Page(), &MapForm::report_event);
-    Raise(9, 58, 1);
-    Raise(9, 53, 1, kBig + 99, 0);
-    Raise(9, 54, 1);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kRightsChanged, 1);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kChanged, 1, kBig + 99, 0);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kAlarm, 1);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(reported.count(), 3);
     QVERIFY(Deliver());
@@ -399,7 +400,7 @@ void TstMapForm::serviceEventFilter()
     MapGraphicsItem* cam = ItemOf(*Page().Canvas(), kCam);
     const QImage online = cam->Icon().toImage();
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 1), 2005));
-    Raise(kDeviceEventGroup, kDevicesChangedEvent, 2);
+    Raise(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged, 2);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(reported.count(), 3);
 
@@ -412,8 +413,8 @@ void TstMapForm::serviceEventFilter()
     QCOMPARE(TopLevelReads(), 1);
 
     Page().hide();
-    Raise(kDeviceEventGroup, kDevicesChangedEvent, 1);
-    Raise(9, 54, 2);
+    Raise(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged, 1);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kAlarm, 2);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(reported.count(), 5);
     m_page.reset();
@@ -424,8 +425,8 @@ void TstMapForm::bursts_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("type");
-    QTest::newRow("device states") << kDeviceEventGroup << kDevicesChangedEvent;
-    QTest::newRow("map changed") << 9 << 53;
+    QTest::newRow("device states") << SvcEvent::Devices::kGroup << SvcEvent::Devices::kChanged;
+    QTest::newRow("map changed") << SvcEvent::Emap::kGroup << SvcEvent::Emap::kChanged;
 }
 
 void TstMapForm::bursts()
@@ -452,17 +453,17 @@ void TstMapForm::mapChanged()
     MapWidget* canvas = Page().Canvas();
     int loads = 0;
     connect(canvas, &MapWidget::current_map, canvas, [&loads](CEmapBean&) { ++loads; });
-    Raise(9, 53, 1, kMap & 0xffffffff, 0);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kChanged, 1, kMap & 0xffffffff, 0);
     QVERIFY(Deliver());
     QCOMPARE(loads, 0);
-    Raise(9, 53, 1, kMap, 0);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kChanged, 1, kMap, 0);
     QVERIFY(Deliver());
     QCOMPARE(loads, 1);
     QCOMPARE(canvas->CurrentMap().lId, kMap);
-    Raise(9, 53, 1, kZone, 0);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kChanged, 1, kZone, 0);
     QVERIFY(Deliver());
     QCOMPARE(loads, 1);
-    Raise(9, 53, 1, kZone, 1);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kChanged, 1, kZone, 1);
     QVERIFY(Deliver());
     QCOMPARE(canvas->CurrentMap().lId, kZone);
 }
@@ -478,11 +479,11 @@ void TstMapForm::alarmBurst()
     SimControl::ClearCalls();
     QElapsedTimer clock;
     clock.start();
-    Raise(9, 54, 3);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kAlarm, 3);
     QVERIFY(Deliver());
     QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("EmapGetRelatedAlarm").size()), items, kServiceWaitMs);
     QVERIFY(clock.elapsed() >= 500);
-    Raise(9, 54, 1);
+    Raise(SvcEvent::Emap::kGroup, SvcEvent::Emap::kAlarm, 1);
     QVERIFY(Deliver());
     QTRY_COMPARE_WITH_TIMEOUT(int(SimControl::CallsOf("EmapGetRelatedAlarm").size()), 2 * items, kServiceWaitMs);
 

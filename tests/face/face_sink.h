@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "svc_events.h"
 #include "svc_manager.h"
 
 struct FaceEventCopy {
@@ -21,7 +22,8 @@ struct FaceEventCopy {
 class FaceSink : public IObserver<CEventBean>
 {
 public:
-    explicit FaceSink(std::list<int> groups = {19, 20, 21}) : m_groups(std::move(groups))
+    explicit FaceSink(std::list<int> groups = {SvcEvent::FaceLibs::kGroup, SvcEvent::FaceLive::kGroup,
+                                                   SvcEvent::FaceTasks::kGroup}) : m_groups(std::move(groups))
     {
         CServiceManager::GetInstance()->AttachServiceEvent(this, m_groups);
     }
@@ -33,11 +35,11 @@ public:
         copy.type = event->nType;
         copy.w1 = event->w1;
         copy.w2 = event->w2;
-        if (event->nType == 81 && event->w2 != 0)
+        if (event->nType == SvcEvent::FaceLibs::kMembers && event->w2 != 0)
             copy.libs = *reinterpret_cast<std::list<long long>*>(event->w1);
-        if (event->nType == 83)
+        if (event->nType == SvcEvent::FaceLive::kCapture)
             copy.snap = *reinterpret_cast<CFaceSnapLogInfo*>(event->w2);
-        if (event->nType == 84)
+        if (event->nType == SvcEvent::FaceLive::kAlarm)
             copy.alarm = *reinterpret_cast<CFaceAlarmLogInfo*>(event->w2);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_events.push_back(copy);

@@ -15,6 +15,7 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "tree_model.h"
@@ -398,7 +399,7 @@ void TstFaceConfigForm::eventRebuildsWhileHidden()
     QVERIFY(!Checks(form).contains(true));
     // Another event type of the group changes nothing.
     Box(form, 0)->setChecked(true);
-    SimControl::RaiseEvent(21, 83);
+    SimControl::RaiseEvent(SvcEvent::FaceTasks::kGroup, SvcEvent::FaceTasks::kChanged + 1);
     QVERIFY(SimControl::FlushEvents());
     RunTimersDueWithin(10);
     QVERIFY(Box(form, 0)->isChecked());

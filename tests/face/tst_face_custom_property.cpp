@@ -8,6 +8,7 @@
 #include "face_custom_property.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "tree_item.h"
@@ -227,14 +228,14 @@ void TstFaceCustomProperty::otherEventsLeaveList()
     FaceCustomProperty list;
     auto* view = list.findChild<QTreeView*>("treeView");
     view->setCurrentIndex(list.Model()->index(3, 0));
-    // A rebuild drops the current row: types 79 and 81 must not rebuild, 80 must.
-    for (int type : {79, 81}) {
-        SimControl::RaiseEvent(19, type, 1, 2);
+    // A rebuild drops the current row: library and member events must not rebuild, attribute events must.
+    for (int type : {SvcEvent::FaceLibs::kLibs, SvcEvent::FaceLibs::kMembers}) {
+        SimControl::RaiseEvent(SvcEvent::FaceLibs::kGroup, type, 1, 2);
         QVERIFY(SimControl::FlushEvents());
         QCoreApplication::processEvents();
         QCOMPARE(view->currentIndex().row(), 3);
     }
-    SimControl::RaiseEvent(19, 80);
+    SimControl::RaiseEvent(SvcEvent::FaceLibs::kGroup, SvcEvent::FaceLibs::kProperties);
     QVERIFY(SimControl::FlushEvents());
     QTRY_VERIFY_WITH_TIMEOUT(view->currentIndex().row() != 3, kServiceWaitMs);
 }

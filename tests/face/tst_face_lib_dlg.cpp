@@ -10,6 +10,7 @@
 #include "notices.h"
 #include "test_main.h"
 #include "test_site.h"
+#include "svc_events.h"
 
 namespace tst_face_lib_dlg {
 
@@ -96,7 +97,7 @@ void TstFaceLibDlg::ok()
     if (id == "existing")
         lib.strName = "Old";
     Notices notices;
-    FaceSink sink({19});
+    FaceSink sink({SvcEvent::FaceLibs::kGroup});
     FaceLibDlg dlg(lib, nullptr);
     auto* edit = dlg.findChild<CustomEdit*>("lineEdit");
     QVERIFY(edit);
@@ -124,7 +125,7 @@ void TstFaceLibDlg::ok()
         QVERIFY(SimControl::FlushEvents());
         bool added = false;
         for (const FaceEventCopy& event : sink.Events())
-            added = added || (event.type == 79 && event.w2 == 0);
+            added = added || (event.type == SvcEvent::FaceLibs::kLibs && event.w2 == 0);
         QVERIFY(added);
     }
 }

@@ -19,14 +19,15 @@
 #include "face_lib_memeber_model.h"
 #include "face_pictures.h"
 #include "face_show_pictrue_wdt.h"
-#include "heavy_pictures.h"
 #include "file_chooser.h"
+#include "heavy_pictures.h"
 #include "my_messag_box.h"
 #include "next_dialog.h"
 #include "notices.h"
 #include "outside_picture.h"
 #include "pic_table_widget.h"
 #include "settle_pictures.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -569,7 +570,7 @@ void TstFaceLibForm::reloadKeepsTicks()
         std::list<CBatchTaskResult> one{CBatchTaskResult(ids[3], 0)};
         QCOMPARE(Svc()->FaceDelete(kLibFree, one), 0);
     } else if (change == QLatin1String("gap")) {
-        SimControl::RaiseEvent(19, 79, 0, 2);
+        SimControl::RaiseEvent(SvcEvent::FaceLibs::kGroup, SvcEvent::FaceLibs::kLibs, 0, 2);
     } else {
         MyMessagBox::QueueTestAnswer(1);
         form.OnDelMember(7);
@@ -661,7 +662,7 @@ void TstFaceLibForm::attributeColumns()
              QStringList({"1:0", "2:0", "3:1", "4:0", "5:0", "6:0"})}) {
         QVERIFY(SetAttributes(attrs));
         SimControl::ClearCalls();
-        SimControl::RaiseEvent(19, 80);
+        SimControl::RaiseEvent(SvcEvent::FaceLibs::kGroup, SvcEvent::FaceLibs::kProperties);
         QVERIFY(SimControl::FlushEvents());
         RunTimersDueWithin(50);
         QVERIFY(!SimControl::CallsOf("GetAllCustomProperty").empty());

@@ -5,6 +5,7 @@
 
 #include "live_fixture.h"
 #include "live_video_chn_panel.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 
@@ -37,8 +38,8 @@ QString ChannelName(CHN_ID id)
 class DeviceEvents : public IObserver<CEventBean>
 {
 public:
-    DeviceEvents() { CServiceManager::GetInstance()->AttachServiceEvent(this, 0); }
-    ~DeviceEvents() override { CServiceManager::GetInstance()->DetachServiceEvent(this, 0); }
+    DeviceEvents() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Devices::kGroup); }
+    ~DeviceEvents() override { CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Devices::kGroup); }
     void Update(CEventBean& event) override
     {
         QMutexLocker lock(&m_mutex);
@@ -286,7 +287,7 @@ void TstLiveChnMenu::cameraGroupsOfTheSite()
     QVERIFY(events.Settled().isEmpty());
     gate.strName = "Gate West";
     QCOMPARE(svc->GroupModifyElement(gate), 0);
-    QCOMPARE(events.Settled(), (QList<int>{35, 36}));
+    QCOMPARE(events.Settled(), (QList<int>{SvcEvent::Devices::kChanged, SvcEvent::Devices::kGroupsChanged}));
 }
 
 HALVERN_TEST_MAIN(TstLiveChnMenu)

@@ -12,6 +12,7 @@
 #include "panel_fixture.h"
 #include "patrol_panel.h"
 #include "search_edit.h"
+#include "svc_events.h"
 #include "svc_group.h"
 #include "test_main.h"
 #include "tree_item.h"
@@ -139,15 +140,15 @@ void TstLiveForm::recordEvents_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("file written") << 67 << "/data/rec/Gate_20261215.mp4"
+    QTest::newRow("file written") << SvcEvent::LivePage::kLocalRecordStopped << "/data/rec/Gate_20261215.mp4"
                                   << "2:Recording succeeded (Gate_20261215.mp4)."
                                   << "/data/rec";
-    QTest::newRow("dollar signs") << 67 << "/data/rec/a$b$.mp4"
+    QTest::newRow("dollar signs") << SvcEvent::LivePage::kLocalRecordStopped << "/data/rec/a$b$.mp4"
                                   << "2:Recording succeeded (a $b $.mp4)." << "/data/rec";
-    QTest::newRow("UTF-8 name") << 67 << QString::fromUtf8("/data/rec/\xe5\xa4\xa7\xe9\x97\xa8.mp4")
+    QTest::newRow("UTF-8 name") << SvcEvent::LivePage::kLocalRecordStopped << QString::fromUtf8("/data/rec/\xe5\xa4\xa7\xe9\x97\xa8.mp4")
                                 << QString::fromUtf8("2:Recording succeeded (\xe5\xa4\xa7\xe9\x97\xa8.mp4).")
                                 << "/data/rec";
-    QTest::newRow("central recording") << 68 << QString() << "1:Central recording stopped." << QString();
+    QTest::newRow("central recording") << SvcEvent::LivePage::kCentralRecordStopped << QString() << "1:Central recording stopped." << QString();
 }
 
 void TstLiveForm::recordEvents()
@@ -162,7 +163,7 @@ void TstLiveForm::recordEvents()
     QCOMPARE(SimControl::AttachedCount(14), 4);
 
     std::string payload = path.toStdString();
-    SimControl::RaiseEvent(14, type, type == 67 ? reinterpret_cast<long long>(&payload) : 0, 5);
+    SimControl::RaiseEvent(SvcEvent::LivePage::kGroup, type, type == SvcEvent::LivePage::kLocalRecordStopped ? reinterpret_cast<long long>(&payload) : 0, 5);
     QVERIFY(SimControl::FlushEvents());
     // The library's payload is gone once the notification returned.
     payload.assign("/gone/overwritten.mp4");

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -29,11 +30,11 @@ std::list<long long> History()
 class DeviceEvents : public IObserver<CEventBean>
 {
 public:
-    DeviceEvents() { Svc()->AttachServiceEvent(this, 0); }
-    ~DeviceEvents() override { Svc()->DetachServiceEvent(this, 0); }
+    DeviceEvents() { Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup); }
+    ~DeviceEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup); }
     void Update(CEventBean& event) override
     {
-        if (event.nType == 35)
+        if (event.nType == SvcEvent::Devices::kChanged)
             ++changed;
     }
     int Settled()

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "patrol_list.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -17,11 +18,11 @@ CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 class PatrolEvents : public IObserver<CEventBean>
 {
 public:
-    PatrolEvents() { Svc()->AttachServiceEvent(this, 11); }
-    ~PatrolEvents() override { Svc()->DetachServiceEvent(this, 11); }
+    PatrolEvents() { Svc()->AttachServiceEvent(this, SvcEvent::Sequences::kGroup); }
+    ~PatrolEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::Sequences::kGroup); }
     void Update(CEventBean& event) override
     {
-        if (event.nType == 60)
+        if (event.nType == SvcEvent::Sequences::kChanged)
             ++count;
     }
     int Settled()

@@ -17,6 +17,7 @@
 #include "notices.h"
 #include "panel_fixture.h"
 #include "search_edit.h"
+#include "svc_events.h"
 #include "table_view_ex.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -31,7 +32,6 @@ namespace {
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
-const int kViewGroup = 10;
 const int kViewChanged = 59;
 const qint64 kFrontDoor = 6;
 const qint64 kWholeSite = 7;
@@ -289,9 +289,9 @@ void TstViewConfigForm::rereadsOnViewEventOnly()
     for (int i = 0; i < 30; ++i)
         QVERIFY(AddView("View " + std::to_string(i)) > 0);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    const int attachedBefore = SimControl::AttachedCount(kViewGroup);
+    const int attachedBefore = SimControl::AttachedCount(SvcEvent::Views::kGroup);
     auto* page = new ViewConfigForm;
-    QCOMPARE(SimControl::AttachedCount(kViewGroup), attachedBefore + 1);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Views::kGroup), attachedBefore + 1);
     page->resize(660, 300);
     page->show();
     QCOMPARE(Rows(*page), 33);
@@ -302,19 +302,19 @@ void TstViewConfigForm::rereadsOnViewEventOnly()
 
     // A write of the page's own or of anyone else changes nothing until the event comes.
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(kViewGroup, 60);
-    SimControl::RaiseEvent(kViewGroup, 58);
+    SimControl::RaiseEvent(SvcEvent::Views::kGroup, SvcEvent::Views::kChanged + 1);
+    SimControl::RaiseEvent(SvcEvent::Views::kGroup, SvcEvent::Views::kChanged - 1);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::processEvents();
     QCOMPARE(Calls("ViewQueryElement"), 0);
     QCOMPARE(Checked(*page), QStringList({"Whole Site"}));
 
-    SimControl::RaiseEvent(kViewGroup, kViewChanged);
+    SimControl::RaiseEvent(SvcEvent::Views::kGroup, kViewChanged);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("ViewQueryElement"), 1, kServiceWaitMs);
     QVERIFY(Checked(*page).isEmpty());
     QCOMPARE(bar->value(), 10);
     delete page;
-    QCOMPARE(SimControl::AttachedCount(kViewGroup), attachedBefore);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Views::kGroup), attachedBefore);
 }
 
 void TstViewConfigForm::failedQueryShowsItsText()

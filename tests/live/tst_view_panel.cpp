@@ -13,6 +13,7 @@
 #include "my_messag_box.h"
 #include "notices.h"
 #include "search_edit.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 #include "view_panel_fixture.h"
@@ -178,7 +179,7 @@ void TstViewPanel::playbackTreeOnlyTypeOne()
 
     // The playback tree is rebuilt in its own mode, the bar hidden again.
     panel.ShowButtonBar(true);
-    SimControl::RaiseEvent(kViewGroup, kViewChanged);
+    SimControl::RaiseEvent(SvcEvent::Views::kGroup, kViewChanged);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(Bar(panel)->isHidden(), kServiceWaitMs);
     QCOMPARE(Dump(panel), QStringList({"Custom View", "  Lobby", "  Yard", "  Far"}));
@@ -217,7 +218,7 @@ void TstViewPanel::failedQueryKeepsGroups()
     m_notices->Settle();
     QVERIFY(m_notices->texts.isEmpty());
 
-    SimControl::RaiseEvent(kViewGroup, kViewChanged);
+    SimControl::RaiseEvent(SvcEvent::Views::kGroup, kViewChanged);
     QTRY_COMPARE_WITH_TIMEOUT(Dump(panel).size(), 11, kServiceWaitMs);
 
     SimControl::ForceResult("ViewQueryElement", 5, 1);
@@ -285,16 +286,16 @@ void TstViewPanel::rebuildsOnViewEventOffGuiThread()
 {
     QFETCH(QList<int>, types);
     QFETCH(int, rebuilds);
-    const int attachedBefore = SimControl::AttachedCount(kViewGroup);
+    const int attachedBefore = SimControl::AttachedCount(SvcEvent::Views::kGroup);
     auto* panel = new ViewPanel;
-    QCOMPARE(SimControl::AttachedCount(kViewGroup), attachedBefore + 1);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Views::kGroup), attachedBefore + 1);
     // The notification hands its copy over on the notifier thread and touches no widget.
     QList<QThread*> threads;
     connect(panel, &ViewPanel::report_event, panel, [&threads](CEventBean*) { threads << QThread::currentThread(); },
             Qt::DirectConnection);
     SimControl::ClearCalls();
     for (int type : types)
-        SimControl::RaiseEvent(kViewGroup, type);
+        SimControl::RaiseEvent(SvcEvent::Views::kGroup, type);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCOMPARE(threads.size(), rebuilds);
     QVERIFY(!threads.contains(QThread::currentThread()));
@@ -303,10 +304,10 @@ void TstViewPanel::rebuildsOnViewEventOffGuiThread()
 
     // A copy still queued when the panel goes is freed with it (the sanitizer build
     // reports a leak otherwise); the panel no longer observes.
-    SimControl::RaiseEvent(kViewGroup, kViewChanged);
+    SimControl::RaiseEvent(SvcEvent::Views::kGroup, kViewChanged);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     delete panel;
-    QCOMPARE(SimControl::AttachedCount(kViewGroup), attachedBefore);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Views::kGroup), attachedBefore);
     QCoreApplication::processEvents();
 }
 

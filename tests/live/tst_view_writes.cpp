@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QtTest>
 
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -18,11 +19,11 @@ const int kRightViewWrite = 9;
 class ViewEvents : public IObserver<CEventBean>
 {
 public:
-    ViewEvents() { Svc()->AttachServiceEvent(this, 10); }
-    ~ViewEvents() override { Svc()->DetachServiceEvent(this, 10); }
+    ViewEvents() { Svc()->AttachServiceEvent(this, SvcEvent::Views::kGroup); }
+    ~ViewEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::Views::kGroup); }
     void Update(CEventBean& event) override
     {
-        if (event.nType == 59)
+        if (event.nType == SvcEvent::Views::kChanged)
             ++count;
         else
             ++others;

@@ -25,7 +25,6 @@
 
 namespace ViewPanelFixture {
 
-const int kViewGroup = 10;
 const int kViewChanged = 59;
 
 // Views of the small fixture: the five defaults under stored names that are not theirs,

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "media_engine.h"
+#include "svc_events.h"
 
 struct MediaEvent {
     int group;
@@ -54,7 +55,7 @@ public:
     {
         int n = 0;
         for (const auto& e : Events())
-            n += e.type == type && (e.w1 == reinterpret_cast<long long>(window) || type == 67) &&
+            n += e.type == type && (e.w1 == reinterpret_cast<long long>(window) || type == SvcEvent::LivePage::kLocalRecordStopped) &&
                  (w2 < 0 || e.w2 == w2);
         return n;
     }

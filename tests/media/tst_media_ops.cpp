@@ -9,6 +9,7 @@
 
 #include "media_clip.h"
 #include "media_fixture.h"
+#include "svc_events.h"
 #include "svc_player.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -26,7 +27,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Seen s{e->nType, e->w1, e->w2, std::string()};
-        if (e->nType == 67 && e->w1)
+        if (e->nType == SvcEvent::LivePage::kLocalRecordStopped && e->w1)
             s.path = *reinterpret_cast<std::string*>(e->w1);
         m_seen.push_back(s);
     }
@@ -92,13 +93,13 @@ private slots:
         m_site = new TestSite;
         QVERIFY(m_site->IsValid());
         QCOMPARE(m_site->Login(), 0);
-        Svc()->AttachServiceEvent(&m_events, std::list<int>{13, 14});
+        Svc()->AttachServiceEvent(&m_events, std::list<int>{SvcEvent::Panes::kGroup, SvcEvent::LivePage::kGroup});
     }
     void cleanup()
     {
         MediaEngine::Instance().StopAll();
         initTestCase();
-        Svc()->DetachServiceEvent(&m_events, std::list<int>{13, 14});
+        Svc()->DetachServiceEvent(&m_events, std::list<int>{SvcEvent::Panes::kGroup, SvcEvent::LivePage::kGroup});
         delete m_site;
         m_site = nullptr;
     }

@@ -19,7 +19,6 @@ namespace SequenceFixture {
 const long long kEntrance = 1;
 const long long kYard = 2;
 const long long kSpare = 3;
-const int kSequenceGroup = 11;
 const int kSequenceChanged = 60;
 
 inline CServiceManager* Svc() { return CServiceManager::GetInstance(); }

@@ -11,6 +11,7 @@
 #include "patrol_panel.h"
 #include "search_edit.h"
 #include "sequence_fixture.h"
+#include "svc_events.h"
 #include "table_view_ex.h"
 #include "test_main.h"
 #include "tree_model.h"
@@ -350,27 +351,27 @@ void TstPatrolForm::batchWithVanishedSequence()
 
 void TstPatrolForm::refreshesOnSequenceEventOnly()
 {
-    const int attachedBefore = SimControl::AttachedCount(kSequenceGroup);
+    const int attachedBefore = SimControl::AttachedCount(SvcEvent::Sequences::kGroup);
     auto* page = new PatrolForm;
-    QCOMPARE(SimControl::AttachedCount(kSequenceGroup), attachedBefore + 1);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Sequences::kGroup), attachedBefore + 1);
     Check(*page, "Yard");
     QList<QThread*> threads;
     connect(page, &PatrolForm::report_event, page, [&threads](CEventBean*) { threads << QThread::currentThread(); },
             Qt::DirectConnection);
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(kSequenceGroup, 59);
-    SimControl::RaiseEvent(kSequenceGroup, 61);
+    SimControl::RaiseEvent(SvcEvent::Sequences::kGroup, SvcEvent::Sequences::kChanged - 1);
+    SimControl::RaiseEvent(SvcEvent::Sequences::kGroup, SvcEvent::Sequences::kChanged + 1);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::processEvents();
     QCOMPARE(Calls("PatrolQueryElement"), 0);
     QCOMPARE(Checked(*page), QStringList({"Yard"}));
-    SimControl::RaiseEvent(kSequenceGroup, kSequenceChanged);
+    SimControl::RaiseEvent(SvcEvent::Sequences::kGroup, kSequenceChanged);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("PatrolQueryElement"), 1, kServiceWaitMs);
     QCOMPARE(Checked(*page), QStringList({"Yard"})); // a refresh keeps the checks
     QCOMPARE(threads.size(), 1);
     QVERIFY(threads.first() != QThread::currentThread());
     delete page;
-    QCOMPARE(SimControl::AttachedCount(kSequenceGroup), attachedBefore);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Sequences::kGroup), attachedBefore);
 }
 
 // Sequences changed elsewhere (another client's or this one's writes arrive alike): the

@@ -12,6 +12,7 @@
 #include "patrol_panel.h"
 #include "search_edit.h"
 #include "sequence_fixture.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "tree_item.h"
 #include "tree_model.h"
@@ -150,9 +151,9 @@ void TstPatrolPanel::rebuildsOnEachSequenceEvent()
 {
     QFETCH(QList<int>, types);
     QFETCH(int, rebuilds);
-    const int attachedBefore = SimControl::AttachedCount(kSequenceGroup);
+    const int attachedBefore = SimControl::AttachedCount(SvcEvent::Sequences::kGroup);
     auto* panel = new PatrolPanel;
-    QCOMPARE(SimControl::AttachedCount(kSequenceGroup), attachedBefore + 1);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Sequences::kGroup), attachedBefore + 1);
     panel->hide();  // a hidden panel rebuilds too
     // The notification hands its copy over on the notifier thread.
     QList<QThread*> threads;
@@ -160,7 +161,7 @@ void TstPatrolPanel::rebuildsOnEachSequenceEvent()
             Qt::DirectConnection);
     SimControl::ClearCalls();
     for (int type : types)
-        SimControl::RaiseEvent(kSequenceGroup, type);
+        SimControl::RaiseEvent(SvcEvent::Sequences::kGroup, type);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(Calls("PatrolQueryElement"), rebuilds, kServiceWaitMs);
     QCoreApplication::processEvents();
@@ -168,7 +169,7 @@ void TstPatrolPanel::rebuildsOnEachSequenceEvent()
     QCOMPARE(threads.size(), rebuilds);
     QVERIFY(!threads.contains(QThread::currentThread()));
     delete panel;
-    QCOMPARE(SimControl::AttachedCount(kSequenceGroup), attachedBefore);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Sequences::kGroup), attachedBefore);
 }
 
 void TstPatrolPanel::enabledElsewhereAppearsOnEvent()

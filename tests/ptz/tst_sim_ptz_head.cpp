@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -19,8 +20,8 @@ const CHN_ID kUnknown = MakeChnId(98, 1);
 class PatrolEvents : public IObserver<CEventBean>
 {
 public:
-    PatrolEvents() { CServiceManager::GetInstance()->AttachServiceEvent(this, PTZ_EVENT_GROUP); }
-    ~PatrolEvents() override { CServiceManager::GetInstance()->DetachServiceEvent(this, PTZ_EVENT_GROUP); }
+    PatrolEvents() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Ptz::kGroup); }
+    ~PatrolEvents() override { CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Ptz::kGroup); }
     void Update(CEventBean* event) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);

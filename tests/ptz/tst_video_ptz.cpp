@@ -16,6 +16,7 @@
 #include "notices.h"
 #include "ptz_patrol_combo_box.h"
 #include "ptz_preset_combo_box.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -249,10 +250,10 @@ void TstVideoPtz::padMasksTakeOnlyTheDrawnShape()
 void TstVideoPtz::lowerPartAndObserver()
 {
     TestSite site;
-    const int attached = SimControl::AttachedCount(PTZ_EVENT_GROUP);
+    const int attached = SimControl::AttachedCount(SvcEvent::Ptz::kGroup);
     {
         VideoPtz ptz;
-        QCOMPARE(SimControl::AttachedCount(PTZ_EVENT_GROUP), attached + 1);
+        QCOMPARE(SimControl::AttachedCount(SvcEvent::Ptz::kGroup), attached + 1);
         Button(&ptz, QStringLiteral("btnShowPtz"))->click();
         QCOMPARE(ptz.size(), QSize(411, 243));
         QVERIFY(ptz.findChild<QSlider*>(QStringLiteral("sldSpeed"))->isVisibleTo(&ptz));
@@ -260,7 +261,7 @@ void TstVideoPtz::lowerPartAndObserver()
         QCOMPARE(ptz.size(), QSize(411, 153));
         QVERIFY(!ptz.findChild<QSlider*>(QStringLiteral("sldSpeed"))->isVisibleTo(&ptz));
     }
-    QCOMPARE(SimControl::AttachedCount(PTZ_EVENT_GROUP), attached);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Ptz::kGroup), attached);
 }
 
 // ---- Commands ----
@@ -797,7 +798,7 @@ void TstVideoPtz::patrolEventsRefreshOnlyThePatrolView()
     Panel p;
     p.Bind(kDome);
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(PTZ_EVENT_GROUP, PTZ_EVENT_PATROL_STARTED, kDome);
+    SimControl::RaiseEvent(SvcEvent::Ptz::kGroup, SvcEvent::Ptz::kPatrolStarted, kDome);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::processEvents();
     QVERIFY(SimControl::CallsOf("UpdateCruiseStatus").empty());
@@ -805,8 +806,8 @@ void TstVideoPtz::patrolEventsRefreshOnlyThePatrolView()
 
     p.OpenPatrolView();
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(PTZ_EVENT_GROUP, PTZ_EVENT_PATROL_STARTED, kDome);
-    SimControl::RaiseEvent(PTZ_EVENT_GROUP, 74, kDome);
+    SimControl::RaiseEvent(SvcEvent::Ptz::kGroup, SvcEvent::Ptz::kPatrolStarted, kDome);
+    SimControl::RaiseEvent(SvcEvent::Ptz::kGroup, SvcEvent::Ptz::kPatrolStarted - 1, kDome);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(SimControl::CallsOf("UpdateCruiseStatus").size(), size_t(1), kServiceWaitMs);
     QCoreApplication::processEvents();
@@ -814,7 +815,7 @@ void TstVideoPtz::patrolEventsRefreshOnlyThePatrolView()
     QVERIFY(SimControl::CallsOf("GetCruiseStatus").empty());
     // The event-driven read fails silently.
     SimControl::ForceResult("UpdateCruiseStatus", SVC_ERR_FAILED, 1);
-    SimControl::RaiseEvent(PTZ_EVENT_GROUP, PTZ_EVENT_PATROL_STOPPED, kDome);
+    SimControl::RaiseEvent(SvcEvent::Ptz::kGroup, SvcEvent::Ptz::kPatrolStopped, kDome);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(SimControl::CallsOf("UpdateCruiseStatus").size(), size_t(2), kServiceWaitMs);
     p.notices.Settle();

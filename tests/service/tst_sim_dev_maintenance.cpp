@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -25,13 +26,23 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
+// A status event as "type/device/status"; the list-changed event as its type.
+QString StatusTold(long long device, int status)
+{
+    return QStringLiteral("%1/%2/%3").arg(SvcEvent::Devices::kStatus).arg(device).arg(status);
+}
+QString Changed()
+{
+    return QString::number(SvcEvent::Devices::kChanged);
+}
+
 struct StatusSink : public IObserver<CEventBean> {
     void Update(CEventBean& event) override
     {
-        if (event.nType != 0 && event.nType != 35)
+        if (event.nType != SvcEvent::Devices::kStatus && event.nType != SvcEvent::Devices::kChanged)
             return;
         std::lock_guard<std::mutex> lock(mutex);
-        seen.push_back(event.nType == 0 ? QStringLiteral("0/%1/%2").arg(event.w1).arg(event.w2) : QStringLiteral("35"));
+        seen.push_back(event.nType == SvcEvent::Devices::kStatus ? StatusTold(event.w1, int(event.w2)) : Changed());
     }
     QStringList Seen()
     {
@@ -87,7 +98,7 @@ void TstSimDevMaintenance::cleanup()
 void TstSimDevMaintenance::rebootStepsAndEvents()
 {
     StatusSink sink;
-    Svc()->AttachServiceEvent(&sink, 0);
+    Svc()->AttachServiceEvent(&sink, SvcEvent::Devices::kGroup);
     SimControl::RebootDelay(200);
     std::list<long long> ids{kNvrA, kIpcHall};
     QCOMPARE(Svc()->DevRebootSystem(ids), 0);
@@ -97,14 +108,15 @@ void TstSimDevMaintenance::rebootStepsAndEvents()
     QTRY_COMPARE_WITH_TIMEOUT(Status(kNvrA), 0, kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(Status(kIpcHall), 2014, kServiceWaitMs);
     // The store changes before its event is posted: wait for the four changes' events.
-    QTRY_COMPARE_WITH_TIMEOUT(sink.Seen().count("35"), 4, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sink.Seen().count(Changed()), 4, kServiceWaitMs);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    Svc()->DetachServiceEvent(&sink, 0);
+    Svc()->DetachServiceEvent(&sink, SvcEvent::Devices::kGroup);
     const QStringList seen = sink.Seen();
-    const QStringList nvr = seen.filter(QRegularExpression("^0/1/"));
-    QCOMPARE(nvr, QStringList({"0/1/2005", "0/1/0"}));
-    QCOMPARE(seen.filter(QRegularExpression("^0/5/")), QStringList({"0/5/2005", "0/5/2014"}));
-    QCOMPARE(seen.count("35"), 4);
+    const QString told = QStringLiteral("^%1/%2/").arg(SvcEvent::Devices::kStatus);
+    const QStringList nvr = seen.filter(QRegularExpression(told.arg(1)));
+    QCOMPARE(nvr, QStringList({StatusTold(1, 2005), StatusTold(1, 0)}));
+    QCOMPARE(seen.filter(QRegularExpression(told.arg(5))), QStringList({StatusTold(5, 2005), StatusTold(5, 2014)}));
+    QCOMPARE(seen.count(Changed()), 4);
 }
 
 void TstSimDevMaintenance::rebootRefusals_data()

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <mutex>
 
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -179,7 +180,7 @@ void TstSimDevices::writesSurviveRestart()
 void TstSimDevices::eventsFromNotifier()
 {
     DeviceSink sink;
-    Svc()->AttachServiceEvent(&sink, 0);
+    Svc()->AttachServiceEvent(&sink, SvcEvent::Devices::kGroup);
     CDeviceBean dev = NewDevice("Ev", "p");
     QCOMPARE(Svc()->DevAddElement(dev, -1), 0);
     QVERIFY(SimControl::FlushEvents());
@@ -195,7 +196,7 @@ void TstSimDevices::eventsFromNotifier()
     group.strName = "New";
     QCOMPARE(Svc()->GroupAddElement(group), 0);
     QVERIFY(SimControl::FlushEvents());
-    Svc()->DetachServiceEvent(&sink, 0);
+    Svc()->DetachServiceEvent(&sink, SvcEvent::Devices::kGroup);
 
     const std::vector<std::tuple<int, long long, long long>> expected{{34, dev.lId, 0}, {35, 0, 0}, // add, no group
         {34, grouped.lId, 0}, {35, 0, 0}, {36, 0, 0}, // add into a group
@@ -365,7 +366,7 @@ std::list<long long> MemberDevices(long long group)
 void TstSimDevices::membershipWritesSurviveRestart()
 {
     DeviceSink sink;
-    Svc()->AttachServiceEvent(&sink, 0);
+    Svc()->AttachServiceEvent(&sink, SvcEvent::Devices::kGroup);
     std::list<CCameraInfo> cameras(2);
     cameras.front().strId = "6";
     cameras.back().strId = "CK-12";
@@ -378,7 +379,7 @@ void TstSimDevices::membershipWritesSurviveRestart()
     QCOMPARE(Svc()->GroupImportCamera(lobby.lId, cameras), 0);
     QCOMPARE(Svc()->GroupDelElement(lobby.lId), 0);
     QVERIFY(SimControl::FlushEvents());
-    Svc()->DetachServiceEvent(&sink, 0);
+    Svc()->DetachServiceEvent(&sink, SvcEvent::Devices::kGroup);
     QCOMPARE(int(sink.events.size()), 10); // 35 then 36 for each of the five writes
     for (size_t i = 0; i < sink.events.size(); ++i)
         QCOMPARE(sink.events[i].type, i % 2 ? 36 : 35);

@@ -15,6 +15,7 @@
 #include <time.h>
 
 #include "fault_injection.h"
+#include "svc_events.h"
 #include "svc_settings.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -41,12 +42,12 @@ struct Report {
 class TaskWatch : public IObserver<CEventBean>
 {
 public:
-    TaskWatch() { CServiceManager::GetInstance()->AttachServiceEvent(this, 15); }
-    ~TaskWatch() override { CServiceManager::GetInstance()->DetachServiceEvent(this, 15); }
+    TaskWatch() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Tasks::kGroup); }
+    ~TaskWatch() override { CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Tasks::kGroup); }
 
     void Update(CEventBean& e) override
     {
-        if (e.nType != 69 || e.w3 != 1)
+        if (e.nType != SvcEvent::Tasks::kTask || e.w3 != 1)
             return;
         Report r;
         r.bean = *reinterpret_cast<const CDownloadTaskBean*>(e.w2);

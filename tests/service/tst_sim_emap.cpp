@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -27,14 +28,20 @@ public:
     std::atomic<int> count{0};
 };
 
-// The e-map events as "type:w1", in order.
+// An e-map event as "type:w1".
+QString Told(int type, long long w1)
+{
+    return QStringLiteral("%1:%2").arg(type).arg(w1);
+}
+
+// The e-map events as Told gives them, in order.
 class RecordingObserver : public IObserver<CEventBean>
 {
 public:
     void Update(CEventBean& e) override
     {
         QMutexLocker lock(&mutex);
-        seen << QStringLiteral("%1:%2").arg(e.nType).arg(e.w1);
+        seen << Told(e.nType, e.w1);
     }
     QStringList Seen()
     {
@@ -164,12 +171,12 @@ void TstSimEmap::savedViewSurvivesRestart()
     TestSite site;
     QVERIFY(site.IsValid());
     CountingObserver observer;
-    QCOMPARE(Svc()->AttachServiceEvent(&observer, 9), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
     QCOMPARE(Svc()->EmapModifyMapPos(2, 120, 45, 431), 0);
     QCOMPARE(Svc()->EmapModifyMapPos(20, 1, 1, 400), 8); // a spot has no view
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(observer.count.load(), 0);
-    QCOMPARE(Svc()->DetachServiceEvent(&observer, 9), 0);
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
 
     QCOMPARE(RestartService(), 0);
     CEmapBean map;
@@ -186,13 +193,13 @@ void TstSimEmap::modifyElement_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("spot renamed") << 20LL << "Gate" << 0 << QStringList({"53:1"});
-    QTest::newRow("spot keeps its name") << 20LL << "NVR-A-CH01" << 0 << QStringList({"53:1"});
+    QTest::newRow("spot renamed") << 20LL << "Gate" << 0 << QStringList({Told(SvcEvent::Emap::kChanged, 1)});
+    QTest::newRow("spot keeps its name") << 20LL << "NVR-A-CH01" << 0 << QStringList({Told(SvcEvent::Emap::kChanged, 1)});
     QTest::newRow("spot name taken") << 20LL << "NVR-A-CH02" << 2029 << QStringList();
-    QTest::newRow("spot named as a zone") << 20LL << "Depot" << 0 << QStringList({"53:1"});
+    QTest::newRow("spot named as a zone") << 20LL << "Depot" << 0 << QStringList({Told(SvcEvent::Emap::kChanged, 1)});
     QTest::newRow("zone name taken") << 2LL << "Depot" << 2030 << QStringList();
-    QTest::newRow("zone renamed") << 2LL << "Block A" << 0 << QStringList({"53:1", "53:2"});
-    QTest::newRow("top-level map renamed") << 1LL << "Site" << 0 << QStringList({"53:1"});
+    QTest::newRow("zone renamed") << 2LL << "Block A" << 0 << QStringList({Told(SvcEvent::Emap::kChanged, 1), Told(SvcEvent::Emap::kChanged, 2)});
+    QTest::newRow("top-level map renamed") << 1LL << "Site" << 0 << QStringList({Told(SvcEvent::Emap::kChanged, 1)});
     QTest::newRow("empty name") << 20LL << "" << 2 << QStringList();
     QTest::newRow("unknown element") << 99LL << "X" << 8 << QStringList();
 }
@@ -208,7 +215,7 @@ void TstSimEmap::modifyElement()
     CEmapPointBean before;
     Svc()->EmapGetElement(id, before);
     RecordingObserver observer;
-    QCOMPARE(Svc()->AttachServiceEvent(&observer, 9), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
     CEmapPointBean changed = before;
     changed.lId = id;
     changed.strName = name.toStdString();
@@ -217,7 +224,7 @@ void TstSimEmap::modifyElement()
     QCOMPARE(Svc()->EmapModifyElement(changed), result);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(observer.Seen(), events);
-    QCOMPARE(Svc()->DetachServiceEvent(&observer, 9), 0);
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
 
     CEmapPointBean after;
     if (result == 8) {
@@ -267,7 +274,7 @@ void TstSimEmap::relatedAlarms()
     QVERIFY(ids.empty());
 
     RecordingObserver observer;
-    QCOMPARE(Svc()->AttachServiceEvent(&observer, 9), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
     CAlarmBean alarm;
     alarm.nType = 1;
     alarm.lSrcId = MakeChnId(1, 5); // not placed
@@ -281,8 +288,8 @@ void TstSimEmap::relatedAlarms()
     alarm.lAlarmId = 0;
     SimControl::RaiseAlarm(alarm);
     QVERIFY(SimControl::FlushEvents());
-    QCOMPARE(observer.Seen(), QStringList({"54:0", "54:0"}));
-    QCOMPARE(Svc()->DetachServiceEvent(&observer, 9), 0);
+    QCOMPARE(observer.Seen(), QStringList({Told(SvcEvent::Emap::kAlarm, 0), Told(SvcEvent::Emap::kAlarm, 0)}));
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
 
     QCOMPARE(Svc()->EmapGetRelatedAlarm(20, ids), 0);
     QCOMPARE(int(ids.size()), 2);
@@ -322,7 +329,7 @@ void TstSimEmap::clearAlarmAndGrant()
     QCOMPARE(Svc()->AlarmGetElement((1LL << 31) + 8, read), 8);
 
     RecordingObserver observer;
-    QCOMPARE(Svc()->AttachServiceEvent(&observer, 9), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
     QCOMPARE(Svc()->EmapClearAlarm(20), 0);
     QCOMPARE(Svc()->EmapClearAlarm(20), 0);
     QCOMPARE(Svc()->EmapClearAlarm(1LL << 40), 8);
@@ -334,8 +341,8 @@ void TstSimEmap::clearAlarmAndGrant()
     SimControl::Grant(4, false);
     SimControl::Grant(4, true);
     QVERIFY(SimControl::FlushEvents());
-    QCOMPARE(observer.Seen(), QStringList({"54:0", "58:0", "58:0"}));
-    QCOMPARE(Svc()->DetachServiceEvent(&observer, 9), 0);
+    QCOMPARE(observer.Seen(), QStringList({Told(SvcEvent::Emap::kAlarm, 0), Told(SvcEvent::Emap::kRightsChanged, 0), Told(SvcEvent::Emap::kRightsChanged, 0)}));
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, SvcEvent::Emap::kGroup), 0);
 }
 
 HALVERN_TEST_GUILESS_MAIN(TstSimEmap)

@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -103,8 +104,8 @@ private slots:
 void TstSimEvents::updateOffGuiThreadSlotOnGuiThread()
 {
     TestSite site;
-    EventSink sink(13);
-    SimControl::RaiseEvent(13, 62, 0x1234, 0, 0);
+    EventSink sink(SvcEvent::Panes::kGroup);
+    SimControl::RaiseEvent(SvcEvent::Panes::kGroup, SvcEvent::Panes::kStatus, 0x1234, 0, 0);
     QTRY_COMPARE_WITH_TIMEOUT(sink.handledTypes, QList<int>{62}, kServiceWaitMs);
     QVERIFY(sink.updateThread != nullptr);
     QVERIFY(sink.updateThread != QThread::currentThread());
@@ -114,12 +115,12 @@ void TstSimEvents::updateOffGuiThreadSlotOnGuiThread()
 void TstSimEvents::onlyAttachedGroupsInRaiseOrder()
 {
     TestSite site;
-    EventSink devices(0);
-    EventSink views(10);
+    EventSink devices(SvcEvent::Devices::kGroup);
+    EventSink views(SvcEvent::Views::kGroup);
     for (int type : {35, 0, 36})
-        SimControl::RaiseEvent(0, type);
-    SimControl::RaiseEvent(10, 59);
-    SimControl::RaiseEvent(11, 60);  // nobody listens
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, type);
+    SimControl::RaiseEvent(SvcEvent::Views::kGroup, SvcEvent::Views::kChanged);
+    SimControl::RaiseEvent(SvcEvent::Sequences::kGroup, SvcEvent::Sequences::kChanged); // nobody listens
     QVERIFY(SimControl::FlushEvents());
     QTRY_COMPARE_WITH_TIMEOUT(devices.handledTypes, (QList<int>{35, 0, 36}), kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(views.handledTypes, QList<int>{59}, kServiceWaitMs);
@@ -128,15 +129,15 @@ void TstSimEvents::onlyAttachedGroupsInRaiseOrder()
 void TstSimEvents::detachWaitsForRunningUpdate()
 {
     TestSite site;
-    auto* sink = new EventSink(5);
+    auto* sink = new EventSink(SvcEvent::AlarmVoice::kGroup);
     sink->blockMs = 300;
-    SimControl::RaiseEvent(5, 43);
+    SimControl::RaiseEvent(SvcEvent::AlarmVoice::kGroup, SvcEvent::AlarmVoice::kVoiceTexts);
     QVERIFY(sink->entered.tryAcquire(1, kServiceWaitMs));
-    CServiceManager::GetInstance()->DetachServiceEvent(sink, 5);
+    CServiceManager::GetInstance()->DetachServiceEvent(sink, SvcEvent::AlarmVoice::kGroup);
     QVERIFY2(sink->finished, "Detach returned while Update was still running");
 
     const int seen = sink->updates;
-    SimControl::RaiseEvent(5, 43);
+    SimControl::RaiseEvent(SvcEvent::AlarmVoice::kGroup, SvcEvent::AlarmVoice::kVoiceTexts);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(int(sink->updates), seen);
     QCOMPARE(SimControl::AttachedCount(5), 0);
@@ -151,17 +152,17 @@ void TstSimEvents::listFormsAttachEveryGroup()
         void Update(CEventBean&) override { ++n; }
     } counter;
     CServiceManager* svc = CServiceManager::GetInstance();
-    QCOMPARE(svc->AttachServiceEvent(&counter, std::list<int>{9, 0}), 0);
-    SimControl::RaiseEvent(9, 53);
-    SimControl::RaiseEvent(0, 35);
-    SimControl::RaiseEvent(1, 39);
+    QCOMPARE(svc->AttachServiceEvent(&counter, std::list<int>{SvcEvent::Emap::kGroup, SvcEvent::Devices::kGroup}), 0);
+    SimControl::RaiseEvent(SvcEvent::Emap::kGroup, SvcEvent::Emap::kChanged);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged);
+    SimControl::RaiseEvent(SvcEvent::Broadcast::kGroup, SvcEvent::Broadcast::kChanged);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(int(counter.n), 2);
-    QCOMPARE(svc->DetachServiceEvent(&counter, std::list<int>{9, 0}), 0);
-    SimControl::RaiseEvent(9, 53);
+    QCOMPARE(svc->DetachServiceEvent(&counter, std::list<int>{SvcEvent::Emap::kGroup, SvcEvent::Devices::kGroup}), 0);
+    SimControl::RaiseEvent(SvcEvent::Emap::kGroup, SvcEvent::Emap::kChanged);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(int(counter.n), 2);
-    QCOMPARE(svc->AttachServiceEvent(nullptr, 0), int(SVC_ERR_INVALID_PARAM));
+    QCOMPARE(svc->AttachServiceEvent(nullptr, SvcEvent::Devices::kGroup), int(SVC_ERR_INVALID_PARAM));
 }
 
 void TstSimEvents::alarmSoundFollowsSetting()
@@ -198,8 +199,8 @@ void TstSimEvents::shutdownWhileUpdateCallsGetInstance()
             status = CServiceManager::GetInstance()->SessionGetLoginStatus();
         }
     } observer;
-    CServiceManager::GetInstance()->AttachServiceEvent(&observer, 8);
-    SimControl::RaiseEvent(8, 51);
+    CServiceManager::GetInstance()->AttachServiceEvent(&observer, SvcEvent::Session::kGroup);
+    SimControl::RaiseEvent(SvcEvent::Session::kGroup, SvcEvent::Session::kForcedLogout);
     QVERIFY(observer.entered.tryAcquire(1, kServiceWaitMs));
 
     std::atomic<bool> done{false};

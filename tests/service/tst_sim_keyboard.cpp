@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -207,7 +208,9 @@ void TstSimKeyboard::updateKinds()
     case 0: QVERIFY(SimControl::SetDeviceStatus(id, 2005)); break;
     case 1: QVERIFY(SimControl::SetChannelStatus(id, 2005)); break;
     case 2: QVERIFY(SimControl::RenameDevice(id, QStringLiteral("Renamed"))); break;
-    case 3: SimControl::RaiseEvent(2, 40); break;
+    case 3:
+        SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged);
+        break;
     default: {
         CVideoWallInfo wall;
         QCOMPARE(Svc()->VideoWallGetWall(id, wall), 0);
@@ -218,7 +221,7 @@ void TstSimKeyboard::updateKinds()
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCOMPARE(recorder.Take(), std::vector<long long>{kind});
     // Other events bring none; after detaching nothing arrives.
-    SimControl::RaiseEvent(0, 35);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged);
     QCOMPARE(Svc()->NetKBDetachDeviceUpdateEvent(&recorder), 0);
     QVERIFY(SimControl::SetDeviceStatus(3, 0));
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <mutex>
 
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -160,18 +161,18 @@ void TstSimOrg::logicalGroups()
 void TstSimOrg::statusChangeRaisesEvents()
 {
     Recorder recorder;
-    Svc()->AttachServiceEvent(&recorder, 0);
+    Svc()->AttachServiceEvent(&recorder, SvcEvent::Devices::kGroup);
     QVERIFY(SimControl::SetDeviceStatus(5, 2005));
     QVERIFY(SimControl::SetChannelStatus(MakeChnId(1, 2), 2009));
     QVERIFY(SimControl::FlushEvents());
-    Svc()->DetachServiceEvent(&recorder, 0);
+    Svc()->DetachServiceEvent(&recorder, SvcEvent::Devices::kGroup);
     QCOMPARE(int(recorder.events.size()), 4);
-    QCOMPARE(recorder.events[0].nType, 0);
+    QCOMPARE(recorder.events[0].nType, SvcEvent::Devices::kStatus);
     QCOMPARE(recorder.events[0].w1, 5LL);
     QCOMPARE(recorder.events[0].w2, 2005LL);
-    QCOMPARE(recorder.events[1].nType, 35);
+    QCOMPARE(recorder.events[1].nType, SvcEvent::Devices::kChanged);
     QCOMPARE(recorder.events[2].w1, MakeChnId(1, 2));
-    QCOMPARE(recorder.events[3].nType, 35);
+    QCOMPARE(recorder.events[3].nType, SvcEvent::Devices::kChanged);
     CDeviceBean device;
     QCOMPARE(Svc()->DevGetElement(MakeChnId(1, 2), device), 0);
     QCOMPARE(device.statusCode, 2009);

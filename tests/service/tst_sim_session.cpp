@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -113,8 +114,16 @@ QVariant Elsewhere(const QString& sql)
 class SessionEvents : public IObserver<CEventBean>
 {
 public:
-    SessionEvents() { CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{8, 9}); }
-    ~SessionEvents() override { CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{8, 9}); }
+    SessionEvents()
+    {
+        CServiceManager::GetInstance()->AttachServiceEvent(
+            this, std::list<int>{SvcEvent::Session::kGroup, SvcEvent::Emap::kGroup});
+    }
+    ~SessionEvents() override
+    {
+        CServiceManager::GetInstance()->DetachServiceEvent(
+            this, std::list<int>{SvcEvent::Session::kGroup, SvcEvent::Emap::kGroup});
+    }
     void Update(CEventBean& e) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "native_pane.h"
+#include "svc_events.h"
 #include "svc_player.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -85,8 +86,16 @@ QVariant StoreValue(const QString& sql)
 class Events : public IObserver<CEventBean>
 {
 public:
-    Events() { CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{1, 13, 14}); }
-    ~Events() override { CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{1, 13, 14}); }
+    Events()
+    {
+        CServiceManager::GetInstance()->AttachServiceEvent(
+            this, std::list<int>{SvcEvent::Broadcast::kGroup, SvcEvent::Panes::kGroup, SvcEvent::LivePage::kGroup});
+    }
+    ~Events() override
+    {
+        CServiceManager::GetInstance()->DetachServiceEvent(
+            this, std::list<int>{SvcEvent::Broadcast::kGroup, SvcEvent::Panes::kGroup, SvcEvent::LivePage::kGroup});
+    }
     void Update(CEventBean& e) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -97,7 +106,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (auto it = m_events.rbegin(); it != m_events.rend(); ++it)
-            if (it->type == 63 && it->w1 == reinterpret_cast<long long>(wnd))
+            if (it->type == SvcEvent::Panes::kError && it->w1 == reinterpret_cast<long long>(wnd))
                 return it->w2;
         return -1;
     }
@@ -158,11 +167,11 @@ private:
 class Downloads : public IObserver<CEventBean>
 {
 public:
-    Downloads() { CServiceManager::GetInstance()->AttachServiceEvent(this, 15); }
-    ~Downloads() override { CServiceManager::GetInstance()->DetachServiceEvent(this, 15); }
+    Downloads() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Tasks::kGroup); }
+    ~Downloads() override { CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Tasks::kGroup); }
     void Update(CEventBean& e) override
     {
-        if (e.nType != 69 || e.w3 != 1)
+        if (e.nType != SvcEvent::Tasks::kTask || e.w3 != 1)
             return;
         const auto* bean = reinterpret_cast<const CDownloadTaskBean*>(e.w2);
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -569,11 +578,11 @@ void TstSimSessionEnd::eachEndEndsItsOwnWork()
 class ForcedLogouts : public IObserver<CEventBean>
 {
 public:
-    ForcedLogouts() { CServiceManager::GetInstance()->AttachServiceEvent(this, 8); }
-    ~ForcedLogouts() override { CServiceManager::GetInstance()->DetachServiceEvent(this, 8); }
+    ForcedLogouts() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Session::kGroup); }
+    ~ForcedLogouts() override { CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Session::kGroup); }
     void Update(CEventBean& e) override
     {
-        if (e.nType == 51)
+        if (e.nType == SvcEvent::Session::kForcedLogout)
             ++m_count;
     }
     int Count() const { return m_count; }

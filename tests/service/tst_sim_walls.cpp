@@ -5,6 +5,7 @@
 
 #include "fault_injection.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -41,8 +42,11 @@ struct Seen {
 class WallSink : public IObserver<CEventBean>
 {
 public:
-    WallSink() { Svc()->AttachServiceEvent(this, std::list<int>{7, 2}); }
-    ~WallSink() override { Svc()->DetachServiceEvent(this, std::list<int>{7, 2}); }
+    WallSink() { Svc()->AttachServiceEvent(this, std::list<int>{SvcEvent::Walls::kGroup, SvcEvent::Decoders::kGroup}); }
+    ~WallSink() override
+    {
+        Svc()->DetachServiceEvent(this, std::list<int>{SvcEvent::Walls::kGroup, SvcEvent::Decoders::kGroup});
+    }
 
     void Update(CEventBean* event) override
     {
@@ -325,56 +329,56 @@ void TstSimWalls::writesRaiseTheirEvents_data()
         w.strName = "New";
         w.lDecDevId = 24;
         return Svc()->VideoWallAddWall(w);
-    }) << 7 << 44 << 0 << 4LL;
+    }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kWalls << 0 << 4LL;
     QTest::newRow("edit wall") << WallWrite([] {
         CVideoWallInfo w;
         Svc()->VideoWallGetWall(kDcWall, w);
         w.strName = "Renamed";
         return Svc()->VideoWallEditWall(w);
-    }) << 7 << 44 << 2 << 1LL;
+    }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kWalls << 2 << 1LL;
     QTest::newRow("delete wall") << WallWrite([] {
         std::list<CBatchTaskResult> items{CBatchTaskResult(kCardWall, 0)};
         return Svc()->VideoWallDelWall(items);
-    }) << 7 << 44 << 1 << 3LL;
+    }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kWalls << 1 << 3LL;
     QTest::newRow("add scene") << WallWrite([] {
         CVideoWallSceneInfo s;
         s.strName = "Extra";
         return Svc()->VideoWallAddScene(kDcWall, s);
-    }) << 7 << 45 << 0 << 1LL;
-    QTest::newRow("save scene") << WallWrite([] { return Svc()->VideoWallSaveScene(kDcWall, 2); }) << 7 << 45 << 0
+    }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kScenes << 0 << 1LL;
+    QTest::newRow("save scene") << WallWrite([] { return Svc()->VideoWallSaveScene(kDcWall, 2); }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kScenes << 0
                                 << 1LL;
-    QTest::newRow("enable scene") << WallWrite([] { return Svc()->VideoWallEnableScene(kPzWall, 5); }) << 7 << 46 << 2
+    QTest::newRow("enable scene") << WallWrite([] { return Svc()->VideoWallEnableScene(kPzWall, 5); }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kSceneState << 2
                                   << 2LL;
     QTest::newRow("group patrol") << WallWrite([] { return Svc()->VideoWallSetGroupPatrolStatus(kPzWall, 1001, 1); })
-                                  << 7 << 46 << 2 << 2LL;
+                                  << SvcEvent::Walls::kGroup << SvcEvent::Walls::kSceneState << 2 << 2LL;
     QTest::newRow("add window") << WallWrite([] {
         CVideoWallSceneWndInfo w = Window(10080, 0, 20160, 10080);
         return Svc()->VideoWallAddSceneWnd(kCardWall, w);
-    }) << 7 << 47 << 0 << 3LL;
-    QTest::newRow("layout") << WallWrite([] { return Svc()->VideoWallSetLayout(kDcWall, 2, 3); }) << 7 << 47 << 2
+    }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kWindows << 0 << 3LL;
+    QTest::newRow("layout") << WallWrite([] { return Svc()->VideoWallSetLayout(kDcWall, 2, 3); }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kWindows << 2
                             << 2LL;
-    QTest::newRow("layer") << WallWrite([] { return Svc()->VideoWallSetLayer(kDcWall, 2, 40); }) << 7 << 47 << 2 << 2LL;
+    QTest::newRow("layer") << WallWrite([] { return Svc()->VideoWallSetLayer(kDcWall, 2, 40); }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kWindows << 2 << 2LL;
     QTest::newRow("add LED") << WallWrite([] {
         CVideoWallLEDBean led = Led(0, 0, 100, 100, "x");
         return Svc()->VideoWallAddLED(kDcWall, led);
-    }) << 7 << 48 << 0 << 3LL;
+    }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kLeds << 0 << 3LL;
     QTest::newRow("edit LED") << WallWrite([] {
         CVideoWallLEDBean led = Led(0, 0, 100, 100, "y");
         led.lLedId = 1;
         return Svc()->VideoWallEditLED(kDcWall, led);
-    }) << 7 << 48 << 2 << 1LL;
-    QTest::newRow("enable LED") << WallWrite([] { return Svc()->VideoWallLEDSetEnable(kDcWall, 2, 1); }) << 7 << 48 << 2
+    }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kLeds << 2 << 1LL;
+    QTest::newRow("enable LED") << WallWrite([] { return Svc()->VideoWallLEDSetEnable(kDcWall, 2, 1); }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kLeds << 2
                                 << 2LL;
     QTest::newRow("delete LED") << WallWrite([] {
         std::list<CBatchTaskResult> items{CBatchTaskResult(1, 0)};
         return Svc()->VideoWallDelLED(kDcWall, items);
-    }) << 7 << 48 << 1 << 1LL;
+    }) << SvcEvent::Walls::kGroup << SvcEvent::Walls::kLeds << 1 << 1LL;
     QTest::newRow("bindings") << WallWrite([] {
         CVideoWallInfo w;
         Svc()->VideoWallGetWall(kDcWall, w);
         w.mapBind.erase(1);
         return Svc()->VideoWallEditWall(w);
-    }) << 2 << 41 << 0 << 0LL;
+    }) << SvcEvent::Decoders::kGroup << SvcEvent::Decoders::kOutputsChanged << 0 << 0LL;
 }
 
 void TstSimWalls::writesRaiseTheirEvents()
@@ -392,10 +396,10 @@ void TstSimWalls::writesRaiseTheirEvents()
         if (s.type != type)
             continue;
         ++matches;
-        if (type == 41)
+        if (type == SvcEvent::Decoders::kOutputsChanged)
             continue;
         QCOMPARE(int(s.w2), op);
-        if (type == 44 || type == 45)
+        if (type == SvcEvent::Walls::kWalls || type == SvcEvent::Walls::kScenes)
             QCOMPARE(s.w1, id);
         else
             QCOMPARE(s.items.front().lId, id);
@@ -451,7 +455,7 @@ void TstSimWalls::batchDeleteRaisesOneEvent()
     QCOMPARE(items.back().nResult, 0);
     const std::vector<Seen> seen = sink.Take();
     QCOMPARE(int(seen.size()), 1);
-    QCOMPARE(seen.front().type, 47);
+    QCOMPARE(seen.front().type, SvcEvent::Walls::kWindows);
     QCOMPARE(int(seen.front().w2), 1);
     QCOMPARE(int(seen.front().items.size()), 2);
     QCOMPARE(seen.front().items.front().lId, 1LL);
@@ -471,7 +475,7 @@ void TstSimWalls::payloadOutlivesEveryUpdate()
     first.onUpdate = [&] {
         if (!detached) {
             detached = true;
-            Svc()->DetachServiceEvent(&third, std::list<int>{7, 2});
+            Svc()->DetachServiceEvent(&third, std::list<int>{SvcEvent::Walls::kGroup, SvcEvent::Decoders::kGroup});
         }
     };
     std::list<CBatchTaskResult> items{CBatchTaskResult(1, 0), CBatchTaskResult(2, 0)};
@@ -486,7 +490,7 @@ void TstSimWalls::payloadOutlivesEveryUpdate()
     QCOMPARE(int(b.front().items.size()), 2);
     QCOMPARE(b.back().items.front().lId, led.lLedId);
     QVERIFY(third.Take().empty());
-    Svc()->AttachServiceEvent(&third, std::list<int>{7, 2});
+    Svc()->AttachServiceEvent(&third, std::list<int>{SvcEvent::Walls::kGroup, SvcEvent::Decoders::kGroup});
 }
 
 void TstSimWalls::playRules_data()
@@ -688,7 +692,7 @@ void TstSimWalls::handOverFromLocalWindow()
     QCOMPARE(sub.nTask, task);
     const std::vector<Seen> seen = sink.Take();
     QCOMPARE(int(seen.size()), 1);
-    QCOMPARE(seen.front().type, 47);
+    QCOMPARE(seen.front().type, SvcEvent::Walls::kWindows);
     QCOMPARE(int(seen.front().w2), 2);
     QCOMPARE(seen.front().items.front().lId, (long long)kQuad);
     Svc()->AvStopPlay(wnd);

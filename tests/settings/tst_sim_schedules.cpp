@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -29,11 +30,11 @@ struct Report {
 class BatchWatch : public IObserver<CEventBean>
 {
 public:
-    BatchWatch() { Svc()->AttachServiceEvent(this, 15); }
-    ~BatchWatch() override { Svc()->DetachServiceEvent(this, 15); }
+    BatchWatch() { Svc()->AttachServiceEvent(this, SvcEvent::Tasks::kGroup); }
+    ~BatchWatch() override { Svc()->DetachServiceEvent(this, SvcEvent::Tasks::kGroup); }
     void Update(CEventBean& e) override
     {
-        if (e.nType != 69 || (e.w3 != 2 && e.w3 != 3))
+        if (e.nType != SvcEvent::Tasks::kTask || (e.w3 != 2 && e.w3 != 3))
             return;
         Report r;
         r.w1 = e.w1;

@@ -9,6 +9,7 @@
 #include "pic_transfer_thread.h"
 #include "play_sound_handle.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 
@@ -144,9 +145,9 @@ void TstFrameEvents::linkageFailures_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("known");
     QTest::addColumn<QString>("text");
-    QTest::newRow("preset") << 13 << true << "Failed to go to the alarm-triggered preset of %1(%2).";
-    QTest::newRow("alarm output") << 14 << true << "Failed to trigger alarm output of %1(%2).";
-    QTest::newRow("unknown device") << 14 << false << "Failed to trigger alarm output of %1(%2).";
+    QTest::newRow("preset") << SvcEvent::Linkage::kPresetFailed << true << "Failed to go to the alarm-triggered preset of %1(%2).";
+    QTest::newRow("alarm output") << SvcEvent::Linkage::kAlarmOutFailed << true << "Failed to trigger alarm output of %1(%2).";
+    QTest::newRow("unknown device") << SvcEvent::Linkage::kAlarmOutFailed << false << "Failed to trigger alarm output of %1(%2).";
 }
 
 void TstFrameEvents::linkageFailures()
@@ -231,8 +232,8 @@ void TstFrameEvents::otherEventsStayOnTheLibraryThread()
 {
     QSignalSpy reported(m_fx->frame.get(), &Frame::report_event);
     SimControl::RaiseRecordList({1, 2, 3});
-    SimControl::RaiseEvent(22, 50, 1, 2, 3);
-    SimControl::RaiseEvent(5, 42, 1, 2, 3);
+    SimControl::RaiseEvent(SvcEvent::Failures::kGroup, SvcEvent::Walls::kAlarmLinkEnd, 1, 2, 3);
+    SimControl::RaiseEvent(SvcEvent::AlarmVoice::kGroup, SvcEvent::AlarmVoice::kVoiceTexts - 1, 1, 2, 3);
     QVERIFY(SimControl::FlushEvents());
     // 87 comes over (its copy freed there) and shows nothing; the others never cross.
     QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, kServiceWaitMs);

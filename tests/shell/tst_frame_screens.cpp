@@ -18,15 +18,16 @@
 #include "custom_form.h"
 #include "custom_tab_widget.h"
 #include "drop_frame.h"
-#include "main_tab_button.h"
 #include "frame_fixture.h"
 #include "live_video_manager.h"
 #include "login_dlg.h"
+#include "main_tab_button.h"
 #include "my_messag_box.h"
-#include "video_play.h"
 #include "screen_shot.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
+#include "video_play.h"
 
 namespace tst_frame_screens {
 
@@ -187,7 +188,7 @@ void TstFrameScreens::panesEndedByTheLibrary()
 
     auto end = [](VideoPlay* pane, int code) {
         QCOMPARE(CServiceManager::GetInstance()->AvStopPlay(pane->GetPlayWnd()), 0);
-        SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, 63,
+        SimControl::RaiseEvent(SvcEvent::Panes::kGroup, SvcEvent::Panes::kError,
             static_cast<long long>(reinterpret_cast<quintptr>(pane->GetPlayWnd())), code);
     };
     // CH04's live view withdrawn by another program: its pane shows the refusal.
@@ -227,7 +228,7 @@ void TstFrameScreens::panesEndedByTheLibrary()
         box->findChild<QPushButton*>("btnOk")->click();
     });
     answer->start(20);
-    SimControl::RaiseForcedLogout(8, 1);
+    SimControl::RaiseForcedLogout(SvcEvent::Session::kGroup, 1);
     QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible(), kServiceWaitMs);
     delete answer;
     QVERIFY(shot);

@@ -16,20 +16,21 @@
 #include "auxiliary_monitor_form.h"
 #include "custom_check.h"
 #include "custom_tab_widget.h"
+#include "frame_fixture.h"
 #include "live_form.h"
 #include "live_video_manager.h"
-#include "svc_common_util.h"
-#include "video_play.h"
-#include "video_seq_display.h"
-#include "frame_fixture.h"
 #include "login_cloud_device.h"
 #include "login_dlg.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
-#include "task_window.h"
 #include "notices.h"
+#include "svc_common_util.h"
+#include "svc_events.h"
+#include "task_window.h"
 #include "test_main.h"
 #include "txt_err_code.h"
+#include "video_play.h"
+#include "video_seq_display.h"
 
 namespace tst_login_modes {
 
@@ -175,7 +176,7 @@ const CHN_ID kCh05 = MakeChnId(1, 5);
 void EndSession(int how)
 {
     if (how == 0) {
-        SimControl::RaiseForcedLogout(8, 1);
+        SimControl::RaiseForcedLogout(SvcEvent::Session::kGroup, 1);
         return;
     }
     ChangeAccountElsewhere(how == 1 ? "UPDATE users SET pwhash = (SELECT pwhash FROM users WHERE name = 'op-none')"
@@ -255,7 +256,7 @@ void TstLoginModes::cleanup()
 void TstLoginModes::pushLostResubscribed()
 {
     m_fx->frame->OpenPage(TAB_PLAYBACK);
-    SimControl::RaisePushLost(8, 2);
+    SimControl::RaisePushLost(SvcEvent::Session::kGroup, 2);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::processEvents();
     QCOMPARE(CallCount("SubscribePushInfo"), 1);
@@ -269,9 +270,9 @@ void TstLoginModes::forcedLogout_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("type");
-    QTest::newRow("forced logout, group 8") << 8 << 51;
-    QTest::newRow("forced logout, group 23") << 23 << 51;
-    QTest::newRow("push lost, re-subscription fails") << 23 << 90;
+    QTest::newRow("forced logout, group 8") << SvcEvent::Session::kGroup << SvcEvent::Session::kForcedLogout;
+    QTest::newRow("forced logout, group 23") << SvcEvent::Session::kOtherGroup << SvcEvent::Session::kForcedLogout;
+    QTest::newRow("push lost, re-subscription fails") << SvcEvent::Session::kOtherGroup << SvcEvent::Session::kPushLost;
 }
 
 // Open dialogs end, the main window and the auxiliary windows stay while the reason is
@@ -310,7 +311,7 @@ void TstLoginModes::forcedLogout()
         box->findChild<QPushButton*>("btnOk")->click();
     });
     answer->start(10);
-    if (type == 90) {
+    if (type == SvcEvent::Session::kPushLost) {
         SimControl::ForceResult("SubscribePushInfo", 5023);
         SimControl::RaisePushLost(group, 2);
     } else {
@@ -338,8 +339,8 @@ void TstLoginModes::secondNoticeStartsNoSecondRelogin()
 {
     MyMessagBox::QueueTestAnswer(1);
     MyMessagBox::QueueTestAnswer(1);
-    SimControl::RaiseForcedLogout(8, 1);
-    SimControl::RaiseForcedLogout(23, 1);
+    SimControl::RaiseForcedLogout(SvcEvent::Session::kGroup, 1);
+    SimControl::RaiseForcedLogout(SvcEvent::Session::kOtherGroup, 1);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(!m_fx->frame->isVisible(), kServiceWaitMs);
     QCoreApplication::processEvents();
@@ -367,7 +368,7 @@ void TstLoginModes::reasonTexts()
     QFETCH(int, reason);
     QFETCH(QString, text);
     MyMessagBox::QueueTestAnswer(1);
-    SimControl::RaiseForcedLogout(8, reason);
+    SimControl::RaiseForcedLogout(SvcEvent::Session::kGroup, reason);
     QTRY_VERIFY_WITH_TIMEOUT(!m_fx->frame->isVisible(), kServiceWaitMs);
     QCOMPARE(MessageText(), text);
 }
@@ -388,7 +389,7 @@ void TstLoginModes::invalidReason()
 void TstLoginModes::forcedLogoutWhileHidden()
 {
     m_fx->frame->ShowFrame(false);
-    SimControl::RaiseForcedLogout(8, 0);
+    SimControl::RaiseForcedLogout(SvcEvent::Session::kGroup, 0);
     QTRY_VERIFY_WITH_TIMEOUT(
         TestSite::Logged(4, "NetWork Disconnect or system permission change, user has logout."), kServiceWaitMs);
     QVERIFY(!Login()->isVisible());
@@ -464,7 +465,7 @@ void TstLoginModes::endedSessionSavesUnderItsUser()
         // As the library ends a session's video: the stream stopped, then the end reported.
         for (VideoPlay* pane : {panes[0], panes[1]}) {
             QCOMPARE(CServiceManager::GetInstance()->AvStopPlay(pane->GetPlayWnd()), 0);
-            SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, 63,
+            SimControl::RaiseEvent(SvcEvent::Panes::kGroup, SvcEvent::Panes::kError,
                 static_cast<long long>(reinterpret_cast<quintptr>(pane->GetPlayWnd())), 2023);
         }
         QTRY_VERIFY_WITH_TIMEOUT(panes[0]->IsEndedByLibrary() && panes[1]->IsEndedByLibrary(), kServiceWaitMs);
@@ -716,7 +717,7 @@ void TstLoginModes::offlineNoticeWithoutReloginMessage()
     Frame& frame = *m_fx->frame;
     if (before == 1) {
         MyMessagBox::QueueTestAnswer(1);
-        SimControl::RaiseForcedLogout(8, 1);
+        SimControl::RaiseForcedLogout(SvcEvent::Session::kGroup, 1);
         QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible() && Login()->isVisible(), kServiceWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(frame.MainTabBar()->GetOpenPages(), (QList<int>{0}), kServiceWaitMs);
         Type("admin", kAdminPassword);
@@ -741,7 +742,7 @@ void TstLoginModes::reloginKeepsNoPasswordInClear()
     startup.nSavePassword = 1;
     CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_STARTUP, &startup);
     MyMessagBox::QueueTestAnswer(1);
-    SimControl::RaiseForcedLogout(23, 3);
+    SimControl::RaiseForcedLogout(SvcEvent::Session::kOtherGroup, 3);
     QTRY_VERIFY_WITH_TIMEOUT(!m_fx->frame->isVisible(), kServiceWaitMs);
     Type("admin", kAdminPassword);
     LoginButton()->click();

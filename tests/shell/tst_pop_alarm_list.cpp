@@ -12,6 +12,7 @@
 #include "alarm_record_model_ex.h"
 #include "pop_alarm_list.h"
 #include "send_email_thread.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -223,7 +224,7 @@ void TstPopAlarmList::mailNameKeptAsIs()
     QVERIFY(SimControl::LoadSite(path));
     MailSettings();
     PopAlarmList list(nullptr);
-    SimControl::RaiseEvent(6, 8, 0);
+    SimControl::RaiseEvent(SvcEvent::AlarmPopup::kGroup, SvcEvent::AlarmPopup::kTrap - 1, 0);
     SimControl::RaiseAlarmTrap(7, ALARM_TYPE_DEVICE_OFFLINE, 1, "%1");
     QVERIFY(SimControl::FlushEvents());
     // Letters leave in order: one made by the earlier event would have gone first.

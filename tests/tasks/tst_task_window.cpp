@@ -15,6 +15,7 @@
 #include "live_blocks.h"
 #include "rec_download_table_view.h"
 #include "record_download_delegate.h"
+#include "svc_events.h"
 #include "task_window.h"
 #include "test_main.h"
 #include "ui_task_window.h"
@@ -504,8 +505,8 @@ void TstTaskWindow::destroyedWithReportsQueued()
         SimControl::RaiseBatchStart(i + 1, {MakeChnId(1, 1), MakeChnId(2, 1)});
         SimControl::RaiseBatchResult(i + 1, MakeChnId(1, 1), 0);
         // Another sub-kind and another type are dropped without a copy left behind.
-        SimControl::RaiseEvent(15, 69, i, 0, 9);
-        SimControl::RaiseEvent(15, 70, i, 0, 1);
+        SimControl::RaiseEvent(SvcEvent::Tasks::kGroup, SvcEvent::Tasks::kTask, i, 0, 9);
+        SimControl::RaiseEvent(SvcEvent::Tasks::kGroup, SvcEvent::Tasks::kTask + 1, i, 0, 1);
     }
     // Every report reached Update and waits in the queue; none is handled yet.
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));

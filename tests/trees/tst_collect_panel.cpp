@@ -5,6 +5,7 @@
 
 #include "favourites_fixture.h"
 #include "my_messag_box.h"
+#include "svc_events.h"
 #include "test_main.h"
 
 namespace tst_collect_panel {
@@ -228,7 +229,7 @@ void TstCollectPanel::newFolderOpensEditorAndHoldsEvents()
     SimControl::FlushEvents();
     RunTimersDueWithin(600);  // a refresh the events so far asked for has run
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(0, 36);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kGroupsChanged);
     SimControl::FlushEvents();
     RunTimersDueWithin(800);
     QCOMPARE(CallCount("GetCollectRoot"), 0);
@@ -238,7 +239,7 @@ void TstCollectPanel::newFolderOpensEditorAndHoldsEvents()
     QTest::keyClick(Editor(&panel), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!Editor(&panel), kServiceWaitMs);
     QCOMPARE(CallCount("ModifyOrgInfo"), 0);
-    SimControl::RaiseEvent(0, 36);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kGroupsChanged);
     SimControl::FlushEvents();
     QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, kServiceWaitMs);
 }
@@ -490,10 +491,10 @@ void TstCollectPanel::rebuildsOnEvents()
     SimControl::ClearCalls();
     QElapsedTimer clock;
     clock.start();
-    SimControl::RaiseEvent(0, 35);
-    SimControl::RaiseEvent(0, 36);
-    SimControl::RaiseEvent(0, 36);
-    SimControl::RaiseEvent(0, 34);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kGroupsChanged);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kGroupsChanged);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kDeviceList);
     SimControl::FlushEvents();
     QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, kServiceWaitMs);
     QVERIFY2(clock.elapsed() >= 470, qPrintable(QString::number(clock.elapsed())));
@@ -501,9 +502,9 @@ void TstCollectPanel::rebuildsOnEvents()
     QCOMPARE(CallCount("GetCollectRoot"), 1);
 
     // Each type alone rebuilds too.
-    for (int type : {35, 36}) {
+    for (int type : {SvcEvent::Devices::kChanged, SvcEvent::Devices::kGroupsChanged}) {
         SimControl::ClearCalls();
-        SimControl::RaiseEvent(0, type);
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, type);
         SimControl::FlushEvents();
         QTRY_COMPARE_WITH_TIMEOUT(CallCount("GetCollectRoot"), 1, kServiceWaitMs);
     }
@@ -516,9 +517,9 @@ void TstCollectPanel::rebuildsOnEvents()
 
     // Other event types do nothing; a hidden panel ignores events; showing rebuilds at once.
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(0, 34);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kDeviceList);
     panel.hide();
-    SimControl::RaiseEvent(0, 36);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kGroupsChanged);
     SimControl::FlushEvents();
     RunTimersDueWithin(700);
     QCOMPARE(CallCount("GetCollectRoot"), 0);

@@ -11,6 +11,7 @@
 #include "hook_panel.h"
 #include "panel_fixture.h"
 #include "search_edit.h"
+#include "svc_events.h"
 #include "test_main.h"
 
 namespace tst_device_panel_use {
@@ -176,8 +177,9 @@ void TstDevicePanelUse::eventBurstRebuildsOnceAfter500ms()
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < 10; ++i)
-        SimControl::RaiseEvent(0, 35);
-    SimControl::RaiseEvent(0, 0, 1, 2005); // within the burst's one rebuild
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged);
+    SimControl::RaiseEvent(
+        SvcEvent::Devices::kGroup, SvcEvent::Devices::kStatus, 1, 2005); // within the burst's one rebuild
     QVERIFY(SimControl::FlushEvents());
     QTRY_COMPARE_WITH_TIMEOUT(Rebuilds(), 1, kServiceWaitMs);
     QVERIFY2(clock.elapsed() >= 470, qPrintable(QString::number(clock.elapsed())));
@@ -194,7 +196,7 @@ void TstDevicePanelUse::hiddenPanelIgnoresEventsAndShowRebuilds()
     panel.hide();
     SimControl::ClearCalls();
     for (int i = 0; i < 5; ++i)
-        SimControl::RaiseEvent(0, 35);
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged);
     QVERIFY(SimControl::FlushEvents());
     RunTimersDueWithin(800);
     QCOMPARE(Rebuilds(), 0);

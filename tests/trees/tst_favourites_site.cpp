@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "favourites_fixture.h"
+#include "svc_events.h"
 #include "test_main.h"
 
 namespace tst_favourites_site {
@@ -15,8 +16,8 @@ namespace {
 class EventLog : public IObserver<CEventBean>
 {
 public:
-    EventLog() { CServiceManager::GetInstance()->AttachServiceEvent(this, 0); }
-    ~EventLog() override { CServiceManager::GetInstance()->DetachServiceEvent(this, 0); }
+    EventLog() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Devices::kGroup); }
+    ~EventLog() override { CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Devices::kGroup); }
     void Update(CEventBean* event) override
     {
         QMutexLocker lock(&m_mutex);
@@ -182,7 +183,7 @@ void TstFavouritesSite::changes()
                                                  join(SubFolders(202))),
              after);
     QCOMPARE(Channels(5).size(), 1);
-    QCOMPARE(events.Types(), result == 0 ? (QList<int>{36, 35}) : QList<int>());
+    QCOMPARE(events.Types(), result == 0 ? (QList<int>{SvcEvent::Devices::kGroupsChanged, SvcEvent::Devices::kChanged}) : QList<int>());
 }
 
 void TstFavouritesSite::demoSite()

@@ -13,7 +13,6 @@
 
 #include "csv_text.h"
 #include "custom_edit.h"
-#include "svc_common_util.h"
 #include "fault_injection.h"
 #include "log_detail_info_dlg.h"
 #include "log_form.h"
@@ -22,6 +21,8 @@
 #include "notices.h"
 #include "recent_folder.h"
 #include "sim_control.h"
+#include "svc_common_util.h"
+#include "svc_events.h"
 #include "table_view_ex.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -83,8 +84,8 @@ CLogBean Entry(int type, int module, int result, int code, const char* p1, const
 class LogEvents : public IObserver<CEventBean>
 {
 public:
-    LogEvents() { Svc()->AttachServiceEvent(this, 26); }
-    ~LogEvents() override { Svc()->DetachServiceEvent(this, 26); }
+    LogEvents() { Svc()->AttachServiceEvent(this, SvcEvent::OperationLog::kGroup); }
+    ~LogEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::OperationLog::kGroup); }
     using IObserver<CEventBean>::Update;
     void Update(CEventBean&) override { ++count; }
     std::atomic<int> count{0};
@@ -420,11 +421,11 @@ void TstLogForm::resetAndEvent()
     ui->queryBtn->click();
     QVERIFY(LastCondition() != QString());
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(26, 31);
+    SimControl::RaiseEvent(SvcEvent::OperationLog::kGroup, SvcEvent::OperationLog::kChanged - 1);
     QVERIFY(SimControl::FlushEvents());
     RunTimersDueWithin(50);
     QVERIFY(SimControl::CallsOf("LogQueryElement").empty());
-    SimControl::RaiseEvent(26, 32);
+    SimControl::RaiseEvent(SvcEvent::OperationLog::kGroup, SvcEvent::OperationLog::kChanged);
     QVERIFY(SimControl::FlushEvents());
     QTRY_VERIFY_WITH_TIMEOUT(!SimControl::CallsOf("LogQueryElement").empty(), kServiceWaitMs);
     QVERIFY(SimControl::CallsOf("LogQueryElement").back().thread == QThread::currentThreadId());

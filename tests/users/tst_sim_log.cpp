@@ -5,6 +5,7 @@
 #include <set>
 
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 #include "test_main.h"
@@ -38,10 +39,10 @@ std::set<std::string> UsersOf(const std::list<CLogBean>& logs)
 class LogEvents : public IObserver<CEventBean>
 {
 public:
-    LogEvents() { Svc()->AttachServiceEvent(this, 26); }
-    ~LogEvents() override { Svc()->DetachServiceEvent(this, 26); }
+    LogEvents() { Svc()->AttachServiceEvent(this, SvcEvent::OperationLog::kGroup); }
+    ~LogEvents() override { Svc()->DetachServiceEvent(this, SvcEvent::OperationLog::kGroup); }
     using IObserver<CEventBean>::Update;
-    void Update(CEventBean& e) override { count += e.nType == 32; }
+    void Update(CEventBean& e) override { count += e.nType == SvcEvent::OperationLog::kChanged; }
     int Settled()
     {
         SimControl::FlushEvents();

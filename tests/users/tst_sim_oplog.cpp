@@ -13,6 +13,7 @@
 #include "sim_control.h"
 #include "sim_oplog.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 #include "test_main.h"
@@ -1036,10 +1037,10 @@ void TstSimOplog::readsAndQueriesWriteNothing()
 void TstSimOplog::retentionPurgesAtStartAndDaily()
 {
     struct Events : IObserver<CEventBean> {
-        Events() { Svc()->AttachServiceEvent(this, 26); }
-        ~Events() override { Svc()->DetachServiceEvent(this, 26); }
+        Events() { Svc()->AttachServiceEvent(this, SvcEvent::OperationLog::kGroup); }
+        ~Events() override { Svc()->DetachServiceEvent(this, SvcEvent::OperationLog::kGroup); }
         using IObserver<CEventBean>::Update;
-        void Update(CEventBean& e) override { count += e.nType == 32; }
+        void Update(CEventBean& e) override { count += e.nType == SvcEvent::OperationLog::kChanged; }
         std::atomic<int> count{0};
     };
     QVERIFY(SimControl::ResetSite());

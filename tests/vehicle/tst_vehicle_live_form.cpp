@@ -13,9 +13,10 @@
 #include "live_video_manager.h"
 #include "next_dialog.h"
 #include "pane_worker.h"
-#include "svc_common_util.h"
-#include "svc_settings.h"
 #include "settle_pictures.h"
+#include "svc_common_util.h"
+#include "svc_events.h"
+#include "svc_settings.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_vehicle_live_form.h"
@@ -363,7 +364,7 @@ void TstVehicleLiveForm::nullAndForeignEventsOnlyFreed()
 {
     // Each is freed by the slot (the sanitized run checks) and adds nothing.
     m_form->OnReportEvent(nullptr);
-    m_form->OnReportEvent(new CEventBean(85, 0, 0, 0));
+    m_form->OnReportEvent(new CEventBean(SvcEvent::VehicleRecords::kRecord, 0, 0, 0));
     CEventBean noRecord(85, 0, 0, 0);
     m_form->Update(&noRecord);
     m_form->Update(nullptr);

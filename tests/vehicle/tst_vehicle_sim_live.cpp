@@ -13,6 +13,7 @@
 #include "test_site.h"
 #include "vehicle_sim_fixture.h"
 #include "zone_scope.h"
+#include "svc_events.h"
 
 namespace tst_vehicle_sim_live {
 
@@ -119,7 +120,7 @@ void TstVehicleSimLive::injectedPayloadsOutliveUpdate()
         QCOMPARE(int(events.size()), 3);
         for (size_t i = 0; i < 3; ++i) {
             const CVehicleRecordLogInfo& r = events[i].record;
-            QCOMPARE(events[i].type, 85);
+            QCOMPARE(events[i].type, SvcEvent::VehicleRecords::kRecord);
             QVERIFY(events[i].thread != QThread::currentThreadId());  // the notifier thread
             QCOMPARE(r.nRecordId, int(expected[i].id));
             QCOMPARE(r.nKind, expected[i].kind);

@@ -11,6 +11,7 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"
@@ -193,8 +194,8 @@ void TstVehicleTaskList::reloadOnly86EvenHidden()
 
     // Another type of the group changes nothing.
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(25, 85);
-    SimControl::RaiseEvent(25, 87);
+    SimControl::RaiseEvent(SvcEvent::VehicleTasks::kGroup, SvcEvent::VehicleTasks::kChanged - 1);
+    SimControl::RaiseEvent(SvcEvent::VehicleTasks::kGroup, SvcEvent::VehicleTasks::kChanged + 1);
     QVERIFY(SimControl::FlushEvents());
     RunTimersDueWithin(20);
     QVERIFY(SimControl::CallsOf("VehicleGetTaskList").empty());
@@ -209,7 +210,7 @@ void TstVehicleTaskList::reloadOnly86EvenHidden()
 
     // A failed load: the notice, and the table rebuilt from what the library gave.
     SimControl::ForceResult("VehicleGetTaskList", 2026, 1);
-    SimControl::RaiseEvent(25, 86);
+    SimControl::RaiseEvent(SvcEvent::VehicleTasks::kGroup, SvcEvent::VehicleTasks::kChanged);
     WaitReload(form, 0);
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(2026)});

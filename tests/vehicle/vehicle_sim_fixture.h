@@ -13,6 +13,7 @@
 
 #include "client_codes.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 
 inline CAlarmQueryCondItem Item(int field, int op, const std::string& value)
@@ -117,8 +118,8 @@ struct VehicleEventCopy {
 class VehicleSink : public IObserver<CEventBean>
 {
 public:
-    VehicleSink() { Svc()->AttachServiceEvent(this, 24); }
-    ~VehicleSink() override { Svc()->DetachServiceEvent(this, 24); }
+    VehicleSink() { Svc()->AttachServiceEvent(this, SvcEvent::VehicleRecords::kGroup); }
+    ~VehicleSink() override { Svc()->DetachServiceEvent(this, SvcEvent::VehicleRecords::kGroup); }
 
     void Update(CEventBean* event) override
     {
@@ -126,7 +127,7 @@ public:
         copy.type = event->nType;
         copy.w1 = event->w1;
         copy.thread = QThread::currentThreadId();
-        if (event->nType == 85 && event->w2 != 0)
+        if (event->nType == SvcEvent::VehicleRecords::kRecord && event->w2 != 0)
             copy.record = *reinterpret_cast<CVehicleRecordLogInfo*>(event->w2);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_events.push_back(copy);

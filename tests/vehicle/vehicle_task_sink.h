@@ -4,23 +4,26 @@
 
 #include <atomic>
 
+#include "svc_events.h"
 #include "svc_manager.h"
 
 class VehicleTaskSink : public IObserver<CEventBean>
 {
 public:
-    VehicleTaskSink() { CServiceManager::GetInstance()->AttachServiceEvent(this, kGroup); }
-    ~VehicleTaskSink() override { CServiceManager::GetInstance()->DetachServiceEvent(this, kGroup); }
+    VehicleTaskSink() { CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::VehicleTasks::kGroup); }
+    ~VehicleTaskSink() override
+    {
+        CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::VehicleTasks::kGroup);
+    }
 
     void Update(CEventBean* event) override
     {
-        if (event->nType == 86)
+        if (event->nType == SvcEvent::VehicleTasks::kChanged)
             ++changed;
         else
             ++others;
     }
 
-    static const int kGroup = 25;
     std::atomic<int> changed{0};
     std::atomic<int> others{0};
 };

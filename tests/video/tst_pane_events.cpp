@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "pane_worker.h"
-#include "svc_patrol.h"
 #include "playing_wnd_hooks.h"
+#include "svc_events.h"
+#include "svc_patrol.h"
 #include "svc_settings.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -60,7 +61,7 @@ void DeliverEvents()
 // Raises a player event and lets the pane handle it.
 void Raise(int type, long long w1, long long w2, long long w3)
 {
-    SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, type, w1, w2, w3);
+    SimControl::RaiseEvent(SvcEvent::Panes::kGroup, type, w1, w2, w3);
     DeliverEvents();
 }
 
@@ -245,11 +246,11 @@ void TstPaneEvents::playerEventsGoBack_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<qlonglong>("channel"); // the playback manager's; 0: none
     QTest::addColumn<bool>("closed");
-    QTest::newRow("64, playable channel") << 64 << qlonglong(kCamera) << false;
-    QTest::newRow("64, channel without playback bits") << 64 << qlonglong(kAudio) << true;
-    QTest::newRow("64, unknown channel") << 64 << qlonglong(kUnknown) << true;
-    QTest::newRow("64, no channel") << 64 << qlonglong(0) << false;
-    QTest::newRow("65, channel without playback bits") << 65 << qlonglong(kAudio) << false;
+    QTest::newRow("64, playable channel") << SvcEvent::Panes::kPlayerReport << qlonglong(kCamera) << false;
+    QTest::newRow("64, channel without playback bits") << SvcEvent::Panes::kPlayerReport << qlonglong(kAudio) << true;
+    QTest::newRow("64, unknown channel") << SvcEvent::Panes::kPlayerReport << qlonglong(kUnknown) << true;
+    QTest::newRow("64, no channel") << SvcEvent::Panes::kPlayerReport << qlonglong(0) << false;
+    QTest::newRow("65, channel without playback bits") << SvcEvent::Panes::kPlayerReport2 << qlonglong(kAudio) << false;
 }
 
 void TstPaneEvents::playerEventsGoBack()

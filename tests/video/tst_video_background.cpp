@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "video_background.h"
@@ -115,7 +116,7 @@ void TstVideoBackground::requestMakesItsCall_data()
     QTest::newRow("resume") << Request([](VideoBackground& b) { b.OnPausePlay(kWnd, false); })
                             << QString("AvPausePlay %1 pause=0").arg(w);
     QTest::newRow("player event") << Request([](VideoBackground& b) {
-        b.OnPlayEvent(kWnd, new CEventBean(65, 0, 0, 7));
+        b.OnPlayEvent(kWnd, new CEventBean(SvcEvent::Panes::kPlayerReport2, 0, 0, 7));
     }) << QString("AvOnReportEvent %1 type=65").arg(w);
 }
 
@@ -192,7 +193,7 @@ void TstVideoBackground::playEventFreedWhenCallFails()
     TestSite site;
     VideoBackground worker;
     SimControl::ForceResult("AvOnReportEvent", SVC_ERR_FAILED);
-    worker.OnPlayEvent(kWnd, new CEventBean(64, 0, 0, 1));
+    worker.OnPlayEvent(kWnd, new CEventBean(SvcEvent::Panes::kPlayerReport, 0, 0, 1));
     worker.OnPlayEvent(kWnd, nullptr);
     QCOMPARE(int(SimControl::CallsOf("AvOnReportEvent").size()), 2);
 }
@@ -485,7 +486,7 @@ void TstVideoBackground::discardedRequestsCallNothing()
     QMetaObject::invokeMethod(
         worker, "OnAddTag", Qt::QueuedConnection, Q_ARG(CPlaybackTagInfo*, new CPlaybackTagInfo()), Q_ARG(uint, 1));
     QMetaObject::invokeMethod(worker, "OnPlayEvent", Qt::QueuedConnection, Q_ARG(N_HWND, kWnd),
-        Q_ARG(CEventBean*, new CEventBean(64, 0, 0, 1)));
+        Q_ARG(CEventBean*, new CEventBean(SvcEvent::Panes::kPlayerReport, 0, 0, 1)));
     thread.quit();
     QVERIFY(thread.wait(5000));
     QCOMPARE(worker->thread(), QThread::currentThread());

@@ -11,6 +11,7 @@
 
 #include "action_manager.h"
 #include "custom_slider.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "video_back_thread.h"
@@ -208,7 +209,7 @@ void TstVideoPlay::companions()
     QCOMPARE(pane.GetSeqDisplay()->thread(), QThread::currentThread());
     QCOMPARE(pane.GetWorker()->thread(), pane.GetWorkerThread());
     QVERIFY(pane.GetWorkerThread()->isRunning());
-    QCOMPARE(SimControl::AttachedCount(VideoPlay::kPlayerEventGroup), 1);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Panes::kGroup), 1);
 }
 
 void TstVideoPlay::playWndIsTheVideoArea()
@@ -319,7 +320,10 @@ void TstVideoPlay::requestReachesWorkerThread_data()
     row(
         "stop_intercom", [](VideoPlay& p) { emit p.stop_intercom(); }, "AvStopIntercom", "");
     row(
-        "play_event", [](VideoPlay& p) { emit p.play_event(p.GetPlayWnd(), new CEventBean(64, 0, 0, 1)); },
+        "play_event",
+        [](VideoPlay& p) {
+            emit p.play_event(p.GetPlayWnd(), new CEventBean(SvcEvent::Panes::kPlayerReport, 0, 0, 1));
+        },
         "AvOnReportEvent", "type=64");
     // Requests of the playback manager that call the library.
     row(
@@ -587,17 +591,17 @@ void TstVideoPlay::eventsOfOwnWindowOnly_data()
     QTest::addColumn<int>("word"); // 1 or 3: which word carries the window
     QTest::addColumn<bool>("ownWindow");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("status, own window") << 62 << 1 << true << true;
-    QTest::newRow("error, own window") << 63 << 1 << true << true;
-    QTest::newRow("player 64, own window") << 64 << 3 << true << true;
-    QTest::newRow("player 65, own window") << 65 << 3 << true << true;
-    QTest::newRow("status, other window") << 62 << 1 << false << false;
-    QTest::newRow("error, other window") << 63 << 1 << false << false;
-    QTest::newRow("player 64, other window") << 64 << 3 << false << false;
-    QTest::newRow("player 65, other window") << 65 << 3 << false << false;
-    QTest::newRow("status, window in the fourth word") << 62 << 3 << true << false;
-    QTest::newRow("player 64, window in the second word") << 64 << 1 << true << false;
-    QTest::newRow("recording event, own window") << 67 << 1 << true << false;
+    QTest::newRow("status, own window") << SvcEvent::Panes::kStatus << 1 << true << true;
+    QTest::newRow("error, own window") << SvcEvent::Panes::kError << 1 << true << true;
+    QTest::newRow("player 64, own window") << SvcEvent::Panes::kPlayerReport << 3 << true << true;
+    QTest::newRow("player 65, own window") << SvcEvent::Panes::kPlayerReport2 << 3 << true << true;
+    QTest::newRow("status, other window") << SvcEvent::Panes::kStatus << 1 << false << false;
+    QTest::newRow("error, other window") << SvcEvent::Panes::kError << 1 << false << false;
+    QTest::newRow("player 64, other window") << SvcEvent::Panes::kPlayerReport << 3 << false << false;
+    QTest::newRow("player 65, other window") << SvcEvent::Panes::kPlayerReport2 << 3 << false << false;
+    QTest::newRow("status, window in the fourth word") << SvcEvent::Panes::kStatus << 3 << true << false;
+    QTest::newRow("player 64, window in the second word") << SvcEvent::Panes::kPlayerReport << 1 << true << false;
+    QTest::newRow("recording event, own window") << SvcEvent::LivePage::kLocalRecordStopped << 1 << true << false;
 }
 
 void TstVideoPlay::eventsOfOwnWindowOnly()
@@ -611,7 +615,7 @@ void TstVideoPlay::eventsOfOwnWindowOnly()
     QSignalSpy reported(&pane, &VideoPlay::report_event);
     const long long wnd
         = static_cast<long long>(reinterpret_cast<quintptr>(ownWindow ? pane.GetPlayWnd() : other.GetPlayWnd()));
-    SimControl::RaiseEvent(VideoPlay::kPlayerEventGroup, type, word == 1 ? wnd : 0, 2020, word == 3 ? wnd : 0);
+    SimControl::RaiseEvent(SvcEvent::Panes::kGroup, type, word == 1 ? wnd : 0, 2020, word == 3 ? wnd : 0);
     QVERIFY(SimControl::FlushEvents());
     QCOMPARE(reported.count(), kept ? 1 : 0);
     if (kept) {
@@ -625,10 +629,10 @@ void TstVideoPlay::destructionOrder()
 {
     auto* pane = new VideoPlay(true, 0, 0);
     const std::string wnd = WndArg(*pane);
-    QCOMPARE(SimControl::AttachedCount(VideoPlay::kPlayerEventGroup), 1);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Panes::kGroup), 1);
     SimControl::ClearCalls();
     delete pane;
-    QCOMPARE(SimControl::AttachedCount(VideoPlay::kPlayerEventGroup), 0);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Panes::kGroup), 0);
     const std::vector<std::string> names = CallNames();
     QCOMPARE(names, (std::vector<std::string>{"DetachServiceEvent", "AvStopPlay"}));
     const auto stop = SimControl::CallsOf("AvStopPlay");
@@ -657,15 +661,15 @@ void TstVideoPlay::destructionWhileWorkerBusyFreesQueued()
     emit mgr->search_and_playback(new CSearchRecordInfo(), 1, QDate(2026, 3, 2), pane->GetPlayWnd(), 3);
     emit mgr->play_record(kGate, new RECORD_LIST(2), 0, 1, 18, pane->GetPlayWnd(), 3);
     emit mgr->searchrec_dailystatus(3, new CRecMonthInfo());
-    emit pane->play_event(pane->GetPlayWnd(), new CEventBean(65, 0, 0, 1));
+    emit pane->play_event(pane->GetPlayWnd(), new CEventBean(SvcEvent::Panes::kPlayerReport2, 0, 0, 1));
     // Results queued for the manager that the GUI thread has not delivered yet.
     VideoBackground* worker = pane->GetWorker();
     emit worker->finish_addtag(0, QDate(), new CPlaybackTagInfo());
     emit worker->finish_search(new std::map<CHN_ID, SNAP_LIST>());
     emit worker->finish_locksearch(new std::map<CHN_ID, RECORDLOCK_LIST>());
     emit worker->finish_rec_dailystatus(new CRecMonthResult());
-    SimControl::RaiseEvent(
-        VideoPlay::kPlayerEventGroup, 62, static_cast<long long>(reinterpret_cast<quintptr>(pane->GetPlayWnd())), 0, 0);
+    SimControl::RaiseEvent(SvcEvent::Panes::kGroup, SvcEvent::Panes::kStatus,
+        static_cast<long long>(reinterpret_cast<quintptr>(pane->GetPlayWnd())), 0, 0);
     QVERIFY(SimControl::FlushEvents());
 
     delete pane;

@@ -10,6 +10,7 @@
 #include "client_codes.h"
 #include "decoder_panel.h"
 #include "search_edit.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "wall_cfg_pane.h"
 #include "wall_config_fixture.h"
@@ -225,12 +226,12 @@ void TstDecoderPanel::eventKeepsSearchText()
     panel.Init(VIDEO_WALL_DC, true);
     panel.on_Filter(QStringLiteral("CH07"));
     QCOMPARE(Shown(&panel), QStringList({"DC-1", "DC-1-CH07"}));
-    SimControl::RaiseEvent(kDecoderEventGroup, kDecodersChangedEvent);
+    SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged);
     Settle();
     QCOMPARE(Shown(&panel), QStringList({"DC-1", "DC-1-CH07"}));
     // Other groups' or types' events do not rebuild.
     const size_t lists = SimControl::CallsOf("DevGetDeviceList").size();
-    SimControl::RaiseEvent(kDecoderEventGroup, 42);
+    SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged + 1);
     Settle();
     QCOMPARE(SimControl::CallsOf("DevGetDeviceList").size(), lists);
 }
@@ -243,7 +244,7 @@ void TstDecoderPanel::eventKeepsOrReplacesKvj()
     KvjList(panel)->setCurrentIndex(1);
     QCOMPARE(KvjList(panel)->currentData().toLongLong(), kTmq);
     changed.clear();
-    SimControl::RaiseEvent(kDecoderEventGroup, kDecoderOutputsChangedEvent);
+    SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged);
     Settle();
     QCOMPARE(KvjList(panel)->currentData().toLongLong(), kTmq);
     QCOMPARE(changed.count(), 0);
@@ -251,7 +252,7 @@ void TstDecoderPanel::eventKeepsOrReplacesKvj()
 
     // The current device is gone: the first remaining one is announced and shown.
     QVERIFY(SimControl::RemoveDevice(kTmq));
-    SimControl::RaiseEvent(kDecoderEventGroup, kDecodersChangedEvent);
+    SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged);
     Settle();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toLongLong(), kKvj);

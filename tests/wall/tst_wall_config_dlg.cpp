@@ -17,6 +17,7 @@
 #include "client_codes.h"
 #include "custom_check.h"
 #include "decoder_panel.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 #include "wall_binding_fixture.h"
@@ -139,8 +140,8 @@ void AddNamedWall(const QString& name)
 class WallEvents : public IObserver<CEventBean>
 {
 public:
-    WallEvents() { Svc()->AttachServiceEvent(this, kWallEventGroup); }
-    ~WallEvents() override { Svc()->DetachServiceEvent(this, std::list<int>{kWallEventGroup}); }
+    WallEvents() { Svc()->AttachServiceEvent(this, SvcEvent::Walls::kGroup); }
+    ~WallEvents() override { Svc()->DetachServiceEvent(this, std::list<int>{SvcEvent::Walls::kGroup}); }
     using IObserver<CEventBean>::Update;
     void Update(CEventBean* event) override
     {
@@ -424,7 +425,7 @@ void TstWallConfigDlg::eventKeepsKvjResolutions()
     const QList<int> codes = Codes(dlg);
     QCOMPARE(codes, QList<int>({1, 2, 3, 8, 12, 13, 20, 21, 24, 25}));
     const int lists = int(SimControl::CallsOf("DevGetDeviceList").size());
-    SimControl::RaiseEvent(kDecoderEventGroup, kDecodersChangedEvent);
+    SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged);
     Settle();
     QTRY_VERIFY_WITH_TIMEOUT(int(SimControl::CallsOf("DevGetDeviceList").size()) > lists, kServiceWaitMs);
     Settle();
@@ -503,7 +504,7 @@ void TstWallConfigDlg::addStoresWall()
     // A DC wall's windows are not made from the grid.
     QVERIFY(StoredWindows(id).isEmpty());
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
-    QVERIFY(events.Seen(kWallsChangedEvent, id));
+    QVERIFY(events.Seen(SvcEvent::Walls::kWalls, id));
     const auto adds = SimControl::CallsOf("VideoWallAddWall");
     QCOMPARE(adds.size(), size_t(1));
     QCOMPARE(adds.front().result, 0);

@@ -19,6 +19,7 @@
 #include "panelctrl_btn.h"
 #include "patrol_panel.h"
 #include "scene_fixture.h"
+#include "svc_events.h"
 #include "svc_result_codes.h"
 #include "test_main.h"
 #include "video_play.h"
@@ -217,7 +218,7 @@ void TstWallPage::filter()
     page.Update(&event);
     QCOMPARE(copies.size(), copied ? 1 : 0);
     // A list travels as a copy of its own.
-    if (copied && (type == 46 || type == 47 || type == 48))
+    if (copied && (type == SvcEvent::Walls::kSceneState || type == SvcEvent::Walls::kWindows || type == SvcEvent::Walls::kLeds))
         QVERIFY(copies.first() != reinterpret_cast<long long>(&items));
     // The queued copies are handled (or freed with the page).
     QTest::qWait(0);
@@ -227,14 +228,14 @@ void TstWallPage::refreshCoalesced()
 {
     WallForm page;
     for (int i = 0; i < 10; ++i)
-        SimControl::RaiseEvent(kDeviceEventGroup, kDevicesChangedEvent);
+        SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged);
     QVERIFY(SimControl::FlushEvents());
     QTRY_COMPARE_WITH_TIMEOUT(page.RefreshCount() + page.RefreshPending(), 1, kServiceWaitMs);
     RunTimersDueWithin(1000);
     QCOMPARE(page.RefreshCount(), 1);
     QCOMPARE(page.RefreshPending(), 0);
     // An event after the refresh schedules a new one.
-    SimControl::RaiseEvent(kDeviceEventGroup, kDevicesChangedEvent);
+    SimControl::RaiseEvent(SvcEvent::Devices::kGroup, SvcEvent::Devices::kChanged);
     QVERIFY(SimControl::FlushEvents());
     QTRY_COMPARE_WITH_TIMEOUT(page.RefreshPending(), 1, kServiceWaitMs);
     RunTimersDueWithin(1000);
@@ -252,7 +253,7 @@ void TstWallPage::wallEventDispatch()
     // Id 0 or -1 reloads both tabs; a positive id reads only that wall, in each tab.
     for (const Case& c : {Case{0, 2}, Case{-1, 2}, Case{kPagePzWall, 0}}) {
         SimControl::ClearCalls();
-        SimControl::RaiseEvent(kWallEventGroup, kWallsChangedEvent, c.id, 2);
+        SimControl::RaiseEvent(SvcEvent::Walls::kGroup, SvcEvent::Walls::kWalls, c.id, 2);
         QVERIFY(SimControl::FlushEvents());
         if (c.lists > 0)
             QTRY_COMPARE_WITH_TIMEOUT(CallCount("VideoWallGetList"), c.lists, kServiceWaitMs);
@@ -318,7 +319,7 @@ void TstWallPage::alarmLinkBuildsWaitingPage()
     items.front().lId = kPagePzWall;
     CEventBean scenes(46, reinterpret_cast<long long>(&items), 2, 0);
     page->Update(&scenes);
-    CEventBean devices(kDevicesChangedEvent, 0, 0, 0);
+    CEventBean devices(SvcEvent::Devices::kChanged, 0, 0, 0);
     page->Update(&devices);
     QCoreApplication::sendPostedEvents(page.get(), QEvent::MetaCall);
     QVERIFY(!page->IsBuilt());
@@ -339,10 +340,10 @@ void TstWallPage::alarmLinkBuildsWaitingPage()
 
 void TstWallPage::detachedAndFreed()
 {
-    const int before = SimControl::AttachedCount(kWallEventGroup);
+    const int before = SimControl::AttachedCount(SvcEvent::Walls::kGroup);
     auto* page = new WallForm;
-    QVERIFY(SimControl::AttachedCount(kWallEventGroup) > before);
-    QVERIFY(SimControl::AttachedCount(kDecoderEventGroup) > 0);
+    QVERIFY(SimControl::AttachedCount(SvcEvent::Walls::kGroup) > before);
+    QVERIFY(SimControl::AttachedCount(SvcEvent::Decoders::kGroup) > 0);
     // Copies queued and never handled: the page frees them.
     const int rounds = 300;
     std::list<CVideoWallEventItem> items(3);
@@ -356,8 +357,8 @@ void TstWallPage::detachedAndFreed()
     delete page;
     const int left = LiveBlocks::Stop();
     QVERIFY2(left < rounds / 2, qPrintable(QString("%1 blocks left").arg(left)));
-    QCOMPARE(SimControl::AttachedCount(kWallEventGroup), before);
-    SimControl::RaiseEvent(kWallEventGroup, kWallsChangedEvent, 0, 0);
+    QCOMPARE(SimControl::AttachedCount(SvcEvent::Walls::kGroup), before);
+    SimControl::RaiseEvent(SvcEvent::Walls::kGroup, SvcEvent::Walls::kWalls, 0, 0);
     QVERIFY(SimControl::FlushEvents());
     QTest::qWait(0);
 }

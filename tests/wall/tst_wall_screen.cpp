@@ -14,6 +14,7 @@
 #include "notices.h"
 #include "sim_control.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "wall_pane.h"
@@ -473,7 +474,7 @@ void TstWallScreen::alarmCopiesInOtherModesIgnore()
     QVERIFY(local.Open(kPzWall, 2, WALL_SCENE_MODE_ALARM_CFG));
     QVERIFY(picker.screen->IsAlarmLinkOn() && local.screen->IsAlarmLinkOn());
     SimControl::ClearCalls();
-    SimControl::RaiseEvent(kWallEventGroup, 50);
+    SimControl::RaiseEvent(SvcEvent::Walls::kGroup, SvcEvent::Walls::kAlarmLinkEnd);
     QVERIFY(SimControl::FlushEvents());
     RunTimersDueWithin(50);
     ini->LoadConfig(CAlarmPZWallIni::SECTION_ALL);
@@ -505,7 +506,7 @@ void TstWallScreen::deletedWithQueuedEvent()
 {
     WallFixture f;
     QVERIFY(f.Open(kPzWall, 2));
-    SimControl::RaiseEvent(kWallEventGroup, 50);
+    SimControl::RaiseEvent(SvcEvent::Walls::kGroup, SvcEvent::Walls::kAlarmLinkEnd);
     QVERIFY(SimControl::FlushEvents());
     // The copy is queued to the window; deleting the window frees it (leak check).
     f.screen.reset();

@@ -10,6 +10,7 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "search_edit.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 #include "wall_channel_panel.h"
@@ -291,13 +292,13 @@ void TstWallSideTrees::sourceEvents_data()
     QTest::addColumn<qlonglong>("wall");
     QTest::addColumn<bool>("rebuilt");
 
-    QTest::newRow("decoders changed") << true << 2 << 40 << 0LL << true;
-    QTest::newRow("outputs changed") << true << 2 << 41 << 0LL << true;
-    QTest::newRow("its wall changed") << true << 7 << 44 << qlonglong(kDcWall) << true;
-    QTest::newRow("another wall changed") << true << 7 << 44 << 2LL << false;
-    QTest::newRow("scenes of its wall") << true << 7 << 45 << qlonglong(kDcWall) << false;
-    QTest::newRow("before the first load") << false << 2 << 40 << 0LL << false;
-    QTest::newRow("all walls before the first load") << false << 7 << 44 << -1LL << false;
+    QTest::newRow("decoders changed") << true << SvcEvent::Decoders::kGroup << SvcEvent::Decoders::kChanged << 0LL << true;
+    QTest::newRow("outputs changed") << true << SvcEvent::Decoders::kGroup << SvcEvent::Decoders::kOutputsChanged << 0LL << true;
+    QTest::newRow("its wall changed") << true << SvcEvent::Walls::kGroup << SvcEvent::Walls::kWalls << qlonglong(kDcWall) << true;
+    QTest::newRow("another wall changed") << true << SvcEvent::Walls::kGroup << SvcEvent::Walls::kWalls << 2LL << false;
+    QTest::newRow("scenes of its wall") << true << SvcEvent::Walls::kGroup << SvcEvent::Walls::kScenes << qlonglong(kDcWall) << false;
+    QTest::newRow("before the first load") << false << SvcEvent::Decoders::kGroup << SvcEvent::Decoders::kChanged << 0LL << false;
+    QTest::newRow("all walls before the first load") << false << SvcEvent::Walls::kGroup << SvcEvent::Walls::kWalls << -1LL << false;
 }
 
 void TstWallSideTrees::sourceEvents()
@@ -342,10 +343,10 @@ void TstWallSideTrees::sourceEventsOfBigWall()
     QCOMPARE(Model(&panel)->rowCount(), 1);
     SettleEvents();
     const int before = Calls("VideoWallGetWall");
-    SimControl::RaiseEvent(7, 44, qlonglong(qint32(wall.lWallId)));
+    SimControl::RaiseEvent(SvcEvent::Walls::kGroup, SvcEvent::Walls::kWalls, qlonglong(qint32(wall.lWallId)));
     SettleEvents();
     QCOMPARE(Calls("VideoWallGetWall"), before);
-    SimControl::RaiseEvent(7, 44, wall.lWallId, 2);
+    SimControl::RaiseEvent(SvcEvent::Walls::kGroup, SvcEvent::Walls::kWalls, wall.lWallId, 2);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("VideoWallGetWall"), before + 1, kServiceWaitMs);
 }
 
@@ -361,7 +362,7 @@ void TstWallSideTrees::sourceFilterSurvives()
     QCOMPARE(Shown(&panel), expected);
 
     const int before = Calls("VideoWallGetWall");
-    SimControl::RaiseEvent(2, 41);
+    SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("VideoWallGetWall"), before + 1, kServiceWaitMs);
     QCOMPARE(Shown(&panel), expected);
     emit panel.findChild<SearchEdit*>()->input_changed(QString());
@@ -405,7 +406,7 @@ void TstWallSideTrees::sceneWithoutWall()
     CVideoWallSceneInfo scene;
     scene.strName = "Elsewhere";
     QVERIFY(SimControl::ChangeByOtherClient(kDcWall, 0, scene) > 0);
-    SimControl::RaiseEvent(7, 45, -1);
+    SimControl::RaiseEvent(SvcEvent::Walls::kGroup, SvcEvent::Walls::kScenes, -1);
     SettleEvents();
     QCOMPARE(Calls("VideoWallGetSceneList"), before);
 
@@ -537,7 +538,7 @@ void TstWallSideTrees::sceneGoneWithEventQueued()
     auto* panel = new WallScenePanel;
     panel->SetWall(kDcWall);
     QSignalSpy queued(panel, &WallScenePanel::report_event);
-    SimControl::RaiseEvent(7, 45, kDcWall);
+    SimControl::RaiseEvent(SvcEvent::Walls::kGroup, SvcEvent::Walls::kScenes, kDcWall);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCOMPARE(queued.count(), 1);
     delete panel;

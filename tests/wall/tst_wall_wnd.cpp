@@ -15,6 +15,7 @@
 
 #include "notices.h"
 #include "sim_control.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "tree_item_bean.h"
@@ -519,7 +520,7 @@ void TstWallWnd::offlineOutput()
     grid.SetWallInfo(wall);
     QCOMPARE(Label(grid.Cell(0, 0)), OutputText(CardOut(1)));
     QVERIFY(SimControl::SetChannelStatus(CardOut(1), 2005));
-    SimControl::RaiseEvent(2, 41);
+    SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged);
     QVERIFY(SimControl::FlushEvents());
     QTRY_COMPARE_WITH_TIMEOUT(Label(grid.Cell(0, 0)), QStringLiteral("Channel Offline"), kServiceWaitMs);
     QCOMPARE(grid.Cell(0, 0)->m_lChnId, CardOut(1));
@@ -527,13 +528,13 @@ void TstWallWnd::offlineOutput()
     QCOMPARE(Label(grid.Cell(0, 1)), OutputText(CardOut(2)));
     // Other events of the group change nothing.
     QVERIFY(SimControl::SetChannelStatus(CardOut(2), 2005));
-    SimControl::RaiseEvent(2, 40);
+    SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged);
     QVERIFY(SimControl::FlushEvents());
     QCoreApplication::sendPostedEvents();
     QCOMPARE(Label(grid.Cell(0, 1)), OutputText(CardOut(2)));
     // Copies still queued when the cells are rebuilt die with them (the sanitized run
     // reports a leak otherwise).
-    SimControl::RaiseEvent(2, 41);
+    SimControl::RaiseEvent(SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged);
     QVERIFY(SimControl::FlushEvents());
     grid.SetWallInfo(wall);
     QCOMPARE(Label(grid.Cell(0, 1)), QStringLiteral("Channel Offline"));

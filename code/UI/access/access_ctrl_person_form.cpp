@@ -14,13 +14,11 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "ui_access_ctrl_person_form.h"
 
 namespace {
 
-const int kAcsEventGroup = 17;
-const int kPersonEvent = 77;
-const int kCardEvent = 78;
 const char* const kLogSource = "code/UI/accessctrl_peopleform";
 
 void PeopleLog(int level, const QString& text)
@@ -75,12 +73,12 @@ AccessCtrlPersonForm::AccessCtrlPersonForm(QWidget* parent) : QWidget(parent), u
     connect(ui->tableViewPerson, &AcsPersonViewEx::SelectPersonSignal, this, &AccessCtrlPersonForm::SelectPersonSlot);
     connect(this, &AccessCtrlPersonForm::EventReportSignal, this, &AccessCtrlPersonForm::EventReportSlot);
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &AccessCtrlPersonForm::onFilter);
-    Svc()->AttachServiceEvent(this, kAcsEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::AccessPersons::kGroup);
 }
 
 AccessCtrlPersonForm::~AccessCtrlPersonForm()
 {
-    Svc()->DetachServiceEvent(this, kAcsEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::AccessPersons::kGroup);
     delete m_model;
     delete ui;
 }
@@ -309,11 +307,11 @@ void AccessCtrlPersonForm::Update(CEventBean& event)
 
 void AccessCtrlPersonForm::EventReportSlot(int type, int subKind, long long personId)
 {
-    if (type == kCardEvent) {
+    if (type == SvcEvent::AccessPersons::kCards) {
         SelectPersonSlot(ui->tableViewPerson->CurrentPersonId());
         return;
     }
-    if (type != kPersonEvent || subKind < 0 || subKind > 2)
+    if (type != SvcEvent::AccessPersons::kPersons || subKind < 0 || subKind > 2)
         return;
     const int scroll = ui->tableViewPerson->verticalScrollBar()->value();
     bool changed = false;

@@ -12,14 +12,13 @@
 #include "live_video_manager.h"
 #include "play_ctrl_layout.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "ui_alarm_view_widget.h"
 #include "widget_title.h"
 
 namespace {
 
-const int kAlarmViewGroup = 4;
-const int kLinkLiveEvent = 42;
 const int kRefreshDelayMs = 1000;
 const int kPlayTickMs = 1000;
 const int kMaxLinkedPanes = 64;
@@ -61,12 +60,12 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     connect(ui->ckRefresh, &CustomCheck::toggled, this, &AlarmViewWidget::OnAutoRefreshWindow);
     connect(m_pPlayTimer, &QTimer::timeout, this, &AlarmViewWidget::OnTimeout);
     connect(ui->srcDevTable, &QAbstractItemView::clicked, this, &AlarmViewWidget::RefreshWindow);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kAlarmViewGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::AlarmView::kGroup);
 }
 
 AlarmViewWidget::~AlarmViewWidget()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kAlarmViewGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::AlarmView::kGroup);
     // No Update runs any more; copies still queued to this window die with it.
     for (CEventBean* event : qAsConst(m_pendingEvents))
         FreeEventCopy(event);
@@ -104,7 +103,7 @@ void AlarmViewWidget::showEvent(QShowEvent* event)
 
 void AlarmViewWidget::Update(CEventBean& event)
 {
-    if (event.nType != kLinkLiveEvent)
+    if (event.nType != SvcEvent::AlarmView::kLinkLive)
         return;
     auto* copy = new CEventBean(event);
     emit show_alarm_view();
@@ -127,14 +126,14 @@ void AlarmViewWidget::OnReportEvent(CEventBean* pEvent)
         QMutexLocker lock(&m_pendingMutex);
         m_pendingEvents.remove(pEvent);
     }
-    if (pEvent->nType == kLinkLiveEvent)
+    if (pEvent->nType == SvcEvent::AlarmView::kLinkLive)
         AddAlarm(*reinterpret_cast<CAlarmBean*>(pEvent->w1), *reinterpret_cast<std::list<CLinkLiveBean>*>(pEvent->w2));
     FreeEventCopy(pEvent);
 }
 
 void AlarmViewWidget::FreeEventCopy(CEventBean* event)
 {
-    if (event->nType == kLinkLiveEvent) {
+    if (event->nType == SvcEvent::AlarmView::kLinkLive) {
         delete reinterpret_cast<std::list<CLinkLiveBean>*>(event->w2);
         delete reinterpret_cast<CAlarmBean*>(event->w1);
     }

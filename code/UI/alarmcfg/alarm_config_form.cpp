@@ -3,12 +3,12 @@
 #include "alarm_config_plan.h"
 #include "alarm_config_wall.h"
 #include "client_codes.h"
+#include "svc_events.h"
 #include "ui_alarm_config_form.h"
 #include "video_types.h"
 
 namespace {
 
-const int kPlanEventGroup = 12;
 const int kPlanAdded = 70;
 const int kPlanChanged = 71;
 const int kTaskChanged = 72;
@@ -26,13 +26,13 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent), ui(new Ui:
     ui->tabWidget->addTab(m_wall, tr("Alarm to Video Wall Task"));
     m_plan->RefreshPlans();
     m_wall->RefreshTasks();
-    Svc()->AttachServiceEvent(this, kPlanEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::AlarmPlans::kGroup);
 }
 
 AlarmConfigForm::~AlarmConfigForm()
 {
     // First, so that no notification runs while the lists go.
-    Svc()->DetachServiceEvent(this, kPlanEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::AlarmPlans::kGroup);
     delete m_plan;
     m_plan = nullptr;
     delete m_wall;

@@ -12,6 +12,7 @@
 #include "copy_alarm_cfg_dlg.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "sys_config_dlg.h"
 #include "ui_alarm_config_link_cfg.h"
 #include "video_types.h"
@@ -21,8 +22,6 @@ namespace {
 const int kLinkTabParameters = 0;
 const int kLinkTabActions = 1;
 const int kEmailSettingsPage = 8;
-const int kLinkEventGroup = 0;
-const int kLinkReloadEvent = 38;
 const unsigned int kLinkCapCamera = 1u << 13;
 const unsigned int kLinkCapDevice = 1u << 14;
 
@@ -140,13 +139,13 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent) : QWidget(parent), ui(ne
     connect(ui->oSwitchInCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &AlarmConfigLinkCfg::changeBySwitchId);
     connect(this, &AlarmConfigLinkCfg::report_event, this, &AlarmConfigLinkCfg::onEventReport, Qt::QueuedConnection);
-    Svc()->AttachServiceEvent(this, kLinkEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
 }
 
 AlarmConfigLinkCfg::~AlarmConfigLinkCfg()
 {
     // No new event may arrive while the copies in flight are freed.
-    Svc()->DetachServiceEvent(this, kLinkEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     delete m_alarmInput;
     m_alarmInput = nullptr;
     delete ui;
@@ -597,7 +596,8 @@ void AlarmConfigLinkCfg::onEventReport(CEventBean* event)
         QMutexLocker lock(&m_pendingMutex);
         m_pendingEvents.remove(event);
     }
-    if ((event->nType == kDeviceStatusEvent || event->nType == kLinkReloadEvent) && event->w1 == m_sourceKey)
+    if ((event->nType == SvcEvent::Devices::kStatus || event->nType == SvcEvent::Devices::kLinkReload)
+        && event->w1 == m_sourceKey)
         LoadLinkCfg();
     delete event;
 }

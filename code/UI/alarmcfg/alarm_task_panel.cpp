@@ -4,6 +4,7 @@
 #include "alarm_config_wall_dlg.h"
 #include "client_codes.h"
 #include "log_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "tree_item.h"
 #include "tree_model.h"
@@ -16,13 +17,13 @@ AlarmTaskPanel::AlarmTaskPanel(QWidget* parent) : QWidget(parent), ui(new Ui::Al
     ui->treeView->setModel(m_model);
     ui->treeView->SetDragMode(false, false, false);
     connect(this, &AlarmTaskPanel::update_signal, this, &AlarmTaskPanel::OnUpdate, Qt::QueuedConnection);
-    Svc()->AttachServiceEvent(this, kAlarmPlanEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::AlarmPlans::kGroup);
 }
 
 AlarmTaskPanel::~AlarmTaskPanel()
 {
     // No notification may arrive while the panel is half gone.
-    Svc()->DetachServiceEvent(this, kAlarmPlanEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::AlarmPlans::kGroup);
     ui->treeView->setModel(nullptr);
     delete m_model;
     delete ui;
@@ -30,7 +31,7 @@ AlarmTaskPanel::~AlarmTaskPanel()
 
 void AlarmTaskPanel::Update(CEventBean& event)
 {
-    if (event.nType == kAlarmTasksChangedEvent)
+    if (event.nType == SvcEvent::AlarmPlans::kTasksChanged)
         emit update_signal();
 }
 

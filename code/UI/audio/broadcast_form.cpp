@@ -16,6 +16,7 @@
 #include "intercom_play_ctrl.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "tree_item_bean.h"
 #include "txt_err_code.h"
 #include "ui_broadcast_form.h"
@@ -24,7 +25,6 @@
 namespace {
 
 const char* const kBroadcastLogSource = "code/UI/broadcast_form";
-const int kBroadcastChangedEvent = 39;
 const int kRefreshDelayMs = 500;
 const int kListRowHeight = 36;
 const int kAudioNodeTypes = TREE_NODE_CHN_AUDIO_NVR | TREE_NODE_CHN_AUDIO_CAM;
@@ -94,7 +94,7 @@ BroadcastForm::~BroadcastForm()
 
 void BroadcastForm::Update(CEventBean& event)
 {
-    if (event.nType == kBroadcastChangedEvent)
+    if (event.nType == SvcEvent::Broadcast::kChanged)
         emit report_event();
     if (event.w2 == 1 && !m_bBroadcasting)
         emit update_broadcast(event.w1);

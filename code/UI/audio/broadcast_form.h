@@ -10,6 +10,7 @@
 #include <atomic>
 #include <list>
 
+#include "svc_events.h"
 #include "svc_observer.h"
 #include "svc_player.h"
 #include "svc_session.h"
@@ -85,6 +86,6 @@ private:
     int m_nMicVolGate = 0; // 1: the next volume change starts the delay
     int m_nMicVol = 0;
     int m_nMicVolIntervalMs = 200;
-    const std::list<int> m_lstGroups{1, 0};
+    const std::list<int> m_lstGroups{SvcEvent::Broadcast::kGroup, SvcEvent::Devices::kGroup};
     QList<CHN_ID> m_lstChn; // channels of the broadcast list, at most 128
 };

@@ -12,15 +12,12 @@
 #include "dev_cloud_refresh_thread.h"
 #include "dev_search_form.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "ui_dev_cloud.h"
 
 namespace {
 
-const int kCloudEventGroup = 0;
-const int kCloudEvStatus = 0;
-const int kCloudEvModified = 2;
-const int kCloudEvDeviceUpdate = 34;
 const int kCloudRefreshDelayMs = 500;
 const char* const kCloudUserGroup = "DevCloudUser";
 
@@ -56,7 +53,7 @@ DevCloud::DevCloud(QWidget* parent) : CloudDevicePage(parent), ui(new Ui::DevClo
     connect(this, &DevCloud::devDelete_sig, ui->oMine, &DevCloudMine::upateCheckedList);
     connect(this, &DevCloud::devDelete_sig, ui->oShare, &DevCloudShare::upateCheckedList);
 
-    CloudSvc()->AttachServiceEvent(this, kCloudEventGroup);
+    CloudSvc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
 
     // The remembered login: the stored password is rewritten before the login runs.
     TaskThread* login = nullptr;
@@ -79,7 +76,7 @@ DevCloud::DevCloud(QWidget* parent) : CloudDevicePage(parent), ui(new Ui::DevClo
 
 DevCloud::~DevCloud()
 {
-    CloudSvc()->DetachServiceEvent(this, kCloudEventGroup);
+    CloudSvc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     delete m_detail;
     delete ui;
 }
@@ -92,11 +89,11 @@ void DevCloud::InstallPage()
 void DevCloud::Update(CEventBean& event)
 {
     switch (event.nType) {
-    case kCloudEvStatus:
-    case kCloudEvModified:
+    case SvcEvent::Devices::kStatus:
+    case SvcEvent::Devices::kModified:
         emit update_sig();
         break;
-    case kCloudEvDeviceUpdate:
+    case SvcEvent::Devices::kDeviceList:
         if (event.w2 == 1)
             emit devDelete_sig(event.w1);
         emit update_sig();

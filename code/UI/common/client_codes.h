@@ -26,23 +26,5 @@ inline constexpr int kInvalidIpCode = 5045;
 // User right to acknowledge alarms.
 inline constexpr int kRightAcknowledgeAlarm = 31;
 
-// Event groups and events the pages attach to.
-inline constexpr int kDeviceEventGroup = 0;
-inline constexpr int kDeviceStatusEvent = 0; // w1 the device or one of its channels
-inline constexpr int kDeviceListEvent = 34;  // w1 the device added, deleted or modified
-inline constexpr int kDevicesChangedEvent = 35; // follows every change; names nothing
-inline constexpr int kViewEventGroup = 10;
-inline constexpr int kViewEventType = 59;
-inline constexpr int kPatrolEventGroup = 11;
-inline constexpr int kPatrolEventType = 60;
-inline constexpr int kDecoderEventGroup = 2;
-inline constexpr int kDecodersChangedEvent = 40;
-inline constexpr int kDecoderOutputsChangedEvent = 41;
-inline constexpr int kWallEventGroup = 7;
-inline constexpr int kWallsChangedEvent = 44;
-inline constexpr int kWallScenesChangedEvent = 45;
-inline constexpr int kAlarmPlanEventGroup = 12;
-inline constexpr int kAlarmTasksChangedEvent = 72; // alarm-to-wall tasks added, modified, deleted
-
 // Drag type of a tab dragged between tab bars.
 inline constexpr int kTabDragType = 1003;

@@ -11,6 +11,7 @@
 #include "dev_decoder_info.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "txt_rc.h"
 #include "ui_dev_decoder.h"
 
@@ -62,20 +63,20 @@ DevDecoder::DevDecoder(QWidget* parent) : WaitTaskWidget(parent, true, false), u
     connect(ui->oSearch, &DevSearchForm::add_to_group, this, &DevDecoder::addToGroup_slot);
 
     RefreshList();
-    Svc()->AttachServiceEvent(this, kDeviceEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
 }
 
 DevDecoder::~DevDecoder()
 {
     delete m_pCfgAction;
-    Svc()->DetachServiceEvent(this, kDeviceEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     delete m_pModel;
     delete ui;
 }
 
 void DevDecoder::Update(CEventBean& event)
 {
-    if (event.nType == kDeviceStatusEvent || event.nType == kDeviceListEvent)
+    if (event.nType == SvcEvent::Devices::kStatus || event.nType == SvcEvent::Devices::kDeviceList)
         emit update_signal();
 }
 

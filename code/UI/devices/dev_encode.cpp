@@ -16,6 +16,7 @@
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "status_window.h"
+#include "svc_events.h"
 #include "time_sync_thread.h"
 #include "txt_err_code.h"
 #include "txt_rc.h"
@@ -28,7 +29,6 @@ const int kRightDeviceManagement = 28;
 const unsigned int kRightConfigBit = 1u << 15;
 const unsigned int kRightTimeSyncBit = 1u << 16;
 const int kNoRightCode = 2026;
-const int kBindFullEvent = 94;
 const int kEncTableRowHeight = 36;
 const int kEncColumnWidths[] = {25, 250, 150, 150, 150, 100, 150, 150};
 
@@ -95,7 +95,7 @@ DevEncode::DevEncode(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(
 
     m_bReloadPending = false;
     OnRefreshAllDelay();
-    Svc()->AttachServiceEvent(this, kDeviceEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
 
     m_pReloadTimer = new QTimer(this);
     m_pReloadTimer->setSingleShot(true);
@@ -108,7 +108,7 @@ DevEncode::DevEncode(QWidget* parent) : WaitTaskWidget(parent, true, false), ui(
 
 DevEncode::~DevEncode()
 {
-    Svc()->DetachServiceEvent(this, kDeviceEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     delete m_pReloadTimer;
     delete m_pRepaintTimer;
     delete m_pStatusWindow;
@@ -122,11 +122,11 @@ DevEncode::~DevEncode()
 
 void DevEncode::Update(CEventBean& event)
 {
-    if (event.nType == kDeviceStatusEvent)
+    if (event.nType == SvcEvent::Devices::kStatus)
         emit dev_status_changed(event.w1, static_cast<long>(event.w2));
-    else if (event.nType == kDeviceListEvent)
+    else if (event.nType == SvcEvent::Devices::kDeviceList)
         emit refresh_all();
-    else if (event.nType == kBindFullEvent)
+    else if (event.nType == SvcEvent::Devices::kBindFull)
         emit notifyBindedFullChn();
 }
 

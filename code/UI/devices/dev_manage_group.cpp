@@ -4,6 +4,7 @@
 #include "group_names.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "txt_rc.h"
@@ -14,7 +15,6 @@ namespace {
 const ORG_ID kGroupListDefault = 1;
 const int kGroupListQueryKind = 1;
 const int kGroupListRight = 28;
-const int kGroupsChangedEvent = 36;
 const int kGroupNodeEdit = 0;
 const int kGroupNodeDelete = 1;
 
@@ -33,7 +33,7 @@ DevManageGroup::DevManageGroup(QWidget* parent) : QWidget(parent), ui(new Ui::De
     m_pModel = new TreeModel(ui->treeView, false, false, false, false, 0);
     ui->treeView->setModel(m_pModel);
     ui->treeView->SetDragMode(true, true, false);
-    Svc()->AttachServiceEvent(this, kDeviceEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
     connect(this, &DevManageGroup::report_event, this, &DevManageGroup::groupEventReport, Qt::QueuedConnection);
     connect(ui->treeView, &TreeViewEx::click_left_button, this, &DevManageGroup::on_pushTreeItemButton);
     refreshGroupList();
@@ -41,7 +41,7 @@ DevManageGroup::DevManageGroup(QWidget* parent) : QWidget(parent), ui(new Ui::De
 
 DevManageGroup::~DevManageGroup()
 {
-    Svc()->DetachServiceEvent(this, kDeviceEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     delete m_pModel;
     delete ui;
 }
@@ -55,7 +55,7 @@ void DevManageGroup::groupEventReport(CEventBean* pEventBean)
 {
     const int type = pEventBean->nType;
     m_events.Release(pEventBean);
-    if (type == kDevicesChangedEvent || type == kGroupsChangedEvent)
+    if (type == SvcEvent::Devices::kChanged || type == SvcEvent::Devices::kGroupsChanged)
         refreshGroupList();
 }
 

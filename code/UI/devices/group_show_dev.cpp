@@ -13,6 +13,7 @@
 #include "no_focus_delegate.h"
 #include "pop_info.h"
 #include "row_ticks.h"
+#include "svc_events.h"
 #include "svc_result_codes.h"
 #include "txt_rc.h"
 #include "ui_group_show_dev.h"
@@ -59,12 +60,12 @@ GroupShowDev::GroupShowDev(QWidget* parent) : QWidget(parent), ui(new Ui::GroupS
         &GroupShowDev::onGroupTableViewHeaderClicked);
     connect(ui->oSearchWidget, &SearchEdit::input_changed, this, &GroupShowDev::onFilter);
     connect(this, &GroupShowDev::report_event, this, &GroupShowDev::OnEventReport, Qt::QueuedConnection);
-    Svc()->AttachServiceEvent(this, kDeviceEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
 }
 
 GroupShowDev::~GroupShowDev()
 {
-    Svc()->DetachServiceEvent(this, kDeviceEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     delete m_pCfgAction;
     delete m_pRestartAction;
     delete m_pModel;
@@ -80,9 +81,9 @@ void GroupShowDev::OnEventReport(CEventBean* event)
 {
     const CEventBean copy = *event;
     m_events.Release(event);
-    if (copy.nType == kDevicesChangedEvent) {
+    if (copy.nType == SvcEvent::Devices::kChanged) {
         showCamera(m_groupId);
-    } else if (copy.nType == kDeviceStatusEvent) {
+    } else if (copy.nType == SvcEvent::Devices::kStatus) {
         for (GroupCameraRow& row : m_rows) {
             if (row.deviceId == copy.w1) {
                 row.status = static_cast<int>(copy.w2);

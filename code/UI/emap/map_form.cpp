@@ -9,15 +9,13 @@
 #include "map_tree_wdt.h"
 #include "map_widget.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "ui_map_form.h"
 #include "video_types.h"
 #include "widget_form.h"
 
 namespace {
 
-const int kEmapChangedEvent = 53;
-const int kEmapAlarmEvent = 54;
-const int kRightsChangedEvent = 58;
 const int kEditRight = 3;
 const int kReviewRight = 4;
 
@@ -223,8 +221,8 @@ void MapForm::Update(CEventBean* event)
     if (!event)
         return;
     const int type = event->nType;
-    const bool passes = type == kEmapChangedEvent || type == kEmapAlarmEvent || type == kRightsChangedEvent
-        || (type == kDevicesChangedEvent && m_shown);
+    const bool passes = type == SvcEvent::Emap::kChanged || type == SvcEvent::Emap::kAlarm
+        || type == SvcEvent::Emap::kRightsChanged || (type == SvcEvent::Devices::kChanged && m_shown);
     if (!passes)
         return;
     auto* copy = new CEventBean(*event);
@@ -242,19 +240,19 @@ void MapForm::OnReportEvent(CEventBean* event)
         m_pendingEvents.remove(event);
     }
     switch (event->nType) {
-    case kDevicesChangedEvent:
+    case SvcEvent::Devices::kChanged:
         ui->widget->RefreshChnLater();
         ui->mapRelation->RefreshLater();
         break;
-    case kEmapChangedEvent:
+    case SvcEvent::Emap::kChanged:
         ui->mapRelation->RefreshLater();
         // Ids stay whole: the stand-in's ids pass 2^31.
         ui->widget->OnMapChanged(event->w1, int(event->w2));
         break;
-    case kEmapAlarmEvent:
+    case SvcEvent::Emap::kAlarm:
         ui->widget->RefreshAlarmLater();
         break;
-    case kRightsChangedEvent:
+    case SvcEvent::Emap::kRightsChanged:
         InitPage();
         break;
     default:

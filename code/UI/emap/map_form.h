@@ -12,6 +12,7 @@
 
 #include "page_form.h"
 #include "svc_emap.h"
+#include "svc_events.h"
 #include "svc_observer.h"
 #include "svc_types.h"
 
@@ -85,7 +86,7 @@ private:
     bool m_review = false;
     bool m_noRootMap = true;
     QButtonGroup* m_modeGroup = nullptr;
-    const std::list<int> m_groups{9, 0};
+    const std::list<int> m_groups{SvcEvent::Emap::kGroup, SvcEvent::Devices::kGroup};
     // Copies queued to OnReportEvent, freed here when the page goes first.
     QMutex m_pendingMutex;
     QSet<CEventBean*> m_pendingEvents;

@@ -15,6 +15,7 @@
 #include "no_focus_delegate.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_face.h"
 #include "txt_err_code.h"
 #include "ui_face_config_form.h"
@@ -22,8 +23,6 @@
 namespace {
 
 const char* const kTaskFormLogSource = "code/UI/face_configform";
-const int kTaskFormGroup = 21;
-const int kTaskFormEvent = 82;
 const int kTaskFormRowHeight = 30;
 
 enum TaskColumn { TaskColCheck, TaskColName, TaskColStart, TaskColEnd, TaskColRemark, TaskColStatus, TaskColOperation, TaskColCount };
@@ -90,12 +89,12 @@ FaceConfigForm::FaceConfigForm(QWidget* parent) : QWidget(parent), ui(new Ui::Fa
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &FaceConfigForm::checkAll);
 
     connect(this, &FaceConfigForm::report_event, this, &FaceConfigForm::OnReportEvent, Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kTaskFormGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::FaceTasks::kGroup);
 }
 
 FaceConfigForm::~FaceConfigForm()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kTaskFormGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::FaceTasks::kGroup);
     delete m_pBlackList;
     delete m_pWhiteList;
     delete ui;
@@ -105,7 +104,7 @@ FaceConfigForm::~FaceConfigForm()
 
 void FaceConfigForm::Update(CEventBean* event)
 {
-    if (!event || event->nType != kTaskFormEvent)
+    if (!event || event->nType != SvcEvent::FaceTasks::kChanged)
         return;
     auto* copy = new CEventBean(*event);
     {

@@ -6,6 +6,7 @@
 
 #include "face_custom_property_dlg.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_face.h"
 #include "tree_item.h"
 #include "tree_model.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-const int kAttrGroup = 19;
-const int kAttrEvent = 80;
 const int kBtnEdit = 0;
 const int kBtnEnable = 1;
 const int kBtnDisable = 2;
@@ -31,12 +30,12 @@ FaceCustomProperty::FaceCustomProperty(QWidget* parent) : QWidget(parent), ui(ne
     connect(ui->treeView, &TreeViewEx::click_left_button, this, &FaceCustomProperty::on_pushTreeItemButton);
     connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &FaceCustomProperty::OnMouseOverTreeButton);
     connect(this, &FaceCustomProperty::report_event, this, &FaceCustomProperty::OnReportEvent, Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kAttrGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::FaceLibs::kGroup);
 }
 
 FaceCustomProperty::~FaceCustomProperty()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kAttrGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::FaceLibs::kGroup);
     ui->treeView->setModel(nullptr);
     delete m_pModel;
     m_pModel = nullptr;
@@ -114,7 +113,7 @@ void FaceCustomProperty::OnMouseOverTreeButton(int buttonId)
 
 void FaceCustomProperty::Update(CEventBean* event)
 {
-    if (!event || event->nType != kAttrEvent)
+    if (!event || event->nType != SvcEvent::FaceLibs::kProperties)
         return;
     auto* copy = new CEventBean(*event);
     {

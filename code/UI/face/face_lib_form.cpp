@@ -27,6 +27,7 @@
 #include "outside_picture.h"
 #include "pic_table_widget.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 #include "txt_err_code.h"
@@ -35,10 +36,6 @@
 namespace {
 
 const char* const kLogSource = "code/UI/face_libform";
-const int kLibFormGroup = 19;
-const int kLibFormEventLibs = 79;
-const int kLibFormEventProps = 80;
-const int kLibFormEventMembers = 81;
 const int kLibFormGridColumns = 8;
 const int kLibFormPicWidth = 154;
 const int kLibFormPicHeight = 186;
@@ -141,12 +138,12 @@ FaceLibForm::FaceLibForm(QWidget* parent) : QWidget(parent), ui(new Ui::FaceLibF
     connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
 
     // 8. Library events.
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kLibFormGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::FaceLibs::kGroup);
 }
 
 FaceLibForm::~FaceLibForm()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kLibFormGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::FaceLibs::kGroup);
     // The views go before the list and the model they read.
     delete ui->tableWidget;
     delete ui->tableView;
@@ -163,7 +160,7 @@ void FaceLibForm::FreeEvent(CEventBean* event)
 {
     if (!event)
         return;
-    if (event->nType == kLibFormEventMembers)
+    if (event->nType == SvcEvent::FaceLibs::kMembers)
         delete reinterpret_cast<std::list<long long>*>(event->w1);
     delete event;
 }
@@ -174,9 +171,10 @@ void FaceLibForm::Update(CEventBean* event)
         return;
     CEventBean* copy = nullptr;
     // A library event naming none: the libraries changed while this program was away.
-    if (event->nType == kLibFormEventProps || (event->nType == kLibFormEventLibs && event->w1 == 0)) {
+    if (event->nType == SvcEvent::FaceLibs::kProperties
+        || (event->nType == SvcEvent::FaceLibs::kLibs && event->w1 == 0)) {
         copy = new CEventBean(*event);
-    } else if (event->nType == kLibFormEventMembers) {
+    } else if (event->nType == SvcEvent::FaceLibs::kMembers) {
         const auto* ids = reinterpret_cast<const std::list<long long>*>(event->w1);
         if (!ids)
             return;
@@ -201,14 +199,14 @@ void FaceLibForm::OnReportEvent(CEventBean* event)
         if (!m_pendingEvents.remove(event))
             return;  // not a copy of this page's
     }
-    if (event->nType == kLibFormEventProps) {
+    if (event->nType == SvcEvent::FaceLibs::kProperties) {
         RefreshCustomColumns();
-    } else if (event->nType == kLibFormEventMembers) {
+    } else if (event->nType == SvcEvent::FaceLibs::kMembers) {
         const auto* ids = reinterpret_cast<const std::list<long long>*>(event->w1);
         const long long shown = m_nLibId;
         if (ids && std::find(ids->begin(), ids->end(), shown) != ids->end())
             ReloadKeepingTicks();
-    } else if (event->nType == kLibFormEventLibs) {
+    } else if (event->nType == SvcEvent::FaceLibs::kLibs) {
         ReloadKeepingTicks();
     }
     FreeEvent(event);

@@ -7,6 +7,7 @@
 #include "face_lib_dlg.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_face.h"
 #include "tree_item.h"
 #include "tree_model.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-const int kLibGroup = 19;
-const int kTaskGroup = 21;
-const int kLibEvent = 79;
-const int kTaskEvent = 82;
 const int kLibGone = 1;
 const int kMarkInUse = 0;
 const int kMarkNotInUse = 1;
@@ -37,14 +34,14 @@ FaceLibList::FaceLibList(QWidget* parent) : QWidget(parent), ui(new Ui::FaceLibL
     connect(this, &FaceLibList::report_event, this, &FaceLibList::OnReportEvent, Qt::QueuedConnection);
     connect(ui->treeView, &TreeViewEx::click_left_button, this, &FaceLibList::on_pushTreeItemButton);
     connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &FaceLibList::OnMouseOverTreeButton);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kLibGroup);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kTaskGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::FaceLibs::kGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::FaceTasks::kGroup);
 }
 
 FaceLibList::~FaceLibList()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kLibGroup);
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kTaskGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::FaceLibs::kGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::FaceTasks::kGroup);
     ui->treeView->setModel(nullptr);
     delete m_pModel;
     m_pModel = nullptr;
@@ -152,7 +149,7 @@ void FaceLibList::on_btnDel_clicked()
 
 void FaceLibList::Update(CEventBean* event)
 {
-    if (!event || (event->nType != kLibEvent && event->nType != kTaskEvent))
+    if (!event || (event->nType != SvcEvent::FaceLibs::kLibs && event->nType != SvcEvent::FaceTasks::kChanged))
         return;
     auto* copy = new CEventBean(*event);
     {
@@ -170,7 +167,7 @@ void FaceLibList::OnReportEvent(CEventBean* event)
         QMutexLocker lock(&m_pendingMutex);
         m_pendingEvents.remove(event);
     }
-    if (event->nType == kLibEvent && event->w2 == kLibGone && event->w1 == m_nCurLibId) {
+    if (event->nType == SvcEvent::FaceLibs::kLibs && event->w2 == kLibGone && event->w1 == m_nCurLibId) {
         m_nCurLibId = -1;
         emit query_lib(-1);
     }

@@ -19,15 +19,13 @@
 #include "pop_info.h"
 #include "restyle.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "txt_err_code.h"
 #include "ui_face_live_form.h"
 
 namespace {
 
 const char* const kLiveFormLogSource = "code/UI/face_liveform";
-const int kLiveFaceGroup = 20;
-const int kCaptureEvent = 83;
-const int kFaceAlarmEvent = 84;
 const int kLiveFaceScreen = 9;
 const int kLiveFaceMaxPanes = 4;
 const int kFilterAll = 0;
@@ -132,12 +130,12 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent), ui(new Ui::FaceLi
     InitStyle();
     InitConnections();
     ui->oVideoPlay->SetSelPane(0);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kLiveFaceGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::FaceLive::kGroup);
 }
 
 FaceLiveForm::~FaceLiveForm()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kLiveFaceGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::FaceLive::kGroup);
     // Panes stopping while the widgets go must not reach this half-destroyed form.
     disconnect(ui->oVideoPlay, nullptr, this, nullptr);
     delete m_snapDetail;
@@ -213,9 +211,9 @@ void FaceLiveForm::Update(CEventBean* event)
         return;
     auto* copy = new CEventBean(*event);
     // The record lives only during this call.
-    if (event->nType == kCaptureEvent && event->w2 != 0)
+    if (event->nType == SvcEvent::FaceLive::kCapture && event->w2 != 0)
         copy->w2 = reinterpret_cast<long long>(new CFaceSnapLogInfo(*reinterpret_cast<CFaceSnapLogInfo*>(event->w2)));
-    else if (event->nType == kFaceAlarmEvent && event->w2 != 0)
+    else if (event->nType == SvcEvent::FaceLive::kAlarm && event->w2 != 0)
         copy->w2 = reinterpret_cast<long long>(new CFaceAlarmLogInfo(*reinterpret_cast<CFaceAlarmLogInfo*>(event->w2)));
     {
         QMutexLocker lock(&m_pendingMutex);
@@ -228,9 +226,9 @@ void FaceLiveForm::FreeEventCopy(CEventBean* event)
 {
     if (!event)
         return;
-    if (event->nType == kCaptureEvent)
+    if (event->nType == SvcEvent::FaceLive::kCapture)
         delete reinterpret_cast<CFaceSnapLogInfo*>(event->w2);
-    else if (event->nType == kFaceAlarmEvent)
+    else if (event->nType == SvcEvent::FaceLive::kAlarm)
         delete reinterpret_cast<CFaceAlarmLogInfo*>(event->w2);
     delete event;
 }
@@ -243,9 +241,9 @@ void FaceLiveForm::OnReportEvent(CEventBean* event)
         QMutexLocker lock(&m_pendingMutex);
         m_pendingEvents.remove(event);
     }
-    if (event->nType == kCaptureEvent && event->w2 != 0)
+    if (event->nType == SvcEvent::FaceLive::kCapture && event->w2 != 0)
         AddSnapshot(*reinterpret_cast<CFaceSnapLogInfo*>(event->w2));
-    else if (event->nType == kFaceAlarmEvent && event->w2 != 0)
+    else if (event->nType == SvcEvent::FaceLive::kAlarm && event->w2 != 0)
         AddAlarm(*reinterpret_cast<CFaceAlarmLogInfo*>(event->w2));
     FreeEventCopy(event);
 }

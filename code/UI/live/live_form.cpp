@@ -22,6 +22,7 @@
 #include "play_ctrl_layout.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
 #include "ui_live_form.h"
@@ -32,9 +33,6 @@
 
 namespace {
 
-const int kEventGroup = 14;
-const int kEventLocalRecord = 67;
-const int kEventCentralRecordStopped = 68;
 const int kFullScreenDelayMs = 100;
 const int kDefaultLayout = 3;  // four panes
 
@@ -188,7 +186,7 @@ void LiveForm::BuildPage()
 
     // 8. First pane selected; live-page events.
     grid->SetSelPane(0);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kEventGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::LivePage::kGroup);
 
     // A page built after the login learns the favourites root as the others did.
     if (m_login) {
@@ -205,7 +203,7 @@ LiveForm::~LiveForm()
 {
     if (IsBuilt()) {
         LiveVideoChnPanel::UnregisterPanel(ui->oGroup);
-        CServiceManager::GetInstance()->DetachServiceEvent(this, kEventGroup);
+        CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::LivePage::kGroup);
     }
     delete ui;
 }
@@ -313,7 +311,7 @@ void LiveForm::Update(CEventBean* event)
     if (m_nScreen != 0 || !event)
         return;
     auto* copy = new CEventBean(*event);
-    if (copy->nType == kEventLocalRecord) {
+    if (copy->nType == SvcEvent::LivePage::kLocalRecordStopped) {
         // The library's path lives only while this call runs.
         const auto* path = reinterpret_cast<const std::string*>(event->w1);
         copy->w1 = reinterpret_cast<long long>(path ? new std::string(*path) : nullptr);
@@ -325,9 +323,9 @@ void LiveForm::OnReportEvent(CEventBean* event)
 {
     if (!event)
         return;
-    if (event->nType == kEventCentralRecordStopped) {
+    if (event->nType == SvcEvent::LivePage::kCentralRecordStopped) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Central recording stopped.")));
-    } else if (event->nType == kEventLocalRecord) {
+    } else if (event->nType == SvcEvent::LivePage::kLocalRecordStopped) {
         auto* path = reinterpret_cast<std::string*>(event->w1);
         if (path) {
             const std::string folder = CCommonUtil::GetFilePath(*path);

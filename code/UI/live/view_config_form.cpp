@@ -8,6 +8,7 @@
 #include "my_messag_box.h"
 #include "no_focus_delegate.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "txt_err_code.h"
 #include "ui_view_config_form.h"
 #include "video_types.h"
@@ -51,13 +52,13 @@ void ViewConfigForm::BuildPage()
     connect(this, &ViewConfigForm::report_event, this, &ViewConfigForm::OnReportEvent, Qt::QueuedConnection);
 
     LoadViews();
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kViewEventGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Views::kGroup);
 }
 
 ViewConfigForm::~ViewConfigForm()
 {
     if (IsBuilt()) {
-        CServiceManager::GetInstance()->DetachServiceEvent(this, kViewEventGroup);
+        CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Views::kGroup);
         // The search box outlives this body; a focus change while it goes must not reach the model.
         disconnect(ui->oSearchEdit, nullptr, this, nullptr);
         ui->oTableView->setModel(nullptr);
@@ -178,7 +179,7 @@ void ViewConfigForm::on_btnDel_clicked()
 
 void ViewConfigForm::Update(CEventBean* event)
 {
-    if (!event || event->nType != kViewEventType)
+    if (!event || event->nType != SvcEvent::Views::kChanged)
         return;
     auto* copy = new CEventBean(*event);
     {

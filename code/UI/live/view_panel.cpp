@@ -13,6 +13,7 @@
 #include "multi_seq_edit_dlg.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "tree_item.h"
 #include "tree_model.h"
@@ -98,13 +99,13 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent), ui(new Ui::ViewPanel)
 
     m_bPlayback = false;
     BuildLiveTree();
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kViewEventGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Views::kGroup);
 }
 
 ViewPanel::~ViewPanel()
 {
     // No notification may reach a panel that is going.
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kViewEventGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Views::kGroup);
     // The search box outlives this body; a focus change while it goes must not reach the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
     delete m_pRenameAction;
@@ -502,7 +503,7 @@ void ViewPanel::OnDelete()
 
 void ViewPanel::Update(CEventBean& event)
 {
-    if (event.nType != kViewEventType)
+    if (event.nType != SvcEvent::Views::kChanged)
         return;
     auto* copy = new CEventBean(event);
     {

@@ -8,8 +8,9 @@
 #include "my_messag_box.h"
 #include "patrol_dlg.h"
 #include "patrol_model.h"
-#include "row_ticks.h"
 #include "pop_info.h"
+#include "row_ticks.h"
+#include "svc_events.h"
 #include "txt_err_code.h"
 #include "ui_patrol_form.h"
 #include "video_types.h"
@@ -64,13 +65,13 @@ void PatrolForm::BuildPage()
     // Built before the first login the page stays empty and quiet; each login reads again.
     if (CServiceManager::GetInstance()->SessionGetLoginStatus() != 0)
         RefreshList();
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kPatrolEventGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Sequences::kGroup);
 }
 
 PatrolForm::~PatrolForm()
 {
     if (IsBuilt()) {
-        CServiceManager::GetInstance()->DetachServiceEvent(this, kPatrolEventGroup);
+        CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Sequences::kGroup);
         // The search box outlives this body; a focus change while it goes must not reach the model.
         disconnect(ui->oSearchEdit, nullptr, this, nullptr);
         ui->oTableView->setModel(nullptr);
@@ -205,7 +206,7 @@ void PatrolForm::EnableChecked(int enable)
 
 void PatrolForm::Update(CEventBean* event)
 {
-    if (!event || event->nType != kPatrolEventType)
+    if (!event || event->nType != SvcEvent::Sequences::kChanged)
         return;
     auto* copy = new CEventBean(*event);
     {

@@ -11,6 +11,7 @@
 #include "my_messag_box.h"
 #include "patrol_dlg.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "txt_err_code.h"
@@ -60,12 +61,12 @@ PatrolPanel::PatrolPanel(QWidget* parent) : QWidget(parent), ui(new Ui::PatrolPa
     ui->treeView->setModel(m_pModel);
     ui->treeView->SetDragMode(true, true, false);
     ResetModel();
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kPatrolEventGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Sequences::kGroup);
 }
 
 PatrolPanel::~PatrolPanel()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kPatrolEventGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Sequences::kGroup);
     // The search box outlives this body; a focus change while it goes must not reach the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
     delete m_pModel;
@@ -239,7 +240,7 @@ void PatrolPanel::OnDelete()
 
 void PatrolPanel::Update(CEventBean& event)
 {
-    if (event.nType != kPatrolEventType)
+    if (event.nType != SvcEvent::Sequences::kChanged)
         return;
     auto* copy = new CEventBean(event);
     {

@@ -15,6 +15,7 @@
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "svc_devices.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_settings.h"
 #include "txt_err_code.h"
@@ -145,13 +146,13 @@ VideoPtz::VideoPtz(QWidget* parent) : PtzPanelBase(parent), ui(new Ui::VideoPtz)
     m_oTrackCruise.strName = kRecordedPatrol;
     m_lCurrentCruiseId = -1;
     m_lRunningCruiseId = -1;
-    Svc()->AttachServiceEvent(this, PTZ_EVENT_GROUP);
+    Svc()->AttachServiceEvent(this, SvcEvent::Ptz::kGroup);
     connect(this, &VideoPtz::report_event, this, &VideoPtz::updateCruiseStatus, Qt::QueuedConnection);
 }
 
 VideoPtz::~VideoPtz()
 {
-    Svc()->DetachServiceEvent(this, PTZ_EVENT_GROUP);
+    Svc()->DetachServiceEvent(this, SvcEvent::Ptz::kGroup);
     delete m_pPatrolRoute;
     delete ui;
 }
@@ -226,7 +227,8 @@ void VideoPtz::Update(CEventBean* event)
 {
     if (!event)
         return;
-    if ((event->nType == PTZ_EVENT_PATROL_STARTED || event->nType == PTZ_EVENT_PATROL_STOPPED) && m_nView == 1) {
+    if ((event->nType == SvcEvent::Ptz::kPatrolStarted || event->nType == SvcEvent::Ptz::kPatrolStopped)
+        && m_nView == 1) {
         m_nEventRefresh = 1;
         emit report_event();
     }

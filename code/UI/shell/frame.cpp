@@ -24,30 +24,31 @@
 #include "frame_statue.h"
 #include "frame_title.h"
 #include "live_form.h"
-#include "log_util.h"
 #include "log_form.h"
+#include "log_util.h"
 #include "login_dlg.h"
 #include "map_form.h"
 #include "multi_download_chn_panel.h"
 #include "multi_download_window.h"
 #include "my_messag_box.h"
+#include "pane_page_hooks.h"
 #include "passenger_form.h"
 #include "patrol_form.h"
-#include "pane_page_hooks.h"
 #include "play_sound_handle.h"
 #include "playback_form.h"
 #include "pop_info.h"
 #include "rec_plan_form.h"
 #include "record_cut.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "sys_config_dlg.h"
-#include "txt_err_code.h"
-#include "video_ptz.h"
 #include "title_drag.h"
+#include "txt_err_code.h"
 #include "ui_frame.h"
 #include "ui_frame_title.h"
 #include "user_form.h"
 #include "vex_alarm_config_form.h"
+#include "video_ptz.h"
 #include "view_config_form.h"
 #include "wall_form.h"
 #include "wall_select_dlg.h"
@@ -56,7 +57,7 @@ QDate Frame::s_testToday;
 
 namespace {
 
-const int kEventGroups[] = {5, 22, 3};
+const int kEventGroups[] = {SvcEvent::AlarmVoice::kGroup, SvcEvent::Failures::kGroup, SvcEvent::Linkage::kGroup};
 
 } // namespace
 

@@ -5,18 +5,11 @@
 #include "alarm_record_form.h"
 #include "frame.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
 
 namespace {
-
-enum ShellEventType {
-    EVENT_PRESET_FAILED = 13,
-    EVENT_ALARM_OUT_FAILED = 14,
-    EVENT_VOICE_TEXTS = 43,
-    EVENT_RECORD_LIST = 87,
-    EVENT_FAILURE = 91,
-};
 
 using TemplateList = std::list<std::string>;
 using RecordList = std::list<long long>;
@@ -29,10 +22,10 @@ void Frame::FreeEventCopy(CEventBean* event)
 {
     if (!event)
         return;
-    if (event->nType == EVENT_VOICE_TEXTS) {
+    if (event->nType == SvcEvent::AlarmVoice::kVoiceTexts) {
         delete reinterpret_cast<CAlarmBean*>(event->w1);
         delete reinterpret_cast<TemplateList*>(event->w2);
-    } else if (event->nType == EVENT_RECORD_LIST) {
+    } else if (event->nType == SvcEvent::Failures::kRecordList) {
         delete reinterpret_cast<RecordList*>(event->w1);
     }
     delete event;
@@ -50,12 +43,12 @@ void Frame::Update(CEventBean* event)
         return;
     CEventBean* copy = nullptr;
     switch (event->nType) {
-    case EVENT_PRESET_FAILED:
-    case EVENT_ALARM_OUT_FAILED:
-    case EVENT_FAILURE:
+    case SvcEvent::Linkage::kPresetFailed:
+    case SvcEvent::Linkage::kAlarmOutFailed:
+    case SvcEvent::Failures::kFailure:
         copy = new CEventBean(*event);
         break;
-    case EVENT_VOICE_TEXTS: {
+    case SvcEvent::AlarmVoice::kVoiceTexts: {
         copy = new CEventBean(*event);
         const auto* alarm = reinterpret_cast<const CAlarmBean*>(event->w1);
         const auto* templates = reinterpret_cast<const TemplateList*>(event->w2);
@@ -63,7 +56,7 @@ void Frame::Update(CEventBean* event)
         copy->w2 = reinterpret_cast<long long>(templates ? new TemplateList(*templates) : nullptr);
         break;
     }
-    case EVENT_RECORD_LIST: {
+    case SvcEvent::Failures::kRecordList: {
         copy = new CEventBean(*event);
         const auto* records = reinterpret_cast<const RecordList*>(event->w1);
         copy->w1 = reinterpret_cast<long long>(records ? new RecordList(*records) : nullptr);
@@ -85,22 +78,22 @@ void Frame::OnReportEvent(CEventBean* event)
         return;
     TakePending(event);
     switch (event->nType) {
-    case EVENT_PRESET_FAILED:
-    case EVENT_ALARM_OUT_FAILED: {
+    case SvcEvent::Linkage::kPresetFailed:
+    case SvcEvent::Linkage::kAlarmOutFailed: {
         CDeviceBean device;
         CServiceManager::GetInstance()->DevGetElement(event->w1, device);
         const QString name = QString::fromUtf8(device.strName.c_str());
         const QString reason = TxtErrCode::GetInstance()->GetErrorTextInSentence(static_cast<int>(event->w2));
-        if (event->nType == EVENT_ALARM_OUT_FAILED)
+        if (event->nType == SvcEvent::Linkage::kAlarmOutFailed)
             ShowFailure(tr("Failed to trigger alarm output of %1(%2).").arg(name, reason));
         else
             ShowFailure(tr("Failed to go to the alarm-triggered preset of %1(%2).").arg(name, reason));
         break;
     }
-    case EVENT_FAILURE:
+    case SvcEvent::Failures::kFailure:
         ShowFailure(TxtErrCode::GetInstance()->GetErrorText(static_cast<int>(event->w2)));
         break;
-    case EVENT_VOICE_TEXTS: {
+    case SvcEvent::AlarmVoice::kVoiceTexts: {
         const auto* alarm = reinterpret_cast<const CAlarmBean*>(event->w1);
         const auto* templates = reinterpret_cast<const TemplateList*>(event->w2);
         if (alarm && templates)

@@ -15,13 +15,14 @@
 #include "app_config_ini.h"
 #include "frame.h"
 #include "log_util.h"
-#include "qt_translation.h"
 #include "login_cbx_delegate.h"
 #include "login_cloud_device.h"
 #include "login_thread.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "qt_translation.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
 #include "ui_login_dlg.h"
@@ -108,12 +109,14 @@ LoginDlg::LoginDlg(int mode, QWidget* parent) : WaitTaskDialog(parent), ui(new U
 
     // 6. Forced logouts.
     connect(this, &LoginDlg::relogin_event, this, &LoginDlg::OnRelogin, Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, std::list<int>{8, 23});
+    CServiceManager::GetInstance()->AttachServiceEvent(
+        this, std::list<int>{SvcEvent::Session::kGroup, SvcEvent::Session::kOtherGroup});
 }
 
 LoginDlg::~LoginDlg()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, std::list<int>{8, 23});
+    CServiceManager::GetInstance()->DetachServiceEvent(
+        this, std::list<int>{SvcEvent::Session::kGroup, SvcEvent::Session::kOtherGroup});
     delete m_cloudDeviceList;
     delete ui;
 }
@@ -659,10 +662,10 @@ void LoginDlg::Update(CEventBean* event)
     if (!event)
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (event->nType == 90) {
+    if (event->nType == SvcEvent::Session::kPushLost) {
         if (svc->SubscribePushInfo() == 0)
             return;
-    } else if (event->nType != 51) {
+    } else if (event->nType != SvcEvent::Session::kForcedLogout) {
         return;
     }
     if (svc->SessionLogout() == 0)

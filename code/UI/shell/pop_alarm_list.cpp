@@ -8,12 +8,11 @@
 #include "alarm_record_form.h"
 #include "alarm_record_model_ex.h"
 #include "send_email_thread.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "ui_pop_alarm_list.h"
 
 namespace {
-const int kAlarmEventGroup = 6;
-const int kAlarmTrapEvent = 9;
 const int kMailWaitMs = 3000;
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 } // namespace
@@ -53,14 +52,14 @@ PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent), ui(new Ui::PopAla
 
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->AlarmAttachEvent(this);
-    svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kAlarmEventGroup);
+    svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), SvcEvent::AlarmPopup::kGroup);
 }
 
 PopAlarmList::~PopAlarmList()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->AlarmDetachEvent(this);
-    svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kAlarmEventGroup);
+    svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), SvcEvent::AlarmPopup::kGroup);
     delete m_refreshTimer;
     SendEmailThread::Release(m_mailThread, kMailWaitMs);
     m_mailThread = nullptr;
@@ -79,7 +78,7 @@ void PopAlarmList::Update(CAlarmBean& alarm) { emit alarm_report(new CAlarmBean(
 
 void PopAlarmList::Update(CEventBean& event)
 {
-    if (event.nType != kAlarmTrapEvent)
+    if (event.nType != SvcEvent::AlarmPopup::kTrap)
         return;
     auto* copy = new CEventBean(event);
     const auto* trap = reinterpret_cast<const CAlarmTrapBean*>(static_cast<quintptr>(event.w1));

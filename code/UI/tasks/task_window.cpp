@@ -13,16 +13,15 @@
 #include "download_info_model.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
-#include "text_fit.h"
+#include "svc_events.h"
 #include "task_tree_model.h"
-#include "upgrade_delegate.h"
+#include "text_fit.h"
 #include "txt_err_code.h"
 #include "ui_task_window.h"
+#include "upgrade_delegate.h"
 
 namespace {
 
-const int kTaskEventGroup = 15;
-const int kTaskEventType = 69;
 enum { kDownloadUpdate = 1, kBatchStarted = 2, kBatchResult = 3 };
 const int kScheduleBatchKind = 2;
 const int kScheduleItemType = 2;
@@ -112,7 +111,7 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::TaskWindo
     m_gather->setInterval(kGatherStopsMs);
     connect(m_gather, &QTimer::timeout, this, &TaskWindow::ShowGatheredStops);
 
-    Svc()->AttachServiceEvent(this, kTaskEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Tasks::kGroup);
 
     ui->pushButtonStopAll->setObjectName(QStringLiteral("IconToolBtn"));
     ui->pushButtonStopAll->setIcon(QIcon(QStringLiteral(":/pic/minibtn/stop_normal.png")));
@@ -132,7 +131,7 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent), ui(new Ui::TaskWindo
 
 TaskWindow::~TaskWindow()
 {
-    Svc()->DetachServiceEvent(this, kTaskEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Tasks::kGroup);
     // No Update runs any more; copies still queued to this window die with it.
     for (CEventBean* event : qAsConst(m_pendingEvents))
         FreeEventCopy(event);
@@ -150,7 +149,7 @@ TaskWindow::~TaskWindow()
 
 void TaskWindow::Update(CEventBean* event)
 {
-    if (!event || event->nType != kTaskEventType)
+    if (!event || event->nType != SvcEvent::Tasks::kTask)
         return;
     auto* copy = new CEventBean(*event);
     switch (event->w3) {

@@ -14,6 +14,7 @@
 #include "log_util.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "tree_model.h"
 #include "txt_err_code.h"
 #include "txt_rc.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const int kFavouritesChangedEvent = 36;
 const int kFavRefreshDelayMs = 500;
 const int kFolderKind = 3;
 const int kMaxFolderDepth = 10;  // root included
@@ -68,12 +68,12 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent), ui(new Ui::Collec
     connect(m_pModel, &TreeModel::check_changed, this, &CollectPanel::check_changed);
 
     ResetModel();
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kDeviceEventGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
 }
 
 CollectPanel::~CollectPanel()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kDeviceEventGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     // The child widgets outlive this body; a focus change while they go must not reach
     // the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
@@ -191,7 +191,7 @@ void CollectPanel::Update(CEventBean* event)
 {
     if (!event || !m_bShown.load())
         return;
-    if (event->nType == kDevicesChangedEvent || event->nType == kFavouritesChangedEvent)
+    if (event->nType == SvcEvent::Devices::kChanged || event->nType == SvcEvent::Devices::kGroupsChanged)
         emit report_event();
 }
 

@@ -17,6 +17,7 @@
 #include "log_util.h"
 #include "pinyin_manager.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "tree_model.h"
 #include "txt_err_code.h"
 #include "txt_rc.h"
@@ -123,7 +124,7 @@ DevicePanel::DevicePanel(QWidget* parent) : QWidget(parent), ui(new Ui::DevicePa
     connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &DevicePanel::OnMouseOverTreeButton);
     connect(ui->treeView, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
 
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kDeviceEventGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::Devices::kGroup);
 }
 
 DevicePanel::~DevicePanel()
@@ -135,7 +136,7 @@ DevicePanel::~DevicePanel()
     if (running)
         UI_LOG(2, "a device tree panel subclass did not stop its rebuilds before it went");
     StopRebuilds();
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kDeviceEventGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::Devices::kGroup);
     // The child widgets outlive this body; a focus change while they go must not reach
     // the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
@@ -473,14 +474,14 @@ void DevicePanel::Update(CEventBean* event)
     if (!event || !m_bShown.load())
         return;
     switch (event->nType) {
-    case kDeviceStatusEvent:
-    case kDeviceListEvent: {
+    case SvcEvent::Devices::kStatus:
+    case SvcEvent::Devices::kDeviceList: {
         QMutexLocker lock(&m_eventMutex);
         m_changedDevices.insert(ChnToDevId(event->w1));
         m_lastNamedDevice = true;
         break;
     }
-    case kDevicesChangedEvent: {
+    case SvcEvent::Devices::kChanged: {
         // The change event right after an event naming a device is that change's own;
         // any other change (organisations, groups, renames) needs the whole tree.
         QMutexLocker lock(&m_eventMutex);

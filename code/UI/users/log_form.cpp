@@ -13,6 +13,7 @@
 #include "log_model.h"
 #include "pop_info.h"
 #include "recent_folder.h"
+#include "svc_events.h"
 #include "txt_err_code.h"
 #include "txt_rc.h"
 #include "ui_log_form.h"
@@ -21,7 +22,6 @@ namespace {
 
 const int kFailure = 0;
 const int kInformation = 1;
-const int kLogGroup = 26;
 const int kLogChanged = 32;
 const int kWriteFailed = 6;
 const int kEditAnyText = 1;
@@ -109,13 +109,13 @@ void LogForm::BuildPage()
 
     ui->logTableView->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->pageEdit->setValidator(new QIntValidator(ui->pageEdit));
-    Svc()->AttachServiceEvent(this, kLogGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::OperationLog::kGroup);
 }
 
 LogForm::~LogForm()
 {
     if (IsBuilt())
-        Svc()->DetachServiceEvent(this, kLogGroup);
+        Svc()->DetachServiceEvent(this, SvcEvent::OperationLog::kGroup);
     delete ui;
 }
 

@@ -10,6 +10,7 @@
 #include "no_focus_delegate.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_vehicle.h"
 #include "txt_err_code.h"
 #include "ui_vehicle_config_form.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const int kVehicleTaskGroup = 25;
 const int kVehicleTasksChanged = 86;
 const int kTaskRowHeight = 36;
 const int kTaskColumnWidths[] = {30, 150, 100, 200, 200, 200, 200, 100, 200};
@@ -74,12 +74,12 @@ VehicleConfigForm::VehicleConfigForm(QWidget* parent) : QWidget(parent), ui(new 
 
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &VehicleConfigForm::checkAll);
     connect(this, &VehicleConfigForm::report_event, this, &VehicleConfigForm::OnReportEvent, Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kVehicleTaskGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::VehicleTasks::kGroup);
 }
 
 VehicleConfigForm::~VehicleConfigForm()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kVehicleTaskGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::VehicleTasks::kGroup);
     delete ui;
     qDeleteAll(m_pendingEvents);
 }

@@ -13,6 +13,7 @@
 #include "picture_cache.h"
 #include "restyle.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_face.h"
 #include "ui_vehicle_live_form.h"
 #include "vehicle_alarm_record_delegate.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-const int kVehicleGroup = 24;
-const int kVehicleRecordEvent = 85;
 const int kVehicleScreen = 11;
 const int kVehicleMaxPanes = 4;
 const int kColumnWidth = 150;
@@ -127,12 +126,12 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent), ui(new Ui::
     InitStyle();
     InitConnections();
     ui->oVideoPlay->SetSelPane(0);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kVehicleGroup);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, SvcEvent::VehicleRecords::kGroup);
 }
 
 VehicleLiveForm::~VehicleLiveForm()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kVehicleGroup);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, SvcEvent::VehicleRecords::kGroup);
     delete m_snapDetail;
     m_snapDetail = nullptr;
     delete m_alarmDetail;
@@ -209,7 +208,7 @@ void VehicleLiveForm::StopMonitor()
 void VehicleLiveForm::Update(CEventBean* event)
 {
     // Only records are acted on; their payload lives only during this call.
-    if (!event || event->nType != kVehicleRecordEvent)
+    if (!event || event->nType != SvcEvent::VehicleRecords::kRecord)
         return;
     auto* copy = new CEventBean(*event);
     if (event->w2 != 0)
@@ -226,7 +225,7 @@ void VehicleLiveForm::FreeEventCopy(CEventBean* event)
 {
     if (!event)
         return;
-    if (event->nType == kVehicleRecordEvent)
+    if (event->nType == SvcEvent::VehicleRecords::kRecord)
         delete reinterpret_cast<CVehicleRecordLogInfo*>(event->w2);
     delete event;
 }
@@ -239,7 +238,7 @@ void VehicleLiveForm::OnReportEvent(CEventBean* event)
         QMutexLocker lock(&m_pendingMutex);
         m_pendingEvents.remove(event);
     }
-    if (event->nType == kVehicleRecordEvent && event->w2 != 0) {
+    if (event->nType == SvcEvent::VehicleRecords::kRecord && event->w2 != 0) {
         const auto* record = reinterpret_cast<const CVehicleRecordLogInfo*>(event->w2);
         if (record->nKind & kVehicleKindAlarm)
             AddAlarmRecord(*record);

@@ -18,6 +18,7 @@
 #include "pane_page_hooks.h"
 #include "playing_wnd_hooks.h"
 #include "pop_info.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
 #include "ui_video_play.h"
@@ -34,10 +35,6 @@
 namespace {
 
 // Event types of the player group and the word that names their window.
-const int kEventStatus = 62;
-const int kEventError = 63;
-const int kEventPlayer1 = 64;
-const int kEventPlayer2 = 65;
 const int kConnecting = 2004; // the library's "Connecting..." code
 const int kSessionEnded = 2023; // "The user is offline.": the session ended
 
@@ -167,7 +164,7 @@ VideoPlay::VideoPlay(bool live, int index, int screen, QWidget* parent, int pane
 
     connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent, Qt::QueuedConnection);
     RefreshPlayStatus();
-    Svc()->AttachServiceEvent(this, kPlayerEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Panes::kGroup);
 }
 
 void VideoPlay::ConnectWorker()
@@ -272,7 +269,7 @@ void VideoPlay::ConnectWorker()
 
 VideoPlay::~VideoPlay()
 {
-    Svc()->DetachServiceEvent(this, kPlayerEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Panes::kGroup);
     // The worker's loop would still run every request queued before the quit: from now
     // on they only free what they carry.
     worker->Discard();
@@ -307,12 +304,12 @@ void VideoPlay::Update(CEventBean* pEvent)
     const long long wnd = static_cast<long long>(reinterpret_cast<quintptr>(m_hWnd));
     bool mine = false;
     switch (pEvent->nType) {
-    case kEventPlayer1:
-    case kEventPlayer2:
+    case SvcEvent::Panes::kPlayerReport:
+    case SvcEvent::Panes::kPlayerReport2:
         mine = pEvent->w3 == wnd;
         break;
-    case kEventStatus:
-    case kEventError:
+    case SvcEvent::Panes::kStatus:
+    case SvcEvent::Panes::kError:
         mine = pEvent->w1 == wnd;
         break;
     default:
@@ -471,19 +468,19 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
         return;
     }
     switch (pEvent->nType) {
-    case kEventStatus:
+    case SvcEvent::Panes::kStatus:
         RefreshPlayStatus();
         emit refresh_status(static_cast<int>(paneIndex));
         break;
-    case kEventError:
+    case SvcEvent::Panes::kError:
         if (IsEndCode(static_cast<int>(pEvent->w2)))
             EndByLibrary(static_cast<int>(pEvent->w2));
         else
             setErrMsg(static_cast<int>(pEvent->w2));
         break;
-    case kEventPlayer1:
-    case kEventPlayer2:
-        if (pEvent->nType == kEventPlayer1 && playbackMgr->GetChnId() > 0) {
+    case SvcEvent::Panes::kPlayerReport:
+    case SvcEvent::Panes::kPlayerReport2:
+        if (pEvent->nType == SvcEvent::Panes::kPlayerReport && playbackMgr->GetChnId() > 0) {
             // A channel that can no longer be played back ends the pane's playback.
             CChannelBean channel;
             if (Svc()->GetChnInfo(playbackMgr->GetChnId(), channel) != 0 || (channel.uCapability & 0x6) == 0)

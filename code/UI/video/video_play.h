@@ -65,7 +65,6 @@ public:
     // Panes of a grid hold at most this many panes; an index at or beyond it is refused.
     static constexpr unsigned kMaxPanes = 64;
     // The library's event group of pane players.
-    static constexpr int kPlayerEventGroup = 13;
 
     VideoPlay(bool bLive, int paneIndex, int screenId, QWidget* parent = nullptr, int mode = 3);
     ~VideoPlay() override;

@@ -8,6 +8,7 @@
 
 #include "client_codes.h"
 #include "device_panel.h"
+#include "svc_events.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "ui_decoder_panel.h"
@@ -46,12 +47,12 @@ DecoderPanel::DecoderPanel(QWidget* parent) : QWidget(parent), ui(new Ui::Decode
     ui->treeView->setModel(m_pModel);
     ui->treeView->SetDragMode(true, false, false);
     LoadDevices();
-    Svc()->AttachServiceEvent(this, kDecoderEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Decoders::kGroup);
 }
 
 DecoderPanel::~DecoderPanel()
 {
-    Svc()->DetachServiceEvent(this, std::list<int>{kDecoderEventGroup});
+    Svc()->DetachServiceEvent(this, std::list<int>{SvcEvent::Decoders::kGroup});
     // The search box outlives this body; a focus change while it goes must not reach the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
     delete m_pModel;
@@ -207,7 +208,7 @@ void DecoderPanel::BuildDcTree(bool keepState)
 
 void DecoderPanel::Update(CEventBean* event)
 {
-    if (event && (event->nType == kDecodersChangedEvent || event->nType == kDecoderOutputsChangedEvent))
+    if (event && (event->nType == SvcEvent::Decoders::kChanged || event->nType == SvcEvent::Decoders::kOutputsChanged))
         emit update_signal();
 }
 

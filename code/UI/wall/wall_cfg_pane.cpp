@@ -11,6 +11,7 @@
 #include "log_util.h"
 #include "pop_info.h"
 #include "svc_devices.h"
+#include "svc_events.h"
 #include "tree_item_bean.h"
 #include "ui_wall_cfg_pane.h"
 #include "video_play.h"
@@ -47,12 +48,12 @@ WallCfgPane::WallCfgPane(int row, int column, QWidget* parent) : QWidget(parent)
     setMinimumSize(kCfgPaneMinSize, kCfgPaneMinSize);
     m_nResolution = kCfgNoFormat;
     connect(this, &WallCfgPane::report_event, this, &WallCfgPane::OnReportEvent, Qt::QueuedConnection);
-    Svc()->AttachServiceEvent(this, kDecoderEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Decoders::kGroup);
 }
 
 WallCfgPane::~WallCfgPane()
 {
-    Svc()->DetachServiceEvent(this, kDecoderEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Decoders::kGroup);
     delete ui;
     // Copies still queued die with the cell: a rebuilt grid never reads them.
     qDeleteAll(m_pendingEvents);
@@ -133,7 +134,7 @@ void WallCfgPane::HideCloseButton()
 
 void WallCfgPane::Update(CEventBean* event)
 {
-    if (!event || event->nType != kDecoderOutputsChangedEvent)
+    if (!event || event->nType != SvcEvent::Decoders::kOutputsChanged)
         return;
     auto* copy = new CEventBean(*event);
     {
@@ -149,7 +150,7 @@ void WallCfgPane::OnReportEvent(CEventBean* event)
         QMutexLocker lock(&m_pendingMutex);
         m_pendingEvents.remove(event);
     }
-    if (event && event->nType == kDecoderOutputsChangedEvent) {
+    if (event && event->nType == SvcEvent::Decoders::kOutputsChanged) {
         m_strText = GetDisplayText();
         UpdateStyle();
     }

@@ -3,23 +3,20 @@
 #include <QTimer>
 
 #include "client_codes.h"
+#include "svc_events.h"
 #include "ui_wall_form.h"
 #include "wall_config_form.h"
 #include "wall_operate_form.h"
 
 namespace {
 
-const int kWallFormAlarmLinkEvent = 24;
-const int kWallFormSceneStateEvent = 46;
-const int kWallFormWndsEvent = 47;
-const int kWallFormLedsEvent = 48;
 const int kWallFormRefreshDelayMs = 1000;
 
 using WallEventItems = std::list<CVideoWallEventItem>;
 
 bool CarriesList(int type)
 {
-    return type == kWallFormSceneStateEvent || type == kWallFormWndsEvent || type == kWallFormLedsEvent;
+    return type == SvcEvent::Walls::kSceneState || type == SvcEvent::Walls::kWindows || type == SvcEvent::Walls::kLeds;
 }
 
 WallEventItems* Items(const CEventBean* pEvent)
@@ -44,7 +41,7 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     // even before it is opened.
     connect(this, &WallForm::report_event, this, &WallForm::OnReportEvent, Qt::QueuedConnection);
     m_nRefreshPending = 0;
-    m_lstGroups = {kWallEventGroup, kDecoderEventGroup, kDeviceEventGroup};
+    m_lstGroups = {SvcEvent::Walls::kGroup, SvcEvent::Decoders::kGroup, SvcEvent::Devices::kGroup};
     BuildNowOrLater();
     Svc()->AttachServiceEvent(this, m_lstGroups);
 }
@@ -115,19 +112,19 @@ void WallForm::ConnectLoginDialog(QObject* login)
 
 void WallForm::Update(CEventBean* pEvent)
 {
-    if (!pEvent || pEvent->nType > kWallFormLedsEvent)
+    if (!pEvent || pEvent->nType > SvcEvent::Walls::kLeds)
         return;
     CEventBean* pCopy = nullptr;
     switch (pEvent->nType) {
-    case kWallFormAlarmLinkEvent:
-    case kDecoderOutputsChangedEvent:
-    case kWallsChangedEvent:
-    case kDevicesChangedEvent:
+    case SvcEvent::Walls::kAlarmLink:
+    case SvcEvent::Decoders::kOutputsChanged:
+    case SvcEvent::Walls::kWalls:
+    case SvcEvent::Devices::kChanged:
         pCopy = new CEventBean(*pEvent);
         break;
-    case kWallFormSceneStateEvent:
-    case kWallFormWndsEvent:
-    case kWallFormLedsEvent: {
+    case SvcEvent::Walls::kSceneState:
+    case SvcEvent::Walls::kWindows:
+    case SvcEvent::Walls::kLeds: {
         pCopy = new CEventBean(*pEvent);
         auto* pItems = new WallEventItems;
         if (const WallEventItems* pSource = Items(pEvent))
@@ -160,7 +157,7 @@ void WallForm::OnReportEvent(CEventBean* pEvent)
     }
     if (!IsBuilt()) {
         // Opening the page loads the walls as they are then; only an alarm link acts now.
-        if (pEvent->nType != kWallFormAlarmLinkEvent) {
+        if (pEvent->nType != SvcEvent::Walls::kAlarmLink) {
             FreeEvent(pEvent);
             return;
         }
@@ -168,22 +165,22 @@ void WallForm::OnReportEvent(CEventBean* pEvent)
     }
     const int nOp = int(pEvent->w2 & 0xffffffff);
     switch (pEvent->nType) {
-    case kWallFormAlarmLinkEvent: {
+    case SvcEvent::Walls::kAlarmLink: {
         const quint64 low = quint64(pEvent->w1) & 0xffffffffULL;
         const quint64 high = quint64(pEvent->w2) & 0xffffffffULL;
         m_pOperateForm->OnAlarmLink(CHN_ID((high << 32) | low));
         break;
     }
-    case kDevicesChangedEvent:
+    case SvcEvent::Devices::kChanged:
         if (!m_nRefreshPending) {
             m_nRefreshPending = 1;
             QTimer::singleShot(kWallFormRefreshDelayMs, this, &WallForm::OnRefreshChn);
         }
         break;
-    case kDecoderOutputsChangedEvent:
+    case SvcEvent::Decoders::kOutputsChanged:
         m_pOperateForm->RepaintWalls();
         break;
-    case kWallsChangedEvent:
+    case SvcEvent::Walls::kWalls:
         if (pEvent->w1 <= 0) {
             m_pOperateForm->RefreshWalls();
             m_pConfigForm->RefreshWalls();
@@ -192,15 +189,15 @@ void WallForm::OnReportEvent(CEventBean* pEvent)
             m_pConfigForm->OnWallChanged(pEvent->w1, nOp);
         }
         break;
-    case kWallFormSceneStateEvent:
+    case SvcEvent::Walls::kSceneState:
         if (const WallEventItems* pItems = Items(pEvent))
             for (const CVideoWallEventItem& item : *pItems)
                 m_pOperateForm->OnSceneChanged(item.lId, nOp);
         break;
-    case kWallFormWndsEvent:
+    case SvcEvent::Walls::kWindows:
         m_pOperateForm->OnWndsChanged(ChangeList(Items(pEvent)), nOp);
         break;
-    case kWallFormLedsEvent:
+    case SvcEvent::Walls::kLeds:
         m_pOperateForm->OnLedsChanged(ChangeList(Items(pEvent)), nOp);
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include "client_codes.h"
 #include "device_panel.h"
+#include "svc_events.h"
 #include "tree_item.h"
 #include "tree_model.h"
 #include "ui_wall_local_chn.h"
@@ -22,12 +23,12 @@ WallLocalChn::WallLocalChn(QWidget* parent) : QWidget(parent), ui(new Ui::WallLo
     m_pModel = new TreeModel(ui->treeView, false, false, true, false, 0, nullptr);
     ui->treeView->setModel(m_pModel);
     ui->treeView->SetDragMode(true, false, false);
-    Svc()->AttachServiceEvent(this, std::list<int>{kDecoderEventGroup, kWallEventGroup});
+    Svc()->AttachServiceEvent(this, std::list<int>{SvcEvent::Decoders::kGroup, SvcEvent::Walls::kGroup});
 }
 
 WallLocalChn::~WallLocalChn()
 {
-    Svc()->DetachServiceEvent(this, std::list<int>{kDecoderEventGroup, kWallEventGroup});
+    Svc()->DetachServiceEvent(this, std::list<int>{SvcEvent::Decoders::kGroup, SvcEvent::Walls::kGroup});
     // The search box outlives this body; a focus change while it goes must not reach the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
     delete m_pModel;
@@ -97,9 +98,10 @@ void WallLocalChn::Update(CEventBean* event)
 {
     if (!event)
         return;
-    const bool decoders = event->nType == kDecodersChangedEvent || event->nType == kDecoderOutputsChangedEvent;
+    const bool decoders
+        = event->nType == SvcEvent::Decoders::kChanged || event->nType == SvcEvent::Decoders::kOutputsChanged;
     const qint64 wall = m_wallId;
-    const bool ownWall = event->nType == kWallsChangedEvent && wall != -1 && event->w1 == wall;
+    const bool ownWall = event->nType == SvcEvent::Walls::kWalls && wall != -1 && event->w1 == wall;
     if (decoders || ownWall)
         emit update_signal();
 }

@@ -12,6 +12,7 @@
 #include "tree_view_ex.h"
 #include "ui_wall_scene_panel.h"
 // Declares the event pointer's meta type, which the constructor registers.
+#include "svc_events.h"
 #include "video_types.h"
 
 namespace {
@@ -44,13 +45,13 @@ WallScenePanel::WallScenePanel(QWidget* parent) : QWidget(parent), ui(new Ui::Wa
     ui->treeView->setModel(m_pModel);
     ui->treeView->SetDragMode(true, true, false);
     UpdateButtons();
-    Svc()->AttachServiceEvent(this, kWallEventGroup);
+    Svc()->AttachServiceEvent(this, SvcEvent::Walls::kGroup);
 }
 
 WallScenePanel::~WallScenePanel()
 {
     // No notification may reach a panel that is going.
-    Svc()->DetachServiceEvent(this, kWallEventGroup);
+    Svc()->DetachServiceEvent(this, SvcEvent::Walls::kGroup);
     // The search box outlives this body; a focus change while it goes must not reach the model.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
     delete m_pModel;
@@ -156,7 +157,7 @@ void WallScenePanel::OnFilter(QString text)
 void WallScenePanel::Update(CEventBean* event)
 {
     const qint64 wall = m_wallId;
-    if (!event || wall == -1 || event->nType != kWallScenesChangedEvent || event->w1 != wall)
+    if (!event || wall == -1 || event->nType != SvcEvent::Walls::kScenes || event->w1 != wall)
         return;
     auto* copy = new CEventBean(*event);
     {

@@ -12,6 +12,7 @@
 #include "log_util.h"
 #include "pop_info.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_patrol.h"
 #include "ui_wall_screen.h"
 #include "ui_wall_screen_status.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const int kScreenAlarmEndEvent = 50;
 // A move or resize shorter than this on every side is no change.
 const int kScreenMoveThreshold = 100;
 // Grid rows and columns that get a stretch.
@@ -95,7 +95,7 @@ WallScreen::~WallScreen()
 
 void WallScreen::Update(CEventBean* pEvent)
 {
-    if (!pEvent || pEvent->nType != kScreenAlarmEndEvent)
+    if (!pEvent || pEvent->nType != SvcEvent::Walls::kAlarmLinkEnd)
         return;
     auto* copy = new CEventBean(*pEvent);
     {
@@ -112,7 +112,7 @@ void WallScreen::OnReportEvent(CEventBean* pEvent)
         m_pendingEvents.remove(pEvent);
     }
     // Copies of the window in the picker and the alarm-linkage configuration keep out.
-    if (pEvent->nType == kScreenAlarmEndEvent && m_nMode == WALL_SCENE_MODE_OPERATE)
+    if (pEvent->nType == SvcEvent::Walls::kAlarmLinkEnd && m_nMode == WALL_SCENE_MODE_OPERATE)
         RecoverAlarmWnd();
     delete pEvent;
 }

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include "svc_events.h"
 #include "svc_observer.h"
 #include "svc_wall.h"
 #include "wall_pane_base.h"
@@ -157,7 +158,7 @@ private:
     bool m_bAlarmLinkOn = false;
     bool m_bAlarmWnd = false;
     QPushButton* m_pBtnAlarm = nullptr;
-    int m_nEventGroup = 7;
+    int m_nEventGroup = SvcEvent::Walls::kGroup;
     QMutex m_pendingMutex;
     QSet<CEventBean*> m_pendingEvents; // copies queued to OnReportEvent, freed here if still queued
 };
