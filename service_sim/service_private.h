@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include <optional>
+
 #include "sim_clock.h"
 #include "svc_events.h"
 #include "sim_control.h"
@@ -186,10 +188,10 @@ public:
     std::map<std::string, quint64> latencyCuts;
     QWaitCondition latencyChanged;
 
-    // The last journal id looked at, the entry there (writer and time; empty: none), and
+    // The last journal id looked at, the mark of the entry there (its writer and time), and
     // whether the journal is followed (after a login on this data folder; store mutex).
     long long journalSeen = 0;
-    QString journalSeenAt;
+    std::optional<qint64> journalSeenAt;
     bool journalFollowed = false;
 
     // Last, so that it stops first.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <optional>
 
 #include "service_private.h"
 #include "sim_log.h"
@@ -291,15 +292,25 @@ void Journal(CServiceManagerPrivate* d, const SimSiteEvent& e)
 struct Position {
     long long top = 0;
     bool any = false;
-    QString at;
+    std::optional<qint64> at;
 };
+
+// An entry's mark of its writer and time, as the journal computes it.
+#define ENTRY_MARK "(writer % 1000000007) * 1000003 + time"
+std::optional<qint64> Mark(const QVariant& v)
+{
+    long long n = 0;
+    if (!Integer(v, n))
+        return std::nullopt;
+    return n;
+}
 
 Position JournalAt(SimStore& store, long long id)
 {
     Position p;
     store.Read(QStringLiteral("SELECT (SELECT MAX(id) FROM site_events),"
                               " (SELECT seq FROM sqlite_sequence WHERE name = 'site_events'),"
-                              " (SELECT writer || ':' || time FROM site_events WHERE id = ?)"),
+                              " (SELECT " ENTRY_MARK " FROM site_events WHERE id = ?)"),
                {id}, [&p](QSqlQuery& q) {
                    if (!q.next())
                        return;
@@ -312,7 +323,7 @@ Position JournalAt(SimStore& store, long long id)
                        p.top = n;
                        p.any = true;
                    }
-                   p.at = q.value(2).toString();
+                   p.at = Mark(q.value(2));
                });
     return p;
 }
@@ -392,12 +403,12 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
         if (!now.any)
             return;
         // The entry last seen gone or another: pruned past, or the journal started again.
-        const bool moved = !d->journalSeenAt.isEmpty() && now.at != d->journalSeenAt;
+        const bool moved = d->journalSeenAt && now.at != d->journalSeenAt;
         if (now.top == from && !moved)
             return;
         const long long top = now.top;
         const int bound = g_journalEntries;
-        QString lastAt;
+        std::optional<qint64> lastAt;
         // Ids gone back, more new entries than the journal keeps: what was missed cannot
         // be read.
         if (moved || top < from || (from < 0 && top > kTopId + from) || top - from > bound) {
@@ -408,7 +419,7 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
             bool hole = false;
             const qint64 own = WriterId();
             if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, ids, payload, data,"
-                                              " writer || ':' || time FROM site_events WHERE id > ? AND id <= ?"
+                                              " " ENTRY_MARK " FROM site_events WHERE id > ? AND id <= ?"
                                               " ORDER BY id LIMIT ?"),
                                {from, top, bound}, [&](QSqlQuery& q) {
                                    while (q.next()) {
@@ -417,7 +428,7 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
                                        // the rest would be a partial replay.
                                        hole = hole || id != last + 1;
                                        last = id;
-                                       lastAt = q.value(11).toString();
+                                       lastAt = Mark(q.value(11));
                                        long long writer = 0;
                                        int group = 0;
                                        if (Int32(q.value(2), group) && group == kStoredRestart) {
@@ -436,7 +447,7 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
                 return;
             gap = hole || last != top;
             if (last != top)
-                lastAt.clear();
+                lastAt.reset();
         }
         d->journalSeen = top;
         d->journalSeenAt = lastAt;
