@@ -63,7 +63,7 @@ void AccessPointsChanged(CServiceManagerPrivate* d, SimTransaction& tx, int subj
 {
     if (changed.empty())
         return;
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), subject,
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), subject,
                      changed);
     if (tx.Commit())
         return;

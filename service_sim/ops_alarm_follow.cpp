@@ -20,15 +20,15 @@ bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
         SimTransaction transaction(d->store);
         if (transaction.IsOpen() && SimStoreAlarm(d, alarm)) {
             SimSiteEvent entry;
-            entry.group = kSiteAlarmGroup;
+            entry.kind = SvcEntryKind::Alarm;
             entry.event = CEventBean(0, alarm.lAlarmId, 0, 0);
             entry.subject = SimSubject::Alarm;
             entry.ids = {alarm.lSrcId};
-            SimPostSiteEvent(d, entry);
+            SimPostSiteEvent(d, transaction, entry);
             // Told here before the marks, as the other programs read the two entries.
             if (seen)
                 d->store.AfterCommit([d, alarm] { d->notifier.PostAlarm(alarm); });
-            SimEmapAlarmRaised(d, alarm);
+            SimEmapAlarmRaised(d, transaction, alarm);
             stored = transaction.Commit();
         }
     }

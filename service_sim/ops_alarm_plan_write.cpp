@@ -116,9 +116,9 @@ QString PlanRulesText(const std::list<CAlarmLinkRule>& rules)
 }
 
 // Inside the change's transaction.
-void RaisePlanEvent(CServiceManagerPrivate* d, int type)
+void RaisePlanEvent(CServiceManagerPrivate* d, SimTransaction& tx, int type)
 {
-    SimPostSiteEvent(d, SvcEvent::AlarmPlans::kGroup, CEventBean(type, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::AlarmPlans::kGroup, CEventBean(type, 0, 0, 0));
 }
 
 // Stores the plan as a new one (add: the next id, from 2^31 up with big ids on) or over
@@ -153,7 +153,7 @@ int StorePlan(CServiceManagerPrivate* d, CAlarmPlanBean& plan, bool add, long lo
                               " remarks = ?, rules = ? WHERE id = ?"),
         {Text(stored.strName), stored.lTemplateId, stored.nEnable, stored.nSound, Text(stored.strSoundText),
             Text(stored.strRemarks), PlanRulesText(stored.lstRule), id});
-    RaisePlanEvent(d, add ? SvcEvent::AlarmPlans::kAdded : SvcEvent::AlarmPlans::kChanged);
+    RaisePlanEvent(d, tx, add ? SvcEvent::AlarmPlans::kAdded : SvcEvent::AlarmPlans::kChanged);
     if (!tx.Commit())
         return SVC_ERR_FAILED;
     plan = stored;
@@ -170,12 +170,11 @@ std::string PlanBatchIds(const std::list<CBatchTaskResult>& items)
 }
 
 // Runs the statement (its values, then the plan id) for every item of a batch; 8 for
-// an unknown plan. One 12/71 follows the batch.
+// an unknown plan. Each item stored with its 12/71 in a transaction of its own: a failed
+// one leaves the others stored.
 void RunPlanBatch(
     CServiceManagerPrivate* d, std::list<CBatchTaskResult>& items, const QString& statement, QVariantList values)
 {
-    // Each item stored on its own: a failed one leaves the others stored. The event's
-    // entry follows in a transaction of its own.
     QMutexLocker lock(&d->store.Mutex());
     for (CBatchTaskResult& item : items) {
         if (!PlanExists(d->store, item.lId)) {
@@ -184,9 +183,12 @@ void RunPlanBatch(
         }
         QVariantList bound = values;
         bound << item.lId;
-        item.nResult = d->store.Exec(statement, bound) ? SVC_OK : SVC_ERR_FAILED;
+        SimTransaction tx(d->store);
+        const bool stored = tx.IsOpen() && d->store.Exec(statement, bound);
+        if (stored)
+            RaisePlanEvent(d, tx, SvcEvent::AlarmPlans::kChanged);
+        item.nResult = stored && tx.Commit() ? SVC_OK : SVC_ERR_FAILED;
     }
-    RaisePlanEvent(d, SvcEvent::AlarmPlans::kChanged);
 }
 
 } // namespace

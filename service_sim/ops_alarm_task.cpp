@@ -38,9 +38,9 @@ bool TaskExists(SimStore& store, long long id)
     return store.Value(QStringLiteral("SELECT COUNT(*) FROM alarm_tasks WHERE id = ?"), {id}).toInt() > 0;
 }
 
-void PostTasksChanged(CServiceManagerPrivate* d)
+void PostTasksChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, SvcEvent::AlarmPlans::kGroup, CEventBean(SvcEvent::AlarmPlans::kTasksChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::AlarmPlans::kGroup, CEventBean(SvcEvent::AlarmPlans::kTasksChanged, 0, 0, 0));
 }
 
 } // namespace
@@ -120,7 +120,7 @@ int CServiceManager::AlarmAddTask(CVideoWallScene& task)
         const int order = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(ord), -1) + 1 FROM alarm_tasks")).toInt();
         d->store.Exec(QStringLiteral("INSERT INTO alarm_tasks (id, wall, name, data, ord) VALUES (?, ?, ?, ?, ?)"),
             {id, task.lWallId, Text(task.strName), TaskDocument(task), order});
-        PostTasksChanged(d);
+        PostTasksChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -144,7 +144,7 @@ int CServiceManager::AlarmModifyTask(CVideoWallScene& task)
             return call.Done(SVC_ERR_NOT_FOUND);
         d->store.Exec(QStringLiteral("UPDATE alarm_tasks SET wall = ?, name = ?, data = ? WHERE id = ?"),
             {task.lWallId, Text(task.strName), TaskDocument(task), task.lSceneId});
-        PostTasksChanged(d);
+        PostTasksChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -172,7 +172,7 @@ int CServiceManager::AlarmDelTask(std::list<CBatchTaskResult>& tasks)
             }
         }
         if (deleted)
-            PostTasksChanged(d);
+            PostTasksChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

@@ -103,11 +103,11 @@ void RaiseHere(CServiceManagerPrivate* d)
 
 // A stored change of a cloud device, journalled in the change's transaction as the site's
 // device writes are.
-void Raise(CServiceManagerPrivate* d, long long device, int update)
+void Raise(CServiceManagerPrivate* d, SimTransaction& tx, long long device, int update)
 {
     const std::vector<long long> subject = SimDeviceSubject(d->store, device);
-    SimPostDeviceUpdate(d, device, update, subject);
-    SimPostDevicesChanged(d, subject);
+    SimPostDeviceUpdate(d, tx, device, update, subject);
+    SimPostDevicesChanged(d, tx, subject);
 }
 
 const char* const kCloudSelect
@@ -216,7 +216,7 @@ int SimCloudAdd(CServiceManagerPrivate* d, CDeviceBean& device)
                                      " expiry, rights, regcode, ord) VALUES (?, 0, 1, 1, ?, '', '', 0, '', ?,"
                                      " (SELECT COALESCE(MAX(ord), -1) + 1 FROM cloud_devices))"),
                       {id, name, QString::fromStdString(device.strRegisterCode)});
-        sc::Raise(d, id, SvcEvent::kOpAdded);
+        sc::Raise(d, tx, id, SvcEvent::kOpAdded);
         if (!tx.Commit())
             return SVC_ERR_FAILED;
     }
@@ -295,7 +295,7 @@ int CServiceManager::MyCloudRenameDevice(DEV_ID device, const char* nameUtf8, in
         d->store.Exec(QStringLiteral("UPDATE cloud_devices SET alias = ? WHERE dev = ?"), {text, qint64(device)});
         if (syncToCloud == 1)
             d->store.Exec(QStringLiteral("UPDATE devices SET name = ? WHERE id = ?"), {text, qint64(device)});
-        sc::Raise(d, device, SvcEvent::kOpModified);
+        sc::Raise(d, tx, device, SvcEvent::kOpModified);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -338,7 +338,7 @@ int CServiceManager::MyCloudShareDevice(DEV_ID device, const CShareDevInfo& shar
                       {QStringLiteral("SH-%1").arg(next), qint64(device), QString::fromStdString(share.deviceName),
                        QString::fromStdString(share.shareUser), right, share.validUntil,
                        QString::fromStdString(share.description)});
-        sc::Raise(d, device, SvcEvent::kOpModified);
+        sc::Raise(d, tx, device, SvcEvent::kOpModified);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -393,7 +393,7 @@ int CServiceManager::MyCloudUnShareDevice(const CShareDevInfo& share)
             return call.Done(SVC_ERR_NOT_FOUND);
         device = dev.toLongLong();
         d->store.Exec(QStringLiteral("DELETE FROM cloud_shares WHERE skey = ?"), {QString::fromStdString(share.shareKey)});
-        sc::Raise(d, device, SvcEvent::kOpModified);
+        sc::Raise(d, tx, device, SvcEvent::kOpModified);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -468,8 +468,8 @@ int CServiceManager::MyCloudUnShareDevice(DEV_ID device)
             return call.Done(SVC_ERR_NOT_FOUND);
         // The device was the other account's: it leaves this site altogether.
         const std::vector<long long> subject = SimDeviceSubject(d->store, device);
-        SimPostDeviceUpdate(d, device, SvcEvent::kOpDeleted, subject);
-        SimPostDevicesChanged(d, subject);
+        SimPostDeviceUpdate(d, tx, device, SvcEvent::kOpDeleted, subject);
+        SimPostDevicesChanged(d, tx, subject);
         d->store.Exec(QStringLiteral("DELETE FROM cloud_devices WHERE dev = ?"), {qint64(device)});
         d->store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {qint64(device)});
         d->store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {qint64(device)});
@@ -556,10 +556,10 @@ int CServiceManager::DevUpdateManageState(std::list<DEV_ID>& devices, int manage
                           {manage != 0 ? 1 : 0, qint64(id)});
             const std::vector<long long> subject = SimDeviceSubject(d->store, id);
             subjects.insert(subjects.end(), subject.begin(), subject.end());
-            SimPostDeviceUpdate(d, id, manage != 0 ? SvcEvent::kOpAdded : SvcEvent::kOpDeleted, subject);
+            SimPostDeviceUpdate(d, tx, id, manage != 0 ? SvcEvent::kOpAdded : SvcEvent::kOpDeleted, subject);
         }
         if (!changed.empty())
-            SimPostDevicesChanged(d, subjects);
+            SimPostDevicesChanged(d, tx, subjects);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

@@ -66,29 +66,30 @@ bool GroupExists(CServiceManagerPrivate* d, long long group)
 }
 
 // Inside the change's transaction; subject: the device's channels (SimDeviceSubject).
-void Raise(CServiceManagerPrivate* d, long long device, int update, const std::vector<long long>& subject)
+void Raise(CServiceManagerPrivate* d, SimTransaction& tx, long long device, int update, const std::vector<long long>& subject)
 {
-    SimPostDeviceUpdate(d, device, update, subject);
-    SimPostDevicesChanged(d, subject);
+    SimPostDeviceUpdate(d, tx, device, update, subject);
+    SimPostDevicesChanged(d, tx, subject);
 }
 
 } // namespace SimDeviceWrites
 
 namespace dw = SimDeviceWrites;
 
-void SimPostDeviceUpdate(CServiceManagerPrivate* d, long long device, int update, const std::vector<long long>& subject)
+void SimPostDeviceUpdate(CServiceManagerPrivate* d, SimTransaction& tx, long long device, int update,
+                         const std::vector<long long>& subject)
 {
     using namespace SvcEvent;
-    SimPostSiteEvent(d, Devices::kGroup, CEventBean(Devices::kDeviceList, device, update, 0), SimSubject::Channels,
+    SimPostSiteEvent(d, tx, Devices::kGroup, CEventBean(Devices::kDeviceList, device, update, 0), SimSubject::Channels,
                      subject);
     if (update == kOpModified)
-        SimPostSiteEvent(d, Devices::kGroup, CEventBean(Devices::kModified, device, 0, 0), SimSubject::Channels,
+        SimPostSiteEvent(d, tx, Devices::kGroup, CEventBean(Devices::kModified, device, 0, 0), SimSubject::Channels,
                          subject);
 }
 
-void SimPostDevicesChanged(CServiceManagerPrivate* d, const std::vector<long long>& subject)
+void SimPostDevicesChanged(CServiceManagerPrivate* d, SimTransaction& tx, const std::vector<long long>& subject)
 {
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
                      SimSubject::Channels, subject);
 }
 
@@ -198,9 +199,9 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
                                          " (SELECT COALESCE(MAX(ord), -1) + 1 FROM cam_group_members WHERE grp = ?))"),
                 {group, id, group});
         const std::vector<long long> subject = SimDeviceSubject(d->store, id);
-        dw::Raise(d, id, dw::kUpdateAdded, subject);
+        dw::Raise(d, tx, id, dw::kUpdateAdded, subject);
         if (group != -1)
-            SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0),
+            SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0),
                 SimSubject::Channels, subject);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
@@ -231,7 +232,7 @@ int CServiceManager::DevModifyElement(CDeviceBean& device)
         d->store.Exec(QStringLiteral("UPDATE devices SET name = ?, address = ?, port = ?, extra = ? WHERE id = ?"),
             {dw::Text(device.strName), dw::Text(device.strAddress), device.nPort, dw::Json(dw::Fields(device, kept)),
                 qint64(device.lId)});
-        dw::Raise(d, device.lId, dw::kUpdateModified, SimDeviceSubject(d->store, device.lId));
+        dw::Raise(d, tx, device.lId, dw::kUpdateModified, SimDeviceSubject(d->store, device.lId));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -261,12 +262,12 @@ int CServiceManager::DevDelElements(std::list<long long>& ids)
             unique.push_back(id);
             const std::vector<long long> subject = SimDeviceSubject(d->store, id);
             allSubjects.insert(allSubjects.end(), subject.begin(), subject.end());
-            SimPostDeviceUpdate(d, id, dw::kUpdateDeleted, subject);
+            SimPostDeviceUpdate(d, tx, id, dw::kUpdateDeleted, subject);
             d->store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE dev = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM devices WHERE id = ?"), {id});
         }
-        SimPostDevicesChanged(d, allSubjects);
+        SimPostDevicesChanged(d, tx, allSubjects);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -296,8 +297,8 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
             && id < dw::kBigGroupBase)
             id = dw::kBigGroupBase;
         d->store.Exec(QStringLiteral("INSERT INTO cam_groups (id, name) VALUES (?, ?)"), {id, name});
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

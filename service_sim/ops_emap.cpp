@@ -335,9 +335,9 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& element)
             return call.Done(kStoreFailed);
         // A spot or a zone's label lies on its parent; a map's own name and picture on itself.
         if (spot || parent != 0)
-            SimPostSiteEvent(d, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, parent, 0, 0));
+            SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, parent, 0, 0));
         if (!spot && (renamed || parent == 0))
-            SimPostSiteEvent(d, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, element.lId, 0, 0));
+            SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, element.lId, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -365,20 +365,20 @@ int CServiceManager::EmapGetRelatedAlarm(long long element, std::list<long long>
 
 // The marks of a channel's spots changed: told, like the alarm, to the sessions that may
 // see alarms of the channel (inside the change's transaction).
-void PostEmapAlarmMarks(CServiceManagerPrivate* d, long long channel)
+void PostEmapAlarmMarks(CServiceManagerPrivate* d, SimTransaction& tx, long long channel)
 {
-    SimPostSiteEvent(d, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kAlarm, 0, 0, 0), SimSubject::Alarm,
+    SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kAlarm, 0, 0, 0), SimSubject::Alarm,
                      {channel});
 }
 
-void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm)
+void SimEmapAlarmRaised(CServiceManagerPrivate* d, SimTransaction& tx, const CAlarmBean& alarm)
 {
     QSqlQuery q;
     if (d->store.Exec(QStringLiteral("INSERT INTO emap_alarms (elem, alarm)"
                                      " SELECT id, ? FROM emap_elems WHERE kind = 0 AND link = ? ORDER BY id"),
             {alarm.lAlarmId, alarm.lSrcId}, &q)
         && q.numRowsAffected() > 0)
-        PostEmapAlarmMarks(d, alarm.lSrcId);
+        PostEmapAlarmMarks(d, tx, alarm.lSrcId);
 }
 
 int CServiceManager::EmapClearAlarm(long long element)
@@ -405,7 +405,7 @@ int CServiceManager::EmapClearAlarm(long long element)
                 {link}, &del))
             return call.Done(kStoreFailed);
         if (del.numRowsAffected() > 0) {
-            PostEmapAlarmMarks(d, link);
+            PostEmapAlarmMarks(d, tx, link);
             if (!tx.Commit())
                 return call.Done(kStoreFailed);
         }

@@ -91,7 +91,7 @@ int EmapDeleteEach(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& resul
                 return kStoreFailed;
         }
         for (long long parent : parents)
-            SimPostSiteEvent(d, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, parent, 0, 0));
+            SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, parent, 0, 0));
         if (!tx.Commit())
             return kStoreFailed;
     }
@@ -148,7 +148,7 @@ int CServiceManager::EmapAddElement(CEmapPointBean& element)
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 400, ?, ?)"),
             {id, element.lParentId, Text(element.strName), spot ? 0 : 1, element.lLinkId, element.nX, element.nY,
                 element.nColor, Text(element.strDevKey), Text(element.strCloudUser), spot ? 0 : layer, order});
-        SimPostSiteEvent(d, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, element.lParentId, 0, 0));
+        SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, element.lParentId, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -288,7 +288,7 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& results)
             d->store.Exec(QStringLiteral("DELETE FROM emap_pics WHERE id = ?"), {r.lId});
         }
         if (mapsGone)
-            SimPostSiteEvent(d, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, 0, 0, 0));
+            SimPostSiteEvent(d, tx, SvcEvent::Emap::kGroup, CEventBean(SvcEvent::Emap::kChanged, 0, 0, 0));
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

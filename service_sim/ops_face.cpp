@@ -113,20 +113,20 @@ long long NextFaceId(SimStore& store, const char* table)
     return (top.isNull() || !top.isValid() ? 0 : top.toLongLong()) + 1;
 }
 
-void RaiseLib(CServiceManagerPrivate* d, long long lib, int op)
+void RaiseLib(CServiceManagerPrivate* d, SimTransaction& tx, long long lib, int op)
 {
     SimPostSiteEvent(
-        d, SvcEvent::FaceLibs::kGroup, CEventBean(SvcEvent::FaceLibs::kLibs, lib, op, 0), SimSubject::FaceLib, {lib});
+        d, tx, SvcEvent::FaceLibs::kGroup, CEventBean(SvcEvent::FaceLibs::kLibs, lib, op, 0), SimSubject::FaceLib, {lib});
 }
 
-void RaiseTasks(CServiceManagerPrivate* d)
+void RaiseTasks(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, SvcEvent::FaceTasks::kGroup, CEventBean(SvcEvent::FaceTasks::kChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::FaceTasks::kGroup, CEventBean(SvcEvent::FaceTasks::kChanged, 0, 0, 0));
 }
 
-void RaiseProps(CServiceManagerPrivate* d)
+void RaiseProps(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, SvcEvent::FaceLibs::kGroup, CEventBean(SvcEvent::FaceLibs::kProperties, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::FaceLibs::kGroup, CEventBean(SvcEvent::FaceLibs::kProperties, 0, 0, 0));
 }
 
 
@@ -238,7 +238,7 @@ bool ReadMember(SimStore& store, long long memberId, CFaceInfo& member, long lon
     return found;
 }
 
-void RaiseMembers(CServiceManagerPrivate* d, const std::list<long long>& libs)
+void RaiseMembers(CServiceManagerPrivate* d, SimTransaction& tx, const std::list<long long>& libs)
 {
     SimSiteEvent e;
     e.group = SvcEvent::FaceLibs::kGroup;
@@ -247,7 +247,7 @@ void RaiseMembers(CServiceManagerPrivate* d, const std::list<long long>& libs)
     e.ids.assign(libs.begin(), libs.end());
     e.payload = SimPayload::Ids;
     e.data = e.ids;
-    SimPostSiteEvent(d, e);
+    SimPostSiteEvent(d, tx, e);
 }
 
 }  // namespace SimFace
@@ -319,7 +319,7 @@ int CServiceManager::FaceAddLib(CFaceLibInfo& lib)
         id = NextFaceId(d->store, "face_libs");
         d->store.Exec(QStringLiteral("INSERT INTO face_libs (id, type, name) VALUES (?, ?, ?)"),
             {id, lib.nType, Text(lib.strName)});
-        RaiseLib(d, id, kLibAdded);
+        RaiseLib(d, tx, id, kLibAdded);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -344,7 +344,7 @@ int CServiceManager::FaceEditLib(CFaceLibInfo& lib)
                 {Text(lib.strName), lib.lId}).toInt() > 0)
             return call.Done(kFaceNameExists);
         d->store.Exec(QStringLiteral("UPDATE face_libs SET name = ? WHERE id = ?"), {Text(lib.strName), lib.lId});
-        RaiseLib(d, lib.lId, kLibChanged);
+        RaiseLib(d, tx, lib.lId, kLibChanged);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -366,7 +366,7 @@ int CServiceManager::FaceDeleteLib(long long libId)
             return call.Done(kFaceLibInUse);
         d->store.Exec(QStringLiteral("DELETE FROM face_members WHERE lib = ?"), {libId});
         d->store.Exec(QStringLiteral("DELETE FROM face_libs WHERE id = ?"), {libId});
-        RaiseLib(d, libId, kLibGone);
+        RaiseLib(d, tx, libId, kLibGone);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -452,7 +452,7 @@ int CServiceManager::FaceEditInfo(long long libId, const CFaceInfo& member)
         if (!member.baPic.isEmpty())
             d->store.Exec(QStringLiteral("UPDATE face_members SET pic = ?, picname = ? WHERE id = ?"),
                 {member.baPic, Text(member.strPicName), member.lId});
-        SimFace::RaiseMembers(d, {libId});
+        SimFace::RaiseMembers(d, tx, {libId});
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -479,7 +479,7 @@ int CServiceManager::FaceDelete(long long libId, std::list<CBatchTaskResult>& re
             [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM face_members WHERE id = ?"), {id}); })
                        .empty();
         if (deleted)
-            SimFace::RaiseMembers(d, {libId});
+            SimFace::RaiseMembers(d, tx, {libId});
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -527,7 +527,7 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
             {id, libId, Text(member.strName), member.nGender, Text(member.strBirth), Text(member.strCountry),
                 Text(member.strProvince), Text(member.strCity), member.nIdType, Text(member.strIdNo),
                 Text(member.strPicName), member.baPic, Text(member.strReserve), PropsJson(member.mapProperty)});
-        SimFace::RaiseMembers(d, {libId});
+        SimFace::RaiseMembers(d, tx, {libId});
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -592,7 +592,7 @@ int CServiceManager::FaceEditProperty(CCustomProperty& prop)
             return call.Done(SVC_ERR_NOT_FOUND);
         d->store.Exec(QStringLiteral("UPDATE face_props SET enable = ?, name = ? WHERE id = ?"),
             {prop.nEnable, Text(prop.strName), prop.lId});
-        RaiseProps(d);
+        RaiseProps(d, tx);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -619,7 +619,7 @@ int CServiceManager::InitCustomProperty(const std::list<CCustomProperty>& props)
             seeded = true;
         }
         if (seeded)
-            RaiseProps(d);
+            RaiseProps(d, tx);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -686,7 +686,7 @@ int CServiceManager::FaceAddTaskInfo(CFaceTaskInfo& task)
         d->store.Exec(QStringLiteral("INSERT INTO face_tasks (id, enable, lib, libtype, name, remark, threshold, chns,"
                                      " start, end) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             QVariantList{id} + TaskValues(task));
-        RaiseTasks(d);
+        RaiseTasks(d, tx);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -711,7 +711,7 @@ int CServiceManager::FaceModifyTaskInfo(CFaceTaskInfo& task)
         d->store.Exec(QStringLiteral("UPDATE face_tasks SET enable = ?, lib = ?, libtype = ?, name = ?, remark = ?,"
                                      " threshold = ?, chns = ?, start = ?, end = ? WHERE id = ?"),
             TaskValues(task) + QVariantList{task.lId});
-        RaiseTasks(d);
+        RaiseTasks(d, tx);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -735,7 +735,7 @@ int CServiceManager::FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& results
             [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM face_tasks WHERE id = ?"), {id}); })
                        .empty();
         if (deleted)
-            RaiseTasks(d);
+            RaiseTasks(d, tx);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

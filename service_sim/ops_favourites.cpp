@@ -42,10 +42,10 @@ bool IsFolder(CServiceManagerPrivate* d, ORG_ID id)
     return kind.isValid() && kind.toInt() == kFolderKind;
 }
 
-void RaiseFavouritesChanged(CServiceManagerPrivate* d)
+void RaiseFavouritesChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
 }
 
 // The folder and every folder below it.
@@ -114,7 +114,7 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
                                                         " WHERE parent = ?"), {org.lParentId}).toInt();
         d->store.Exec(QStringLiteral("INSERT INTO logic_orgs (id, parent, name, kind, ord) VALUES (?, ?, ?, ?, ?)"),
                       {id, org.lParentId, QString::fromStdString(org.strName), kFolderKind, order});
-        RaiseFavouritesChanged(d);
+        RaiseFavouritesChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -136,7 +136,7 @@ int CServiceManager::ModifyOrgInfo(const COrgBean& org)
         if (!d->store.Exec(QStringLiteral("UPDATE logic_orgs SET name = ? WHERE id = ?"),
                            {QString::fromStdString(org.strName), org.lId}))
             return call.Done(SVC_ERR_FAILED);
-        RaiseFavouritesChanged(d);
+        RaiseFavouritesChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -167,7 +167,7 @@ int CServiceManager::BatchDeleteOrgInfo(std::list<ORG_ID>& ids)
             d->store.Exec(QStringLiteral("DELETE FROM logic_channels WHERE grp = ?"), {id});
             d->store.Exec(QStringLiteral("DELETE FROM logic_orgs WHERE id = ?"), {id});
         }
-        RaiseFavouritesChanged(d);
+        RaiseFavouritesChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -193,7 +193,7 @@ int CServiceManager::AvAddChnsByOrg(ORG_ID folder, std::list<CHN_ID>& channels)
             d->store.Exec(QStringLiteral("INSERT OR IGNORE INTO logic_channels (grp, chn, ord) VALUES (?, ?, ?)"),
                           {folder, chn, order++});
         }
-        RaiseFavouritesChanged(d);
+        RaiseFavouritesChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -213,7 +213,7 @@ int CServiceManager::AvDelChnsByOrg(ORG_ID folder, std::list<CHN_ID>& channels)
             return call.Done(SVC_ERR_NOT_FOUND);
         for (CHN_ID chn : channels)
             d->store.Exec(QStringLiteral("DELETE FROM logic_channels WHERE grp = ? AND chn = ?"), {folder, chn});
-        RaiseFavouritesChanged(d);
+        RaiseFavouritesChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -233,7 +233,7 @@ int CServiceManager::AvDelOneChn(CHN_ID channel)
                                           " AND grp IN (SELECT id FROM logic_orgs WHERE kind = ?)"),
                            {channel, kFolderKind}))
             return call.Done(SVC_ERR_FAILED);
-        RaiseFavouritesChanged(d);
+        RaiseFavouritesChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

@@ -20,12 +20,12 @@ const int kNameExists = 2033;
 const char* const kDefaultGroupName = "Default Group";
 
 // Inside the change's transaction; subject: the channels renamed, if any.
-void RaiseGroupsChanged(CServiceManagerPrivate* d, const std::vector<long long>& subject = {})
+void RaiseGroupsChanged(CServiceManagerPrivate* d, SimTransaction& tx, const std::vector<long long>& subject = {})
 {
     const int kind = subject.empty() ? SimSubject::None : SimSubject::Channels;
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), kind, subject);
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), kind, subject);
     SimPostSiteEvent(
-        d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0), kind, subject);
+        d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0), kind, subject);
 }
 
 // Members and their video channels, in member order.
@@ -172,7 +172,7 @@ int CServiceManager::GroupModifyElement(CGroupBean& group)
         if (!d->store.Exec(QStringLiteral("UPDATE cam_groups SET name = ? WHERE id = ?"),
                            {Text(group.strName), qint64(group.lId)}))
             return call.Done(SVC_ERR_FAILED);
-        RaiseGroupsChanged(d);
+        RaiseGroupsChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -198,7 +198,7 @@ int CServiceManager::GroupSetCamera(long long id, CDeviceBean& camera)
         if (!d->store.Exec(QStringLiteral("UPDATE %1 SET name = ? WHERE id = ?").arg(table),
                            {Text(camera.strName), qint64(id)}))
             return call.Done(SVC_ERR_FAILED);
-        RaiseGroupsChanged(d, ChnNumber(id) != 0 ? std::vector<long long>{id} : SimDeviceSubject(d->store, id));
+        RaiseGroupsChanged(d, tx, ChnNumber(id) != 0 ? std::vector<long long>{id} : SimDeviceSubject(d->store, id));
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

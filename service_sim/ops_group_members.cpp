@@ -12,10 +12,10 @@
 
 namespace SimGroupMembers {
 
-void RaiseChanged(CServiceManagerPrivate* d)
+void RaiseChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kGroupsChanged, 0, 0, 0));
 }
 
 bool DeviceExists(CServiceManagerPrivate* d, long long id)
@@ -72,7 +72,7 @@ int CServiceManager::GroupDelElement(long long id)
             return call.Done(SVC_ERR_NOT_FOUND);
         d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE grp = ?"), {id});
         d->store.Exec(QStringLiteral("DELETE FROM cam_groups WHERE id = ?"), {id});
-        gm::RaiseChanged(d);
+        gm::RaiseChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -110,7 +110,7 @@ int CServiceManager::GroupImportCamera(long long group, std::list<CCameraInfo>& 
         }
         if (!named)
             return call.Done(SVC_ERR_NOT_FOUND);
-        gm::RaiseChanged(d);
+        gm::RaiseChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -134,7 +134,7 @@ int CServiceManager::GroupDeleteCamera(std::list<long long>& cameraKeys)
             d->store.Exec(QStringLiteral("DELETE FROM cam_group_members WHERE grp = ? AND dev = ?"),
                 {static_cast<qint64>(bits >> 32), static_cast<qint64>(bits & 0xFFFFFFFFULL)});
         }
-        gm::RaiseChanged(d);
+        gm::RaiseChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

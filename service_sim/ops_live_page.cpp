@@ -23,7 +23,7 @@ bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state)
     SimTransaction tx(d->store);
     if (!tx.IsOpen() || !d->store.Exec(QStringLiteral("UPDATE devices SET refresh = ? WHERE id = ?"), {state, device}))
         return false;
-    SimPostDevicesChanged(d, SimDeviceSubject(d->store, device));
+    SimPostDevicesChanged(d, tx, SimDeviceSubject(d->store, device));
     return tx.Commit();
 }
 

@@ -540,12 +540,12 @@ bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status)
                    });
         const int channelStatus = Online(status) ? 0 : status;
         const std::vector<long long> subject = SimDeviceSubject(store, device);
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kStatus, device, status, 0),
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kStatus, device, status, 0),
             SimSubject::Channels, subject);
         // The device's event stands for its channels: the lists read after 0/35 show them.
         for (long long channel : channels)
             store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {channelStatus, channel});
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
             SimSubject::Channels, subject);
         if (!tx.Commit())
             return false;
@@ -573,9 +573,9 @@ bool SimControl::SetChannelStatus(long long channel, int status)
         SimTransaction tx(d->store);
         if (!tx.IsOpen() || !d->store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {status, channel}))
             return false;
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kStatus, channel, status, 0),
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kStatus, channel, status, 0),
             SimSubject::Channels, {channel});
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
             SimSubject::Channels, {channel});
         if (!tx.Commit())
             return false;
@@ -599,9 +599,9 @@ long long SimControl::AddDevice(long long org, const QString& name, int videoCha
             {MakeChnId(id, c), id, c, QStringLiteral("%1-CH%2").arg(name).arg(c, 2, 10, QLatin1Char('0'))});
     if (ok) {
         const std::vector<long long> subject = SimDeviceSubject(store, id);
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kDeviceList, id, 0, 0),
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kDeviceList, id, 0, 0),
             SimSubject::Channels, subject);
-        SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
+        SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
             SimSubject::Channels, subject);
     }
     if (!ok || !tx.Commit())
@@ -616,10 +616,10 @@ bool SimControl::RenameDevice(long long device, const QString& name)
     if (!d->store.Exec(QStringLiteral("UPDATE devices SET name = ? WHERE id = ?"), {name, device}))
         return false;
     const std::vector<long long> subject = SimDeviceSubject(d->store, device);
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kDeviceList, device, 2, 0),
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kDeviceList, device, 2, 0),
         SimSubject::Channels, subject);
     SimPostSiteEvent(
-        d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), SimSubject::Channels, subject);
+        d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), SimSubject::Channels, subject);
     return tx.Commit();
 }
 
@@ -629,10 +629,10 @@ bool SimControl::RemoveDevice(long long device)
     SimStore& store = d->store;
     SimTransaction tx(store);
     const std::vector<long long> subject = SimDeviceSubject(store, device);
-    SimPostSiteEvent(d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kDeviceList, device, 1, 0),
+    SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kDeviceList, device, 1, 0),
         SimSubject::Channels, subject);
     SimPostSiteEvent(
-        d, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), SimSubject::Channels, subject);
+        d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0), SimSubject::Channels, subject);
     return store.Exec(
                QStringLiteral("DELETE FROM logic_channels WHERE chn IN (SELECT id FROM channels WHERE dev = ?)"), {device})
         && store.Exec(QStringLiteral("DELETE FROM channels WHERE dev = ?"), {device})

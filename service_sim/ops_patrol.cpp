@@ -113,9 +113,9 @@ long long NextPatrolId(CServiceManagerPrivate* d)
     return next;
 }
 
-void RaisePatrolsChanged(CServiceManagerPrivate* d)
+void RaisePatrolsChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, SvcEvent::Sequences::kGroup, CEventBean(SvcEvent::Sequences::kChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Sequences::kGroup, CEventBean(SvcEvent::Sequences::kChanged, 0, 0, 0));
 }
 
 
@@ -140,7 +140,7 @@ int RunBatch(CServiceManagerPrivate* d, std::list<CBatchTaskResult>& results,
             changed = true;
         }
         if (changed)
-            RaisePatrolsChanged(d);
+            RaisePatrolsChanged(d, tx);
         if (!tx.Commit()) {
             for (CBatchTaskResult& r : results)
                 r.nResult = r.nResult == SVC_OK ? int(SVC_ERR_FAILED) : r.nResult;
@@ -221,7 +221,7 @@ int CServiceManager::PatrolAddElement(CPatrolBean& patrol)
         d->store.Exec(QStringLiteral("INSERT INTO patrols (id, name, enable, interval, remarks) VALUES (?, ?, ?, ?, ?)"),
                       {id, Text(patrol.strName), patrol.nEnable ? 1 : 0, patrol.nInterval, Text(patrol.strRemarks)});
         WriteItems(d, id, patrol.vecRes);
-        RaisePatrolsChanged(d);
+        RaisePatrolsChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -248,7 +248,7 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& patrol)
                       {Text(patrol.strName), patrol.nEnable ? 1 : 0, patrol.nInterval, Text(patrol.strRemarks),
                        qint64(patrol.lId)});
         WriteItems(d, patrol.lId, patrol.vecRes);
-        RaisePatrolsChanged(d);
+        RaisePatrolsChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }

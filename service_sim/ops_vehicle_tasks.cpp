@@ -89,9 +89,9 @@ int CheckVehicleTask(const CVehicleTaskInfo& t)
     return SVC_OK;
 }
 
-void RaiseVehicleTasks(CServiceManagerPrivate* d)
+void RaiseVehicleTasks(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, SvcEvent::VehicleTasks::kGroup, CEventBean(SvcEvent::VehicleTasks::kChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::VehicleTasks::kGroup, CEventBean(SvcEvent::VehicleTasks::kChanged, 0, 0, 0));
 }
 
 } // namespace
@@ -180,7 +180,7 @@ int CServiceManager::VehicleAddTaskInfo(CVehicleTaskInfo& task)
         d->store.Exec(QStringLiteral("INSERT INTO vehicle_tasks (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                           .arg(QLatin1String(kVehicleTaskColumns)),
             QVariantList{id} + VehicleTaskValues(task));
-        RaiseVehicleTasks(d);
+        RaiseVehicleTasks(d, tx);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -205,7 +205,7 @@ int CServiceManager::VehicleModifyTaskInfo(CVehicleTaskInfo& task)
         d->store.Exec(QStringLiteral("UPDATE vehicle_tasks SET enable = ?, name = ?, start = ?, end = ?, cause = ?,"
                                      " remarks = ?, photo_name = ?, photo = ?, plate = ? WHERE id = ?"),
             VehicleTaskValues(task) + QVariantList{task.nId});
-        RaiseVehicleTasks(d);
+        RaiseVehicleTasks(d, tx);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }
@@ -229,7 +229,7 @@ int CServiceManager::VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& resu
             [this](long long id) { d->store.Exec(QStringLiteral("DELETE FROM vehicle_tasks WHERE id = ?"), {id}); })
                        .empty();
         if (deleted)
-            RaiseVehicleTasks(d);
+            RaiseVehicleTasks(d, tx);
         if (!tx.Commit())
             return call.Done(kStoreFailed);
     }

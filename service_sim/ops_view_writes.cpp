@@ -57,9 +57,9 @@ long long NextViewId(CServiceManagerPrivate* d)
     return next;
 }
 
-void RaiseViewsChanged(CServiceManagerPrivate* d)
+void RaiseViewsChanged(CServiceManagerPrivate* d, SimTransaction& tx)
 {
-    SimPostSiteEvent(d, SvcEvent::Views::kGroup, CEventBean(SvcEvent::Views::kChanged, 0, 0, 0));
+    SimPostSiteEvent(d, tx, SvcEvent::Views::kGroup, CEventBean(SvcEvent::Views::kChanged, 0, 0, 0));
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ int CServiceManager::ViewAddElement(CViewBean& view)
         d->store.Exec(QStringLiteral("INSERT INTO views (id, name, layout, type, remarks, ord) VALUES (?, ?, ?, 1, ?, ?)"),
                       {id, Text(view.strName), view.nLayout, Text(view.strRemarks), order});
         WritePanes(d, id, view.mapRes);
-        RaiseViewsChanged(d);
+        RaiseViewsChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -146,7 +146,7 @@ int CServiceManager::ViewModifyElement(CViewBean& view)
         d->store.Exec(QStringLiteral("UPDATE views SET name = ?, layout = ?, remarks = ? WHERE id = ?"),
                       {Text(view.strName), view.nLayout, Text(view.strRemarks), qint64(view.lId)});
         WritePanes(d, view.lId, view.mapRes);
-        RaiseViewsChanged(d);
+        RaiseViewsChanged(d, tx);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -182,7 +182,7 @@ int CServiceManager::ViewDelElements(std::list<CBatchTaskResult>& results)
             changed = true;
         }
         if (changed)
-            RaiseViewsChanged(d);
+            RaiseViewsChanged(d, tx);
         if (!tx.Commit()) {
             for (CBatchTaskResult& r : results)
                 r.nResult = r.nResult == SVC_OK ? int(SVC_ERR_FAILED) : r.nResult;

@@ -60,22 +60,22 @@ int WallFreeNumber(const SimWall& wall)
     }
 }
 
-void PostWalls(CServiceManagerPrivate* d, WALL_ID wall, int op)
+void PostWalls(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, int op)
 {
-    SimWallPost(d, SvcEvent::Walls::kGroup, SvcEvent::Walls::kWalls, wall, op);
+    SimWallPost(d, tx, SvcEvent::Walls::kGroup, SvcEvent::Walls::kWalls, wall, op);
 }
 
-std::function<void()> WndEvent(CServiceManagerPrivate* d, WALL_ID wall, const std::list<int>& ids, int op)
+void WndEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, const std::list<int>& ids, int op)
 {
     std::list<std::pair<long long, WALL_ID>> items;
     for (int id : ids)
         items.push_back({id, wall});
-    return [d, items, op] { SimWallPostList(d, SvcEvent::Walls::kWindows, items, op); };
+    SimWallPostList(d, tx, SvcEvent::Walls::kWindows, items, op);
 }
 
-std::function<void()> ScenesEvent(CServiceManagerPrivate* d, WALL_ID wall)
+void ScenesEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall)
 {
-    return [d, wall] { SimWallPost(d, SvcEvent::Walls::kGroup, SvcEvent::Walls::kScenes, wall, 0); };
+    SimWallPost(d, tx, SvcEvent::Walls::kGroup, SvcEvent::Walls::kScenes, wall, 0);
 }
 
 // Adds windows to the live scene; ids written back in order.
@@ -110,7 +110,7 @@ int WallAddWnds(CServiceManagerPrivate* d, WALL_ID id, std::list<CVideoWallScene
         for (int wndId : ids)
             (out++)->nWndId = wndId;
         ch.changed = true;
-        ch.posts.push_back(WndEvent(d, id, ids, kOpAdded));
+        WndEvent(d, ch.tx, id, ids, kOpAdded);
         return int(SVC_OK);
     });
 }
@@ -130,7 +130,7 @@ int WallEditWnd(CServiceManagerPrivate* d, WALL_ID id, const CVideoWallSceneWndI
         if (info.nWndNo > 0)
             w->nWndNo = info.nWndNo;
         ch.changed = true;
-        ch.posts.push_back(WndEvent(d, id, {info.nWndId}, kOpModified));
+        WndEvent(d, ch.tx, id, {info.nWndId}, kOpModified);
         return int(SVC_OK);
     });
 }
@@ -152,7 +152,7 @@ int WallSetLayout(CServiceManagerPrivate* d, WALL_ID id, int wndId, int layout)
         }
         SimWallReshape(*w, layout);
         ch.changed = true;
-        ch.posts.push_back(WndEvent(d, id, {wndId}, kOpModified));
+        WndEvent(d, ch.tx, id, {wndId}, kOpModified);
         return int(SVC_OK);
     });
 }
@@ -171,7 +171,7 @@ int WallDelWnds(CServiceManagerPrivate* d, WALL_ID id, std::list<CBatchTaskResul
         }
         if (!gone.empty()) {
             ch.changed = true;
-            ch.posts.push_back(WndEvent(d, id, gone, kOpDeleted));
+            WndEvent(d, ch.tx, id, gone, kOpDeleted);
         }
         return int(SVC_OK);
     });
@@ -188,7 +188,7 @@ int WallWndField(
         if (!set(*w))
             return int(SVC_ERR_INVALID_PARAM);
         ch.changed = true;
-        ch.posts.push_back(WndEvent(d, id, {wndId}, kOpModified));
+        WndEvent(d, ch.tx, id, {wndId}, kOpModified);
         return int(SVC_OK);
     });
 }
@@ -207,7 +207,7 @@ int WallAddScene(CServiceManagerPrivate* d, WALL_ID id, CVideoWallSceneInfo& inf
         info.lSceneId = sceneId;
         info.lWallId = id;
         ch.changed = true;
-        ch.posts.push_back(ScenesEvent(d, id));
+        ScenesEvent(d, ch.tx, id);
         return int(SVC_OK);
     });
 }
@@ -221,7 +221,7 @@ int WallRenameScene(CServiceManagerPrivate* d, WALL_ID id, const CVideoWallScene
         scene->info.strName = info.strName;
         scene->info.strRemarks = info.strRemarks;
         ch.changed = true;
-        ch.posts.push_back(ScenesEvent(d, id));
+        ScenesEvent(d, ch.tx, id);
         return int(SVC_OK);
     });
 }
@@ -239,7 +239,7 @@ int WallDelScenes(CServiceManagerPrivate* d, WALL_ID id, std::list<CBatchTaskRes
         if (ch.changed) {
             if (!wall.Scene(wall.current))
                 wall.current = wall.scenes.empty() ? -1 : wall.scenes.front().info.lSceneId;
-            ch.posts.push_back(ScenesEvent(d, id));
+            ScenesEvent(d, ch.tx, id);
         }
         return int(SVC_OK);
     });
@@ -332,10 +332,9 @@ int WallEditInfo(CServiceManagerPrivate* d, const CVideoWallInfo& info)
         wall.info.nWallType = type;
         ch.changed = true;
         const WALL_ID id = info.lWallId;
-        ch.posts.push_back([d, id] { PostWalls(d, id, kOpModified); });
+        PostWalls(d, ch.tx, id, kOpModified);
         if (bindings)
-            ch.posts.push_back(
-                [d] { SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0); });
+            SimWallPost(d, ch.tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
         return int(SVC_OK);
     });
 }
@@ -409,10 +408,10 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
         SimTransaction tx(d->store);
         if (!tx.IsOpen() || !SimWallSave(d, wall))
             return call.Done(SVC_ERR_FAILED);
-        PostWalls(d, wall.info.lWallId, kOpAdded);
-        SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged, 0, 0);
+        PostWalls(d, tx, wall.info.lWallId, kOpAdded);
+        SimWallPost(d, tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged, 0, 0);
         if (!info.mapBind.empty())
-            SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
+            SimWallPost(d, tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
         if (!tx.Commit())
             return call.Done(SVC_ERR_FAILED);
     }
@@ -460,14 +459,16 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
                 item.nResult = SVC_ERR_FAILED;
                 continue;
             }
-            PostWalls(d, item.lId, kOpDeleted);
+            PostWalls(d, tx, item.lId, kOpDeleted);
             if (!tx.Commit())
                 item.nResult = SVC_ERR_FAILED;
             gone = gone || item.nResult == SVC_OK;
         }
         if (gone) {
-            SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged, 0, 0);
-            SimWallPost(d, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
+            SimTransaction tx(d->store);
+            SimWallPost(d, tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged, 0, 0);
+            SimWallPost(d, tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kOutputsChanged, 0, 0);
+            tx.Commit();
         }
     }
     return call.Done(SVC_OK);
@@ -650,7 +651,7 @@ int CServiceManager::VideoWallSaveScene(WALL_ID wall, COMMON_ID scene)
         s->wnds = w.wnds;
         s->leds = w.leds;
         ch.changed = true;
-        ch.posts.push_back(ScenesEvent(d, wall));
+        ScenesEvent(d, ch.tx, wall);
         return int(SVC_OK);
     }));
 }
@@ -695,10 +696,8 @@ int CServiceManager::VideoWallEnableScene(WALL_ID wall, COMMON_ID scene)
                 ids.push_back(now.nWndId);
         ch.changed = true;
         CServiceManagerPrivate* p = d;
-        ch.posts.push_back([p, wall] {
-            SimWallPostList(p, SvcEvent::Walls::kSceneState, {{wall, wall}}, kOpModified);
-        });
-        ch.posts.push_back(WndEvent(d, wall, ids, kOpModified));
+        SimWallPostList(p, ch.tx, SvcEvent::Walls::kSceneState, {{wall, wall}}, kOpModified);
+        WndEvent(d, ch.tx, wall, ids, kOpModified);
         return int(SVC_OK);
     }));
 }

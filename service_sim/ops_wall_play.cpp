@@ -25,14 +25,14 @@ const int kStreamAutomatic = 255;
 const unsigned int kLiveRight = 0x1;
 const int kDelayMinutesMax = 720;
 
-std::function<void()> PlayWndEvent(CServiceManagerPrivate* d, WALL_ID wall, int wnd)
+void PlayWndEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, int wnd)
 {
-    return [d, wall, wnd] { SimWallPostList(d, SvcEvent::Walls::kWindows, {{wnd, wall}}, kPlayOpModified); };
+    SimWallPostList(d, tx, SvcEvent::Walls::kWindows, {{wnd, wall}}, kPlayOpModified);
 }
 
-std::function<void()> PlayStateEvent(CServiceManagerPrivate* d, WALL_ID wall)
+void PlayStateEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall)
 {
-    return [d, wall] { SimWallPostList(d, SvcEvent::Walls::kSceneState, {{wall, wall}}, kPlayOpModified); };
+    SimWallPostList(d, tx, SvcEvent::Walls::kSceneState, {{wall, wall}}, kPlayOpModified);
 }
 
 // The sub-window of a window of a wall's live scene; null when either is unknown.
@@ -121,10 +121,10 @@ int SeqChange(CServiceManagerPrivate* d, WALL_ID wall, long long target, int typ
             if (!wnd)
                 return int(SVC_ERR_NOT_FOUND);
             onWnd(*wnd);
-            ch.posts.push_back(PlayWndEvent(d, wall, wnd->nWndId));
+            PlayWndEvent(d, ch.tx, wall, wnd->nWndId);
         } else {
             onWall(w);
-            ch.posts.push_back(PlayStateEvent(d, wall));
+            PlayStateEvent(d, ch.tx, wall);
         }
         ch.changed = true;
         return int(SVC_OK);
@@ -137,12 +137,12 @@ bool LedInside(const SimWall& wall, const CVideoWallLEDBean& led)
         && led.nRight <= wall.Width() && led.nBottom <= wall.Height();
 }
 
-std::function<void()> LedEvent(CServiceManagerPrivate* d, WALL_ID wall, const std::list<long long>& ids, int op)
+void LedEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, const std::list<long long>& ids, int op)
 {
     std::list<std::pair<long long, WALL_ID>> items;
     for (long long id : ids)
         items.push_back({id, wall});
-    return [d, items, op] { SimWallPostList(d, SvcEvent::Walls::kLeds, items, op); };
+    SimWallPostList(d, tx, SvcEvent::Walls::kLeds, items, op);
 }
 
 int LedAdd(CServiceManagerPrivate* d, WALL_ID wall, CVideoWallLEDBean& led)
@@ -158,7 +158,7 @@ int LedAdd(CServiceManagerPrivate* d, WALL_ID wall, CVideoWallLEDBean& led)
         w.leds.push_back(stored);
         led.lLedId = id;
         ch.changed = true;
-        ch.posts.push_back(LedEvent(d, wall, {id}, kPlayOpAdded));
+        LedEvent(d, ch.tx, wall, {id}, kPlayOpAdded);
         return int(SVC_OK);
     });
 }
@@ -173,7 +173,7 @@ int LedEdit(CServiceManagerPrivate* d, WALL_ID wall, const CVideoWallLEDBean& le
             return int(SVC_ERR_INVALID_PARAM);
         *stored = led;
         ch.changed = true;
-        ch.posts.push_back(LedEvent(d, wall, {led.lLedId}, kPlayOpModified));
+        LedEvent(d, ch.tx, wall, {led.lLedId}, kPlayOpModified);
         return int(SVC_OK);
     });
 }
@@ -186,7 +186,7 @@ int LedEnable(CServiceManagerPrivate* d, WALL_ID wall, COMMON_ID led, int enable
             return int(SVC_ERR_NOT_FOUND);
         stored->nEnabled = enable ? 1 : 0;
         ch.changed = true;
-        ch.posts.push_back(LedEvent(d, wall, {led}, kPlayOpModified));
+        LedEvent(d, ch.tx, wall, {led}, kPlayOpModified);
         return int(SVC_OK);
     });
 }
@@ -204,7 +204,7 @@ int LedDelete(CServiceManagerPrivate* d, WALL_ID wall, std::list<CBatchTaskResul
         }
         if (!gone.empty()) {
             ch.changed = true;
-            ch.posts.push_back(LedEvent(d, wall, gone, kPlayOpDeleted));
+            LedEvent(d, ch.tx, wall, gone, kPlayOpDeleted);
         }
         return int(SVC_OK);
     });
@@ -294,7 +294,7 @@ int SimWallTransfer(CServiceManagerPrivate* d, WALL_ID wall, int wnd, int sub, C
         s->nState = WALL_SUBWND_LIVE;
         s->nTask = newTask;
         ch.changed = true;
-        ch.posts.push_back(PlayWndEvent(d, wall, wnd));
+        PlayWndEvent(d, ch.tx, wall, wnd);
         return int(SVC_OK);
     });
     if (rc == SVC_OK)

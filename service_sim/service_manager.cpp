@@ -105,7 +105,7 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
     {
         // What was seen of another folder's journal says nothing of this one's.
         QMutexLocker storeLock(&store.Mutex());
-        journalSeen = -1;
+        journalFollowed = false;
     }
     const bool made = SimFiles::MakePrivateDir(clean);
     // A folder made earlier, by hand or under another umask, is closed to others.

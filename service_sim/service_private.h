@@ -20,7 +20,10 @@
 #include <thread>
 #include <vector>
 
+#include <optional>
+
 #include "sim_clock.h"
+#include "svc_events.h"
 #include "sim_control.h"
 #include "sim_notifier.h"
 #include "sim_op_table.h"
@@ -185,8 +188,11 @@ public:
     std::map<std::string, quint64> latencyCuts;
     QWaitCondition latencyChanged;
 
-    // The last journal entry looked at; -1 before a login on this data folder (store mutex).
-    long long journalSeen = -1;
+    // The last journal id looked at, the mark of the entry there (its writer and time), and
+    // whether the journal is followed (after a login on this data folder; store mutex).
+    long long journalSeen = 0;
+    std::optional<qint64> journalSeenAt;
+    bool journalFollowed = false;
 
     // Last, so that it stops first.
     SimSessionWatch watch;
@@ -252,10 +258,6 @@ QString SimControlRoot();
 // thread neither logs it nor takes a forced result or latency meant for the caller.
 // Codes and argument texts several operation files share. The library is compiled in
 // unity batches, so names at file scope are unique across its files.
-// The device group and its list-changed event under their former names, for the sources
-// not yet naming them from svc_events.h.
-const int kEventGroupDevices = SvcEvent::Devices::kGroup;
-const int kEventDevicesChanged = SvcEvent::Devices::kChanged;
 const int kNoPermission = 2026;
 const long long kBigIdBase = 1LL << 31; // first id of new records once big ids are on
 
@@ -483,10 +485,10 @@ void SimReadDeviceFields(const QString& extra, CDeviceBean& dev);
 QJsonObject SimNewDeviceFields(long long id, int type);
 // A device added (0), deleted (1) or modified (2, with 0/2) as 0/34, in the change's open
 // transaction; subject: SimDeviceSubject, read before a delete.
-void SimPostDeviceUpdate(CServiceManagerPrivate* d, long long device, int update,
+void SimPostDeviceUpdate(CServiceManagerPrivate* d, SimTransaction& tx, long long device, int update,
                          const std::vector<long long>& subject);
 // 0/35 after device changes, about the changed devices' subjects.
-void SimPostDevicesChanged(CServiceManagerPrivate* d, const std::vector<long long>& subject);
+void SimPostDevicesChanged(CServiceManagerPrivate* d, SimTransaction& tx, const std::vector<long long>& subject);
 // A device's refresh state (1 refreshing, 0 done) stored and told; false on a store failure.
 bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state);
 // Id lists of stored resource rights (the users' res_ids column) by right number.
@@ -620,7 +622,7 @@ QString SimPictureFolder(const QString& root);
 bool SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
 // Marks a stored alarm on every hot spot placing its source channel, in the alarm's
 // transaction; raises 9/54 when one does.
-void SimEmapAlarmRaised(CServiceManagerPrivate* d, const CAlarmBean& alarm);
+void SimEmapAlarmRaised(CServiceManagerPrivate* d, SimTransaction& tx, const CAlarmBean& alarm);
 
 // Alarms of the site, for every program on the data folder (ops_alarm_follow.cpp).
 // Raise: stores the alarm with its journal entry, tells this program's alarm observers
@@ -631,8 +633,8 @@ void SimAlarmArrived(CServiceManagerPrivate* d, long long id);
 
 // Events of the site, for every program on the data folder (sim_site_events.cpp). An
 // event about the site's configuration or state is journalled in the store, in the
-// transaction open on this thread (its own one otherwise), and told to this program's
-// observers once that commits; the other programs' session watches tell theirs.
+// change's own transaction tx, and told to this program's observers once that commits;
+// the other programs' session watches tell theirs.
 namespace SimSubject {
 const int None = 0;
 const int Channels = 1;  // ids: channels, or a device without channels (live view right)
@@ -649,19 +651,18 @@ const int None = 0;
 const int Ids = 1;
 const int WallItems = 2;
 }  // namespace SimPayload
-// The group of alarm entries (no event group has it).
-const int kSiteAlarmGroup = -1200;
 struct SimSiteEvent {
-    int group = 0;
+    SvcEntryKind kind = SvcEntryKind::Event;
+    int group = 0;  // of an event
     CEventBean event;
     int subject = SimSubject::None;
     std::vector<long long> ids;
     int payload = SimPayload::None;
     std::vector<long long> data;
 };
-void SimPostSiteEvent(CServiceManagerPrivate* d, const SimSiteEvent& event);
+void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, const SimSiteEvent& event);
 // The short form: an event without payload about ids (none: the whole site).
-void SimPostSiteEvent(CServiceManagerPrivate* d, int group, const CEventBean& event,
+void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, int group, const CEventBean& event,
                       int subject = SimSubject::None, std::vector<long long> ids = {});
 // A device's status in the store and the events told, its channels going offline with it
 // and coming back with it; false on a store failure or an unknown device.
@@ -673,8 +674,10 @@ std::vector<long long> SimDeviceSubject(SimStore& store, long long device);
 // At a login: the events journalled from now on are the session's.
 void SimFollowSiteEventsFrom(CServiceManagerPrivate* d);
 // The session watch's turn: the entries other programs journalled since the last turn go
-// to this program's observers, each once, those the session may see; after a gap (the
-// journal pruned past the last one seen) one list-changed event per group instead.
+// to this program's observers, each once, those the session may see; rows this build does
+// not know are skipped. After a gap (the journal pruned past the last one seen, its ids
+// gone back or jumping, more new entries than it keeps) one list-changed event per group
+// instead.
 void SimFollowSiteEvents(CServiceManagerPrivate* d);
 // Whether the session (sessionMutex held) may see an alarm of a source (SimSeesSource).
 bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source, const SimVideoChannels& video);

@@ -2,45 +2,36 @@
 // data folder: each entry is written in the transaction of the change it reports, by a
 // writer marked with this process's id; each program's session watch tells its observers
 // the entries of the others, as far as its session may see their subjects.
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
+#include <limits>
+#include <optional>
 
 #include "service_private.h"
 #include "sim_log.h"
+#include "svc_events.h"
 #include "svc_wall.h"
 
 namespace {
 
-// The journal keeps the last hour, and at most this many entries (a test makes it less).
+// The journal keeps at most this many entries (a test makes it less); a follower further
+// behind than that reads its lists again.
 const int kJournalEntries = 5000;
-const qint64 kJournalMs = 3600 * 1000;
 // A writer prunes at every this many entries of the whole journal.
 const int kPruneEvery = 100;
 std::atomic<int> g_journalEntries{kJournalEntries};
+// Text columns longer than this are no entry of this journal.
+const int kMaxListText = 1 << 20;
+const long long kTopId = std::numeric_limits<long long>::max();
 
-// The one list-changed event per group a program posts after a gap in what it read.
-struct ListChanged {
-    int group;
-    CEventBean event;
-};
-const ListChanged kListChanged[] = {
-    {0, CEventBean(35, 0, 0, 0)},  // devices, channels, groups, favourites
-    {2, CEventBean(40, 0, 0, 0)},  // decoders
-    {7, CEventBean(44, 0, 2, 0)},  // walls (w1 0: all) and their scenes
-    {9, CEventBean(53, 0, 0, 0)},  // e-map (w1 0: from the top)
-    {10, CEventBean(59, 0, 0, 0)}, // views
-    {11, CEventBean(60, 0, 0, 0)}, // sequences
-    {12, CEventBean(71, 0, 0, 0)}, // alarm plans and alarm-to-wall tasks
-    {19, CEventBean(79, 0, 2, 0)}, // face libraries (w1 0: all), attributes, members
-    {21, CEventBean(82, 0, 0, 0)}, // face tasks
-    {25, CEventBean(86, 0, 0, 0)}, // vehicle tasks
-};
-
-const int kEventChannelStatus = 0;
+const int kEventChannelStatus = SvcEvent::Devices::kStatus;
+// How an alarm's entry is stored: in the group column, which no event group has; and the
+// entry that starts the journal again, a gap for whoever reads it.
+const int kStoredAlarm = -1200;
+const int kStoredRestart = -1201;
 
 qint64 WriterId()
 {
@@ -48,10 +39,89 @@ qint64 WriterId()
     return id;
 }
 
-std::vector<long long> IdsOf(const QString& text)
+// A number column as SQLite stored it: an integer, not a text or a real that reads as one.
+bool Integer(const QVariant& v, long long& out)
 {
-    const std::list<long long> ids = SimSplitIds(text);
-    return std::vector<long long>(ids.begin(), ids.end());
+    if (v.userType() != QMetaType::LongLong && v.userType() != QMetaType::Int)
+        return false;
+    out = v.toLongLong();
+    return true;
+}
+
+bool Int32(const QVariant& v, int& out)
+{
+    long long n = 0;
+    if (!Integer(v, n) || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return false;
+    out = int(n);
+    return true;
+}
+
+// A list column: empty, or ids written as this journal writes them ("1,-2,3").
+bool IdList(const QVariant& v, std::vector<long long>& out)
+{
+    if (v.userType() != QMetaType::QString)
+        return false;
+    const QString text = v.toString();
+    if (text.size() > kMaxListText)
+        return false;
+    out.clear();
+    if (text.isEmpty())
+        return true;
+    for (const QStringRef& part : text.splitRef(QLatin1Char(','))) {
+        bool ok = false;
+        out.push_back(part.toLongLong(&ok));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// The row read as an entry of another program; false when it is none this build knows.
+bool Parse(QSqlQuery& q, SimSiteEvent& e)
+{
+    long long w1 = 0, w2 = 0, w3 = 0;
+    int group = 0, type = 0;
+    if (!Int32(q.value(2), group) || !Int32(q.value(3), type) || !Integer(q.value(4), w1)
+        || !Integer(q.value(5), w2) || !Integer(q.value(6), w3) || !Int32(q.value(7), e.subject)
+        || !IdList(q.value(8), e.ids) || !IdList(q.value(10), e.data))
+        return false;
+    if (e.subject < SimSubject::None || e.subject > SimSubject::FaceLib)
+        return false;
+    if (group == kStoredAlarm) {
+        // An alarm: w1 its id, told only with its source.
+        if (type != 0 || e.subject != SimSubject::Alarm)
+            return false;
+        e.kind = SvcEntryKind::Alarm;
+        e.payload = SimPayload::None;
+        e.data.clear();
+        e.event = CEventBean(0, w1, 0, 0);
+        return true;
+    }
+    if (!SvcEventJournalled(group, type))
+        return false;
+    e.kind = SvcEntryKind::Event;
+    e.group = group;
+    // A list is only ever the one built from the row's own ids; the row's payload column
+    // says nothing.
+    switch (*SvcEventPayloadOf(group, type)) {
+    case SvcPayload::Ids:
+        e.payload = SimPayload::Ids;
+        w1 = 0;
+        break;
+    case SvcPayload::WallItems:
+        if (e.data.size() % 2 != 0)
+            return false;
+        e.payload = SimPayload::WallItems;
+        w1 = 0;
+        break;
+    default:
+        e.payload = SimPayload::None;
+        e.data.clear();
+        break;
+    }
+    e.event = CEventBean(type, w1, w2, w3);
+    return true;
 }
 
 // The event as observers get it, w1 pointing to its payload when it has one.
@@ -76,9 +146,26 @@ CEventBean Told(const SimSiteEvent& e, std::shared_ptr<void>& payload)
     return told;
 }
 
+// The channels of a device's status entry whose stored status is the one the entry
+// brought them (online: 0; offline: the device's), not those offline on their own.
+std::vector<long long> ChannelsWent(CServiceManagerPrivate* d, const SimSiteEvent& e, int status)
+{
+    std::vector<long long> went;
+    QMutexLocker storeLock(&d->store.Mutex());
+    d->store.Read(QStringLiteral("SELECT id, status FROM channels WHERE dev = ? ORDER BY id"), {e.event.w1},
+                  [&](QSqlQuery& q) {
+                      while (q.next()) {
+                          const long long id = q.value(0).toLongLong();
+                          if (q.value(1).toInt() == status && std::find(e.ids.begin(), e.ids.end(), id) != e.ids.end())
+                              went.push_back(id);
+                      }
+                  });
+    return went;
+}
+
 void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
 {
-    if (e.group == kSiteAlarmGroup) {
+    if (e.kind == SvcEntryKind::Alarm) {
         SimAlarmArrived(d, e.event.w1);
         return;
     }
@@ -86,16 +173,21 @@ void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
     const CEventBean told = Told(e, payload);
     d->notifier.PostEvent(e.group, told, payload);
     // A channel gone offline elsewhere, or a device with its channels, ends their live panes
-    // and broadcast here too.
-    if (e.group == kEventGroupDevices && e.event.nType == kEventChannelStatus) {
-        const bool channel = ChnNumber(e.event.w1) != 0;
-        for (long long id : e.ids)
-            if (ChnNumber(id) != 0 && (!channel || id == e.event.w1))
-                SimChannelWentTo(d, id, Online(int(e.event.w2)) ? 0 : int(e.event.w2));
+    // and broadcast here too; a device back brings back the channels that went with it.
+    if (e.group == SvcEvent::Devices::kGroup && e.event.nType == kEventChannelStatus) {
+        const int status = Online(int(e.event.w2)) ? 0 : int(e.event.w2);
+        if (ChnNumber(e.event.w1) != 0) {
+            if (std::find(e.ids.begin(), e.ids.end(), e.event.w1) != e.ids.end())
+                SimChannelWentTo(d, e.event.w1, status);
+            return;
+        }
+        for (long long id : ChannelsWent(d, e, status))
+            SimChannelWentTo(d, id, status);
     }
 }
 
-// Whether the session (sessionMutex held) may see what an entry is about.
+// Whether the session (sessionMutex held) may see what an entry is about. An entry about
+// a subject names its ids; one without is seen by no one.
 bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const SimVideoChannels& video)
 {
     if (!d->loggedIn)
@@ -104,7 +196,7 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const SimVideo
         for (long long id : e.ids)
             if (covers(id))
                 return true;
-        return e.ids.empty();
+        return false;
     };
     switch (e.subject) {
     case SimSubject::Channels:
@@ -126,52 +218,150 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const SimVideo
             return SimRightCovers(d, SimRight::Partitions, id) || SimRightCovers(d, SimRight::Zones, id);
         });
     default:
-        return true;
+        // The lists of walls and face libraries are told only with the walls or libraries
+        // they are about; the alarm only with its source.
+        return e.payload == SimPayload::None && e.kind == SvcEntryKind::Event;
     }
 }
 
-// Writes the entry in the transaction open on this thread; prunes now and then.
-void Journal(SimStore& store, const SimSiteEvent& e)
+// The next id cannot go on (the highest id or the id sequence at the top, or not a
+// number): the cause, empty when it can.
+QString JournalFull(SimStore& store)
 {
+    QString cause;
+    store.Read(QStringLiteral("SELECT (SELECT MAX(id) FROM site_events),"
+                              " (SELECT seq FROM sqlite_sequence WHERE name = 'site_events')"),
+               {}, [&cause](QSqlQuery& q) {
+                   if (!q.next())
+                       return;
+                   long long n = 0;
+                   if (!q.value(0).isNull() && Integer(q.value(0), n) && n >= kTopId)
+                       cause = QStringLiteral("its highest id is the largest there is");
+                   else if (!q.value(1).isNull() && (!Integer(q.value(1), n) || n >= kTopId))
+                       cause = QStringLiteral("its id sequence is used up");
+               });
+    return cause;
+}
+
+// Drops every entry and starts the ids again with an entry that says so: a follower
+// finds the entry it saw gone, or reads that one, a gap either way.
+bool RestartJournal(CServiceManagerPrivate* d, const QString& cause)
+{
+    SimLog::Internal(2, QStringLiteral("The journal of site events starts again: %1").arg(cause));
+    SimStore& store = d->store;
+    return store.Exec(QStringLiteral("DELETE FROM site_events"))
+        && store.Exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'site_events'"))
+        && store.Exec(QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids,"
+                                     " payload, data) VALUES (?, ?, ?, 0, 0, 0, 0, 0, '', 0, '')"),
+                      {WriterId(), qint64(d->clock.Now()) * 1000, kStoredRestart});
+}
+
+bool Insert(CServiceManagerPrivate* d, const SimSiteEvent& e, long long& id)
+{
+    SimStore& store = d->store;
     QSqlQuery q;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // The writer's own clock only stamps the entry; the journal is pruned by its ids.
+    const qint64 now = qint64(d->clock.Now()) * 1000;
     if (!store.Exec(QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids,"
                                    " payload, data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {WriterId(), now, e.group, e.event.nType, e.payload ? 0 : e.event.w1, e.event.w2, e.event.w3,
+                    {WriterId(), now, e.kind == SvcEntryKind::Alarm ? kStoredAlarm : e.group, e.event.nType, e.payload ? 0 : e.event.w1, e.event.w2, e.event.w3,
                      e.subject, SimJoinIds(e.ids), e.payload, SimJoinIds(e.data)},
                     &q))
-        return;
-    const long long id = q.lastInsertId().toLongLong();
+        return false;
+    id = q.lastInsertId().toLongLong();
     const int bound = g_journalEntries;
     if (id % kPruneEvery == 0 || bound < kPruneEvery)
-        store.Exec(QStringLiteral("DELETE FROM site_events WHERE id <= ? OR time < ?"),
-                   {id - bound, now - kJournalMs});
+        return store.Exec(QStringLiteral("DELETE FROM site_events WHERE id <= ?"), {id - bound});
+    return true;
 }
+
+// Writes the entry in the change's transaction and prunes now and then. The journal
+// never stops the change: when its ids cannot go on or it cannot be written, it starts
+// again; when even that fails the change stands without its entry.
+void Journal(CServiceManagerPrivate* d, const SimSiteEvent& e)
+{
+    SimStore& store = d->store;
+    if (store.InFailedTransaction())
+        return;  // the change rolls back with its entries
+    long long id = 0;
+    const QString full = JournalFull(store);
+    if (full.isEmpty() && store.TryInSavepoint([&] { return Insert(d, e, id); }))
+        return;
+    const QString cause = full.isEmpty() ? QStringLiteral("it cannot be written") : full;
+    if (!store.TryInSavepoint([&] { return RestartJournal(d, cause) && Insert(d, e, id); }))
+        SimLog::Internal(3, QStringLiteral("A site event is not journalled: the journal cannot be written"));
+}
+
+// Where the journal stands: the last id it handed out (its highest id, or its id sequence
+// when that is higher), whether it handed out any, and which entry is at an id (its
+// writer and time; empty when none is).
+struct Position {
+    long long top = 0;
+    bool any = false;
+    std::optional<qint64> at;
+};
+
+// An entry's mark of its writer and time, as the journal computes it.
+#define ENTRY_MARK "(writer % 1000000007) * 1000003 + time"
+std::optional<qint64> Mark(const QVariant& v)
+{
+    long long n = 0;
+    if (!Integer(v, n))
+        return std::nullopt;
+    return n;
+}
+
+Position JournalAt(SimStore& store, long long id)
+{
+    Position p;
+    store.Read(QStringLiteral("SELECT (SELECT MAX(id) FROM site_events),"
+                              " (SELECT seq FROM sqlite_sequence WHERE name = 'site_events'),"
+                              " (SELECT " ENTRY_MARK " FROM site_events WHERE id = ?)"),
+               {id}, [&p](QSqlQuery& q) {
+                   if (!q.next())
+                       return;
+                   long long n = 0;
+                   if (Integer(q.value(0), n)) {
+                       p.top = n;
+                       p.any = true;
+                   }
+                   if (Integer(q.value(1), n) && (!p.any || n > p.top)) {
+                       p.top = n;
+                       p.any = true;
+                   }
+                   p.at = Mark(q.value(2));
+               });
+    return p;
+}
+
+// Whether the last turn that read rows skipped some (logged once per burst).
+std::atomic<bool> g_skipping{false};
 
 }  // namespace
 
-void SimPostSiteEvent(CServiceManagerPrivate* d, const SimSiteEvent& event)
+void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, const SimSiteEvent& event)
 {
     SimStore& store = d->store;
     QMutexLocker lock(&store.Mutex());
-    const bool inTransaction = store.InTransaction();
-    {
-        // An event outside a change's transaction is journalled in one of its own.
-        std::unique_ptr<SimTransaction> own;
-        if (!inTransaction)
-            own = std::make_unique<SimTransaction>(store);
-        Journal(store, event);
-        if (own)
-            own->Commit();
+    if (!tx.IsOpen() || !store.InTransaction()) {
+        SimLog::Internal(3, QStringLiteral("A site event was posted outside its change's transaction"));
+        Q_ASSERT_X(false, "SimPostSiteEvent", "posted outside a transaction");
+        return;
     }
-    if (event.group == kSiteAlarmGroup)
+    if (event.kind == SvcEntryKind::Event && !SvcEventJournalled(event.group, event.event.nType)) {
+        SimLog::Internal(3, QStringLiteral("Event %1/%2 is no site event").arg(event.group).arg(event.event.nType));
+        Q_ASSERT_X(false, "SimPostSiteEvent", "not a site event");
+        return;
+    }
+    Journal(d, event);
+    if (event.kind == SvcEntryKind::Alarm)
         return;  // the alarm's own observers are told by its raise
     std::shared_ptr<void> payload;
     const CEventBean told = Told(event, payload);
     store.AfterCommit([d, group = event.group, told, payload] { d->notifier.PostEvent(group, told, payload); });
 }
 
-void SimPostSiteEvent(CServiceManagerPrivate* d, int group, const CEventBean& event, int subject,
+void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, int group, const CEventBean& event, int subject,
                       std::vector<long long> ids)
 {
     SimSiteEvent e;
@@ -179,7 +369,7 @@ void SimPostSiteEvent(CServiceManagerPrivate* d, int group, const CEventBean& ev
     e.event = event;
     e.subject = subject;
     e.ids = std::move(ids);
-    SimPostSiteEvent(d, e);
+    SimPostSiteEvent(d, tx, e);
 }
 
 std::vector<long long> SimDeviceSubject(SimStore& store, long long device)
@@ -197,59 +387,86 @@ std::vector<long long> SimDeviceSubject(SimStore& store, long long device)
 void SimFollowSiteEventsFrom(CServiceManagerPrivate* d)
 {
     QMutexLocker storeLock(&d->store.Mutex());
-    const QVariant top = d->store.Value(QStringLiteral("SELECT MAX(id) FROM site_events"));
-    d->journalSeen = top.isNull() ? 0 : top.toLongLong();
+    // From the last id handed out, whatever lies below it.
+    const long long top = JournalAt(d->store, 0).top;
+    d->journalSeen = top;
+    d->journalSeenAt = JournalAt(d->store, top).at;
+    d->journalFollowed = true;
 }
 
 void SimFollowSiteEvents(CServiceManagerPrivate* d)
 {
     std::vector<SimSiteEvent> arrived;
     bool gap = false;
+    long long skipped = 0;
     {
         QMutexLocker storeLock(&d->store.Mutex());
+        if (!d->journalFollowed)
+            return;
         const long long from = d->journalSeen;
-        if (from < 0)
+        // One look at where the journal stands each turn; the rows only when there are new ones.
+        const Position now = JournalAt(d->store, from);
+        if (!now.any)
             return;
-        // One look at the highest id each turn; the rows only when there are new ones.
-        const QVariant top = d->store.Value(QStringLiteral("SELECT MAX(id) FROM site_events"));
-        if (top.isNull() || top.toLongLong() <= from)
+        // The entry last seen gone or another: pruned past, or the journal started again.
+        const bool moved = d->journalSeenAt && now.at != d->journalSeenAt;
+        if (now.top == from && !moved)
             return;
-        long long first = -1;
-        long long last = from;
-        long long read = 0;
-        const qint64 own = WriterId();
-        if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, ids, payload, data"
-                                          " FROM site_events WHERE id > ? ORDER BY id"),
-                           {from}, [&](QSqlQuery& q) {
-                               while (q.next()) {
-                                   const long long id = q.value(0).toLongLong();
-                                   if (first < 0)
-                                       first = id;
-                                   last = id;
-                                   ++read;
-                                   if (q.value(1).toLongLong() == own)
-                                       continue;
-                                   SimSiteEvent e;
-                                   e.group = q.value(2).toInt();
-                                   e.event = CEventBean(q.value(3).toInt(), q.value(4).toLongLong(),
-                                                        q.value(5).toLongLong(), q.value(6).toLongLong());
-                                   e.subject = q.value(7).toInt();
-                                   e.ids = IdsOf(q.value(8).toString());
-                                   e.payload = q.value(9).toInt();
-                                   e.data = IdsOf(q.value(10).toString());
-                                   arrived.push_back(std::move(e));
-                               }
-                           }))
-            return;
-        // Entries past the last one seen were pruned (at the start, or in between by another
-        // writer's clock): the rest would be a partial replay.
-        gap = first != from + 1 || read != last - from;
-        d->journalSeen = last;
+        const long long top = now.top;
+        const int bound = g_journalEntries;
+        std::optional<qint64> lastAt;
+        // Ids gone back, more new entries than the journal keeps: what was missed cannot
+        // be read.
+        if (moved || top < from || (from < 0 && top > kTopId + from) || top - from > bound) {
+            gap = true;
+            lastAt = JournalAt(d->store, top).at;
+        } else {
+            long long last = from;
+            bool hole = false;
+            const qint64 own = WriterId();
+            if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, ids, payload, data,"
+                                              " " ENTRY_MARK " FROM site_events WHERE id > ? AND id <= ?"
+                                              " ORDER BY id LIMIT ?"),
+                               {from, top, bound}, [&](QSqlQuery& q) {
+                                   while (q.next()) {
+                                       const long long id = q.value(0).toLongLong();
+                                       // Entries past the last one seen were pruned, or ids jump:
+                                       // the rest would be a partial replay.
+                                       hole = hole || id != last + 1;
+                                       last = id;
+                                       lastAt = Mark(q.value(11));
+                                       long long writer = 0;
+                                       int group = 0;
+                                       if (Int32(q.value(2), group) && group == kStoredRestart) {
+                                           hole = true;
+                                           continue;
+                                       }
+                                       SimSiteEvent e;
+                                       if (!Integer(q.value(1), writer) || !Parse(q, e)) {
+                                           ++skipped;
+                                           continue;
+                                       }
+                                       if (writer != own)
+                                           arrived.push_back(std::move(e));
+                                   }
+                               }))
+                return;
+            gap = hole || last != top;
+            if (last != top)
+                lastAt.reset();
+        }
+        d->journalSeen = top;
+        d->journalSeenAt = lastAt;
     }
+    if (skipped > 0 && !g_skipping.exchange(true))
+        SimLog::Internal(2, QStringLiteral("Entries of the journal of site events skipped as none of this build: %1")
+                                .arg(skipped));
+    else if (skipped == 0 && !gap)
+        g_skipping = false;
     if (gap) {
         SimLog::Internal(2, QStringLiteral("Site events were missed; every list is read again"));
-        for (const ListChanged& list : kListChanged)
-            d->notifier.PostEvent(list.group, list.event);
+        for (const SvcEvent::ListChanged& list : SvcEvent::kListChanged)
+            d->notifier.PostEvent(list.group, CEventBean(list.type, list.w1, list.w2, 0));
         return;
     }
     // Read now for what the entries are about, when the rule needs it: the session lock is

@@ -698,6 +698,23 @@ void SimStore::AfterCommit(std::function<void()> fn)
     m_afterCommit.push_back(std::move(fn));
 }
 
+bool SimStore::TryInSavepoint(const std::function<bool()>& fn)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_closed || m_transactions == 0 || m_transactionFailed)
+        return false;
+    QSqlQuery q;
+    if (!ExecNow(QStringLiteral("SAVEPOINT try_step"), {}, &q))
+        return false;
+    const bool ok = fn() && !m_transactionFailed;
+    m_transactionFailed = false;
+    if (!ok && !ExecNow(QStringLiteral("ROLLBACK TO try_step"), {}, &q))
+        m_transactionFailed = true;
+    if (!ExecNow(QStringLiteral("RELEASE try_step"), {}, &q))
+        m_transactionFailed = true;
+    return ok && !m_transactionFailed;
+}
+
 bool SimTransaction::Commit()
 {
     if (!m_open)

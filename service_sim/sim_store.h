@@ -104,6 +104,12 @@ public:
     // has committed, and not at all when it rolls back. Outside one: at once.
     void AfterCommit(std::function<void()> fn);
     bool InTransaction() const { return m_transactions > 0; }
+    // Inside a transaction that has not failed (Mutex() held): runs fn, whose statements
+    // are undone when it returns false or one of them fails, the transaction going on.
+    // False then, and when the transaction had failed already (fn not run).
+    bool TryInSavepoint(const std::function<bool()>& fn);
+    // Inside a transaction of this thread where a statement failed (it rolls back).
+    bool InFailedTransaction() const { return m_transactions > 0 && m_transactionFailed; }
 
 private:
     bool Migrate(QSqlDatabase& db, int version);

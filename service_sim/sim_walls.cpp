@@ -221,13 +221,13 @@ QMutex& SimWallLock()
 
 int SimWallEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&, SimWallChange&)>& change)
 {
-    SimWallChange ch;
     int rc = SVC_OK;
     QMutexLocker wallLock(&SimWallLock());
     // The wall and the journal entries of its events in one transaction.
     SimTransaction tx(d->store);
     if (!tx.IsOpen())
         return SVC_ERR_FAILED;
+    SimWallChange ch(tx);
     SimWall wall;
     if (!SimWallLoad(d, id, wall))
         return SVC_ERR_NOT_FOUND;
@@ -235,8 +235,6 @@ int SimWallEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(S
     rc = change(wall, ch);
     if (rc == SVC_OK && ch.changed && !SimWallSave(d, wall))
         return SVC_ERR_FAILED;
-    for (const auto& post : ch.posts)
-        post();
     return tx.Commit() ? rc : SVC_ERR_FAILED;
 }
 
@@ -475,7 +473,7 @@ void SimWallReshape(CVideoWallSceneWndBean& wnd, int layout)
         }
 }
 
-void SimWallPostList(CServiceManagerPrivate* d, int type, const std::list<std::pair<long long, WALL_ID>>& items, int op)
+void SimWallPostList(CServiceManagerPrivate* d, SimTransaction& tx, int type, const std::list<std::pair<long long, WALL_ID>>& items, int op)
 {
     SimSiteEvent e;
     e.group = SvcEvent::Walls::kGroup;
@@ -487,13 +485,13 @@ void SimWallPostList(CServiceManagerPrivate* d, int type, const std::list<std::p
         e.data.push_back(item.second);
         e.ids.push_back(item.second);
     }
-    SimPostSiteEvent(d, e);
+    SimPostSiteEvent(d, tx, e);
 }
 
-void SimWallPost(CServiceManagerPrivate* d, int group, int type, long long w1, long long w2)
+void SimWallPost(CServiceManagerPrivate* d, SimTransaction& tx, int group, int type, long long w1, long long w2)
 {
     const bool onWall = group == SvcEvent::Walls::kGroup && w1 > 0;
-    SimPostSiteEvent(d, group, CEventBean(type, w1, w2, 0), onWall ? SimSubject::Wall : SimSubject::None,
+    SimPostSiteEvent(d, tx, group, CEventBean(type, w1, w2, 0), onWall ? SimSubject::Wall : SimSubject::None,
                      onWall ? std::vector<long long>{w1} : std::vector<long long>{});
 }
 

@@ -17,6 +17,8 @@
 #include "svc_devices.h"
 #include "svc_wall.h"
 
+class SimTransaction;
+
 class CServiceManagerPrivate;
 class SimStore;
 
@@ -58,15 +60,16 @@ struct SimWall {
 
 QMutex& SimWallLock();
 
-// What a change of a wall did: whether to store the wall, and the events to post once
-// the locks are released.
+// What a change of a wall did: whether to store the wall; its events are posted in tx,
+// the wall's own transaction.
 struct SimWallChange {
+    explicit SimWallChange(SimTransaction& t) : tx(t) {}
     bool changed = false;
-    std::vector<std::function<void()>> posts;
+    SimTransaction& tx;
 };
 // Runs change on a stored wall (8 when there is none) under the wall lock, stores the
-// wall when change succeeded and reports a change (1 when the store refuses), then posts
-// the events change queued.
+// wall when change succeeded and reports a change (1 when the store refuses), in one
+// transaction with the events change posted.
 int SimWallEdit(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&, SimWallChange&)>& change);
 // Runs read on a stored wall; 8 when there is none.
 int SimWallRead(CServiceManagerPrivate* d, WALL_ID id, const std::function<int(SimWall&)>& read);
@@ -87,8 +90,8 @@ long long SimWallNewId(CServiceManagerPrivate* d, const char* kind);
 void SimWallReshape(CVideoWallSceneWndBean& wnd, int layout);
 // Delivers a wall event whose w1 points to a list of (id, wall) items.
 void SimWallPostList(
-    CServiceManagerPrivate* d, int type, const std::list<std::pair<long long, WALL_ID>>& items, int op);
-void SimWallPost(CServiceManagerPrivate* d, int group, int type, long long w1, long long w2);
+    CServiceManagerPrivate* d, SimTransaction& tx, int type, const std::list<std::pair<long long, WALL_ID>>& items, int op);
+void SimWallPost(CServiceManagerPrivate* d, SimTransaction& tx, int group, int type, long long w1, long long w2);
 // A switch-off that fell due on the sim clock turns the screens off (stored).
 void SimWallApplyDelay(CServiceManagerPrivate* d, SimWall& wall);
 // Next task number of a play on a wall.

@@ -14,14 +14,6 @@ namespace tst_event_codes {
 
 namespace {
 
-// Sources still being moved to the catalogue.
-const char* const kPending[] = {
-    "service_sim/sim_site_events.cpp",
-    "service_sim/ops_cloud.cpp",
-    "service_sim/ops_access_points.cpp",
-    "tests/service/tst_sim_site_events.cpp",
-};
-
 QSet<long long> Groups()
 {
     QSet<long long> out;
@@ -207,9 +199,6 @@ void TstEventCodes::findsCodes()
 void TstEventCodes::oneDefinition()
 {
     const QString root = QStringLiteral(HALVERN_SOURCE_DIR);
-    QSet<QString> pending;
-    for (const char* file : kPending)
-        pending.insert(QLatin1String(file));
     int files = 0;
     QStringList findings;
     for (const QString& folder : {QStringLiteral("code"), QStringLiteral("service_sim"), QStringLiteral("service_api"),
@@ -220,7 +209,7 @@ void TstEventCodes::oneDefinition()
             const QString path = it.next();
             const QString name = QDir(root).relativeFilePath(path);
             if (name == QLatin1String("service_api/svc_events.h")
-                || name == QLatin1String("tests/common/tst_event_codes.cpp") || pending.contains(name))
+                || name == QLatin1String("tests/common/tst_event_codes.cpp"))
                 continue;
             QFile source(path);
             QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(path));

@@ -3,7 +3,11 @@
 // of a device it may not see; a program stopped past the journal's bound reads its lists
 // again. The second program is this one started again as a listener.
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -235,6 +239,96 @@ int RenameMarker(int n)
     return SimControl::RenameDevice(kMarkerDevice, QStringLiteral("Marker %1").arg(n)) ? 0 : -1;
 }
 
+
+// Journal rows as another program, or one of another version, may leave them.
+const char* const kInsert = "INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids, payload, data)";
+const char* const kInsertId
+    = "INSERT INTO site_events (id, writer, time, grp, type, w1, w2, w3, subject, ids, payload, data)";
+const char* const kNowMs = "CAST(strftime('%s', 'now') AS INTEGER) * 1000";
+// A row of the other writer 777: its values after the writer and the time.
+QString Row(const QString& values, const QString& time = QString::fromLatin1(kNowMs))
+{
+    return QStringLiteral("%1 VALUES (777, %2, %3)").arg(QLatin1String(kInsert), time, values);
+}
+QString RowWithId(const QString& id, const QString& values)
+{
+    return QStringLiteral("%1 VALUES (%2, 777, %3, %4)").arg(QLatin1String(kInsertId), id, QLatin1String(kNowMs), values);
+}
+// A views entry as this build writes it.
+const char* const kViews = "10, 59, 0, 0, 0, 0, '', 0, ''";
+QStringList Rows(int n, const QString& time = QString::fromLatin1(kNowMs))
+{
+    QStringList rows;
+    for (int i = 0; i < n; ++i)
+        rows << Row(QString::fromLatin1(kViews), time);
+    return rows;
+}
+
+// Runs statements on the store as another program; false at the first that fails.
+bool OtherWrites(const QStringList& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other writer"));
+        db.setDatabaseName(SimControl::StorePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        ok = db.open();
+        QSqlQuery q(db);
+        for (const QString& sql : statements)
+            if (ok && !q.exec(sql)) {
+                qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+                ok = false;
+            }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other writer"));
+    return ok;
+}
+
+long long StoredCount(const QString& sql)
+{
+    long long n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        db.setDatabaseName(SimControl::StorePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(sql) && q.next())
+            n = q.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    return n;
+}
+
+const int kUnknownGroup = 4242;
+
+// The list-changed events told after a gap, one per group.
+const QStringList kListLines = {"0/35 0 0", "2/40 0 0", "7/44 0 2", "9/53 0 0", "10/59 0 0", "11/60 0 0",
+                                "12/71 0 0", "19/79 0 2", "21/82 0 0", "25/86 0 0"};
+const QString kGapLine = QStringLiteral("7/44 0 2");
+
+// Another writer's change after all else: heard once the watch has read everything before
+// it. A marker read in the turn that finds a gap goes with it, so a later one is written.
+bool HearsLaterChange(Heard& own)
+{
+    for (int k = 1; k <= 3; ++k) {
+        const int gaps = own.All().count(kGapLine);
+        const QString line = QStringLiteral("25/86 0 %1").arg(4242 + k);
+        if (!OtherWrites({QStringLiteral("%1 VALUES (778, %2, 25, 86, 0, %3, 0, 0, '', 0, '')")
+                              .arg(QLatin1String(kInsert), QLatin1String(kNowMs))
+                              .arg(4242 + k)}))
+            return false;
+        if (!QTest::qWaitFor(
+                [&] {
+                    const QStringList all = own.All();
+                    return all.contains(line) || all.count(kGapLine) > gaps;
+                },
+                kServiceWaitMs))
+            return false;
+        if (own.All().contains(line))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 class TstSimSiteEvents : public QObject
@@ -245,6 +339,11 @@ private slots:
     void changeReachesTheOtherProgramOnce();
     void hiddenDeviceNeverTold();
     void stoppedPastTheBoundReadsItsListsAgain();
+    void hostileRowsNeitherCrashNorDeafenNorStop_data();
+    void hostileRowsNeitherCrashNorDeafenNorStop();
+    void rolledBackChangeNeverTold();
+    void otherProgramsDeviceStatusReachesItsChannels();
+    void faceRecordsRightHearsItsLibrary();
 };
 
 void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
@@ -426,6 +525,213 @@ void TstSimSiteEvents::stoppedPastTheBoundReadsItsListsAgain()
     // The next change is told again one by one.
     QCOMPARE(AddView(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(other.Lines().mid(lists.size()), QStringList({"10/59 0 0"}), kServiceWaitMs);
+}
+
+void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop_data()
+{
+    QTest::addColumn<QStringList>("before");  // written before this program logs in
+    QTest::addColumn<QStringList>("after");   // written while it follows the journal
+    QTest::addColumn<int>("bound");           // entries the journal keeps (0: the default)
+    QTest::addColumn<int>("clockShift");      // this program's clock, seconds
+    QTest::addColumn<QStringList>("told");    // what the rows tell, gaps and markers aside
+    QTest::addColumn<int>("gap");             // 1 a gap is told, 0 none, -1 either
+    QTest::addColumn<int>("kept");            // the other writer's entries left (-1: any)
+    QTest::addColumn<QString>("logged");      // a log line the rows bring (empty: none)
+    const QString big = QStringLiteral("280267669825");
+    const QString top = QStringLiteral("9223372036854775807");
+    const QStringList none;
+    QTest::newRow("face members, payload 0, w1 a number")
+        << none << QStringList{Row(QStringLiteral("19, 81, %1, 1, 0, 4, '1', 0, ''").arg(big))} << 0 << 0
+        << QStringList{"19/81 [] 1"} << 0 << -1 << QString();
+    QTest::newRow("face members with their ids")
+        << none << QStringList{Row(QStringLiteral("19, 81, %1, 1, 0, 4, '1', 0, '5,6'").arg(big))} << 0 << 0
+        << QStringList{"19/81 [5,6] 1"} << 0 << -1 << QString();
+    QTest::newRow("wall windows, payload 0, w1 a number")
+        << none << QStringList{Row(QStringLiteral("7, 47, %1, 0, 0, 3, '1', 0, ''").arg(big))} << 0 << 0
+        << QStringList{"7/47 [] 0"} << 0 << -1 << QString();
+    QTest::newRow("wall windows, items odd")
+        << none << QStringList{Row(QStringLiteral("7, 47, 0, 0, 0, 3, '1', 2, '5'"))} << 0 << 0 << none << 0 << -1
+        << QString();
+    QTest::newRow("face members about no library")
+        << none << QStringList{Row(QStringLiteral("19, 81, 0, 1, 0, 4, '', 1, '5'"))} << 0 << 0 << none << 0 << -1
+        << QString();
+    QTest::newRow("face members for every account")
+        << none << QStringList{Row(QStringLiteral("19, 81, 0, 1, 0, 0, '', 1, '5'"))} << 0 << 0 << none << 0 << -1
+        << QString();
+    QTest::newRow("unknown group") << none << QStringList{Row(QStringLiteral("%1, 1, 5, 0, 0, 0, '', 0, ''").arg(kUnknownGroup))}
+                                   << 0 << 0 << none << 0 << -1 << QString();
+    QTest::newRow("unknown type") << none << QStringList{Row(QStringLiteral("0, 9999, 5, 0, 0, 0, '', 0, ''"))}
+                                  << 0 << 0 << none << 0 << -1 << QString();
+    QTest::newRow("an event that stays in its program")
+        << none << QStringList{Row(QStringLiteral("7, 24, 5, 0, 0, 0, '', 0, ''"))} << 0 << 0 << none << 0 << -1
+        << QString();
+    QTest::newRow("texts in number columns")
+        << none << QStringList{Row(QStringLiteral("'devices', 'status', 'five', 'x', 'y', 'z', '', 'q', ''"))} << 0
+        << 0 << none << 0 << -1 << QString();
+    QTest::newRow("texts in the ids")
+        << none << QStringList{Row(QStringLiteral("0, 34, 1, 2, 0, 1, 'a,b', 0, ''"))} << 0 << 0 << none << 0 << -1
+        << QString();
+    QTest::newRow("entries before the login")
+        << QStringList{Row(QStringLiteral("25, 86, 0, 77, 0, 0, '', 0, ''"))} << none << 0 << 0 << none << 0 << -1
+        << QString();
+    QTest::newRow("a negative id alone")
+        << QStringList{"DELETE FROM site_events", "DELETE FROM sqlite_sequence WHERE name = 'site_events'",
+                       RowWithId("-1", QString::fromLatin1(kViews)),
+                       "UPDATE sqlite_sequence SET seq = -1 WHERE name = 'site_events'"}
+        << none << 0 << 0
+        << none << 0 << -1 << QString();
+    QTest::newRow("the largest id") << none << QStringList{RowWithId(top, QString::fromLatin1(kViews))} << 0 << 0
+                                    << none << 1 << -1
+                                    << "The journal of site events starts again: its highest id is the largest there is";
+    QTest::newRow("the largest id, deleted")
+        << none
+        << QStringList{RowWithId(top, QString::fromLatin1(kViews)), "DELETE FROM site_events WHERE id = " + top}
+        << 0 << 0 << none << -1 << -1 << "The journal of site events starts again: its id sequence is used up";
+    QTest::newRow("ids going backwards")
+        << Rows(10)
+        << QStringList{"DELETE FROM site_events", "DELETE FROM sqlite_sequence WHERE name = 'site_events'",
+                       Row(QString::fromLatin1(kViews))}
+        << 0 << 0 << none << 1 << -1 << QString();
+    QTest::newRow("started again past the entry seen")
+        << Rows(3)
+        << QStringList{"DELETE FROM site_events", "DELETE FROM sqlite_sequence WHERE name = 'site_events'",
+                       QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 5)"
+                                      " %1 SELECT 779, 0, %2 FROM c")
+                           .arg(QLatin1String(kInsert), QLatin1String(kViews))}
+        << 0 << 0 << none << 1 << -1 << QString();
+    QTest::newRow("a hole in the ids read")
+        << none
+        << QStringList{QStringLiteral("WITH t(m) AS (SELECT COALESCE(MAX(id), 0) FROM site_events) %1"
+                                      " SELECT m + 1, 777, 0, %2 FROM t UNION ALL SELECT m + 5, 777, 0, %2 FROM t")
+                           .arg(QLatin1String(kInsertId), QLatin1String(kViews))}
+        << 0 << 0 << none << 1 << -1 << QString();
+    QTest::newRow("1,000,000 entries in one transaction")
+        << none
+        << QStringList{QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000)"
+                                      " %1 SELECT 777, 0, %2 FROM c")
+                           .arg(QLatin1String(kInsert), QLatin1String(kViews))}
+        << 0 << 0 << none << 1 << -1 << QString();
+    QTest::newRow("a writer's clock 2 h behind")
+        << none << Rows(3, QStringLiteral("%1 - 7200000").arg(QLatin1String(kNowMs))) << 50 << 0 << none << 0 << 3
+        << QString();
+    QTest::newRow("this program's clock 2 h ahead") << none << Rows(3) << 50 << 7200 << none << 0 << 3 << QString();
+    // Ten of the other writer's, then this program's three: the last five stay.
+    QTest::newRow("kept to its bound") << none << Rows(10) << 5 << 0 << none << -1 << 2 << QString();
+}
+
+// Whatever another program left in the journal, a page that reads a list where the
+// catalogue says so is safe, this program's changes stand, and a later change is heard;
+// entries lost are told as a gap, entries past the bound never replayed.
+void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, bound);
+    QFETCH(int, clockShift);
+    QFETCH(QStringList, told);
+    QFETCH(int, gap);
+    QFETCH(int, kept);
+    QFETCH(QString, logged);
+    TestSite site;
+    QVERIFY(site.IsValid());
+    // An observer of a group no event has: nothing may reach it.
+    struct Unknown : IObserver<CEventBean> {
+        void Update(CEventBean&) override { ++told; }
+        std::atomic<int> told{0};
+    } unknown;
+    Svc()->AttachServiceEvent(&unknown, kUnknownGroup);
+    auto detach = qScopeGuard([&unknown] { Svc()->DetachServiceEvent(&unknown, kUnknownGroup); });
+    SimControl::SetJournalEntries(bound);
+    auto restore = qScopeGuard([clockShift] {
+        SimControl::SetJournalEntries(0);
+        SimControl::Advance(-clockShift);
+    });
+    SimControl::Advance(clockShift);
+    QVERIFY(OtherWrites(before));
+    QCOMPARE(site.Login(), 0);
+    Heard own;
+    QVERIFY(OtherWrites(after));
+    QCOMPARE(RenameMarker(1), 0);
+    QCOMPARE(AddView(), 0);
+    if (kept >= 0)
+        QCOMPARE(StoredCount(QStringLiteral("SELECT COUNT(*) FROM site_events WHERE writer = 777")), kept);
+    QVERIFY(HearsLaterChange(own));
+    QVERIFY(SimControl::FlushEvents());
+    const QStringList all = own.All();
+    QStringList rest;
+    for (const QString& line : all)
+        if (!kListLines.contains(line) && line != QLatin1String(kMarkerLine) && line != QLatin1String("0/34 16 2")
+            && !line.startsWith(QLatin1String("25/86 0 424")))
+            rest << line;
+    QCOMPARE(rest, told);
+    QCOMPARE(unknown.told.load(), 0);
+    if (gap >= 0)
+        QCOMPARE(all.contains(kGapLine), gap == 1);
+    if (!logged.isEmpty())
+        QVERIFY(TestSite::Logged(2, logged));
+}
+
+// This program's observers hear a change once it is committed: a change that rolls back
+// after posting its first event tells nothing, now or at the next commit.
+void TstSimSiteEvents::rolledBackChangeNeverTold()
+{
+    TestSite site;
+    QVERIFY(site.Login() == 0);
+    Heard own;
+    QVERIFY(OtherWrites({"CREATE TRIGGER refuse BEFORE UPDATE ON channels BEGIN SELECT RAISE(ABORT, 'refused'); END"}));
+    QVERIFY(!SimControl::SetDeviceStatus(5, 2005));
+    QVERIFY(OtherWrites({"DROP TRIGGER refuse"}));
+    QCOMPARE(RenameMarker(1), 0);
+    QVERIFY(SimControl::FlushEvents());
+    QCOMPARE(own.All().filter(QStringLiteral("0/0 ")), QStringList());
+    QCOMPARE(own.All().filter(QStringLiteral("0/34 ")), QStringList({kMarkerLine}));
+}
+
+// Another program's device status ends the panes and broadcast of the channels that went
+// with the device here, and its return brings back only those, not one offline on its own.
+void TstSimSiteEvents::otherProgramsDeviceStatusReachesItsChannels()
+{
+    TestSite site;
+    QVERIFY(site.Login() == 0);
+    const long long gone = MakeChnId(1, 2);
+    const long long own = MakeChnId(1, 3);
+    SimControl::StartBroadcast({gone, own});
+    auto result = [](long long channel) {
+        CVoiceStateInfo voice;
+        Svc()->AvGetVoiceStatus(voice);
+        for (const CBroadcastChn& b : voice.lstBroadcast)
+            if (b.lChnId == channel)
+                return b.nResult;
+        return -1;
+    };
+    const QString all = QStringLiteral("(SELECT group_concat(id) FROM channels WHERE dev = 1)");
+    QVERIFY(OtherWrites({QStringLiteral("UPDATE channels SET status = 2007 WHERE id = %1").arg(own),
+                         Row(QStringLiteral("0, 0, %1, 2007, 0, 1, '%1', 0, ''").arg(own)),
+                         "UPDATE channels SET status = 2005 WHERE dev = 1 AND status = 0",
+                         "UPDATE devices SET status = 2005 WHERE id = 1",
+                         Row(QStringLiteral("0, 0, 1, 2005, 0, 1, %1, 0, ''").arg(all))}));
+    QTRY_VERIFY_WITH_TIMEOUT(result(gone) != 0 && result(own) != 0, kServiceWaitMs);
+    QVERIFY(OtherWrites({"UPDATE channels SET status = 0 WHERE dev = 1 AND status = 2005",
+                         "UPDATE devices SET status = 0 WHERE id = 1",
+                         Row(QStringLiteral("0, 0, 1, 0, 0, 1, %1, 0, ''").arg(all))}));
+    QTRY_COMPARE_WITH_TIMEOUT(result(gone), 0, kServiceWaitMs);
+    QVERIFY(result(own) != 0);
+}
+
+// A face library's members event reaches an account holding only the face records right
+// on that library, and not one holding it on another.
+void TstSimSiteEvents::faceRecordsRightHearsItsLibrary()
+{
+    TestSite site;
+    QCOMPARE(site.LoginAsOperator("op-records", {}), 0);
+    Heard own;
+    // The right has no code of the account form: stored as an older build keeps it.
+    QVERIFY(OtherWrites({"UPDATE users SET rights = '23', res_ids = '{\"23\":[\"1\"]}' WHERE name = 'op-records'"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!own.All().filter(QStringLiteral("9/58")).isEmpty(), kServiceWaitMs);
+    QVERIFY(OtherWrites({Row(QStringLiteral("19, 81, 0, 1, 0, 4, '2', 1, '2'")),
+                         Row(QStringLiteral("19, 81, 0, 1, 0, 4, '1', 1, '1'"))}));
+    QTRY_VERIFY_WITH_TIMEOUT(own.All().contains(QStringLiteral("19/81 [1] 1")), kServiceWaitMs);
+    QCOMPARE(own.All().filter(QStringLiteral("19/81")), QStringList({"19/81 [1] 1"}));
 }
 
 static int RunSiteEvents(int argc, char** argv)
