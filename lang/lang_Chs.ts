@@ -2571,6 +2571,10 @@ Reason: %3</source>
         <source>%1: %2 must be from %3 to %4.</source>
         <translation>%1：%2须在 %3 到 %4 之间。</translation>
     </message>
+    <message>
+        <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
+        <translation>该设备已被删除（可能由其他客户端删除），未保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
@@ -2841,10 +2845,6 @@ Reason: %3</source>
     <message>
         <source>Please select one or more devices.</source>
         <translation>请选择一个或多个设备。</translation>
-    </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Do you want to restart the device now?</source>
@@ -3754,10 +3754,6 @@ Reason: %3</source>
         <translation>请选择一个或多个设备。</translation>
     </message>
     <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
-    </message>
-    <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
     </message>
@@ -3854,10 +3850,6 @@ Reason: %3</source>
     <message>
         <source>Please select one or more devices.</source>
         <translation>请选择一个或多个设备。</translation>
-    </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Please select a device.</source>
@@ -4250,6 +4242,21 @@ Reason: %3</source>
     <message>
         <source>Please select a group.</source>
         <translation>请选择分组。</translation>
+    </message>
+</context>
+<context>
+    <name>DevTicks</name>
+    <message>
+        <source>Deleting %1 device(s) may affect existing services; the search hides %2 of them. Continue?</source>
+        <translation>删除这%1个设备可能影响现有业务，其中%2个被搜索隐藏，是否继续？</translation>
+    </message>
+    <message>
+        <source>Deleting %1 device(s) may affect existing services. Continue?</source>
+        <translation>删除这%1个设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>%1 device(s) are ticked; the search hides %2 of them. Continue?</source>
+        <translation>已勾选%1个设备，其中%2个被搜索隐藏，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -5968,10 +5975,6 @@ Reason: %3</source>
     <message>
         <source>Please select one or more devices.</source>
         <translation>请选择一个或多个设备。</translation>
-    </message>
-    <message>
-        <source>Deleting a device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>

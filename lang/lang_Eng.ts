@@ -2567,6 +2567,10 @@ Reason: %3</source>
         <source>%1: %2 must be from %3 to %4.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
@@ -2836,10 +2840,6 @@ Reason: %3</source>
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
         <translation></translation>
     </message>
     <message>
@@ -3750,10 +3750,6 @@ Reason: %3</source>
         <translation></translation>
     </message>
     <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation></translation>
     </message>
@@ -3849,10 +3845,6 @@ Reason: %3</source>
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
         <translation></translation>
     </message>
     <message>
@@ -4245,6 +4237,21 @@ Reason: %3</source>
     </message>
     <message>
         <source>Please select a group.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DevTicks</name>
+    <message>
+        <source>Deleting %1 device(s) may affect existing services; the search hides %2 of them. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Deleting %1 device(s) may affect existing services. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 device(s) are ticked; the search hides %2 of them. Continue?</source>
         <translation></translation>
     </message>
 </context>
@@ -5964,10 +5971,6 @@ Reason: %3</source>
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Deleting a device may affect existing services. Continue?</source>
         <translation></translation>
     </message>
 </context>
