@@ -302,4 +302,15 @@ bool ZipRead(const QByteArray& archive, std::map<QString, QByteArray>& entries)
     return true;
 }
 
+QString Refusal(const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("not a regular file");
+    if (info.st_nlink != 1)
+        return QStringLiteral("a file of more than one name (a hard link)");
+    if (info.st_uid != ::geteuid())
+        return QStringLiteral("owned by another user");
+    return QString();
+}
+
 }  // namespace SimFiles

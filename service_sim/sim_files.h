@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <sys/stat.h>
 
 namespace SimFiles {
 
@@ -24,6 +25,9 @@ bool EnsurePrivateFile(const QString& path);
 // Whether an existing file may hold a secret of this user: a regular file (not a
 // link) owned by the user, with no group or other bits.
 bool IsPrivateFile(const QString& path, QString* why = nullptr);
+// Why a file the stand-in opens by name is refused: not a regular file, of more than one
+// name (a hard link), or another user's; empty when it is none of these.
+QString Refusal(const struct stat& info);
 // Writes bytes to a new file with mode 0600: a temporary file in the same folder,
 // synced, then put in place. With replace false an existing file is kept (and false
 // returned). A partly written temporary file is removed.

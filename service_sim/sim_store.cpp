@@ -129,13 +129,7 @@ QString FileRefusal(const QString& file)
         return errno == ENOENT ? QString() : QString::fromLocal8Bit(strerror(errno));
     if (S_ISLNK(info.st_mode))
         return QStringLiteral("a symbolic link");
-    if (!S_ISREG(info.st_mode))
-        return QStringLiteral("not a regular file");
-    if (info.st_nlink != 1)
-        return QStringLiteral("a file of more than one name (a hard link)");
-    if (info.st_uid != ::geteuid())
-        return QStringLiteral("owned by another user");
-    return QString();
+    return SimFiles::Refusal(info);
 }
 
 // Damage found while the store was in use, reported as the open's error.

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "sim_files.h"
 #include "sim_log.h"
 #include "sim_store.h"
 
@@ -133,17 +134,6 @@ quint64 LetGo(int fd)
     return ::pread(fd, &count, sizeof(count), kLetGoAt) == ssize_t(sizeof(count)) ? count : 0;
 }
 
-QString Refusal(const struct stat& info)
-{
-    if (!S_ISREG(info.st_mode))
-        return QStringLiteral("not a regular file");
-    if (info.st_nlink != 1)
-        return QStringLiteral("a file of more than one name (a hard link)");
-    if (info.st_uid != ::geteuid())
-        return QStringLiteral("owned by another user");
-    return QString();
-}
-
 }  // namespace
 
 qint64 SimWaitBudget::TurnWaitMs() const
@@ -179,7 +169,7 @@ bool SimWriteQueue::Open(const QString& store, QString* why)
     // Looked at before it is opened: opening a device or a FIFO may act on it.
     struct stat info;
     if (::lstat(file.constData(), &info) == 0) {
-        const QString refusal = S_ISLNK(info.st_mode) ? QStringLiteral("a symbolic link") : Refusal(info);
+        const QString refusal = S_ISLNK(info.st_mode) ? QStringLiteral("a symbolic link") : SimFiles::Refusal(info);
         if (!refusal.isEmpty()) {
             *why = refusal;
             return false;
@@ -194,7 +184,7 @@ bool SimWriteQueue::Open(const QString& store, QString* why)
         return false;
     }
     // Made again between the look and the open.
-    const QString refusal = ::fstat(fd, &info) == 0 ? Refusal(info) : QString::fromLocal8Bit(strerror(errno));
+    const QString refusal = ::fstat(fd, &info) == 0 ? SimFiles::Refusal(info) : QString::fromLocal8Bit(strerror(errno));
     if (!refusal.isEmpty()) {
         ::close(fd);
         *why = refusal;

@@ -18,40 +18,14 @@ namespace tst_alarm_rights_elsewhere {
 namespace {
 
 const DEV_ID kNvrA = 1;
-const std::set<DEV_ID> kDepot = {3, 4, 5, 6};
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
-
-// op-live's live view as "User Info" saves it: every camera it offers (no cloud
-// device's), without Depot's when narrowed.
-int SetLiveOfOpLive(bool withDepot)
-{
-    std::list<CUserBean> users;
-    Svc()->UserQueryElement(users);
-    auto user = std::find_if(users.begin(), users.end(), [](const CUserBean& u) { return u.strName == "op-live"; });
-    if (user == users.end())
-        return -1;
-    std::list<long long> cameras;
-    for (DEV_ID device = 1; device <= 40; ++device) {
-        CDeviceBean bean;
-        if (Svc()->DevGetElement(device, bean) != 0 || bean.nType == 36870 || bean.nType == 36871
-            || (!withDepot && kDepot.count(device)))
-            continue;
-        std::list<CChannelBean> channels;
-        Svc()->DevGetChannelList(device, 0, 0, channels);
-        for (const CChannelBean& chn : channels)
-            cameras.push_back(chn.lId);
-    }
-    user->mapResRight[0].nRight = 0;
-    user->mapResRight[0].lstIds = cameras;
-    return Svc()->UserModifyElement(*user);
-}
 
 // "narrow-op-live": his live view without Depot's cameras.
 OtherProgram::Commands Commands()
 {
     return {
-        {"narrow-op-live", 0, [](const OtherProgram::Words&) { return OtherProgram::Answer(SetLiveOfOpLive(false)); }},
+        {"narrow-op-live", 0, [](const OtherProgram::Words&) { return OtherProgram::Answer(SetOpLiveLiveView(false)); }},
     };
 }
 

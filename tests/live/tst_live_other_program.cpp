@@ -26,32 +26,6 @@ CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 const DEV_ID kIpcHall = 5;   // another camera of "Depot"
 const DEV_ID kCloudNvr = 9;  // a cloud device under local management
 const DEV_ID kNvrA = 1;
-const std::set<DEV_ID> kDepot = {3, 4, 5, 6};
-
-// op-live's live view as "User Info" saves it: every camera it offers (no cloud
-// device's), without Depot's when narrowed.
-int SetLiveOfOpLive(bool withDepot)
-{
-    std::list<CUserBean> users;
-    Svc()->UserQueryElement(users);
-    auto user = std::find_if(users.begin(), users.end(), [](const CUserBean& u) { return u.strName == "op-live"; });
-    if (user == users.end())
-        return -1;
-    std::list<long long> cameras;
-    for (DEV_ID device = 1; device <= 40; ++device) {
-        CDeviceBean bean;
-        if (Svc()->DevGetElement(device, bean) != 0 || bean.nType == 36870 || bean.nType == 36871
-            || (!withDepot && kDepot.count(device)))
-            continue;
-        std::list<CChannelBean> channels;
-        Svc()->DevGetChannelList(device, CHN_TYPE_VIDEO, 0, channels);
-        for (const CChannelBean& chn : channels)
-            cameras.push_back(chn.lId);
-    }
-    user->mapResRight[0].nRight = 0;
-    user->mapResRight[0].lstIds = cameras;
-    return Svc()->UserModifyElement(*user);
-}
 
 // One change named by a line: "camera <name>", "offline <device>", "view <name>",
 // "rename-view <id> <name>", "delete-view <id>", "narrow-op-live", "widen-op-live".
@@ -81,8 +55,8 @@ OtherProgram::Commands Commands()
              std::list<CBatchTaskResult> views{CBatchTaskResult(words.Id(0), 0)};
              return OtherProgram::Answer(Svc()->ViewDelElements(views));
          }},
-        {"narrow-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetLiveOfOpLive(false)); }},
-        {"widen-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetLiveOfOpLive(true)); }},
+        {"narrow-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetOpLiveLiveView(false)); }},
+        {"widen-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetOpLiveLiveView(true)); }},
     };
 }
 

@@ -22,61 +22,13 @@
 #include "sim_store.h"
 #include "svc_common_util.h"
 #include "svc_startup.h"
+#include "store_queue_fixture.h"
 #include "test_main.h"
 #include "test_site.h"
 
 namespace tst_sim_store {
 
 namespace {
-
-// Another program's turn at the writers' queue of a store: the queue's lock byte, held
-// through a descriptor of its own.
-class TurnHolder
-{
-public:
-    explicit TurnHolder(const QString& store)
-        : m_fd(::open(QFile::encodeName(SimStore::QueuePath(store)).constData(), O_RDWR | O_CLOEXEC))
-    {
-        struct flock lock = {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        lock.l_start = 8;
-        lock.l_len = 1;
-        m_held = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
-    }
-    // Lets the turn go as a writer does: the count of turns let go (the file's first 8
-    // bytes) one more.
-    ~TurnHolder()
-    {
-        quint64 count = 0;
-        if (m_held && ::pread(m_fd, &count, sizeof(count), 0) >= 0) {
-            ++count;
-            Q_UNUSED(::pwrite(m_fd, &count, sizeof(count), 0));
-        }
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool IsHeld() const { return m_held; }
-
-private:
-    int m_fd;
-    bool m_held = false;
-};
-
-// The waiters for a turn at the store's queue, as the kernel lists them.
-int QueueWaiters(const QString& store)
-{
-    struct stat info;
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (::stat(QFile::encodeName(SimStore::QueuePath(store)).constData(), &info) != 0
-        || !locks.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray inode = ':' + QByteArray::number(qulonglong(info.st_ino)) + ' ';
-    int n = 0;
-    for (const QByteArray& line : locks.readAll().split('\n'))
-        n += line.contains("->") && line.contains(inode);
-    return n;
-}
 
 // A thread that lives across instances of the library and runs jobs on request.
 class LongLivedThread
@@ -780,7 +732,7 @@ void TstSimStore::seedingWaitsLongerThanAStatement()
     std::unique_ptr<TurnHolder> turn;
     SimControl::AtStoreMomentForTest(QStringLiteral("seed"), [&] {
         if (queue)
-            turn.reset(new TurnHolder(store));
+            turn.reset(new TurnHolder(store, true));
         else
             holder.reset(new LockedStore(store, -1, LockedStore::Kind::Write));
         held = true;
@@ -802,7 +754,7 @@ void TstSimStore::seedingWaitsLongerThanAStatement()
         // The seeding waits in the queue, seen there at ten looks in a row, or ended.
         int looks = 0;
         QVERIFY(QTest::qWaitFor([&] {
-            looks = held && QueueWaiters(store) == 1 ? looks + 1 : 0;
+            looks = held && QueueLocks(store) == 1 ? looks + 1 : 0;
             return done || looks >= 10;
         }, kServiceWaitMs));
         QVERIFY(!done);
@@ -872,7 +824,7 @@ void TstSimStore::stuckTurnPassedByUntilItMoves()
         return svc->GroupAddElement(group);
     };
     const QString store = SimControl::StorePath();
-    std::unique_ptr<TurnHolder> holder(new TurnHolder(store));
+    std::unique_ptr<TurnHolder> holder(new TurnHolder(store, true));
     QVERIFY(holder->IsHeld());
     qint64 runOut = SimStore::TurnWaitsRunOut();
     QCOMPARE(add("stuck-1"), 0);
@@ -880,7 +832,7 @@ void TstSimStore::stuckTurnPassedByUntilItMoves()
     QCOMPARE(add("stuck-2"), 0);
     QCOMPARE(SimStore::TurnWaitsRunOut() - runOut, 1);
     holder.reset();
-    holder.reset(new TurnHolder(store));
+    holder.reset(new TurnHolder(store, true));
     QVERIFY(holder->IsHeld());
     QCOMPARE(add("stuck-3"), 0);
     QCOMPARE(SimStore::TurnWaitsRunOut() - runOut, 2);

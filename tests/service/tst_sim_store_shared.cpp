@@ -33,6 +33,7 @@
 #include "second_program.h"
 #include "sim_store.h"
 #include "svc_common_util.h"
+#include "store_queue_fixture.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -76,49 +77,6 @@ char ProcessState(qint64 pid) { return SecondProgram::State(pid); }
 bool WaitStopped(QProcess& child) { return SecondProgram::WaitStopped(child); }
 
 void Continue(QProcess& child) { SecondProgram::Continue(child); }
-
-// Another program's turn at the writers' queue of a store: the queue's lock byte, held
-// through a descriptor of its own.
-class TurnHolder
-{
-public:
-    explicit TurnHolder(const QString& store)
-        : m_fd(::open(QFile::encodeName(SimStore::QueuePath(store)).constData(), O_RDWR | O_CLOEXEC))
-    {
-        struct flock lock = {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        lock.l_start = 8;
-        lock.l_len = 1;
-        m_held = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
-    }
-    ~TurnHolder()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool IsHeld() const { return m_held; }
-
-private:
-    int m_fd;
-    bool m_held = false;
-};
-
-// The locks on the store's queue file as the kernel lists them: the waiters for a turn
-// ("->"), or all of them.
-int QueueLocks(const QString& store, bool waiters = true)
-{
-    struct stat info;
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (::stat(QFile::encodeName(SimStore::QueuePath(store)).constData(), &info) != 0
-        || !locks.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray inode = ':' + QByteArray::number(qulonglong(info.st_ino)) + ' ';
-    int n = 0;
-    for (const QByteArray& line : locks.readAll().split('\n'))
-        n += line.contains(inode) && (!waiters || line.contains("->"));
-    return n;
-}
 
 // The count of turns let go, the queue file's first 8 bytes (0 for a shorter file).
 quint64 TurnsLetGo(const QString& store)

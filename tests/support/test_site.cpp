@@ -11,9 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "svc_common_util.h"
+#include "svc_devices.h"
+#include "svc_manager.h"
 #include "svc_session.h"
 
 namespace {
@@ -123,6 +126,30 @@ void TestSite::Logout()
 {
     CServiceManager::GetInstance()->SessionLogout();
     SimControl::ClearCalls();
+}
+
+int SetOpLiveLiveView(bool withDepot)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CUserBean> users;
+    svc->UserQueryElement(users);
+    auto user = std::find_if(users.begin(), users.end(), [](const CUserBean& u) { return u.strName == "op-live"; });
+    if (user == users.end())
+        return -1;
+    std::list<long long> cameras;
+    for (long long device = 1; device <= 40; ++device) {
+        CDeviceBean bean;
+        if (svc->DevGetElement(device, bean) != 0 || bean.nType == 36870 || bean.nType == 36871
+            || (!withDepot && kDepotDevices.count(device)))
+            continue;
+        std::list<CChannelBean> channels;
+        svc->DevGetChannelList(device, CHN_TYPE_VIDEO, 0, channels);
+        for (const CChannelBean& chn : channels)
+            cameras.push_back(chn.lId);
+    }
+    user->mapResRight[0].nRight = 0;
+    user->mapResRight[0].lstIds = cameras;
+    return svc->UserModifyElement(*user);
 }
 
 int RestartService()

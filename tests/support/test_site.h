@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 #include "sim_control.h"
@@ -82,6 +83,12 @@ QStringList SessionLogEntries(const QString& store);
 // a new instance has no session, logs in again as the demo account logged in before, if
 // any. The start's result, or the login's when that fails.
 int RestartService();
+
+// The demo site's "Depot" devices (a recorder and its cameras).
+inline const std::set<long long> kDepotDevices = {3, 4, 5, 6};
+// op-live's live view as "User Info" saves it: the video channels of every device it
+// offers (no cloud device's), without Depot's unless withDepot. The save's result.
+int SetOpLiveLiveView(bool withDepot);
 
 // Environment for running the real program in a test: its own data folder, temporary
 // folder and runtime folder (XDG_RUNTIME_DIR, which scopes the single-instance socket),
