@@ -643,6 +643,7 @@ const int Wall = 3;      // ids: walls (wall configuration or operation right)
 const int FaceLib = 4;   // ids: face libraries (face live or records right)
 const int Doors = 5;     // ids: doors (door right)
 const int AlarmPoints = 6;  // ids: zones and partitions (bypass or arming right)
+const int Last = AlarmPoints;
 }  // namespace SimSubject
 // Payload kinds an event's w1 points to: none, std::list<long long> of data, or the wall
 // event items (data in pairs: id, wall).

@@ -86,7 +86,7 @@ bool Parse(QSqlQuery& q, SimSiteEvent& e)
         || !Integer(q.value(5), w2) || !Integer(q.value(6), w3) || !Int32(q.value(7), e.subject)
         || !IdList(q.value(8), e.ids) || !IdList(q.value(10), e.data))
         return false;
-    if (e.subject < SimSubject::None || e.subject > SimSubject::FaceLib)
+    if (e.subject < SimSubject::None || e.subject > SimSubject::Last)
         return false;
     if (group == kStoredAlarm) {
         // An alarm: w1 its id, told only with its source.
