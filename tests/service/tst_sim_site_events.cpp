@@ -17,6 +17,7 @@
 
 #include "second_program.h"
 #include "svc_access.h"
+#include "svc_events.h"
 #include "svc_face.h"
 #include "svc_manager.h"
 #include "svc_vehicle.h"
@@ -31,29 +32,55 @@ namespace {
 // Helper mode: <user> <password>; logs in, prints "ready", then a line for each event
 // heard until its input ends; on a line "rename" renames device 17 itself.
 const char* const kListen = "--listen";
-const QList<int> kGroups = {0, 2, 7, 9, 10, 11, 12, 19, 21, 25};
+
+using namespace SvcEvent;
+
+// "group/type" of an event.
+QString Event(int group, int type)
+{
+    return QStringLiteral("%1/%2").arg(group).arg(type);
+}
+
+// An event as both programs print it: "group/type w1 w2".
+QString Line(int group, int type, const QString& w1, long long w2)
+{
+    return QStringLiteral("%1 %2 %3").arg(Event(group, type), w1).arg(w2);
+}
+QString Line(int group, int type, long long w1, long long w2)
+{
+    return Line(group, type, QString::number(w1), w2);
+}
+
+// The site's groups: those with a list-changed event.
+const QList<int> kGroups = [] {
+    QList<int> groups;
+    for (const ListChanged& l : kListChanged)
+        groups << l.group;
+    return groups;
+}();
 // Renamed after each change: its events end the change's events in the listener.
 const long long kMarkerDevice = 16;
-const char* const kMarkerLine = "0/34 16 2";
+const QString kMarkerLine = Line(Devices::kGroup, Devices::kDeviceList, kMarkerDevice, kOpModified);
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
 // An event as both programs print it; a payload by what it holds.
 QString Describe(int group, const CEventBean& e)
 {
+    const std::optional<SvcPayload> payload = SvcEventPayloadOf(group, e.nType);
     QString w1 = QString::number(e.w1);
-    if (group == 19 && e.nType == 81) {
+    if (payload == SvcPayload::Ids) {
         QStringList ids;
         for (long long id : *reinterpret_cast<std::list<long long>*>(e.w1))
             ids << QString::number(id);
         w1 = QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']');
-    } else if (group == 7 && e.nType >= 46 && e.nType <= 48) {
+    } else if (payload == SvcPayload::WallItems) {
         QStringList items;
         for (const CVideoWallEventItem& item : *reinterpret_cast<std::list<CVideoWallEventItem>*>(e.w1))
             items << QStringLiteral("%1:%2").arg(item.lId).arg(item.lWallId);
         w1 = QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
     }
-    return QStringLiteral("%1/%2 %3 %4").arg(group).arg(e.nType).arg(w1).arg(e.w2);
+    return Line(group, e.nType, w1, e.w2);
 }
 
 // Every event of the site's groups and every alarm told to this program, as lines.
@@ -250,17 +277,26 @@ QString Row(const QString& values, const QString& time = QString::fromLatin1(kNo
 {
     return QStringLiteral("%1 VALUES (777, %2, %3)").arg(QLatin1String(kInsert), time, values);
 }
+// Values of an event: its group, its type, then the columns after them.
+QString Values(int group, int type, const QString& rest)
+{
+    return QStringLiteral("%1, %2, %3").arg(group).arg(type).arg(rest);
+}
+QString Row(int group, int type, const QString& rest)
+{
+    return Row(Values(group, type, rest));
+}
 QString RowWithId(const QString& id, const QString& values)
 {
     return QStringLiteral("%1 VALUES (%2, 777, %3, %4)").arg(QLatin1String(kInsertId), id, QLatin1String(kNowMs), values);
 }
 // A views entry as this build writes it.
-const char* const kViews = "10, 59, 0, 0, 0, 0, '', 0, ''";
+const QString kViews = Values(Views::kGroup, Views::kChanged, QStringLiteral("0, 0, 0, 0, '', 0, ''"));
 QStringList Rows(int n, const QString& time = QString::fromLatin1(kNowMs))
 {
     QStringList rows;
     for (int i = 0; i < n; ++i)
-        rows << Row(QString::fromLatin1(kViews), time);
+        rows << Row(kViews, time);
     return rows;
 }
 
@@ -300,11 +336,27 @@ long long StoredCount(const QString& sql)
 }
 
 const int kUnknownGroup = 4242;
+const int kUnknownType = 9999;
 
 // The list-changed events told after a gap, one per group.
-const QStringList kListLines = {"0/35 0 0", "2/40 0 0", "7/44 0 2", "9/53 0 0", "10/59 0 0", "11/60 0 0",
-                                "12/71 0 0", "19/79 0 2", "21/82 0 0", "25/86 0 0"};
-const QString kGapLine = QStringLiteral("7/44 0 2");
+const QStringList kListLines = [] {
+    QStringList lines;
+    for (const ListChanged& l : kListChanged)
+        lines << Line(l.group, l.type, l.w1, l.w2);
+    return lines;
+}();
+const QString kGapLine = Line(Walls::kGroup, Walls::kWalls, 0, kOpModified);
+
+// Another writer's k-th later change, as heard.
+const long long kLaterBase = 4242;
+QString LaterLine(int k)
+{
+    return Line(VehicleTasks::kGroup, VehicleTasks::kChanged, 0, kLaterBase + k);
+}
+bool IsLaterLine(const QString& line)
+{
+    return line == LaterLine(1) || line == LaterLine(2) || line == LaterLine(3);
+}
 
 // Another writer's change after all else: heard once the watch has read everything before
 // it. A marker read in the turn that finds a gap goes with it, so a later one is written.
@@ -312,10 +364,11 @@ bool HearsLaterChange(Heard& own)
 {
     for (int k = 1; k <= 3; ++k) {
         const int gaps = own.All().count(kGapLine);
-        const QString line = QStringLiteral("25/86 0 %1").arg(4242 + k);
-        if (!OtherWrites({QStringLiteral("%1 VALUES (778, %2, 25, 86, 0, %3, 0, 0, '', 0, '')")
-                              .arg(QLatin1String(kInsert), QLatin1String(kNowMs))
-                              .arg(4242 + k)}))
+        const QString line = LaterLine(k);
+        if (!OtherWrites({QStringLiteral("%1 VALUES (778, %2, %3)")
+                              .arg(QLatin1String(kInsert), QLatin1String(kNowMs),
+                                  Values(VehicleTasks::kGroup, VehicleTasks::kChanged,
+                                      QStringLiteral("0, %1, 0, 0, '', 0, ''").arg(kLaterBase + k)))}))
             return false;
         if (!QTest::qWaitFor(
                 [&] {
@@ -350,34 +403,35 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("told");  // a line the change must give
-    QTest::newRow("device add") << Change(AddDevice) << "0/35 0 0";
-    QTest::newRow("device rename") << Change(RenameDevice) << "0/2 5 0";
+    QTest::newRow("device add") << Change(AddDevice) << Line(Devices::kGroup, Devices::kChanged, 0, 0);
+    QTest::newRow("device rename") << Change(RenameDevice) << Line(Devices::kGroup, Devices::kModified, 5, 0);
     QTest::newRow("device delete") << Change([] {
         std::list<long long> ids{3};
         return Svc()->DevDelElements(ids);
-    }) << "0/34 3 1";
+    }) << Line(Devices::kGroup, Devices::kDeviceList, 3, kOpDeleted);
     QTest::newRow("device offline") << Change([] { return SimControl::SetDeviceStatus(5, 2005) ? 0 : -1; })
-                                    << "0/0 5 2005";
+                                    << Line(Devices::kGroup, Devices::kStatus, 5, 2005);
     QTest::newRow("camera group add") << Change([] {
         CGroupBean group;
         group.strName = "Crossing group";
         return Svc()->GroupAddElement(group);
-    }) << "0/36 0 0";
+    }) << Line(Devices::kGroup, Devices::kGroupsChanged, 0, 0);
     QTest::newRow("group member import") << Change([] {
         CCameraInfo camera;
         camera.strId = "6";
         std::list<CCameraInfo> cameras{camera};
         return Svc()->GroupImportCamera(2, cameras);
-    }) << "0/36 0 0";
-    QTest::newRow("camera group delete") << Change([] { return Svc()->GroupDelElement(3); }) << "0/36 0 0";
+    }) << Line(Devices::kGroup, Devices::kGroupsChanged, 0, 0);
+    QTest::newRow("camera group delete") << Change([] { return Svc()->GroupDelElement(3); })
+                                         << Line(Devices::kGroup, Devices::kGroupsChanged, 0, 0);
     QTest::newRow("favourites folder") << Change([] {
         COrgBean org;
         org.strName = "Crossing folder";
         org.lParentId = 200;
         org.nKind = 3;
         return Svc()->AddOrgInfo(org);
-    }) << "0/36 0 0";
-    QTest::newRow("view") << Change(AddView) << "10/59 0 0";
+    }) << Line(Devices::kGroup, Devices::kGroupsChanged, 0, 0);
+    QTest::newRow("view") << Change(AddView) << Line(Views::kGroup, Views::kChanged, 0, 0);
     QTest::newRow("sequence") << Change([] {
         CPatrolBean patrol;
         patrol.strName = "Crossing sequence";
@@ -385,7 +439,7 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
         res.lChnId = MakeChnId(1, 1);
         patrol.vecRes = {res};
         return Svc()->PatrolAddElement(patrol);
-    }) << "11/60 0 0";
+    }) << Line(Sequences::kGroup, Sequences::kChanged, 0, 0);
     QTest::newRow("e-map zone") << Change([] {
         CEmapPointBean zone;
         zone.lParentId = 1;
@@ -393,63 +447,65 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
         zone.nKind = 1;
         zone.lLinkId = 2;
         return Svc()->EmapAddElement(zone);
-    }) << "9/53 1 0";
+    }) << Line(Emap::kGroup, Emap::kChanged, 1, 0);
     QTest::newRow("video wall") << Change([] {
         CVideoWallInfo info;
         info.strName = "Crossing wall";
         info.lDecDevId = 24;
         return Svc()->VideoWallAddWall(info);
-    }) << "2/40 0 0";
+    }) << Line(Decoders::kGroup, Decoders::kChanged, 0, 0);
     QTest::newRow("wall scene") << Change([] {
         CVideoWallSceneInfo info;
         info.lWallId = 1;
         info.strName = "Crossing scene";
         return Svc()->VideoWallAddScene(1, info);
-    }) << "7/45 1 0";
+    }) << Line(Walls::kGroup, Walls::kScenes, 1, 0);
     QTest::newRow("alarm plan") << Change([] {
         CAlarmPlanBean plan;
         plan.strName = "Crossing plan";
         plan.lTemplateId = 2;
         return Svc()->AlarmAddPlan(plan);
-    }) << "12/70 0 0";
+    }) << Line(AlarmPlans::kGroup, AlarmPlans::kAdded, 0, 0);
     QTest::newRow("alarm-to-wall task") << Change([] {
         CVideoWallScene task;
         task.lWallId = 2;
         task.strName = "Crossing task";
         return Svc()->AlarmAddTask(task);
-    }) << "12/72 0 0";
+    }) << Line(AlarmPlans::kGroup, AlarmPlans::kTasksChanged, 0, 0);
     QTest::newRow("face library") << Change([] {
         CFaceLibInfo lib;
         lib.nType = FACE_LIB_WHITE;
         lib.strName = "Crossing library";
         return Svc()->FaceAddLib(lib);
-    }) << "19/79";
+    }) << Event(FaceLibs::kGroup, FaceLibs::kLibs);
     QTest::newRow("face attribute") << Change([] {
         CCustomProperty prop;
         prop.lId = 1;
         prop.nEnable = 1;
         prop.strName = "Crossing attribute";
         return Svc()->FaceEditProperty(prop);
-    }) << "19/80 0 0";
-    QTest::newRow("face member") << Change(EditFaceMember) << "19/81 [1] 1";
+    }) << Line(FaceLibs::kGroup, FaceLibs::kProperties, 0, 0);
+    QTest::newRow("face member") << Change(EditFaceMember)
+                                 << Line(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("[1]"), 1);
     QTest::newRow("vehicle task") << Change([] {
         CVehicleTaskInfo task;
         task.strName = "Crossing task";
         task.strPlate = "京A00001";
         return Svc()->VehicleAddTaskInfo(task);
-    }) << "25/86 0 0";
+    }) << Line(VehicleTasks::kGroup, VehicleTasks::kChanged, 0, 0);
     QTest::newRow("emergency alarm") << Change([] { return Svc()->AlarmTriggerEmergency(MakeChnId(1, 1)); })
                                      << QStringLiteral("alarm");
-    QTest::newRow("cloud device add") << Change(AddCloudDevice) << "0/35 0 0";
+    QTest::newRow("cloud device add") << Change(AddCloudDevice) << Line(Devices::kGroup, Devices::kChanged, 0, 0);
     QTest::newRow("cloud device rename") << Change([] { return Svc()->MyCloudRenameDevice(7, "Cloud-Cam-2", 1); })
-                                         << "0/2 7 0";
-    QTest::newRow("door open") << Change([] { return OpenDoor(MakeChnId(14, 2)); }) << "0/35 0 0";
-    QTest::newRow("zone bypass") << Change(BypassZone) << "0/35 0 0";
+                                         << Line(Devices::kGroup, Devices::kModified, 7, 0);
+    QTest::newRow("door open") << Change([] { return OpenDoor(MakeChnId(14, 2)); })
+                               << Line(Devices::kGroup, Devices::kChanged, 0, 0);
+    QTest::newRow("zone bypass") << Change(BypassZone) << Line(Devices::kGroup, Devices::kChanged, 0, 0);
     QTest::newRow("device refresh") << Change([] {
         SimControl::SetRefreshDelay(10 * kServiceWaitMs);  // ends with the site
         return Svc()->DevRefreshElements(1);
-    }) << "0/35 0 0";
-    QTest::newRow("e-map alarm mark and clear") << Change(MarkAndClearSpot) << "9/54 0 0";
+    }) << Line(Devices::kGroup, Devices::kChanged, 0, 0);
+    QTest::newRow("e-map alarm mark and clear") << Change(MarkAndClearSpot) << Line(Emap::kGroup, Emap::kAlarm, 0, 0);
 }
 
 // Each change is told to the other program as this one's observers heard it, once; this
@@ -471,15 +527,16 @@ void TstSimSiteEvents::changeReachesTheOtherProgramOnce()
     const QStringList heard = own.Take();
     QVERIFY2(!heard.filter(told).isEmpty(), qPrintable(heard.join(QLatin1String("; "))));
     QCOMPARE(RenameMarker(1), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(other.Count(QString::fromLatin1(kMarkerLine)), 1, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(other.Count(kMarkerLine), 1, kServiceWaitMs);
     const QStringList lines = other.Lines();
-    QCOMPARE(lines.mid(0, lines.indexOf(QString::fromLatin1(kMarkerLine))), heard);
+    QCOMPARE(lines.mid(0, lines.indexOf(kMarkerLine)), heard);
     // Once the other program's rename has come, this one's watch has read its own entries.
     other.Say("rename");
-    const QStringList renamed = {"0/34 17 2", "0/35 0 0"};
+    const QStringList renamed = {
+        Line(Devices::kGroup, Devices::kDeviceList, 17, kOpModified), Line(Devices::kGroup, Devices::kChanged, 0, 0)};
     QTRY_COMPARE_WITH_TIMEOUT(own.All().mid(own.All().size() - 2), renamed, kServiceWaitMs);
     const QStringList all = own.All().mid(before);
-    QCOMPARE(all, heard + QStringList({kMarkerLine, "0/35 0 0"}) + renamed);
+    QCOMPARE(all, heard + QStringList({kMarkerLine, Line(Devices::kGroup, Devices::kChanged, 0, 0)}) + renamed);
 }
 
 // A session that may see no channel of a device hears none of its events, nor an alarm
@@ -501,7 +558,10 @@ void TstSimSiteEvents::hiddenDeviceNeverTold()
     QCOMPARE(BypassZone(), 0);
     QCOMPARE(AddCloudDevice(), 0);
     QVERIFY(SimControl::RenameDevice(1, QStringLiteral("NVR-A-2")));
-    QTRY_COMPARE_WITH_TIMEOUT(other.Lines(), QStringList({"0/34 1 2", "0/35 0 0"}), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(other.Lines(),
+        QStringList({Line(Devices::kGroup, Devices::kDeviceList, 1, kOpModified),
+            Line(Devices::kGroup, Devices::kChanged, 0, 0)}),
+        kServiceWaitMs);
 }
 
 // A program stopped while more changes were made than the journal keeps tells one
@@ -519,12 +579,11 @@ void TstSimSiteEvents::stoppedPastTheBoundReadsItsListsAgain()
     for (int i = 0; i < 10; ++i)
         QCOMPARE(AddView(), 0);
     QCOMPARE(::kill(pid_t(other.Pid()), SIGCONT), 0);
-    const QStringList lists = {"0/35 0 0", "2/40 0 0", "7/44 0 2", "9/53 0 0", "10/59 0 0", "11/60 0 0",
-                               "12/71 0 0", "19/79 0 2", "21/82 0 0", "25/86 0 0"};
-    QTRY_COMPARE_WITH_TIMEOUT(other.Lines(), lists, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(other.Lines(), kListLines, kServiceWaitMs);
     // The next change is told again one by one.
     QCOMPARE(AddView(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(other.Lines().mid(lists.size()), QStringList({"10/59 0 0"}), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(other.Lines().mid(kListLines.size()),
+        QStringList({Line(Views::kGroup, Views::kChanged, 0, 0)}), kServiceWaitMs);
 }
 
 void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop_data()
@@ -541,75 +600,80 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop_data()
     const QString top = QStringLiteral("9223372036854775807");
     const QStringList none;
     QTest::newRow("face members, payload 0, w1 a number")
-        << none << QStringList{Row(QStringLiteral("19, 81, %1, 1, 0, 4, '1', 0, ''").arg(big))} << 0 << 0
-        << QStringList{"19/81 [] 1"} << 0 << -1 << QString();
+        << none
+        << QStringList{Row(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("%1, 1, 0, 4, '1', 0, ''").arg(big))}
+        << 0 << 0 << QStringList{Line(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("[]"), 1)} << 0 << -1
+        << QString();
     QTest::newRow("face members with their ids")
-        << none << QStringList{Row(QStringLiteral("19, 81, %1, 1, 0, 4, '1', 0, '5,6'").arg(big))} << 0 << 0
-        << QStringList{"19/81 [5,6] 1"} << 0 << -1 << QString();
+        << none
+        << QStringList{Row(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("%1, 1, 0, 4, '1', 0, '5,6'").arg(big))}
+        << 0 << 0 << QStringList{Line(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("[5,6]"), 1)} << 0 << -1
+        << QString();
     QTest::newRow("wall windows, payload 0, w1 a number")
-        << none << QStringList{Row(QStringLiteral("7, 47, %1, 0, 0, 3, '1', 0, ''").arg(big))} << 0 << 0
-        << QStringList{"7/47 [] 0"} << 0 << -1 << QString();
+        << none << QStringList{Row(Walls::kGroup, Walls::kWindows, QStringLiteral("%1, 0, 0, 3, '1', 0, ''").arg(big))}
+        << 0 << 0 << QStringList{Line(Walls::kGroup, Walls::kWindows, QStringLiteral("[]"), 0)} << 0 << -1 << QString();
     QTest::newRow("wall windows, items odd")
-        << none << QStringList{Row(QStringLiteral("7, 47, 0, 0, 0, 3, '1', 2, '5'"))} << 0 << 0 << none << 0 << -1
-        << QString();
+        << none << QStringList{Row(Walls::kGroup, Walls::kWindows, QStringLiteral("0, 0, 0, 3, '1', 2, '5'"))} << 0 << 0
+        << none << 0 << -1 << QString();
     QTest::newRow("face members about no library")
-        << none << QStringList{Row(QStringLiteral("19, 81, 0, 1, 0, 4, '', 1, '5'"))} << 0 << 0 << none << 0 << -1
-        << QString();
+        << none << QStringList{Row(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("0, 1, 0, 4, '', 1, '5'"))} << 0
+        << 0 << none << 0 << -1 << QString();
     QTest::newRow("face members for every account")
-        << none << QStringList{Row(QStringLiteral("19, 81, 0, 1, 0, 0, '', 1, '5'"))} << 0 << 0 << none << 0 << -1
-        << QString();
-    QTest::newRow("unknown group") << none << QStringList{Row(QStringLiteral("%1, 1, 5, 0, 0, 0, '', 0, ''").arg(kUnknownGroup))}
-                                   << 0 << 0 << none << 0 << -1 << QString();
-    QTest::newRow("unknown type") << none << QStringList{Row(QStringLiteral("0, 9999, 5, 0, 0, 0, '', 0, ''"))}
+        << none << QStringList{Row(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("0, 1, 0, 0, '', 1, '5'"))} << 0
+        << 0 << none << 0 << -1 << QString();
+    QTest::newRow("unknown group") << none
+                                   << QStringList{Row(kUnknownGroup, 1, QStringLiteral("5, 0, 0, 0, '', 0, ''"))} << 0
+                                   << 0 << none << 0 << -1 << QString();
+    QTest::newRow("unknown type") << none
+                                  << QStringList{Row(
+                                         Devices::kGroup, kUnknownType, QStringLiteral("5, 0, 0, 0, '', 0, ''"))}
                                   << 0 << 0 << none << 0 << -1 << QString();
     QTest::newRow("an event that stays in its program")
-        << none << QStringList{Row(QStringLiteral("7, 24, 5, 0, 0, 0, '', 0, ''"))} << 0 << 0 << none << 0 << -1
-        << QString();
+        << none << QStringList{Row(Walls::kGroup, Walls::kAlarmLink, QStringLiteral("5, 0, 0, 0, '', 0, ''"))} << 0 << 0
+        << none << 0 << -1 << QString();
     QTest::newRow("texts in number columns")
         << none << QStringList{Row(QStringLiteral("'devices', 'status', 'five', 'x', 'y', 'z', '', 'q', ''"))} << 0
         << 0 << none << 0 << -1 << QString();
-    QTest::newRow("texts in the ids")
-        << none << QStringList{Row(QStringLiteral("0, 34, 1, 2, 0, 1, 'a,b', 0, ''"))} << 0 << 0 << none << 0 << -1
-        << QString();
+    QTest::newRow("texts in the ids") << none
+                                      << QStringList{Row(Devices::kGroup, Devices::kDeviceList,
+                                             QStringLiteral("1, 2, 0, 1, 'a,b', 0, ''"))}
+                                      << 0 << 0 << none << 0 << -1 << QString();
     QTest::newRow("entries before the login")
-        << QStringList{Row(QStringLiteral("25, 86, 0, 77, 0, 0, '', 0, ''"))} << none << 0 << 0 << none << 0 << -1
-        << QString();
-    QTest::newRow("a negative id alone")
-        << QStringList{"DELETE FROM site_events", "DELETE FROM sqlite_sequence WHERE name = 'site_events'",
-                       RowWithId("-1", QString::fromLatin1(kViews)),
-                       "UPDATE sqlite_sequence SET seq = -1 WHERE name = 'site_events'"}
-        << none << 0 << 0
-        << none << 0 << -1 << QString();
-    QTest::newRow("the largest id") << none << QStringList{RowWithId(top, QString::fromLatin1(kViews))} << 0 << 0
-                                    << none << 1 << -1
-                                    << "The journal of site events starts again: its highest id is the largest there is";
+        << QStringList{Row(VehicleTasks::kGroup, VehicleTasks::kChanged, QStringLiteral("0, 77, 0, 0, '', 0, ''"))}
+        << none << 0 << 0 << none << 0 << -1 << QString();
+    QTest::newRow("a negative id alone") << QStringList{"DELETE FROM site_events",
+        "DELETE FROM sqlite_sequence WHERE name = 'site_events'", RowWithId("-1", kViews),
+        "UPDATE sqlite_sequence SET seq = -1 WHERE name = 'site_events'"}
+                                         << none << 0 << 0 << none << 0 << -1 << QString();
+    QTest::newRow("the largest id")
+        << none << QStringList{RowWithId(top, kViews)} << 0 << 0 << none << 1 << -1
+        << "The journal of site events starts again: its highest id is the largest there is";
     QTest::newRow("the largest id, deleted")
-        << none
-        << QStringList{RowWithId(top, QString::fromLatin1(kViews)), "DELETE FROM site_events WHERE id = " + top}
-        << 0 << 0 << none << -1 << -1 << "The journal of site events starts again: its id sequence is used up";
-    QTest::newRow("ids going backwards")
-        << Rows(10)
-        << QStringList{"DELETE FROM site_events", "DELETE FROM sqlite_sequence WHERE name = 'site_events'",
-                       Row(QString::fromLatin1(kViews))}
-        << 0 << 0 << none << 1 << -1 << QString();
+        << none << QStringList{RowWithId(top, kViews), "DELETE FROM site_events WHERE id = " + top} << 0 << 0 << none
+        << -1 << -1 << "The journal of site events starts again: its id sequence is used up";
+    QTest::newRow("ids going backwards") << Rows(10)
+                                         << QStringList{"DELETE FROM site_events",
+                                                "DELETE FROM sqlite_sequence WHERE name = 'site_events'", Row(kViews)}
+                                         << 0 << 0 << none << 1 << -1 << QString();
     QTest::newRow("started again past the entry seen")
         << Rows(3)
         << QStringList{"DELETE FROM site_events", "DELETE FROM sqlite_sequence WHERE name = 'site_events'",
-                       QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 5)"
-                                      " %1 SELECT 779, 0, %2 FROM c")
-                           .arg(QLatin1String(kInsert), QLatin1String(kViews))}
+               QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 5)"
+                              " %1 SELECT 779, 0, %2 FROM c")
+                   .arg(QLatin1String(kInsert), kViews)}
         << 0 << 0 << none << 1 << -1 << QString();
     QTest::newRow("a hole in the ids read")
         << none
         << QStringList{QStringLiteral("WITH t(m) AS (SELECT COALESCE(MAX(id), 0) FROM site_events) %1"
                                       " SELECT m + 1, 777, 0, %2 FROM t UNION ALL SELECT m + 5, 777, 0, %2 FROM t")
-                           .arg(QLatin1String(kInsertId), QLatin1String(kViews))}
+                           .arg(QLatin1String(kInsertId), kViews)}
         << 0 << 0 << none << 1 << -1 << QString();
     QTest::newRow("1,000,000 entries in one transaction")
         << none
-        << QStringList{QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000)"
-                                      " %1 SELECT 777, 0, %2 FROM c")
-                           .arg(QLatin1String(kInsert), QLatin1String(kViews))}
+        << QStringList{QStringLiteral(
+               "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000)"
+               " %1 SELECT 777, 0, %2 FROM c")
+                           .arg(QLatin1String(kInsert), kViews)}
         << 0 << 0 << none << 1 << -1 << QString();
     QTest::newRow("a writer's clock 2 h behind")
         << none << Rows(3, QStringLiteral("%1 - 7200000").arg(QLatin1String(kNowMs))) << 50 << 0 << none << 0 << 3
@@ -660,8 +724,7 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop()
     const QStringList all = own.All();
     QStringList rest;
     for (const QString& line : all)
-        if (!kListLines.contains(line) && line != QLatin1String(kMarkerLine) && line != QLatin1String("0/34 16 2")
-            && !line.startsWith(QLatin1String("25/86 0 424")))
+        if (!kListLines.contains(line) && line != kMarkerLine && !IsLaterLine(line))
             rest << line;
     QCOMPARE(rest, told);
     QCOMPARE(unknown.told.load(), 0);
@@ -683,8 +746,9 @@ void TstSimSiteEvents::rolledBackChangeNeverTold()
     QVERIFY(OtherWrites({"DROP TRIGGER refuse"}));
     QCOMPARE(RenameMarker(1), 0);
     QVERIFY(SimControl::FlushEvents());
-    QCOMPARE(own.All().filter(QStringLiteral("0/0 ")), QStringList());
-    QCOMPARE(own.All().filter(QStringLiteral("0/34 ")), QStringList({kMarkerLine}));
+    QCOMPARE(own.All().filter(Event(Devices::kGroup, Devices::kStatus) + QLatin1Char(' ')), QStringList());
+    QCOMPARE(
+        own.All().filter(Event(Devices::kGroup, Devices::kDeviceList) + QLatin1Char(' ')), QStringList({kMarkerLine}));
 }
 
 // Another program's device status ends the panes and broadcast of the channels that went
@@ -706,14 +770,14 @@ void TstSimSiteEvents::otherProgramsDeviceStatusReachesItsChannels()
     };
     const QString all = QStringLiteral("(SELECT group_concat(id) FROM channels WHERE dev = 1)");
     QVERIFY(OtherWrites({QStringLiteral("UPDATE channels SET status = 2007 WHERE id = %1").arg(own),
-                         Row(QStringLiteral("0, 0, %1, 2007, 0, 1, '%1', 0, ''").arg(own)),
-                         "UPDATE channels SET status = 2005 WHERE dev = 1 AND status = 0",
-                         "UPDATE devices SET status = 2005 WHERE id = 1",
-                         Row(QStringLiteral("0, 0, 1, 2005, 0, 1, %1, 0, ''").arg(all))}));
+        Row(Devices::kGroup, Devices::kStatus, QStringLiteral("%1, 2007, 0, 1, '%1', 0, ''").arg(own)),
+        "UPDATE channels SET status = 2005 WHERE dev = 1 AND status = 0",
+        "UPDATE devices SET status = 2005 WHERE id = 1",
+        Row(Devices::kGroup, Devices::kStatus, QStringLiteral("1, 2005, 0, 1, %1, 0, ''").arg(all))}));
     QTRY_VERIFY_WITH_TIMEOUT(result(gone) != 0 && result(own) != 0, kServiceWaitMs);
-    QVERIFY(OtherWrites({"UPDATE channels SET status = 0 WHERE dev = 1 AND status = 2005",
-                         "UPDATE devices SET status = 0 WHERE id = 1",
-                         Row(QStringLiteral("0, 0, 1, 0, 0, 1, %1, 0, ''").arg(all))}));
+    QVERIFY(OtherWrites(
+        {"UPDATE channels SET status = 0 WHERE dev = 1 AND status = 2005", "UPDATE devices SET status = 0 WHERE id = 1",
+            Row(Devices::kGroup, Devices::kStatus, QStringLiteral("1, 0, 0, 1, %1, 0, ''").arg(all))}));
     QTRY_COMPARE_WITH_TIMEOUT(result(gone), 0, kServiceWaitMs);
     QVERIFY(result(own) != 0);
 }
@@ -727,11 +791,12 @@ void TstSimSiteEvents::faceRecordsRightHearsItsLibrary()
     Heard own;
     // The right has no code of the account form: stored as an older build keeps it.
     QVERIFY(OtherWrites({"UPDATE users SET rights = '23', res_ids = '{\"23\":[\"1\"]}' WHERE name = 'op-records'"}));
-    QTRY_VERIFY_WITH_TIMEOUT(!own.All().filter(QStringLiteral("9/58")).isEmpty(), kServiceWaitMs);
-    QVERIFY(OtherWrites({Row(QStringLiteral("19, 81, 0, 1, 0, 4, '2', 1, '2'")),
-                         Row(QStringLiteral("19, 81, 0, 1, 0, 4, '1', 1, '1'"))}));
-    QTRY_VERIFY_WITH_TIMEOUT(own.All().contains(QStringLiteral("19/81 [1] 1")), kServiceWaitMs);
-    QCOMPARE(own.All().filter(QStringLiteral("19/81")), QStringList({"19/81 [1] 1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!own.All().filter(Event(Emap::kGroup, Emap::kRightsChanged)).isEmpty(), kServiceWaitMs);
+    QVERIFY(OtherWrites({Row(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("0, 1, 0, 4, '2', 1, '2'")),
+        Row(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("0, 1, 0, 4, '1', 1, '1'"))}));
+    const QString members = Line(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("[1]"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(own.All().contains(members), kServiceWaitMs);
+    QCOMPARE(own.All().filter(Event(FaceLibs::kGroup, FaceLibs::kMembers)), QStringList({members}));
 }
 
 static int RunSiteEvents(int argc, char** argv)
