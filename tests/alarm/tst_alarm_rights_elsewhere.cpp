@@ -19,7 +19,6 @@ namespace {
 
 const DEV_ID kNvrA = 1;
 
-
 // "narrow-op-live": his live view without Depot's cameras.
 OtherProgram::Commands Commands()
 {
