@@ -149,7 +149,7 @@ void TstAppStartup::brokenStoreNamed_data()
     QTest::addColumn<bool>("folder");
     QTest::addColumn<QString>("reason");
     QTest::newRow("random bytes") << false << "file is not a database";
-    QTest::newRow("a folder in its place") << true << "the file cannot be made";
+    QTest::newRow("a folder in its place") << true << "store.sqlite is not a regular file";
 }
 
 // A store the service cannot use: the start-up failure names the store file and the
