@@ -83,9 +83,12 @@ void TstProgramAlarmView::linkedAlarmShowsFourPanes()
     WId view = 0;
     QTRY_VERIFY_WITH_TIMEOUT((view = FindAlarmView()) != 0, kServiceWaitMs);
     QVERIFY(XWindowTree().contains(QStringLiteral("\"Alarm Triggered Live Video\"")));
+    // Judged once per grab: a second grab (as QTRY_VERIFY's last check makes) may catch a
+    // pane between two pictures.
     QImage picture;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        FourPanesShowVideo(picture = QGuiApplication::primaryScreen()->grabWindow(view).toImage()), kServiceWaitMs);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return FourPanesShowVideo(picture = QGuiApplication::primaryScreen()->grabWindow(view).toImage()); },
+        kServiceWaitMs));
     QDir().mkpath(HALVERN_ARTIFACTS_DIR);
     QVERIFY(picture.save(HALVERN_ARTIFACTS_DIR "/program_alarm_view.png"));
     QCOMPARE(program.state(), QProcess::Running);
