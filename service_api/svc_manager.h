@@ -1,7 +1,8 @@
 #pragma once
 // The service library's facade. Every operation returns a result code (0 = success)
 // unless its comment says otherwise. The library is thread-safe; observers are
-// called on the library's own threads.
+// called on the library's own threads. An id an add hands out (a device, a group, a wall,
+// a library ...) is never given again: once its row is deleted, it names nothing.
 
 #include <list>
 #include <map>

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "service_private.h"
+#include "sim_ids.h"
 #include "sim_text.h"
 #include "svc_events.h"
 #include "svc_manager.h"
@@ -171,7 +172,7 @@ int CServiceManager::ACSPersonCtrl(int type, CAcsPerson& person)
             SimTransaction tx(d->store);
             if (!tx.IsOpen())
                 return call.Done(kStoreFailed);
-            id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM acs_persons")).toLongLong();
+            id = SimIds::Next(d->store, "acs_persons");
             QVariantList values{id};
             values << PersonValues(person);
             d->store.Exec(QStringLiteral("INSERT INTO acs_persons (id, name, gender, id_no, phone, company, department,"
@@ -272,7 +273,7 @@ int CServiceManager::AddACSPersonCardInfo(long long person, CAcsPersonCard& card
             return call.Done(SVC_ERR_NOT_FOUND);
         if (d->store.Value(QStringLiteral("SELECT 1 FROM acs_cards WHERE card_no = ?"), {Text(card.strCardNo)}).isValid())
             return call.Done(kCardExists);
-        id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM acs_cards")).toLongLong();
+        id = SimIds::Next(d->store, "acs_cards");
         d->store.Exec(QStringLiteral("INSERT INTO acs_cards (id, person, card_no) VALUES (?, ?, ?)"),
             {id, person, Text(card.strCardNo)});
         if (!tx.Commit())

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
+#include "sim_ids.h"
 #include "sim_text.h"
 #include "svc_events.h"
 #include "svc_manager.h"
@@ -137,7 +138,7 @@ int StorePlan(CServiceManagerPrivate* d, CAlarmPlanBean& plan, bool add, long lo
     if (!tx.IsOpen())
         return SVC_ERR_FAILED;
     if (add) {
-        id = store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM alarm_plans")).toLongLong();
+        id = SimIds::Next(store, "alarm_plans");
         if (store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toInt() != 0)
             id = qMax(id, kBigIdBase);
         const int order = store.Value(QStringLiteral("SELECT COALESCE(MAX(ord), -1) + 1 FROM alarm_plans")).toInt();

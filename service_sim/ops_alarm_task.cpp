@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
+#include "sim_ids.h"
 #include "sim_walls.h"
 #include "svc_events.h"
 #include "svc_manager.h"
@@ -113,7 +114,7 @@ int CServiceManager::AlarmAddTask(CVideoWallScene& task)
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
             return call.Done(SVC_ERR_FAILED);
-        id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM alarm_tasks")).toLongLong();
+        id = SimIds::Next(d->store, "alarm_tasks");
         if (d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toInt() != 0
             && id < kBigIdBase)
             id = kBigIdBase;

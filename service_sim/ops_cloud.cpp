@@ -12,6 +12,7 @@
 
 #include "service_private.h"
 #include "sim_control.h"
+#include "sim_ids.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 
@@ -206,7 +207,7 @@ int SimCloudAdd(CServiceManagerPrivate* d, CDeviceBean& device)
             return SVC_ERR_FAILED;
         if (sc::ManagedCount(d->store) >= sc::g_manageLimit.load())
             return sc::kNoMoreDevices;
-        id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM devices")).toLongLong();
+        id = SimIds::Next(d->store, "devices");
         const QJsonObject cloud = QJsonDocument::fromJson(
             d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'cloud'")).toString().toUtf8())
                                       .object();

@@ -10,6 +10,7 @@
 #include "service_private.h"
 #include "sim_control.h"
 #include "sim_crypto.h"
+#include "sim_ids.h"
 #include "sim_text.h"
 #include "svc_events.h"
 #include "svc_manager.h"
@@ -182,7 +183,7 @@ int CServiceManager::DevAddElement(CDeviceBean& device, long long group)
             return call.Done(SVC_ERR_FAILED);
         if (group != -1 && !dw::GroupExists(d, group))
             return call.Done(SVC_ERR_NOT_FOUND);
-        id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM devices")).toLongLong();
+        id = SimIds::Next(d->store, "devices");
         const long long org
             = d->store.Value(QStringLiteral("SELECT COALESCE(MIN(id), 0) FROM orgs WHERE parent = 0")).toLongLong();
         const int type = device.nType == dw::kTypeUnknown ? dw::kTypeCamera : device.nType;
@@ -291,7 +292,7 @@ int CServiceManager::GroupAddElement(CGroupBean& group)
         if (name.compare(QLatin1String(dw::kDefaultName), Qt::CaseInsensitive) == 0
             || d->store.Value(QStringLiteral("SELECT COUNT(*) FROM cam_groups WHERE name = ?"), {name}).toInt() > 0)
             return call.Done(dw::kTakenName);
-        id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM cam_groups")).toLongLong();
+        id = SimIds::Next(d->store, "cam_groups");
         if (d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toString()
                 == QLatin1String("1")
             && id < dw::kBigGroupBase)

@@ -10,6 +10,7 @@
 
 #include "service_private.h"
 #include "sim_files.h"
+#include "sim_ids.h"
 #include "sim_log.h"
 #include "sim_text.h"
 #include "svc_common_util.h"
@@ -30,9 +31,9 @@ bool EmapBigIds(SimStore& store)
     return store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toInt() != 0;
 }
 
-long long EmapNextId(SimStore& store, const QString& table)
+long long EmapNextId(SimStore& store, const char* table)
 {
-    long long id = store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM %1").arg(table)).toLongLong();
+    long long id = SimIds::Next(store, table);
     if (EmapBigIds(store) && id < kBigIdBase)
         id = kBigIdBase;
     return id;
@@ -141,7 +142,7 @@ int CServiceManager::EmapAddElement(CEmapPointBean& element)
             && d->store.Value(QStringLiteral("SELECT COUNT(*) FROM emap_elems WHERE parent = 0 AND kind <> 0")).toInt()
                 > 0)
             return call.Done(kEmapRootExists);
-        id = EmapNextId(d->store, QStringLiteral("emap_elems"));
+        id = EmapNextId(d->store, "emap_elems");
         const int order = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(ord), -1) + 1 FROM emap_elems")).toInt();
         d->store.Exec(QStringLiteral("INSERT INTO emap_elems (id, parent, name, kind, link, x, y, color, devkey,"
                                      " clouduser, hscroll, vscroll, zoom, layer, ord)"
@@ -237,7 +238,7 @@ int CServiceManager::PicAddElement(CEmapPic& picture)
             return call.Done(kStoreFailed);
         if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM emap_pics")).toInt() >= kEmapPicLimit)
             return call.Done(kEmapPicsFull);
-        id = EmapNextId(d->store, QStringLiteral("emap_pics"));
+        id = EmapNextId(d->store, "emap_pics");
         // Our own prefix, never the overview's "temp.jpg"; a leftover file is never overwritten.
         for (int n = 0; file.isEmpty() || QFile::exists(folder + file); ++n)
             file = n == 0 ? QStringLiteral("map_%1.%2").arg(id).arg(suffix)

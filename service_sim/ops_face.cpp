@@ -9,6 +9,7 @@
 
 #include "service_private.h"
 #include "sim_face.h"
+#include "sim_ids.h"
 #include "sim_pictures.h"
 #include "sim_text.h"
 #include "svc_common_util.h"
@@ -103,14 +104,6 @@ bool MemberTextsValid(const CFaceInfo& m)
         if (!SimValidUtf8(p.second))
             return false;
     return true;
-}
-
-// A new id of a table: one above the largest, in 1 ... 2^31-1.
-long long NextFaceId(SimStore& store, const char* table)
-{
-    const QVariant top = store.Value(
-        QStringLiteral("SELECT MAX(id) FROM %1 WHERE id < 2000000000").arg(QLatin1String(table)));
-    return (top.isNull() || !top.isValid() ? 0 : top.toLongLong()) + 1;
 }
 
 void RaiseLib(CServiceManagerPrivate* d, SimTransaction& tx, long long lib, int op)
@@ -316,7 +309,7 @@ int CServiceManager::FaceAddLib(CFaceLibInfo& lib)
             return call.Done(kFaceNameExists);
         if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM face_libs")).toInt() >= kFaceLibLimit)
             return call.Done(kFaceLibsFull);
-        id = NextFaceId(d->store, "face_libs");
+        id = SimIds::Next(d->store, "face_libs");
         d->store.Exec(QStringLiteral("INSERT INTO face_libs (id, type, name) VALUES (?, ?, ?)"),
             {id, lib.nType, Text(lib.strName)});
         RaiseLib(d, tx, id, kLibAdded);
@@ -520,7 +513,7 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& member)
         if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM face_members WHERE lib = ? AND idno = ?"),
                 {libId, Text(member.strIdNo)}).toInt() > 0)
             return call.Done(kFaceIdNoExists);
-        id = NextFaceId(d->store, "face_members");
+        id = SimIds::Next(d->store, "face_members");
         d->store.Exec(QStringLiteral("INSERT INTO face_members (id, lib, name, gender, birth, country, province, city,"
                                      " idtype, idno, picname, pic, reserve, props)"
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -682,7 +675,7 @@ int CServiceManager::FaceAddTaskInfo(CFaceTaskInfo& task)
         const int check = CheckTask(d->store, task);
         if (check != SVC_OK)
             return call.Done(check);
-        id = NextFaceId(d->store, "face_tasks");
+        id = SimIds::Next(d->store, "face_tasks");
         d->store.Exec(QStringLiteral("INSERT INTO face_tasks (id, enable, lib, libtype, name, remark, threshold, chns,"
                                      " start, end) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             QVariantList{id} + TaskValues(task));

@@ -8,6 +8,7 @@
 
 #include "service_private.h"
 #include "sim_control.h"
+#include "sim_ids.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 
@@ -105,7 +106,7 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
             return call.Done(SVC_ERR_FAILED);
         if (!IsFolder(d, org.lParentId))
             return call.Done(SVC_ERR_NOT_FOUND);
-        id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM logic_orgs")).toLongLong();
+        id = SimIds::Next(d->store, "logic_orgs");
         const bool big = d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = ?"),
                                         {QLatin1String(kBigIdsKey)}).toInt() != 0;
         if (big && id < kBigIdBase)

@@ -7,6 +7,7 @@
 
 #include "service_private.h"
 #include "sim_control.h"
+#include "sim_ids.h"
 #include "sim_log.h"
 #include "sim_walls.h"
 #include "svc_events.h"
@@ -589,7 +590,7 @@ long long SimControl::AddDevice(long long org, const QString& name, int videoCha
     CServiceManagerPrivate* d = SimPrivate();
     SimStore& store = d->store;
     SimTransaction tx(store);
-    const long long id = store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM devices")).toLongLong();
+    const long long id = SimIds::Next(store, "devices");
     bool ok = store.Exec(QStringLiteral("INSERT INTO devices (id, org, name, category, type, status, code)"
                                         " VALUES (?, ?, ?, 0, 1, 0, ?)"),
         {id, org, name, QStringLiteral("D%1").arg(id)});
@@ -647,6 +648,7 @@ bool SimControl::GenerateSite(int orgs, int devicesPerOrg, int channelsPerDevice
     SimTransaction tx(store);
     for (const char* table : {"orgs", "devices", "channels", "logic_orgs", "logic_channels"})
         store.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    store.Exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name IN ('devices', 'logic_orgs')"));
     store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES (?, '')"),
                {QLatin1String(kLogicRootsKey)});
     int devId = 0;

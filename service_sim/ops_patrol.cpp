@@ -6,6 +6,7 @@
 
 #include "service_private.h"
 #include "sim_control.h"
+#include "sim_ids.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 
@@ -107,7 +108,7 @@ bool ReadPatrols(CServiceManagerPrivate* d, long long id, std::list<CPatrolBean>
 
 long long NextPatrolId(CServiceManagerPrivate* d)
 {
-    long long next = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM patrols")).toLongLong();
+    long long next = SimIds::Next(d->store, "patrols");
     if (d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toString() == QLatin1String("1"))
         next = qMax(next, kBigIdBase);
     return next;

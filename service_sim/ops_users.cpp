@@ -14,6 +14,7 @@
 #include <set>
 
 #include "service_private.h"
+#include "sim_ids.h"
 #include "sim_text.h"
 #include "sim_crypto.h"
 #include "svc_common_util.h"
@@ -416,7 +417,7 @@ int CServiceManager::UserAddElement(CUserBean& user)
         return call.Done(kStoreFailed);
     if (NameTaken(d->store, user.strName, -1))
         return call.Done(kUserNameExists);
-    const long long id = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM users")).toLongLong();
+    const long long id = SimIds::Next(d->store, "users");
     d->store.Exec(
         QStringLiteral("INSERT INTO users (id, name, pwhash, level, rights, res_ids) VALUES (?, ?, ?, ?, ?, ?)"),
         {id, Text(user.strName), Text(user.strPassword), user.nLevel, rights, lists});

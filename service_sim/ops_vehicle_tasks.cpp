@@ -7,6 +7,7 @@
 
 #include "service_private.h"
 #include "sim_face.h"
+#include "sim_ids.h"
 #include "sim_text.h"
 #include "svc_events.h"
 #include "svc_manager.h"
@@ -175,8 +176,7 @@ int CServiceManager::VehicleAddTaskInfo(CVehicleTaskInfo& task)
         SimTransaction tx(d->store);
         if (!tx.IsOpen())
             return call.Done(kStoreFailed);
-        const QVariant top = d->store.Value(QStringLiteral("SELECT MAX(id) FROM vehicle_tasks"));
-        id = (top.isNull() || !top.isValid() ? 0 : top.toInt()) + 1;
+        id = static_cast<int>(SimIds::Next(d->store, "vehicle_tasks"));
         d->store.Exec(QStringLiteral("INSERT INTO vehicle_tasks (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                           .arg(QLatin1String(kVehicleTaskColumns)),
             QVariantList{id} + VehicleTaskValues(task));

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "service_private.h"
+#include "sim_ids.h"
 #include "sim_text.h"
 #include "svc_events.h"
 #include "svc_manager.h"
@@ -50,7 +51,7 @@ bool WritePanes(CServiceManagerPrivate* d, long long id, const std::map<int, CVi
 
 long long NextViewId(CServiceManagerPrivate* d)
 {
-    long long next = d->store.Value(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM views")).toLongLong();
+    long long next = SimIds::Next(d->store, "views");
     next = qMax(next, kFirstCustomView);
     if (d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toString() == QLatin1String("1"))
         next = qMax(next, kBigIdBase);

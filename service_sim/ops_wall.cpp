@@ -195,10 +195,10 @@ int WallWndField(
 
 int WallAddScene(CServiceManagerPrivate* d, WALL_ID id, CVideoWallSceneInfo& info)
 {
-    const long long sceneId = SimWallNewId(d, "scene");
     return SimWallEdit(d, id, [&](SimWall& wall, SimWallChange& ch) {
         if (wall.cap.nSceneLimit > 0 && int(wall.scenes.size()) >= wall.cap.nSceneLimit)
             return kErrSceneLimit;
+        const long long sceneId = SimWallNewId(d, "scene");
         SimWallScene scene;
         scene.info = info;
         scene.info.lSceneId = sceneId;
@@ -397,6 +397,9 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
         wall.info.lDecDevId = WallOwnDevice(d, info);
         if (!WallDecoderCap(d, wall.info.lDecDevId, info.nWallType, wall.cap))
             return call.Done(SVC_ERR_NOT_FOUND);
+        SimTransaction tx(d->store);
+        if (!tx.IsOpen())
+            return call.Done(SVC_ERR_FAILED);
         wall.info.lWallId = SimWallNewId(d, "wall");
         // A new wall starts with one empty scene.
         SimWallScene scene;
@@ -405,8 +408,7 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& info)
         scene.info.strName = "Scene 1";
         wall.scenes.push_back(scene);
         wall.current = scene.info.lSceneId;
-        SimTransaction tx(d->store);
-        if (!tx.IsOpen() || !SimWallSave(d, wall))
+        if (!SimWallSave(d, wall))
             return call.Done(SVC_ERR_FAILED);
         PostWalls(d, tx, wall.info.lWallId, kOpAdded);
         SimWallPost(d, tx, SvcEvent::Decoders::kGroup, SvcEvent::Decoders::kChanged, 0, 0);

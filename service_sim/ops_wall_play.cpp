@@ -147,12 +147,12 @@ void LedEvent(CServiceManagerPrivate* d, SimTransaction& tx, WALL_ID wall, const
 
 int LedAdd(CServiceManagerPrivate* d, WALL_ID wall, CVideoWallLEDBean& led)
 {
-    const long long id = SimWallNewId(d, "led");
     return SimWallEdit(d, wall, [&](SimWall& w, SimWallChange& ch) {
         if (!LedInside(w, led))
             return int(SVC_ERR_INVALID_PARAM);
         if (w.cap.nLedLimit <= 0 || int(w.leds.size()) >= w.cap.nLedLimit)
             return kErrLedLimit;
+        const long long id = SimWallNewId(d, "led");
         CVideoWallLEDBean stored = led;
         stored.lLedId = id;
         w.leds.push_back(stored);

@@ -184,6 +184,9 @@ bool CServiceManagerPrivate::SeedSite(const QString& fixtureFile)
         return false;
     // A fixture without accounts keeps the accounts stored (a test site's demo accounts).
     const bool accounts = site.contains(QLatin1String("users"));
+    // A site seeded again gives ids from where a fresh one does (the accounts kept keep theirs).
+    store.Exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name <> 'site_events' AND (? OR name <> 'users')"),
+        {accounts});
     for (const char* table : {"site", "users", "capabilities", "settings", "orgs", "devices", "channels", "chn_image"})
         if (accounts || std::strcmp(table, "users") != 0)
             store.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));

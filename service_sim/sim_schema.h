@@ -5,7 +5,7 @@ namespace SimSchema {
 
 // The number of steps: the version this build writes (a constant, so that the store's
 // version is one before any code runs).
-constexpr int kStepCount = 28;
+constexpr int kStepCount = 29;
 // The statements of a step (0-based: step 0 makes version 1), separated by ';'.
 const char* Step(int index);
 

@@ -7,6 +7,7 @@
 
 #include "media_engine.h"
 #include "service_private.h"
+#include "sim_ids.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_result_codes.h"
@@ -439,24 +440,32 @@ bool SimWallRemove(CServiceManagerPrivate* d, WALL_ID id)
 
 long long SimWallNewId(CServiceManagerPrivate* d, const char* kind)
 {
-    long long top = 0;
     const QString what = QLatin1String(kind);
-    for (const SimWall& w : SimWallLoadAll(d)) {
-        if (what == QLatin1String("wall"))
-            top = qMax(top, w.info.lWallId);
-        for (const auto& s : w.scenes) {
-            if (what == QLatin1String("scene"))
-                top = qMax(top, s.info.lSceneId);
-            for (const auto& l : s.leds)
+    // Scenes and LEDs live in the walls' documents: the last id given is kept beside them.
+    const QString last = QStringLiteral("lastId.%1").arg(what);
+    long long top = 0;
+    if (what == QLatin1String("wall")) {
+        top = SimIds::Next(d->store, "walls") - 1;
+    } else {
+        top = d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = ?"), {last}).toLongLong();
+        for (const SimWall& w : SimWallLoadAll(d)) {
+            for (const auto& s : w.scenes) {
+                if (what == QLatin1String("scene"))
+                    top = qMax(top, s.info.lSceneId);
+                for (const auto& l : s.leds)
+                    if (what == QLatin1String("led"))
+                        top = qMax(top, l.lLedId);
+            }
+            for (const auto& l : w.leds)
                 if (what == QLatin1String("led"))
                     top = qMax(top, l.lLedId);
         }
-        for (const auto& l : w.leds)
-            if (what == QLatin1String("led"))
-                top = qMax(top, l.lLedId);
     }
     const bool big = d->store.Value(QStringLiteral("SELECT value FROM site WHERE key = 'bigIds'")).toInt() != 0;
-    return big && top + 1 < kWallBigIdBase ? kWallBigIdBase : top + 1;
+    const long long id = big && top + 1 < kWallBigIdBase ? kWallBigIdBase : top + 1;
+    if (what != QLatin1String("wall"))
+        d->store.Exec(QStringLiteral("INSERT OR REPLACE INTO site (key, value) VALUES (?, ?)"), {last, QString::number(id)});
+    return id;
 }
 
 void SimWallReshape(CVideoWallSceneWndBean& wnd, int layout)

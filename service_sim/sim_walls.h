@@ -83,8 +83,9 @@ bool SimWallLoad(CServiceManagerPrivate* d, WALL_ID id, SimWall& wall);
 std::vector<SimWall> SimWallLoadAll(CServiceManagerPrivate* d);
 bool SimWallSave(CServiceManagerPrivate* d, const SimWall& wall);
 bool SimWallRemove(CServiceManagerPrivate* d, WALL_ID id);
-// A new id above every id of that kind ("wall", "scene", "led"): from 2^31 up while big
-// ids are on.
+// A new id above every id of that kind ("wall", "scene", "led") ever given, so a deleted
+// one's is not given again: from 2^31 up while big ids are on. Called in the write's
+// transaction.
 long long SimWallNewId(CServiceManagerPrivate* d, const char* kind);
 // The sub-window map of a layout: count entries from 0, keeping the records that remain.
 void SimWallReshape(CVideoWallSceneWndBean& wnd, int layout);

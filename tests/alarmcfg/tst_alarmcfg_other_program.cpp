@@ -81,8 +81,8 @@ class TstAlarmcfgOtherProgram : public QObject
     Q_OBJECT
 private slots:
     void listsFollowTheOtherProgram();
-    void idGivenAgainArrivesUnticked_data();
-    void idGivenAgainArrivesUnticked();
+    void replacementArrivesUnticked_data();
+    void replacementArrivesUnticked();
 };
 
 void TstAlarmcfgOtherProgram::listsFollowTheOtherProgram()
@@ -105,14 +105,14 @@ void TstAlarmcfgOtherProgram::listsFollowTheOtherProgram()
     QTRY_COMPARE_WITH_TIMEOUT(page.TaskList()->Model()->rowCount(), tasks + 1, kServiceWaitMs);
 }
 
-void TstAlarmcfgOtherProgram::idGivenAgainArrivesUnticked_data()
+void TstAlarmcfgOtherProgram::replacementArrivesUnticked_data()
 {
     QTest::addColumn<bool>("plan"); // else an alarm-to-wall task
     QTest::newRow("plan") << true;
     QTest::newRow("task") << false;
 }
 
-void TstAlarmcfgOtherProgram::idGivenAgainArrivesUnticked()
+void TstAlarmcfgOtherProgram::replacementArrivesUnticked()
 {
     QFETCH(bool, plan);
     PlanSite site;
@@ -134,8 +134,8 @@ void TstAlarmcfgOtherProgram::idGivenAgainArrivesUnticked()
     Tick(model, kept);
     Tick(model, "Night watch");
     QCOMPARE(ticks().size(), 2);
-    // The store gives the highest id again: the trap this case sets.
-    QCOMPARE(other.Make("replace-" + kind + ' ' + QByteArray::number(id) + " Day watch"), id);
+    // Deleted and another added: a new id, the deleted one's never given again.
+    QVERIFY(other.Make("replace-" + kind + ' ' + QByteArray::number(id) + " Day watch") > id);
     QTRY_VERIFY_WITH_TIMEOUT(RowShowing(model, "Day watch") >= 0, kServiceWaitMs);
     QCOMPARE(ticks().size(), 1);
     QCOMPARE(model->index(RowShowing(model, kept), 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));

@@ -141,7 +141,7 @@ private slots:
     void deleteTicked();
     void deleteRefused();
     void ticksLeaveWithTheirDecoders();
-    void deleteAnsweredAfterTheIdCameBack();
+    void deleteAnsweredAfterAReplacement();
     void tickHeader();
     void remoteConfig();
     void rights();
@@ -408,12 +408,13 @@ void TstDevDecoder::ticksLeaveWithTheirDecoders()
         QStringLiteral("Deleting 3 device(s) may affect existing services; the search hides 2 of them. Continue?"));
     QVERIFY(SimControl::CallsOf("DevDelElements").empty());
     page.onFilter(QString());
-    // Deleted, its id given again at once: the new decoder is not ticked.
+    // Deleted, another decoder added at once: a new id, not ticked, and the deleted one's
+    // tick gone.
     std::list<long long> gone{added.lId};
     QCOMPARE(Svc()->DevDelElements(gone), 0);
     CDeviceBean again = Decoder("DC-Again");
     QCOMPARE(Svc()->DevAddElement(again, -1), 0);
-    QCOMPARE(again.lId, added.lId);
+    QVERIFY(again.lId > added.lId);
     Deliver();
     QCOMPARE(page.Model()->CheckedIds(), (QList<long long>{kDc1, kTmq}));
     // A reload keeps the ticks of the decoders still listed only.
@@ -423,9 +424,9 @@ void TstDevDecoder::ticksLeaveWithTheirDecoders()
     QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kDc1});
 }
 
-// While the delete's question waits, a ticked decoder is deleted and its id given to a new
-// one: Yes deletes the rest, not the new decoder.
-void TstDevDecoder::deleteAnsweredAfterTheIdCameBack()
+// While the delete's question waits, a ticked decoder is deleted and another added (a new
+// id): Yes deletes the rest, not the new decoder.
+void TstDevDecoder::deleteAnsweredAfterAReplacement()
 {
     DevDecoder page;
     CDeviceBean added = Decoder("DC-New");
@@ -433,12 +434,12 @@ void TstDevDecoder::deleteAnsweredAfterTheIdCameBack()
     Deliver();
     Tick(page, {kDc1, added.lId});
     bool came = false;
+    CDeviceBean again = Decoder("DC-Again");
     Expect<MyMessagBox>(came, [&](MyMessagBox* box) {
         std::list<long long> gone{added.lId};
         QCOMPARE(Svc()->DevDelElements(gone), 0);
-        CDeviceBean again = Decoder("DC-Again");
         QCOMPARE(Svc()->DevAddElement(again, -1), 0);
-        QCOMPARE(again.lId, added.lId);
+        QVERIFY(again.lId > added.lId);
         Deliver();
         box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
@@ -447,7 +448,7 @@ void TstDevDecoder::deleteAnsweredAfterTheIdCameBack()
     QVERIFY(came);
     // The case's own delete first, then the page's.
     QCOMPARE(CallArgs("DevDelElements"), (QStringList{QString::number(added.lId), QString::number(kDc1)}));
-    QVERIFY(RowOf(page, added.lId) >= 0);
+    QVERIFY(RowOf(page, again.lId) >= 0);
 }
 
 void TstDevDecoder::tickHeader()

@@ -507,12 +507,15 @@ void TstDevGroups::ticksLeaveWithTheirDevices()
     QCOMPARE(BoxText(),
         QStringLiteral("Deleting 2 device(s) may affect existing services; the search hides 1 of them. Continue?"));
     pane.onFilter(QString());
-    // Deleted, its id given again at once in the same group: the new camera is not ticked.
+    // Deleted, another camera added at once in the same group: a new id, not ticked, and
+    // the deleted one's tick gone.
     std::list<long long> gone{porch};
     QCOMPARE(Svc()->DevDelElements(gone), 0);
-    QCOMPARE(AddCamera("IPC-Again", kGate), porch);
+    const long long again = AddCamera("IPC-Again", kGate);
+    QVERIFY(again > porch);
     Deliver();
-    QVERIFY(RowOfDevice(pane, porch) >= 0);
+    QVERIFY(RowOfDevice(pane, again) >= 0);
+    QCOMPARE(RowOfDevice(pane, porch), -1);
     QCOMPARE(pane.Model()->CheckedIds(), QList<long long>{kIpcGate});
 }
 

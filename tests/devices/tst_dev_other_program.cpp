@@ -1,6 +1,7 @@
 // The encoding-device page while a second program on the same data folder changes the
 // devices: the list follows without a reload by hand and keeps the ticks of the devices
-// still listed, a deleted device takes its tick with it, also when its id comes back; the
+// still listed, a deleted device takes its tick with it, the one added after it (a new
+// id) arrives unticked; the
 // edit dialog open on a device the other program deleted tells so on OK; a delete says
 // how many devices it takes and how many of them the search hides.
 #include <QLabel>
@@ -96,9 +97,9 @@ private slots:
     void listFollowsTheOtherProgram();
     void editOfDeviceTheOtherProgramDeleted();
     void deleteSaysWhatTheSearchHides();
-    void idGivenAgainArrivesUnticked();
+    void replacementArrivesUnticked();
     void pencilAfterTickedRowDeletedElsewhere();
-    void deleteAnsweredAfterTheIdCameBack();
+    void deleteAnsweredAfterAReplacement();
 
 private:
     TestSite* m_site = nullptr;
@@ -174,7 +175,7 @@ void TstDevOtherProgram::deleteSaysWhatTheSearchHides()
     QCOMPARE(CallArgs("DevDelElements"), QStringList{QStringLiteral("%1,%2").arg(kNvrB).arg(kNvrA)});
 }
 
-void TstDevOtherProgram::idGivenAgainArrivesUnticked()
+void TstDevOtherProgram::replacementArrivesUnticked()
 {
     DevEncode page;
     OtherProgram other(m_site->Path());
@@ -183,11 +184,13 @@ void TstDevOtherProgram::idGivenAgainArrivesUnticked()
     QVERIFY(porch > 0);
     QTRY_VERIFY_WITH_TIMEOUT(Listed(page, porch), kServiceWaitMs);
     Tick(page, {kNvrB, porch});
-    // The store gives the highest id again: the trap this case sets.
-    QCOMPARE(other.Make("replace " + QByteArray::number(porch) + " IPC-Again"), porch);
-    QTRY_COMPARE_WITH_TIMEOUT(NameOf(page, porch), QStringLiteral("IPC-Again"), kServiceWaitMs);
+    // Deleted and another added: a new id, the deleted one's never given again.
+    const long long again = other.Make("replace " + QByteArray::number(porch) + " IPC-Again");
+    QVERIFY(again > porch);
+    QTRY_COMPARE_WITH_TIMEOUT(NameOf(page, again), QStringLiteral("IPC-Again"), kServiceWaitMs);
+    QVERIFY(!Listed(page, porch));
     QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kNvrB});
-    QCOMPARE(page.Model()->index(RowOf(page, porch), 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(page.Model()->index(RowOf(page, again), 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 }
 
 void TstDevOtherProgram::pencilAfterTickedRowDeletedElsewhere()
@@ -212,9 +215,9 @@ void TstDevOtherProgram::pencilAfterTickedRowDeletedElsewhere()
     QCOMPARE(shown, QStringLiteral("IPC-Gate"));
 }
 
-// While the delete's question waits, the other program deletes a ticked device and gives
-// its id to a new one: Yes deletes the rest, not the new device.
-void TstDevOtherProgram::deleteAnsweredAfterTheIdCameBack()
+// While the delete's question waits, the other program deletes a ticked device and adds
+// another: Yes deletes the rest, not the new device.
+void TstDevOtherProgram::deleteAnsweredAfterAReplacement()
 {
     DevEncode page;
     OtherProgram other(m_site->Path());
@@ -224,9 +227,11 @@ void TstDevOtherProgram::deleteAnsweredAfterTheIdCameBack()
     QTRY_VERIFY_WITH_TIMEOUT(Listed(page, porch), kServiceWaitMs);
     Tick(page, {kNvrB, porch});
     bool came = false;
+    long long again = -1;
     ExpectModal<MyMessagBox>(g_pollers, came, [&](MyMessagBox* box) {
-        QCOMPARE(other.Make("replace " + QByteArray::number(porch) + " IPC-Again"), porch);
-        QTRY_COMPARE_WITH_TIMEOUT(NameOf(page, porch), QStringLiteral("IPC-Again"), kServiceWaitMs);
+        again = other.Make("replace " + QByteArray::number(porch) + " IPC-Again");
+        QVERIFY(again > porch);
+        QTRY_COMPARE_WITH_TIMEOUT(NameOf(page, again), QStringLiteral("IPC-Again"), kServiceWaitMs);
         box->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
     SimControl::ClearCalls();
@@ -234,9 +239,9 @@ void TstDevOtherProgram::deleteAnsweredAfterTheIdCameBack()
     QVERIFY(came);
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsTaskRunning(), kServiceWaitMs);
     QCOMPARE(CallArgs("DevDelElements"), QStringList{QString::number(kNvrB)});
-    CDeviceBean again;
-    QCOMPARE(Svc()->DevGetElement(porch, again), 0);
-    QCOMPARE(again.strName, std::string("IPC-Again"));
+    CDeviceBean added;
+    QCOMPARE(Svc()->DevGetElement(again, added), 0);
+    QCOMPARE(added.strName, std::string("IPC-Again"));
 }
 
 static int RunDevOtherProgram(int argc, char** argv)

@@ -174,8 +174,8 @@ private slots:
     void deleteOneRow();
     void reloadKeepsTicks_data();
     void reloadKeepsTicks();
-    void idGivenAgainArrivesUnticked_data();
-    void idGivenAgainArrivesUnticked();
+    void replacementArrivesUnticked_data();
+    void replacementArrivesUnticked();
     void memberEventsDuringImport();
     void importDialogWired();
     void attributeColumns();
@@ -585,16 +585,16 @@ void TstFaceLibForm::reloadKeepsTicks()
     QCOMPARE(ticks(), kept);
 }
 
-// A ticked member deleted and its id given to a new member before the page reads again:
-// the new one arrives unticked, in either view.
-void TstFaceLibForm::idGivenAgainArrivesUnticked_data()
+// A ticked member deleted and a new member added before the page reads again: the new one
+// (a new id) arrives unticked, and the deleted one's tick is gone, in either view.
+void TstFaceLibForm::replacementArrivesUnticked_data()
 {
     QTest::addColumn<bool>("pictures");
     QTest::newRow("table") << false;
     QTest::newRow("pictures") << true;
 }
 
-void TstFaceLibForm::idGivenAgainArrivesUnticked()
+void TstFaceLibForm::replacementArrivesUnticked()
 {
     QFETCH(bool, pictures);
     const long long lib = NewLib(2);
@@ -631,7 +631,7 @@ void TstFaceLibForm::idGivenAgainArrivesUnticked()
     again.strIdNo = "ID-again";
     again.baPic = PngBytes(Filled(40, 50, Qt::darkCyan));
     QCOMPARE(Svc()->FaceImport(lib, again), 0);
-    QCOMPARE(again.lId, last);
+    QVERIFY(again.lId > last);
     QVERIFY(SimControl::FlushEvents());
     QTRY_VERIFY_WITH_TIMEOUT(
         form.Members().size() == 2 && form.Members().at(1)->strName == "Member again", kServiceWaitMs);

@@ -109,7 +109,7 @@ private slots:
     // Re-reading.
     void refreshesOnSequenceEventOnly();
     void reloadKeepsChecksOfListedSequences();
-    void idGivenAgainArrivesUnchecked();
+    void replacementArrivesUnchecked();
     void failedQueryShowsItsText();
     void listsChangeOnlyOnTheirEvent_data();
     void listsChangeOnlyOnTheirEvent();
@@ -390,9 +390,9 @@ void TstPatrolForm::reloadKeepsChecksOfListedSequences()
     QCOMPARE(Checked(page), QStringList({"Entrance", "Yard"}));
 }
 
-// A sequence deleted and its id given to a new one before the page reads again: the new
-// one is not checked.
-void TstPatrolForm::idGivenAgainArrivesUnchecked()
+// A sequence deleted and a new one added before the page reads again: the new one (a new
+// id) is not checked, and the deleted one's check is gone.
+void TstPatrolForm::replacementArrivesUnchecked()
 {
     PatrolForm page;
     Check(page, "Yard");
@@ -402,7 +402,7 @@ void TstPatrolForm::idGivenAgainArrivesUnchecked()
     CPatrolBean dusk;
     dusk.strName = "Dusk";
     QCOMPARE(Svc()->PatrolAddElement(dusk), 0);
-    QCOMPARE(dusk.lId, kSpare);
+    QVERIFY(dusk.lId > kSpare);
     QTRY_VERIFY_WITH_TIMEOUT(RowOf(page, "Dusk") >= 0, kServiceWaitMs);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

@@ -391,10 +391,11 @@ void TstSimDevices::membershipWritesSurviveRestart()
     QCOMPARE(MemberDevices(1), (std::list<long long>{3, 4}));
     CGroupBean gone;
     QCOMPARE(Svc()->GroupGetElement(lobby.lId, gone), 8);
-    // A group made later under the same id starts empty.
+    // A group made later gets a new id and starts empty.
     CGroupBean again;
     again.strName = "Again";
     QCOMPARE(Svc()->GroupAddElement(again), 0);
+    QVERIFY(again.lId > lobby.lId);
     QCOMPARE(MemberDevices(again.lId), std::list<long long>());
 }
 

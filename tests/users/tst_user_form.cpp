@@ -251,13 +251,13 @@ void TstUserForm::deletedAccountStartsAfresh()
     QVERIFY(QFile::exists(screens(QStringLiteral("bobby"))));
     QVERIFY(QFile::exists(screens(QStringLiteral("admin"))));
 
-    // Made again (with the same id, the last one given): nothing of the old one.
+    // Made again (under a new id, the old one never given again): nothing of the old one.
     CUserBean again;
     again.strName = "bob";
     again.nLevel = 2;
     CCommonUtil::Encrypt(kDemoPassword, again.strPassword);
     QCOMPARE(Svc()->UserAddElement(again), 0);
-    QCOMPARE(Account("bob").lId, bob.lId);
+    QVERIFY(Account("bob").lId > bob.lId);
     QVERIFY(LoginAs("bob"));
     CVideoParam read = video;
     QCOMPARE(Svc()->GetSysConfig(SYS_CFG_VIDEO, &read), 0);
