@@ -183,13 +183,13 @@ void TstSimStoreStates::storeNotAsThisProgramOpenedIt_data()
     QTest::addColumn<QString>("change");
     // What their calls answer afterwards: 0 (they go on) or the failure.
     QTest::addColumn<bool>("goOn");
-    // The cause each program logs ("" none).
+    // The cause each program logs ("" none); a folder removed may be seen while its files go.
     QTest::addColumn<QString>("cause");
     const QString later = QStringLiteral("made by a later version (999; this build knows up to %1)").arg(SimStore::kSchemaVersion);
     QTest::newRow("a later schema, before the start") << "later at start" << false << later;
     QTest::newRow("a later schema, under running programs") << "later" << false << later;
     QTest::newRow("the folder renamed") << "rename" << true << "";
-    QTest::newRow("the folder removed") << "remove" << false << "its folder was removed";
+    QTest::newRow("the folder removed") << "remove" << false << "was removed; nothing more is read or written";
     QTest::newRow("another store file in its place") << "replace" << false << "another file was put in its place";
 }
 
