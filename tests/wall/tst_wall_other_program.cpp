@@ -1,16 +1,22 @@
 // The scene list of a wall while a second program on the same data folder adds and
 // renames the wall's scenes: the list follows without a reload by hand and the current
 // scene stays current. A wall the other program adds gets its button unselected.
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "../trees/panel_fixture.h"
 #include "other_program.h"
+#include "sim_control.h"
+#include "svc_events.h"
 #include "test_main.h"
 #include "wall_add_wall_btn.h"
 #include "wall_area.h"
 #include "wall_form.h"
 #include "wall_operate_form.h"
+#include "wall_scene.h"
 #include "wall_scene_panel.h"
+#include "wall_screen.h"
 #include "wall_video_wall.h"
 
 namespace tst_wall_other_program {
@@ -23,7 +29,32 @@ const WALL_ID kDcWall = 1;
 
 const long long kTmq = 24;
 
-// "add <name>" or "rename <scene> <name>", on the DC wall; "wall <name>" adds a DC wall.
+// "row <n> <op> <window>": a journal row of a hostile writer, window events of op 7/47
+// with n items of that window on the DC wall; 0 when written.
+int WriteWindowsRow(const OtherProgram::Words& words)
+{
+    const QString times = QStringLiteral("substr(replace(hex(zeroblob(%1)), '00', ',%2'), 2)");
+    const QString sql
+        = QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids, payload, data)"
+                         " VALUES (777, 0, %1, %2, 0, %3, 0, 3, %4, 2, %5)")
+              .arg(SvcEvent::Walls::kGroup)
+              .arg(SvcEvent::Walls::kWindows)
+              .arg(words.Id(1))
+              .arg(times.arg(words.Id(0)).arg(kDcWall),
+                  times.arg(words.Id(0)).arg(QStringLiteral("%1,%2").arg(words.Id(2)).arg(kDcWall)));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hostile"));
+        db.setDatabaseName(SimControl::StorePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        ok = db.open() && QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hostile"));
+    return ok ? 0 : -1;
+}
+
+// "add <name>" or "rename <scene> <name>", on the DC wall; "wall <name>" adds a DC wall;
+// "row <n> <op> <window>" a hostile journal row.
 OtherProgram::Commands Commands()
 {
     return {
@@ -39,6 +70,7 @@ OtherProgram::Commands Commands()
              scene.strName = words.Text(1);
              return OtherProgram::Answer(CServiceManager::GetInstance()->VideoWallEditSceneName(kDcWall, scene));
          }},
+        {"row", 3, [](const OtherProgram::Words& words) { return OtherProgram::Answer(WriteWindowsRow(words)); }},
         {"wall", 1, [](const OtherProgram::Words& words) {
              CVideoWallInfo wall;
              wall.strName = words.Text(0);
@@ -65,6 +97,7 @@ class TstWallOtherProgram : public QObject
 private slots:
     void scenesFollowTheOtherProgram();
     void wallAddedElsewhereNotSelected();
+    void hostileRowsCostOneReadOfTheWall();
 };
 
 void TstWallOtherProgram::scenesFollowTheOtherProgram()
@@ -118,6 +151,48 @@ void TstWallOtherProgram::wallAddedElsewhereNotSelected()
         if (op->WallButton(wall.lWallId)->styleSheet() == QLatin1String(WallAddWallBtn::kCurrentStyle))
             selected << QString::number(wall.lWallId);
     QCOMPARE(selected, QStringList{QString::number(kDcWall)});
+}
+
+// Window rows of a hostile writer with the page open: one within the bound costs one read
+// of the wall and one log line, a window id past int deletes nothing, and the rows of
+// 262,144 and 174,762 items are read as a gap (the walls read again once each).
+void TstWallOtherProgram::hostileRowsCostOneReadOfTheWall()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    WallForm page;
+    page.InitPage();
+    auto* area = page.OperateForm()->findChild<WallArea*>(QStringLiteral("oWallArea"));
+    area->SetCurWall(kDcWall);
+    WallScene* scene = area->GetCurWall()->GetScene();
+    const int shown = scene->GetScreens().size();
+    QVERIFY(shown > 0);
+    const int first = scene->GetScreens().first()->GetWndId();
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    SimControl::ClearCalls();
+    SimControl::ClearLog();
+    auto calls = [](const char* op) { return int(SimControl::CallsOf(op).size()); };
+
+    QCOMPARE(other.Make("row 1 1 " + QByteArray::number((1LL << 32) + first)), 0LL);
+    QCOMPARE(other.Make("row " + QByteArray::number(SvcEvent::kWallItemsMax) + " 0 999"), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(TestSite::Logged(4, QStringLiteral("Failed to add wnd 999")), kServiceWaitMs);
+    QCOMPARE(calls("VideoWallGetSceneWndList"), 1);
+    QCOMPARE(calls("VideoWallGetSceneWnd"), 0);
+    QCOMPARE(scene->GetScreens().size(), shown);
+    QVERIFY(scene->FindScreen(first));
+
+    const int lists = calls("VideoWallGetList");
+    QCOMPARE(other.Make("row 262144 2 " + QByteArray::number(first)), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(calls("VideoWallGetList") > lists, kServiceWaitMs);
+    const int again = calls("VideoWallGetList");
+    QCOMPARE(other.Make("row 174762 0 999"), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(calls("VideoWallGetList") > again, kServiceWaitMs);
+    QCOMPARE(calls("VideoWallGetSceneWndList"), 1);
+    QCOMPARE(calls("VideoWallGetSceneWnd"), 0);
+    QCOMPARE(SimControl::LogLines().filter(QStringLiteral("wnd 999")).size(), 1);
+    QVERIFY2(SimControl::LogLines().size() < 20, qPrintable(SimControl::LogLines().join(QLatin1Char('\n'))));
 }
 
 static int RunWallOtherProgram(int argc, char** argv)
