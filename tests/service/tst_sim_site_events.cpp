@@ -698,7 +698,7 @@ void TstSimSiteEvents::AddBoundRows()
     };
     auto windows = [&](int n, int op) {
         return Row(Walls::kGroup, Walls::kWindows,
-            QStringLiteral("0, %1, 0, 3, %2, 2, %3").arg(op).arg(times(n, "1"), times(n, "1,1")));
+            QStringLiteral("0, %1, 0, 3, '1', 2, %2").arg(op).arg(times(n, "1,1")));
     };
     auto members = [](const QString& libs) {
         return Row(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("0, 1, 0, 4, '1', 1, %1").arg(libs));

@@ -22,6 +22,7 @@
 namespace tst_wall_other_program {
 
 using namespace PanelFixture;
+using namespace SvcEvent;
 
 namespace {
 
@@ -29,19 +30,19 @@ const WALL_ID kDcWall = 1;
 
 const long long kTmq = 24;
 
-// "row <n> <op> <window>": a journal row of a hostile writer, window events of op 7/47
-// with n items of that window on the DC wall; 0 when written.
-int WriteWindowsRow(const OtherProgram::Words& words)
+// "row <type> <n> <op> <id>": a journal row of a hostile writer, a wall event 7/<type>
+// of op with n items (id, the DC wall); 0 when written.
+int WriteWallRow(const OtherProgram::Words& words)
 {
     const QString times = QStringLiteral("substr(replace(hex(zeroblob(%1)), '00', ',%2'), 2)");
     const QString sql
         = QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids, payload, data)"
-                         " VALUES (777, 0, %1, %2, 0, %3, 0, 3, %4, 2, %5)")
+                         " VALUES (777, 0, %1, %2, 0, %3, 0, 3, '%4', 2, %5)")
               .arg(SvcEvent::Walls::kGroup)
-              .arg(SvcEvent::Walls::kWindows)
-              .arg(words.Id(1))
-              .arg(times.arg(words.Id(0)).arg(kDcWall),
-                  times.arg(words.Id(0)).arg(QStringLiteral("%1,%2").arg(words.Id(2)).arg(kDcWall)));
+              .arg(words.Id(0))
+              .arg(words.Id(2))
+              .arg(kDcWall)
+              .arg(times.arg(words.Id(1)).arg(QStringLiteral("%1,%2").arg(words.Id(3)).arg(kDcWall)));
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hostile"));
@@ -54,7 +55,7 @@ int WriteWindowsRow(const OtherProgram::Words& words)
 }
 
 // "add <name>" or "rename <scene> <name>", on the DC wall; "wall <name>" adds a DC wall;
-// "row <n> <op> <window>" a hostile journal row.
+// "row <type> <n> <op> <id>" a hostile journal row.
 OtherProgram::Commands Commands()
 {
     return {
@@ -70,7 +71,7 @@ OtherProgram::Commands Commands()
              scene.strName = words.Text(1);
              return OtherProgram::Answer(CServiceManager::GetInstance()->VideoWallEditSceneName(kDcWall, scene));
          }},
-        {"row", 3, [](const OtherProgram::Words& words) { return OtherProgram::Answer(WriteWindowsRow(words)); }},
+        {"row", 4, [](const OtherProgram::Words& words) { return OtherProgram::Answer(WriteWallRow(words)); }},
         {"wall", 1, [](const OtherProgram::Words& words) {
              CVideoWallInfo wall;
              wall.strName = words.Text(0);
@@ -153,9 +154,9 @@ void TstWallOtherProgram::wallAddedElsewhereNotSelected()
     QCOMPARE(selected, QStringList{QString::number(kDcWall)});
 }
 
-// Window rows of a hostile writer with the page open: one within the bound costs one read
-// of the wall and one log line, a window id past int deletes nothing, and the rows of
-// 262,144 and 174,762 items are read as a gap (the walls read again once each).
+// Wall rows of a hostile writer with the page open: rows within the bound cost one read of
+// the wall each and one log line, a window id past int deletes nothing, and the rows of
+// 262,144 and 174,762 window items are read as a gap (the walls read again once each).
 void TstWallOtherProgram::hostileRowsCostOneReadOfTheWall()
 {
     TestSite site;
@@ -174,20 +175,28 @@ void TstWallOtherProgram::hostileRowsCostOneReadOfTheWall()
     SimControl::ClearCalls();
     SimControl::ClearLog();
     auto calls = [](const char* op) { return int(SimControl::CallsOf(op).size()); };
+    auto row = [&other](int type, int n, int op, long long id) {
+        return other.Make(QStringLiteral("row %1 %2 %3 %4").arg(type).arg(n).arg(op).arg(id).toUtf8());
+    };
 
-    QCOMPARE(other.Make("row 1 1 " + QByteArray::number((1LL << 32) + first)), 0LL);
-    QCOMPARE(other.Make("row " + QByteArray::number(SvcEvent::kWallItemsMax) + " 0 999"), 0LL);
+    QCOMPARE(row(Walls::kWindows, 1, kOpDeleted, (1LL << 32) + first), 0LL);
+    QCOMPARE(row(Walls::kSceneState, kWallItemsMax, kOpModified, kDcWall), 0LL);
+    QCOMPARE(row(Walls::kLeds, kWallItemsMax, kOpAdded, 999), 0LL);
+    QCOMPARE(row(Walls::kWindows, kWallItemsMax, kOpAdded, 999), 0LL);
     QTRY_VERIFY_WITH_TIMEOUT(TestSite::Logged(4, QStringLiteral("Failed to add wnd 999")), kServiceWaitMs);
     QCOMPARE(calls("VideoWallGetSceneWndList"), 1);
     QCOMPARE(calls("VideoWallGetSceneWnd"), 0);
+    QCOMPARE(calls("VideoWallGetCurScene"), 1);
+    QCOMPARE(calls("VideoWallGetLEDList"), 1);
+    scene = area->GetCurWall()->GetScene();
     QCOMPARE(scene->GetScreens().size(), shown);
     QVERIFY(scene->FindScreen(first));
 
     const int lists = calls("VideoWallGetList");
-    QCOMPARE(other.Make("row 262144 2 " + QByteArray::number(first)), 0LL);
+    QCOMPARE(row(Walls::kWindows, 262144, kOpModified, first), 0LL);
     QTRY_VERIFY_WITH_TIMEOUT(calls("VideoWallGetList") > lists, kServiceWaitMs);
     const int again = calls("VideoWallGetList");
-    QCOMPARE(other.Make("row 174762 0 999"), 0LL);
+    QCOMPARE(row(Walls::kWindows, 174762, kOpAdded, 999), 0LL);
     QTRY_VERIFY_WITH_TIMEOUT(calls("VideoWallGetList") > again, kServiceWaitMs);
     QCOMPARE(calls("VideoWallGetSceneWndList"), 1);
     QCOMPARE(calls("VideoWallGetSceneWnd"), 0);
