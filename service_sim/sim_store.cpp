@@ -93,6 +93,7 @@ const struct {
     {SimStoreMoment::BeforeLock, "lock"},
     {SimStoreMoment::BeforeSchemaStep, "schema"},
     {SimStoreMoment::BeforeSeeding, "seed"},
+    {SimStoreMoment::TurnArmed, "armed"},
     {SimStoreMoment::BeforeKeyWrite, "key"},
 };
 

@@ -22,10 +22,11 @@
 
 // The moments of a write that tests may act at (SimStore::AtMomentForTest).
 // TurnAsked: before a writer waits for its turn; TurnCame: its turn came; BeforeLock:
-// with its turn, before it asks SQLite for the lock. BeforeKeyWrite: the install's key
-// was found missing, the new one not yet put in place.
+// with its turn, before it asks SQLite for the lock; TurnArmed: the timer of its wait for a
+// turn set, before the wait blocks; BeforeKeyWrite: the install's key found missing, the
+// new one not yet put in place.
 enum class SimStoreMoment {
-    TurnCame, TurnAsked, BeforeLock, BeforeSchemaStep, BeforeSeeding,
+    TurnCame, TurnAsked, BeforeLock, BeforeSchemaStep, BeforeSeeding, TurnArmed,
     BeforeKeyWrite,
     Count
 };
@@ -67,8 +68,8 @@ public:
     // For tests: runs action (once) when a write of this process reaches the moment.
     static void AtMomentForTest(SimStoreMoment moment, const std::function<void()>& action);
     static void AtMoment(SimStoreMoment moment);
-    // The moment a test names ("counters", "drawn", "lock", "schema", "seed", "key"); false when
-    // there is none of that name.
+    // The moment a test names ("counters", "drawn", "lock", "schema", "seed", "armed",
+    // "key"); false when there is none of that name.
     static bool MomentNamed(const QString& name, SimStoreMoment* moment);
     // For tests: the steps SQLite's waits for a lock took, and the waits that ran out;
     // the waits for a turn that ran out.
