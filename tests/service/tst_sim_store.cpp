@@ -724,6 +724,9 @@ void TstSimStore::seedingWaitsLongerThanAStatement()
 {
     QFETCH(bool, queue);
     TestSite site;
+    // No session runs on into the empty folder: its end, written while the turn is held,
+    // would run out, and the seeding would pass the holder by as a stuck one.
+    site.Logout();
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     const QString store = empty.path() + QStringLiteral("/store.sqlite");
