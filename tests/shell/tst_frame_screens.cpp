@@ -205,8 +205,8 @@ void TstFrameScreens::panesEndedByTheLibrary()
         }
         QSqlDatabase::removeDatabase(other);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(panes[2]->GetErrText(), QStringLiteral("NVR-A-CH04:")
-        + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026), kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panes[2]->GetErrText(),
+        TxtErrCode::GetInstance()->GetNamedErrorText(QStringLiteral("NVR-A-CH04"), 2026), kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(panes[2]->findChild<QLabel*>(QStringLiteral("label"))->isVisible(), kServiceWaitMs);
     Save(&frame, "live_pane_right_withdrawn");
 

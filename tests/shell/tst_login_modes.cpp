@@ -607,7 +607,7 @@ void TstLoginModes::workFollowsTheAccountElsewhere()
         QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane->GetPlayWnd()) >= 3, kServiceWaitMs);
     const std::function<long long()> frames[2] = {SimControl::FrameCounter(panes[0]->GetPlayWnd()),
                                                   SimControl::FrameCounter(panes[1]->GetPlayWnd())};
-    const QString refusal = "NVR-A-CH03:" + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026);
+    const QString refusal = TxtErrCode::GetInstance()->GetNamedErrorText(QStringLiteral("NVR-A-CH03"), 2026);
     const QString resIds = AccountField("op-live", "res_ids");
 
     // What the operator sees when the forced re-login's message shows; then he confirms.

@@ -21,6 +21,7 @@
 #include "manual_snap_item.h"
 #include "notices.h"
 #include "screen_shot.h"
+#include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_manual_snap.h"
@@ -38,6 +39,19 @@ QString Capture(const QString& folder, const QString& name, QColor colour)
     const QString path = QDir(folder).filePath(name + ".bmp");
     image.save(path, "BMP");
     return path;
+}
+
+// A save's notice: its text, then the folder or file on a line of its own.
+QString Saved(const QString& text, const QString& where)
+{
+    QString shown;
+    CCommonUtil::ConvertFolderPath(where, shown);
+    return text + "\n" + shown;
+}
+
+QString Count(int saved)
+{
+    return QCoreApplication::translate("ManualSnap", "%1 picture(s) saved.").arg(saved);
 }
 
 QStringList Files(const QString& folder)
@@ -173,6 +187,11 @@ void TstManualSnap::formatDecidesTheSavedFile()
     dlg.GetForm()->JPEGbutton->setChecked(true);
     QTest::mouseClick(first->GetForm()->btnsave, Qt::LeftButton);
     QCOMPARE(Files(m_target), (QStringList{"cam_0.bmp", "cam_0.jpg", "cam_1.bmp"}));
+    // Each save names what it wrote: the count and the folder, or the file; with the link.
+    m_notices->Settle(2);
+    QCOMPARE(m_notices->texts, (QStringList{Saved(Count(2), m_target),
+                                   Saved(QCoreApplication::translate("ManualSnapItem", "Picture saved."), QDir(m_target).filePath("cam_0.jpg"))}));
+    QCOMPARE(m_notices->types, (QList<int>{2, 2}));
     ManualSnap bmp(0, nullptr);
     QVERIFY(bmp.GetForm()->BMPbutton->isChecked());
     AddCaptures(bmp, 1);
@@ -186,7 +205,10 @@ void TstManualSnap::saveSelectedNeverOverwrites()
     dlg.Items()[1]->CheckBox()->setChecked(true);
     dlg.on_btnsaveselected_clicked();
     QCOMPARE(Files(m_target), QStringList{"cam_1.jpg"});
-    // The same picture again: the first copy stays and nothing is reported.
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->texts, QStringList{Saved(Count(1), m_target)});
+    // The same picture again: the first copy stays, and the count says none was written.
+    m_notices->texts.clear();
     QFile marker(QDir(m_target).filePath("cam_1.jpg"));
     QVERIFY(marker.open(QIODevice::WriteOnly));
     marker.write("kept");
@@ -194,8 +216,9 @@ void TstManualSnap::saveSelectedNeverOverwrites()
     dlg.on_btnsaveselected_clicked();
     QVERIFY(marker.open(QIODevice::ReadOnly));
     QCOMPARE(marker.readAll(), QByteArray("kept"));
-    m_notices->Settle();
-    QVERIFY(m_notices->texts.isEmpty());
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->texts, QStringList{Saved(QCoreApplication::translate("ManualSnap", "%1 of %2 picture(s) saved.").arg(0).arg(1), m_target)});
+    QCOMPARE(m_notices->types.last(), 1);  // nothing written, no folder to open
     // No folder chosen: nothing saved.
     ManualSnapItem::SetFolderChooser([](QWidget*, const QString&, const QString&) { return QString(); });
     dlg.Items()[0]->CheckBox()->setChecked(true);
