@@ -476,6 +476,8 @@ void TstLoginModes::endedSessionSavesUnderItsUser()
     QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible(), kServiceWaitMs);
     QCOMPARE(MessageText(), QString("User information changed. Please log in again."));
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
+    // The login dialog offers the account whose session ended.
+    QCOMPARE(UserEdit()->text(), QString("op-live"));
 
     QVERIFY(!QFile::exists(DataPath() + "_screen.ini"));
     QSettings screens(DataPath() + "op-live_screen.ini", QSettings::IniFormat);
