@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +22,7 @@
 #include "manual_snap_item.h"
 #include "notices.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -59,6 +61,24 @@ QStringList Files(const QString& folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
+// The text of the notice on screen, as the operator reads it.
+QString NoticeOnScreen()
+{
+    for (QLabel* label : PopInfo::GetInstance()->findChildren<QLabel*>(QStringLiteral("Infolabel")))
+        if (label->wordWrap())
+            return label->text().remove(QChar(0x200B));
+    return QString();
+}
+
+// A click on a tile's check box, where its box is drawn.
+void Tick(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
+}
+
 } // namespace
 
 class TstManualSnap : public QObject
@@ -72,6 +92,7 @@ private slots:
     void tilesThreeToARowAndSelection();
     void formatDecidesTheSavedFile();
     void saveSelectedNeverOverwrites();
+    void saveSelectedNamesFolderAndCount();
     void saveRefusesCaptureFolderAndReportsFailure();
     void copyMarksAndClipboard();
     void closingDeletesCaptures();
@@ -227,6 +248,28 @@ void TstManualSnap::saveSelectedNeverOverwrites()
     // A missing folder is only logged.
     QVERIFY(!dlg.Items()[0]->SavePic(m_dir->filePath("none")));
     QVERIFY(TestSite::Logged(4, QString("File [%1] not exist").arg(m_dir->filePath("none"))));
+}
+
+// Two of three tiles ticked and "Save Selected" clicked in the dialog: the notice on
+// screen says how many were saved and where, with the link to the folder.
+void TstManualSnap::saveSelectedNamesFolderAndCount()
+{
+    ManualSnap dlg(1, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    AddCaptures(dlg, 3);
+    Tick(dlg.Items()[0]->CheckBox());
+    Tick(dlg.Items()[2]->CheckBox());
+    QVERIFY(dlg.Items()[0]->CheckBox()->isChecked() && dlg.Items()[2]->CheckBox()->isChecked());
+    QTest::mouseClick(dlg.GetForm()->btnsaveselected, Qt::LeftButton);
+    QCOMPARE(Files(m_target), (QStringList{"cam_0.jpg", "cam_2.jpg"}));
+    PopInfo* pop = PopInfo::GetInstance();
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible(), kServiceWaitMs);
+    QCOMPARE(NoticeOnScreen(), Saved(Count(2), m_target));
+    QVERIFY(WaitPainted(pop));
+    const QImage shot = ShootScreen(pop, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("manual_snapshot_saved"));
+    QCOMPARE(MissingText(shot, pop, {QCoreApplication::translate("PopInfo", "Open Folder")}), QString());
+    dlg.reject();
 }
 
 void TstManualSnap::saveRefusesCaptureFolderAndReportsFailure()
