@@ -1,6 +1,8 @@
 // The live page's device tree and views panel while a second program on the same data
 // folder changes the site: each change shows without a reload by hand, and the operator's
 // current node stays.
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <algorithm>
 #include <set>
@@ -9,7 +11,9 @@
 #include "collect_panel.h"
 #include "live_video_chn_panel.h"
 #include "other_program.h"
+#include "svc_common_util.h"
 #include "test_main.h"
+#include "video_play.h"
 #include "view_panel.h"
 
 namespace tst_live_other_program {
@@ -28,7 +32,8 @@ const DEV_ID kCloudNvr = 9;  // a cloud device under local management
 const DEV_ID kNvrA = 1;
 
 // One change named by a line: "camera <name>", "offline <device>", "view <name>",
-// "rename-view <id> <name>", "delete-view <id>", "narrow-op-live", "widen-op-live".
+// "rename-view <id> <name>", "delete-view <id>", "narrow-op-live", "widen-op-live",
+// "password <user>".
 OtherProgram::Commands Commands()
 {
     using Words = OtherProgram::Words;
@@ -57,6 +62,17 @@ OtherProgram::Commands Commands()
          }},
         {"narrow-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetOpLiveLiveView(false)); }},
         {"widen-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetOpLiveLiveView(true)); }},
+        {"password", 1, [](const Words& words) {
+             std::list<CUserBean> users;
+             Svc()->UserQueryElement(users);
+             for (CUserBean& user : users) {
+                 if (user.strName != words.Text(0))
+                     continue;
+                 CCommonUtil::Encrypt("Other#Pass1", user.strPassword);
+                 return OtherProgram::Answer(Svc()->UserModifyElement(user));
+             }
+             return OtherProgram::Answer(-1);
+         }},
     };
 }
 
@@ -70,6 +86,24 @@ QStringList CustomViews(ViewPanel& panel)
     return names;
 }
 
+// The live view entries of the operation log ("<code> <user> <channel>": 42 a start, 44
+// a stop), oldest first, read as another program would.
+QStringList LiveViewEntries(const QString& store)
+{
+    QStringList entries;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("live_log"));
+        db.setDatabaseName(store);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("SELECT code, user, p1 FROM op_log WHERE code IN (42, 44) ORDER BY id")))
+            while (q.next())
+                entries << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}.join(' ');
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("live_log"));
+    return entries;
+}
+
 } // namespace
 
 class TstLiveOtherProgram : public QObject
@@ -79,6 +113,8 @@ private slots:
     void treeFollowsTheOtherProgram();
     void viewsFollowTheOtherProgram();
     void treeFollowsRightsChangedElsewhere();
+    void liveViewEndedElsewhereLogsItsStop_data();
+    void liveViewEndedElsewhereLogsItsStop();
 };
 
 // A camera added and a one-channel camera taken offline in the other program: the tree
@@ -194,6 +230,45 @@ void TstLiveOtherProgram::treeFollowsRightsChangedElsewhere()
 
     QCOMPARE(other.Make("widen-op-live"), 0LL);
     QTRY_VERIFY_WITH_TIMEOUT(TreeShows(&again, depot, true, false), kServiceWaitMs);
+}
+
+void TstLiveOtherProgram::liveViewEndedElsewhereLogsItsStop_data()
+{
+    QTest::addColumn<QByteArray>("change");
+    QTest::newRow("live view right withdrawn elsewhere") << QByteArray("narrow-op-live");
+    QTest::newRow("password set elsewhere") << QByteArray("password op-live");
+}
+
+// op-live watches the hall camera (Depot's) when the other program takes the right away
+// or sets a new password: the live view's end is logged as its stop, under op-live.
+void TstLiveOtherProgram::liveViewEndedElsewhereLogsItsStop()
+{
+    QFETCH(QByteArray, change);
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    const CHN_ID hall = MakeChnId(kIpcHall, 1);
+    CChannelBean channel;
+    QCOMPARE(Svc()->GetChnInfo(hall, channel), 0);
+    const QString name = QString::fromStdString(channel.strName);
+    const int before = LiveViewEntries(SimControl::StorePath()).size();
+    VideoPlay pane(true, 0, 0);
+    pane.resize(320, 240);
+    pane.show();
+    const auto type = [&pane] {
+        pane.RefreshPlayStatus();
+        return pane.GetPlayState().nPlayType;
+    };
+    pane.PlayLive(hall, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(type(), int(VIDEO_PLAY_LIVE), kServiceWaitMs);
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    QCOMPARE(other.Make(change), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(type() != int(VIDEO_PLAY_LIVE), kServiceWaitMs);
+    QCOMPARE(LiveViewEntries(SimControl::StorePath()).mid(before),
+        (QStringList{"42 op-live " + name, "44 op-live " + name}));
+    pane.StopPlay();
 }
 
 static int RunLiveOtherProgram(int argc, char** argv)
