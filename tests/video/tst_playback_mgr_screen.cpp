@@ -10,6 +10,7 @@
 #include <time.h>
 
 #include "custom_slider.h"
+#include "pop_info.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "test_main.h"
@@ -42,6 +43,7 @@ private slots:
     void initTestCase();
     void paneQueriesPlaysSeeksAndMarks();
     void paneAtThePresent();
+    void nothingRecordedSinceNotice();
 };
 
 void TstPlaybackMgrScreen::initTestCase()
@@ -230,6 +232,42 @@ void TstPlaybackMgrScreen::paneAtThePresent()
     for (const QRect& band : {QRect(inside.topLeft(), QPoint(inside.right(), button.top() - 1)),
              QRect(QPoint(inside.left(), button.bottom() + 1), inside.bottomRight())})
         QCOMPARE(ShotColours(shot, &pane, band), 1);
+}
+
+// Resume after the end at the present, with nothing recorded since: the notice says so,
+// whole, in the program's font.
+void TstPlaybackMgrScreen::nothingRecordedSinceNotice()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    const QDate today = QDate::currentDate();
+    SimControl::SetNow(At(today, 12));
+    SimControl::Freeze(true);
+    const auto thaw = qScopeGuard([] { SimControl::Freeze(false); });
+    VideoPlay pane(false, 0, 1);
+    pane.resize(640, 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane, kServiceWaitMs));
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetMainFrame(&pane, 1920);
+    const auto release = qScopeGuard([] { PopInfo::ReleaseInstance(); });
+    VideoPlaybackMgr* mgr = pane.GetPlaybackMgr();
+    SrcMap records;
+    connect(mgr, qOverload<QDate&, SrcMap*, int>(&VideoPlaybackMgr::refresh_record), this,
+        [&](QDate&, SrcMap* map, int) { records = *map; });
+    mgr->SearchRecord(kNvr, 7, RECORD_TYPE_ALL, today);
+    QTRY_VERIFY_WITH_TIMEOUT(!records.isEmpty(), kServiceWaitMs);
+    uint src = 0;
+    mgr->GetPlaySrc(today, src);
+    mgr->PlayAtTime(At(today, 11, 59, 58), src, PLAY_SPEED_NORMAL);
+    QTRY_VERIFY_WITH_TIMEOUT(pane.GetPlayState().nPlayType == VIDEO_PLAY_RECORD_INSTANT, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_NONE), kServiceWaitMs);
+    QVERIFY(mgr->ResumeAfterEnd());
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible(), kServiceWaitMs);
+    QVERIFY(WaitPainted(pop));
+    QTest::qWait(300);
+    ShootScreen(pop, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("playback_nothing_recorded_since"));
+    pop->on_btnClose_clicked();
 }
 
 HALVERN_TEST_MAIN(TstPlaybackMgrScreen)
