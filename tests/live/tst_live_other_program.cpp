@@ -14,6 +14,7 @@
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "video_play.h"
+#include "video_playback_mgr.h"
 #include "view_panel.h"
 
 namespace tst_live_other_program {
@@ -30,10 +31,11 @@ CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 const DEV_ID kIpcHall = 5;   // another camera of "Depot"
 const DEV_ID kCloudNvr = 9;  // a cloud device under local management
 const DEV_ID kNvrA = 1;
+const int kPlaybackRight = 1;  // remote playback, a right per channel
 
 // One change named by a line: "camera <name>", "offline <device>", "view <name>",
 // "rename-view <id> <name>", "delete-view <id>", "narrow-op-live", "widen-op-live",
-// "password <user>".
+// "password <user>", "playback-only <user> <channel>".
 OtherProgram::Commands Commands()
 {
     using Words = OtherProgram::Words;
@@ -73,6 +75,18 @@ OtherProgram::Commands Commands()
              }
              return OtherProgram::Answer(-1);
          }},
+        {"playback-only", 2, [](const Words& words) {
+             std::list<CUserBean> users;
+             Svc()->UserQueryElement(users);
+             for (CUserBean& user : users) {
+                 if (user.strName != words.Word(0).toStdString())
+                     continue;
+                 user.mapResRight[kPlaybackRight].nRight = kPlaybackRight;
+                 user.mapResRight[kPlaybackRight].lstIds = {words.Id(1)};
+                 return OtherProgram::Answer(Svc()->UserModifyElement(user));
+             }
+             return OtherProgram::Answer(-1);
+         }},
     };
 }
 
@@ -86,21 +100,23 @@ QStringList CustomViews(ViewPanel& panel)
     return names;
 }
 
-// The live view entries of the operation log ("<code> <user> <channel>": 42 a start, 44
-// a stop), oldest first, read as another program would.
-QStringList LiveViewEntries(const QString& store)
+// The live view and playback entries of the operation log ("<code> <user> <channel>": 42
+// and 45 starts, 44 and 46 stops; a playback's times left out), oldest first, read as
+// another program would.
+QStringList PlayEntries(const QString& store)
 {
     QStringList entries;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("live_log"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("play_log"));
         db.setDatabaseName(store);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
         QSqlQuery q(db);
-        if (db.open() && q.exec(QStringLiteral("SELECT code, user, p1 FROM op_log WHERE code IN (42, 44) ORDER BY id")))
+        if (db.open() && q.exec(QStringLiteral("SELECT code, user, p1 FROM op_log WHERE code IN (42, 44, 45, 46) ORDER BY id")))
             while (q.next())
-                entries << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}.join(' ');
+                entries << QStringList{q.value(0).toString(), q.value(1).toString(),
+                    q.value(2).toString().section(QLatin1Char('/'), 0, 0)}.join(' ');
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("live_log"));
+    QSqlDatabase::removeDatabase(QStringLiteral("play_log"));
     return entries;
 }
 
@@ -113,8 +129,8 @@ private slots:
     void treeFollowsTheOtherProgram();
     void viewsFollowTheOtherProgram();
     void treeFollowsRightsChangedElsewhere();
-    void liveViewEndedElsewhereLogsItsStop_data();
-    void liveViewEndedElsewhereLogsItsStop();
+    void paneEndedElsewhereLogsItsStop_data();
+    void paneEndedElsewhereLogsItsStop();
 };
 
 // A camera added and a one-channel camera taken offline in the other program: the tree
@@ -232,42 +248,65 @@ void TstLiveOtherProgram::treeFollowsRightsChangedElsewhere()
     QTRY_VERIFY_WITH_TIMEOUT(TreeShows(&again, depot, true, false), kServiceWaitMs);
 }
 
-void TstLiveOtherProgram::liveViewEndedElsewhereLogsItsStop_data()
+void TstLiveOtherProgram::paneEndedElsewhereLogsItsStop_data()
 {
+    QTest::addColumn<bool>("live");
     QTest::addColumn<QByteArray>("change");
-    QTest::newRow("live view right withdrawn elsewhere") << QByteArray("narrow-op-live");
-    QTest::newRow("password set elsewhere") << QByteArray("password op-live");
+    const QByteArray nvr = QByteArray::number(MakeChnId(kNvrA, 1));
+    QTest::newRow("live view, its right withdrawn elsewhere") << true << QByteArray("narrow-op-live");
+    QTest::newRow("live view, a password set elsewhere") << true << QByteArray("password op-live");
+    QTest::newRow("playback, its right withdrawn elsewhere") << false << ("playback-only op-play " + nvr);
+    QTest::newRow("playback, a password set elsewhere") << false << QByteArray("password op-play");
 }
 
-// op-live watches the hall camera (Depot's) when the other program takes the right away
-// or sets a new password: the live view's end is logged as its stop, under op-live.
-void TstLiveOtherProgram::liveViewEndedElsewhereLogsItsStop()
+// op-live watches the hall camera (Depot's), or op-play plays back its recording of
+// yesterday, when the other program takes the right away or sets a new password: the
+// pane's end is logged as its stop, under the user who started it.
+void TstLiveOtherProgram::paneEndedElsewhereLogsItsStop()
 {
+    QFETCH(bool, live);
     QFETCH(QByteArray, change);
     TestSite site;
     QVERIFY(site.IsValid());
-    QCOMPARE(site.Login("op-live", kDemoPassword), 0);
+    const QString user = live ? QStringLiteral("op-live") : QStringLiteral("op-play");
+    QCOMPARE(site.Login(user.toStdString(), kDemoPassword), 0);
     const CHN_ID hall = MakeChnId(kIpcHall, 1);
     CChannelBean channel;
     QCOMPARE(Svc()->GetChnInfo(hall, channel), 0);
     const QString name = QString::fromStdString(channel.strName);
-    const int before = LiveViewEntries(SimControl::StorePath()).size();
-    VideoPlay pane(true, 0, 0);
+    const int before = PlayEntries(SimControl::StorePath()).size();
+    VideoPlay pane(live, 0, 0);
     pane.resize(320, 240);
     pane.show();
     const auto type = [&pane] {
         pane.RefreshPlayStatus();
         return pane.GetPlayState().nPlayType;
     };
-    pane.PlayLive(hall, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(type(), int(VIDEO_PLAY_LIVE), kServiceWaitMs);
+    const int playing = live ? int(VIDEO_PLAY_LIVE) : int(VIDEO_PLAY_RECORD_INSTANT);
+    if (live) {
+        pane.PlayLive(hall, 1);
+    } else {
+        VideoPlaybackMgr* mgr = pane.GetPlaybackMgr();
+        bool found = false;
+        connect(mgr, qOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>(&VideoPlaybackMgr::refresh_record), this,
+            [&found](QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int) { found = true; });
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        mgr->SearchRecord(hall, 7, RECORD_TYPE_ALL, yesterday);
+        QTRY_VERIFY_WITH_TIMEOUT(found, kServiceWaitMs);
+        uint src = 0;
+        mgr->GetPlaySrc(yesterday, src);
+        mgr->PlayAtTime(N_TIME_T(QDateTime(yesterday, QTime(12, 0)).toSecsSinceEpoch()), src, PLAY_SPEED_NORMAL);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(type(), playing, kServiceWaitMs);
 
     OtherProgram other(site.Path());
     QVERIFY(other.Ready());
     QCOMPARE(other.Make(change), 0LL);
-    QTRY_VERIFY_WITH_TIMEOUT(type() != int(VIDEO_PLAY_LIVE), kServiceWaitMs);
-    QCOMPARE(LiveViewEntries(SimControl::StorePath()).mid(before),
-        (QStringList{"42 op-live " + name, "44 op-live " + name}));
+    QTRY_VERIFY_WITH_TIMEOUT(type() != playing, kServiceWaitMs);
+    const QString start = live ? QStringLiteral("42 ") : QStringLiteral("45 ");
+    const QString stop = live ? QStringLiteral("44 ") : QStringLiteral("46 ");
+    QCOMPARE(PlayEntries(SimControl::StorePath()).mid(before),
+        (QStringList{start + user + ' ' + name, stop + user + ' ' + name}));
     pane.StopPlay();
 }
 
