@@ -273,7 +273,7 @@ void TstVideoManagerPanels::panelsInsideScreen_data()
     QTest::addColumn<int>("ptzPane");
     QTest::addColumn<int>("fisheyePane");
     QTest::newRow("right column at the screen's right edge") << QPoint(0, 0) << 1 << 3;
-    QTest::newRow("grid partly right of the screen") << QPoint(300, 0) << 0 << 2;
+    QTest::newRow("grid partly right of the screen") << QPoint(500, 0) << 0 << 2;
     QTest::newRow("grid partly left of the screen") << QPoint(-300, 0) << 0 << 2;
     QTest::newRow("grid partly below the screen") << QPoint(0, 300) << 0 << 1;
     QTest::newRow("grid partly above the screen") << QPoint(0, -300) << 2 << 3;
