@@ -2,6 +2,7 @@
 // playback manager queries a day, plays at a time, seeks with the pane's slider, and
 // adds and deletes a tag and a lock that the site stores. The picture is kept.
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QDir>
 #include <QStyleFactory>
@@ -262,11 +263,21 @@ void TstPlaybackMgrScreen::nothingRecordedSinceNotice()
     mgr->PlayAtTime(At(today, 11, 59, 58), src, PLAY_SPEED_NORMAL);
     QTRY_VERIFY_WITH_TIMEOUT(pane.GetPlayState().nPlayType == VIDEO_PLAY_RECORD_INSTANT, kServiceWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_NONE), kServiceWaitMs);
+    const N_TIME_T ended = mgr->GetEndedAt();
+    QVERIFY(ended > At(today, 11, 59, 58) && ended <= At(today, 12));
     QVERIFY(mgr->ResumeAfterEnd());
     QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible(), kServiceWaitMs);
+    const QString text = QCoreApplication::translate("VideoPlaybackMgr", "Nothing has been recorded since %1.")
+                             .arg(QDateTime::fromSecsSinceEpoch(ended).toString(QStringLiteral("hh:mm:ss")));
+    QLabel* label = nullptr;
+    for (QLabel* each : pop->findChildren<QLabel*>(QStringLiteral("Infolabel")))
+        if (each->wordWrap())
+            label = each;
+    QVERIFY(label);
+    QCOMPARE(label->text().remove(QChar(0x200B)), text);
     QVERIFY(WaitPainted(pop));
-    QTest::qWait(300);
-    ShootScreen(pop, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("playback_nothing_recorded_since"));
+    const QImage shot = ShootScreen(pop, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("playback_nothing_recorded_since"));
+    QCOMPARE(MissingText(shot, pop, {label->text()}), QString());
     pop->on_btnClose_clicked();
 }
 
