@@ -305,9 +305,12 @@ void TstLiveOtherProgram::paneEndedElsewhereLogsItsStop()
     QTRY_VERIFY_WITH_TIMEOUT(type() != playing, kServiceWaitMs);
     const QString start = live ? QStringLiteral("42 ") : QStringLiteral("45 ");
     const QString stop = live ? QStringLiteral("44 ") : QStringLiteral("46 ");
-    QCOMPARE(PlayEntries(SimControl::StorePath()).mid(before),
-        (QStringList{start + user + ' ' + name, stop + user + ' ' + name}));
+    const QStringList logged{start + user + ' ' + name, stop + user + ' ' + name};
+    QCOMPARE(PlayEntries(SimControl::StorePath()).mid(before), logged);
+    // The pane's own stop afterwards logs no second end.
     pane.StopPlay();
+    SimControl::FlushEvents();
+    QCOMPARE(PlayEntries(SimControl::StorePath()).mid(before), logged);
 }
 
 static int RunLiveOtherProgram(int argc, char** argv)
