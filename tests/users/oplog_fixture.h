@@ -1,8 +1,7 @@
 #pragma once
 // Helpers of the operation-log tests: the demo site's first channels, the log's newest
-// entries and its count, a native pane and a temporary account.
+// entries and its count, and a temporary account.
 
-#include <QWidget>
 #include <list>
 #include <string>
 
@@ -37,20 +36,6 @@ inline unsigned int Total()
     unsigned int total = 0;
     return Svc()->LogQueryElement("", &total) == 0 ? total : ~0u;
 }
-
-// A native window standing in for a video pane.
-class Pane : public QWidget
-{
-public:
-    Pane()
-    {
-        setAttribute(Qt::WA_NativeWindow);
-        resize(160, 120);
-        show();
-        winId();
-    }
-    N_HWND Handle() { return reinterpret_cast<N_HWND>(winId()); }
-};
 
 // An operator account with the password "Temp#Pass9".
 inline int AddUser(const std::string& name)

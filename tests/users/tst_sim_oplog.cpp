@@ -7,6 +7,7 @@
 #include <set>
 
 #include "log_model.h"
+#include "native_pane.h"
 #include "oplog_fixture.h"
 #include "sim_control.h"
 #include "sim_oplog.h"
@@ -52,7 +53,7 @@ struct Case {
 };
 
 // A pane that plays channel 1.1 live, for the pane's operations.
-Pane* g_pane = nullptr;
+NativePane* g_pane = nullptr;
 
 void PlayLive()
 {
@@ -773,7 +774,7 @@ private slots:
 
 private:
     TestSite* m_site = nullptr;
-    Pane* m_pane = nullptr;
+    NativePane* m_pane = nullptr;
 };
 
 // One site for every case (logins checked once per password): cases that delete act on
@@ -785,7 +786,7 @@ void TstSimOplog::initTestCase()
     SimControl::SetPasswordCheckCacheForTest(true);
     m_site = new TestSite;
     QVERIFY(m_site->IsValid());
-    m_pane = new Pane;
+    m_pane = new NativePane;
     g_pane = m_pane;
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "log_model.h"
+#include "native_pane.h"
 #include "oplog_fixture.h"
 #include "sim_control.h"
 #include "sim_oplog.h"
@@ -24,6 +25,24 @@
 namespace tst_sim_oplog_entries {
 
 using namespace OplogFixture;
+
+namespace {
+
+// A device's change by admin, as of the given time, stored as an earlier program wrote it.
+bool AddOldEntry(const std::string& device, const std::string& time)
+{
+    CLogBean entry;
+    entry.nType = 1;
+    entry.nModule = 1;
+    entry.nTextCode = 4;
+    entry.strUser = "admin";
+    entry.strP1 = device;
+    entry.strP2 = "192.168.9.9";
+    entry.strTime = time;
+    return SimControl::AddLogEntry(entry, QString::fromStdString(device));
+}
+
+}  // namespace
 
 class TstSimOplogEntries : public QObject
 {
@@ -93,19 +112,8 @@ void TstSimOplogEntries::retentionPurgesAtStartAndDaily()
     const auto at = [](int daysAgo) {
         return QDateTime::currentDateTime().addDays(-daysAgo).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
     };
-    CLogBean old;
-    old.nType = 1;
-    old.nModule = 1;
-    old.nTextCode = 4;
-    old.strUser = "admin";
-    old.strP1 = "Old-Logged";
-    old.strP2 = "192.168.9.9";
-    old.strTime = at(12);
-    QVERIFY(SimControl::AddLogEntry(old, "Old-Logged"));
-    CLogBean recent = old;
-    recent.strP1 = "Recent-Logged";
-    recent.strTime = at(9);
-    QVERIFY(SimControl::AddLogEntry(recent, "Recent-Logged"));
+    QVERIFY(AddOldEntry("Old-Logged", at(12)));
+    QVERIFY(AddOldEntry("Recent-Logged", at(9)));
     unsigned int count = 0;
     QCOMPARE(Svc()->LogQueryElement("fl_log_devname LIKE '%-Logged%'", &count), 0);
     QCOMPARE(count, 2u);
@@ -234,7 +242,7 @@ void TstSimOplogEntries::liveStartFailingLaterLoggedOnce()
     closed.close();
     SimControl::SetChannelMedia(kCh2, QStringLiteral("rtsp://127.0.0.1:%1/none").arg(port));
     const auto restore = qScopeGuard([] { SimControl::SetChannelMedia(kCh2, QString()); });
-    Pane pane;
+    NativePane pane;
     const unsigned int before = Total();
     QCOMPARE(Svc()->AvPlayLive(kCh2, pane.Handle(), 1), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Total(), before + 2, kServiceWaitMs);
@@ -514,18 +522,8 @@ void TstSimOplogEntries::retentionAtItsEdge()
             .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
             .toStdString();
     };
-    CLogBean entry;
-    entry.nType = 1;
-    entry.nModule = 1;
-    entry.nTextCode = 4;
-    entry.strUser = "admin";
-    entry.strP2 = "192.168.9.9";
-    entry.strP1 = "Kept-Edge";
-    entry.strTime = at(9.5);
-    QVERIFY(SimControl::AddLogEntry(entry, "Kept-Edge"));
-    entry.strP1 = "Purged-Edge";
-    entry.strTime = at(10.5);
-    QVERIFY(SimControl::AddLogEntry(entry, "Purged-Edge"));
+    QVERIFY(AddOldEntry("Kept-Edge", at(9.5)));
+    QVERIFY(AddOldEntry("Purged-Edge", at(10.5)));
     QCOMPARE(Svc()->StartupService(), 0);
     unsigned int count = 0;
     QCOMPARE(Svc()->LogQueryElement("fl_log_devname LIKE '%-Edge%'", &count), 0);
