@@ -27,6 +27,7 @@
 #include "sim_log.h"
 #include "sim_settings.h"
 #include "sim_site_template.h"
+#include "sim_test_moments.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
@@ -159,7 +160,7 @@ bool CServiceManagerPrivate::SeedEmptySite()
 {
     // Seeding holds the write lock for longer than a write waits; the programs starting
     // beside the one seeding wait for all of it.
-    SimStore::AtMoment(SimStoreMoment::BeforeSeeding);
+    SimTestMoments::Pass(SimStoreMoment::BeforeSeeding);
     SimTransaction tx(store, kSeedWaitMs);
     if (!tx.IsOpen())
         return false;

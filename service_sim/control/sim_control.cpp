@@ -5,6 +5,7 @@
 #include "sim_log.h"
 #include "sim_settings.h"
 #include "sim_site_template.h"
+#include "sim_test_moments.h"
 #include "sim_vehicle.h"
 #include "sim_walls.h"
 #include "svc_events.h"
@@ -26,9 +27,9 @@ void SimControl::SetStoreBusyTimeoutForTest(int ms)
 bool SimControl::AtStoreMomentForTest(const QString& moment, const std::function<void()>& action)
 {
     SimStoreMoment named;
-    if (!SimStore::MomentNamed(moment, &named))
+    if (!SimTestMoments::Named(moment, &named))
         return false;
-    SimStore::AtMomentForTest(named, action);
+    SimTestMoments::Set(named, action);
     return true;
 }
 
