@@ -18,21 +18,21 @@
 #include <cstring>
 #include <utility>
 
-#include "media_engine.h"
+#include "media/media_engine.h"
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_crypto.h"
-#include "sim_files.h"
-#include "sim_log.h"
-#include "sim_settings.h"
-#include "sim_site_template.h"
-#include "sim_test_moments.h"
-#include "sim_walls.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "core/sim_site_template.h"
+#include "store/sim_crypto.h"
+#include "store/sim_files.h"
+#include "store/sim_log.h"
+#include "store/sim_settings.h"
+#include "store/sim_test_moments.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_startup.h"
+#include "walls/sim_walls.h"
 
 namespace {
 

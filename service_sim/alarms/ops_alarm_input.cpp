@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-#include "service_private.h"
+#include "core/service_private.h"
 #include "svc_manager.h"
 
 namespace {

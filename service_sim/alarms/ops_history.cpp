@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "service_private.h"
+#include "core/service_private.h"
 #include "svc_manager.h"
 
 namespace {

@@ -22,15 +22,15 @@
 
 #include <optional>
 
+#include "control/sim_control.h"
 #include "sim_clock.h"
-#include "svc_events.h"
-#include "sim_control.h"
 #include "sim_notifier.h"
 #include "sim_op_table.h"
 #include "sim_oplog.h"
-#include "sim_store.h"
 #include "sim_text.h"
+#include "store/sim_store.h"
 #include "svc_devices.h"
+#include "svc_events.h"
 #include "svc_events.h"
 #include "svc_player.h"
 #include "svc_result_codes.h"

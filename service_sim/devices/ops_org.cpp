@@ -5,12 +5,12 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_log.h"
-#include "sim_walls.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "store/sim_log.h"
 #include "svc_events.h"
 #include "svc_manager.h"
+#include "walls/sim_walls.h"
 
 void SimReadDeviceFields(const QString& extra, CDeviceBean& dev);
 

@@ -9,10 +9,10 @@
 #include <atomic>
 #include <memory>
 
-#include "service_private.h"
-#include "sim_conditions.h"
+#include "alarms/sim_conditions.h"
+#include "alarms/sim_pictures.h"
+#include "core/service_private.h"
 #include "sim_face.h"
-#include "sim_pictures.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

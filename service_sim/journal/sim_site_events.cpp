@@ -10,8 +10,8 @@
 #include <limits>
 #include <optional>
 
-#include "service_private.h"
-#include "sim_log.h"
+#include "core/service_private.h"
+#include "store/sim_log.h"
 #include "svc_events.h"
 #include "svc_wall.h"
 

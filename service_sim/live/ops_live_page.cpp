@@ -1,6 +1,6 @@
 // Device refreshes started from the live pages, and the names of local recordings.
-#include "service_private.h"
-#include "sim_due_clock.h"
+#include "core/service_private.h"
+#include "core/sim_due_clock.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "service_private.h"
+#include "core/service_private.h"
 
 namespace {
 

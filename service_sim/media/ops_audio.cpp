@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "service_private.h"
+#include "core/service_private.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

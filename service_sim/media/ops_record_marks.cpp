@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "service_private.h"
+#include "core/service_private.h"
 #include "sim_recordings.h"
 #include "svc_manager.h"
 

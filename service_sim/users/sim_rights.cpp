@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "service_private.h"
-#include "sim_op_table.h"
-#include "sim_walls.h"
+#include "core/service_private.h"
+#include "core/sim_op_table.h"
+#include "walls/sim_walls.h"
 
 namespace {
 

@@ -13,8 +13,6 @@
 class CServiceManagerPrivate;
 class SimStore;
 
-// The windows subscribed to analysis of a kind, by channel (ops_face_live.cpp).
-std::map<long long, std::vector<N_HWND>> SimSmartWindows(int kind);
 // The kept vehicle queries back to a fresh site's.
 void SimClearVehicle();
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <set>
 
+#include "control/sim_control.h"
+#include "core/sim_oplog.h"
 #include "log_model.h"
-#include "sim_control.h"
-#include "sim_oplog.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_manager.h"

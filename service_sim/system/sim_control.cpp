@@ -1,15 +1,15 @@
-#include "sim_control.h"
+#include "control/sim_control.h"
 
-#include "service_private.h"
-#include "sim_crypto.h"
-#include "sim_log.h"
-#include "sim_settings.h"
-#include "sim_site_template.h"
-#include "sim_test_moments.h"
-#include "sim_vehicle.h"
-#include "sim_walls.h"
+#include "core/service_private.h"
+#include "core/sim_site_template.h"
+#include "store/sim_crypto.h"
+#include "store/sim_log.h"
+#include "store/sim_settings.h"
+#include "store/sim_test_moments.h"
 #include "svc_events.h"
 #include "svc_manager.h"
+#include "vehicle/sim_vehicle.h"
+#include "walls/sim_walls.h"
 
 namespace {
 CServiceManagerPrivate* D() { return SimPrivate(); }
