@@ -20,9 +20,14 @@
 
 #include "media/media_engine.h"
 
+#include "access/sim_access.h"
+#include "alarms/sim_alarms.h"
 #include "control/sim_control.h"
 #include "core/service_private.h"
 #include "core/sim_site_template.h"
+#include "devices/sim_devices.h"
+#include "emap/sim_emap.h"
+#include "face/sim_face.h"
 #include "store/sim_crypto.h"
 #include "store/sim_files.h"
 #include "store/sim_log.h"
@@ -32,6 +37,7 @@
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_startup.h"
+#include "vehicle/sim_vehicle.h"
 #include "walls/sim_walls.h"
 
 namespace {

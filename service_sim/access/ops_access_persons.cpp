@@ -6,6 +6,7 @@
 
 #include "core/service_private.h"
 #include "core/sim_text.h"
+#include "sim_access.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

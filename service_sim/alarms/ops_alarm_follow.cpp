@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/service_private.h"
+#include "sim_alarms.h"
 
 bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
 {

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "core/service_private.h"
+#include "sim_alarms.h"
 #include "svc_manager.h"
 
 namespace {

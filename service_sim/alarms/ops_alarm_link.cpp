@@ -9,6 +9,7 @@
 
 #include "control/sim_control.h"
 #include "core/service_private.h"
+#include "sim_alarms.h"
 #include "svc_manager.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/service_private.h"
+#include "sim_alarms.h"
 #include "sim_conditions.h"
 #include "svc_manager.h"
 

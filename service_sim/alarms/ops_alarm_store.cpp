@@ -13,6 +13,7 @@
 #include "core/service_private.h"
 #include "media/media_clip.h"
 #include "media/media_engine.h"
+#include "sim_alarms.h"
 #include "sim_pictures.h"
 #include "store/sim_files.h"
 #include "svc_manager.h"

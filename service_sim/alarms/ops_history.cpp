@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/service_private.h"
+#include "sim_alarms.h"
 #include "svc_manager.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "control/sim_control.h"
 #include "core/service_private.h"
+#include "sim_devices.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

@@ -9,6 +9,7 @@
 #include "control/sim_control.h"
 #include "core/service_private.h"
 #include "core/sim_due_clock.h"
+#include "sim_devices.h"
 #include "svc_manager.h"
 
 

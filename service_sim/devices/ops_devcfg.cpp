@@ -4,6 +4,7 @@
 #include "control/sim_control.h"
 #include "core/service_private.h"
 #include "media/sim_osd_areas.h"
+#include "sim_devices.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

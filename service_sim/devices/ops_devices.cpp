@@ -10,6 +10,7 @@
 #include "control/sim_control.h"
 #include "core/service_private.h"
 #include "core/sim_text.h"
+#include "sim_devices.h"
 #include "store/sim_crypto.h"
 #include "svc_events.h"
 #include "svc_manager.h"

@@ -6,9 +6,10 @@
 
 #include "control/sim_control.h"
 #include "core/service_private.h"
-#include "walls/sim_walls.h"
+#include "sim_devices.h"
 #include "svc_events.h"
 #include "svc_manager.h"
+#include "walls/sim_walls.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "control/sim_control.h"
 #include "core/service_private.h"
+#include "sim_devices.h"
 #include "store/sim_log.h"
 #include "svc_events.h"
 #include "svc_manager.h"

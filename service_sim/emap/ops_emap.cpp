@@ -16,6 +16,7 @@
 
 #include "core/service_private.h"
 #include "core/sim_text.h"
+#include "sim_emap.h"
 #include "store/sim_files.h"
 #include "store/sim_log.h"
 #include "svc_events.h"

@@ -11,10 +11,16 @@
 #include "svc_face.h"
 
 class CServiceManagerPrivate;
+class QJsonObject;
 class SimStore;
 
 // The windows subscribed to analysis of a kind, by channel (ops_face_live.cpp).
 std::map<long long, std::vector<N_HWND>> SimSmartWindows(int kind);
+
+// Face (ops_face*.cpp): libraries, members, attributes, tasks and records of the fixture
+// (inside SeedSite's transaction); the live analysis and kept queries forgotten at ResetSite.
+void SeedFace(SimStore& store, const QJsonObject& site, int now);
+void SimClearFace();
 
 namespace SimFace {
 

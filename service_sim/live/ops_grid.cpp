@@ -8,6 +8,7 @@
 
 #include "core/service_private.h"
 #include "media/media_engine.h"
+#include "sim_live.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/service_private.h"
+#include "sim_live.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "control/sim_control.h"
 #include "core/service_private.h"
+#include "sim_live.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 

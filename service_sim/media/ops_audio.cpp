@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/service_private.h"
+#include "sim_media.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

@@ -23,6 +23,7 @@
 #include "core/service_private.h"
 #include "media_recorder.h"
 #include "media_source.h"
+#include "sim_media.h"
 #include "sim_recordings.h"
 #include "store/sim_files.h"
 #include "store/sim_log.h"

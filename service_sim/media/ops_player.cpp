@@ -16,6 +16,7 @@
 #include "core/service_private.h"
 #include "media_engine.h"
 #include "media_source.h"
+#include "sim_media.h"
 #include "sim_osd_areas.h"
 #include "sim_recordings.h"
 #include "store/sim_files.h"

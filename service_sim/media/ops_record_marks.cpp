@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/service_private.h"
+#include "sim_media.h"
 #include "sim_recordings.h"
 #include "svc_manager.h"
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/service_private.h"
+#include "sim_media.h"
 #include "sim_recordings.h"
 #include "store/sim_files.h"
 #include "svc_manager.h"

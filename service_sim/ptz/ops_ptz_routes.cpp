@@ -5,6 +5,7 @@
 
 #include "control/sim_control.h"
 #include "core/service_private.h"
+#include "sim_ptz.h"
 #include "sim_ptz_head.h"
 #include "svc_manager.h"
 

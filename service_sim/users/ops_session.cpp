@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/service_private.h"
+#include "sim_users.h"
 #include "store/sim_crypto.h"
 #include "store/sim_log.h"
 #include "svc_events.h"

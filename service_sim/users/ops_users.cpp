@@ -15,6 +15,7 @@
 
 #include "core/service_private.h"
 #include "core/sim_text.h"
+#include "sim_users.h"
 #include "store/sim_crypto.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"

@@ -8,6 +8,7 @@
 #include "core/service_private.h"
 #include "core/sim_text.h"
 #include "face/sim_face.h"
+#include "sim_vehicle.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_vehicle.h"

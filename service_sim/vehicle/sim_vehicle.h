@@ -11,10 +11,16 @@
 #include "svc_vehicle.h"
 
 class CServiceManagerPrivate;
+class QJsonObject;
 class SimStore;
 
 // The kept vehicle queries back to a fresh site's.
 void SimClearVehicle();
+
+// The demo's vehicle records (inside SeedSite's transaction).
+void SeedVehicleRecords(SimStore& store, const QJsonObject& site, int now);
+// The demo's vehicle monitoring tasks (inside SeedSite's transaction).
+void SeedVehicleTasks(SimStore& store, int now);
 
 namespace SimVehicle {
 

@@ -36,7 +36,7 @@ const QMap<QString, QStringList>& Allowed()
         {"devices", {"control", "core", "media", "store", "walls"}},
         {"face", {"alarms", "core"}},
         {"vehicle", {"alarms", "control", "core", "face", "media"}},
-        {"system", {"control", "core", "store", "vehicle", "walls"}},
+        {"system", {"alarms", "control", "core", "face", "live", "media", "ptz", "store", "users", "vehicle", "walls"}},
     };
     return allowed;
 }
