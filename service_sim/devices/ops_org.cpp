@@ -531,21 +531,17 @@ bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status)
             return false;
         // Offline, the channels that played go with it; back, those that went with it return.
         const int wasStatus = before.toInt();
-        store.Read(QStringLiteral("SELECT id, status FROM channels WHERE dev = ? ORDER BY id"), {device},
-                   [&](QSqlQuery& q) {
-                       while (q.next()) {
-                           const int chnStatus = q.value(1).toInt();
-                           if (Online(status) ? !Online(wasStatus) && chnStatus == wasStatus : Online(chnStatus))
-                               channels.push_back(q.value(0).toLongLong());
-                       }
-                   });
+        for (const auto& chn : SimChannelStatuses(store, device)) {
+            if (Online(status) ? !Online(wasStatus) && chn.second == wasStatus : Online(chn.second))
+                channels.push_back(chn.first);
+        }
         const int channelStatus = Online(status) ? 0 : status;
         const std::vector<long long> subject = SimDeviceSubject(store, device);
         SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kStatus, device, status, 0),
             SimSubject::Channels, subject);
         // The device's event stands for its channels: the lists read after 0/35 show them.
         for (long long channel : channels)
-            store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {channelStatus, channel});
+            SimWriteChannelStatus(store, channel, channelStatus);
         SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
             SimSubject::Channels, subject);
         if (!tx.Commit())
@@ -554,6 +550,22 @@ bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status)
     for (long long channel : channels)
         SimChannelWentTo(d, channel, Online(status) ? 0 : status);
     return true;
+}
+
+std::vector<std::pair<long long, int>> SimChannelStatuses(SimStore& store, long long device)
+{
+    std::vector<std::pair<long long, int>> out;
+    store.Read(QStringLiteral("SELECT id, status FROM channels WHERE dev = ? ORDER BY id"), {device},
+        [&out](QSqlQuery& q) {
+            while (q.next())
+                out.emplace_back(q.value(0).toLongLong(), q.value(1).toInt());
+        });
+    return out;
+}
+
+bool SimWriteChannelStatus(SimStore& store, long long channel, int status)
+{
+    return store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {status, channel});
 }
 
 void SimChannelWentTo(CServiceManagerPrivate* d, long long channel, int status)
@@ -572,7 +584,7 @@ bool SimControl::SetChannelStatus(long long channel, int status)
     CServiceManagerPrivate* d = SimPrivate();
     {
         SimTransaction tx(d->store);
-        if (!tx.IsOpen() || !d->store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {status, channel}))
+        if (!tx.IsOpen() || !SimWriteChannelStatus(d->store, channel, status))
             return false;
         SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kStatus, channel, status, 0),
             SimSubject::Channels, {channel});

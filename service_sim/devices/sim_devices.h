@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "svc_devices.h"
 
@@ -34,6 +36,11 @@ QJsonObject SimNewDeviceFields(long long id, int type);
 // Loads the channels' stream counts, the devices' refresh states, the sequences and the
 // camera groups (inside SeedSite's transaction).
 void SeedLiveExtras(SimStore& store, const QJsonObject& site);
+// A channel's status is read and written here alone (ops_org.cpp): the statuses of a
+// device's channels, (channel, status) in id order, none on a store failure; and one
+// channel's status stored, false on a store failure.
+std::vector<std::pair<long long, int>> SimChannelStatuses(SimStore& store, long long device);
+bool SimWriteChannelStatus(SimStore& store, long long channel, int status);
 // A device's status in the store and the events told, its channels going offline with it
 // and coming back with it; false on a store failure or an unknown device.
 bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status);
