@@ -453,8 +453,6 @@ void SimPostDeviceUpdate(CServiceManagerPrivate* d, SimTransaction& tx, long lon
                          const std::vector<long long>& subject);
 // 0/35 after device changes, about the changed devices' subjects.
 void SimPostDevicesChanged(CServiceManagerPrivate* d, SimTransaction& tx, const std::vector<long long>& subject);
-// A device's refresh state (1 refreshing, 0 done) stored and told; false on a store failure.
-bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state);
 
 // Loads the fixture's favourites root and folders (inside SeedSite's transaction).
 void SeedFavourites(SimStore& store, const QJsonObject& site);

@@ -568,6 +568,38 @@ bool SimWriteChannelStatus(SimStore& store, long long channel, int status)
     return store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {status, channel});
 }
 
+bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state)
+{
+    SimTransaction tx(d->store);
+    if (!tx.IsOpen() || !d->store.Exec(QStringLiteral("UPDATE devices SET refresh = ? WHERE id = ?"), {state, device}))
+        return false;
+    SimPostDevicesChanged(d, tx, SimDeviceSubject(d->store, device));
+    return tx.Commit();
+}
+
+bool SimSetChannelTrait(SimStore& store, long long channel, const QString& key, const QJsonValue& value)
+{
+    const QString stored = store.Value(QStringLiteral("SELECT extra FROM channels WHERE id = ?"), {channel}).toString();
+    QJsonObject extra = QJsonDocument::fromJson(stored.toUtf8()).object();
+    extra[key] = value;
+    return store.Exec(QStringLiteral("UPDATE channels SET extra = ? WHERE id = ?"),
+        {QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)), channel});
+}
+
+bool SimChannelName(SimStore& store, long long channel, QString& name)
+{
+    const QVariant stored = store.Value(QStringLiteral("SELECT name FROM channels WHERE id = ?"), {channel});
+    if (!stored.isValid())
+        return false;
+    name = stored.toString();
+    return true;
+}
+
+bool SimDeviceStored(SimStore& store, long long device)
+{
+    return store.Value(QStringLiteral("SELECT COUNT(*) FROM devices WHERE id = ?"), {device}).toInt() > 0;
+}
+
 void SimChannelWentTo(CServiceManagerPrivate* d, long long channel, int status)
 {
     SimChannelStatusChanged(d, channel, status);

@@ -4,6 +4,7 @@
 // configured channel.
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -41,6 +42,15 @@ void SeedLiveExtras(SimStore& store, const QJsonObject& site);
 // channel's status stored, false on a store failure.
 std::vector<std::pair<long long, int>> SimChannelStatuses(SimStore& store, long long device);
 bool SimWriteChannelStatus(SimStore& store, long long channel, int status);
+// A device's refresh state (1 refreshing, 0 done) stored and told; false on a store failure.
+bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state);
+// One key of a channel's extra text set (a trait the fixture gives it); false on a store
+// failure.
+bool SimSetChannelTrait(SimStore& store, long long channel, const QString& key, const QJsonValue& value);
+// A channel's stored name; false when the channel is not stored.
+bool SimChannelName(SimStore& store, long long channel, QString& name);
+// Whether the store holds the device.
+bool SimDeviceStored(SimStore& store, long long device);
 // A device's status in the store and the events told, its channels going offline with it
 // and coming back with it; false on a store failure or an unknown device.
 bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status);

@@ -12,6 +12,7 @@
 #include "alarms/sim_conditions.h"
 #include "alarms/sim_pictures.h"
 #include "core/service_private.h"
+#include "devices/sim_devices.h"
 #include "sim_face.h"
 #include "svc_events.h"
 #include "svc_manager.h"
@@ -178,8 +179,8 @@ long long NextRecordId(SimStore& store)
 
 QString ChannelName(SimStore& store, long long chn)
 {
-    const QVariant name = store.Value(QStringLiteral("SELECT name FROM channels WHERE id = ?"), {chn});
-    return name.isValid() ? name.toString() : QStringLiteral("Camera %1").arg(chn);
+    QString name;
+    return SimChannelName(store, chn, name) ? name : QStringLiteral("Camera %1").arg(chn);
 }
 
 // Fills the member fields of an alarm row from a stored member.
