@@ -577,6 +577,21 @@ bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state)
     return tx.Commit();
 }
 
+SimVideoChannels SimReadVideoChannels(SimStore& store, long long device)
+{
+    SimVideoChannels video;
+    const QString sql = device < 0 ? QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0")
+                                   : QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0 AND dev = ?");
+    QVariantList binds;
+    if (device >= 0)
+        binds << device;
+    store.Read(sql, binds, [&video](QSqlQuery& q) {
+        while (q.next())
+            video[q.value(0).toLongLong()].push_back(q.value(1).toLongLong());
+    });
+    return video;
+}
+
 bool SimSetChannelTrait(SimStore& store, long long channel, const QString& key, const QJsonValue& value)
 {
     const QString stored = store.Value(QStringLiteral("SELECT extra FROM channels WHERE id = ?"), {channel}).toString();

@@ -78,21 +78,6 @@ int SimRuleRefusal(CServiceManagerPrivate* d, const char* name, const SimOpRule*
     return rule->refusal;
 }
 
-SimVideoChannels SimReadVideoChannels(SimStore& store, long long device)
-{
-    SimVideoChannels video;
-    const QString sql = device < 0 ? QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0")
-                                   : QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0 AND dev = ?");
-    QVariantList binds;
-    if (device >= 0)
-        binds << device;
-    store.Read(sql, binds, [&video](QSqlQuery& q) {
-        while (q.next())
-            video[q.value(0).toLongLong()].push_back(q.value(1).toLongLong());
-    });
-    return video;
-}
-
 bool SimSeesChannel(const CServiceManagerPrivate* d, long long channel)
 {
     return SimRightCovers(d, SimRight::Live, channel) || SimRightCovers(d, SimRight::Playback, channel);

@@ -108,7 +108,6 @@ const QMap<QString, QStringList>& ForeignTables()
         {"system/sim_control.cpp", {"site"}},
         {"users/ops_session.cpp", {"site"}},
         {"users/ops_users.cpp", {"channels", "devices", "screen_states", "settings"}},
-        {"users/sim_rights.cpp", {"channels"}},
         {"vehicle/ops_vehicle_records.cpp", {"channels", "devices"}},
         {"walls/ops_wall.cpp", {"channels", "devices"}},
         {"walls/sim_walls.cpp", {"channels", "site"}},
