@@ -592,6 +592,17 @@ SimVideoChannels SimReadVideoChannels(SimStore& store, long long device)
     return video;
 }
 
+std::vector<long long> SimVideoChannelsByNumber(SimStore& store, long long device)
+{
+    std::vector<long long> out;
+    store.Read(QStringLiteral("SELECT id FROM channels WHERE dev = ? AND kind = 0 ORDER BY number"), {device},
+        [&out](QSqlQuery& q) {
+            while (q.next())
+                out.push_back(q.value(0).toLongLong());
+        });
+    return out;
+}
+
 bool SimSetChannelTrait(SimStore& store, long long channel, const QString& key, const QJsonValue& value)
 {
     const QString stored = store.Value(QStringLiteral("SELECT extra FROM channels WHERE id = ?"), {channel}).toString();

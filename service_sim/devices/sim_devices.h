@@ -47,6 +47,8 @@ bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state);
 // One key of a channel's extra text set (a trait the fixture gives it); false on a store
 // failure.
 bool SimSetChannelTrait(SimStore& store, long long channel, const QString& key, const QJsonValue& value);
+// A device's video channels in number order.
+std::vector<long long> SimVideoChannelsByNumber(SimStore& store, long long device);
 // A channel's stored name; false when the channel is not stored.
 bool SimChannelName(SimStore& store, long long channel, QString& name);
 // Whether the store holds the device.

@@ -93,7 +93,6 @@ const QMap<QString, QStringList>& ForeignTables()
         {"devices/ops_org.cpp", {"site"}},
         {"emap/ops_emap.cpp", {"alarms"}},
         {"emap/ops_emap_edit.cpp", {"channels", "devices", "logic_channels", "logic_orgs", "orgs", "site"}},
-        {"face/ops_face_records.cpp", {"channels"}},
         {"journal/sim_site_events.cpp", {"channels"}},
         {"live/ops_favourites.cpp", {"channels", "logic_channels", "logic_orgs", "site"}},
         {"live/ops_patrol.cpp", {"site"}},
