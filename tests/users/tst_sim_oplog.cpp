@@ -872,10 +872,13 @@ void TstSimOplog::operationsWriteOneEntry()
         QCOMPARE(m_site->Login(), 0);
     unsigned int total = 0;
     const std::list<CLogBean> logs = Newest(&total);
-    QCOMPARE(total, before + 1u + (relogged ? 1u : 0u));
     auto it = logs.begin();
-    if (relogged)
-        ++it;
+    // The login back ends the panes admin left playing in the session: logged as their stops.
+    unsigned int ended = 0;
+    for (it = relogged ? std::next(it) : it; relogged && it != logs.end() && it->strUser != account.toStdString()
+         && (it->nTextCode == 44 || it->nTextCode == 46); ++it)
+        ++ended;
+    QCOMPARE(total, before + 1u + (relogged ? 1u : 0u) + ended);
     QVERIFY(it != logs.end());
     const CLogBean& log = *it;
     const QString what = Describe(log);
