@@ -3,7 +3,8 @@
 // the other programs' session watches find the entries and tell theirs (sim_site_events.cpp).
 #include <vector>
 
-#include "service_private.h"
+#include "core/service_private.h"
+#include "sim_alarms.h"
 
 bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
 {
@@ -35,13 +36,4 @@ bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
     if (!stored && seen)
         d->notifier.PostAlarm(alarm);
     return stored;
-}
-
-void SimAlarmArrived(CServiceManagerPrivate* d, long long id)
-{
-    std::list<CAlarmBean> alarms;
-    if (!SimReadAlarms(d->store, {id}, 0, 1, alarms))
-        return;
-    for (const CAlarmBean& alarm : alarms)
-        d->notifier.PostAlarm(alarm);
 }

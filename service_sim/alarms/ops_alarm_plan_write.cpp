@@ -5,9 +5,9 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-#include "service_private.h"
-#include "sim_ids.h"
-#include "sim_text.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
+#include "store/sim_ids.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

@@ -10,9 +10,10 @@
 #include <QSet>
 #include <QSqlQuery>
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_ids.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "sim_devices.h"
+#include "store/sim_ids.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

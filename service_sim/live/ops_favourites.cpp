@@ -6,9 +6,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_ids.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "store/sim_ids.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

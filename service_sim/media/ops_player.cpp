@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "core/service_private.h"
 #include "media_engine.h"
 #include "media_source.h"
-#include "service_private.h"
-#include "sim_files.h"
+#include "sim_media.h"
 #include "sim_osd_areas.h"
 #include "sim_recordings.h"
+#include "store/sim_files.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_manager.h"

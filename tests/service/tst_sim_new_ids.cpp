@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <mutex>
 
+#include "control/sim_control.h"
 #include "other_program.h"
-#include "sim_control.h"
-#include "sim_schema.h"
+#include "store/sim_schema.h"
 #include "svc_events.h"
 #include "svc_face.h"
 #include "svc_manager.h"

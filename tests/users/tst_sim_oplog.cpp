@@ -6,11 +6,11 @@
 #include <functional>
 #include <set>
 
+#include "control/sim_control.h"
+#include "core/sim_oplog.h"
 #include "log_model.h"
 #include "native_pane.h"
 #include "oplog_fixture.h"
-#include "sim_control.h"
-#include "sim_oplog.h"
 #include "svc_settings.h"
 #include "test_main.h"
 #include "test_site.h"

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <atomic>
 
+#include "control/sim_control.h"
+#include "core/sim_oplog.h"
 #include "log_model.h"
 #include "native_pane.h"
 #include "oplog_fixture.h"
-#include "sim_control.h"
-#include "sim_oplog.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_settings.h"

@@ -10,12 +10,12 @@
 #include <QtTest>
 
 #include "common_constants.h"
+#include "control/sim_control.h"
 #include "next_dialog.h"
 #include "notices.h"
 #include "patrol_list.h"
 #include "play_ctrl_layout.h"
 #include "playback_timeline_form.h"
-#include "sim_control.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"

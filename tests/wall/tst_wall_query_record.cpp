@@ -11,10 +11,10 @@
 #include <time.h>
 
 #include "common_constants.h"
+#include "control/sim_control.h"
 #include "custom_calendar.h"
 #include "notices.h"
 #include "playback_timeline_form.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "video_play.h"
