@@ -478,22 +478,23 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop_data()
     QTest::newRow("a type of another group")
         << none << QStringList{Row(Views::kGroup, Sequences::kChanged, QStringLiteral("0, 0, 0, 0, '', 0, ''"))} << 0
         << 0 << none << 0 << -1 << QString();
+    // Views entries with w2 7, which no list-changed event has.
     QTest::newRow("a real and a blob that read as numbers")
         << none
-        << QStringList{Row(QStringLiteral("10.25, %1, 0, 0, 0, 0, '', 0, ''").arg(Views::kChanged)),
-               Row(QStringLiteral("X'3130', %1, 0, 0, 0, 0, '', 0, ''").arg(Views::kChanged))}
+        << QStringList{Row(QStringLiteral("10.25, %1, 0, 7, 0, 0, '', 0, ''").arg(Views::kChanged)),
+               Row(QStringLiteral("X'3130', %1, 0, 7, 0, 0, '', 0, ''").arg(Views::kChanged))}
         << 0 << 0 << none << 0 << -1 << QString();
     // Group, type and subject each past 32 bits by 2^32: cut to int, a views entry.
     QTest::newRow("64-bit values in 32-bit columns")
         << none
-        << QStringList{Row(Views::kGroup + (1LL << 32), Views::kChanged, QStringLiteral("0, 0, 0, 0, '', 0, ''")),
-               Row(Views::kGroup, Views::kChanged + (1LL << 32), QStringLiteral("0, 0, 0, 0, '', 0, ''")),
-               Row(Views::kGroup, Views::kChanged, QStringLiteral("0, 0, 0, %1, '', 0, ''").arg(1LL << 32))}
+        << QStringList{Row(Views::kGroup + (1LL << 32), Views::kChanged, QStringLiteral("0, 7, 0, 0, '', 0, ''")),
+               Row(Views::kGroup, Views::kChanged + (1LL << 32), QStringLiteral("0, 7, 0, 0, '', 0, ''")),
+               Row(Views::kGroup, Views::kChanged, QStringLiteral("0, 7, 0, %1, '', 0, ''").arg(1LL << 32))}
         << 0 << 0 << none << 0 << -1 << QString();
     QTest::newRow("subjects outside the known ones")
         << none
-        << QStringList{Row(Views::kGroup, Views::kChanged, QStringLiteral("0, 0, 0, 7, '1', 0, ''")),
-               Row(Views::kGroup, Views::kChanged, QStringLiteral("0, 0, 0, -1, '1', 0, ''"))}
+        << QStringList{Row(Views::kGroup, Views::kChanged, QStringLiteral("0, 7, 0, 7, '1', 0, ''")),
+               Row(Views::kGroup, Views::kChanged, QStringLiteral("0, 7, 0, -1, '1', 0, ''"))}
         << 0 << 0 << none << 0 << -1 << QString();
     // A stored alarm this session sees, in an entry of a type no alarm entry has.
     const QString source = QString::number(MakeChnId(1, 1));
