@@ -2571,6 +2571,10 @@ Reason: %3</source>
         <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>This device has been deleted, possibly by another client.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
@@ -7066,6 +7070,14 @@ Reason: %3</source>
         <source>The pictures cannot be saved into the folder that holds the captures.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 picture(s) saved.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture(s) saved.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>ManualSnapItem</name>
@@ -7083,6 +7095,10 @@ Reason: %3</source>
     </message>
     <message>
         <source>The pictures cannot be saved into the folder that holds the captures.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Picture saved.</source>
         <translation></translation>
     </message>
 </context>
@@ -11013,6 +11029,10 @@ Reason: %3</source>
     </message>
     <message>
         <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation></translation>
     </message>
 </context>

@@ -104,7 +104,7 @@ void CDevEncodeCfg::Notify(const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text, std::string(), -1, std::string()));
 }
 
-bool CDevEncodeCfg::DeviceGone()
+bool CDevEncodeCfg::DeviceGone(bool saving)
 {
     if (m_bDeviceGone)
         return true;
@@ -116,7 +116,8 @@ bool CDevEncodeCfg::DeviceGone()
     ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
     ui->tabWidget->setEnabled(false);
     ui->oNvrChanlistcombo->setEnabled(false);
-    Notify(tr("This device has been deleted, possibly by another client. Nothing was saved."));
+    Notify(saving ? tr("This device has been deleted, possibly by another client. Nothing was saved.")
+                  : tr("This device has been deleted, possibly by another client."));
     return true;
 }
 
@@ -129,7 +130,7 @@ void CDevEncodeCfg::Update(CEventBean& event)
 
 void CDevEncodeCfg::OnDevicesChanged()
 {
-    DeviceGone();
+    DeviceGone(false);
 }
 
 void CDevEncodeCfg::SetDeviceInfo(const CDeviceBean& device)
