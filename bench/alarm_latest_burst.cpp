@@ -20,9 +20,9 @@
 
 #include "alarm_record_latest.h"
 #include "alarm_record_model_ex.h"
+#include "control/sim_control.h"
 #include "demo_site.h"
 #include "loop_latency.h"
-#include "sim_control.h"
 
 int main(int argc, char** argv)
 {

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "alarm_view_widget.h"
+#include "control/sim_control.h"
 #include "demo_site.h"
 #include "loop_latency.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 #include "video_types.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_manager.h"
 
 namespace bench {

@@ -19,10 +19,10 @@
 #include <ctime>
 
 #include "bench_util.h"
+#include "control/sim_control.h"
 #include "device_panel.h"
 #include "loop_latency.h"
 #include "search_edit.h"
-#include "sim_control.h"
 #include "tree_view_ex.h"
 
 namespace {

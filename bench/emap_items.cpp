@@ -13,10 +13,10 @@
 #include <cstdio>
 
 #include "bench_util.h"
+#include "control/sim_control.h"
 #include "map_graphics_item.h"
 #include "map_relation.h"
 #include "map_widget.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 
 using namespace bench;

@@ -18,11 +18,11 @@
 #include <cstring>
 #include <list>
 
+#include "control/sim_control.h"
 #include "demo_site.h"
 #include "face_import_dlg.h"
 #include "face_lib_form.h"
 #include "loop_latency.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 
 namespace {

@@ -25,12 +25,12 @@
 #include <thread>
 #include <vector>
 
+#include "control/sim_control.h"
 #include "custom_list_widget_item.h"
 #include "demo_site.h"
 #include "face_live_form.h"
 #include "live_video_manager.h"
 #include "loop_latency.h"
-#include "sim_control.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "ui_face_live_form.h"

@@ -18,11 +18,11 @@
 #include <list>
 #include <vector>
 
+#include "control/sim_control.h"
 #include "demo_site.h"
 #include "layout_manager.h"
 #include "loop_latency.h"
 #include "scheduler_turns.h"
-#include "sim_control.h"
 #include "svc_devices.h"
 #include "svc_manager.h"
 #include "svc_player.h"

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "bench_util.h"
+#include "control/sim_control.h"
 #include "demo_site.h"
 #include "log_form.h"
-#include "sim_control.h"
 #include "svc_common_util.h"
 #include "ui_log_form.h"
 

@@ -23,9 +23,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "media_clip.h"
-#include "media_engine.h"
-#include "media_source.h"
+#include "media/media_clip.h"
+#include "media/media_engine.h"
+#include "media/media_source.h"
 #include "scheduler_turns.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "bench_util.h"
+#include "control/sim_control.h"
 #include "playback_file_view.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 #include "tree_model.h"
 

@@ -24,8 +24,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "control/sim_control.h"
 #include "demo_site.h"
-#include "sim_control.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

@@ -21,7 +21,7 @@
 #include <map>
 
 #include "bench_util.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "test_site.h"
 
 // Xlib last: its macros clash with Qt's headers.

@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "control/sim_control.h"
 #include "demo_site.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 
 namespace {

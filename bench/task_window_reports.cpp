@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "control/sim_control.h"
 #include "demo_site.h"
 #include "loop_latency.h"
-#include "sim_control.h"
 #include "task_window.h"
 
 int main(int argc, char** argv)

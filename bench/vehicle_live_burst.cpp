@@ -22,11 +22,11 @@
 #include <thread>
 #include <vector>
 
+#include "control/sim_control.h"
 #include "custom_vehicle_list_widget_item.h"
 #include "demo_site.h"
 #include "live_video_manager.h"
 #include "loop_latency.h"
-#include "sim_control.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "ui_vehicle_live_form.h"

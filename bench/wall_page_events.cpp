@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "client_codes.h"
+#include "control/sim_control.h"
 #include "demo_site.h"
 #include "loop_latency.h"
-#include "sim_control.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "video_types.h"

@@ -18,20 +18,27 @@
 #include <cstring>
 #include <utility>
 
-#include "media_engine.h"
+#include "media/media_engine.h"
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_crypto.h"
-#include "sim_files.h"
-#include "sim_log.h"
-#include "sim_settings.h"
-#include "sim_site_template.h"
-#include "sim_walls.h"
+#include "access/sim_access.h"
+#include "alarms/sim_alarms.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "core/sim_site_template.h"
+#include "devices/sim_devices.h"
+#include "emap/sim_emap.h"
+#include "face/sim_face.h"
+#include "store/sim_crypto.h"
+#include "store/sim_files.h"
+#include "store/sim_log.h"
+#include "store/sim_settings.h"
+#include "store/sim_test_moments.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_startup.h"
+#include "vehicle/sim_vehicle.h"
+#include "walls/sim_walls.h"
 
 namespace {
 
@@ -159,7 +166,7 @@ bool CServiceManagerPrivate::SeedEmptySite()
 {
     // Seeding holds the write lock for longer than a write waits; the programs starting
     // beside the one seeding wait for all of it.
-    SimStore::AtMoment(SimStoreMoment::BeforeSeeding);
+    SimTestMoments::Pass(SimStoreMoment::BeforeSeeding);
     SimTransaction tx(store, kSeedWaitMs);
     if (!tx.IsOpen())
         return false;

@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "service_private.h"
-#include "sim_text.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
+#include "sim_access.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

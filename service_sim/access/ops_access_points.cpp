@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "service_private.h"
+#include "core/service_private.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

@@ -12,9 +12,9 @@
 #include <atomic>
 #include <memory>
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_files.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "store/sim_files.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

@@ -3,7 +3,8 @@
 // the other programs' session watches find the entries and tell theirs (sim_site_events.cpp).
 #include <vector>
 
-#include "service_private.h"
+#include "core/service_private.h"
+#include "sim_alarms.h"
 
 bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
 {

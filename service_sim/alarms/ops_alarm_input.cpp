@@ -4,7 +4,8 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-#include "service_private.h"
+#include "core/service_private.h"
+#include "sim_alarms.h"
 #include "svc_manager.h"
 
 namespace {

@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <mutex>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "sim_alarms.h"
 #include "svc_manager.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-#include "service_private.h"
-#include "sim_text.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

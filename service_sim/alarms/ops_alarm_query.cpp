@@ -8,7 +8,8 @@
 #include <limits>
 #include <vector>
 
-#include "service_private.h"
+#include "core/service_private.h"
+#include "sim_alarms.h"
 #include "sim_conditions.h"
 #include "svc_manager.h"
 

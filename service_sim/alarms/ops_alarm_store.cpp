@@ -9,12 +9,13 @@
 #include <QSqlQuery>
 #include <deque>
 
-#include "media_clip.h"
-#include "media_engine.h"
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_files.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "media/media_clip.h"
+#include "media/media_engine.h"
+#include "sim_alarms.h"
 #include "sim_pictures.h"
+#include "store/sim_files.h"
 #include "svc_manager.h"
 
 namespace {

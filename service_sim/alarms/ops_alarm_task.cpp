@@ -6,10 +6,10 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-#include "service_private.h"
-#include "sim_walls.h"
+#include "core/service_private.h"
 #include "svc_events.h"
 #include "svc_manager.h"
+#include "walls/sim_walls.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <map>
 #include <set>
 
-#include "service_private.h"
+#include "core/service_private.h"
+#include "devices/sim_devices.h"
+#include "sim_alarms.h"
 #include "svc_manager.h"
 
 namespace {
@@ -279,12 +281,7 @@ void SeedBellKinds(SimStore& store, const QJsonObject& site)
                 if (i >= kinds.size())
                     continue;
                 const CHN_ID id = MakeChnId(devId, number);
-                const QString stored
-                    = store.Value(QStringLiteral("SELECT extra FROM channels WHERE id = ?"), {id}).toString();
-                QJsonObject extra = QJsonDocument::fromJson(stored.toUtf8()).object();
-                extra[kBellKindKey] = kinds.at(i).toInt();
-                store.Exec(QStringLiteral("UPDATE channels SET extra = ? WHERE id = ?"),
-                    {QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)), id});
+                SimSetChannelTrait(store, id, QLatin1String(kBellKindKey), kinds.at(i).toInt());
             }
         }
     }

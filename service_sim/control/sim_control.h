@@ -128,9 +128,9 @@ public:
     // at first; kept across ResetSite).
     static void SetStoreBusyTimeoutForTest(int ms);
     // Runs action once, on the thread that gets there, when a write of this process next
-    // reaches the moment: "drawn" (before it waits for its turn at the write
-    // queue), "armed" (the timer of that wait set, before the wait blocks), "counters"
-    // (its turn came), "lock" (with its turn, before it asks SQLite for the lock),
+    // reaches the moment: "turn-asked" (before it waits for its turn at the
+    // writers' queue), "armed" (the timer of that wait set, before the wait blocks),
+    // "turn-came" (its turn came), "lock" (with its turn, before it asks SQLite for the lock),
     // "schema" (before a schema step), "seed" (an empty store seen, before seeding it),
     // "key" (the install's key found missing, before the new one is put in place).
     // False for another name.

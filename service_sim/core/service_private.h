@@ -22,15 +22,15 @@
 
 #include <optional>
 
+#include "control/sim_control.h"
 #include "sim_clock.h"
-#include "svc_events.h"
-#include "sim_control.h"
 #include "sim_notifier.h"
 #include "sim_op_table.h"
 #include "sim_oplog.h"
-#include "sim_store.h"
 #include "sim_text.h"
+#include "store/sim_store.h"
 #include "svc_devices.h"
+#include "svc_events.h"
 #include "svc_events.h"
 #include "svc_player.h"
 #include "svc_result_codes.h"
@@ -205,16 +205,10 @@ public:
 // Calls kept in the call log at most (the oldest go first).
 const size_t kCallLogMax = SimControl::kCallLogCapacity;
 bool SimCallLogging();
-// Loads the device fixture's channel traits and logical groups (inside SeedSite's transaction).
-void SeedOrgExtras(SimStore& store, const QJsonObject& site);
-// Numbers and settings of the fixture's alarm inputs (inside SeedSite's transaction).
-void SeedAlarmInputs(SimStore& store, const QJsonObject& site);
 // The demo's alarm-plan templates and the fixture's alarm plans (inside SeedSite's transaction).
 void SeedAlarmPlans(SimStore& store, const QJsonObject& site);
 void SeedAlarmTasks(SimStore& store, const QJsonObject& site);
 void SeedKeyboard(SimStore& store, const QJsonObject& site);
-// Every channel back to its demo encoding records (inside SeedSite's transaction).
-void SeedEncoding(SimStore& store);
 // How a video channel encodes one stream (0 main, 1 sub, 2 third), from its stored or
 // demo encoding records; false when the channel has no such stream.
 struct SimStreamFormat {
@@ -225,29 +219,12 @@ struct SimStreamFormat {
 };
 bool SimStreamEncoding(SimStore& store, CHN_ID chn, int stream, SimStreamFormat& out);
 std::vector<CHN_ID> SimVideoChannelIds(SimStore& store);
-// Forgets the channels' stored OSD records (inside SeedSite's transaction).
-void SeedOsd(SimStore& store, const QJsonObject& site);
-// The keyboard update kind of a device or channel: 2 camera, 128 KVJ, 32768 other decoders.
-long long SimKeyboardKind(CServiceManagerPrivate* d, long long deviceOrChannel);
-// The fixture's stored alarm linkages (inside SeedSite's transaction).
-void SeedAlarmLinks(SimStore& store, const QJsonObject& site);
-// The exported alarm-type table back to the demo's (ResetSite).
-void SimResetAlarmCapabilities();
 // Key of a device's extra text: 0 when its alarms cannot be linked (no bit 14 on channel 0).
 const char* const kDeviceAlarmsKey = "deviceAlarms";
 
 // Door states and alarm-point kinds and states of the fixture's channels (inside
 // SeedSite's transaction).
 void SeedAccessPoints(SimStore& store, const QJsonObject& site);
-// Forgets every recording tag and lock (ResetSite).
-void SimClearRecordMarks();
-// The video a channel's main stream shows: its synthetic camera's clip (encoded first
-// when missing; looping is set) or the address a test gave it. Empty on failure.
-QString SimChannelVideo(CServiceManagerPrivate* d, const CChannelBean& ch, bool* looping, QString* error);
-// Ends the running downloads and numbers tasks from 1 again (ResetSite).
-void SimClearDownloads();
-// Guard positions of PTZ channels (ops_ptz_routes.cpp): forgotten at ResetSite.
-void SimClearPtzGuards();
 
 // The stand-in behind the one CServiceManager, and its data folder.
 CServiceManagerPrivate* SimPrivate();
@@ -466,75 +443,42 @@ void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn,
 // pick, with the voice notice (and 1/39 for the broadcast).
 void SimEndVoice(const std::function<bool(int right, CHN_ID chn)>& pick = nullptr);
 
-// Opens the session again for an account as the site now stores it (ResetSite keeps a
-// session); no password check.
-int SimReopenSession(CServiceManagerPrivate* d, const CUserBean& user);
 // SimControl::ResetSite for a folder whose store already holds the demo site (copied),
 // or one seeded now and kept for the next fresh site (keep).
 bool SimResetSite(bool copied, bool keep);
 // Checks the fixture's cloud account (5013 when wrong) and makes it the logged-in one.
 int SimCloudAccountLogin(CServiceManagerPrivate* d, const std::string& user, const std::string& password);
-// The cloud account's devices and shares (inside SeedSite's transaction, after every
-// other device table is seeded); forgets the aliases read and the management limit.
-void SeedCloud(SimStore& store, const QJsonObject& site, int now);
-// Adds an own cloud device under local management (DevAddElement of type 36867).
-int SimCloudAdd(CServiceManagerPrivate* d, CDeviceBean& device);
 // Condition on a device id column: the devices of the site's lists and trees, that is
 // every device but the cloud devices not under local management.
 #define SIM_LISTED_DEVICE(column) column " NOT IN (SELECT dev FROM cloud_devices WHERE managed = 0)"
-// Fills the device-management fields of a device record from its stored extra text.
-void SimReadDeviceFields(const QString& extra, CDeviceBean& dev);
-// The device-management fields a new device carries: credentials sealed with the install
-// key, model, configuration and version texts; no camera key.
-QJsonObject SimNewDeviceFields(long long id, int type);
 // A device added (0), deleted (1) or modified (2, with 0/2) as 0/34, in the change's open
 // transaction; subject: SimDeviceSubject, read before a delete.
 void SimPostDeviceUpdate(CServiceManagerPrivate* d, SimTransaction& tx, long long device, int update,
                          const std::vector<long long>& subject);
 // 0/35 after device changes, about the changed devices' subjects.
 void SimPostDevicesChanged(CServiceManagerPrivate* d, SimTransaction& tx, const std::vector<long long>& subject);
-// A device's refresh state (1 refreshing, 0 done) stored and told; false on a store failure.
-bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state);
-// Id lists of stored resource rights (the users' res_ids column) by right number.
-std::map<int, std::set<long long>> SimParseResIds(const QString& json);
 
 // Loads the fixture's favourites root and folders (inside SeedSite's transaction).
 void SeedFavourites(SimStore& store, const QJsonObject& site);
 
-// Loads the channels' stream counts, the devices' refresh states, the sequences and the
-// camera groups (inside SeedSite's transaction).
-void SeedLiveExtras(SimStore& store, const QJsonObject& site);
-// Audio state and pinned stream figures (ops_audio.cpp, ops_stream_pins.cpp).
-// The clear calls forget them (ResetSite).
-void SimClearAudio();
-// Forgets the windows and layouts registered per screen.
-void SimClearScreens();
 // A channel that goes offline ends its live video: every window playing it live stops
 // and reports the offline code (event 13/63).
 void SimChannelStatusChanged(CServiceManagerPrivate* d, long long channel, int status);
 // Starts encoding the synthetic clips in the background (a site's start).
 void SimPrepareClips(CServiceManagerPrivate* d);
+// Pinned stream figures (ops_stream_pins.cpp): forgotten at ResetSite.
 void SimClearStreamPins();
 void SimPinStatistics(N_HWND wnd, int bitRate, int frameRate, int loss, int width, int height);
 void SimUnpinStatistics(N_HWND wnd);
 // The figures pinned for a window, when there are any.
 bool SimPinnedStatistics(N_HWND wnd, CStreamStatBean& stat);
 bool SimPinnedPictureSize(N_HWND wnd, int& width, int& height);
-// Zeroes the loss of a window's pinned figures; false when nothing is pinned for it.
-bool SimResetPinnedLoss(N_HWND wnd);
 // A reset of the window's loss (ops_grid.cpp) zeroes what its player reports.
 class MediaPlayer;
 void SimApplyLossReset(N_HWND wnd, const std::shared_ptr<MediaPlayer>& player, CStreamStatBean& stat);
-// Voice notifications sent since the site was fresh.
-long long SimVoiceNotifications();
-// The whole voice state now (audio switches and volumes, talk and broadcast).
-void SimReadVoiceState(CVoiceStateInfo& state);
 // Counts a voice change and tells the voice observers; call without holding a lock.
 void SimNotifyVoice();
 
-// A file name made of a text: characters a file name cannot hold become "_"; an empty
-// name, "." and ".." become "video".
-QString SimFileSafe(const QString& text);
 
 // Pane actions (ops_pane_actions.cpp): forgotten at ResetSite; the talk channel a video
 // channel's record carries; fisheye cameras; talk and broadcast of the voice state.
@@ -553,11 +497,6 @@ void SimClearRenderModes();
 void SimFillViewStatus(N_HWND wnd, CPlayStatusBean& status);
 void SimViewStopped(N_HWND wnd);
 
-// PTZ heads (ops_ptz_head.cpp): forgotten at ResetSite; the speed and recorded-patrol
-// support a channel's record carries.
-void SimClearPtzHeads();
-// Forgets every user's live-view history and the running device refreshes (ResetSite).
-void SimClearHistory();
 // Alarm sub-types: the ids the library knows, whether one was removed, and the demo's
 // groups and sub-types back.
 void SimKnownSubTypes(std::list<long long>& ids);
@@ -569,6 +508,7 @@ void SimClearRefreshes();
 void SimClearReboots();
 unsigned int SimDeviceRights(CServiceManagerPrivate* d, long long device);
 void SimClearQueuedVideoData();
+// The speed and recorded-patrol support a channel's record carries (ops_ptz_head.cpp).
 void SimFillPtzChannel(CChannelBean& channel);
 // Playback traits of channels (ops_playback_channels.cpp): the fixture's motion-search
 // and frame-step channels, kept in the channel's extra column and read back into its record.
@@ -586,17 +526,10 @@ void SimClearTraffic();
 // the real program (ops_alarm.cpp).
 void SimStartEnvLinkLive();
 
-// The alarm store (ops_alarm_store.cpp): the demo's alarms and snapshot lists (inside
-// SeedSite's transaction); a raised alarm is stored, its id and empty time filled in.
-void SeedAlarms(SimStore& store, int now);
 // The operation log (ops_log.cpp): the demo's entries over the 30 days before now (inside
 // SeedSite's transaction); the kept log query is dropped at logout.
 void SeedOpLog(SimStore& store, const QJsonObject& site, int now);
 void SeedSchedules(SimStore& store, const QJsonObject& site);
-// The demo's vehicle records (inside SeedSite's transaction).
-void SeedVehicleRecords(SimStore& store, const QJsonObject& site, int now);
-// The demo's vehicle monitoring tasks (inside SeedSite's transaction).
-void SeedVehicleTasks(SimStore& store, int now);
 // Raises 25/86 while a session is logged in: after each login and each attach to group 25.
 void SimVehicleTasksLoadTrigger(CServiceManagerPrivate* d);
 void SimClearLogQuery();
@@ -604,9 +537,6 @@ void SimClearLogQuery();
 // when any went (unless raiseOnPurge is false), or always with raise (an imported
 // configuration); false on a store failure.
 bool SimApplyLogRetention(CServiceManagerPrivate* d, bool raise, bool raiseOnPurge = true);
-// Access control (ops_access_persons.cpp): the demo's persons, cards and entry/exit records
-// over the 30 days before now (inside SeedSite's transaction).
-void SeedAccessControl(SimStore& store, int now);
 // Item failures SimControl::FailItems set, by operation: the code for an id (or a start
 // position), false when the id runs; forgotten by ClearForced.
 bool SimItemFails(const std::string& operation, long long id, int* code);
@@ -616,14 +546,8 @@ bool SimItemFails(const std::string& operation, long long id, int* code);
 std::list<long long> SimRunBatch(const std::string& operation, std::list<CBatchTaskResult>& items,
     const std::function<bool(long long)>& exists, const std::function<void(long long)>& apply);
 void SimClearItemFailures();
-// The e-map (ops_emap.cpp): maps, zones, spots and pictures of the fixture, the picture
-// files drawn into the picture folder (inside SeedSite's transaction); false when a
-// picture cannot be written.
-bool SeedEmap(SimStore& store, const QJsonObject& site, const QString& root);
 // The picture folder under a data folder (ops_pictures.cpp), made when missing; ends with "/".
 QString SimPictureFolder(const QString& root);
-// Stores an alarm; an id of 0 or less is given the next free one. False on a store failure.
-bool SimStoreAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
 // Marks a stored alarm on every hot spot placing its source channel, in the alarm's
 // transaction; raises 9/54 when one does.
 void SimEmapAlarmRaised(CServiceManagerPrivate* d, SimTransaction& tx, const CAlarmBean& alarm);
@@ -669,9 +593,6 @@ void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, const SimSi
 // The short form: an event without payload about ids (none: the whole site).
 void SimPostSiteEvent(CServiceManagerPrivate* d, SimTransaction& tx, int group, const CEventBean& event,
                       int subject = SimSubject::None, std::vector<long long> ids = {});
-// A device's status in the store and the events told, its channels going offline with it
-// and coming back with it; false on a store failure or an unknown device.
-bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status);
 // The panes and broadcast of a channel that went to a status, here or in another program.
 void SimChannelWentTo(CServiceManagerPrivate* d, long long channel, int status);
 // A device's subject ids: its channels, or the device when it has none (store lock held).
@@ -686,21 +607,8 @@ void SimFollowSiteEventsFrom(CServiceManagerPrivate* d);
 void SimFollowSiteEvents(CServiceManagerPrivate* d);
 // Whether the session (sessionMutex held) may see an alarm of a source (SimSeesSource).
 bool SimSeesAlarmSource(const CServiceManagerPrivate* d, long long source, const SimVideoChannels& video);
-// The stored alarms of ids, in that order, from index from, at most n; ids no longer
-// stored are skipped. False on a store failure.
-bool SimReadAlarms(SimStore& store, const std::vector<long long>& ids, size_t from, size_t n,
-                   std::list<CAlarmBean>& out);
 
 class CServiceManager;
 // Channel rights bit of device configuration (image, encoding and OSD writes).
 const unsigned int kSimRightDeviceConfig = 1u << 15;
-// 0 for a video channel of a device (its record filled), else the code to answer.
-int SimCheckVideoChannel(CServiceManager* m, CHN_ID chn, CChannelBean& channel);
-// The same for a change the log records: a channel the store does not hold (its device
-// deleted, perhaps by another program) answers 8 and writes no entry.
-int SimCheckChangedChannel(CServiceManager* m, SimCallScope& call, CHN_ID chn, CChannelBean& channel);
 
-// Face (ops_face*.cpp): libraries, members, attributes, tasks and records of the fixture
-// (inside SeedSite's transaction); the live analysis and kept queries forgotten at ResetSite.
-void SeedFace(SimStore& store, const QJsonObject& site, int now);
-void SimClearFace();

@@ -11,8 +11,9 @@
 #include <map>
 #include <mutex>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "devices/sim_devices.h"
 #include "svc_manager.h"
 
 namespace {
@@ -103,12 +104,7 @@ void SeedCountingChannels(SimStore& store, const QJsonObject& site)
                 if (!counting.contains(i + 1))
                     continue;
                 const CHN_ID id = MakeChnId(devId, number);
-                const QString stored
-                    = store.Value(QStringLiteral("SELECT extra FROM channels WHERE id = ?"), {id}).toString();
-                QJsonObject extra = QJsonDocument::fromJson(stored.toUtf8()).object();
-                extra[kPeopleCountingKey] = 1;
-                store.Exec(QStringLiteral("UPDATE channels SET extra = ? WHERE id = ?"),
-                    {QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)), id});
+                SimSetChannelTrait(store, id, QLatin1String(kPeopleCountingKey), 1);
             }
         }
     }
@@ -205,7 +201,7 @@ int CServiceManager::GetSubDevList(long long device, std::list<CDeviceBean>& dev
     if (call.Forced())
         return call.Result();
     QMutexLocker lock(&d->store.Mutex());
-    if (!d->store.Value(QStringLiteral("SELECT COUNT(*) FROM devices WHERE id = ?"), {device}).toInt())
+    if (!SimDeviceStored(d->store, device))
         return call.Done(SVC_ERR_NOT_FOUND);
     QSqlQuery q;
     if (!d->store.Exec(

@@ -10,8 +10,9 @@
 #include <QSet>
 #include <QSqlQuery>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "sim_devices.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

@@ -6,9 +6,10 @@
 #include <QUrl>
 #include <map>
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_due_clock.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "core/sim_due_clock.h"
+#include "sim_devices.h"
 #include "svc_manager.h"
 
 

@@ -6,8 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "sim_devices.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

@@ -4,9 +4,10 @@
 #include <QByteArray>
 #include <cstring>
 
-#include "service_private.h"
-#include "sim_text.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
+#include "sim_devices.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

@@ -4,8 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 

@@ -4,9 +4,10 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_text.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
+#include "sim_devices.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

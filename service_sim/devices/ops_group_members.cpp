@@ -5,8 +5,8 @@
 #include <QSqlQuery>
 #include <set>
 
-#include "service_private.h"
-#include "sim_store.h"
+#include "core/service_private.h"
+#include "store/sim_store.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

@@ -4,10 +4,12 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "sim_devices.h"
 #include "svc_events.h"
 #include "svc_manager.h"
+#include "walls/sim_walls.h"
 
 namespace {
 

@@ -5,12 +5,13 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_log.h"
-#include "sim_walls.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "sim_devices.h"
+#include "store/sim_log.h"
 #include "svc_events.h"
 #include "svc_manager.h"
+#include "walls/sim_walls.h"
 
 void SimReadDeviceFields(const QString& extra, CDeviceBean& dev);
 
@@ -530,21 +531,17 @@ bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status)
             return false;
         // Offline, the channels that played go with it; back, those that went with it return.
         const int wasStatus = before.toInt();
-        store.Read(QStringLiteral("SELECT id, status FROM channels WHERE dev = ? ORDER BY id"), {device},
-                   [&](QSqlQuery& q) {
-                       while (q.next()) {
-                           const int chnStatus = q.value(1).toInt();
-                           if (Online(status) ? !Online(wasStatus) && chnStatus == wasStatus : Online(chnStatus))
-                               channels.push_back(q.value(0).toLongLong());
-                       }
-                   });
+        for (const auto& chn : SimChannelStatuses(store, device)) {
+            if (Online(status) ? !Online(wasStatus) && chn.second == wasStatus : Online(chn.second))
+                channels.push_back(chn.first);
+        }
         const int channelStatus = Online(status) ? 0 : status;
         const std::vector<long long> subject = SimDeviceSubject(store, device);
         SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kStatus, device, status, 0),
             SimSubject::Channels, subject);
         // The device's event stands for its channels: the lists read after 0/35 show them.
         for (long long channel : channels)
-            store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {channelStatus, channel});
+            SimWriteChannelStatus(store, channel, channelStatus);
         SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kChanged, 0, 0, 0),
             SimSubject::Channels, subject);
         if (!tx.Commit())
@@ -553,6 +550,80 @@ bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status)
     for (long long channel : channels)
         SimChannelWentTo(d, channel, Online(status) ? 0 : status);
     return true;
+}
+
+std::vector<std::pair<long long, int>> SimChannelStatuses(SimStore& store, long long device)
+{
+    std::vector<std::pair<long long, int>> out;
+    store.Read(QStringLiteral("SELECT id, status FROM channels WHERE dev = ? ORDER BY id"), {device},
+        [&out](QSqlQuery& q) {
+            while (q.next())
+                out.emplace_back(q.value(0).toLongLong(), q.value(1).toInt());
+        });
+    return out;
+}
+
+bool SimWriteChannelStatus(SimStore& store, long long channel, int status)
+{
+    return store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {status, channel});
+}
+
+bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state)
+{
+    SimTransaction tx(d->store);
+    if (!tx.IsOpen() || !d->store.Exec(QStringLiteral("UPDATE devices SET refresh = ? WHERE id = ?"), {state, device}))
+        return false;
+    SimPostDevicesChanged(d, tx, SimDeviceSubject(d->store, device));
+    return tx.Commit();
+}
+
+SimVideoChannels SimReadVideoChannels(SimStore& store, long long device)
+{
+    SimVideoChannels video;
+    const QString sql = device < 0 ? QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0")
+                                   : QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0 AND dev = ?");
+    QVariantList binds;
+    if (device >= 0)
+        binds << device;
+    store.Read(sql, binds, [&video](QSqlQuery& q) {
+        while (q.next())
+            video[q.value(0).toLongLong()].push_back(q.value(1).toLongLong());
+    });
+    return video;
+}
+
+std::vector<long long> SimVideoChannelsByNumber(SimStore& store, long long device)
+{
+    std::vector<long long> out;
+    store.Read(QStringLiteral("SELECT id FROM channels WHERE dev = ? AND kind = 0 ORDER BY number"), {device},
+        [&out](QSqlQuery& q) {
+            while (q.next())
+                out.push_back(q.value(0).toLongLong());
+        });
+    return out;
+}
+
+bool SimSetChannelTrait(SimStore& store, long long channel, const QString& key, const QJsonValue& value)
+{
+    const QString stored = store.Value(QStringLiteral("SELECT extra FROM channels WHERE id = ?"), {channel}).toString();
+    QJsonObject extra = QJsonDocument::fromJson(stored.toUtf8()).object();
+    extra[key] = value;
+    return store.Exec(QStringLiteral("UPDATE channels SET extra = ? WHERE id = ?"),
+        {QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)), channel});
+}
+
+bool SimChannelName(SimStore& store, long long channel, QString& name)
+{
+    const QVariant stored = store.Value(QStringLiteral("SELECT name FROM channels WHERE id = ?"), {channel});
+    if (!stored.isValid())
+        return false;
+    name = stored.toString();
+    return true;
+}
+
+bool SimDeviceStored(SimStore& store, long long device)
+{
+    return store.Value(QStringLiteral("SELECT COUNT(*) FROM devices WHERE id = ?"), {device}).toInt() > 0;
 }
 
 void SimChannelWentTo(CServiceManagerPrivate* d, long long channel, int status)
@@ -571,7 +642,7 @@ bool SimControl::SetChannelStatus(long long channel, int status)
     CServiceManagerPrivate* d = SimPrivate();
     {
         SimTransaction tx(d->store);
-        if (!tx.IsOpen() || !d->store.Exec(QStringLiteral("UPDATE channels SET status = ? WHERE id = ?"), {status, channel}))
+        if (!tx.IsOpen() || !SimWriteChannelStatus(d->store, channel, status))
             return false;
         SimPostSiteEvent(d, tx, SvcEvent::Devices::kGroup, CEventBean(SvcEvent::Devices::kStatus, channel, status, 0),
             SimSubject::Channels, {channel});

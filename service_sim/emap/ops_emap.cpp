@@ -14,10 +14,11 @@
 #include <QSqlQuery>
 #include <map>
 
-#include "service_private.h"
-#include "sim_files.h"
-#include "sim_log.h"
-#include "sim_text.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
+#include "sim_emap.h"
+#include "store/sim_files.h"
+#include "store/sim_log.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <memory>
 
-#include "service_private.h"
+#include "alarms/sim_pictures.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
 #include "sim_face.h"
-#include "sim_pictures.h"
-#include "sim_text.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_manager.h"

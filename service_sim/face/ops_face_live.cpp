@@ -3,6 +3,7 @@
 // channels analysed (ops_vehicle_live.cpp).
 #include <QSqlQuery>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -11,15 +12,16 @@
 #include <thread>
 #include <vector>
 
-#include "service_private.h"
+#include "core/service_private.h"
 #include "sim_face.h"
-#include "sim_vehicle.h"
 #include "svc_manager.h"
 
 namespace {
 
 // Similarities of generated captures, in turn.
 const unsigned kGeneratedSimilarity[] = {97, 42, 91, 65, 99, 30, 88, 75, 55, 93};
+
+std::atomic<SimFace::VehicleRound> g_vehicleRound{nullptr};
 
 struct Subscriptions {
     std::mutex mutex;
@@ -139,7 +141,8 @@ struct Generator {
             if (!d->closed) {
                 for (long long chn : FaceChannels())
                     Generate(d, chn, kGeneratedSimilarity[n++ % (sizeof(kGeneratedSimilarity) / sizeof(unsigned))]);
-                n = SimVehicle::Analyse(d, SimSmartWindows(SMART_SUBSCRIBE_VEHICLE), n);
+                if (const SimFace::VehicleRound round = g_vehicleRound.load())
+                    n = round(d, n);
             }
             lock.lock();
             turn = n;
@@ -178,6 +181,8 @@ Generator& Gen()
 }
 
 } // namespace
+
+void SimFace::SetVehicleRound(VehicleRound round) { g_vehicleRound = round; }
 
 std::map<long long, std::vector<N_HWND>> SimSmartWindows(int kind)
 {

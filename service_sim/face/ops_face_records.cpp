@@ -1,5 +1,6 @@
 // Face records of the stand-in: the fixture's face data, pass-through and alarm records
 // with their pictures (drawn when read), record queries and injected captures and alarms.
+#include <algorithm>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,10 +10,11 @@
 #include <atomic>
 #include <memory>
 
-#include "service_private.h"
-#include "sim_conditions.h"
+#include "alarms/sim_conditions.h"
+#include "alarms/sim_pictures.h"
+#include "core/service_private.h"
+#include "devices/sim_devices.h"
 #include "sim_face.h"
-#include "sim_pictures.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 
@@ -178,8 +180,8 @@ long long NextRecordId(SimStore& store)
 
 QString ChannelName(SimStore& store, long long chn)
 {
-    const QVariant name = store.Value(QStringLiteral("SELECT name FROM channels WHERE id = ?"), {chn});
-    return name.isValid() ? name.toString() : QStringLiteral("Camera %1").arg(chn);
+    QString name;
+    return SimChannelName(store, chn, name) ? name : QStringLiteral("Camera %1").arg(chn);
 }
 
 // Fills the member fields of an alarm row from a stored member.
@@ -246,11 +248,8 @@ void SeedFace(SimStore& store, const QJsonObject& site, int now)
         const QJsonObject dev = v.toObject();
         if ((dev["smartCap"].toInt() & 0x0C) == 0)
             continue;
-        store.Read(QStringLiteral("SELECT id FROM channels WHERE dev = ? AND kind = 0 ORDER BY number LIMIT 2"),
-            {dev["id"].toInt()}, [&faceChannels](QSqlQuery& q) {
-                while (q.next())
-                    faceChannels.push_back(q.value(0).toLongLong());
-            });
+        const std::vector<long long> video = SimVideoChannelsByNumber(store, dev["id"].toInt());
+        faceChannels.insert(faceChannels.end(), video.begin(), video.begin() + std::min<size_t>(2, video.size()));
     }
     const long long taskChn1 = (1LL << 32) | 11;
     const long long taskChn2 = (2LL << 32) | 11;

@@ -4,12 +4,23 @@
 #include <QByteArray>
 #include <QString>
 #include <list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "svc_face.h"
 
 class CServiceManagerPrivate;
+class QJsonObject;
 class SimStore;
+
+// The windows subscribed to analysis of a kind, by channel (ops_face_live.cpp).
+std::map<long long, std::vector<N_HWND>> SimSmartWindows(int kind);
+
+// Face (ops_face*.cpp): libraries, members, attributes, tasks and records of the fixture
+// (inside SeedSite's transaction); the live analysis and kept queries forgotten at ResetSite.
+void SeedFace(SimStore& store, const QJsonObject& site, int now);
+void SimClearFace();
 
 namespace SimFace {
 
@@ -31,6 +42,11 @@ long long Capture(CServiceManagerPrivate* d, long long chn, int secs);
 long long Alarm(CServiceManagerPrivate* d, long long chn, int secs, int libType, unsigned similarity, long long member);
 // The kept queries, subscriptions, generator and switches back to a fresh site's.
 void ClearLive();
+// The vehicle analysis the live generator runs at each of its turns after the faces' (set
+// by the vehicle folder as the library loads): one round on the subscribed vehicle
+// channels from the turn given; the turn that follows.
+using VehicleRound = unsigned (*)(CServiceManagerPrivate* d, unsigned turn);
+void SetVehicleRound(VehicleRound round);
 void ClearRecords();
 
 }  // namespace SimFace

@@ -10,9 +10,10 @@
 #include <limits>
 #include <optional>
 
-#include "service_private.h"
-#include "sim_log.h"
-#include "sim_schema.h"
+#include "core/service_private.h"
+#include "devices/sim_devices.h"
+#include "store/sim_log.h"
+#include "store/sim_schema.h"
 #include "svc_events.h"
 #include "svc_wall.h"
 
@@ -219,14 +220,10 @@ std::vector<long long> ChannelsWent(CServiceManagerPrivate* d, const SimSiteEven
 {
     std::vector<long long> went;
     QMutexLocker storeLock(&d->store.Mutex());
-    d->store.Read(QStringLiteral("SELECT id, status FROM channels WHERE dev = ? ORDER BY id"), {e.event.w1},
-                  [&](QSqlQuery& q) {
-                      while (q.next()) {
-                          const long long id = q.value(0).toLongLong();
-                          if (q.value(1).toInt() == status && std::find(e.ids.begin(), e.ids.end(), id) != e.ids.end())
-                              went.push_back(id);
-                      }
-                  });
+    for (const auto& chn : SimChannelStatuses(d->store, e.event.w1)) {
+        if (chn.second == status && std::find(e.ids.begin(), e.ids.end(), chn.first) != e.ids.end())
+            went.push_back(chn.first);
+    }
     return went;
 }
 

@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

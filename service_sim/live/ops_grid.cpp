@@ -6,8 +6,9 @@
 #include <mutex>
 #include <string>
 
-#include "media_engine.h"
-#include "service_private.h"
+#include "core/service_private.h"
+#include "media/media_engine.h"
+#include "sim_live.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

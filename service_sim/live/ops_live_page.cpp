@@ -1,6 +1,7 @@
 // Device refreshes started from the live pages, and the names of local recordings.
-#include "service_private.h"
-#include "sim_due_clock.h"
+#include "core/service_private.h"
+#include "core/sim_due_clock.h"
+#include "devices/sim_devices.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 
@@ -18,15 +19,6 @@ SimDueClock& Refreshes()
 
 } // namespace
 
-bool SimSetRefreshState(CServiceManagerPrivate* d, long long device, int state)
-{
-    SimTransaction tx(d->store);
-    if (!tx.IsOpen() || !d->store.Exec(QStringLiteral("UPDATE devices SET refresh = ? WHERE id = ?"), {state, device}))
-        return false;
-    SimPostDevicesChanged(d, tx, SimDeviceSubject(d->store, device));
-    return tx.Commit();
-}
-
 int CServiceManager::DevRefreshElements(DEV_ID device)
 {
     SimCallScope call(d, "DevRefreshElements", std::to_string(device));
@@ -37,7 +29,7 @@ int CServiceManager::DevRefreshElements(DEV_ID device)
         if (!d->loggedIn)
             return call.Done(SVC_ERR_FAILED);
     }
-    if (d->store.Value(QStringLiteral("SELECT COUNT(*) FROM devices WHERE id = ?"), {qint64(device)}).toInt() == 0)
+    if (!SimDeviceStored(d->store, qint64(device)))
         return call.Done(SVC_ERR_NOT_FOUND);
     if (!SimSetRefreshState(d, device, 1))
         return call.Done(kStoreFailed);

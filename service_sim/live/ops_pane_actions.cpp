@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_manager.h"

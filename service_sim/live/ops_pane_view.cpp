@@ -8,13 +8,13 @@
 #include <mutex>
 #include <string>
 
-#include "media_engine.h"
-#include "media_player.h"
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_walls.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "media/media_engine.h"
+#include "media/media_player.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
+#include "walls/sim_walls.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <map>
 #include <mutex>
 
-#include "service_private.h"
+#include "core/service_private.h"
+#include "sim_live.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // every change raises event 10/59 from the notifier thread.
 #include <QSqlQuery>
 
-#include "service_private.h"
-#include "sim_text.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

@@ -8,8 +8,9 @@
 #include <array>
 #include <map>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "sim_live.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "service_private.h"
-#include "sim_oplog.h"
+#include "core/service_private.h"
+#include "core/sim_oplog.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_settings.h"

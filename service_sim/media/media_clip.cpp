@@ -13,7 +13,7 @@
 #include <memory>
 #include <mutex>
 
-#include "sim_files.h"
+#include "store/sim_files.h"
 
 namespace {
 

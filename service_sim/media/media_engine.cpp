@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "media_surface.h"
-#include "sim_log.h"
+#include "store/sim_log.h"
 
 namespace {
 // How long a shown window waits for its first painted picture before it plays anyway.

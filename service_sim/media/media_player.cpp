@@ -8,8 +8,8 @@
 
 #include "media_source.h"
 #include "media_work_gate.h"
-#include "sim_files.h"
-#include "sim_log.h"
+#include "store/sim_files.h"
+#include "store/sim_log.h"
 
 extern "C" {
 #include <libavutil/time.h>

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "sim_files.h"
+#include "store/sim_files.h"
 
 MediaRecorder::~MediaRecorder() { Close(); }
 

@@ -4,7 +4,8 @@
 #include <mutex>
 #include <string>
 
-#include "service_private.h"
+#include "core/service_private.h"
+#include "sim_media.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

@@ -2,8 +2,8 @@
 // AvGetVideoData, and the engine draws nothing into them.
 #include <string>
 
+#include "core/service_private.h"
 #include "media_engine.h"
-#include "service_private.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
 

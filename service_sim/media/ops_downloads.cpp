@@ -20,12 +20,13 @@
 #include <set>
 #include <thread>
 
+#include "core/service_private.h"
 #include "media_recorder.h"
 #include "media_source.h"
-#include "service_private.h"
-#include "sim_files.h"
-#include "sim_log.h"
+#include "sim_media.h"
 #include "sim_recordings.h"
+#include "store/sim_files.h"
+#include "store/sim_log.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_settings.h"

@@ -2,8 +2,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "service_private.h"
-#include "sim_files.h"
+#include "core/service_private.h"
+#include "store/sim_files.h"
 #include "svc_common_util.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "service_private.h"
+#include "core/service_private.h"
 #include "svc_manager.h"
 
 namespace {

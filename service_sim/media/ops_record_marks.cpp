@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "service_private.h"
+#include "core/service_private.h"
+#include "sim_media.h"
 #include "sim_recordings.h"
 #include "svc_manager.h"
 

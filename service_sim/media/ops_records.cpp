@@ -20,9 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "service_private.h"
-#include "sim_files.h"
+#include "core/service_private.h"
+#include "sim_media.h"
 #include "sim_recordings.h"
+#include "store/sim_files.h"
 #include "svc_manager.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <tuple>
 #include <vector>
 
-#include "service_private.h"
-#include "sim_control.h"
-#include "sim_text.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
 #include "svc_manager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "sim_store.h"
+#include "store/sim_store.h"
 
 namespace {
 

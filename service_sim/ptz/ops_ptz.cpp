@@ -4,9 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "service_private.h"
+#include "core/service_private.h"
 #include "sim_ptz_head.h"
-#include "sim_log.h"
+#include "store/sim_log.h"
 #include "svc_manager.h"
 
 // Q_INIT_RESOURCE must stand outside any namespace.

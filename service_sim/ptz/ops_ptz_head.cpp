@@ -12,8 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "media_engine.h"
-#include "service_private.h"
+#include "core/service_private.h"
+#include "media/media_engine.h"
+#include "sim_ptz.h"
 #include "sim_ptz_head.h"
 #include "svc_events.h"
 #include "svc_manager.h"

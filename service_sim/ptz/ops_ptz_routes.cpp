@@ -3,8 +3,9 @@
 #include <map>
 #include <mutex>
 
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "sim_ptz.h"
 #include "sim_ptz_head.h"
 #include "svc_manager.h"
 

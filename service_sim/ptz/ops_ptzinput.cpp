@@ -4,9 +4,9 @@
 #include <mutex>
 #include <string>
 
-#include "media_engine.h"
-#include "service_private.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "media/media_engine.h"
 #include "sim_ptz_head.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"

@@ -19,6 +19,7 @@
 #include "sim_files.h"
 #include "sim_log.h"
 #include "sim_schema.h"
+#include "sim_test_moments.h"
 
 namespace {
 
@@ -78,24 +79,6 @@ std::atomic<qint64> g_mostWaitGranted{0};
 
 // A short step of a wait: the lock is taken soon after it is let go.
 void WaitStep(int round) { ::usleep(round < 50 ? 200 : 1000); }
-
-QMutex g_momentMutex;
-std::atomic<int> g_moment{-1};
-std::function<void()> g_momentAction;  // guarded by g_momentMutex
-
-// The moments tests name.
-const struct {
-    SimStoreMoment moment;
-    const char* name;
-} kMoments[] = {
-    {SimStoreMoment::TurnCame, "counters"},
-    {SimStoreMoment::TurnAsked, "drawn"},
-    {SimStoreMoment::BeforeLock, "lock"},
-    {SimStoreMoment::BeforeSchemaStep, "schema"},
-    {SimStoreMoment::BeforeSeeding, "seed"},
-    {SimStoreMoment::TurnArmed, "armed"},
-    {SimStoreMoment::BeforeKeyWrite, "key"},
-};
 
 // SQLite's wait for a lock another connection holds, in short steps for as long as the
 // statement's bound.
@@ -335,7 +318,7 @@ bool SimStore::RunInTurn(int waitMs, const std::function<bool()>& statement)
     SimWaitBudget* budget = waitMs <= 0 && SimStoreCall::Current() ? SimStoreCall::Current() : &own;
     SimWriteTurn turn(m_queue, budget->TurnWaitMs());
     budget->TurnWaited(turn.WaitedMs(), turn.RanOut());
-    AtMoment(SimStoreMoment::BeforeLock);
+    SimTestMoments::Pass(SimStoreMoment::BeforeLock);
     conn->lockBoundMs = budget->LockWaitMs();
     const qint64 granted = (turn.RanOut() ? 0 : turn.WaitedMs()) + conn->lockBoundMs;
     for (qint64 most = g_mostWaitGranted.load(); granted > most && !g_mostWaitGranted.compare_exchange_weak(most, granted);) {
@@ -350,28 +333,6 @@ bool SimStore::RunInTurn(int waitMs, const std::function<bool()>& statement)
     return ok;
 }
 
-void SimStore::AtMomentForTest(SimStoreMoment moment, const std::function<void()>& action)
-{
-    QMutexLocker lock(&g_momentMutex);
-    g_momentAction = action;
-    g_moment = action ? int(moment) : -1;
-}
-
-void SimStore::AtMoment(SimStoreMoment moment)
-{
-    if (g_moment.load() != int(moment))
-        return;
-    std::function<void()> action;
-    {
-        QMutexLocker lock(&g_momentMutex);
-        if (g_moment.load() != int(moment))
-            return;
-        g_moment = -1;
-        action.swap(g_momentAction);
-    }
-    action();
-}
-
 qint64 SimStore::WaitSteps() { return g_waitSteps.load(); }
 
 qint64 SimStore::WaitsRunOut() { return g_waitsRunOut.load(); }
@@ -379,17 +340,6 @@ qint64 SimStore::WaitsRunOut() { return g_waitsRunOut.load(); }
 qint64 SimStore::TurnWaitsRunOut() { return SimWriteQueue::WaitsRunOut(); }
 
 qint64 SimStore::MostWaitGranted() { return g_mostWaitGranted.load(); }
-
-bool SimStore::MomentNamed(const QString& name, SimStoreMoment* moment)
-{
-    for (const auto& entry : kMoments) {
-        if (name == QLatin1String(entry.name)) {
-            *moment = entry.moment;
-            return true;
-        }
-    }
-    return false;
-}
 
 SimStoreCall::SimStoreCall() : m_budget(g_busyTimeoutMs.load()), m_outermost(t_call == nullptr)
 {
@@ -530,7 +480,7 @@ bool SimStore::Migrate(QSqlDatabase& db, int version, QString* why)
         // A step is whole or not at all: a failure (a full disk, a lock) leaves the
         // file as it was, and the step runs again on the next open.
         QString error;
-        AtMoment(SimStoreMoment::BeforeSchemaStep);
+        SimTestMoments::Pass(SimStoreMoment::BeforeSchemaStep);
         bool ok = Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error);
         // Another program starting beside this one may have taken the file further.
         int now = step;

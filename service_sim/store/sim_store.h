@@ -20,17 +20,6 @@
 
 #include "sim_write_queue.h"
 
-// The moments of a write that tests may act at (SimStore::AtMomentForTest).
-// TurnAsked: before a writer waits for its turn; TurnCame: its turn came; BeforeLock:
-// with its turn, before it asks SQLite for the lock; TurnArmed: the timer of its wait for a
-// turn set, before the wait blocks; BeforeKeyWrite: the install's key found missing, the
-// new one not yet put in place.
-enum class SimStoreMoment {
-    TurnCame, TurnAsked, BeforeLock, BeforeSchemaStep, BeforeSeeding, TurnArmed,
-    BeforeKeyWrite,
-    Count
-};
-
 // One call of the library: while it is open, the store's waits on this thread (for a turn
 // and for SQLite's lock) draw on its one budget of the busy wait, so a call waits for a
 // held store once. Calls opened inside it join it.
@@ -65,12 +54,6 @@ public:
     // turns and SQLite's lock together, beyond the time another connection holds the
     // lock (1000 ms at first).
     static void SetBusyTimeout(int ms);
-    // For tests: runs action (once) when a write of this process reaches the moment.
-    static void AtMomentForTest(SimStoreMoment moment, const std::function<void()>& action);
-    static void AtMoment(SimStoreMoment moment);
-    // The moment a test names ("counters", "drawn", "lock", "schema", "seed", "armed",
-    // "key"); false when there is none of that name.
-    static bool MomentNamed(const QString& name, SimStoreMoment* moment);
     // For tests: the steps SQLite's waits for a lock took, and the waits that ran out;
     // the waits for a turn that ran out.
     static qint64 WaitSteps();

@@ -15,7 +15,7 @@
 
 #include "sim_files.h"
 #include "sim_log.h"
-#include "sim_store.h"
+#include "sim_test_moments.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ Taken WaitByte(int fd, qint64 ms)
             polled = true;
             break;
         }
-        SimStore::AtMoment(SimStoreMoment::TurnArmed);
+        SimTestMoments::Pass(SimStoreMoment::TurnArmed);
         struct flock lock = TurnLock(F_WRLCK);
         if (::fcntl(fd, F_OFD_SETLKW, &lock) == 0) {
             taken = Taken::Yes;
@@ -265,12 +265,11 @@ SimWriteTurn::SimWriteTurn(SimWriteQueue& queue, qint64 waitMs) : m_queue(queue)
         return;
     if (queue.m_stuckKnown) {
         if (ByteHeldElsewhere(fd) && LetGo(fd) == queue.m_stuckAt) {
-            m_outcome = Outcome::PassedBy;
             return;
         }
         queue.m_stuckKnown = false;
     }
-    SimStore::AtMoment(SimStoreMoment::TurnAsked);
+    SimTestMoments::Pass(SimStoreMoment::TurnAsked);
     QElapsedTimer clock;
     clock.start();
     Taken taken = TryByte(fd);
@@ -280,7 +279,7 @@ SimWriteTurn::SimWriteTurn(SimWriteQueue& queue, qint64 waitMs) : m_queue(queue)
     switch (taken) {
     case Taken::Yes:
         m_outcome = Outcome::Held;
-        SimStore::AtMoment(SimStoreMoment::TurnCame);
+        SimTestMoments::Pass(SimStoreMoment::TurnCame);
         return;
     case Taken::Busy:
         // Its holder is stopped, hung or waiting for SQLite longer than this writer may.

@@ -26,7 +26,6 @@ public:
     // How long the next wait for SQLite's lock may last; 0: the lock only when free.
     qint64 LockWaitMs() const;
     void LockWaited(qint64 ms, bool ranOut);
-    qint64 BoundMs() const { return m_bound; }
 
 private:
     qint64 m_bound;
@@ -69,7 +68,7 @@ private:
 class SimWriteTurn
 {
 public:
-    enum class Outcome { Held, RanOut, PassedBy, NoQueue };
+    enum class Outcome { Held, RanOut, NoQueue };
     // Waits at most waitMs for the turn (0: takes it only when free). Call with the
     // store's mutex held: one writer of the process at a time.
     SimWriteTurn(SimWriteQueue& queue, qint64 waitMs);
@@ -77,7 +76,6 @@ public:
     SimWriteTurn(const SimWriteTurn&) = delete;
     SimWriteTurn& operator=(const SimWriteTurn&) = delete;
 
-    Outcome Result() const { return m_outcome; }
     bool RanOut() const { return m_outcome == Outcome::RanOut; }
     qint64 WaitedMs() const { return m_waited; }
     // Lets the next writer go; once SQLite answered this one's request for the lock.

@@ -1,5 +1,5 @@
 // Version of the library's build.
-#include "service_private.h"
+#include "core/service_private.h"
 #include "svc_manager.h"
 
 int CServiceManager::GetDevVersion(CDeviceVerInfo& info)

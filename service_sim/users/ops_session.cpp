@@ -11,9 +11,10 @@
 #include <set>
 #include <thread>
 
-#include "service_private.h"
-#include "sim_crypto.h"
-#include "sim_log.h"
+#include "core/service_private.h"
+#include "sim_users.h"
+#include "store/sim_crypto.h"
+#include "store/sim_log.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_player.h"

@@ -13,9 +13,10 @@
 #include <algorithm>
 #include <set>
 
-#include "service_private.h"
-#include "sim_text.h"
-#include "sim_crypto.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
+#include "sim_users.h"
+#include "store/sim_crypto.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 

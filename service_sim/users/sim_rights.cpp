@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "service_private.h"
-#include "sim_op_table.h"
-#include "sim_walls.h"
+#include "core/service_private.h"
+#include "core/sim_op_table.h"
+#include "walls/sim_walls.h"
 
 namespace {
 
@@ -76,21 +76,6 @@ int SimRuleRefusal(CServiceManagerPrivate* d, const char* name, const SimOpRule*
     if (rule->orRight != SimRight::None && SimRightCovers(d, rule->orRight, -1))
         return 0;
     return rule->refusal;
-}
-
-SimVideoChannels SimReadVideoChannels(SimStore& store, long long device)
-{
-    SimVideoChannels video;
-    const QString sql = device < 0 ? QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0")
-                                   : QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0 AND dev = ?");
-    QVariantList binds;
-    if (device >= 0)
-        binds << device;
-    store.Read(sql, binds, [&video](QSqlQuery& q) {
-        while (q.next())
-            video[q.value(0).toLongLong()].push_back(q.value(1).toLongLong());
-    });
-    return video;
 }
 
 bool SimSeesChannel(const CServiceManagerPrivate* d, long long channel)

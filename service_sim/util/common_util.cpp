@@ -22,9 +22,9 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "service_private.h"
-#include "sim_crypto.h"
-#include "sim_files.h"
+#include "core/service_private.h"
+#include "store/sim_crypto.h"
+#include "store/sim_files.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 

@@ -1,9 +1,9 @@
 // Live vehicle analysis of the stand-in: each round, one vehicle per subscribed channel,
 // seen in the latest picture of a window playing it; an alarm when its plate is that of
 // a task watching now.
-#include "media_engine.h"
-#include "service_private.h"
-#include "sim_face.h"
+#include "core/service_private.h"
+#include "face/sim_face.h"
+#include "media/media_engine.h"
 #include "sim_vehicle.h"
 
 namespace SimVehicle {
@@ -46,3 +46,17 @@ unsigned Analyse(CServiceManagerPrivate* d, const std::map<long long, std::vecto
 }
 
 }  // namespace SimVehicle
+
+namespace {
+
+// The face generator's turns analyse the subscribed vehicle channels.
+const struct VehicleRoundSet {
+    VehicleRoundSet()
+    {
+        SimFace::SetVehicleRound([](CServiceManagerPrivate* d, unsigned turn) {
+            return SimVehicle::Analyse(d, SimSmartWindows(SMART_SUBSCRIBE_VEHICLE), turn);
+        });
+    }
+} g_vehicleRoundSet;
+
+}  // namespace

@@ -8,11 +8,11 @@
 #include <atomic>
 #include <memory>
 
-#include "service_private.h"
-#include "sim_conditions.h"
-#include "sim_control.h"
-#include "sim_face.h"
-#include "sim_pictures.h"
+#include "alarms/sim_conditions.h"
+#include "alarms/sim_pictures.h"
+#include "control/sim_control.h"
+#include "core/service_private.h"
+#include "face/sim_face.h"
 #include "sim_vehicle.h"
 #include "svc_events.h"
 #include "svc_manager.h"

@@ -5,9 +5,10 @@
 #include <QPainter>
 #include <QSqlQuery>
 
-#include "service_private.h"
-#include "sim_face.h"
-#include "sim_text.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
+#include "face/sim_face.h"
+#include "sim_vehicle.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_vehicle.h"

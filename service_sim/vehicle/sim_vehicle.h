@@ -11,12 +11,16 @@
 #include "svc_vehicle.h"
 
 class CServiceManagerPrivate;
+class QJsonObject;
 class SimStore;
 
-// The windows subscribed to analysis of a kind, by channel (ops_face_live.cpp).
-std::map<long long, std::vector<N_HWND>> SimSmartWindows(int kind);
 // The kept vehicle queries back to a fresh site's.
 void SimClearVehicle();
+
+// The demo's vehicle records (inside SeedSite's transaction).
+void SeedVehicleRecords(SimStore& store, const QJsonObject& site, int now);
+// The demo's vehicle monitoring tasks (inside SeedSite's transaction).
+void SeedVehicleTasks(SimStore& store, int now);
 
 namespace SimVehicle {
 

@@ -1,8 +1,8 @@
 // Video walls of the stand-in: walls, capabilities, scenes and windows.
 #include <functional>
 
-#include "service_private.h"
-#include "sim_text.h"
+#include "core/service_private.h"
+#include "core/sim_text.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
 #include "svc_events.h"

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "service_private.h"
+#include "core/service_private.h"
 #include "sim_walls.h"
 #include "svc_common_util.h"
 #include "svc_events.h"

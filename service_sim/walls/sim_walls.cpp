@@ -5,8 +5,8 @@
 #include <QSqlQuery>
 #include <atomic>
 
-#include "media_engine.h"
-#include "service_private.h"
+#include "core/service_private.h"
+#include "media/media_engine.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_result_codes.h"
@@ -611,4 +611,10 @@ void SimControl::SetChannelRights(long long channel, int rights)
         g_pinnedRights.erase(channel);
     else
         g_pinnedRights[channel] = static_cast<unsigned int>(rights);
+}
+
+std::string SimLogWallName(CServiceManagerPrivate* d, long long wall)
+{
+    SimWall stored;
+    return SimWallLoad(d, wall, stored) ? stored.info.strName : std::string();
 }

@@ -109,5 +109,7 @@ bool SimPinnedChannelRights(long long id, unsigned int& rights);
 void SimClearChannelRights();
 // Forgets the pending alarm linkages (ResetSite).
 void SimClearWallLinkages();
+// A video wall's name for the operation log; empty when there is none.
+std::string SimLogWallName(CServiceManagerPrivate* d, long long wall);
 // Shows a channel live on a sub-window for a local window's hand-over (7/47 op 2).
 int SimWallTransfer(CServiceManagerPrivate* d, WALL_ID wall, int wnd, int sub, CHN_ID chn, int stream, int& task);

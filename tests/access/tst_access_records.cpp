@@ -13,12 +13,12 @@
 
 #include "access_ctrl_rcd_form.h"
 #include "client_codes.h"
+#include "control/sim_control.h"
 #include "custom_edit.h"
 #include "fault_injection.h"
 #include "notices.h"
 #include "rcd_model_ex.h"
 #include "rcd_view_ex.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"

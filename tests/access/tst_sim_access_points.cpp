@@ -2,7 +2,7 @@
 // per-item results and rights, items failed on purpose, and states kept across a restart.
 #include <QtTest>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 

@@ -6,8 +6,8 @@
 
 #include "alarm_sub_type.h"
 #include "alarm_type_combo_box.h"
+#include "control/sim_control.h"
 #include "notices.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 #include "table_view_ex.h"
 #include "test_main.h"

@@ -2,7 +2,7 @@
 // the count-then-page queries and the slice query of the export.
 #include <QtTest>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "control/sim_control.h"
 #include "message_box_text.h"
 #include "my_messag_box.h"
 #include "notices.h"
-#include "sim_control.h"
 
 class PlanSite
 {

@@ -3,7 +3,7 @@
 // over a restart, and plan ids from 2^31 up with big ids on.
 #include <QtTest>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"

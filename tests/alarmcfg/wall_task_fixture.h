@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "client_codes.h"
+#include "control/sim_control.h"
 #include "notices.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 #include "test_site.h"
 #include "txt_err_code.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_manager.h"
 #include "test_site.h"
 

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <memory>
 
+#include "control/sim_control.h"
 #include "custom_plot_real.h"
 #include "live_video_manager.h"
 #include "notices.h"
@@ -21,7 +22,6 @@
 #include "passenger_real.h"
 #include "passenger_real_chn_panel.h"
 #include "passenger_real_play_ctrl.h"
-#include "sim_control.h"
 #include "test_site.h"
 #include "ui_passenger_real.h"
 

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QtTest>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"

@@ -8,9 +8,9 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "custom_check.h"
 #include "dev_status_table_view.h"
-#include "sim_control.h"
 #include "status_window.h"
 #include "svc_manager.h"
 #include "test_main.h"

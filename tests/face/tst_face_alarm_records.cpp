@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <time.h>
 
+#include "control/sim_control.h"
 #include "custom_edit.h"
 #include "face_alarm_pics.h"
 #include "face_record_black.h"
@@ -21,9 +22,8 @@
 #include "face_show_pictrue_wdt.h"
 #include "notices.h"
 #include "pic_table_widget.h"
-#include "sim_control.h"
-#include "svc_common_util.h"
 #include "settle_pictures.h"
+#include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"

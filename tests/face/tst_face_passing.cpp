@@ -10,13 +10,13 @@
 #include <QtTest>
 #include <time.h>
 
+#include "control/sim_control.h"
 #include "custom_edit.h"
 #include "face_record_passing.h"
 #include "face_record_passing_detial.h"
 #include "face_show_pictrue_wdt.h"
 #include "notices.h"
 #include "pic_table_widget.h"
-#include "sim_control.h"
 #include "settle_pictures.h"
 #include "test_main.h"
 #include "test_site.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "control/sim_control.h"
 #include "custom_video_seq_display.h"
 #include "default_video_seq_display.h"
 #include "live_video_manager.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 #include "svc_view.h"
 #include "test_site.h"

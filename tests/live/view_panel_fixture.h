@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "control/sim_control.h"
 #include "custom_edit.h"
 #include "multi_seq_edit_dlg.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 #include "test_site.h"
 #include "tree_item.h"

@@ -17,7 +17,7 @@
 #include <mutex>
 #include <vector>
 
-#include "media_engine.h"
+#include "media/media_engine.h"
 #include "svc_events.h"
 
 struct MediaEvent {

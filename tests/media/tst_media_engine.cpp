@@ -13,9 +13,9 @@
 #include <functional>
 #include <thread>
 
-#include "media_clip.h"
+#include "media/media_clip.h"
+#include "media/media_work_gate.h"
 #include "media_fixture.h"
-#include "media_work_gate.h"
 #include "test_main.h"
 #include "test_site.h"
 

@@ -7,7 +7,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include "media_clip.h"
+#include "media/media_clip.h"
 #include "media_fixture.h"
 #include "svc_events.h"
 #include "svc_player.h"

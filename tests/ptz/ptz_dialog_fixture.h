@@ -13,8 +13,8 @@
 #include <list>
 #include <memory>
 
+#include "control/sim_control.h"
 #include "notices.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 #include "test_site.h"
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <list>
 
+#include "control/sim_control.h"
 #include "custom_edit.h"
 #include "patrol_dlg.h"
-#include "sim_control.h"
 #include "svc_manager.h"
 #include "test_site.h"
 

@@ -6,9 +6,9 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "ptz_preset_combo_box.h"
 #include "screen_shot.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "tst_video_manager_fixture.h"
 #include "video_ptz.h"

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "sim_store.h"
+#include "store/sim_store.h"
 
 // Another program's turn at the writers' queue of a store: the queue's lock byte, held
 // through a descriptor of its own.

@@ -2,7 +2,7 @@
 // disk records, their test setters and what survives a restart.
 #include <QtTest>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "test_main.h"

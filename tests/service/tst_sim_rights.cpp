@@ -14,15 +14,15 @@
 #include <functional>
 #include <set>
 
+#include "../users/user_fixture.h"
+#include "control/sim_control.h"
+#include "core/sim_op_table.h"
 #include "native_pane.h"
-#include "sim_control.h"
 #include "sim_op_calls.h"
-#include "sim_op_table.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"
-#include "../users/user_fixture.h"
 
 namespace tst_sim_rights {
 

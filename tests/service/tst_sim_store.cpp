@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "fault_injection.h"
-#include "sim_store.h"
+#include "store/sim_store.h"
+#include "store_queue_fixture.h"
 #include "svc_common_util.h"
 #include "svc_startup.h"
-#include "store_queue_fixture.h"
 #include "test_main.h"
 #include "test_site.h"
 

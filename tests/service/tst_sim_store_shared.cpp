@@ -34,9 +34,9 @@
 #include <vector>
 
 #include "second_program.h"
-#include "sim_store.h"
-#include "svc_common_util.h"
+#include "store/sim_store.h"
 #include "store_queue_fixture.h"
+#include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
 
@@ -671,9 +671,9 @@ void TstSimStoreShared::stoppedProgramKeepsNoOneOut_data()
 {
     // Where each program stops itself, in turn; the last one stays stopped.
     QTest::addColumn<QStringList>("moments");
-    QTest::newRow("stopped as its turn came") << QStringList{"counters"};
+    QTest::newRow("stopped as its turn came") << QStringList{"turn-came"};
     QTest::newRow("stopped just after its turn came") << QStringList{"lock"};
-    QTest::newRow("stopped while it waits its turn") << QStringList{"lock", "drawn"};
+    QTest::newRow("stopped while it waits its turn") << QStringList{"lock", "turn-asked"};
 }
 
 // While a program is stopped (as Ctrl+Z or a debugger stops it) in its turn at the write
@@ -761,7 +761,7 @@ void TstSimStoreShared::stoppedProgramsCostOneWaitAtMost_data()
     // wait in the queue), and how many.
     QTest::addColumn<QString>("moment");
     QTest::addColumn<int>("programs");
-    QTest::newRow("one stopped as its turn came") << "counters" << 1;
+    QTest::newRow("one stopped as its turn came") << "turn-came" << 1;
     QTest::newRow("one stopped with its turn, before it asks SQLite") << "lock" << 1;
     QTest::newRow("one stopped while it waits its turn") << "-" << 1;
     QTest::newRow("five stopped while they wait their turns") << "-" << 5;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "second_program.h"
-#include "sim_store.h"
+#include "store/sim_store.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"

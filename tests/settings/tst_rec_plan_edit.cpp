@@ -5,13 +5,13 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "custom_edit.h"
 #include "my_messag_box.h"
 #include "notices.h"
 #include "rec_plan_table_view_ex.h"
 #include "rec_plan_template_rename.h"
 #include "schedule_fixture.h"
-#include "sim_control.h"
 #include "template_dlg.h"
 #include "test_main.h"
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "custom_check.h"
 #include "my_messag_box.h"
 #include "notices.h"
@@ -12,7 +13,6 @@
 #include "rec_plan_form.h"
 #include "rec_plan_table_view_ex.h"
 #include "schedule_fixture.h"
-#include "sim_control.h"
 #include "task_tree_item.h"
 #include "task_tree_model.h"
 #include "task_window.h"

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "task_window.h"
 #include "test_site.h"
 

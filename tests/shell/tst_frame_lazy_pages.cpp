@@ -6,18 +6,18 @@
 #include <QtTest>
 
 #include "alarm_view_widget.h"
+#include "control/sim_control.h"
 #include "custom_tab_widget.h"
 #include "frame_fixture.h"
 #include "frame_statue.h"
-#include "multi_download_window.h"
 #include "live_form.h"
 #include "login_dlg.h"
 #include "module_btn.h"
-#include "sim_control.h"
+#include "multi_download_window.h"
 #include "svc_manager.h"
 #include "test_main.h"
-#include "video_play.h"
 #include "test_site.h"
+#include "video_play.h"
 
 namespace tst_frame_lazy_pages {
 

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_manager.h"
 
 // Passwords of the demo accounts (fixture data, documented in the README).

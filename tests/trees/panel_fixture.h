@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include "control/sim_control.h"
 #include "device_panel.h"
 #include "notices.h"
 #include "pop_info.h"
-#include "sim_control.h"
 #include "test_site.h"
 #include "tree_model.h"
 #include "tree_view_ex.h"

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <ctime>
 
+#include "control/sim_control.h"
 #include "csv_text.h"
 #include "custom_edit.h"
 #include "fault_injection.h"
@@ -20,7 +21,6 @@
 #include "next_dialog.h"
 #include "notices.h"
 #include "recent_folder.h"
-#include "sim_control.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "table_view_ex.h"

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <set>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_settings.h"

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "txt_err_code.h"

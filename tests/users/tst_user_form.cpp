@@ -11,13 +11,13 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "dialog_fixture.h"
 #include "my_messag_box.h"
 #include "next_dialog.h"
 #include "notices.h"
 #include "search_edit.h"
 #include "svc_common_util.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "user_form.h"
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "dialog_fixture.h"
 #include "notices.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "txt_err_code.h"
 

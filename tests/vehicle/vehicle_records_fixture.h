@@ -15,8 +15,8 @@
 #include <QVariant>
 #include <vector>
 
+#include "control/sim_control.h"
 #include "custom_edit.h"
-#include "sim_control.h"
 #include "svc_vehicle.h"
 #include "vehicle_record_page.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "client_codes.h"
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 

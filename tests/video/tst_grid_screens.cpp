@@ -7,18 +7,18 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "screen_shot.h"
-#include "ui_video_camera_info.h"
-#include "sim_control.h"
 #include "test_main.h"
+#include "test_site.h"
 #include "tst_video_manager_fixture.h"
+#include "ui_video_camera_info.h"
 #include "video_camera_info.h"
 #include "video_ptz.h"
 #include "wall_pane.h"
 #include "wall_scene.h"
 #include "wall_screen.h"
 #include "wall_select_dlg.h"
-#include "test_site.h"
 
 namespace tst_grid_screens {
 

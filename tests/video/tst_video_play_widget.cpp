@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "video_play_widget.h"

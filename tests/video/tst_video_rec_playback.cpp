@@ -6,7 +6,7 @@
 #include <stdlib.h>
 #include <time.h>
 
-#include "media_engine.h"
+#include "media/media_engine.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "video_background.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "sim_control.h"
+#include "control/sim_control.h"
 #include "svc_manager.h"
 #include "test_site.h"
 #include "wall_scene.h"

@@ -10,10 +10,10 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "decoder_chnconfig.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "wall_cfg_pane.h"

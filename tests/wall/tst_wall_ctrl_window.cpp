@@ -10,12 +10,12 @@
 #include <QtTest>
 
 #include "common_constants.h"
+#include "control/sim_control.h"
 #include "next_dialog.h"
 #include "notices.h"
 #include "patrol_list.h"
 #include "play_ctrl_layout.h"
 #include "playback_timeline_form.h"
-#include "sim_control.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -326,6 +326,8 @@ void TstWallCtrlWindow::layoutPopup()
     QVERIFY(f.Open(kPzWall, 2));
     WallCtrlWindow w;
     w.resize(816, 161);
+    // Low on the screen: the pop-up above the button fits there.
+    w.move(0, 400);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.SetCurPane(f.Pane(0));

@@ -9,11 +9,11 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "control/sim_control.h"
 #include "custom_check.h"
 #include "playback_timeline_form.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
-#include "sim_control.h"
 #include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"

@@ -10,9 +10,9 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "custom_edit.h"
 #include "notices.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"

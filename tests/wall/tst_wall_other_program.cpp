@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "../trees/panel_fixture.h"
+#include "control/sim_control.h"
 #include "other_program.h"
-#include "sim_control.h"
 #include "svc_events.h"
 #include "test_main.h"
 #include "wall_add_wall_btn.h"

@@ -15,10 +15,10 @@
 
 #include "alarm_pz_wall_ini.h"
 #include "client_codes.h"
+#include "control/sim_control.h"
 #include "next_dialog.h"
 #include "notices.h"
 #include "playback_timeline_form.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"

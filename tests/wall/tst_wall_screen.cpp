@@ -11,8 +11,8 @@
 
 #include "alarm_pz_wall_ini.h"
 #include "client_codes.h"
+#include "control/sim_control.h"
 #include "notices.h"
-#include "sim_control.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "test_main.h"

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "video_on_screen.h"

@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "control/sim_control.h"
 #include "notices.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"

@@ -13,8 +13,8 @@
 #include <QtTest>
 #include <climits>
 
+#include "control/sim_control.h"
 #include "notices.h"
-#include "sim_control.h"
 #include "svc_events.h"
 #include "test_main.h"
 #include "test_site.h"

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "client_codes.h"
+#include "control/sim_control.h"
 #include "notices.h"
-#include "sim_control.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "txt_err_code.h"

@@ -61,8 +61,6 @@ void SimLogChannelItems(CServiceManagerPrivate* d, SimLogSubject& subject, const
 // The first column of the first row of a query on one id, as text (a name before a delete).
 std::string SimLogLookup(CServiceManagerPrivate* d, const char* sql, long long id);
 
-// A video wall's name; empty when there is none.
-std::string SimLogWallName(CServiceManagerPrivate* d, long long wall);
 // One item per id of a batch, P1 the name the query gives for it (read now).
 void SimLogNamedItems(CServiceManagerPrivate* d, SimLogSubject& subject, const char* sql,
                       const std::vector<long long>& ids);

@@ -10,10 +10,9 @@
 #include <unordered_map>
 
 #include "service_private.h"
-#include "svc_common_util.h"
-#include "sim_log.h"
 #include "sim_text.h"
-#include "sim_walls.h"
+#include "store/sim_log.h"
+#include "svc_common_util.h"
 
 namespace {
 
@@ -247,11 +246,6 @@ std::string SimLogLookup(CServiceManagerPrivate* d, const char* sql, long long i
     return d->store.Value(QString::fromLatin1(sql), {id}).toString().toStdString();
 }
 
-std::string SimLogWallName(CServiceManagerPrivate* d, long long wall)
-{
-    SimWall stored;
-    return SimWallLoad(d, wall, stored) ? stored.info.strName : std::string();
-}
 
 void SimLogNamedItems(CServiceManagerPrivate* d, SimLogSubject& subject, const char* sql,
                       const std::vector<long long>& ids)

@@ -1,14 +1,21 @@
-#include "sim_control.h"
+#include "control/sim_control.h"
 
-#include "service_private.h"
-#include "sim_crypto.h"
-#include "sim_log.h"
-#include "sim_settings.h"
-#include "sim_site_template.h"
-#include "sim_vehicle.h"
-#include "sim_walls.h"
+#include "alarms/sim_alarms.h"
+#include "core/service_private.h"
+#include "core/sim_site_template.h"
+#include "face/sim_face.h"
+#include "live/sim_live.h"
+#include "media/sim_media.h"
+#include "ptz/sim_ptz.h"
+#include "store/sim_crypto.h"
+#include "store/sim_log.h"
+#include "store/sim_settings.h"
+#include "store/sim_test_moments.h"
 #include "svc_events.h"
 #include "svc_manager.h"
+#include "users/sim_users.h"
+#include "vehicle/sim_vehicle.h"
+#include "walls/sim_walls.h"
 
 namespace {
 CServiceManagerPrivate* D() { return SimPrivate(); }
@@ -26,9 +33,9 @@ void SimControl::SetStoreBusyTimeoutForTest(int ms)
 bool SimControl::AtStoreMomentForTest(const QString& moment, const std::function<void()>& action)
 {
     SimStoreMoment named;
-    if (!SimStore::MomentNamed(moment, &named))
+    if (!SimTestMoments::Named(moment, &named))
         return false;
-    SimStore::AtMomentForTest(named, action);
+    SimTestMoments::Set(named, action);
     return true;
 }
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "service_private.h"
-#include "sim_files.h"
-#include "sim_log.h"
+#include "store/sim_files.h"
+#include "store/sim_log.h"
 
 namespace {
 
