@@ -37,12 +37,3 @@ bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm)
         d->notifier.PostAlarm(alarm);
     return stored;
 }
-
-void SimAlarmArrived(CServiceManagerPrivate* d, long long id)
-{
-    std::list<CAlarmBean> alarms;
-    if (!SimReadAlarms(d->store, {id}, 0, 1, alarms))
-        return;
-    for (const CAlarmBean& alarm : alarms)
-        d->notifier.PostAlarm(alarm);
-}

@@ -293,11 +293,14 @@ inline std::list<long long> SimSplitIds(const QString& text)
     return ids;
 }
 
-// The session's rights (sim_rights.cpp). Covers: whether the session user (sessionMutex
-// held) holds a right on an id (-1: at all); level 0 holds everything. Holds: the same,
-// taking the lock, with the rights word a test pinned on the channel or device.
+// The session's rights (sim_rights.cpp). HasRight: whether the session user (sessionMutex
+// held) holds a right at all; Covers: on an id, which a negative id never is; level 0
+// holds everything. Holds: the same, taking the lock, with the rights word a test pinned
+// on the channel or device.
+bool SimHasRight(const CServiceManagerPrivate* d, int right);
 bool SimRightCovers(const CServiceManagerPrivate* d, int right, long long id);
-bool SimHolds(CServiceManagerPrivate* d, int right, long long id = -1);
+bool SimHolds(CServiceManagerPrivate* d, int right);
+bool SimHolds(CServiceManagerPrivate* d, int right, long long id);
 // What the session may see, one rule for the trees, the lists, the choosers and the
 // alarms (sessionMutex held): level 0 sees everything; a video channel is seen when its
 // live-view or playback right covers it; a device, and its other channels, when one of its
@@ -307,7 +310,8 @@ using SimVideoChannels = std::map<long long, std::vector<long long>>;
 SimVideoChannels SimReadVideoChannels(SimStore& store, long long device = -1);
 bool SimSeesChannel(const CServiceManagerPrivate* d, long long channel);
 bool SimSeesDevice(const CServiceManagerPrivate* d, long long device, const SimVideoChannels& video);
-// A channel or device id: a video channel by its own rights, anything else by its device's.
+// A channel or device id: a video channel by its own rights, anything else by its device's;
+// a negative id (or one of a negative device) is seen by no one but level 0.
 bool SimSeesSource(const CServiceManagerPrivate* d, long long id, const SimVideoChannels& video);
 // The refusal the operations' table gives the session for an operation (0: it runs);
 // rule is set to its row (nullptr when it has none).
@@ -556,8 +560,6 @@ void SimEmapAlarmRaised(CServiceManagerPrivate* d, SimTransaction& tx, const CAl
 // Raise: stores the alarm with its journal entry, tells this program's alarm observers
 // and marks the e-map.
 bool SimRaiseAlarm(CServiceManagerPrivate* d, CAlarmBean& alarm);
-// An alarm another program raised (the session may see its source): told as if raised here.
-void SimAlarmArrived(CServiceManagerPrivate* d, long long id);
 
 // Events of the site, for every program on the data folder (sim_site_events.cpp). An
 // event about the site's configuration or state is journalled in the store, in the

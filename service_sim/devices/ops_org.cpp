@@ -626,6 +626,16 @@ bool SimDeviceStored(SimStore& store, long long device)
     return store.Value(QStringLiteral("SELECT COUNT(*) FROM devices WHERE id = ?"), {device}).toInt() > 0;
 }
 
+std::set<long long> SimStoredDevices(SimStore& store)
+{
+    std::set<long long> ids;
+    store.Read(QStringLiteral("SELECT id FROM devices"), {}, [&ids](QSqlQuery& q) {
+        while (q.next())
+            ids.insert(q.value(0).toLongLong());
+    });
+    return ids;
+}
+
 void SimChannelWentTo(CServiceManagerPrivate* d, long long channel, int status)
 {
     SimChannelStatusChanged(d, channel, status);

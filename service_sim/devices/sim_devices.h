@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,8 @@ std::vector<long long> SimVideoChannelsByNumber(SimStore& store, long long devic
 bool SimChannelName(SimStore& store, long long channel, QString& name);
 // Whether the store holds the device.
 bool SimDeviceStored(SimStore& store, long long device);
+// The ids of every stored device; none on a store failure.
+std::set<long long> SimStoredDevices(SimStore& store);
 // A device's status in the store and the events told, its channels going offline with it
 // and coming back with it; false on a store failure or an unknown device.
 bool SimSetDeviceStatus(CServiceManagerPrivate* d, long long device, int status);

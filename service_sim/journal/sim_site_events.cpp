@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "core/service_private.h"
+#include "alarms/sim_alarms.h"
 #include "devices/sim_devices.h"
 #include "store/sim_log.h"
 #include "store/sim_schema.h"
@@ -229,10 +232,6 @@ std::vector<long long> ChannelsWent(CServiceManagerPrivate* d, const SimSiteEven
 
 void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
 {
-    if (e.kind == SvcEntryKind::Alarm) {
-        SimAlarmArrived(d, e.event.w1);
-        return;
-    }
     std::shared_ptr<void> payload;
     const CEventBean told = Told(e, payload);
     d->notifier.PostEvent(e.group, told, payload);
@@ -250,12 +249,76 @@ void Tell(CServiceManagerPrivate* d, const SimSiteEvent& e)
     }
 }
 
-// Whether the session (sessionMutex held) may see what an entry is about. An entry about
-// a subject names its ids; one without is seen by no one.
-bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const SimVideoChannels& video)
+// What the store holds of the entries' objects, read before the session lock is taken:
+// the video channels by device, the devices, and the stored alarms the entries name.
+struct Objects {
+    SimVideoChannels video;
+    std::set<long long> devices;
+    std::map<long long, CAlarmBean> alarms;
+};
+
+// The device or channel a device event is about (its w1); none for the other events.
+std::optional<long long> DeviceObject(const SimSiteEvent& e)
+{
+    using namespace SvcEvent::Devices;
+    if (e.kind != SvcEntryKind::Event || e.group != kGroup
+        || (e.event.nType != kStatus && e.event.nType != kModified && e.event.nType != kDeviceList))
+        return std::nullopt;
+    return e.event.w1;
+}
+
+Objects ReadObjects(SimStore& store, const std::vector<SimSiteEvent>& arrived)
+{
+    Objects o;
+    bool sources = false, devices = false;
+    std::vector<long long> alarms;
+    for (const SimSiteEvent& e : arrived) {
+        if (e.kind == SvcEntryKind::Alarm)
+            alarms.push_back(e.event.w1);
+        devices = devices || DeviceObject(e).has_value();
+        sources = sources || e.subject == SimSubject::Channels || e.subject == SimSubject::Alarm;
+    }
+    if (sources || devices || !alarms.empty())
+        o.video = SimReadVideoChannels(store);
+    if (devices)
+        o.devices = SimStoredDevices(store);
+    std::list<CAlarmBean> stored;
+    if (!alarms.empty() && SimReadAlarms(store, alarms, 0, alarms.size(), stored))
+        for (const CAlarmBean& alarm : stored)
+            o.alarms[alarm.lAlarmId] = alarm;
+    return o;
+}
+
+// A device's or channel's event by that device or channel as the store has it; that of a
+// device no longer stored (deleted) by the entry's ids of that device alone.
+bool SeesDeviceObject(const CServiceManagerPrivate* d, long long object, const SimSiteEvent& e, const Objects& o)
+{
+    const long long device = ChnToDevId(object);
+    if (object < 0 || device < 0)
+        return false;
+    if (o.devices.count(device))
+        return SimSeesSource(d, object, o.video);
+    for (long long id : e.ids)
+        if (id >= 0 && ChnToDevId(id) == device
+            && (ChnNumber(id) == 0 ? SimSeesDevice(d, device, o.video) : SimSeesChannel(d, id)))
+            return true;
+    return false;
+}
+
+// Whether the session (sessionMutex held) may see what an entry is about: an alarm by the
+// source stored with it, a device's or channel's event by that device or channel, others
+// by their subject. An entry about a subject names its ids; one without is seen by no one.
+bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const Objects& o)
 {
     if (!d->loggedIn)
         return false;
+    if (e.kind == SvcEntryKind::Alarm) {
+        const auto alarm = o.alarms.find(e.event.w1);
+        return alarm != o.alarms.end() && SimSeesAlarmSource(d, alarm->second.lSrcId, o.video);
+    }
+    if (const std::optional<long long> object = DeviceObject(e))
+        return SeesDeviceObject(d, *object, e, o);
+    const SimVideoChannels& video = o.video;
     auto any = [&e](const std::function<bool(long long)>& covers) {
         for (long long id : e.ids)
             if (covers(id))
@@ -266,6 +329,7 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const SimVideo
     case SimSubject::Channels:
         return any([d, &video](long long id) { return SimSeesSource(d, id, video); });
     case SimSubject::Alarm:
+        // An e-map's alarm marks: their channel.
         return any([d, &video](long long id) { return SimSeesAlarmSource(d, id, video); });
     case SimSubject::Wall:
         return any([d](long long id) {
@@ -283,8 +347,8 @@ bool Sees(const CServiceManagerPrivate* d, const SimSiteEvent& e, const SimVideo
         });
     default:
         // The lists of walls and face libraries are told only with the walls or libraries
-        // they are about; the alarm only with its source.
-        return e.payload == SimPayload::None && e.kind == SvcEntryKind::Event;
+        // they are about.
+        return e.payload == SimPayload::None;
     }
 }
 
@@ -656,17 +720,17 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
     }
     // Read now for what the entries are about, when the rule needs it: the session lock is
     // not held over the store.
-    const bool aboutSources = std::any_of(arrived.begin(), arrived.end(), [](const SimSiteEvent& e) {
-        return e.subject == SimSubject::Channels || e.subject == SimSubject::Alarm;
-    });
-    const SimVideoChannels video = aboutSources ? SimReadVideoChannels(d->store) : SimVideoChannels();
+    const Objects objects = ReadObjects(d->store, arrived);
     for (const SimSiteEvent& e : arrived) {
         {
             QMutexLocker session(&d->sessionMutex);
-            if (!Sees(d, e, video))
+            if (!Sees(d, e, objects))
                 continue;
         }
-        Tell(d, e);
+        if (e.kind == SvcEntryKind::Alarm)
+            d->notifier.PostAlarm(objects.alarms.at(e.event.w1));
+        else
+            Tell(d, e);
     }
 }
 

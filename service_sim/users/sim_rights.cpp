@@ -30,19 +30,28 @@ unsigned int PinnedBit(int right)
 
 }  // namespace
 
+bool SimHasRight(const CServiceManagerPrivate* d, int right)
+{
+    return d->user.nLevel == 0 || d->rights.count(right) > 0;
+}
+
 bool SimRightCovers(const CServiceManagerPrivate* d, int right, long long id)
 {
     if (d->user.nLevel == 0)
         return true;
-    if (!d->rights.count(right))
+    if (!d->rights.count(right) || id < 0)
         return false;
-    if (id < 0)
-        return true;
     const auto it = d->resIds.find(right);
     if (it == d->resIds.end())
         return true;
     const bool listed = it->second.count(id) > 0;
     return d->user.nLevel == 2 ? listed : !listed;
+}
+
+bool SimHolds(CServiceManagerPrivate* d, int right)
+{
+    QMutexLocker lock(&d->sessionMutex);
+    return d->loggedIn && SimHasRight(d, right);
 }
 
 bool SimHolds(CServiceManagerPrivate* d, int right, long long id)
@@ -71,9 +80,9 @@ int SimRuleRefusal(CServiceManagerPrivate* d, const char* name, const SimOpRule*
     QMutexLocker lock(&d->sessionMutex);
     if (!d->loggedIn)
         return rule->session ? kNotLoggedIn : 0;
-    if (rule->right == SimRight::None || SimRightCovers(d, rule->right, -1))
+    if (rule->right == SimRight::None || SimHasRight(d, rule->right))
         return 0;
-    if (rule->orRight != SimRight::None && SimRightCovers(d, rule->orRight, -1))
+    if (rule->orRight != SimRight::None && SimHasRight(d, rule->orRight))
         return 0;
     return rule->refusal;
 }
@@ -87,11 +96,13 @@ bool SimSeesDevice(const CServiceManagerPrivate* d, long long device, const SimV
 {
     if (d->user.nLevel == 0)
         return true;
+    if (device < 0)
+        return false;
     const auto it = video.find(device);
     // A device without video (a decoder, an alarm host) has no camera to narrow: seen
     // with either right.
     if (it == video.end() || it->second.empty())
-        return SimRightCovers(d, SimRight::Live, -1) || SimRightCovers(d, SimRight::Playback, -1);
+        return SimHasRight(d, SimRight::Live) || SimHasRight(d, SimRight::Playback);
     for (long long channel : it->second)
         if (SimSeesChannel(d, channel))
             return true;
@@ -103,6 +114,8 @@ bool SimSeesSource(const CServiceManagerPrivate* d, long long id, const SimVideo
     if (d->user.nLevel == 0)
         return true;
     const long long device = ChnToDevId(id);
+    if (id < 0 || device < 0)
+        return false;
     if (ChnNumber(id) != 0) {
         const auto it = video.find(device);
         if (it != video.end() && std::find(it->second.begin(), it->second.end(), id) != it->second.end())

@@ -249,7 +249,7 @@ inline const OpCall kCalls[] = {
     {"AvRecordStartDownload", [](CServiceManager* s) { CHN_ID a0 = g_chn; int a1{}; int a2{}; N_TIME_T a3{}; N_TIME_T a4{}; int a5{}; return s->AvRecordStartDownload(a0, a1, a2, a3, a4, a5); }},
     {"BatchTaskStop", [](CServiceManager* s) { unsigned int a0{}; return s->BatchTaskStop(a0); }},
     {"AvRecordDownloadTaskClear", [](CServiceManager* s) { unsigned int a0{}; return s->AvRecordDownloadTaskClear(a0); }},
-    {"AvRecordReDownload", [](CServiceManager* s) { CDownloadTaskBean a0{}; return s->AvRecordReDownload(a0); }},
+    {"AvRecordReDownload", [](CServiceManager* s) { CDownloadTaskBean a0{}; a0.lChnId = g_chn; return s->AvRecordReDownload(a0); }},
     {"AvSearchRecordTags", [](CServiceManager* s) { CHN_ID a0 = g_chn; int a1{}; N_TIME_T a2{}; N_TIME_T a3{}; std::string a4{}; RECORDTAG_LIST a5{}; return s->AvSearchRecordTags(a0, a1, a2, a3, a4, a5); }},
     {"AvSearchChnsRecTags", [](CServiceManager* s) { std::list<CHN_ID> a0{}; int a1{}; N_TIME_T a2{}; N_TIME_T a3{}; std::string a4{}; std::map<CHN_ID, RECORDTAG_LIST> a5{}; return s->AvSearchChnsRecTags(a0, a1, a2, a3, a4, a5); }},
     {"AvSearchLockedRecord", [](CServiceManager* s) { CHN_ID a0 = g_chn; N_TIME_T a1{}; N_TIME_T a2{}; int a3{}; RECORDLOCK_LIST a4{}; return s->AvSearchLockedRecord(a0, a1, a2, a3, a4); }},

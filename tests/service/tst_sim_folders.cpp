@@ -23,7 +23,7 @@ const QMap<QString, QStringList>& Allowed()
         {"control", {}},
         {"core", {"control", "store"}},
         {"media", {"control", "core", "store"}},
-        {"journal", {"core", "devices", "store"}},
+        {"journal", {"alarms", "core", "devices", "store"}},
         {"log", {"core"}},
         {"access", {"core"}},
         {"counting", {"control", "core", "devices"}},

@@ -1,6 +1,7 @@
 // Session and rights of every operation: the stand-in's table against the library's
 // declarations, refusals without a session and without the right, and grants.
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -12,14 +13,17 @@
 #include <QtTest>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <set>
 
 #include "../users/user_fixture.h"
 #include "control/sim_control.h"
 #include "core/sim_op_table.h"
 #include "native_pane.h"
+#include "other_program.h"
 #include "sim_op_calls.h"
 #include "svc_common_util.h"
+#include "svc_events.h"
 #include "svc_manager.h"
 #include "test_main.h"
 #include "test_site.h"
@@ -97,8 +101,9 @@ bool LoggedOnce(const char* name, int result)
         && calls.front().result == result;
 }
 
-// The video channels of each device that has any, read from the store.
-std::map<long long, std::set<long long>> CamerasByDevice()
+// The channels of a kind (0: video, 2: alarm inputs) of each device that has any, read
+// from the store.
+std::map<long long, std::set<long long>> CamerasByDevice(int kind = 0)
 {
     std::map<long long, std::set<long long>> cameras;
     {
@@ -106,7 +111,7 @@ std::map<long long, std::set<long long>> CamerasByDevice()
         db.setDatabaseName(SimControl::StorePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery q(db);
-        if (db.open() && q.exec(QStringLiteral("SELECT dev, id FROM channels WHERE kind = 0")))
+        if (db.open() && q.exec(QStringLiteral("SELECT dev, id FROM channels WHERE kind = %1").arg(kind)))
             while (q.next())
                 cameras[q.value(0).toLongLong()].insert(q.value(1).toLongLong());
     }
@@ -359,9 +364,111 @@ void TstSimRights::alarmsOfHeldChannelsOnly()
 
 namespace {
 
+const long long kNvr = 1;        // NVR-A, with cameras and alarm inputs
 const long long kHall = 5;       // IPC-Hall, a camera of the Depot
 const long long kCloudNvr = 9;   // a cloud device under local management
 const int kCloudTypes[] = {36870, 36871};
+// The journal's group of an alarm's entry.
+const int kJournalAlarm = -1200;
+
+// The second program's changes, each as its own build makes it: "alarm <source>" (answers
+// the alarm's id), "rename <device>", "status <channel> <status>"; and "row <group> <type>
+// <w1> <subject> <ids|none>", a journal row written by hand, as another build may.
+// A statement run on the store by hand: its first value (true when it gives no rows);
+// invalid when it fails.
+QVariant ByHand(const QString& sql, const QVariantList& binds)
+{
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("by hand"));
+        db.setDatabaseName(SimControl::StorePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        QSqlQuery q(db);
+        if (db.open() && q.prepare(sql)) {
+            for (const QVariant& v : binds)
+                q.addBindValue(v);
+            if (q.exec())
+                value = q.next() ? q.value(0) : QVariant(true);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("by hand"));
+    return value;
+}
+
+OtherProgram::Commands Commands()
+{
+    return {
+        {"alarm", 1, [](const OtherProgram::Words& w) {
+             CAlarmBean alarm;
+             alarm.nType = 19;
+             alarm.lSrcId = w.Id(0);
+             SimControl::RaiseAlarm(alarm);
+             const long long id
+                 = ByHand(QStringLiteral("SELECT MAX(id) FROM alarms WHERE src = ?"), {w.Id(0)}).toLongLong();
+             return OtherProgram::Answer(id > 0 ? 0 : -1, id);
+         }},
+        {"rename", 1, [](const OtherProgram::Words& w) {
+             return OtherProgram::Answer(SimControl::RenameDevice(w.Id(0), QStringLiteral("Renamed")) ? 0 : -1);
+         }},
+        {"status", 2, [](const OtherProgram::Words& w) {
+             return OtherProgram::Answer(SimControl::SetChannelStatus(w.Id(0), int(w.Id(1))) ? 0 : -1);
+         }},
+        {"row", 5, [](const OtherProgram::Words& w) {
+             const QVariant done = ByHand(
+                 QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids, payload,"
+                                " data) VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, 0, '')"),
+                 {QCoreApplication::applicationPid(), QDateTime::currentMSecsSinceEpoch(), w.Id(0), w.Id(1), w.Id(2),
+                     w.Id(3), w.Word(4) == "none" ? QStringLiteral("") : QString::fromLatin1(w.Word(4))});
+             return OtherProgram::Answer(done.isValid() ? 0 : -1);
+         }},
+    };
+}
+
+// This program's alarms and events of the devices' and views' groups, as lines: "alarm
+// <id>", "<type> <w1>" (devices), "views".
+class Told : public IObserver<CAlarmBean>
+{
+public:
+    Told()
+    {
+        for (Group* g : {&m_devices, &m_views})
+            Svc()->AttachServiceEvent(g, g->number);
+        Svc()->AlarmAttachEvent(this);
+    }
+    ~Told() override
+    {
+        Svc()->AlarmDetachEvent(this);
+        for (Group* g : {&m_devices, &m_views})
+            Svc()->DetachServiceEvent(g, g->number);
+    }
+    void Update(CAlarmBean& a) override { Add(QStringLiteral("alarm %1").arg(a.lAlarmId)); }
+    QStringList Lines()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    struct Group : IObserver<CEventBean> {
+        Group(Told* t, int n) : told(t), number(n) {}
+        void Update(CEventBean& e) override
+        {
+            told->Add(number == SvcEvent::Views::kGroup ? QStringLiteral("views")
+                                                        : QStringLiteral("%1 %2").arg(e.nType).arg(e.w1));
+        }
+        Told* told;
+        int number;
+    };
+    void Add(const QString& line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines << line;
+    }
+    Group m_devices{this, SvcEvent::Devices::kGroup};
+    Group m_views{this, SvcEvent::Views::kGroup};
+    std::mutex m_mutex;
+    QStringList m_lines;
+};
 
 // The list "User Info" stores for an Operator's right on every camera it offers but the
 // excluded devices' (it offers no cloud device's).
@@ -389,35 +496,49 @@ int AlarmsOf(const std::list<CAlarmBean>& alarms, long long source)
 void TstSimRights::oneRuleForWhatIsSeen_data()
 {
     QTest::addColumn<QString>("account");
-    QTest::addColumn<QString>("narrowing");  // "", "all but the hall", "the hall only", "playback of the hall only"
+    // "", "all but the hall", "the hall only", "playback of the hall only", "one camera of the NVR"
+    QTest::addColumn<QString>("narrowing");
     QTest::addColumn<bool>("hall");          // IPC-Hall is seen
     QTest::addColumn<bool>("cloud");         // Cloud-NVR is seen
-    QTest::newRow("super administrator") << "admin" << "" << true << true;
-    QTest::newRow("administrator, every camera") << "manager1" << "" << true << true;
-    QTest::newRow("administrator, the hall excluded") << "manager1" << "the hall only" << false << true;
-    QTest::newRow("operator, every camera") << "op-live" << "" << true << true;
-    QTest::newRow("operator, as User Info narrows him") << "op-live" << "all but the hall" << false << false;
-    QTest::newRow("operator, the hall only") << "op-live" << "the hall only" << true << false;
+    QTest::addColumn<bool>("nvr");           // NVR-A is seen
+    QTest::newRow("super administrator") << "admin" << "" << true << true << true;
+    QTest::newRow("administrator, every camera") << "manager1" << "" << true << true << true;
+    QTest::newRow("administrator, the hall excluded") << "manager1" << "the hall only" << false << true << true;
+    QTest::newRow("operator, every camera") << "op-live" << "" << true << true << true;
+    QTest::newRow("operator, as User Info narrows him") << "op-live" << "all but the hall" << false << false << true;
+    QTest::newRow("operator, the hall only") << "op-live" << "the hall only" << true << false << false;
+    QTest::newRow("operator, one camera of a device with alarm inputs")
+        << "op-live" << "one camera of the NVR" << false << false << true;
     QTest::newRow("operator, playback of the hall only, no live view")
-        << "op-play" << "playback of the hall only" << true << false;
-    QTest::newRow("operator without rights") << "op-none" << "" << false << false;
+        << "op-play" << "playback of the hall only" << true << false << false;
+    QTest::newRow("operator without rights") << "op-none" << "" << false << false << false;
 }
 
-// Whatever the account, its trees, channel lists, alarms of devices and channels alike,
-// and the play check agree on what it sees of a device: the tree decides, the others
-// follow it.
+// Whatever the account, its trees, channel lists, alarms of devices, cameras and alarm
+// inputs alike, the play check and what another program's journal tells it agree on what
+// it sees of a device: the tree decides, the others follow it.
 void TstSimRights::oneRuleForWhatIsSeen()
 {
     QFETCH(QString, account);
     QFETCH(QString, narrowing);
     QFETCH(bool, hall);
     QFETCH(bool, cloud);
+    QFETCH(bool, nvr);
     QVERIFY(LoginAs("admin"));
     const std::map<long long, std::set<long long>> cameras = CamerasByDevice();
-    QVERIFY(cameras.count(kHall) && cameras.count(kCloudNvr));
-    // A device alarm and a camera alarm of each, raised now.
-    for (long long device : {kHall, kCloudNvr})
-        for (long long source : {device, *cameras.at(device).begin()}) {
+    QVERIFY(cameras.count(kHall) && cameras.count(kCloudNvr) && cameras.count(kNvr));
+    const std::map<long long, std::set<long long>> inputs = CamerasByDevice(2);
+    QVERIFY(inputs.count(kNvr));
+    const std::map<long long, bool> seenOf = {{kHall, hall}, {kCloudNvr, cloud}, {kNvr, nvr}};
+    // Each device's own alarms, its first camera's and its first alarm input's.
+    std::map<long long, std::vector<long long>> sourcesOf;
+    for (const auto& device : seenOf) {
+        sourcesOf[device.first] = {device.first, *cameras.at(device.first).begin()};
+        if (inputs.count(device.first))
+            sourcesOf[device.first].push_back(*inputs.at(device.first).begin());
+    }
+    for (const auto& device : sourcesOf)
+        for (long long source : device.second) {
             CAlarmBean alarm;
             alarm.nType = 19;
             alarm.lSrcId = source;
@@ -426,14 +547,15 @@ void TstSimRights::oneRuleForWhatIsSeen()
     int count = 0;
     const std::list<CAlarmBean> every = AllAlarms(&count);
     std::map<long long, long long> orgOf;
-    for (long long device : {kHall, kCloudNvr}) {
+    for (const auto& device : seenOf) {
         CDeviceBean bean;
-        QCOMPARE(Svc()->DevGetElement(device, bean), 0);
-        orgOf[device] = bean.lOwnerId;
+        QCOMPARE(Svc()->DevGetElement(device.first, bean), 0);
+        orgOf[device.first] = bean.lOwnerId;
     }
     if (!narrowing.isEmpty()) {
-        const std::list<long long> ids = narrowing == "all but the hall"
-            ? OfferedCamerasBut({kHall})
+        const std::list<long long> ids = narrowing == "all but the hall" ? OfferedCamerasBut({kHall})
+            : narrowing == "one camera of the NVR"
+            ? std::list<long long>{*cameras.at(kNvr).begin()}
             : std::list<long long>(cameras.at(kHall).begin(), cameras.at(kHall).end());
         CUserBean user = Account(account.toStdString());
         if (narrowing.startsWith("playback")) {
@@ -448,24 +570,72 @@ void TstSimRights::oneRuleForWhatIsSeen()
     QVERIFY(LoginAs(account.toStdString()));
     const std::list<CAlarmBean> alarms = AllAlarms(&count);
     const bool live = Svc()->SessionQueryUserPermission(SimRight::Live) == 1;
-    for (long long device : {kHall, kCloudNvr}) {
-        const QByteArray what = QByteArray::number(device);
+    for (const auto& device : seenOf) {
+        const QByteArray what = QByteArray::number(device.first);
         std::list<CDeviceBean> devices;
-        QCOMPARE(Svc()->OrgGetDevList(orgOf[device], devices), 0);
+        QCOMPARE(Svc()->OrgGetDevList(orgOf[device.first], devices), 0);
         const bool seen = std::any_of(devices.begin(), devices.end(),
-                                      [device](const CDeviceBean& d) { return d.lId == device; });
-        QCOMPARE(seen, device == kHall ? hall : cloud);
+                                      [&device](const CDeviceBean& d) { return d.lId == device.first; });
+        QCOMPARE(seen, device.second);
         std::list<CChannelBean> channels;
-        QCOMPARE(Svc()->DevGetChannelList(device, 0, 0, channels), 0);
+        QCOMPARE(Svc()->DevGetChannelList(device.first, 0, 0, channels), 0);
         QVERIFY2(channels.empty() != seen, what);
-        const long long camera = *cameras.at(device).begin();
-        for (long long source : {device, camera})
+        for (long long source : sourcesOf.at(device.first))
             QVERIFY2(AlarmsOf(alarms, source) == (seen ? AlarmsOf(every, source) : 0),
                      what + " " + QByteArray::number(source));
         CChannelBean chn;
-        QCOMPARE(Svc()->GetChnInfo(camera, chn), 0);
+        QCOMPARE(Svc()->GetChnInfo(*cameras.at(device.first).begin(), chn), 0);
         QVERIFY2(((chn.uRights & 0x1) != 0) == (seen && live), what);
     }
+
+    // Another program's alarms and device events, as its build writes them and as rows
+    // naming the subject -1, none, or a camera this account sees: told by the alarm's
+    // stored source and by the device or channel itself.
+    Told told;
+    OtherProgram other(m_site->Path());
+    QVERIFY(other.Ready());
+    const long long borrowed = hall ? *cameras.at(kHall).begin() : MakeChnId(kNvr, 1);
+    const QString claims[] = {QStringLiteral("-1"), QString::number(borrowed)};
+    auto row = [&other](int group, int type, long long w1, int subject, const QString& ids) {
+        return other.Make(QStringLiteral("row %1 %2 %3 %4 %5").arg(group).arg(type).arg(w1).arg(subject).arg(ids).toUtf8()) == 0;
+    };
+    using namespace SvcEvent::Devices;
+    std::map<QString, int> expected;
+    for (const auto& device : sourcesOf) {
+        const int times = seenOf.at(device.first) ? 1 : 0;
+        for (long long source : device.second) {
+            const long long id = other.Make("alarm " + QByteArray::number(source));
+            QVERIFY(id > 0);
+            for (const QString& ids : claims)
+                QVERIFY(row(kJournalAlarm, 0, id, 2, ids));
+            expected[QStringLiteral("alarm %1").arg(id)] = 3 * times;
+        }
+        const long long camera = *cameras.at(device.first).begin();
+        QCOMPARE(other.Make("rename " + QByteArray::number(device.first)), 0);
+        QCOMPARE(other.Make("status " + QByteArray::number(camera) + " 2007"), 0);
+        for (const QString& ids : claims) {
+            QVERIFY(row(kGroup, kModified, device.first, 1, ids));
+            QVERIFY(row(kGroup, kStatus, camera, 1, ids));
+        }
+        QVERIFY(row(kGroup, kModified, device.first, 0, QStringLiteral("none")));
+        expected[QStringLiteral("%1 %2").arg(kDeviceList).arg(device.first)] = times;
+        expected[QStringLiteral("%1 %2").arg(kModified).arg(device.first)] = 3 * times;
+        expected[QStringLiteral("%1 %2").arg(kStatus).arg(camera)] = 3 * times;
+    }
+    // Rows about the subject -1 alone are seen by level 0 only: a device list's, and a
+    // door's, a right the administrators hold on every door.
+    const int admin = account == "admin" ? 1 : 0;
+    const int seenDevices = int(std::count_if(seenOf.begin(), seenOf.end(), [](const auto& d) { return d.second; }));
+    QVERIFY(row(kGroup, kChanged, 0, 1, QStringLiteral("-1")));
+    QVERIFY(row(kGroup, kChanged, 0, 5, QStringLiteral("-1")));
+    // With the rename's and the status's of each device seen.
+    expected[QStringLiteral("%1 0").arg(kChanged)] = 2 * seenDevices + 2 * admin;
+    QVERIFY(row(SvcEvent::Views::kGroup, SvcEvent::Views::kChanged, 0, 0, QStringLiteral("none")));
+    QTRY_VERIFY_WITH_TIMEOUT(told.Lines().contains(QStringLiteral("views")), kServiceWaitMs);
+    QVERIFY(SimControl::FlushEvents());
+    const QStringList lines = told.Lines();
+    for (const auto& line : expected)
+        QVERIFY2(lines.count(line.first) == line.second, qPrintable(line.first + ": " + lines.join(QLatin1String("; "))));
 }
 
 void TstSimRights::faceRecordsNeedTheFaceRights()
@@ -1231,6 +1401,11 @@ void TstSimRights::scheduleCopiedToHeldChannelsOnly()
     QVERIFY(read == before);
 }
 
-HALVERN_TEST_MAIN(TstSimRights)
+static int RunSimRights(int argc, char** argv)
+{
+    return OtherProgram::Main<TstSimRights>(argc, argv, OtherProgram::Table(Commands()));
+}
+
+HALVERN_TEST_RUN(RunSimRights)
 #include "tst_sim_rights.moc"
 } // namespace tst_sim_rights

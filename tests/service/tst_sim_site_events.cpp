@@ -207,7 +207,8 @@ private slots:
     void hostileRowsNeitherCrashNorDeafenNorStop_data();
     void hostileRowsNeitherCrashNorDeafenNorStop();
     void rolledBackChangeNeverTold();
-    void otherProgramsDeviceStatusReachesItsChannels();
+    void deviceStatusReachesItsChannels_data();
+    void deviceStatusReachesItsChannels();
     void faceRecordsRightHearsItsLibrary();
 
 private:
@@ -683,10 +684,19 @@ void TstSimSiteEvents::rolledBackChangeNeverTold()
         own.All().filter(Event(Devices::kGroup, Devices::kDeviceList) + QLatin1Char(' ')), QStringList({kMarkerLine}));
 }
 
-// Another program's device status ends the panes and broadcast of the channels that went
-// with the device here, and its return brings back only those, not one offline on its own.
-void TstSimSiteEvents::otherProgramsDeviceStatusReachesItsChannels()
+void TstSimSiteEvents::deviceStatusReachesItsChannels_data()
 {
+    QTest::addColumn<bool>("here");  // the status changed by this program, else by another's rows
+    QTest::newRow("another program's rows") << false;
+    QTest::newRow("this program's own change") << true;
+}
+
+// A device's status ends the panes and broadcast of the channels that went with the
+// device, and its return brings back only those, not one offline on its own, whether the
+// change is this program's or another's.
+void TstSimSiteEvents::deviceStatusReachesItsChannels()
+{
+    QFETCH(bool, here);
     TestSite site;
     QVERIFY(site.Login() == 0);
     const long long gone = MakeChnId(1, 2);
@@ -701,17 +711,31 @@ void TstSimSiteEvents::otherProgramsDeviceStatusReachesItsChannels()
         return -1;
     };
     const QString all = QStringLiteral("(SELECT group_concat(id) FROM channels WHERE dev = 1)");
-    QVERIFY(OtherWrites({QStringLiteral("UPDATE channels SET status = 2007 WHERE id = %1").arg(own),
-        Row(Devices::kGroup, Devices::kStatus, QStringLiteral("%1, 2007, 0, 1, '%1', 0, ''").arg(own)),
-        "UPDATE channels SET status = 2005 WHERE dev = 1 AND status = 0",
-        "UPDATE devices SET status = 2005 WHERE id = 1",
-        Row(Devices::kGroup, Devices::kStatus, QStringLiteral("1, 2005, 0, 1, %1, 0, ''").arg(all))}));
+    if (here) {
+        QVERIFY(SimControl::SetChannelStatus(own, 2007));
+        QVERIFY(SimControl::SetDeviceStatus(1, 2005));
+    } else {
+        QVERIFY(OtherWrites({QStringLiteral("UPDATE channels SET status = 2007 WHERE id = %1").arg(own),
+            Row(Devices::kGroup, Devices::kStatus, QStringLiteral("%1, 2007, 0, 1, '%1', 0, ''").arg(own)),
+            "UPDATE channels SET status = 2005 WHERE dev = 1 AND status = 0",
+            "UPDATE devices SET status = 2005 WHERE id = 1",
+            Row(Devices::kGroup, Devices::kStatus, QStringLiteral("1, 2005, 0, 1, %1, 0, ''").arg(all))}));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(result(gone) != 0 && result(own) != 0, kServiceWaitMs);
-    QVERIFY(OtherWrites(
-        {"UPDATE channels SET status = 0 WHERE dev = 1 AND status = 2005", "UPDATE devices SET status = 0 WHERE id = 1",
+    if (here) {
+        QVERIFY(SimControl::SetDeviceStatus(1, 0));
+    } else {
+        QVERIFY(OtherWrites({"UPDATE channels SET status = 0 WHERE dev = 1 AND status = 2005",
+            "UPDATE devices SET status = 0 WHERE id = 1",
             Row(Devices::kGroup, Devices::kStatus, QStringLiteral("1, 0, 0, 1, %1, 0, ''").arg(all))}));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(result(gone), 0, kServiceWaitMs);
     QVERIFY(result(own) != 0);
+    CChannelBean channel;
+    QCOMPARE(Svc()->GetChnInfo(own, channel), 0);
+    QCOMPARE(channel.nStatus, 2007);
+    QCOMPARE(Svc()->GetChnInfo(gone, channel), 0);
+    QCOMPARE(channel.nStatus, 0);
 }
 
 // A face library's members event reaches an account holding only the face records right
