@@ -4258,6 +4258,14 @@ Reason: %3</source>
         <source>%1 device(s) are ticked; the search hides %2 of them. Continue?</source>
         <translation>已勾选%1个设备，其中%2个被搜索隐藏，是否继续？</translation>
     </message>
+    <message>
+        <source>Taking %1 device(s) out of local management removes them from the site; the search hides %2 of them. Continue?</source>
+        <translation>取消本地管理%1个设备将使其从站点移除，其中%2个被搜索隐藏，是否继续？</translation>
+    </message>
+    <message>
+        <source>Taking %1 device(s) out of local management removes them from the site. Continue?</source>
+        <translation>取消本地管理%1个设备将使其从站点移除，是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>Dev_AddEncodeInfo</name>

@@ -4254,6 +4254,14 @@ Reason: %3</source>
         <source>%1 device(s) are ticked; the search hides %2 of them. Continue?</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Taking %1 device(s) out of local management removes them from the site; the search hides %2 of them. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Taking %1 device(s) out of local management removes them from the site. Continue?</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>Dev_AddEncodeInfo</name>

@@ -25,6 +25,7 @@
 #include "dev_cloud_share.h"
 #include "dev_cloud_share_manage.h"
 #include "dev_encode_cfg.h"
+#include "dev_ticks.h"
 #include "dialog_title.h"
 #include "my_messag_box.h"
 #include "next_dialog.h"
@@ -120,6 +121,8 @@ private slots:
     void deviceConfiguration();
     void deleteFailureKeepsTicks();
     void deleteNamesTicksTheSearchHides();
+    void cancelAsksNamingTicksTheSearchHides_data();
+    void cancelAsksNamingTicksTheSearchHides();
     void manageLimit();
     void manageRunsUnderDetailsOverlay();
     void closeDuringManage();
@@ -454,6 +457,7 @@ void TstCloudDevicePage::selectionRules()
     connect(&mine, &DevCloudMine::devManage_sig, this,
         [&manage](const std::list<DEV_ID>& ids, bool on) { manage.append({ids, on}); });
     model->checkedIds = {9, 7};
+    MyMessagBox::QueueTestAnswer(1);
     mine.on_oCancelManageBtn_clicked();
     QCOMPARE(manage.size(), 1);
     QVERIFY(manage.first().first == (std::list<DEV_ID>{9, 7}));
@@ -563,6 +567,105 @@ void TstCloudDevicePage::deleteNamesTicksTheSearchHides()
         QStringLiteral("Deleting 2 device(s) may affect existing services; the search hides 1 of them. Continue?"));
     QCOMPARE(Calls("DevDelElements"), 0);
     QCOMPARE(model->checkedIds, (QList<long long>{7, 9}));
+}
+
+// Cancel on each of the four pages asks as Delete does, naming the tick the search hides;
+// "No" changes nothing, "Yes" takes out the ticked devices alone, one log row each.
+void TstCloudDevicePage::cancelAsksNamingTicksTheSearchHides_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<long long>("shown");
+    QTest::addColumn<long long>("hidden");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("answer");
+    for (int answer : {0, 1}) {
+        const QByteArray tag = answer ? " yes" : " no";
+        QTest::newRow("mine" + tag) << "mine" << 7LL << 9LL << "Cloud-Cam" << answer;
+        QTest::newRow("share" + tag) << "share" << 34LL << 36LL << "Shared-Warehouse" << answer;
+        // The management pages search by status.
+        QTest::newRow("mine manage" + tag) << "mineManage" << 30LL << 9LL << "Online" << answer;
+        QTest::newRow("share manage" + tag) << "shareManage" << 36LL << 34LL << "Online" << answer;
+    }
+}
+
+void TstCloudDevicePage::cancelAsksNamingTicksTheSearchHides()
+{
+    QFETCH(QString, page);
+    QFETCH(long long, shown);
+    QFETCH(long long, hidden);
+    QFETCH(QString, search);
+    QFETCH(int, answer);
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    std::list<DEV_ID> more{30, 36};
+    QCOMPARE(Svc()->DevUpdateManageState(more, 1), 0);
+    const QList<long long> managed{7, 9, 30, 34, 36};
+    QVERIFY(SimControl::SetDeviceStatus(shown, 0));
+    QVERIFY(SimControl::SetDeviceStatus(hidden, 2005));
+    Remember(QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword));
+    DevCloud cloud;
+    WaitIdle(&cloud);
+    QWidget* list = cloud.Detail()->findChild<DevCloudShareManage*>();
+    if (page == QLatin1String("mine"))
+        list = cloud.findChild<DevCloudMine*>();
+    else if (page == QLatin1String("share"))
+        list = cloud.findChild<DevCloudShare*>();
+    else if (page == QLatin1String("mineManage"))
+        list = cloud.Detail()->findChild<DevCloudMineManage*>();
+    QVERIFY(list);
+    auto* model = list->findChild<QTableView*>(QStringLiteral("oTableView"))->model();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() >= 2, kServiceWaitMs);
+    // The name's column: after "Added" on the management pages.
+    const int nameColumn = page.endsWith(QLatin1String("Manage")) ? 2 : 1;
+    const auto tick = [&](long long id) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            CDeviceBean dev;
+            if (Svc()->DevGetElement(id, dev) == 0
+                && model->index(row, nameColumn).data().toString() == QString::fromStdString(dev.strName))
+                return model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        }
+        return false;
+    };
+    QVERIFY(tick(shown));
+    QVERIFY(tick(hidden));
+    QMetaObject::invokeMethod(list, "onFilter", Q_ARG(QString, search));
+    unsigned int logged = 0;
+    QCOMPARE(Svc()->LogQueryElement("", &logged), 0);
+    SimControl::ClearCalls();
+    MyMessagBox::QueueTestAnswer(answer);
+    list->findChild<QPushButton*>(QStringLiteral("oCancelManageBtn"))->click();
+    QCOMPARE(MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"))->text(),
+        DevTicks::ReleaseQuestion(2, 1));
+    QCOMPARE(DevTicks::ReleaseQuestion(2, 1),
+        QStringLiteral("Taking 2 device(s) out of local management removes them from the site; the search hides 1 "
+                       "of them. Continue?"));
+    QList<long long> left = managed;
+    if (answer) {
+        left.removeOne(shown);
+        left.removeOne(hidden);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!cloud.IsTaskRunning() && !cloud.Detail()->IsTaskRunning(), kServiceWaitMs);
+    QCOMPARE(Calls("DevUpdateManageState"), answer);
+    std::list<long long> devices;
+    QCOMPARE(Svc()->DevGetDeviceList(0, devices), 0);
+    for (long long id : managed)
+        QCOMPARE(std::find(devices.begin(), devices.end(), id) != devices.end(), left.contains(id));
+    unsigned int total = 0;
+    QCOMPARE(Svc()->LogQueryElement("", &total), 0);
+    QCOMPARE(total, logged + (answer ? 2 : 0));
+    if (answer) {
+        std::list<CLogBean> logs;
+        QCOMPARE(Svc()->LogGetElement(0, 2, logs), 0);
+        QStringList names;
+        for (const CLogBean& log : logs)
+            names << QString::fromStdString(log.strP1);
+        names.sort();
+        CDeviceBean a, b;
+        Svc()->DevGetElement(shown, a);
+        Svc()->DevGetElement(hidden, b);
+        QStringList want{QString::fromStdString(a.strName), QString::fromStdString(b.strName)};
+        want.sort();
+        QCOMPARE(names, want);
+    }
 }
 
 void TstCloudDevicePage::manageLimit()

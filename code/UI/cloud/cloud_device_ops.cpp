@@ -68,6 +68,11 @@ bool CloudDeviceOps::Delete(const QList<long long>& checked, int hidden)
     return true;
 }
 
+bool CloudDeviceOps::ConfirmRelease(const QList<long long>& checked, int hidden)
+{
+    return Several(checked) && Confirm(DevTicks::ReleaseQuestion(checked.size(), hidden));
+}
+
 void CloudDeviceOps::Restart(const QList<long long>& checked)
 {
     if (!One(checked) || !Confirm(tr("Do you want to restart the device now?")))

@@ -157,8 +157,12 @@ void DevCloudMineManage::on_oBatchManageBtn_clicked()
 
 void DevCloudMineManage::on_oCancelManageBtn_clicked()
 {
+    const int hidden = RowTicks::HiddenTicks(m_model->checkedIds, m_rows, ui->oTableView, [](const CDeviceBean* dev) { return dev->lId; });
+    if (!CloudDeviceOps::ConfirmRelease(m_model->checkedIds, hidden))
+        return;
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick.
     const QList<long long> checked = m_model->checkedIds;
-    if (!CloudDeviceOps::Several(checked))
+    if (checked.isEmpty())
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), false);
     m_model->checkedIds.clear();

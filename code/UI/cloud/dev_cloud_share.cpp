@@ -8,6 +8,7 @@
 #include "cloud_share_dev_model_ex.h"
 #include "cloud_time_sync_thread.h"
 #include "decode_cloud_share_delegate.h"
+#include "row_ticks.h"
 #include "svc_manager.h"
 #include "ui_dev_cloud_share.h"
 
@@ -142,8 +143,12 @@ void DevCloudShare::on_oTableView_doubleClicked(QModelIndex)
 
 void DevCloudShare::on_oCancelManageBtn_clicked()
 {
+    const int hidden = RowTicks::HiddenTicks(m_model->checkedIds, m_rows, ui->oTableView, [](const CloudShareRow* row) { return row->device.lId; });
+    if (!CloudDeviceOps::ConfirmRelease(m_model->checkedIds, hidden))
+        return;
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick.
     const QList<long long> checked = m_model->checkedIds;
-    if (!CloudDeviceOps::Several(checked))
+    if (checked.isEmpty())
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), false);
 }

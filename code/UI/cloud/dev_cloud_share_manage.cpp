@@ -2,6 +2,7 @@
 #include "cloud_device_ops.h"
 #include "dev_cloud_info.h"
 #include "pop_info.h"
+#include "row_ticks.h"
 
 #include <QAction>
 #include <QCursor>
@@ -158,8 +159,12 @@ void DevCloudShareManage::on_oBatchManageBtn_clicked()
 
 void DevCloudShareManage::on_oCancelManageBtn_clicked()
 {
+    const int hidden = RowTicks::HiddenTicks(m_model->checkedIds, m_rows, ui->oTableView, [](const CloudShareRow* row) { return row->device.lId; });
+    if (!CloudDeviceOps::ConfirmRelease(m_model->checkedIds, hidden))
+        return;
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick.
     const QList<long long> checked = m_model->checkedIds;
-    if (!CloudDeviceOps::Several(checked))
+    if (checked.isEmpty())
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), false);
     m_model->checkedIds.clear();
