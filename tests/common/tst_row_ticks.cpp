@@ -1,8 +1,11 @@
 // The ticks the search hides, as a delete counts them before it asks, and the ticks a
 // reload keeps where a deleted row's id may come back on another row.
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "dev_ticks.h"
+#include "my_messag_box.h"
 #include "row_ticks.h"
 #include "table_view_ex.h"
 #include "test_main.h"
@@ -35,6 +38,8 @@ private slots:
     void hiddenTicks();
     void keepSame_data();
     void keepSame();
+    void goOnWithHidden_data();
+    void goOnWithHidden();
 };
 
 void TstRowTicks::hiddenTicks_data()
@@ -99,6 +104,37 @@ void TstRowTicks::keepSame()
     const QHash<long long, QString> keys = RowTicks::TickedKeys(ticks, Rows(before), idOf, nameOf);
     RowTicks::KeepSame(ticks, keys, Rows(after), idOf, nameOf);
     QCOMPARE(ticks, kept);
+}
+
+// Batch edit and time sync go on unasked only when the search hides no ticked device.
+void TstRowTicks::goOnWithHidden_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("none hidden") << 3 << 0 << 0 << false << true;
+    QTest::newRow("one hidden, No") << 3 << 1 << 0 << true << false;
+    QTest::newRow("one hidden, Yes") << 3 << 1 << 1 << true << true;
+    QTest::newRow("the only tick hidden, No") << 1 << 1 << 0 << true << false;
+    QTest::newRow("two hidden, No") << 4 << 2 << 0 << true << false;
+}
+
+void TstRowTicks::goOnWithHidden()
+{
+    QFETCH(int, count);
+    QFETCH(int, hidden);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, goesOn);
+    auto* label = MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"));
+    QVERIFY(label);
+    label->clear();
+    MyMessagBox::QueueTestAnswer(answer);
+    QCOMPARE(DevTicks::GoOnWithHidden(count, hidden), goesOn);
+    MyMessagBox::ClearTestAnswers();
+    QCOMPARE(label->text(), asked ? DevTicks::HiddenQuestion(count, hidden) : QString());
 }
 
 HALVERN_TEST_MAIN(TstRowTicks)
