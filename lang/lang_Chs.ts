@@ -2571,10 +2571,6 @@ Reason: %3</source>
         <source>%1: %2 must be from %3 to %4.</source>
         <translation>%1：%2须在 %3 到 %4 之间。</translation>
     </message>
-    <message>
-        <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
-        <translation>该设备已被删除（可能由其他客户端删除），未保存任何内容。</translation>
-    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>

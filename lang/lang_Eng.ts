@@ -2567,10 +2567,6 @@ Reason: %3</source>
         <source>%1: %2 must be from %3 to %4.</source>
         <translation></translation>
     </message>
-    <message>
-        <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
-        <translation></translation>
-    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>

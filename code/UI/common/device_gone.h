@@ -1,6 +1,6 @@
 #pragma once
-// A device an edit dialog shows may be deleted meanwhile, by this client or another one;
-// Save then tells so instead of writing the device back.
+// A device an edit or configuration dialog shows may be deleted meanwhile, by this client
+// or another one; the dialog then tells so instead of writing the device back.
 //   if (DeviceGone::Told(m_device.lId)) { reject(); return; }
 
 #include <QCoreApplication>
