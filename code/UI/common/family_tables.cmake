@@ -7,6 +7,7 @@ list(APPEND UI_COMMON_SOURCES
     parent_delegate.cpp
     parent_delegate.h
     row_ticks.h
+    ticked_rows.h
     pinyin_manager.cpp
     pinyin_manager.h
     table_view_ex.cpp

@@ -34,6 +34,11 @@ public:
     {
         return tr("%1 device(s) are ticked; the search hides %2 of them. Continue?").arg(count).arg(hidden);
     }
+    // The delete question; true for "Yes". For TickedRows::AtAnswer.
+    static bool AskDelete(int count, int hidden)
+    {
+        return MyMessagBox::ShowMessage(1, DeleteQuestion(count, hidden)) == 1;
+    }
     // True when none of the ticked devices is hidden, or the operator goes on all the same.
     static bool GoOnWithHidden(int count, int hidden)
     {
