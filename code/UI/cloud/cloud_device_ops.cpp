@@ -68,9 +68,9 @@ bool CloudDeviceOps::Delete(const QList<long long>& checked, int hidden)
     return true;
 }
 
-bool CloudDeviceOps::ConfirmRelease(const QList<long long>& checked, int hidden)
+bool CloudDeviceOps::AskRelease(int count, int hidden)
 {
-    return Several(checked) && Confirm(DevTicks::ReleaseQuestion(checked.size(), hidden));
+    return Confirm(DevTicks::ReleaseQuestion(count, hidden));
 }
 
 void CloudDeviceOps::Restart(const QList<long long>& checked)

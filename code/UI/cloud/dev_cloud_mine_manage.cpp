@@ -12,7 +12,6 @@
 
 #include "cloud_dev_manage_model_ex.h"
 #include "cloud_manage_delegate.h"
-#include "row_ticks.h"
 #include "svc_manager.h"
 #include "ui_dev_cloud_mine_manage.h"
 
@@ -85,7 +84,7 @@ void DevCloudMineManage::ShowRows(const std::list<CDeviceBean>& devices)
 void DevCloudMineManage::RefreshList()
 {
     FreeRows();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     std::list<CDeviceBean> devices;
     CServiceManager::GetInstance()->DevGetCloudDeviceList(DEV_CLOUD_MINE_ALL, devices);
     ShowRows(devices);
@@ -96,7 +95,7 @@ void DevCloudMineManage::UpdateList(const std::list<CDeviceBean>& devices, int m
     m_managedCount = managedCount;
     FreeRows();
     if (clearChecked)
-        m_model->checkedIds.clear();
+        m_model->Ticks().Clear();
     ShowRows(devices);
 }
 
@@ -147,31 +146,30 @@ void DevCloudMineManage::on_oAddBtn_clicked()
 
 void DevCloudMineManage::on_oBatchManageBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::Several(checked) || CloudDeviceOps::OverManageLimit(m_managedCount, checked.size()))
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), true);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudMineManage::on_oCancelManageBtn_clicked()
 {
-    const int hidden = RowTicks::HiddenTicks(m_model->checkedIds, m_rows, ui->oTableView, [](const CDeviceBean* dev) { return dev->lId; });
-    if (!CloudDeviceOps::ConfirmRelease(m_model->checkedIds, hidden))
+    if (!CloudDeviceOps::Several(m_model->Ticks().Ids()))
         return;
     // The ticks as the answer finds them: a device deleted meanwhile left with its tick.
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().AtAnswer(CloudDeviceOps::AskRelease);
     if (checked.isEmpty())
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), false);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudMineManage::on_oModifyBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -185,18 +183,17 @@ void DevCloudMineManage::on_oModifyBtn_clicked()
 
 void DevCloudMineManage::on_oDelBtn_clicked()
 {
-    const int hidden = RowTicks::HiddenTicks(
-        m_model->checkedIds, m_rows, ui->oTableView, [](const CDeviceBean* dev) { return dev->lId; });
-    if (!CloudDeviceOps::Delete(m_model->checkedIds, hidden))
+    const int hidden = m_model->Ticks().Hidden();
+    if (!CloudDeviceOps::Delete(m_model->Ticks().Ids(), hidden))
         return;
     RefreshList();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudMineManage::on_oShareBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -216,12 +213,12 @@ void DevCloudMineManage::on_oRecordBtn_clicked()
 
 void DevCloudMineManage::doRestart()
 {
-    CloudDeviceOps::Restart(m_model->checkedIds);
+    CloudDeviceOps::Restart(m_model->Ticks().Ids());
 }
 
 void DevCloudMineManage::doRemoteConfig()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());

@@ -2,7 +2,6 @@
 #include "cloud_device_ops.h"
 #include "dev_cloud_info.h"
 #include "pop_info.h"
-#include "row_ticks.h"
 
 #include <QAction>
 #include <QCursor>
@@ -82,7 +81,7 @@ void DevCloudShareManage::ShowRows(const std::list<CDeviceBean>& devices)
 void DevCloudShareManage::RefreshList()
 {
     FreeRows();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     std::list<CDeviceBean> devices;
     CServiceManager::GetInstance()->DevGetCloudDeviceList(DEV_CLOUD_SHARE_ALL, devices);
     ShowRows(devices);
@@ -93,7 +92,7 @@ void DevCloudShareManage::UpdateList(const std::list<CDeviceBean>& devices, int 
     m_managedCount = managedCount;
     FreeRows();
     if (clearChecked)
-        m_model->checkedIds.clear();
+        m_model->Ticks().Clear();
     ShowRows(devices);
 }
 
@@ -149,31 +148,30 @@ void DevCloudShareManage::show_ViewContextMenu(QPoint)
 
 void DevCloudShareManage::on_oBatchManageBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::Several(checked) || CloudDeviceOps::OverManageLimit(m_managedCount, checked.size()))
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), true);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudShareManage::on_oCancelManageBtn_clicked()
 {
-    const int hidden = RowTicks::HiddenTicks(m_model->checkedIds, m_rows, ui->oTableView, [](const CloudShareRow* row) { return row->device.lId; });
-    if (!CloudDeviceOps::ConfirmRelease(m_model->checkedIds, hidden))
+    if (!CloudDeviceOps::Several(m_model->Ticks().Ids()))
         return;
     // The ticks as the answer finds them: a device deleted meanwhile left with its tick.
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().AtAnswer(CloudDeviceOps::AskRelease);
     if (checked.isEmpty())
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), false);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudShareManage::on_oRenameBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -187,7 +185,7 @@ void DevCloudShareManage::on_oRenameBtn_clicked()
 
 void DevCloudShareManage::on_oCancelShareBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -205,12 +203,12 @@ void DevCloudShareManage::on_oCancelShareBtn_clicked()
 
 void DevCloudShareManage::doRestart()
 {
-    CloudDeviceOps::Restart(m_model->checkedIds);
+    CloudDeviceOps::Restart(m_model->Ticks().Ids());
 }
 
 void DevCloudShareManage::doRemoteConfig()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
