@@ -8,6 +8,7 @@
 #include <list>
 
 #include "model_ex.h"
+#include "ticked_rows.h"
 #include "svc_alarm.h"
 #include "svc_session.h"
 
@@ -32,14 +33,14 @@ public:
     // Ticks every row the view shows, or clears the ticks when every plan is ticked.
     void ToggleAllTicks();
     // Plan ids in ticking order.
-    QList<qint64>& CheckedIds() { return m_checked; }
+    TickedRows<qint64, CAlarmPlanInfo>& Ticks() { return m_ticks; }
 
 public slots:
     void OnChangePos(int a, int b);
 
 private:
     QList<CAlarmPlanInfo>* m_plans;
-    QList<qint64> m_checked;
+    TickedRows<qint64, CAlarmPlanInfo> m_ticks;
 };
 
 class AlarmConfigPlan : public QWidget

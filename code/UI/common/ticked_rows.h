@@ -6,7 +6,9 @@
 //   TickedRows<long long, CDeviceBean> m_ticks{&m_devices, [](const CDeviceBean& d) { return d.lId; }, view};
 //   const QList<long long> ids = m_ticks.AtAnswer([](int n, int hidden) { return Ask(n, hidden); });
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <functional>
 
 #include "row_ticks.h"
@@ -61,6 +63,18 @@ public:
     {
         if (m_rows)
             RowTicks::KeepListed(m_ids, *m_rows, m_idOf);
+    }
+
+    // Around a reload (reload(), false when the list could not be read: the ticks stay) of a
+    // list whose change events name no row: keeps, in tick order, the ticks of the rows still
+    // listed under the key (keyOf, e.g. the name) they had; an id now naming a row of
+    // another key was given again meanwhile and loses it.
+    template <class KeyOf, class Reload> void ReloadKeepingSame(KeyOf keyOf, Reload reload)
+    {
+        const QHash<Id, QString> keys
+            = m_rows ? RowTicks::TickedKeys(m_ids, *m_rows, m_idOf, keyOf) : QHash<Id, QString>();
+        if (reload() && m_rows)
+            RowTicks::KeepSame(m_ids, keys, *m_rows, m_idOf, keyOf);
     }
 
     // The ticks whose rows the view hides.
