@@ -2,7 +2,8 @@
 // status events (0/35) and 100 window changes (7/47, window 1 of "DC Wall" modified) a
 // second, raised on a thread of their own for the given seconds (10 by default).
 // Reports the GUI thread's event-loop latency (a 2 ms precise timer; each tick's
-// lateness is one sample) and the most sub-window status refreshes within one second.
+// lateness is one sample) and the most sub-window status refreshes within one second; then
+// the longest turn for one change of 262,144 and one of 174,762 window items.
 // Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench/bench_wall_page_events [seconds]
 
 #include <QApplication>
@@ -90,5 +91,26 @@ int main(int argc, char** argv)
     std::printf("event-loop latency over %zu samples: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", lateness.size(),
         bench::Percentile(lateness, 0.5), bench::Percentile(lateness, 0.99), lateness.back());
     std::printf("status refreshes: %zu, at most %d in one second\n", refreshes.size(), bench::MostPerSecond(refreshes));
+
+    // One change of 262,144 items of window 1 modified, then one of 174,762 items of a
+    // window 999 the wall lacks added: the GUI thread's longest turn for each.
+    static std::list<CVideoWallEventItem> modified(262144, items.front());
+    static std::list<CVideoWallEventItem> missing(174762);
+    for (CVideoWallEventItem& item : missing) {
+        item.lId = 999;
+        item.lWallId = 1;
+    }
+    for (auto* list : {&modified, &missing}) {
+        bench::LoopLatency turn;
+        turn.Start();
+        bench::Wait(20);
+        SimControl::RaiseEvent(SvcEvent::Walls::kGroup, SvcEvent::Walls::kWindows, reinterpret_cast<long long>(list),
+            list == &modified ? SvcEvent::kOpModified : SvcEvent::kOpAdded);
+        SimControl::FlushEvents(20000);
+        bench::Wait(500);
+        const std::vector<double>& late = turn.Stop();
+        std::printf("one change of %zu window items: the GUI thread's longest turn %.1f ms\n", list->size(),
+            late.empty() ? 0.0 : late.back() + 2.0);
+    }
     return 0;
 }

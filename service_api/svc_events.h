@@ -355,6 +355,41 @@ constexpr std::optional<SvcPayload> SvcEventPayloadOf(int group, int type)
     return e->w1;
 }
 
+// The lists of the site's events, bounded by what their readers do with them: the most
+// entries one holds and the largest id an entry may be (every id is at least 1). A
+// journal entry with a longer list is read as a gap; one with an id outside is no entry.
+struct SvcListBound {
+    int entries;
+    long long largestId;
+};
+
+namespace SvcEvent {
+// A wall's windows, LEDs or walls in one change (7/46, 7/47, 7/48), each with its wall;
+// a page keeps a window's id as an int.
+inline constexpr int kWallItemsMax = 4096;
+// The face libraries of one members change (19/81).
+inline constexpr int kMemberLibsMax = 1024;
+// A batch of ids an entry is about (a device's channels, walls, libraries, doors, zones).
+inline constexpr int kBatchIdsMax = 4096;
+inline constexpr long long kIntIdMax = 2147483647LL;
+inline constexpr long long kIdMax = 9223372036854775807LL;
+}  // namespace SvcEvent
+
+// The bound of the list w1 of an event points to; nothing when it carries none.
+constexpr std::optional<SvcListBound> SvcEventListBound(int group, int type)
+{
+    const std::optional<SvcPayload> w1 = SvcEventPayloadOf(group, type);
+    if (w1 == SvcPayload::WallItems) {
+        const bool windows = group == SvcEvent::Walls::kGroup && type == SvcEvent::Walls::kWindows;
+        return SvcListBound{SvcEvent::kWallItemsMax, windows ? SvcEvent::kIntIdMax : SvcEvent::kIdMax};
+    }
+    if (w1 == SvcPayload::Ids) {
+        const bool libs = group == SvcEvent::FaceLibs::kGroup && type == SvcEvent::FaceLibs::kMembers;
+        return SvcListBound{libs ? SvcEvent::kMemberLibsMax : SvcEvent::kBatchIdsMax, SvcEvent::kIdMax};
+    }
+    return std::nullopt;
+}
+
 // Whether an event may come from or go to the journal: catalogued, reaching the site, and
 // no word pointing to a record.
 constexpr bool SvcEventJournalled(int group, int type)

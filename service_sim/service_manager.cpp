@@ -472,6 +472,7 @@ CServiceManager::~CServiceManager()
     MediaEngine::Instance().StopPreparing();
     MediaEngine::Instance().StopAll();  // no player outlives the site
     delete d;
+    SimLog::Flush();  // the counts of repeated lines
 }
 
 CServiceManager* CServiceManager::GetInstance()

@@ -129,10 +129,10 @@ public:
     static void SetStoreBusyTimeoutForTest(int ms);
     // Runs action once, on the thread that gets there, when a write of this process next
     // reaches the moment: "drawn" (before it waits for its turn at the write
-    // queue), "counters" (its turn came), "lock" (with its turn, before it asks SQLite
-    // for the lock), "schema"
-    // (before a schema step), "seed" (an empty store seen, before seeding it). False for
-    // another name.
+    // queue), "armed" (the timer of that wait set, before the wait blocks), "counters"
+    // (its turn came), "lock" (with its turn, before it asks SQLite for the lock),
+    // "schema" (before a schema step), "seed" (an empty store seen, before seeding it).
+    // False for another name.
     static bool AtStoreMomentForTest(const QString& moment, const std::function<void()>& action);
     // The steps this process's waits for SQLite's lock took, and the waits that ran out.
     static long long StoreWaitSteps();

@@ -1,8 +1,11 @@
 #include "sim_log.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QThread>
 #include <cerrno>
@@ -21,6 +24,31 @@ std::deque<QString> g_recent;
 const size_t kRecentMax = 4000;
 qint64 g_maxBytes = 8 * 1024 * 1024;
 int g_keep = 5;
+
+// A run of one message (level, place and text) from one thread: written once, then
+// counted. Its count is written when the thread logs something else, at the next line
+// once it rested kRunGapMs, once it has lasted kRunMostMs, and when the log is closed.
+struct Run {
+    long long pid = 0;
+    int level = 0;
+    QString file;
+    int line = 0;
+    QString text;
+    qint64 startMs = 0;
+    qint64 lastMs = 0;
+    qint64 more = 0;
+};
+const qint64 kRunGapMs = 5000;
+const qint64 kRunMostMs = 60000;
+QHash<void*, Run> g_runs;  // by thread; guarded by g_logMutex
+
+qint64 NowMs()  // g_logMutex held
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
 
 // A text longer than this is cut (after escaping) and marked so.
 const int kMaxEntryChars = 64 * 1024;
@@ -67,6 +95,51 @@ void Append(const QByteArray& line)
     ::close(fd);
 }
 
+// One line of the file (g_logMutex held).
+void Put(long long pid, void* tid, int level, const QString& file, int line, const QString& safe)
+{
+    if (g_path.isEmpty())
+        return;
+    const QString entry = QStringLiteral("%1 [%2:%3] L%4 %5:%6 %7\n")
+                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
+                              .arg(pid)
+                              .arg(reinterpret_cast<quintptr>(tid), 0, 16)
+                              .arg(level)
+                              .arg(file)
+                              .arg(line)
+                              .arg(safe);
+    Append(entry.toUtf8());
+}
+
+// The count of a run's repeats, if any (g_logMutex held).
+void EndRun(void* tid, Run& run)
+{
+    if (run.more > 0)
+        Put(run.pid, tid, run.level, run.file, run.line,
+            QStringLiteral("... %1 more like this").arg(QLocale(QLocale::English).toString(run.more)));
+    run.more = 0;
+}
+
+// Ends the runs that rested, and forgets them (g_logMutex held).
+void EndRestingRuns(qint64 now)
+{
+    for (auto it = g_runs.begin(); it != g_runs.end();) {
+        if (now - it->lastMs < kRunGapMs) {
+            ++it;
+            continue;
+        }
+        EndRun(it.key(), *it);
+        it = g_runs.erase(it);
+    }
+}
+
+void EndAllRuns()  // g_logMutex held
+{
+    for (auto it = g_runs.begin(); it != g_runs.end(); ++it)
+        EndRun(it.key(), *it);
+    g_runs.clear();
+}
+
 }  // namespace
 
 namespace SimLog {
@@ -94,6 +167,7 @@ QString Escape(const QString& text)
 void SetFile(const QString& path)
 {
     QMutexLocker lock(&g_logMutex);
+    EndAllRuns();
     g_path = path;
     SimFiles::MakePrivateDir(QFileInfo(path).absolutePath());
     if (QFileInfo::exists(path))
@@ -121,21 +195,35 @@ void Write(long long pid, void* tid, int level, const char* srcFile, int line, c
             --at;
         safe = safe.left(at) + QLatin1String(kCutMark);
     }
-    const QString entry = QStringLiteral("%1 [%2:%3] L%4 %5:%6 %7\n")
-                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
-                              .arg(pid)
-                              .arg(reinterpret_cast<quintptr>(tid), 0, 16)
-                              .arg(level)
-                              .arg(file)
-                              .arg(line)
-                              .arg(safe);
     QMutexLocker lock(&g_logMutex);
     g_recent.push_back(QStringLiteral("L%1 %2").arg(level).arg(safe));
     while (g_recent.size() > kRecentMax)
         g_recent.pop_front();
-    if (g_path.isEmpty())
+    const qint64 now = NowMs();
+    EndRestingRuns(now);
+    const auto known = g_runs.find(tid);
+    if (known != g_runs.end() && known->level == level && known->line == line && known->pid == pid
+        && known->text == safe && known->file == file && now - known->startMs < kRunMostMs) {
+        ++known->more;
+        known->lastMs = now;
         return;
-    Append(entry.toUtf8());
+    }
+    Run& run = g_runs[tid];
+    EndRun(tid, run);
+    run.pid = pid;
+    run.level = level;
+    run.file = file;
+    run.line = line;
+    run.text = safe;
+    run.startMs = now;
+    run.lastMs = now;
+    Put(pid, tid, level, file, line, safe);
+}
+
+void Flush()
+{
+    QMutexLocker lock(&g_logMutex);
+    EndAllRuns();
 }
 
 void Internal(int level, const QString& text)

@@ -23,8 +23,6 @@ const int kJournalEntries = 5000;
 // A writer prunes at every this many entries of the whole journal.
 const int kPruneEvery = 100;
 std::atomic<int> g_journalEntries{kJournalEntries};
-// Text columns longer than this are no entry of this journal.
-const int kMaxListText = 1 << 20;
 const long long kTopId = std::numeric_limits<long long>::max();
 
 const int kEventChannelStatus = SvcEvent::Devices::kStatus;
@@ -57,34 +55,100 @@ bool Int32(const QVariant& v, int& out)
     return true;
 }
 
-// A list column: empty, or ids written as this journal writes them ("1,-2,3").
-bool IdList(const QVariant& v, std::vector<long long>& out)
+// How a list column reads: ids as this journal writes them, something else, or more
+// than its bound.
+enum class ListRead { Ids, NotIds, TooLong };
+
+// The longest text of n ids as this journal writes them: "-9223372036854775808" is 20
+// characters, with a comma between two.
+constexpr int ListTextMax(int n)
 {
-    if (v.userType() != QMetaType::QString)
+    return n > 0 ? n * 21 - 1 : 0;
+}
+// The most entries any list column holds (a wall's items are two each), and the text the
+// journal's read takes of a list: one character past the longest such list.
+constexpr int kListEntriesMax
+    = std::max({2 * SvcEvent::kWallItemsMax, SvcEvent::kMemberLibsMax, SvcEvent::kBatchIdsMax});
+constexpr int kListTextRead = ListTextMax(kListEntriesMax) + 1;
+// A list column as read: its text up to a length, or 0 when it is no text.
+#define LIST_TEXT(column) "CASE WHEN typeof(" column ") = 'text' THEN substr(" column ", 1, ?) ELSE 0 END"
+
+// One id as QString::number writes it: a minus or none, then digits without a leading zero.
+bool Id(QStringRef part, long long& out)
+{
+    const bool negative = part.startsWith(QLatin1Char('-'));
+    const QStringRef digits = negative ? part.mid(1) : part;
+    if (digits.isEmpty() || digits.size() > 19 || (digits.at(0) == QLatin1Char('0') && (digits.size() > 1 || negative)))
         return false;
-    const QString text = v.toString();
-    if (text.size() > kMaxListText)
-        return false;
-    out.clear();
-    if (text.isEmpty())
-        return true;
-    for (const QStringRef& part : text.splitRef(QLatin1Char(','))) {
-        bool ok = false;
-        out.push_back(part.toLongLong(&ok));
-        if (!ok)
+    unsigned long long n = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
+        n = n * 10 + unsigned(c.unicode() - '0');
     }
+    const unsigned long long most = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (n > most + (negative ? 1U : 0U))
+        return false;
+    out = negative ? static_cast<long long>(0ULL - n) : static_cast<long long>(n);
     return true;
 }
 
-// The row read as an entry of another program; false when it is none this build knows.
-bool Parse(QSqlQuery& q, SimSiteEvent& e)
+// A list column of at most `most` ids: empty, or ids written as this journal writes them
+// ("1,-2,3"). A text longer than such a list can be is too long, unread.
+ListRead IdList(const QVariant& v, int most, std::vector<long long>& out)
+{
+    if (v.userType() != QMetaType::QString)
+        return ListRead::NotIds;
+    const QString text = v.toString();
+    if (text.size() > ListTextMax(most))
+        return ListRead::TooLong;
+    out.clear();
+    if (text.isEmpty())
+        return ListRead::Ids;
+    int from = 0;
+    while (from <= text.size()) {
+        int comma = text.indexOf(QLatin1Char(','), from);
+        if (comma < 0)
+            comma = text.size();
+        long long id = 0;
+        if (!Id(text.midRef(from, comma - from), id))
+            return ListRead::NotIds;
+        if (int(out.size()) == most)
+            return ListRead::TooLong;
+        out.push_back(id);
+        from = comma + 1;
+    }
+    return ListRead::Ids;
+}
+
+// A list of entries of `per` ids each within its bound: false when it holds more entries
+// (tooLong) or an id outside (an entry's first id up to the bound's largest, the others
+// any positive id).
+bool WithinBound(const std::vector<long long>& ids, int per, const SvcListBound& bound, bool& tooLong)
+{
+    if (ids.size() > size_t(bound.entries) * size_t(per)) {
+        tooLong = true;
+        return false;
+    }
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] < 1 || ids[i] > (i % size_t(per) == 0 ? bound.largestId : SvcEvent::kIdMax))
+            return false;
+    return true;
+}
+
+// The row read as an entry of another program; false when it is none this build knows,
+// or (tooLong) when a list is past its bound.
+bool Parse(QSqlQuery& q, SimSiteEvent& e, bool& tooLong)
 {
     long long w1 = 0, w2 = 0, w3 = 0;
     int group = 0, type = 0;
     if (!Int32(q.value(2), group) || !Int32(q.value(3), type) || !Integer(q.value(4), w1)
-        || !Integer(q.value(5), w2) || !Integer(q.value(6), w3) || !Int32(q.value(7), e.subject)
-        || !IdList(q.value(8), e.ids) || !IdList(q.value(10), e.data))
+        || !Integer(q.value(5), w2) || !Integer(q.value(6), w3) || !Int32(q.value(7), e.subject))
+        return false;
+    const ListRead ids = IdList(q.value(8), SvcEvent::kBatchIdsMax, e.ids);
+    const ListRead data = IdList(q.value(10), kListEntriesMax, e.data);
+    tooLong = ids == ListRead::TooLong || data == ListRead::TooLong;
+    if (ids != ListRead::Ids || data != ListRead::Ids)
         return false;
     if (e.subject < SimSubject::None || e.subject > SimSubject::Last)
         return false;
@@ -106,11 +170,13 @@ bool Parse(QSqlQuery& q, SimSiteEvent& e)
     // says nothing.
     switch (*SvcEventPayloadOf(group, type)) {
     case SvcPayload::Ids:
+        if (!WithinBound(e.data, 1, *SvcEventListBound(group, type), tooLong))
+            return false;
         e.payload = SimPayload::Ids;
         w1 = 0;
         break;
     case SvcPayload::WallItems:
-        if (e.data.size() % 2 != 0)
+        if (e.data.size() % 2 != 0 || !WithinBound(e.data, 2, *SvcEventListBound(group, type), tooLong))
             return false;
         e.payload = SimPayload::WallItems;
         w1 = 0;
@@ -424,10 +490,11 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
             long long last = from;
             bool hole = false;
             const qint64 own = WriterId();
-            if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, ids, payload, data,"
-                                              " " ENTRY_MARK " FROM site_events WHERE id > ? AND id <= ?"
-                                              " ORDER BY id LIMIT ?"),
-                               {from, top, bound}, [&](QSqlQuery& q) {
+            // The lists as far as any list may go: a longer one reads as too long.
+            if (!d->store.Read(QStringLiteral("SELECT id, writer, grp, type, w1, w2, w3, subject, " LIST_TEXT("ids")
+                                              ", payload, " LIST_TEXT("data") ", " ENTRY_MARK " FROM site_events"
+                                              " WHERE id > ? AND id <= ? ORDER BY id LIMIT ?"),
+                               {kListTextRead, kListTextRead, from, top, bound}, [&](QSqlQuery& q) {
                                    while (q.next()) {
                                        const long long id = q.value(0).toLongLong();
                                        // Entries past the last one seen were pruned, or ids jump:
@@ -442,8 +509,13 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
                                            continue;
                                        }
                                        SimSiteEvent e;
-                                       if (!Integer(q.value(1), writer) || !Parse(q, e)) {
-                                           ++skipped;
+                                       bool tooLong = false;
+                                       if (!Integer(q.value(1), writer) || !Parse(q, e, tooLong)) {
+                                           // A list past its bound: what it told is not read.
+                                           if (tooLong)
+                                               hole = hole || writer != own;
+                                           else
+                                               ++skipped;
                                            continue;
                                        }
                                        if (writer != own)

@@ -92,6 +92,7 @@ const struct {
     {SimStoreMoment::BeforeLock, "lock"},
     {SimStoreMoment::BeforeSchemaStep, "schema"},
     {SimStoreMoment::BeforeSeeding, "seed"},
+    {SimStoreMoment::TurnArmed, "armed"},
 };
 
 // SQLite's wait for a lock another connection holds, in short steps for as long as the

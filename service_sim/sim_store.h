@@ -21,8 +21,9 @@
 
 // The moments of a write that tests may act at (SimStore::AtMomentForTest).
 // TurnAsked: before a writer waits for its turn; TurnCame: its turn came; BeforeLock:
-// with its turn, before it asks SQLite for the lock.
-enum class SimStoreMoment { TurnCame, TurnAsked, BeforeLock, BeforeSchemaStep, BeforeSeeding, Count };
+// with its turn, before it asks SQLite for the lock; TurnArmed: the timer of its wait for a
+// turn set, before the wait blocks.
+enum class SimStoreMoment { TurnCame, TurnAsked, BeforeLock, BeforeSchemaStep, BeforeSeeding, TurnArmed, Count };
 
 // One call of the library: while it is open, the store's waits on this thread (for a turn
 // and for SQLite's lock) draw on its one budget of the busy wait, so a call waits for a
@@ -61,8 +62,8 @@ public:
     // For tests: runs action (once) when a write of this process reaches the moment.
     static void AtMomentForTest(SimStoreMoment moment, const std::function<void()>& action);
     static void AtMoment(SimStoreMoment moment);
-    // The moment a test names ("counters", "drawn", "lock", "schema", "seed"); false when
-    // there is none of that name.
+    // The moment a test names ("counters", "drawn", "lock", "schema", "seed", "armed");
+    // false when there is none of that name.
     static bool MomentNamed(const QString& name, SimStoreMoment* moment);
     // For tests: the steps SQLite's waits for a lock took, and the waits that ran out;
     // the waits for a turn that ran out.

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -30,19 +31,38 @@ int TurnSignal() { return SIGRTMAX - 3; }
 
 void Woken(int) {}
 
-bool SignalReady()
+bool SignalIsOurs(const struct sigaction& action)
 {
-    static const bool ready = [] {
-        struct sigaction old = {};
-        if (::sigaction(TurnSignal(), nullptr, &old) != 0
-            || (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN && old.sa_handler != &Woken))
-            return false;
+    return !(action.sa_flags & (SA_SIGINFO | SA_RESTART)) && action.sa_handler == &Woken;
+}
+
+QBasicMutex g_signalMutex;
+std::atomic<bool> g_pollLogged{false};
+
+// Ours when the signal has no handler of the program's (none, ignored, or ours), else
+// left to the program. Whether ours is in place.
+bool TakeSignal()
+{
+    QMutexLocker lock(&g_signalMutex);
+    struct sigaction old = {};
+    if (::sigaction(TurnSignal(), nullptr, &old) != 0)
+        return false;
+    if (SignalIsOurs(old))
+        return true;
+    if (!(old.sa_flags & SA_SIGINFO) && (old.sa_handler == SIG_DFL || old.sa_handler == SIG_IGN)) {
         struct sigaction action = {};
         action.sa_handler = &Woken;
         sigemptyset(&action.sa_mask);
         return ::sigaction(TurnSignal(), &action, nullptr) == 0;
-    }();
-    return ready;
+    }
+    return false;
+}
+
+// Once per process: why the turns are waited for by polling.
+void LogPolled(const QString& why)
+{
+    if (!g_pollLogged.exchange(true))
+        SimLog::Internal(3, QStringLiteral("Write queue: %1; turns are waited for by polling").arg(why));
 }
 
 struct flock TurnLock(short type)
@@ -69,12 +89,29 @@ Taken TryByte(int fd)
     return Taken::Yes;
 }
 
+// Tries for the byte in short steps for at most ms: where the signal cannot end a wait.
+Taken PollByte(int fd, qint64 ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 0;; ++round) {
+        const Taken taken = TryByte(fd);
+        const qint64 left = ms - clock.elapsed();
+        if (taken != Taken::Busy || left <= 0)
+            return taken;
+        ::usleep(useconds_t(std::min<qint64>(left * 1000, round < 50 ? 200 : 1000)));
+    }
+}
+
 // Waits in the kernel's queue for the byte at most ms. A timer of this thread interrupts
 // the wait at the bound, then every 10 ms in case its first signal came before the wait.
+// Polled when the signal is the program's or no timer can be made.
 Taken WaitByte(int fd, qint64 ms)
 {
-    if (!SignalReady())
-        return Taken::Failed;
+    if (!TakeSignal()) {
+        LogPolled(QStringLiteral("signal %1 has a handler of the program's").arg(TurnSignal()));
+        return PollByte(fd, ms);
+    }
     struct sigevent event = {};
     event.sigev_notify = SIGEV_THREAD_ID;
     event.sigev_signo = TurnSignal();
@@ -84,8 +121,10 @@ Taken WaitByte(int fd, qint64 ms)
     event._sigev_un._tid = ::gettid();
 #endif
     timer_t timer;
-    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
-        return Taken::Failed;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
+        LogPolled(QStringLiteral("no timer (%1)").arg(QString::fromLocal8Bit(strerror(errno))));
+        return PollByte(fd, ms);
+    }
     sigset_t signal;
     sigset_t before;
     sigemptyset(&signal);
@@ -94,6 +133,7 @@ Taken WaitByte(int fd, qint64 ms)
     QElapsedTimer clock;
     clock.start();
     Taken taken = Taken::Busy;
+    bool polled = false;
     for (;;) {
         const qint64 left = ms - clock.elapsed();
         if (left <= 0)
@@ -103,9 +143,10 @@ Taken WaitByte(int fd, qint64 ms)
         when.it_value.tv_nsec = long(left % 1000) * 1000000L;
         when.it_interval.tv_nsec = 10 * 1000000L;
         if (::timer_settime(timer, 0, &when, nullptr) != 0) {
-            taken = Taken::Failed;
+            polled = true;
             break;
         }
+        SimStore::AtMoment(SimStoreMoment::TurnArmed);
         struct flock lock = TurnLock(F_WRLCK);
         if (::fcntl(fd, F_OFD_SETLKW, &lock) == 0) {
             taken = Taken::Yes;
@@ -116,9 +157,15 @@ Taken WaitByte(int fd, qint64 ms)
             break;
         }
     }
+    const int error = errno;
     ::timer_delete(timer);
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    return taken;
+    if (!polled) {
+        errno = error;
+        return taken;
+    }
+    LogPolled(QStringLiteral("the timer cannot be set (%1)").arg(QString::fromLocal8Bit(strerror(error))));
+    return PollByte(fd, ms - clock.elapsed());
 }
 
 bool ByteHeldElsewhere(int fd)
@@ -156,6 +203,12 @@ void SimWaitBudget::LockWaited(qint64 ms, bool ranOut)
     m_waited += std::max<qint64>(0, ms);
     if (ranOut)
         m_lockRanOut = true;
+}
+
+SimWriteQueue::SimWriteQueue()
+{
+    // Taken when the library starts: the signal may come before the first wait.
+    TakeSignal();
 }
 
 SimWriteQueue::~SimWriteQueue() { Close(); }

@@ -39,7 +39,8 @@ private:
 class SimWriteQueue
 {
 public:
-    SimWriteQueue() = default;
+    // Takes the signal that bounds a wait for a turn, unless the program handles it.
+    SimWriteQueue();
     ~SimWriteQueue();
     SimWriteQueue(const SimWriteQueue&) = delete;
     SimWriteQueue& operator=(const SimWriteQueue&) = delete;

@@ -18,6 +18,7 @@
 #include "native_pane.h"
 #include "other_program.h"
 #include "second_program.h"
+#include "store_queue_fixture.h"
 #include "svc_common_util.h"
 #include "svc_events.h"
 #include "svc_player.h"
@@ -676,8 +677,9 @@ void TstSimSessionEnd::wrongPasswordsAtOnceLock()
     QCOMPARE(m_site->Login("op-play", kDemoPassword), int(SVC_ERR_USER_LOCKED));
 }
 
-// Two programs' wrong passwords, checked while a third program holds the store: once it
-// lets go, each is counted on the count the other left, in one transaction with its read.
+// Two programs' wrong passwords, checked while a third program holds the store, both
+// waiting in the writers' queue: once it lets go, each is counted on the count the other
+// left, in one transaction with its read.
 void TstSimSessionEnd::wrongPasswordsOfTwoProgramsCountEach()
 {
     QProcess first;
@@ -699,6 +701,11 @@ void TstSimSessionEnd::wrongPasswordsOfTwoProgramsCountEach()
         child->write("go\n");
     for (QProcess* child : {&first, &second})
         QCOMPARE(readLine(*child), QStringLiteral("checked"));
+    // Both are in the writers' queue: one with its turn, waiting for SQLite's lock, the
+    // other waiting for its turn, each after any read it made before its write began.
+    const QString store = SimControl::StorePath();
+    QVERIFY2(QTest::qWaitFor([&] { return QueueLocks(store, false) == 2 && QueueLocks(store) == 1; }, kServiceWaitMs),
+             qPrintable(QStringLiteral("%1 %2").arg(QueueLocks(store, false)).arg(QueueLocks(store))));
     holder.write("go\n");
     holder.closeWriteChannel();
     QVERIFY(holder.waitForFinished(kServiceWaitMs));

@@ -397,6 +397,9 @@ private slots:
     void rolledBackChangeNeverTold();
     void otherProgramsDeviceStatusReachesItsChannels();
     void faceRecordsRightHearsItsLibrary();
+
+private:
+    void AddBoundRows();
 };
 
 void TstSimSiteEvents::changeReachesTheOtherProgramOnce_data()
@@ -681,6 +684,67 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop_data()
     QTest::newRow("this program's clock 2 h ahead") << none << Rows(3) << 50 << 7200 << none << 0 << 3 << QString();
     // Ten of the other writer's, then this program's three: the last five stay.
     QTest::newRow("kept to its bound") << none << Rows(10) << 5 << 0 << none << -1 << 2 << QString();
+    AddBoundRows();
+}
+
+// Rows whose lists go past what their readers keep: a list longer than its bound is a
+// gap, an id outside the range its reader stores or a list not as written is no entry.
+void TstSimSiteEvents::AddBoundRows()
+{
+    const QStringList none;
+    // n times the text, joined by commas (built by the store, as a writer would).
+    auto times = [](int n, const QString& text) {
+        return QStringLiteral("substr(replace(hex(zeroblob(%1)), '00', ',%2'), 2)").arg(n).arg(text);
+    };
+    auto windows = [&](int n, int op) {
+        return Row(Walls::kGroup, Walls::kWindows,
+            QStringLiteral("0, %1, 0, 3, '1', 2, %2").arg(op).arg(times(n, "1,1")));
+    };
+    auto members = [](const QString& libs) {
+        return Row(FaceLibs::kGroup, FaceLibs::kMembers, QStringLiteral("0, 1, 0, 4, '1', 1, %1").arg(libs));
+    };
+    const auto told = [](int group, int type, const QString& list, long long w2) {
+        return QStringList{Line(group, type, QLatin1Char('[') + list + QLatin1Char(']'), w2)};
+    };
+    QStringList items;
+    for (int i = 0; i < kWallItemsMax; ++i)
+        items << QStringLiteral("1:1");
+    QTest::newRow("wall windows at their bound") << none << QStringList{windows(kWallItemsMax, kOpModified)} << 0 << 0
+        << told(Walls::kGroup, Walls::kWindows, items.join(QLatin1Char(',')), kOpModified) << 0 << -1 << QString();
+    QTest::newRow("wall windows past their bound")
+        << none << QStringList{windows(kWallItemsMax + 1, kOpModified)} << 0 << 0 << none << 1 << -1 << QString();
+    QTest::newRow("262,144 wall windows") << none << QStringList{windows(262144, kOpModified)} << 0 << 0 << none << 1
+                                          << -1 << QString();
+    QTest::newRow("face libraries past their bound")
+        << none << QStringList{members(times(kMemberLibsMax + 1, "1"))} << 0 << 0 << none << 1 << -1 << QString();
+    QTest::newRow("subject ids past their bound")
+        << none
+        << QStringList{Row(Walls::kGroup, Walls::kWalls,
+               QStringLiteral("1, 2, 0, 3, %1, 0, ''").arg(times(kBatchIdsMax + 1, "1")))}
+        << 0 << 0 << none << 1 << -1 << QString();
+    // Read as too long by its length alone, whatever it holds.
+    QTest::newRow("a list text over 1 MiB")
+        << none << QStringList{members(QStringLiteral("'x,' || %1").arg(times(600000, "1")))} << 0 << 0 << none << 1
+        << -1 << QString();
+    QTest::newRow("a window id past int")
+        << none << QStringList{Row(Walls::kGroup, Walls::kWindows, QStringLiteral("0, 0, 0, 3, '1', 2, '4294967297,1'"))}
+        << 0 << 0 << none << 0 << -1 << QString();
+    QTest::newRow("an LED id past int is one")
+        << none << QStringList{Row(Walls::kGroup, Walls::kLeds, QStringLiteral("0, 0, 0, 3, '1', 2, '4294967297,1'"))}
+        << 0 << 0 << told(Walls::kGroup, Walls::kLeds, QStringLiteral("4294967297:1"), 0) << 0 << -1 << QString();
+    QTest::newRow("ids not positive")
+        << none
+        << QStringList{Row(Walls::kGroup, Walls::kWindows, QStringLiteral("0, 0, 0, 3, '1', 2, '0,1'")),
+               Row(Walls::kGroup, Walls::kWindows, QStringLiteral("0, 0, 0, 3, '1', 2, '5,-1'")),
+               Row(Walls::kGroup, Walls::kSceneState, QStringLiteral("0, 2, 0, 3, '1', 2, '-1,1'")),
+               members(QStringLiteral("'0'"))}
+        << 0 << 0 << none << 0 << -1 << QString();
+    QTest::newRow("ids not as the journal writes them")
+        << none
+        << QStringList{members(QStringLiteral("' 1'")), members(QStringLiteral("'+1'")), members(QStringLiteral("'01'")),
+               members(QStringLiteral("'1,'")), members(QStringLiteral("'1,,1'")), members(QStringLiteral("'1 '")),
+               members(QStringLiteral("'9223372036854775808'")), members(QStringLiteral("x'31'"))}
+        << 0 << 0 << none << 0 << -1 << QString();
 }
 
 // Whatever another program left in the journal, a page that reads a list where the

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <csignal>
+#include <pthread.h>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -167,6 +169,8 @@ private slots:
     void seedingWaitsLongerThanAStatement();
     void heldStoreWaitedForOncePerCall();
     void stuckTurnPassedByUntilItMoves();
+    void turnRunOutLeavesTheLockItsWait();
+    void turnWaitEndsThoughItsSignalCameEarly();
 };
 
 void TstSimStore::brokenStoreKeepsSettings_data()
@@ -836,6 +840,77 @@ void TstSimStore::stuckTurnPassedByUntilItMoves()
     QVERIFY(holder->IsHeld());
     QCOMPARE(add("stuck-3"), 0);
     QCOMPARE(SimStore::TurnWaitsRunOut() - runOut, 2);
+}
+
+// Behind another program's turn that does not move and beside a connection holding
+// SQLite's lock, a write's wait for the turn runs out and leaves the lock its whole wait:
+// it waits for that lock (one lock wait run out), not failing at once; once the lock is
+// let go the next write passes the turn by and answers 0.
+void TstSimStore::turnRunOutLeavesTheLockItsWait()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    SimControl::SetStoreBusyTimeoutForTest(50);
+    auto restore = qScopeGuard([] { SimControl::SetStoreBusyTimeoutForTest(1000); });
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const auto add = [svc](const char* name) {
+        CGroupBean group;
+        group.strName = name;
+        return svc->GroupAddElement(group);
+    };
+    const QString store = SimControl::StorePath();
+    TurnHolder turn(store);
+    QVERIFY(turn.IsHeld());
+    const qint64 turnsRunOut = SimStore::TurnWaitsRunOut();
+    const qint64 locksRunOut = SimStore::WaitsRunOut();
+    {
+        LockedStore lock(store, -1, LockedStore::Kind::Write);
+        QVERIFY(lock.IsLocked());
+        QCOMPARE(add("behind-both"), int(SVC_ERR_FAILED));
+        QCOMPARE(SimStore::TurnWaitsRunOut() - turnsRunOut, 1);
+        QCOMPARE(SimStore::WaitsRunOut() - locksRunOut, 1);
+    }
+    QCOMPARE(add("behind-the-turn"), 0);
+    QCOMPARE(SimStore::TurnWaitsRunOut() - turnsRunOut, 1);
+}
+
+// The timer's first signal comes before the wait for a turn blocks (taken at the moment
+// between): the wait still ends at its bound, the write answers and its turn ran out.
+void TstSimStore::turnWaitEndsThoughItsSignalCameEarly()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    SimControl::SetStoreBusyTimeoutForTest(50);
+    auto restore = qScopeGuard([] { SimControl::SetStoreBusyTimeoutForTest(1000); });
+    std::unique_ptr<TurnHolder> turn(new TurnHolder(SimControl::StorePath()));
+    QVERIFY(turn->IsHeld());
+    std::atomic<int> caught{0};
+    QVERIFY(SimControl::AtStoreMomentForTest(QStringLiteral("armed"), [&caught] {
+        sigset_t signal;
+        sigset_t before;
+        sigemptyset(&signal);
+        sigaddset(&signal, SIGRTMAX - 3);
+        ::pthread_sigmask(SIG_BLOCK, &signal, &before);
+        int number = 0;
+        if (::sigwait(&signal, &number) == 0)
+            caught = number;
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }));
+    const qint64 turnsRunOut = SimStore::TurnWaitsRunOut();
+    std::atomic<int> answer{-1};
+    std::thread writer([&answer] {
+        CGroupBean group;
+        group.strName = "signal-early";
+        answer = CServiceManager::GetInstance()->GroupAddElement(group);
+    });
+    auto join = qScopeGuard([&] {
+        turn.reset();
+        writer.join();
+    });
+    QVERIFY(QTest::qWaitFor([&] { return answer.load() != -1; }, kServiceWaitMs));
+    QCOMPARE(caught.load(), SIGRTMAX - 3);
+    QCOMPARE(answer.load(), 0);
+    QCOMPARE(SimStore::TurnWaitsRunOut() - turnsRunOut, 1);
 }
 
 #include "tst_sim_store.moc"

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
@@ -60,6 +62,17 @@ const char* const kHold = "--hold";
 // <n>: starts, logs in and adds n camera groups: "<start> <login> <add>…", then the waits
 // that ran out, "turns <n> locks <n>"
 const char* const kLoginWrites = "--login-writes";
+// <when>: a handler of its own (SA_RESTART) for the signal that bounds a wait for a turn,
+// set "before" the library starts or "after" its first wait for a turn, or the signal
+// "sent" to it once the library started, or "none"; logs in, "ready". On a line it adds two camera groups:
+// "<add> <add> <turn waits run out> <log lines of the queue> <own|library> <signals its
+// handler caught>"; on the next line one more: "<add>"
+const char* const kOwnSignal = "--own-signal";
+// <text>: starts the library, logs the text, "logged"
+const char* const kLog = "--log";
+
+// The signal that ends a wait for a turn at its bound.
+int TurnSignal() { return SIGRTMAX - 3; }
 
 CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 
@@ -283,6 +296,89 @@ int StartLogin()
     return 0;
 }
 
+std::atomic<int> g_ownCaught{0};
+
+void OwnHandler(int) { ++g_ownCaught; }
+
+void SetOwnHandler()
+{
+    struct sigaction action = {};
+    action.sa_handler = &OwnHandler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(TurnSignal(), &action, nullptr);
+}
+
+int AddGroup(const std::string& name)
+{
+    CGroupBean group;
+    group.strName = name;
+    return Svc()->GroupAddElement(group);
+}
+
+int OwnSignal(const std::string& when)
+{
+    if (when == "before")
+        SetOwnHandler();
+    if (Svc()->StartupService() != 0 || !SimControl::OpenSession(kSiteAddress, kSitePort, "admin"))
+        return 1;
+    if (when == "after") {
+        // A wait for a turn (held here) first, with the library's handler; then its own.
+        {
+            TurnHolder held(SimControl::StorePath(), true);
+            if (!held.IsHeld() || AddGroup("own-signal-0") != 0)
+                return 1;
+        }
+        SetOwnHandler();
+    }
+    if (when == "sent")
+        ::kill(::getpid(), TurnSignal());
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    const int first = AddGroup("own-signal-1");
+    const int second = AddGroup("own-signal-2");
+    struct sigaction now = {};
+    const bool own = ::sigaction(TurnSignal(), nullptr, &now) == 0 && now.sa_handler == &OwnHandler;
+    std::printf("%d %d %lld %d %s %d\n", first, second, SimStore::TurnWaitsRunOut(),
+                int(SimControl::LogLines().filter(QStringLiteral("Write queue")).size()), own ? "own" : "library",
+                g_ownCaught.load());
+    std::fflush(stdout);
+    std::getline(std::cin, line);
+    std::printf("%d\n", AddGroup("own-signal-3"));
+    std::fflush(stdout);
+    CServiceManager::DelInstance();
+    return 0;
+}
+
+int Log(const char* text)
+{
+    if (Svc()->StartupService() != 0)
+        return 1;
+    Svc()->SysLog(QCoreApplication::applicationPid(), QThread::currentThreadId(), 2, __FILE__, __LINE__,
+                  QString::fromUtf8(text));
+    std::printf("logged\n");
+    std::fflush(stdout);
+    CServiceManager::DelInstance();
+    return 0;
+}
+
+// The lines of the service log and its rotation files that hold the text.
+QStringList LogLinesWith(const QString& home, const QString& text)
+{
+    QStringList found;
+    const QDir dir(home + QStringLiteral("/log"));
+    for (const QString& name : dir.entryList({QStringLiteral("service.log*")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.contains(text.toUtf8()))
+                    found << QString::fromUtf8(line);
+    }
+    return found;
+}
+
 }  // namespace
 
 class TstSimStoreShared : public QObject
@@ -311,6 +407,10 @@ private slots:
     void queueFileNotOwnLeftUnchanged();
     void programHeldBeforeSchemaStepOrSeeding_data();
     void programHeldBeforeSchemaStepOrSeeding();
+    void turnSignalHandledByTheProgram_data();
+    void turnSignalHandledByTheProgram();
+    void repeatedLineWrittenOnceWithItsCount_data();
+    void repeatedLineWrittenOnceWithItsCount();
 
 private:
     // Starts a --write program and waits for its "ready".
@@ -948,6 +1048,84 @@ void TstSimStoreShared::programHeldBeforeSchemaStepOrSeeding()
     QVERIFY2(!lines.contains(QLatin1String("Migration")), qPrintable(lines));
 }
 
+void TstSimStoreShared::turnSignalHandledByTheProgram_data()
+{
+    // What the program does with the signal; what it prints after two writes behind a turn
+    // that does not move.
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QString>("answers");
+    QTest::newRow("no handler of its own") << "none" << "0 0 1 0 library 0";
+    QTest::newRow("its own with SA_RESTART, set before the library's") << "before" << "0 0 1 1 own 0";
+    QTest::newRow("its own with SA_RESTART, set after the library's") << "after" << "0 0 2 1 own 0";
+    QTest::newRow("the signal sent before the first wait") << "sent" << "0 0 1 0 library 0";
+}
+
+// Whatever a program does with the signal that bounds a wait for a turn, its writes
+// behind another program's turn that does not move wait for it once within the bound
+// and answer; where the program handles the signal itself, its handler stays and gets no
+// signal, and one line says the turns are polled. Once the turn is let go, a write takes
+// its turn.
+void TstSimStoreShared::turnSignalHandledByTheProgram()
+{
+    QFETCH(QString, when);
+    QFETCH(QString, answers);
+    const QString store = SimControl::StorePath();
+    QProcess child;
+    StartChild(child, {QString::fromLatin1(kOwnSignal), when}, m_site->Path());
+    QCOMPARE(NextLine(child), QStringLiteral("ready"));
+    std::unique_ptr<TurnHolder> turn(new TurnHolder(store, true));
+    QVERIFY(turn->IsHeld());
+    child.write("go\n");
+    QCOMPARE(NextLine(child), answers);
+    turn.reset();
+    const quint64 letGo = TurnsLetGo(store);
+    child.write("go\n");
+    QCOMPARE(NextLine(child), QStringLiteral("0"));
+    QVERIFY(TurnsLetGo(store) > letGo);
+    child.closeWriteChannel();
+    QVERIFY(child.waitForFinished(kServiceWaitMs));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+void TstSimStoreShared::repeatedLineWrittenOnceWithItsCount_data()
+{
+    QTest::addColumn<bool>("beside");  // another thread's lines come between the repeats
+    QTest::newRow("the burst alone") << false;
+    QTest::newRow("another thread's lines between") << true;
+}
+
+// One call logs the same line 100,000 times into a log of small rotation files: it is
+// written once and then its count, before the thread's next line, and another program's
+// earlier line is still there.
+void TstSimStoreShared::repeatedLineWrittenOnceWithItsCount()
+{
+    QFETCH(bool, beside);
+    const QString home = m_site->Path();
+    QCOMPARE(SecondProgram::Run({QString::fromLatin1(kLog), QStringLiteral("a line of another program")}, home),
+             QStringList{QStringLiteral("logged")});
+    SimControl::SetLogRotation(64 * 1024, 5);
+    auto restore = qScopeGuard([] { SimControl::SetLogRotation(8 * 1024 * 1024, 5); });
+    const long long pid = QCoreApplication::applicationPid();
+    int burstThread = 0;
+    int besideThread = 0;
+    const int burstLine = __LINE__ + 2;
+    for (int i = 0; i < 100000; ++i) {
+        Svc()->SysLog(pid, &burstThread, 3, __FILE__, __LINE__, QStringLiteral("Failed to add wnd 999"));
+        if (beside && i % 1000 == 0)
+            Svc()->SysLog(pid, &besideThread, 2, __FILE__, __LINE__, QStringLiteral("beside %1").arg(i));
+    }
+    Svc()->SysLog(pid, &burstThread, 2, __FILE__, __LINE__, QStringLiteral("after the burst"));
+    QCOMPARE(LogLinesWith(home, QStringLiteral("a line of another program")).size(), 1);
+    QCOMPARE(LogLinesWith(home, QStringLiteral("Failed to add wnd 999")).size(), 1);
+    const QStringList counts = LogLinesWith(home, QStringLiteral("more like this"));
+    QCOMPARE(counts.size(), 1);
+    QVERIFY2(counts.at(0).endsWith(QStringLiteral(" L3 tst_sim_store_shared.cpp:%1 ... 99,999 more like this").arg(burstLine)),
+             qPrintable(counts.at(0)));
+    QCOMPARE(LogLinesWith(home, QStringLiteral("after the burst")).size(), 1);
+    QCOMPARE(LogLinesWith(home, QStringLiteral("beside ")).size(), beside ? 100 : 0);
+}
+
 // The other programs' modes; otherwise the test runs.
 static int RunSimStoreShared(int argc, char** argv)
 {
@@ -972,6 +1150,14 @@ static int RunSimStoreShared(int argc, char** argv)
     if (argc >= 3 && qstrcmp(argv[1], kHold) == 0) {
         QCoreApplication app(argc, argv);
         return Hold(QString::fromUtf8(argv[2]));
+    }
+    if (argc >= 3 && qstrcmp(argv[1], kOwnSignal) == 0) {
+        QCoreApplication app(argc, argv);
+        return OwnSignal(argv[2]);
+    }
+    if (argc >= 3 && qstrcmp(argv[1], kLog) == 0) {
+        QCoreApplication app(argc, argv);
+        return Log(argv[2]);
     }
     if (argc >= 3 && qstrcmp(argv[1], kLoginWrites) == 0) {
         QCoreApplication app(argc, argv);

@@ -89,6 +89,7 @@ private slots:
     void loadCurScene();
     void windowEvents();
     void eventListsOfTwoWalls();
+    void manyItemsOneRead();
     void nextLayer_data();
     void nextLayer();
     void ledEvents();
@@ -171,7 +172,7 @@ void TstWallSceneEvents::windowEvents()
     CVideoWallSceneWndInfo moved = OtherWnd(Area(10080, 0, 15120, 5040));
     moved.nWndId = added;
     QCOMPARE(SimControl::ChangeByOtherClient(kSceneDcWall, 2, moved), qlonglong(added));
-    SimControl::ForceResult("VideoWallGetSceneWnd", SVC_ERR_NOT_FOUND, 1);
+    SimControl::ForceResult("VideoWallGetSceneWndList", SVC_ERR_NOT_FOUND, 1);
     SimControl::ClearLog();
     QVERIFY(!f.scene.ApplyWndEvents({{added, 0}}, 2));
     QCOMPARE(WndArea(p), Area(0, 0, 5040, 5040));
@@ -200,7 +201,7 @@ void TstWallSceneEvents::windowEvents()
 
     // A failed read of an added window logs and adds nothing.
     const int second = int(SimControl::ChangeByOtherClient(kSceneDcWall, 0, OtherWnd(Area(0, 0, 5040, 5040))));
-    SimControl::ForceResult("VideoWallGetSceneWnd", SVC_ERR_NOT_FOUND, 1);
+    SimControl::ForceResult("VideoWallGetSceneWndList", SVC_ERR_NOT_FOUND, 1);
     SimControl::ClearLog();
     QVERIFY(!f.scene.ApplyWndEvents({{second, kSceneDcWall}}, 0));
     QVERIFY(!f.scene.FindScreen(second));
@@ -213,12 +214,13 @@ void TstWallSceneEvents::eventListsOfTwoWalls()
     QVERIFY(f.Load(kSceneDcWall));
     const int a = int(SimControl::ChangeByOtherClient(kSceneDcWall, 0, OtherWnd(Area(0, 0, 5040, 5040))));
     const int b = int(SimControl::ChangeByOtherClient(kSceneDcWall, 0, OtherWnd(Area(0, 0, 5040, 5040))));
-    // An item of the PZ wall with the same id as a shown window is skipped: the result is
-    // that of the last item applied.
+    // An item of the PZ wall with the same id as a shown window is skipped; true when any
+    // item changed the canvas.
     QVERIFY(f.scene.ApplyWndEvents({{a, kSceneDcWall}, {1, kScenePzWall}}, 0));
     QVERIFY(f.scene.FindScreen(a));
-    QVERIFY(!f.scene.ApplyWndEvents({{b, kSceneDcWall}, {a, kSceneDcWall}}, 0));
+    QVERIFY(f.scene.ApplyWndEvents({{b, kSceneDcWall}, {a, kSceneDcWall}}, 0));
     QVERIFY(f.scene.FindScreen(b));
+    QVERIFY(!f.scene.ApplyWndEvents({{b, kSceneDcWall}, {a, kSceneDcWall}}, 0));
     QVERIFY(!f.scene.ApplyWndEvents({{b, kScenePzWall}}, 1));
     QVERIFY(f.scene.FindScreen(b));
 
@@ -231,6 +233,60 @@ void TstWallSceneEvents::eventListsOfTwoWalls()
     QVERIFY(f.scene.ApplyLedEvents({{added, kSceneDcWall}, {1, kSceneDcWall}}, 0));
     QCOMPARE(f.scene.GetLedPanes().size(), 3);
     QVERIFY(!f.scene.ApplyLedEvents({{2, kScenePzWall}}, 1));
+    QCOMPARE(f.scene.GetLedPanes().size(), 3);
+}
+
+// A change of many items costs one read of the wall and one log line, whatever it holds;
+// ids outside a window's int, or not positive, are no window.
+void TstWallSceneEvents::manyItemsOneRead()
+{
+    SceneFixture f;
+    QVERIFY(f.Load(kSceneDcWall));
+    const int shown = f.scene.GetScreens().size();
+    const int first = f.scene.GetScreens().first()->GetWndId();
+    const int added = int(SimControl::ChangeByOtherClient(kSceneDcWall, 0, OtherWnd(Area(0, 0, 5040, 5040))));
+    const int wrapped = int(SimControl::ChangeByOtherClient(kSceneDcWall, 0, OtherWnd(Area(0, 0, 5040, 5040))));
+    WallChangeList items(174762, {999, kSceneDcWall});
+    items.push_back({added, kSceneDcWall});
+    items.push_back({(1LL << 32) + wrapped, kSceneDcWall});
+    SimControl::ClearCalls();
+    SimControl::ClearLog();
+    QVERIFY(f.scene.ApplyWndEvents(items, 0));
+    QCOMPARE(f.scene.GetScreens().size(), shown + 1);
+    QVERIFY(f.scene.FindScreen(added));
+    QVERIFY(!f.scene.FindScreen(wrapped));
+    QCOMPARE(int(SimControl::CallsOf("VideoWallGetSceneWndList").size()), 1);
+    QVERIFY(SimControl::CallsOf("VideoWallGetSceneWnd").empty());
+    QCOMPARE(SimControl::LogLines().filter(QStringLiteral("wnd")), QStringList{"L4 Failed to add wnd 999"});
+
+    // 262,144 items of every shown window, modified: one read.
+    WallChangeList every;
+    for (int i = 0; i < 262144; ++i)
+        every.push_back({f.scene.GetScreens().at(i % f.scene.GetScreens().size())->GetWndId(), kSceneDcWall});
+    SimControl::ClearCalls();
+    QVERIFY(f.scene.ApplyWndEvents(every, 2));
+    QCOMPARE(int(SimControl::CallsOf("VideoWallGetSceneWndList").size()), 1);
+
+    // Distinct windows missing: one line names the first and counts the others.
+    SimControl::ClearLog();
+    QVERIFY(!f.scene.ApplyWndEvents({{997, kSceneDcWall}, {998, 0}, {999, kSceneDcWall}}, 0));
+    QCOMPARE(SimControl::LogLines().filter(QStringLiteral("wnd")), QStringList{"L4 Failed to add wnd 997 and 2 more"});
+
+    // A window's id past int, 0 or negative deletes nothing, however it wraps.
+    QVERIFY(!f.scene.ApplyWndEvents(
+        {{(1LL << 32) + first, kSceneDcWall}, {0, kSceneDcWall}, {first - (1LL << 32), kSceneDcWall}}, 1));
+    QVERIFY(f.scene.FindScreen(first));
+
+    // LEDs: one read for the change; an LED id past int is an LED.
+    CVideoWallLEDBean led;
+    SetWallRecordArea(led, Area(0, 5040, 10080, 7560));
+    led.strText = "Gate";
+    const COMMON_ID ledId = SimControl::ChangeByOtherClient(kSceneDcWall, 0, led);
+    WallChangeList leds(262144, {ledId, kSceneDcWall});
+    leds.push_back({ledId + (1LL << 32), kSceneDcWall});
+    SimControl::ClearCalls();
+    QVERIFY(f.scene.ApplyLedEvents(leds, 0));
+    QCOMPARE(int(SimControl::CallsOf("VideoWallGetLEDList").size()), 1);
     QCOMPARE(f.scene.GetLedPanes().size(), 3);
 }
 

@@ -1,6 +1,7 @@
 #include "wall_form.h"
 
 #include <QTimer>
+#include <set>
 
 #include "client_codes.h"
 #include "svc_events.h"
@@ -190,9 +191,13 @@ void WallForm::OnReportEvent(CEventBean* pEvent)
         }
         break;
     case SvcEvent::Walls::kSceneState:
-        if (const WallEventItems* pItems = Items(pEvent))
+        // Each wall read once, however many items name it.
+        if (const WallEventItems* pItems = Items(pEvent)) {
+            std::set<WALL_ID> walls;
             for (const CVideoWallEventItem& item : *pItems)
-                m_pOperateForm->OnSceneChanged(item.lId, nOp);
+                if (item.lId > 0 && walls.insert(item.lId).second)
+                    m_pOperateForm->OnSceneChanged(item.lId, nOp);
+        }
         break;
     case SvcEvent::Walls::kWindows:
         m_pOperateForm->OnWndsChanged(ChangeList(Items(pEvent)), nOp);

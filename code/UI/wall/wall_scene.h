@@ -13,7 +13,9 @@
 #include <QRect>
 #include <QVariant>
 #include <list>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "svc_session.h"
 #include "svc_wall.h"
@@ -108,12 +110,12 @@ public:
     void SyncSceneWnds();
 
     // Scene loading and library events (op 0 added, 1 deleted, 2 modified); true when
-    // the canvas changed so that the control panel should read it again.
+    // the canvas changed so that the control panel should read it again. A change is
+    // applied with one read of the wall, whatever its items; the items it cannot read are
+    // logged in one line.
     void LoadCurScene();
     bool ApplyWndEvents(const WallChangeList& lstChange, int nOp);
     bool ApplyLedEvents(const WallChangeList& lstChange, int nOp);
-    bool ApplyWndChange(int nWndId, int nOp);
-    bool ApplyLedChange(COMMON_ID lLedId, int nOp);
     // Window geometry from its record: its area, or the screens under its corners when
     // maximised whole.
     void PlaceScreen(WallScreen* pScreen);
@@ -232,8 +234,10 @@ private:
     QRect Pos2Screen(const QRect& area) const;
 
     void DeleteAllWidgets();
-    // Reads the wall's LEDs and shows the one with the id; false when missing or failed.
-    bool ReloadLed(COMMON_ID lLedId);
+    // The ids of a change's items on this wall, each once, from 1 to lMaxId.
+    std::set<COMMON_ID> OwnItems(const WallChangeList& lstChange, COMMON_ID lMaxId) const;
+    // One log line for the items of a change that failed: the first and how many more.
+    void LogFailed(const char* what, const std::vector<COMMON_ID>& lstFailed) const;
     void StartDropped(int nNodeType, const QVariant& id);
     // Whether the channel may play live; otherwise its sub-window takes the refusal.
     bool CheckLiveRight(WallScreen* pScreen, const CVideoWallSceneSubWndInfo& oSub);

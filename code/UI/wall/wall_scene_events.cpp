@@ -3,6 +3,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <limits>
+#include <map>
 
 #include "client_codes.h"
 #include "log_util.h"
@@ -48,55 +50,93 @@ void WallScene::LoadCurScene()
     SetScene(scene);
 }
 
-bool WallScene::ApplyWndEvents(const WallChangeList& lstChange, int nOp)
+std::set<COMMON_ID> WallScene::OwnItems(const WallChangeList& lstChange, COMMON_ID lMaxId) const
 {
-    bool result = false;
-    for (const auto& item : lstChange) {
-        if (item.second == 0 || item.second == m_oWallInfo.lWallId)
-            result = ApplyWndChange(int(item.first), nOp);
-    }
-    return result;
+    std::set<COMMON_ID> ids;
+    for (const auto& item : lstChange)
+        if ((item.second == 0 || item.second == m_oWallInfo.lWallId) && item.first > 0 && item.first <= lMaxId)
+            ids.insert(item.first);
+    return ids;
 }
 
-bool WallScene::ApplyWndChange(int nWndId, int nOp)
+void WallScene::LogFailed(const char* what, const std::vector<COMMON_ID>& lstFailed) const
 {
-    WallScreen* p = FindScreen(nWndId);
-    if (p) {
-        if (nOp == 1) {
+    if (lstFailed.empty())
+        return;
+    QString line = QString("Failed to %1 %2").arg(QLatin1String(what)).arg(lstFailed.front());
+    if (lstFailed.size() > 1)
+        line += QString(" and %1 more").arg(lstFailed.size() - 1);
+    UI_LOG(4, line);
+}
+
+bool WallScene::ApplyWndEvents(const WallChangeList& lstChange, int nOp)
+{
+    if (nOp < 0 || nOp > 2)
+        return false;
+    const std::set<COMMON_ID> ids = OwnItems(lstChange, std::numeric_limits<int>::max());
+    QList<WallScreen*> shown;
+    for (WallScreen* p : qAsConst(m_lstScreens))
+        if (ids.count(p->GetWndId()))
+            shown << p;
+    if (nOp == 1) {
+        for (WallScreen* p : qAsConst(shown)) {
             if (m_pCurScreen == p)
                 m_pCurScreen = nullptr;
             m_lstScreens.removeOne(p);
-            update(); // the open hint may come back
-            SyncSceneWnds();
             delete p;
-            return true;
         }
-        if (nOp != 2)
+        if (shown.isEmpty())
             return false;
-        CVideoWallSceneWndBean wnd;
-        if (Svc()->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, wnd) != 0) {
-            UI_LOG(4, QString("Failed to get wnd %1").arg(nWndId));
-            return false;
-        }
-        p->SetWndInfo(wnd);
-        p->RefreshStatusBar();
-        PlaceScreen(p);
+        update(); // the open hint may come back
         SyncSceneWnds();
         return true;
     }
-    if (nOp != 0)
-        return false;
-    CVideoWallSceneWndBean wnd;
-    if (Svc()->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, wnd) != 0) {
-        UI_LOG(4, QString("Failed to add wnd %1").arg(nWndId));
-        return false;
+    std::vector<COMMON_ID> wanted;
+    if (nOp == 2) {
+        for (WallScreen* p : qAsConst(shown))
+            wanted.push_back(p->GetWndId());
+    } else {
+        for (COMMON_ID id : ids)
+            if (!FindScreen(int(id)))
+                wanted.push_back(id);
     }
-    CreateScreen(wnd);
-    if (wnd.nLayer > m_nNextLayer) {
-        m_nNextLayer = wnd.nLayer + 1;
+    if (wanted.empty())
+        return false;
+    // One read of the wall for every window of the change.
+    std::list<CVideoWallSceneWndBean> wnds;
+    std::map<int, CVideoWallSceneWndBean*> byId;
+    if (Svc()->VideoWallGetSceneWndList(m_oWallInfo.lWallId, wnds) == 0)
+        for (CVideoWallSceneWndBean& wnd : wnds)
+            byId[wnd.nWndId] = &wnd;
+    std::vector<COMMON_ID> failed;
+    bool sort = false;
+    for (COMMON_ID id : wanted) {
+        const auto found = byId.find(int(id));
+        if (found == byId.end()) {
+            failed.push_back(id);
+            continue;
+        }
+        CVideoWallSceneWndBean& wnd = *found->second;
+        if (nOp == 2) {
+            WallScreen* p = FindScreen(int(id));
+            p->SetWndInfo(wnd);
+            p->RefreshStatusBar();
+            PlaceScreen(p);
+            continue;
+        }
+        CreateScreen(wnd);
+        if (wnd.nLayer > m_nNextLayer) {
+            m_nNextLayer = wnd.nLayer + 1;
+            sort = true;
+        }
+    }
+    LogFailed(nOp == 2 ? "get wnd" : "add wnd", failed);
+    if (failed.size() == wanted.size())
+        return false;
+    if (sort)
         SortByLayer();
-    }
-    SetShowType(3);
+    if (nOp == 0)
+        SetShowType(3);
     SyncSceneWnds();
     return true;
 }
@@ -127,41 +167,39 @@ QRect WallScene::CalcMaxRect(const QRect& rcArea) const
 
 bool WallScene::ApplyLedEvents(const WallChangeList& lstChange, int nOp)
 {
-    bool result = false;
-    for (const auto& item : lstChange) {
-        if ((item.second == 0 || item.second == m_oWallInfo.lWallId) && ApplyLedChange(item.first, nOp))
-            result = true;
-    }
-    return result;
-}
-
-bool WallScene::ApplyLedChange(COMMON_ID lLedId, int nOp)
-{
-    if (FindLedPane(lLedId)) {
-        if (nOp == 2)
-            return ReloadLed(lLedId);
-        if (nOp == 1)
-            return RemoveLed(lLedId);
+    if (nOp < 0 || nOp > 2)
         return false;
+    const std::set<COMMON_ID> ids = OwnItems(lstChange, std::numeric_limits<COMMON_ID>::max());
+    bool changed = false;
+    std::vector<COMMON_ID> wanted;
+    for (COMMON_ID id : ids) {
+        const bool shown = FindLedPane(id) != nullptr;
+        if (shown && nOp == 1)
+            changed = RemoveLed(id) || changed;
+        else if ((shown && nOp == 2) || (!shown && nOp == 0))
+            wanted.push_back(id);
     }
-    return nOp == 0 && ReloadLed(lLedId);
-}
-
-bool WallScene::ReloadLed(COMMON_ID lLedId)
-{
+    if (wanted.empty())
+        return changed;
+    // One read of the wall's LEDs for every LED of the change.
     std::list<CVideoWallLEDBean> leds;
     if (Svc()->VideoWallGetLEDList(m_oWallInfo.lWallId, leds) != 0) {
         UI_LOG(4, QString("Failed to get wall %1 led").arg(m_oWallInfo.lWallId));
-        return false;
+        return changed;
     }
-    for (CVideoWallLEDBean& led : leds) {
-        if (led.lLedId == lLedId) {
-            UpdateLed(led);
-            SetShowType(3);
-            return true;
-        }
+    std::map<COMMON_ID, CVideoWallLEDBean*> byId;
+    for (CVideoWallLEDBean& led : leds)
+        byId[led.lLedId] = &led;
+    for (COMMON_ID id : wanted) {
+        const auto found = byId.find(id);
+        if (found == byId.end())
+            continue;
+        UpdateLed(*found->second);
+        changed = true;
     }
-    return false;
+    if (changed)
+        SetShowType(3);
+    return changed;
 }
 
 // ---------------------------------------------------------------- maximising and locks
