@@ -65,7 +65,7 @@ void UserForm::InitPage()
 void UserForm::RefreshUserList()
 {
     m_users.clear();
-    m_pModel->CheckedIds().clear();
+    m_pModel->Ticks().Clear();
     std::list<CUserBean> users;
     const int result = Svc()->UserQueryElement(users);
     if (result != 0) {
@@ -90,7 +90,7 @@ void UserForm::on_btnAdd_clicked()
 
 void UserForm::on_btnEdit_clicked()
 {
-    const QList<long long>& checked = m_pModel->CheckedIds();
+    const QList<long long>& checked = m_pModel->Ticks().Ids();
     if (checked.size() != 1) {
         PageNotice(tr("Please select one user."));
         return;
@@ -108,7 +108,7 @@ void UserForm::on_btnEdit_clicked()
 
 void UserForm::on_btnDel_clicked()
 {
-    std::list<long long> ids(m_pModel->CheckedIds().begin(), m_pModel->CheckedIds().end());
+    std::list<long long> ids(m_pModel->Ticks().Ids().begin(), m_pModel->Ticks().Ids().end());
     CUserBean login;
     Svc()->SessionQueryUserInfo(login);
     if (ids.empty()) {
