@@ -8,9 +8,9 @@
 #include <list>
 
 #include "model_ex.h"
-#include "ticked_rows.h"
 #include "svc_alarm.h"
 #include "svc_session.h"
+#include "ticked_rows.h"
 
 class TableViewEx;
 

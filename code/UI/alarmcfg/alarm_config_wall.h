@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "model_ex.h"
-#include "ticked_rows.h"
 #include "svc_wall.h"
+#include "ticked_rows.h"
 
 class TableViewEx;
 

@@ -1,8 +1,8 @@
 #include "cloud_dev_manage_model_ex.h"
 
 #include "cloud_rows.h"
-#include "row_ticks.h"
 #include "svc_manager.h"
+#include "table_rows.h"
 
 CloudDevManageModelEx::CloudDevManageModelEx(TableViewEx* view, QList<CDeviceBean*>* rows, QObject* parent)
     : ModelEx(view, parent), m_rows(rows), m_ticks(rows, [](CDeviceBean* const& dev) { return dev->lId; }, view)
@@ -84,5 +84,5 @@ void CloudDevManageModelEx::CheckAllRows()
 
 void CloudDevManageModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

@@ -6,8 +6,8 @@
 #include <QList>
 
 #include "model_ex.h"
-#include "ticked_rows.h"
 #include "svc_devices.h"
+#include "ticked_rows.h"
 
 class CloudDevManageModelEx : public ModelEx
 {

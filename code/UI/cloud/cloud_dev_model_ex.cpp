@@ -1,8 +1,8 @@
 #include "cloud_dev_model_ex.h"
 
 #include "cloud_rows.h"
-#include "row_ticks.h"
 #include "svc_manager.h"
+#include "table_rows.h"
 
 CloudDevModelEx::CloudDevModelEx(TableViewEx* view, QList<CDeviceBean*>* rows, QObject* parent)
     : ModelEx(view, parent), m_rows(rows), m_ticks(rows, [](CDeviceBean* const& dev) { return dev->lId; }, view)
@@ -75,5 +75,5 @@ void CloudDevModelEx::CheckAllRows()
 
 void CloudDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

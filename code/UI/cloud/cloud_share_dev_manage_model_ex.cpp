@@ -1,8 +1,8 @@
 #include "cloud_share_dev_manage_model_ex.h"
 
 #include "cloud_rows.h"
-#include "row_ticks.h"
 #include "svc_common_util.h"
+#include "table_rows.h"
 
 CloudShareDevManageModelEx::CloudShareDevManageModelEx(TableViewEx* view, QList<CloudShareRow*>* rows, QObject* parent)
     : ModelEx(view, parent), m_rows(rows), m_ticks(rows, [](CloudShareRow* const& row) { return row->device.lId; }, view)
@@ -87,5 +87,5 @@ void CloudShareDevManageModelEx::CheckAllRows()
 
 void CloudShareDevManageModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

@@ -1,9 +1,9 @@
 #include "cloud_share_dev_model_ex.h"
 
 #include "cloud_rows.h"
-#include "row_ticks.h"
 #include "svc_common_util.h"
 #include "svc_result_codes.h"
+#include "table_rows.h"
 
 CloudShareDevModelEx::CloudShareDevModelEx(TableViewEx* view, QList<CloudShareRow*>* rows, QObject* parent)
     : ModelEx(view, parent), m_rows(rows), m_ticks(rows, [](CloudShareRow* const& row) { return row->device.lId; }, view)
@@ -79,5 +79,5 @@ void CloudShareDevModelEx::CheckAllRows()
 
 void CloudShareDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

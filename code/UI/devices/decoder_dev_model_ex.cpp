@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "row_ticks.h"
 #include "svc_result_codes.h"
+#include "table_rows.h"
 #include "txt_err_code.h"
 
 namespace {
@@ -53,7 +53,7 @@ QVariant DecoderDevModelEx::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
         return m_ticks.IsTicked(dev.lId) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ForegroundRole)
-        return RowTicks::StatusColour(SvcStatusOnline(dev.statusCode));
+        return TableRows::StatusColour(SvcStatusOnline(dev.statusCode));
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {
@@ -97,7 +97,7 @@ void DecoderDevModelEx::ToggleCheckAll()
 
 void DecoderDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_devices, first, second);
+    TableRows::Swap(m_devices, first, second);
 }
 
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "row_ticks.h"
+#include "table_rows.h"
 #include "table_view_ex.h"
 #include "txt_err_code.h"
 
@@ -55,7 +55,7 @@ QVariant EncodeDevModelEx::data(const QModelIndex& index, int role) const
         return m_ticks.IsTicked(dev.lId) ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::ForegroundRole)
-        return RowTicks::StatusColour(SvcStatusOnline(dev.statusCode));
+        return TableRows::StatusColour(SvcStatusOnline(dev.statusCode));
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {
@@ -98,7 +98,7 @@ void EncodeDevModelEx::CheckAll()
 
 void EncodeDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_devices, first, second);
+    TableRows::Swap(m_devices, first, second);
 }
 
 

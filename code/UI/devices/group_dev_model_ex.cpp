@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "row_ticks.h"
 #include "svc_result_codes.h"
+#include "table_rows.h"
 #include "txt_err_code.h"
 
 GroupDevModelEx::GroupDevModelEx(TableViewEx* view, QList<GroupCameraRow>* rows, QObject* parent)
@@ -33,7 +33,7 @@ QVariant GroupDevModelEx::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
         return m_ticks.IsTicked(row.deviceId) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ForegroundRole)
-        return RowTicks::StatusColour(SvcStatusOnline(row.status));
+        return TableRows::StatusColour(SvcStatusOnline(row.status));
     if (role == Qt::ToolTipRole && index.column() == ColName && !row.cameras.isEmpty())
         return row.cameras.join(QLatin1Char('\n'));
     if (role != Qt::DisplayRole)
@@ -76,5 +76,5 @@ void GroupDevModelEx::ToggleCheckAll()
 
 void GroupDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

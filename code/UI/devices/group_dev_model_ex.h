@@ -7,8 +7,8 @@
 #include <QStringList>
 
 #include "model_ex.h"
-#include "ticked_rows.h"
 #include "svc_types.h"
+#include "ticked_rows.h"
 
 // One camera of the shown group.
 struct GroupCameraRow {

@@ -6,8 +6,8 @@
 #include <list>
 
 #include "model_ex.h"
-#include "ticked_rows.h"
 #include "svc_session.h"
+#include "ticked_rows.h"
 
 class UserModel : public ModelEx
 {
