@@ -26,7 +26,7 @@ if(HALVERN_PCH)
     add_library(halvern_pch_test OBJECT ${HALVERN_PCH_STUB})
     target_link_libraries(halvern_pch_test PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Test)
     target_include_directories(halvern_pch_test PRIVATE
-        ${CMAKE_SOURCE_DIR}/service_api ${CMAKE_SOURCE_DIR}/service_sim ${CMAKE_SOURCE_DIR}/tests/support)
+        ${CMAKE_SOURCE_DIR}/service_api ${CMAKE_SOURCE_DIR}/service_sim/control ${CMAKE_SOURCE_DIR}/tests/support)
     target_precompile_headers(halvern_pch_test PRIVATE
         <QtCore/QtCore>
         <QtGui/QtGui>

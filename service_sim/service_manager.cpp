@@ -107,7 +107,10 @@ void CServiceManagerPrivate::OpenRoot(const QString& path)
         QMutexLocker storeLock(&store.Mutex());
         journalFollowed = false;
     }
+    SimFiles::KeepFolder(QString());
     const bool made = SimFiles::MakePrivateDir(clean);
+    if (made)
+        SimFiles::KeepFolder(clean);
     // A folder made earlier, by hand or under another umask, is closed to others.
     const int wasOpen = made ? SimFiles::CloseToOthers(clean) : 0;
     SimLog::SetFile(clean + QStringLiteral("/log/service.log"));

@@ -26,6 +26,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -961,8 +962,8 @@ void TstSimStoreShared::queueFileNotOwnLeftUnchanged_data()
 }
 
 // A queue file that is not this user's own regular file of one name is neither opened
-// nor written: another program's start fails with its code and a log line naming the
-// file, and the file keeps its bytes.
+// (it is looked at first) nor written: another program's start fails with its code and a
+// log line naming the file, and the file keeps its bytes.
 void TstSimStoreShared::queueFileNotOwnLeftUnchanged()
 {
     QFETCH(QString, kind);
@@ -997,7 +998,16 @@ void TstSimStoreShared::queueFileNotOwnLeftUnchanged()
         QCOMPARE(::mknod(QFile::encodeName(queue).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
         other.clear();
     }
+    // Every open of the file in its place (or of the file a link names) is seen: a FIFO
+    // or a device may act on an open alone.
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(other.isEmpty() ? queue : other).constData(), IN_OPEN) >= 0);
     const QString answers = StartLoginAnswers(m_site->Path());
+    char event[4096];
+    const ssize_t opened = ::read(watch, event, sizeof event);
+    ::close(watch);
+    QVERIFY2(opened < 0 && errno == EAGAIN, "the file was opened");
     QVERIFY2(answers.startsWith(QLatin1String("1000 ")), qPrintable(answers));
     QFile log(m_site->Path() + QStringLiteral("/log/service.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));

@@ -10,8 +10,12 @@
 
 namespace SimFiles {
 
-// Creates the folder and its missing parents with mode 0700. True when it exists.
+// Creates the folder and its missing parents with mode 0700. True when it exists. The
+// folder kept (the data folder, once made) is never made again: once it is gone, a
+// folder in it is not made.
 bool MakePrivateDir(const QString& path);
+// The folder MakePrivateDir never makes again; empty for none.
+void KeepFolder(const QString& folder);
 // Takes the group and other bits off an existing folder of the user. Returns the mode
 // it had when it was open to others, else 0.
 int CloseToOthers(const QString& folder);

@@ -71,16 +71,8 @@ void Rotate()
             ::rename(QFile::encodeName(Numbered(n)).constData(), QFile::encodeName(Numbered(n + 1)).constData());
 }
 
-void Append(const QByteArray& line)
+void WriteLine(int fd, const QByteArray& line)
 {
-    const QByteArray path = QFile::encodeName(g_path);
-    struct stat info;
-    if (g_keep > 0 && ::stat(path.constData(), &info) == 0 && info.st_size > 0
-        && info.st_size + line.size() > g_maxBytes)
-        Rotate();
-    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
     const char* p = line.constData();
     qint64 left = line.size();
     while (left > 0) {
@@ -92,7 +84,20 @@ void Append(const QByteArray& line)
         p += n;
         left -= n;
     }
-    ::close(fd);
+}
+
+void Append(const QByteArray& line)
+{
+    const QByteArray path = QFile::encodeName(g_path);
+    struct stat info;
+    if (g_keep > 0 && ::stat(path.constData(), &info) == 0 && info.st_size > 0
+        && info.st_size + line.size() > g_maxBytes)
+        Rotate();
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Where the log's folder has gone (the data folder moved or removed), on standard error.
+    WriteLine(fd < 0 ? STDERR_FILENO : fd, line);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 // One line of the file (g_logMutex held).

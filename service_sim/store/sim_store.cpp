@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThreadStorage>
+#include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -93,6 +94,7 @@ const struct {
     {SimStoreMoment::BeforeSchemaStep, "schema"},
     {SimStoreMoment::BeforeSeeding, "seed"},
     {SimStoreMoment::TurnArmed, "armed"},
+    {SimStoreMoment::BeforeKeyWrite, "key"},
 };
 
 // SQLite's wait for a lock another connection holds, in short steps for as long as the
@@ -184,6 +186,8 @@ const int SimStore::kSchemaVersion = SimSchema::kStepCount;
 
 SimStore::~SimStore()
 {
+    if (m_folder >= 0)
+        ::close(m_folder);
     // The calling thread's connection goes with the store; other threads drop theirs on next use.
     if (Connections().hasLocalData() && Connections().localData()
         && Connections().localData()->generation == m_generation.load())
@@ -196,6 +200,13 @@ void SimStore::SetPath(const QString& file)
     m_path = file;
     m_generation = ++g_generation;
     m_queue.Close();
+    if (m_folder >= 0)
+        ::close(m_folder);
+    m_folder = -1;
+    m_reach.clear();
+    m_fileName = QFile::encodeName(QFileInfo(file).fileName());
+    m_known = false;
+    m_lost.clear();
     {
         QMutexLocker damage(&g_damageMutex);
         g_damage.clear();
@@ -220,18 +231,90 @@ QString SimStore::OpenError()
 
 QString SimStore::QueuePath(const QString& store) { return SimWriteQueue::PathFor(store); }
 
+bool SimStore::ReachFolder()
+{
+    if (!m_lost.isEmpty()) {
+        m_openError = m_lost;
+        return false;
+    }
+    if (m_folder >= 0)
+        return true;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (SimFiles::MakePrivateDir(folder))
+        m_folder = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        m_openError = QStringLiteral("the file cannot be made");
+        SimLog::Internal(3, QStringLiteral("Open store [%1] failed: the file cannot be made").arg(m_path));
+        return false;
+    }
+    // Through /proc the folder is reached wherever it has moved; without it, by its name.
+    const QString through = QStringLiteral("/proc/self/fd/%1").arg(m_folder);
+    struct stat held;
+    struct stat reached;
+    const bool proc = ::fstat(m_folder, &held) == 0 && ::stat(QFile::encodeName(through).constData(), &reached) == 0
+        && held.st_dev == reached.st_dev && held.st_ino == reached.st_ino;
+    m_reach = (proc ? through : folder) + QLatin1Char('/') + QFile::decodeName(m_fileName);
+    return true;
+}
+
+bool SimStore::StillOwn()
+{
+    if (!m_lost.isEmpty())
+        return false;
+    if (!m_known)
+        return true;
+    struct stat info;
+    QString why;
+    if (::fstat(m_folder, &info) != 0 || info.st_nlink == 0)
+        why = QStringLiteral("its folder was removed");
+    else if (::fstatat(m_folder, m_fileName.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        why = errno == ENOENT ? QStringLiteral("the file was removed") : QString::fromLocal8Bit(strerror(errno));
+    else if (info.st_dev != m_device || info.st_ino != m_inode)
+        why = QStringLiteral("another file was put in its place");
+    if (why.isEmpty())
+        return true;
+    m_lost = QStringLiteral("the store this program opened is gone (%1)").arg(why);
+    m_openError = m_lost;
+    SimLog::Internal(5, QStringLiteral("Store [%1] is not the one this program opened: %2; nothing more is read or written")
+                            .arg(m_path, why));
+    return false;
+}
+
+QString SimStore::LaterVersion(int version)
+{
+    if (version <= kSchemaVersion)
+        return QString();
+    const QString why = QStringLiteral("made by a later version (%1; this build knows up to %2)").arg(version).arg(kSchemaVersion);
+    SimLog::Internal(5, QStringLiteral("Open store [%1] refused: %2").arg(m_path, why));
+    return why;
+}
+
+bool SimStore::TakenFurther()
+{
+    int version = 0;
+    if (!ExecPrepared(QStringLiteral("PRAGMA user_version"), {},
+                      [&version](QSqlQuery& q) { version = q.next() ? q.value(0).toInt() : 0; }))
+        return false;  // the write fails on its own
+    const QString later = LaterVersion(version);
+    if (later.isEmpty())
+        return false;
+    m_openError = later;
+    return true;
+}
+
 bool SimStore::FilesAreOwn()
 {
-    for (const QString& file : {m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")}) {
-        const QString why = FileRefusal(file);
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QString why = FileRefusal(m_reach + suffix);
         if (!why.isEmpty()) {
+            const QString file = m_path + suffix;
             m_openError = QStringLiteral("%1 is %2").arg(QFileInfo(file).fileName(), why);
             SimLog::Internal(3, QStringLiteral("Open store [%1] refused: [%2] is %3").arg(m_path, file, why));
             return false;
         }
     }
     QString why;
-    if (!m_queue.IsOpen() && !m_queue.Open(m_path, &why)) {
+    if (!m_queue.IsOpen() && !m_queue.Open(m_reach, &why)) {
         const QString file = SimWriteQueue::PathFor(m_path);
         m_openError = QStringLiteral("%1 is %2").arg(QFileInfo(file).fileName(), why);
         SimLog::Internal(3, QStringLiteral("Open store [%1] refused: [%2] is %3").arg(m_path, file, why));
@@ -351,17 +434,36 @@ QSqlDatabase SimStore::Db()
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn->name);
     db.setDatabaseName(m_path);
-    if (!FilesAreOwn())
+    if (!ReachFolder() || !FilesAreOwn())
         return db;
-    // The file is made here, only its user may read it; the journal files take its mode.
-    if (!SimFiles::MakePrivateDir(QFileInfo(m_path).absolutePath()) || !SimFiles::EnsurePrivateFile(m_path)) {
+    // The first open makes the file, only its user may read it (the journal files take its
+    // mode); later ones open the file this one opened, in its folder wherever it went, and
+    // never make one.
+    if (!m_known && !SimFiles::EnsurePrivateFile(m_reach)) {
         m_openError = QStringLiteral("the file cannot be made");
         SimLog::Internal(3, QStringLiteral("Open store [%1] failed: the file cannot be made").arg(m_path));
         return db;
     }
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(m_reach, "/"))
+                       + (m_known ? QStringLiteral("?mode=rw") : QString()));
     if (!db.open()) {
-        m_openError = SqlReason(db.lastError());
-        SimLog::Internal(3, QStringLiteral("Open store [%1] failed: %2").arg(m_path, db.lastError().text()));
+        if (StillOwn()) {
+            m_openError = SqlReason(db.lastError());
+            SimLog::Internal(3, QStringLiteral("Open store [%1] failed: %2").arg(m_path, db.lastError().text()));
+        }
+        return db;
+    }
+    if (!m_known) {
+        struct stat info;
+        if (::stat(QFile::encodeName(m_reach).constData(), &info) == 0) {
+            m_known = true;
+            m_device = info.st_dev;
+            m_inode = info.st_ino;
+        }
+    }
+    if (!StillOwn()) {
+        db.close();
         return db;
     }
     QString error;
@@ -384,6 +486,13 @@ QSqlDatabase SimStore::Db()
         }
         version = q.value(0).toInt();
     }
+    // A later build's file is left as it is: its rows may hold what this build cannot keep.
+    const QString later = LaterVersion(version);
+    if (!later.isEmpty()) {
+        m_openError = later;
+        db.close();
+        return db;
+    }
     // In WAL mode a commit is in the log before the call answers, so it survives the
     // process ending at any moment; the log is synced at checkpoints, not at every commit.
     // Another journal mode keeps the full sync.
@@ -403,8 +512,9 @@ QSqlDatabase SimStore::Db()
                                     .arg(m_path, q.lastError().text()));
         }
     }
-    if (!Migrate(db, version)) {
-        m_openError = QStringLiteral("the file's tables cannot be brought up to date");
+    QString why;
+    if (!Migrate(db, version, &why)) {
+        m_openError = why;
         db.close();
         return db;
     }
@@ -413,8 +523,9 @@ QSqlDatabase SimStore::Db()
     return db;
 }
 
-bool SimStore::Migrate(QSqlDatabase& db, int version)
+bool SimStore::Migrate(QSqlDatabase& db, int version, QString* why)
 {
+    *why = QStringLiteral("the file's tables cannot be brought up to date");
     for (int step = version; step < kSchemaVersion; ++step) {
         // A step is whole or not at all: a failure (a full disk, a lock) leaves the
         // file as it was, and the step runs again on the next open.
@@ -432,6 +543,11 @@ bool SimStore::Migrate(QSqlDatabase& db, int version)
         }
         if (ok && now > step) {
             Run(db, QStringLiteral("COMMIT"), &error);
+            const QString later = LaterVersion(now);
+            if (!later.isEmpty()) {
+                *why = later;
+                return false;
+            }
             step = now - 1;
             continue;
         }
@@ -465,10 +581,17 @@ bool SimStore::Exec(const QString& sql, const QVariantList& binds, QSqlQuery* re
     QMutexLocker lock(&m_mutex);
     if (m_closed || (m_transactions > 0 && m_transactionFailed))
         return false;
+    if (!StillOwn()) {
+        if (m_transactions > 0)
+            m_transactionFailed = true;
+        return false;
+    }
     NoteWrite(sql);
     // A write of its own takes its turn at the write lock as a transaction does.
     const bool write = m_transactions == 0 && !sql.startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive)
         && !sql.startsWith(QLatin1String("PRAGMA "), Qt::CaseInsensitive);
+    if (write && TakenFurther())
+        return false;
     const auto run = [&] { return result ? ExecNow(sql, binds, result) : ExecPrepared(sql, binds, nullptr); };
     const bool ok = write ? RunInTurn(0, run) : run();
     if (!ok && m_transactions > 0)
@@ -481,6 +604,11 @@ bool SimStore::Read(const QString& sql, const QVariantList& binds, const std::fu
     QMutexLocker lock(&m_mutex);
     if (m_closed || (m_transactions > 0 && m_transactionFailed))
         return false;
+    if (!StillOwn()) {
+        if (m_transactions > 0)
+            m_transactionFailed = true;
+        return false;
+    }
     const bool ok = ExecPrepared(sql, binds, read);
     if (!ok && m_transactions > 0)
         m_transactionFailed = true;
@@ -492,7 +620,7 @@ bool SimStore::ReadUnlocked(const QString& sql, const QVariantList& binds, const
     QSqlDatabase db;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_closed)
+        if (m_closed || !StillOwn())
             return false;
         db = Db();
     }
@@ -620,7 +748,7 @@ QByteArray SimStore::ChangeMark()
 QByteArray SimStore::ChangeMark(const QStringList& tables)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_closed || m_transactions > 0)
+    if (m_closed || m_transactions > 0 || !StillOwn())
         return QByteArray();
     const QSqlDatabase db = Db();
     Connection* conn = Connections().hasLocalData() ? Connections().localData() : nullptr;
@@ -662,10 +790,15 @@ SimTransaction::SimTransaction(SimStore& store, int waitMs) : m_store(store), m_
     // transaction that read first and then wanted to write would be refused at once while
     // another connection writes.
     QString error;
-    if (db.isOpen())
+    const bool own = db.isOpen() && m_store.StillOwn();
+    if (own)
         m_open = m_store.RunInTurn(waitMs, [&] { return Run(db, QStringLiteral("BEGIN IMMEDIATE"), &error); });
-    if (db.isOpen() && !m_open)
+    if (own && !m_open)
         SimLog::Internal(3, QStringLiteral("Begin failed: %1").arg(error));
+    if (m_open && m_store.TakenFurther()) {
+        db.rollback();
+        m_open = false;
+    }
     if (!m_open)
         m_store.m_transactionFailed = true;
 }

@@ -20,6 +20,7 @@
 
 #include "sim_files.h"
 #include "sim_log.h"
+#include "sim_store.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ bool LoadKey(QByteArray& key)
             return false;
         bytes = QByteArray(crypto_secretbox_KEYBYTES, '\0');
         crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(bytes.data()));
+        SimStore::AtMoment(SimStoreMoment::BeforeKeyWrite);
         const bool written = SimFiles::WritePrivateFile(g_keyPath, bytes, false);
         sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
         if (!written && attempt == 1) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,6 +13,9 @@
 namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+QMutex g_keptMutex;
+QString g_kept;  // guarded by g_keptMutex
 
 bool WriteAll(int fd, const QByteArray& bytes)
 {
@@ -96,6 +100,12 @@ const quint16 kDate1980 = 0x21;
 
 namespace SimFiles {
 
+void KeepFolder(const QString& folder)
+{
+    QMutexLocker lock(&g_keptMutex);
+    g_kept = folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
 bool MakePrivateDir(const QString& path)
 {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -108,6 +118,12 @@ bool MakePrivateDir(const QString& path)
             if (!S_ISDIR(info.st_mode))
                 return false;
             continue;
+        }
+        {
+            // A data folder moved or removed while the program runs is not made again.
+            QMutexLocker lock(&g_keptMutex);
+            if (prefix == g_kept)
+                return false;
         }
         if (::mkdir(Native(prefix).constData(), 0700) != 0 && errno != EEXIST)
             return false;

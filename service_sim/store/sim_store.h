@@ -15,6 +15,7 @@
 #include <QVariantList>
 #include <atomic>
 #include <functional>
+#include <sys/types.h>
 #include <vector>
 
 #include "sim_write_queue.h"
@@ -22,8 +23,13 @@
 // The moments of a write that tests may act at (SimStore::AtMomentForTest).
 // TurnAsked: before a writer waits for its turn; TurnCame: its turn came; BeforeLock:
 // with its turn, before it asks SQLite for the lock; TurnArmed: the timer of its wait for a
-// turn set, before the wait blocks.
-enum class SimStoreMoment { TurnCame, TurnAsked, BeforeLock, BeforeSchemaStep, BeforeSeeding, TurnArmed, Count };
+// turn set, before the wait blocks; BeforeKeyWrite: the install's key found missing, the
+// new one not yet put in place.
+enum class SimStoreMoment {
+    TurnCame, TurnAsked, BeforeLock, BeforeSchemaStep, BeforeSeeding, TurnArmed,
+    BeforeKeyWrite,
+    Count
+};
 
 // One call of the library: while it is open, the store's waits on this thread (for a turn
 // and for SQLite's lock) draw on its one budget of the busy wait, so a call waits for a
@@ -62,8 +68,8 @@ public:
     // For tests: runs action (once) when a write of this process reaches the moment.
     static void AtMomentForTest(SimStoreMoment moment, const std::function<void()>& action);
     static void AtMoment(SimStoreMoment moment);
-    // The moment a test names ("counters", "drawn", "lock", "schema", "seed", "armed");
-    // false when there is none of that name.
+    // The moment a test names ("counters", "drawn", "lock", "schema", "seed", "armed",
+    // "key"); false when there is none of that name.
     static bool MomentNamed(const QString& name, SimStoreMoment* moment);
     // For tests: the steps SQLite's waits for a lock took, and the waits that ran out;
     // the waits for a turn that ran out.
@@ -79,6 +85,12 @@ public:
     QString OpenError();
     // The queue file beside the store file.
     static QString QueuePath(const QString& store);
+    // Whether the store is still the file this program opened first: its folder may have
+    // moved (later connections reach it through the folder it holds open), but neither
+    // be removed nor have another file put in the store's place. Once it is not, every
+    // later use fails, the cause logged once and kept as the open's error. Call with
+    // Mutex() held.
+    bool StillOwn();
 
     // This thread's connection, opened and migrated. Call with Mutex() held. When the
     // open or a migration fails the handle is closed, and the next call tries again.
@@ -113,7 +125,16 @@ public:
     bool InFailedTransaction() const { return m_transactions > 0 && m_transactionFailed; }
 
 private:
-    bool Migrate(QSqlDatabase& db, int version);
+    // Takes the store's folder at the first open of its path; false when the store is no
+    // longer this program's.
+    bool ReachFolder();
+    // Refuses a file of a later schema: the reason, logged; empty for one of this build's.
+    QString LaterVersion(int version);
+    // Before a write: whether a later build has taken the file to its schema since this
+    // connection opened it (the write is refused then).
+    bool TakenFurther();
+    // False, with why, when a step fails or the file is of a later schema.
+    bool Migrate(QSqlDatabase& db, int version, QString* why);
     bool ExecNow(const QString& sql, const QVariantList& binds, QSqlQuery* result);
     bool ExecPrepared(const QString& sql, const QVariantList& binds, const std::function<void(QSqlQuery&)>& read);
     // A statement run once on db, its rows handed to read.
@@ -136,6 +157,15 @@ private:
     QRecursiveMutex m_mutex;
     QString m_path;
     QString m_openError;
+    // The store's folder held open (O_PATH) from the first open of the path, the store's
+    // path through it, and the store file's identity once opened; why it was lost.
+    int m_folder = -1;
+    QString m_reach;
+    QByteArray m_fileName;
+    bool m_known = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    QString m_lost;
     SimWriteQueue m_queue;
     // Open SimTransactions of the thread holding m_mutex, and whether a statement
     // in them failed: later statements then fail at once and Commit rolls back.

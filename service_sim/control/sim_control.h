@@ -131,7 +131,8 @@ public:
     // reaches the moment: "drawn" (before it waits for its turn at the write
     // queue), "armed" (the timer of that wait set, before the wait blocks), "counters"
     // (its turn came), "lock" (with its turn, before it asks SQLite for the lock),
-    // "schema" (before a schema step), "seed" (an empty store seen, before seeding it).
+    // "schema" (before a schema step), "seed" (an empty store seen, before seeding it),
+    // "key" (the install's key found missing, before the new one is put in place).
     // False for another name.
     static bool AtStoreMomentForTest(const QString& moment, const std::function<void()>& action);
     // The steps this process's waits for SQLite's lock took, and the waits that ran out.
