@@ -17,6 +17,14 @@ namespace {
 
 const int kPlanColumnCount = 4;
 
+std::list<CBatchTaskResult> BatchOf(const QList<qint64>& ids)
+{
+    std::list<CBatchTaskResult> batch;
+    for (qint64 id : ids)
+        batch.emplace_back(id, 0);
+    return batch;
+}
+
 } // namespace
 
 AlarmConfigPlanModel::AlarmConfigPlanModel(TableViewEx* view, QList<CAlarmPlanInfo>* plans, QObject* parent)
@@ -185,15 +193,11 @@ void AlarmConfigPlan::on_btnEdit_clicked()
         }
 }
 
-bool AlarmConfigPlan::TickedBatch(std::list<CBatchTaskResult>& batch)
+bool AlarmConfigPlan::NoneTicked()
 {
-    const QList<qint64>& ticked = m_model->Ticks().Ids();
-    if (ticked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+    if (!m_model->Ticks().IsEmpty())
         return false;
-    }
-    for (qint64 id : ticked)
-        batch.emplace_back(id, 0);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
     return true;
 }
 
@@ -208,19 +212,22 @@ void AlarmConfigPlan::ReportBatch(int result, const std::list<CBatchTaskResult>&
 
 void AlarmConfigPlan::on_btnDel_clicked()
 {
-    std::list<CBatchTaskResult> batch;
-    if (!TickedBatch(batch))
+    if (NoneTicked())
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the plan(s) may affect existing services. Continue?")) != 1)
+    const QList<qint64> ticked = m_model->Ticks().AtAnswer([this](int, int) {
+        return MyMessagBox::ShowMessage(1, tr("Deleting the plan(s) may affect existing services. Continue?")) == 1;
+    });
+    if (ticked.isEmpty())
         return;
+    std::list<CBatchTaskResult> batch = BatchOf(ticked);
     ReportBatch(Svc()->AlarmDelPlan(batch), batch);
 }
 
 void AlarmConfigPlan::EnablePlans(int enable)
 {
-    std::list<CBatchTaskResult> batch;
-    if (!TickedBatch(batch))
+    if (NoneTicked())
         return;
+    std::list<CBatchTaskResult> batch = BatchOf(m_model->Ticks().Ids());
     ReportBatch(Svc()->AlarmEnablePlan(enable, batch), batch);
 }
 

@@ -72,8 +72,8 @@ public slots:
 private:
     // Runs the wizard; reloads when it stored the plan.
     void RunWizard(long long planId);
-    // The ticked plans as a batch list; false, with a notice, when none is ticked.
-    bool TickedBatch(std::list<CBatchTaskResult>& batch);
+    // True, with a notice, when no plan is ticked.
+    bool NoneTicked();
     // After the page's own writes: reloads with no plan ticked.
     void RefreshUnticked();
     // Shows the call's failure or the batch's failed items, then reloads unticked.

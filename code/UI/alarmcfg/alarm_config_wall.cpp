@@ -168,12 +168,14 @@ void AlarmConfigWall::on_btnEdit_clicked()
 
 void AlarmConfigWall::on_btnDel_clicked()
 {
-    const QList<qint64>& checked = m_model->Ticks().Ids();
-    if (checked.isEmpty()) {
+    if (m_model->Ticks().IsEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the task(s) may affect existing services. Continue?")) != 1)
+    const QList<qint64> checked = m_model->Ticks().AtAnswer([this](int, int) {
+        return MyMessagBox::ShowMessage(1, tr("Deleting the task(s) may affect existing services. Continue?")) == 1;
+    });
+    if (checked.isEmpty())
         return;
     std::list<CBatchTaskResult> results;
     for (qint64 id : checked) {

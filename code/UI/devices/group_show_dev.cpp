@@ -197,13 +197,13 @@ void GroupShowDev::on_restart()
     }
     if (!CheckedOne())
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to restart the device now?")) != 1) {
-        m_pModel->Ticks().Clear();
-        return;
-    }
-    std::list<long long> ids(m_pModel->Ticks().Ids().begin(), m_pModel->Ticks().Ids().end());
-    const int rc = Svc()->DevRebootSystem(ids);
+    const QList<DEV_ID> ticked = m_pModel->Ticks().AtAnswer(
+        [this](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to restart the device now?")) == 1; });
     m_pModel->Ticks().Clear();
+    if (ticked.isEmpty())
+        return;
+    std::list<long long> ids(ticked.begin(), ticked.end());
+    const int rc = Svc()->DevRebootSystem(ids);
     if (rc != 0)
         ShowFailure(rc);
 }

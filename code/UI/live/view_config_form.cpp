@@ -157,14 +157,17 @@ void ViewConfigForm::on_btnEdit_clicked()
 
 void ViewConfigForm::on_btnDel_clicked()
 {
-    if (m_pModel->Ticks().Ids().isEmpty()) {
+    if (m_pModel->Ticks().IsEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?")) != 1)
+    const QList<qint64> ticked = m_pModel->Ticks().AtAnswer([this](int, int) {
+        return MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?")) == 1;
+    });
+    if (ticked.isEmpty())
         return;
     std::list<CBatchTaskResult> results;
-    for (qint64 id : qAsConst(m_pModel->Ticks().Ids()))
+    for (qint64 id : ticked)
         results.emplace_back(id, 0);
     const int rc = CServiceManager::GetInstance()->ViewDelElements(results);
     if (rc != 0)

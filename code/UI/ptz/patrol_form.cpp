@@ -165,14 +165,17 @@ void PatrolForm::on_btnEdit_clicked()
 
 void PatrolForm::on_btnDel_clicked()
 {
-    if (m_pModel->Ticks().Ids().isEmpty()) {
+    if (m_pModel->Ticks().IsEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?"))
-        != QDialog::Accepted)
+    const QList<COMMON_ID> ticked = m_pModel->Ticks().AtAnswer([this](int, int) {
+        return MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?"))
+            == QDialog::Accepted;
+    });
+    if (ticked.isEmpty())
         return;
-    std::list<CBatchTaskResult> results = BatchOf(m_pModel->Ticks().Ids());
+    std::list<CBatchTaskResult> results = BatchOf(ticked);
     const int rc = CServiceManager::GetInstance()->PatrolDelElements(results);
     if (rc != 0)
         ShowFailure(rc);

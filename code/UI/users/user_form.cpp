@@ -108,15 +108,17 @@ void UserForm::on_btnEdit_clicked()
 
 void UserForm::on_btnDel_clicked()
 {
-    std::list<long long> ids(m_pModel->Ticks().Ids().begin(), m_pModel->Ticks().Ids().end());
-    CUserBean login;
-    Svc()->SessionQueryUserInfo(login);
-    if (ids.empty()) {
+    if (m_pModel->Ticks().IsEmpty()) {
         PageNotice(tr("Please select one or more users."));
         return;
     }
-    if (MyMessagBox::ShowMessage(kQuestion, tr("Do you want to delete it?")) != 1)
+    const QList<long long> ticked = m_pModel->Ticks().AtAnswer(
+        [this](int, int) { return MyMessagBox::ShowMessage(kQuestion, tr("Do you want to delete it?")) == 1; });
+    if (ticked.isEmpty())
         return;
+    std::list<long long> ids(ticked.begin(), ticked.end());
+    CUserBean login;
+    Svc()->SessionQueryUserInfo(login);
     bool skippedSelf = false;
     QStringList names;
     for (auto it = ids.begin(); it != ids.end();) {
