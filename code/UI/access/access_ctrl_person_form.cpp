@@ -187,7 +187,7 @@ void AccessCtrlPersonForm::on_btnDelete_clicked()
         return;
     }
     const QList<long long> checked = m_model->Ticks().AtAnswer(
-        [this](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) == 1; });
+        [](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) == 1; });
     if (checked.isEmpty())
         return;
     std::list<CBatchTaskResult> items;

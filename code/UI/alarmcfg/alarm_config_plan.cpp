@@ -214,7 +214,7 @@ void AlarmConfigPlan::on_btnDel_clicked()
 {
     if (NoneTicked())
         return;
-    const QList<qint64> ticked = m_model->Ticks().AtAnswer([this](int, int) {
+    const QList<qint64> ticked = m_model->Ticks().AtAnswer([](int, int) {
         return MyMessagBox::ShowMessage(1, tr("Deleting the plan(s) may affect existing services. Continue?")) == 1;
     });
     if (ticked.isEmpty())

@@ -172,7 +172,7 @@ void AlarmConfigWall::on_btnDel_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    const QList<qint64> checked = m_model->Ticks().AtAnswer([this](int, int) {
+    const QList<qint64> checked = m_model->Ticks().AtAnswer([](int, int) {
         return MyMessagBox::ShowMessage(1, tr("Deleting the task(s) may affect existing services. Continue?")) == 1;
     });
     if (checked.isEmpty())

@@ -88,7 +88,7 @@ void KeyboardCameraCfg::on_oDelCameraInfo_clicked()
         return;
     }
     const QList<int> checked = m_model->Ticks().AtAnswer(
-        [this](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) == 1; });
+        [](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) == 1; });
     if (checked.isEmpty())
         return;
     Keyboard::RemoveChecked(m_records, checked, [](int number) { return Svc()->NetKBRemoveCamera(number); });

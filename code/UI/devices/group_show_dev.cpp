@@ -198,7 +198,7 @@ void GroupShowDev::on_restart()
     if (!CheckedOne())
         return;
     const QList<DEV_ID> ticked = m_pModel->Ticks().AtAnswer(
-        [this](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to restart the device now?")) == 1; });
+        [](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to restart the device now?")) == 1; });
     m_pModel->Ticks().Clear();
     if (ticked.isEmpty())
         return;

@@ -161,7 +161,7 @@ void ViewConfigForm::on_btnDel_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    const QList<qint64> ticked = m_pModel->Ticks().AtAnswer([this](int, int) {
+    const QList<qint64> ticked = m_pModel->Ticks().AtAnswer([](int, int) {
         return MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?")) == 1;
     });
     if (ticked.isEmpty())

@@ -169,7 +169,7 @@ void PatrolForm::on_btnDel_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    const QList<COMMON_ID> ticked = m_pModel->Ticks().AtAnswer([this](int, int) {
+    const QList<COMMON_ID> ticked = m_pModel->Ticks().AtAnswer([](int, int) {
         return MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?"))
             == QDialog::Accepted;
     });

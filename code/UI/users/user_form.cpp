@@ -113,7 +113,7 @@ void UserForm::on_btnDel_clicked()
         return;
     }
     const QList<long long> ticked = m_pModel->Ticks().AtAnswer(
-        [this](int, int) { return MyMessagBox::ShowMessage(kQuestion, tr("Do you want to delete it?")) == 1; });
+        [](int, int) { return MyMessagBox::ShowMessage(kQuestion, tr("Do you want to delete it?")) == 1; });
     if (ticked.isEmpty())
         return;
     std::list<long long> ids(ticked.begin(), ticked.end());
