@@ -4296,6 +4296,10 @@ Reason: %3</source>
         <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
         <translation>该设备已被删除（可能由其他客户端删除），未保存任何内容。</translation>
     </message>
+    <message>
+        <source>This device has been deleted, possibly by another client.</source>
+        <translation>该设备已被删除（可能由其他客户端删除）。</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -7073,6 +7077,14 @@ Reason: %3</source>
         <source>The pictures cannot be saved into the folder that holds the captures.</source>
         <translation>图片不能保存到存放抓图的文件夹中。</translation>
     </message>
+    <message>
+        <source>%1 picture(s) saved.</source>
+        <translation>已保存%1张图片。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture(s) saved.</source>
+        <translation>已保存%1张图片（共%2张）。</translation>
+    </message>
 </context>
 <context>
     <name>ManualSnapItem</name>
@@ -7091,6 +7103,10 @@ Reason: %3</source>
     <message>
         <source>The pictures cannot be saved into the folder that holds the captures.</source>
         <translation>图片不能保存到存放抓图的文件夹中。</translation>
+    </message>
+    <message>
+        <source>Picture saved.</source>
+        <translation>图片已保存。</translation>
     </message>
 </context>
 <context>
@@ -11021,6 +11037,10 @@ Reason: %3</source>
     <message>
         <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
         <translation>系统检测到槽位1的磁盘已被移除，请先插入磁盘。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

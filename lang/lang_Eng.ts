@@ -4292,6 +4292,10 @@ Reason: %3</source>
         <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>This device has been deleted, possibly by another client.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -7070,6 +7074,14 @@ Reason: %3</source>
         <source>The pictures cannot be saved into the folder that holds the captures.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 picture(s) saved.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture(s) saved.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>ManualSnapItem</name>
@@ -7087,6 +7099,10 @@ Reason: %3</source>
     </message>
     <message>
         <source>The pictures cannot be saved into the folder that holds the captures.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Picture saved.</source>
         <translation></translation>
     </message>
 </context>
@@ -11017,6 +11033,10 @@ Reason: %3</source>
     </message>
     <message>
         <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation></translation>
     </message>
 </context>

@@ -110,6 +110,10 @@ def check_boxes():
     c.line(4, 8.2, 7, 11.2, 1.8, WHITE)
     c.line(7, 11.2, 12.2, 5, 1.8, WHITE)
     save(c, "widget/checkbox_checked_normal.png")
+    c = Canvas(16, 16)
+    c.frame(1, 1, 15, 15, 1.2, GREY)
+    c.rect(4, 4, 12, 12, BLUE)
+    save(c, "widget/checkbox_partial_normal.png")
 
 
 if __name__ == "__main__":

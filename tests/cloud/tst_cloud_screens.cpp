@@ -138,6 +138,12 @@ void TstCloudScreens::managementLists()
     QCOMPARE(Rows(share), 3);
     QCOMPARE(mine->findChild<QComboBox*>(QStringLiteral("filterBox"))->count(), 3);
     QCOMPARE(FirstBlankButton(&host), QString());
+    // Each status of the filters whole, the longest ("Online", "Offline") too.
+    for (int status : {1, 2}) {
+        for (QWidget* list : {static_cast<QWidget*>(mine), static_cast<QWidget*>(share)})
+            list->findChild<QComboBox*>(QStringLiteral("filterBox"))->setCurrentIndex(status);
+        QVERIFY(HasContent(ShootScreen(&host, Dir(), QStringLiteral("cloud_management_status_%1").arg(status))));
+    }
 }
 
 void TstCloudScreens::deviceInfo()

@@ -91,6 +91,8 @@ private slots:
     void unknownCodes();
     void inSentence_data();
     void inSentence();
+    void named_data();
+    void named();
     void batch_data();
     void batch();
     void releaseRebuilds();
@@ -205,6 +207,26 @@ void TstTxtErrCode::inSentence()
     QCOMPARE(TxtErrCode::GetInstance()->GetErrorTextInSentence(code), text);
 }
 
+void TstTxtErrCode::named_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("refusal") << "IPC-Hall-CH01" << 2026 << "IPC-Hall-CH01: You do not have device or operate permission.";
+    QTest::newRow("ellipsis") << "NVR-A-CH01" << 2004 << "NVR-A-CH01: Connecting...";
+    QTest::newRow("unknown") << "NVR-A-CH01" << 0 << "NVR-A-CH01: Unknown error(0).";
+    QTest::newRow("no name") << "" << 2026 << "You do not have device or operate permission.";
+}
+
+// A message after the name of what it is about reads as it does alone.
+void TstTxtErrCode::named()
+{
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(TxtErrCode::GetInstance()->GetNamedErrorText(name, code), text);
+}
+
 void TstTxtErrCode::batch_data()
 {
     QTest::addColumn<QList<int>>("results");
@@ -242,6 +264,7 @@ void TstTxtErrCode::followsTranslation()
     translator.texts.insert("Function not supported.", QString::fromUtf8("Ωmega."));
     translator.texts.insert("Unknown error(%1).", QString::fromUtf8("未知错误(%1)。"));
     translator.texts.insert("Result: %1 succeeded, %2 failed.", QString::fromUtf8("结果：成功%1，失败%2。"));
+    translator.texts.insert("%1: %2", QString::fromUtf8("%1：%2"));
 
     TxtErrCode* texts = TxtErrCode::GetInstance(); // built before the language changes
     QCoreApplication::installTranslator(&translator);
@@ -250,6 +273,7 @@ void TstTxtErrCode::followsTranslation()
     QCOMPARE(texts->GetErrorText(1), QString("Failed."));
     QCOMPARE(texts->GetErrorText(0), QString::fromUtf8("未知错误(0)。"));
     QCOMPARE(texts->GetBatchResultText(Batch({0, 1})), QString::fromUtf8("结果：成功1，失败1。"));
+    QCOMPARE(texts->GetNamedErrorText(QStringLiteral("CH01"), 0), QString::fromUtf8("CH01：未知错误(0)。"));
 
     TxtErrCode::ReleaseInstance();
     texts = TxtErrCode::GetInstance();

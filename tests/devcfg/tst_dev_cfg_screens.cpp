@@ -1,7 +1,9 @@
 // The configuration dialog opened from the encoding-device page by the configuration
 // icon, its preview playing, in English and Chinese; and the preview widget's display
-// areas on the media engine's real surface. Real X server, shipped style sheet.
+// areas on the media engine's real surface; the notice of the dialog's device deleted by
+// another program. Real X server, shipped style sheet.
 #include <QDir>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -17,7 +19,9 @@
 #include "encode_dev_model_ex.h"
 #include "next_dialog.h"
 #include "notices.h"
+#include "other_program.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "test_main.h"
 #include "video_widget.h"
 
@@ -28,6 +32,27 @@ using namespace CfgFixture;
 namespace {
 
 const long long kNvrA = 1;
+const long long kIpcGate = 3;
+
+// "delete <device>".
+OtherProgram::Commands Commands()
+{
+    return {
+        {"delete", 1, [](const OtherProgram::Words& words) {
+             std::list<long long> gone{words.Id(0)};
+             return OtherProgram::Answer(CServiceManager::GetInstance()->DevDelElements(gone));
+         }},
+    };
+}
+
+// The text of the notice on screen, as the operator reads it.
+QString NoticeOnScreen()
+{
+    for (QLabel* label : PopInfo::GetInstance()->findChildren<QLabel*>(QStringLiteral("Infolabel")))
+        if (label->wordWrap())
+            return label->text().remove(QChar(0x200B));
+    return QString();
+}
 
 void Mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -48,6 +73,7 @@ private slots:
     void imageTabFromDevicePage_data();
     void imageTabFromDevicePage();
     void areasOnTheRealSurface();
+    void deletedElsewhereNotice();
 
 private:
     TestSite* m_site = nullptr;
@@ -161,6 +187,36 @@ void TstDevCfgScreens::areasOnTheRealSurface()
     SimControl::FlushEvents(kServiceWaitMs);
 }
 
-HALVERN_TEST_MAIN(TstDevCfgScreens)
+// The dialog open and its device deleted by another program before any change: the notice
+// on screen says the device is gone, not that nothing was saved.
+void TstDevCfgScreens::deletedElsewhereNotice()
+{
+    m_notices->Settle();
+    Notices::Close();
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetIntervalForTest(kServiceWaitMs);  // on screen until shot
+    CDevEncodeCfg dlg;
+    dlg.SetDeviceInfo(Device(kIpcGate));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    OtherProgram other(m_site->Path());
+    QVERIFY(other.Ready());
+    QCOMPARE(other.Make("delete " + QByteArray::number(kIpcGate)), 0LL);
+    const QString gone = QCoreApplication::translate("CDevEncodeCfg", "This device has been deleted, possibly by another client.");
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible() && !NoticeOnScreen().isEmpty(), kServiceWaitMs);
+    QCOMPARE(NoticeOnScreen(), gone);
+    QVERIFY(WaitPainted(pop));
+    const QImage shot = ShootScreen(pop, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("dev_cfg_deleted_elsewhere"));
+    QCOMPARE(MissingText(shot, pop, {gone}), QString());
+    Notices::Close();
+    pop->SetIntervalForTest(1);
+}
+
+static int RunDevCfgScreens(int argc, char** argv)
+{
+    return OtherProgram::Main<TstDevCfgScreens>(argc, argv, OtherProgram::Table(Commands()));
+}
+
+HALVERN_TEST_RUN(RunDevCfgScreens)
 #include "tst_dev_cfg_screens.moc"
 } // namespace tst_dev_cfg_screens

@@ -29,6 +29,7 @@ const long long kNvrOld = 17;   // recorder, every channel offline
 const char* const kNoConfig = "Failed to obtain configurations.";
 const int kDefault = 128;
 const char* const kGone = "This device has been deleted, possibly by another client. Nothing was saved.";
+const char* const kGoneUnsaved = "This device has been deleted, possibly by another client.";
 
 // "delete <device>".
 OtherProgram::Commands Commands()
@@ -473,9 +474,11 @@ void TstDevEncodeCfg::closeAndDestroy()
 void TstDevEncodeCfg::deviceDeletedElsewhere_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("no change") << "";
-    QTest::newRow("image slider") << "image";
-    QTest::newRow("encoding save") << "encoding";
+    QTest::addColumn<QString>("text");
+    // "Nothing was saved." only to an operator whose change was refused.
+    QTest::newRow("no change") << "" << kGoneUnsaved;
+    QTest::newRow("image slider") << "image" << kGone;
+    QTest::newRow("encoding save") << "encoding" << kGone;
 }
 
 // The device deleted by another program while its dialog is open: the preview stops and
@@ -484,6 +487,7 @@ void TstDevEncodeCfg::deviceDeletedElsewhere_data()
 void TstDevEncodeCfg::deviceDeletedElsewhere()
 {
     QFETCH(QString, change);
+    QFETCH(QString, text);
     CDevEncodeCfg dlg;
     dlg.SetDeviceInfo(Device(kIpcGate));
     QTabWidget* tabs = Child<QTabWidget>(&dlg, "tabWidget");
@@ -504,7 +508,7 @@ void TstDevEncodeCfg::deviceDeletedElsewhere()
     const QString frame = Wnd(Child<QWidget>(&dlg, "frame_image"));
     QTRY_VERIFY_WITH_TIMEOUT(ArgsOf("AvStopPlay").contains(frame), kServiceWaitMs);
     m_notices->Settle(1);
-    QCOMPARE(m_notices->texts, QStringList{kGone});
+    QCOMPARE(m_notices->texts, QStringList{QCoreApplication::translate("CDevEncodeCfg", text.toUtf8().constData())});
     QCOMPARE(m_notices->types, QList<int>{0});
     QVERIFY(!tabs->isEnabled());
     // The deletion's own event tells nothing more.

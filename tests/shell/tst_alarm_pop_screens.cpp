@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QTableView>
 #include <QtTest>
 
 #include "custom_form.h"
@@ -75,13 +76,27 @@ void TstAlarmPopScreens::alarmPopUp()
     QVERIFY(QTest::qWaitForWindowExposed(&pop));
     QVERIFY(HasContent(ShootScreen(&pop, HALVERN_ARTIFACTS_DIR, "alarm_popup_latest")));
 
+    // Notices that reached the history while it was hidden, one with a file on its own line.
     QWidget main;
-    PopInfo::GetInstance()->SetMainFrame(&main, 1920);
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, QStringLiteral("Failed to connect to server.")));
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, QStringLiteral("Operation succeeded.")));
-    PopInfo::GetInstance()->hide();
+    PopInfo* notices = PopInfo::GetInstance();
+    notices->SetMainFrame(&main, 1920);
+    notices->ShowMsg(PopMsg(0, QStringLiteral("Failed to connect to server.")));
+    notices->ShowMsg(PopMsg(1, QStringLiteral("Operation succeeded.")));
+    notices->ShowMsg(SavedFileNotice(QStringLiteral("Logs exported successfully."), QStringLiteral("/tmp/Log File.csv")));
+    notices->ShowMsg(PopMsg(1, QStringLiteral("Central recording stopped.")));
+    notices->on_btnClose_clicked();
     pop.ShowPage(1);
     QVERIFY(HasContent(ShootScreen(&pop, HALVERN_ARTIFACTS_DIR, "alarm_popup_message")));
+    // Each row as high as its lines: three notices in view, not one.
+    auto* view = pop.findChild<QTableView*>(QStringLiteral("tableView"));
+    QCOMPARE(view->model()->rowCount(), 4);
+    const int line = view->fontMetrics().lineSpacing();
+    for (int row = 0; row < 4; ++row) {
+        const int lines = view->model()->index(row, 2).data().toString().count(QLatin1Char('\n')) + 1;
+        QVERIFY2(view->rowHeight(row) >= lines * line && view->rowHeight(row) < (lines + 1) * line + 12,
+            qPrintable(QString("row %1: %2 px for %3 line(s)").arg(row).arg(view->rowHeight(row)).arg(lines)));
+    }
+    QVERIFY(view->rowViewportPosition(2) + view->rowHeight(2) <= view->viewport()->height());
 }
 
 HALVERN_TEST_MAIN(TstAlarmPopScreens)

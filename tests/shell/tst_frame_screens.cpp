@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -24,6 +25,7 @@
 #include "main_tab_button.h"
 #include "my_messag_box.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
 #include "svc_events.h"
 #include "test_main.h"
 #include "txt_err_code.h"
@@ -205,10 +207,17 @@ void TstFrameScreens::panesEndedByTheLibrary()
         }
         QSqlDatabase::removeDatabase(other);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(panes[2]->GetErrText(), QStringLiteral("NVR-A-CH04:")
-        + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026), kServiceWaitMs);
+    // The channel's name, then the refusal as it reads alone, whole on the pane.
+    const QString refusal = TxtErrCode::GetInstance()->GetNamedErrorText(QStringLiteral("NVR-A-CH04"), 2026);
+    QVERIFY2(refusal.startsWith(QStringLiteral("NVR-A-CH04")) && refusal.endsWith(TxtErrCode::GetInstance()->GetErrorText(2026)),
+        qPrintable(refusal));
+    if (ShotLanguage().isEmpty())
+        QCOMPARE(refusal, QStringLiteral("NVR-A-CH04: You do not have device or operate permission."));
+    QTRY_COMPARE_WITH_TIMEOUT(panes[2]->GetErrText(), refusal, kServiceWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(panes[2]->findChild<QLabel*>(QStringLiteral("label"))->isVisible(), kServiceWaitMs);
-    Save(&frame, "live_pane_right_withdrawn");
+    const QImage refused = ShootScreen(&frame, HALVERN_ARTIFACTS_DIR, "live_pane_right_withdrawn");
+    QVERIFY(HasContent(refused));
+    QCOMPARE(MissingText(refused, panes[2], {refusal}), QString());
 
     for (int i = 0; i < 2; ++i)
         end(panes[i], 2023);
@@ -232,6 +241,12 @@ void TstFrameScreens::panesEndedByTheLibrary()
     QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible(), kServiceWaitMs);
     delete answer;
     QVERIFY(shot);
+    // Confirmed, the login dialog offers the account whose session ended.
+    LoginDlg* login = LoginDlg::GetInstance();
+    QTRY_VERIFY_WITH_TIMEOUT(login->isVisible(), kServiceWaitMs);
+    QCOMPARE(login->findChild<QLineEdit*>(QStringLiteral("lineEdit_UserName"))->text(), QStringLiteral("op-live"));
+    const QImage relogin = ShootScreen(login, HALVERN_ARTIFACTS_DIR, "login_after_session_ended");
+    QCOMPARE(MissingText(relogin, login, {QStringLiteral("op-live")}), QString());
     LoginDlg::GetInstance()->InitDialog(LoginDlg::ModeStartup);
     LoginDlg::GetInstance()->hide();
 }

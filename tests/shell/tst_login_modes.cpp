@@ -476,6 +476,8 @@ void TstLoginModes::endedSessionSavesUnderItsUser()
     QTRY_VERIFY_WITH_TIMEOUT(!frame.isVisible(), kServiceWaitMs);
     QCOMPARE(MessageText(), QString("User information changed. Please log in again."));
     QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
+    // The login dialog offers the account whose session ended.
+    QCOMPARE(UserEdit()->text(), QString("op-live"));
 
     QVERIFY(!QFile::exists(DataPath() + "_screen.ini"));
     QSettings screens(DataPath() + "op-live_screen.ini", QSettings::IniFormat);
@@ -607,7 +609,7 @@ void TstLoginModes::workFollowsTheAccountElsewhere()
         QTRY_VERIFY_WITH_TIMEOUT(SimControl::RenderedFrames(pane->GetPlayWnd()) >= 3, kServiceWaitMs);
     const std::function<long long()> frames[2] = {SimControl::FrameCounter(panes[0]->GetPlayWnd()),
                                                   SimControl::FrameCounter(panes[1]->GetPlayWnd())};
-    const QString refusal = "NVR-A-CH03:" + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026);
+    const QString refusal = TxtErrCode::GetInstance()->GetNamedErrorText(QStringLiteral("NVR-A-CH03"), 2026);
     const QString resIds = AccountField("op-live", "res_ids");
 
     // What the operator sees when the forced re-login's message shows; then he confirms.

@@ -46,6 +46,14 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
+// The export's success notice: the text, then the file written on its own line.
+QString Exported(const QString& path)
+{
+    QString shown;
+    CCommonUtil::ConvertFolderPath(path, shown);
+    return QStringLiteral("Logs exported successfully.\n") + shown;
+}
+
 QString LastCondition()
 {
     const auto calls = SimControl::CallsOf("LogQueryElement");
@@ -648,8 +656,10 @@ void TstLogForm::exportWritesTheQuery()
     page.Model()->sort(0, Qt::AscendingOrder);  // the export keeps the library's order
     page.Form()->exportBtn->click();
     notices.Settle(1);
-    QCOMPARE(notices.texts, QStringList{"Logs exported successfully."});
-    QCOMPARE(notices.types, QList<int>{1});
+    // The notice names the file written, with the link to its folder.
+    const QString written = Exported(dir.filePath(QStringLiteral("oplog_failed.csv")));
+    QCOMPARE(notices.texts, QStringList{written});
+    QCOMPARE(notices.types, QList<int>{2});
     QCOMPARE(caption, QStringLiteral("Export Log"));
     // The dialog starts in the home folder, later in the folder last chosen.
     QCOMPARE(proposed, QDir::home().filePath(QStringLiteral("Log File")));
@@ -686,7 +696,7 @@ void TstLogForm::exportWritesTheQuery()
     page.Form()->queryBtn->click();
     page.Form()->exportBtn->click();
     notices.Settle(2);
-    QCOMPARE(notices.texts.last(), QStringLiteral("Logs exported successfully."));
+    QCOMPARE(notices.texts.last(), written);
     QCOMPARE(proposed, QDir(dir.path()).filePath(QStringLiteral("Log File")));
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -721,7 +731,7 @@ void TstLogForm::olderStoreRowsMadeHarmless()
     QCOMPARE(page.Model()->index(0, 2).data().toString(), shownText);
     page.Form()->exportBtn->click();
     notices.Settle(1);
-    QCOMPARE(notices.texts, QStringList{"Logs exported successfully."});
+    QCOMPARE(notices.texts, QStringList{Exported(path)});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -807,7 +817,7 @@ void TstLogForm::exportSaysWhatThePageSays()
     page.Form()->queryBtn->click();
     page.Form()->exportBtn->click();
     notices.Settle(1);
-    QCOMPARE(notices.texts, QStringList{"Logs exported successfully."});
+    QCOMPARE(notices.texts, QStringList{Exported(path)});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());

@@ -13,6 +13,7 @@
 #include "log_detail_info_dlg.h"
 #include "log_form.h"
 #include "log_model.h"
+#include "pop_info.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "svc_common_util.h"
@@ -207,8 +208,24 @@ void TstLogScreens::operatorRefusalsAndTheirExport()
     const QString path = QDir(QStringLiteral(HALVERN_SCREENSHOT_DIR)).filePath(
         QStringLiteral("log_export%1.csv").arg(ShotLanguage().isEmpty() ? QString() : "_" + ShotLanguage().toLower()));
     LogForm::SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
-    page.findChild<QAbstractButton*>(QStringLiteral("exportBtn"))->click();
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetMainFrame(&page, 1920);
+    QAbstractButton* exportBtn = page.findChild<QAbstractButton*>(QStringLiteral("exportBtn"));
+    QTest::mouseClick(exportBtn, Qt::LeftButton);
     LogForm::SetFileChooser(nullptr);
+    // The notice names the file written, with the link to its folder.
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible(), kServiceWaitMs);
+    QString shownPath;
+    CCommonUtil::ConvertFolderPath(path, shownPath);
+    QString notice;
+    for (QLabel* label : pop->findChildren<QLabel*>(QStringLiteral("Infolabel")))
+        if (label->wordWrap())
+            notice = label->text().remove(QChar(0x200B));
+    QCOMPARE(notice, QCoreApplication::translate("LogForm", "Logs exported successfully.") + "\n" + shownPath);
+    QVERIFY(WaitPainted(pop));
+    const QImage noticeShot = ShootScreen(pop, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("log_export_notice"));
+    QCOMPARE(MissingText(noticeShot, pop, {QCoreApplication::translate("PopInfo", "Open Folder")}), QString());
+    PopInfo::ReleaseInstance();
     QFile csv(path);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));

@@ -81,9 +81,30 @@ void TstUserScreens::dialog()
     QVERIFY(d.camera->isVisible());
     for (QTreeView* tree : d.dlg->findChildren<QTreeView*>())
         tree->expandAll();
-    Shoot(d.dlg, "user_info_rights",
-        {QCoreApplication::translate("PrivilegeModel", "User Permissions"), QString(UserInfo::GetRightText(500)),
-            "Camera", "Device", "NVR-A"});
+    // Every camera ticked but one: the root's box drawn partly checked, not empty.
+    auto* cameras = d.camera->findChild<QTreeView*>();
+    QAbstractItemModel* model = cameras->model();
+    const QModelIndex root = model->index(0, 0);
+    QVERIFY(model->setData(root, Qt::Checked, Qt::CheckStateRole));
+    QModelIndex leaf = root;
+    while (model->rowCount(leaf) > 0)
+        leaf = model->index(0, 0, leaf);
+    QVERIFY(model->setData(leaf, Qt::Unchecked, Qt::CheckStateRole));
+    QCOMPARE(model->data(root, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QVERIFY(WaitPainted(d.dlg));
+    const QImage shot = ShootScreen(d.dlg, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("user_info_rights"));
+    QCOMPARE(MissingText(shot, d.dlg,
+                 {QCoreApplication::translate("PrivilegeModel", "User Permissions"), QString(UserInfo::GetRightText(500)),
+                     "Camera", "Device", "NVR-A"}),
+        QString());
+    QCOMPARE(FirstBlankButton(d.dlg), QString());
+    auto boxMiddle = [&](const QModelIndex& index) {
+        const QRect r = cameras->visualRect(index);
+        return QPoint(r.left() + 3 + 8, r.top() + (r.bottom() - r.top() - 13) / 2 + 8);
+    };
+    const QColor partial(0x33, 0x9c, 0xff);
+    QCOMPARE(ShotColour(shot, d.dlg, cameras->viewport(), boxMiddle(root)), partial);
+    QVERIFY(ShotColour(shot, d.dlg, cameras->viewport(), boxMiddle(leaf)) != partial);
     d.ClickText(700);
     QVERIFY(d.device->isVisible());
     Shoot(d.dlg, "user_info_devices", {QString(UserInfo::GetRightText(700)), "Device", "IPC-Gate"});

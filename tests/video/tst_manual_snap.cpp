@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +22,8 @@
 #include "manual_snap_item.h"
 #include "notices.h"
 #include "screen_shot.h"
+#include "shot_checks.h"
+#include "svc_common_util.h"
 #include "test_main.h"
 #include "test_site.h"
 #include "ui_manual_snap.h"
@@ -40,9 +43,40 @@ QString Capture(const QString& folder, const QString& name, QColor colour)
     return path;
 }
 
+// A save's notice: its text, then the folder or file on a line of its own.
+QString Saved(const QString& text, const QString& where)
+{
+    QString shown;
+    CCommonUtil::ConvertFolderPath(where, shown);
+    return text + "\n" + shown;
+}
+
+QString Count(int saved)
+{
+    return QCoreApplication::translate("ManualSnap", "%1 picture(s) saved.").arg(saved);
+}
+
 QStringList Files(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// The text of the notice on screen, as the operator reads it.
+QString NoticeOnScreen()
+{
+    for (QLabel* label : PopInfo::GetInstance()->findChildren<QLabel*>(QStringLiteral("Infolabel")))
+        if (label->wordWrap())
+            return label->text().remove(QChar(0x200B));
+    return QString();
+}
+
+// A click on a tile's check box, where its box is drawn.
+void Tick(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
 }
 
 } // namespace
@@ -58,6 +92,7 @@ private slots:
     void tilesThreeToARowAndSelection();
     void formatDecidesTheSavedFile();
     void saveSelectedNeverOverwrites();
+    void saveSelectedNamesFolderAndCount();
     void saveRefusesCaptureFolderAndReportsFailure();
     void copyMarksAndClipboard();
     void closingDeletesCaptures();
@@ -173,6 +208,11 @@ void TstManualSnap::formatDecidesTheSavedFile()
     dlg.GetForm()->JPEGbutton->setChecked(true);
     QTest::mouseClick(first->GetForm()->btnsave, Qt::LeftButton);
     QCOMPARE(Files(m_target), (QStringList{"cam_0.bmp", "cam_0.jpg", "cam_1.bmp"}));
+    // Each save names what it wrote: the count and the folder, or the file; with the link.
+    m_notices->Settle(2);
+    QCOMPARE(m_notices->texts, (QStringList{Saved(Count(2), m_target),
+                                   Saved(QCoreApplication::translate("ManualSnapItem", "Picture saved."), QDir(m_target).filePath("cam_0.jpg"))}));
+    QCOMPARE(m_notices->types, (QList<int>{2, 2}));
     ManualSnap bmp(0, nullptr);
     QVERIFY(bmp.GetForm()->BMPbutton->isChecked());
     AddCaptures(bmp, 1);
@@ -186,7 +226,10 @@ void TstManualSnap::saveSelectedNeverOverwrites()
     dlg.Items()[1]->CheckBox()->setChecked(true);
     dlg.on_btnsaveselected_clicked();
     QCOMPARE(Files(m_target), QStringList{"cam_1.jpg"});
-    // The same picture again: the first copy stays and nothing is reported.
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->texts, QStringList{Saved(Count(1), m_target)});
+    // The same picture again: the first copy stays, and the count says none was written.
+    m_notices->texts.clear();
     QFile marker(QDir(m_target).filePath("cam_1.jpg"));
     QVERIFY(marker.open(QIODevice::WriteOnly));
     marker.write("kept");
@@ -194,8 +237,9 @@ void TstManualSnap::saveSelectedNeverOverwrites()
     dlg.on_btnsaveselected_clicked();
     QVERIFY(marker.open(QIODevice::ReadOnly));
     QCOMPARE(marker.readAll(), QByteArray("kept"));
-    m_notices->Settle();
-    QVERIFY(m_notices->texts.isEmpty());
+    m_notices->Settle(1);
+    QCOMPARE(m_notices->texts, QStringList{Saved(QCoreApplication::translate("ManualSnap", "%1 of %2 picture(s) saved.").arg(0).arg(1), m_target)});
+    QCOMPARE(m_notices->types.last(), 1);  // nothing written, no folder to open
     // No folder chosen: nothing saved.
     ManualSnapItem::SetFolderChooser([](QWidget*, const QString&, const QString&) { return QString(); });
     dlg.Items()[0]->CheckBox()->setChecked(true);
@@ -204,6 +248,28 @@ void TstManualSnap::saveSelectedNeverOverwrites()
     // A missing folder is only logged.
     QVERIFY(!dlg.Items()[0]->SavePic(m_dir->filePath("none")));
     QVERIFY(TestSite::Logged(4, QString("File [%1] not exist").arg(m_dir->filePath("none"))));
+}
+
+// Two of three tiles ticked and "Save Selected" clicked in the dialog: the notice on
+// screen says how many were saved and where, with the link to the folder.
+void TstManualSnap::saveSelectedNamesFolderAndCount()
+{
+    ManualSnap dlg(1, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    AddCaptures(dlg, 3);
+    Tick(dlg.Items()[0]->CheckBox());
+    Tick(dlg.Items()[2]->CheckBox());
+    QVERIFY(dlg.Items()[0]->CheckBox()->isChecked() && dlg.Items()[2]->CheckBox()->isChecked());
+    QTest::mouseClick(dlg.GetForm()->btnsaveselected, Qt::LeftButton);
+    QCOMPARE(Files(m_target), (QStringList{"cam_0.jpg", "cam_2.jpg"}));
+    PopInfo* pop = PopInfo::GetInstance();
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible(), kServiceWaitMs);
+    QCOMPARE(NoticeOnScreen(), Saved(Count(2), m_target));
+    QVERIFY(WaitPainted(pop));
+    const QImage shot = ShootScreen(pop, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("manual_snapshot_saved"));
+    QCOMPARE(MissingText(shot, pop, {QCoreApplication::translate("PopInfo", "Open Folder")}), QString());
+    dlg.reject();
 }
 
 void TstManualSnap::saveRefusesCaptureFolderAndReportsFailure()

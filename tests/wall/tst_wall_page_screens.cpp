@@ -4,10 +4,12 @@
 // for people to look at. Then the wall buttons after another program added a wall.
 #include <QDir>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "custom_check.h"
 #include "other_program.h"
+#include "patrol_list.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "test_main.h"
@@ -48,6 +50,7 @@ private slots:
     void initTestCase();
     void page();
     void wallAddedElsewhere();
+    void windowChannelWhole();
 };
 
 void TstWallPageScreens::initTestCase()
@@ -135,6 +138,34 @@ void TstWallPageScreens::wallAddedElsewhere()
     const QPoint inside(3, 3);
     QCOMPARE(ShotColour(shot, &page, op->WallButton(1), inside), selected);
     QVERIFY(ShotColour(shot, &page, op->WallButton(lobby), inside) != selected);
+}
+
+// The selected window's channel list: the name whole in its column, not "IPC-Gate-...".
+void TstWallPageScreens::windowChannelWhole()
+{
+    TestSite site;
+    QVERIFY(site.IsValid());
+    QCOMPARE(site.Login(), 0);
+    WallForm page;
+    page.resize(1280, 800);
+    page.InitPage();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* list = page.OperateForm()->findChild<PatrolList*>(QStringLiteral("oPatrolList"));
+    QVERIFY(list);
+    CPatrolRes gate;
+    gate.lChnId = (1LL << 32) | 3;  // IPC-Gate-CH01
+    gate.nStream = 0;
+    list->LoadItems({gate});
+    auto* table = list->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QCOMPARE(table->item(0, PatrolList::ColChannel)->text(), QStringLiteral("IPC-Gate-CH01"));
+    QVERIFY(WaitPainted(&page));
+    const QImage shot = ShootScreen(&page, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("wall_page_window_channel"));
+    QCOMPARE(MissingText(shot, table, {"IPC-Gate-CH01"}), QString());
+    // Elided with its tool tip passes the cut check; the operator still reads a part.
+    const int needed = static_cast<QAbstractItemView*>(table)->sizeHintForColumn(PatrolList::ColChannel);
+    QVERIFY2(table->columnWidth(PatrolList::ColChannel) >= needed,
+        qPrintable(QString("%1 < %2").arg(table->columnWidth(PatrolList::ColChannel)).arg(needed)));
 }
 
 static int RunWallPageScreens(int argc, char** argv)

@@ -169,8 +169,7 @@ void TstWallPane::dropWithoutLiveRight()
     SimControl::ClearCalls();
     Drop(pane, WallDragData(1002, 8, qlonglong(kGate)));
     QVERIFY(!pane->IsTaskRunning());
-    QCOMPARE(Label(pane), ":" + TxtErrCode::GetInstance()->GetErrorTextInSentence(2026));
-    QCOMPARE(Label(pane), QString(":you do not have device or operate permission"));
+    QCOMPARE(Label(pane), QString("You do not have device or operate permission."));
     QVERIFY(TestSite::Logged(2, QString("Chn [%1] no live privilege").arg(kGate)));
     QVERIFY(SimControl::CallsOf("VideoWallRealPlay").empty());
     QCOMPARE(pane->GetSubWndInfo().nState, int(WALL_SUBWND_IDLE));

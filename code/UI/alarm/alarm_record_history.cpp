@@ -671,10 +671,7 @@ void AlarmRecordHistory::EndExport(bool ok, const QString& path)
     delete file;
     ProgressBarDialog* progress = m_progress;
     if (ok) {
-        QString shown;
-        CCommonUtil::ConvertFolderPath(path, shown);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Alarm record(s) exported successfully.") + "\n" + shown,
-            QFileInfo(path).path().toUtf8().toStdString(), -1, shown.toUtf8().toStdString()));
+        PopInfo::GetInstance()->ShowMsg(SavedFileNotice(tr("Alarm record(s) exported successfully."), path));
         if (progress)
             progress->OnComplete();
     } else {

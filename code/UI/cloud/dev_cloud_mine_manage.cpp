@@ -12,6 +12,7 @@
 
 #include "cloud_dev_manage_model_ex.h"
 #include "cloud_manage_delegate.h"
+#include "fit_width.h"
 #include "svc_manager.h"
 #include "ui_dev_cloud_mine_manage.h"
 
@@ -33,6 +34,7 @@ DevCloudMineManage::DevCloudMineManage(QWidget* parent) : QWidget(parent), ui(ne
     ui->filterBox->addItem(tr("Online"));
     ui->filterBox->addItem(tr("Offline"));
     ui->filterBox->setView(new QListView(ui->filterBox));
+    FitFixedWidth(ui->filterBox);
 
     m_model = new CloudDevManageModelEx(ui->oTableView, &m_rows, nullptr);
     ui->oTableView->setModel(m_model);

@@ -12,6 +12,7 @@
 
 #include "cloud_share_dev_manage_model_ex.h"
 #include "cloud_share_manage_delegate.h"
+#include "fit_width.h"
 #include "svc_manager.h"
 #include "ui_dev_cloud_share_manage.h"
 
@@ -28,6 +29,7 @@ DevCloudShareManage::DevCloudShareManage(QWidget* parent) : QWidget(parent), ui(
     ui->filterBox->addItem(tr("Online"));
     ui->filterBox->addItem(tr("Offline"));
     ui->filterBox->setView(new QListView(ui->filterBox));
+    FitFixedWidth(ui->filterBox);
 
     m_model = new CloudShareDevManageModelEx(ui->oTableView, &m_rows, nullptr);
     ui->oTableView->setModel(m_model);

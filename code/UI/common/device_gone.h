@@ -22,5 +22,10 @@ public:
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, Text()));
         return true;
     }
-    static QString Text() { return tr("This device has been deleted, possibly by another client. Nothing was saved."); }
+    // That nothing was saved only when saving.
+    static QString Text(bool saving = true)
+    {
+        return saving ? tr("This device has been deleted, possibly by another client. Nothing was saved.")
+                      : tr("This device has been deleted, possibly by another client.");
+    }
 };

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopWidget>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLayout>
 #include <QTextBoundaryFinder>
@@ -227,6 +229,23 @@ void PopInfo::ShowMsgFirst(const PopMsg& msg)
 void ShowFailure(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrorText(code)));
+}
+
+PopMsg SavedFileNotice(const QString& text, const QString& path)
+{
+    QString shown;
+    CCommonUtil::ConvertFolderPath(path, shown);
+    return PopMsg(2, text + QLatin1Char('\n') + shown, QFileInfo(path).path().toUtf8().toStdString(), -1,
+        shown.toUtf8().toStdString());
+}
+
+PopMsg SavedFolderNotice(const QString& text, const QString& folder, const QString& written)
+{
+    QString shown;
+    CCommonUtil::ConvertFolderPath(QFileInfo(folder).absoluteFilePath(), shown);
+    if (written.isEmpty())
+        return PopMsg(1, text + QLatin1Char('\n') + shown);
+    return PopMsg(2, text + QLatin1Char('\n') + shown, shown.toUtf8().toStdString(), -1, written.toUtf8().toStdString());
 }
 
 void PopInfo::ShowBatchResult(const std::list<CBatchTaskResult>& results, bool reportSuccess)
@@ -467,6 +486,31 @@ PopInfoList::PopInfoList(QWidget* parent) : QWidget(parent), ui(new Ui::PopInfoL
     ui->tableView->setColumnWidth(1, 100);
     ui->tableView->setColumnWidth(2, 500);
     connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, &PopInfoList::OnShowMsg);
+    // A notice's lines wrap at the width its column has on screen.
+    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != 2 || !ui->tableView->isVisible())
+            return;
+        for (int row = 0; row < m_lstMsg.size(); ++row)
+            FitRow(row);
+        m_unsizedRows = 0;
+    });
+}
+
+void PopInfoList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    for (int row = 0; row < m_unsizedRows && row < m_lstMsg.size(); ++row)
+        FitRow(row);
+    m_unsizedRows = 0;
+}
+
+// As high as the notice's text wrapped in its column, never lower than a one-line row.
+void PopInfoList::FitRow(int row)
+{
+    QTableView* view = ui->tableView;
+    const int width = qMax(1, view->columnWidth(2) - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1));
+    const int text = WrappedHeight(view->fontMetrics(), width, m_lstMsg.at(row).strText);
+    view->setRowHeight(row, qMax(view->verticalHeader()->defaultSectionSize(), text + 10));
 }
 
 PopInfoList::~PopInfoList()
@@ -478,6 +522,10 @@ PopInfoList::~PopInfoList()
 void PopInfoList::OnShowMsg(PopMsg& msg)
 {
     m_pModel->PrependMsg(msg);
-    // Every line of a notice shows (a saved file's path on its own line).
-    ui->tableView->resizeRowToContents(0);
+    // Every line of a notice shows (a saved file's path on its own line). Hidden, the
+    // columns have no width of their own yet: the row is sized when shown.
+    if (ui->tableView->isVisible())
+        FitRow(0);
+    else
+        ++m_unsizedRows;
 }

@@ -49,6 +49,12 @@ public:
 // A failure notice with the result code's text.
 void ShowFailure(int code);
 
+// The notice of what was written, as an export tells it: the text, then on a line of its
+// own the file (SavedFileNotice) or the folder the files went to (SavedFolderNotice, one
+// of them written, else empty: no link), with the "Open Folder" link.
+PopMsg SavedFileNotice(const QString& text, const QString& path);
+PopMsg SavedFolderNotice(const QString& text, const QString& folder, const QString& written);
+
 class PopInfo : public QDialog
 {
     Q_OBJECT
@@ -168,8 +174,15 @@ public:
 public slots:
     void OnShowMsg(PopMsg& msg);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void FitRow(int row);
+
     Ui::PopInfoList* ui;
     QList<PopMsg> m_lstMsg;
     MsgModel* m_pModel = nullptr;
+    // Rows at the top added while hidden, not yet sized to their lines.
+    int m_unsizedRows = 0;
 };

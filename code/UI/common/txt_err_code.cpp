@@ -52,6 +52,13 @@ QString TxtErrCode::GetErrorTextInSentence(int code) const
     return text;
 }
 
+QString TxtErrCode::GetNamedErrorText(const QString& name, int code) const
+{
+    if (name.isEmpty())
+        return GetErrorText(code);
+    return tr("%1: %2").arg(name, GetErrorText(code));
+}
+
 QString TxtErrCode::GetBatchResultText(const std::list<CBatchTaskResult>& results) const
 {
     int succeeded = 0;

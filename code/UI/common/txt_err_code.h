@@ -24,6 +24,9 @@ public:
     // The message shaped for use inside a longer text: a one-sentence message gets a
     // lower-case first letter and loses its final full stop ("..." is kept).
     QString GetErrorTextInSentence(int code) const;
+    // The message after the name of what it is about ("IPC-Hall-CH01: Camera offline."),
+    // whole as it reads alone; the message alone without a name.
+    QString GetNamedErrorText(const QString& name, int code) const;
     // "Result: <n> succeeded, <m> failed." when any item failed, else empty.
     QString GetBatchResultText(const std::list<CBatchTaskResult>& results) const;
 

@@ -105,7 +105,7 @@ void CDevEncodeCfg::Notify(const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text, std::string(), -1, std::string()));
 }
 
-bool CDevEncodeCfg::DeviceGone()
+bool CDevEncodeCfg::DeviceGone(bool saving)
 {
     if (m_bDeviceGone)
         return true;
@@ -117,7 +117,7 @@ bool CDevEncodeCfg::DeviceGone()
     ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
     ui->tabWidget->setEnabled(false);
     ui->oNvrChanlistcombo->setEnabled(false);
-    Notify(::DeviceGone::Text());
+    Notify(::DeviceGone::Text(saving));
     return true;
 }
 
@@ -130,7 +130,7 @@ void CDevEncodeCfg::Update(CEventBean& event)
 
 void CDevEncodeCfg::OnDevicesChanged()
 {
-    DeviceGone();
+    DeviceGone(false);
 }
 
 void CDevEncodeCfg::SetDeviceInfo(const CDeviceBean& device)

@@ -129,8 +129,9 @@ private:
     void ImageReleased(void (CDevEncodeCfg::*changed)());
     void Notify(const QString& text);
     // True when the library no longer holds the device (deleted, perhaps by another
-    // client): the first time the preview stops, the pages close and the operator is told.
-    bool DeviceGone();
+    // client): the first time the preview stops, the pages close and the operator is told,
+    // that nothing was saved when saving.
+    bool DeviceGone(bool saving = true);
     // OSD page helpers (dev_encode_cfg_osd.cpp).
     bool IsCameraKind() const;
     void PutOsdLines(int& row, int area);

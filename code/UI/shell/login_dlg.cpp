@@ -216,7 +216,7 @@ void LoginDlg::FillForSessionMode(int mode)
     ui->cbxLanguage->hide();
     const CStartupParam startup = ReadStartup();
     CUserBean user;
-    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    const bool inSession = CServiceManager::GetInstance()->SessionQueryUserInfo(user) == 0;
     const QString address = FromUtf8(user.strServerAddr);
     ui->cbxServer->lineEdit()->setText(address);
     ui->EditIP->setText(address);
@@ -249,7 +249,9 @@ void LoginDlg::FillForSessionMode(int mode)
     ui->btn_Close->show();
 
     if (mode == ModeRelogin) {
-        ui->lineEdit_UserName->setText(FromUtf8(user.strName));
+        // The session has ended by now: its account is the one the main window shows.
+        ui->lineEdit_UserName->setText(
+            inSession || !m_mainFrame ? FromUtf8(user.strName) : m_mainFrame->StateUserName());
         if (startup.nSavePassword == 1)
             ui->lineEdit_Pwd->setText(FromUtf8(user.strPassword));
         else

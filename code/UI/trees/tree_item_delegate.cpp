@@ -8,6 +8,7 @@
 #include "color_table.h"
 #include "log_util.h"
 #include "tree_item.h"
+#include "tree_model.h"
 
 namespace {
 const char* const kFoldExpanded = ":/pic/tree/tree_unfold_node.png";
@@ -16,6 +17,7 @@ const char* const kFolderExpanded = ":/pic/widget/folder_expand.png";
 const char* const kFolderClosed = ":/pic/widget/folder_unexpand.png";
 const char* const kBoxChecked = ":/pic/widget/checkbox_checked_normal.png";
 const char* const kBoxUnchecked = ":/pic/widget/checkbox_unchecked_normal.png";
+const char* const kBoxPartial = ":/pic/widget/checkbox_partial_normal.png";
 
 const int kColorSelected = 4;
 const int kColorHovered = 5;
@@ -71,7 +73,10 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     if (m_checkBoxes) {
         const bool checked = index.data(Qt::CheckStateRole).toBool();
-        DrawImage(painter, QPoint(x1 + 3, y1 + (y2 - y1 - 13) / 2), checked ? kBoxChecked : kBoxUnchecked);
+        const auto* model = qobject_cast<const TreeModel*>(index.model());
+        const bool partly = !checked && model && model->IsPartlyChecked(index);
+        DrawImage(painter, QPoint(x1 + 3, y1 + (y2 - y1 - 13) / 2),
+            checked ? kBoxChecked : partly ? kBoxPartial : kBoxUnchecked);
     }
 
     const int offset = (m_checkBoxes ? 20 : 0) + (node->icon.isEmpty() ? 0 : 24);

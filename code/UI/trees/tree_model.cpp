@@ -1053,6 +1053,21 @@ int TreeModel::CheckState(const QModelIndex& index) const
     return IsChecked(node) ? Qt::Checked : Qt::Unchecked;
 }
 
+bool TreeModel::IsPartlyChecked(const QModelIndex& index) const
+{
+    TreeItem* node = ItemOf(index);
+    if (!node || CheckState(index) == Qt::Checked)
+        return false;
+    for (int row = 0; row < node->ChildCount(); ++row) {
+        if (IsHidden(row, index))
+            continue;
+        const QModelIndex child = createIndex(row, 0, node->children.at(row));
+        if (CheckState(child) == Qt::Checked || IsPartlyChecked(child))
+            return true;
+    }
+    return false;
+}
+
 void TreeModel::AddChecked(const QModelIndex& index)
 {
     m_checkedIndexes.append(QPersistentModelIndex(index));

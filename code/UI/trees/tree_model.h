@@ -136,6 +136,9 @@ public:
     void UpdateParentChecks(const QModelIndex& index);
     // The check state the model reports for an index: 2 checked, 0 unchecked.
     int CheckState(const QModelIndex& index) const;
+    // Unchecked with a checked node among its shown descendants: its box is drawn partly
+    // checked (the state reported stays 0).
+    bool IsPartlyChecked(const QModelIndex& index) const;
     const QList<QPersistentModelIndex>& CheckedIndexes() const { return m_checkedIndexes; }
     // The checked nodes as they were before the last setData call.
     const QList<QPersistentModelIndex>& PreviousCheckedIndexes() const { return m_previousCheckedIndexes; }

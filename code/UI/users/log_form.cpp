@@ -462,5 +462,5 @@ void LogForm::on_exportBtn_clicked()
         Notice(kFailure, ErrorText(kWriteFailed));
         return;
     }
-    Notice(kInformation, tr("Logs exported successfully."));
+    PopInfo::GetInstance()->ShowMsg(SavedFileNotice(tr("Logs exported successfully."), path));
 }

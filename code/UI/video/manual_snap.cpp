@@ -96,9 +96,21 @@ void ManualSnap::on_btnsaveselected_clicked()
             return;
         }
     }
-    for (ManualSnapItem* item : m_lstItems)
-        if (item->CheckBox()->isChecked())
-            item->SavePic(folder);
+    int selected = 0;
+    int saved = 0;
+    QString written;
+    for (ManualSnapItem* item : m_lstItems) {
+        if (!item->CheckBox()->isChecked())
+            continue;
+        ++selected;
+        if (item->SavePic(folder)) {
+            ++saved;
+            written = item->TargetPath(folder);
+        }
+    }
+    const QString text
+        = saved == selected ? tr("%1 picture(s) saved.").arg(saved) : tr("%1 of %2 picture(s) saved.").arg(saved).arg(selected);
+    PopInfo::GetInstance()->ShowMsg(SavedFolderNotice(text, folder, written));
 }
 
 void ManualSnap::OnSetItemFormat(bool)

@@ -128,6 +128,12 @@ void ManualSnapItem::WriteMarks()
             m_strMarks.toLocal8Bit().constData(), m_strCurPath.toLocal8Bit().constData());
 }
 
+QString ManualSnapItem::TargetPath(const QString& folder) const
+{
+    const QString current = QDir::fromNativeSeparators(m_strCurPath);
+    return QFileInfo(folder).absoluteFilePath() + QDir::separator() + current.mid(current.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 bool ManualSnapItem::SavePic(QString folder)
 {
     const QFileInfo dir(folder);
@@ -136,8 +142,7 @@ bool ManualSnapItem::SavePic(QString folder)
         return false;
     }
     WriteMarks();
-    const QString current = QDir::fromNativeSeparators(m_strCurPath);
-    const QString target = dir.absoluteFilePath() + QDir::separator() + current.mid(current.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString target = TargetPath(folder);
     if (QFile::copy(m_strCurPath, target))
         return true;
     // An existing target is kept as it is; any other failure loses the picture unless told.
@@ -175,7 +180,8 @@ void ManualSnapItem::on_btnsave_clicked()
             PopMsg(0, tr("The pictures cannot be saved into the folder that holds the captures.")));
         return;
     }
-    SavePic(folder);
+    if (SavePic(folder))
+        PopInfo::GetInstance()->ShowMsg(SavedFileNotice(tr("Picture saved."), TargetPath(folder)));
 }
 
 void ManualSnapItem::on_btncopy_clicked()

@@ -44,6 +44,8 @@ signals:
 public slots:
     // Copies the current picture into folder without overwriting; false when it was not copied.
     bool SavePic(QString folder);
+    // Where SavePic puts the current picture in folder.
+    QString TargetPath(const QString& folder) const;
     void SetPicFormat(int format);
     void SetPicMarks(QString marks);
     void DeleteOriginalImage();

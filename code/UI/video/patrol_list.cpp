@@ -37,7 +37,7 @@ PatrolList::PatrolList(QWidget* parent) : QWidget(parent), ui(new Ui::PatrolList
         {QString::fromUtf8("\xE2\x88\x9A"), tr("Channel Name"), tr("Stream"), tr("Preset")});
     table->setColumnWidth(ColCheck, 30);
     // Never narrower than their headers in the font.
-    table->setColumnWidth(ColChannel, qMax(120, table->horizontalHeader()->sectionSizeHint(ColChannel)));
+    FitChannelColumn();
     table->setColumnWidth(ColStream, qMax(120, table->horizontalHeader()->sectionSizeHint(ColStream)));
     table->setMouseTracking(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -111,6 +111,14 @@ void PatrolList::ClearRows()
 {
     ui->tableWidget->clearContents();
     ui->tableWidget->setRowCount(0);
+    FitChannelColumn();
+}
+
+void PatrolList::FitChannelColumn()
+{
+    QTableWidget* table = ui->tableWidget;
+    const int names = static_cast<QAbstractItemView*>(table)->sizeHintForColumn(ColChannel);
+    table->setColumnWidth(ColChannel, qMax(qMax(120, names), table->horizontalHeader()->sectionSizeHint(ColChannel)));
 }
 
 bool PatrolList::RowChannel(int row, CHN_ID& channel) const
@@ -173,9 +181,10 @@ void PatrolList::AddItem(const CPatrolRes& item)
         return;  // skipped when the rows are read back
 
     QTableWidgetItem* name = new QTableWidgetItem(QString::fromUtf8(info.strName.c_str()));
-    name->setToolTip(name->text()); // the whole name where the column cuts it
+    name->setToolTip(name->text());
     name->setData(Qt::UserRole, qlonglong(channel));
     table->setItem(row, ColChannel, name);
+    FitChannelColumn();
     SetStreamCell(row, item.nStream);
     if (ShowsPresets(info))
         SetPresetCell(row, item.nPreset);

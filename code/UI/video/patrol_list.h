@@ -89,6 +89,8 @@ private:
     bool ChoicesEnabled() const;
     bool ShowsPresets(const CChannelBean& channel) const;
     void ClearRows();
+    // The channel names whole: never narrower than the widest name, the header or 120 px.
+    void FitChannelColumn();
     // The channel id of a row's channel item; false when the row has none.
     bool RowChannel(int row, CHN_ID& channel) const;
 

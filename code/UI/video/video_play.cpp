@@ -505,8 +505,7 @@ void VideoPlay::setErrMsg(int lRet)
         const CHN_ID chn = bLive ? statusBean->status.lChnId : playbackMgr->GetChnId();
         CChannelBean channel;
         if (chn > 0 && Svc()->GetChnInfo(chn, channel) == 0) {
-            errText = QString::fromStdString(channel.strName) + QStringLiteral(":")
-                + TxtErrCode::GetInstance()->GetErrorTextInSentence(lRet);
+            errText = TxtErrCode::GetInstance()->GetNamedErrorText(QString::fromStdString(channel.strName), lRet);
             resetErrorMsg();
         }
     }
@@ -556,8 +555,7 @@ void VideoPlay::ShowWaiting()
     CChannelBean channel;
     if (statusBean->status.nPlayType == VIDEO_PLAY_LIVE_REQUESTED
         && Svc()->GetChnInfo(statusBean->status.lChnId, channel) == 0)
-        text = QString::fromStdString(channel.strName) + QStringLiteral(":")
-            + TxtErrCode::GetInstance()->GetErrorTextInSentence(kConnecting);
+        text = TxtErrCode::GetInstance()->GetNamedErrorText(QString::fromStdString(channel.strName), kConnecting);
     const QFontMetrics metrics(QApplication::font());
     form->label->setText(metrics.elidedText(text, Qt::ElideMiddle, width() - 10));
 }

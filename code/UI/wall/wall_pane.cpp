@@ -174,7 +174,7 @@ void WallPane::SetStatusCode(int nCode)
     m_nStatusCode = nCode;
     QString text = GetDisplayName();
     if (nCode != 0)
-        text += QStringLiteral(":") + TxtErrCode::GetInstance()->GetErrorTextInSentence(nCode);
+        text = TxtErrCode::GetInstance()->GetNamedErrorText(text, nCode);
     ui->label->setText(text);
     ui->label->setToolTip(text);
 }
