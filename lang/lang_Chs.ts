@@ -12936,6 +12936,10 @@ Reason: %3</source>
         <source>Invalid parameters.</source>
         <translation>参数无效。</translation>
     </message>
+    <message>
+        <source>Nothing has been recorded since %1.</source>
+        <translation>%1 之后没有新的录像。</translation>
+    </message>
 </context>
 <context>
     <name>VideoPtz</name>

@@ -12933,6 +12933,10 @@ Reason: %3</source>
         <source>Invalid parameters.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Nothing has been recorded since %1.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>VideoPtz</name>

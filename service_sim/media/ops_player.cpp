@@ -313,40 +313,65 @@ int StartRecording(CServiceManagerPrivate* d, CServiceManager* m, N_HWND wnd, in
     return player->StartRecord(kind, path);
 }
 
-// Names a pane's channel in its call's log entry; with stopping, also what stops there
-// (live view or playback; a pane playing a file or nothing, or whose start was refused,
-// logs nothing).
+// What stops in a pane, for its entry: the channel as it was played (perhaps deleted
+// meanwhile by another program) and the variant, live view or playback. False for a pane
+// playing a file or nothing, or whose start was refused: its stop logs nothing.
+bool StopSubject(CServiceManagerPrivate* d, const PaneState& pane, SimLogSubject& subject)
+{
+    // A live request that never played stops nothing.
+    if (!pane.player)
+        return false;
+    if (d && pane.chn >= 0) {
+        SimLogResolve(d, subject);
+        if (subject.channelName.empty())
+            subject.channelName = pane.name;
+    }
+    switch (pane.playType) {
+    case VIDEO_PLAY_LIVE_REQUESTED:
+    case VIDEO_PLAY_LIVE:
+        subject.variant = "live";
+        return true;
+    case VIDEO_PLAY_RECORD:
+    case VIDEO_PLAY_RECORD_INSTANT:
+        subject.variant = "playback";
+        return true;
+    case VIDEO_PLAY_SPEED_OR_FILE:
+        if (pane.chn < 0)
+            return false;
+        subject.variant = "playback";
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Names a pane's channel in its call's log entry; with stopping, also what stops there.
 void LogPane(SimCallScope& call, N_HWND wnd, bool stopping, CServiceManagerPrivate* d = nullptr)
 {
     PaneState pane;
     if (!Pane(wnd, &pane))
         return;
     call.Log().channel = pane.chn;
-    // A live request that never played stops nothing.
-    if (!stopping || !pane.player)
+    if (stopping)
+        StopSubject(d, pane, call.Log());
+}
+
+// A pane the library ends itself gets the entry its stop by the operator would: under
+// the user who started it.
+void LogEndedPane(CServiceManagerPrivate* d, const PaneState& pane)
+{
+    SimLogSubject subject;
+    subject.channel = pane.chn;
+    if (!StopSubject(d, pane, subject))
         return;
-    // A channel deleted meanwhile (perhaps by another program) is named as it was played.
-    if (d && pane.chn >= 0) {
-        SimLogResolve(d, call.Log());
-        if (call.Log().channelName.empty())
-            call.Log().channelName = pane.name;
+    std::string user = pane.startUser;
+    if (user.empty()) {
+        QMutexLocker lock(&d->sessionMutex);
+        user = d->user.strName;
     }
-    switch (pane.playType) {
-    case VIDEO_PLAY_LIVE_REQUESTED:
-    case VIDEO_PLAY_LIVE:
-        call.Log().variant = "live";
-        break;
-    case VIDEO_PLAY_RECORD:
-    case VIDEO_PLAY_RECORD_INSTANT:
-        call.Log().variant = "playback";
-        break;
-    case VIDEO_PLAY_SPEED_OR_FILE:
-        if (pane.chn >= 0)
-            call.Log().variant = "playback";
-        break;
-    default:
-        break;
-    }
+    subject.user = user;
+    if (const SimLogRow* row = SimLogRowOf("AvStopPlay@" + subject.variant))
+        SimWriteLogEntry(d, *row, subject, user, SVC_OK);
 }
 
 } // namespace
@@ -381,6 +406,7 @@ void SimEndPanes(CServiceManagerPrivate* d, const std::function<bool(CHN_ID chn,
         if (!Engine().Stop(wnd))
             continue;  // stopped meanwhile by its own call
         SimViewStopped(wnd);
+        LogEndedPane(d, now);
         if (live && code == kNoLiveRight) {
             // As a start the right refuses: the window still asks for the channel.
             EditPane(wnd, [](PaneState& p) {
@@ -448,8 +474,9 @@ int CServiceManager::AvPlayLive(CHN_ID chn, N_HWND wnd, int stream)
         call.LogAs(refused);
         return call.Done(SVC_OK);
     }
-    if (!retry) {
+    if (!retry)
         pane.startLog = "AvPlayLive";
+    {
         QMutexLocker lock(&d->sessionMutex);
         pane.startUser = d->user.strName;
     }

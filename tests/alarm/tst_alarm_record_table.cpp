@@ -406,7 +406,7 @@ void TstAlarmRecordTable::popupRefused()
 void TstAlarmRecordTable::popupPlacement()
 {
     Table t({Alarm(1, 0, kGateChn), Alarm(2, 0, MakeChnId(1, 1))});
-    t.host.move(100, 100);
+    t.host.move(100, 40);
     t.host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&t.host));
     const int top = t.view->mapToGlobal(QPoint(0, 0)).y();
@@ -419,11 +419,11 @@ void TstAlarmRecordTable::popupPlacement()
     QCOMPARE(wnd->frameGeometry().right(), 700 - 33);
     QCOMPARE(wnd->frameGeometry().top(), top + 50);
     // Near the table's bottom the window is moved up to end there.
-    QCursor::setPos(900, bottom - 10);
+    QCursor::setPos(780, bottom - 10);
     t.model->openPreviewSlot(1);
     WidgetForm* second = t.model->PlayWindows().value(MakeChnId(1, 1));
     QVERIFY(second);
-    QCOMPARE(second->frameGeometry().right(), 900 - 33);
+    QCOMPARE(second->frameGeometry().right(), 780 - 33);
     QCOMPARE(second->frameGeometry().top() + second->frameGeometry().height(), bottom);
     // Above the table it comes down to its top.
     wnd->move(wnd->x(), top - 40);

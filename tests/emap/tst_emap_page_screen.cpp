@@ -3,7 +3,9 @@
 // playing decoded video; the page in edit mode; the spot chooser and the playback window;
 // the map tree after another program added a zone, its chosen node kept.
 #include <QDir>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QtTest>
 
@@ -63,6 +65,7 @@ private slots:
     void init();
     void cleanup() { m_site.reset(); }
     void review();
+    void liveWindowAtLowerEdge();
     void edit();
     void chooserAndPlayback();
     void treeAfterZoneAddedElsewhere();
@@ -127,6 +130,37 @@ void TstEmapPageScreen::review()
     // The alarm list pops up over the page with its text.
     const QRect area = QRect(page.mapToGlobal(QPoint(0, 0)), page.size()).united(extra);
     QVERIFY(HasContent(shot.copy(alarmDlg->frameGeometry().translated(-area.topLeft()))));
+}
+
+// The page low on the screen, a spot 10 px above the screen's lower edge: the spot's live
+// window opens wholly inside the screen, above the spot.
+void TstEmapPageScreen::liveWindowAtLowerEdge()
+{
+    MapForm page;
+    page.resize(1280, 800);
+    page.move(20, 20);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    MapWidget* canvas = page.Canvas();
+    MapGraphicsItem* spot = WaitItemNamed(*canvas, "NVR-A-CH03");
+    QVERIFY2(spot, "no spot NVR-A-CH03");
+    QVERIFY(SettlePictures());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint at = canvas->mapToGlobal(canvas->mapFromScene(spot->pos()));
+    const QPoint moved = page.pos() + QPoint(0, screen.bottom() - 10 - at.y());
+    page.move(moved);
+    QTRY_COMPARE_WITH_TIMEOUT(page.pos(), moved, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(canvas->mapToGlobal(canvas->mapFromScene(spot->pos())).y(), screen.bottom() - 10,
+        kServiceWaitMs);
+    spot->preview();
+    WidgetForm* wdt = spot->LiveWindow();
+    QVERIFY(wdt && wdt->isVisible());
+    QVERIFY(ShowsVideo(wdt));
+    QVERIFY2(screen.contains(wdt->frameGeometry()), qPrintable(QStringLiteral("live window at %1, %2")
+                                                               .arg(wdt->frameGeometry().x()).arg(wdt->frameGeometry().y())));
+    QCOMPARE(wdt->frameGeometry().bottom(), screen.bottom());
+    const QRect shown = QRect(page.mapToGlobal(QPoint(0, 0)), page.size()).intersected(screen);
+    QVERIFY(HasContent(ShootScreen(wdt, Dir(), QStringLiteral("emap_live_window_lower_edge"), shown)));
 }
 
 void TstEmapPageScreen::edit()

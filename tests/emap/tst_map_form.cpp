@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
@@ -92,6 +94,8 @@ private slots:
     void noRootMap_data();
     void noRootMap();
     void filtersAndWindows();
+    void liveWindowInsideScreen_data();
+    void liveWindowInsideScreen();
     void locate_data();
     void locate();
     void locateTurnsFilterOn();
@@ -288,6 +292,49 @@ void TstMapForm::filtersAndWindows()
     CheckMode(false, true);
     Page().OnPageClose();
     CheckMode(false, true);
+}
+
+void TstMapForm::liveWindowInsideScreen_data()
+{
+    // Where the spot lies on the 1920 x 1080 screen, and where its 405 x 305 window goes:
+    // 30 px right of and 20 px above it, as far as the screen lets it.
+    QTest::addColumn<QPoint>("spot");
+    QTest::addColumn<QPoint>("window");
+    QTest::newRow("middle") << QPoint(900, 500) << QPoint(930, 480);
+    QTest::newRow("lower edge") << QPoint(900, 1070) << QPoint(930, 775);
+    QTest::newRow("upper edge") << QPoint(900, 5) << QPoint(930, 0);
+    QTest::newRow("left edge") << QPoint(3, 500) << QPoint(33, 480);
+    QTest::newRow("right edge") << QPoint(1915, 500) << QPoint(1515, 480);
+    QTest::newRow("lower right corner") << QPoint(1915, 1075) << QPoint(1515, 775);
+}
+
+// The live window of a spot lies wholly inside the screen, wherever the spot is.
+void TstMapForm::liveWindowInsideScreen()
+{
+    QFETCH(QPoint, spot);
+    QFETCH(QPoint, window);
+    QVERIFY(Open());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(screen, QRect(0, 0, 1920, 1080));
+    MapWidget* canvas = Page().Canvas();
+    QSignalSpy placed(canvas, &MapWidget::openVideo);
+    MapGraphicsItem* item = ItemOf(*canvas, kCam);
+    item->preview();
+    QCOMPARE(placed.count(), 1);
+    const QPoint was = placed.takeFirst().at(1).toPoint();
+    Page().OnPageClose();
+    // The page moved so that the spot lies there.
+    const QPoint page = Page().pos() + spot - was;
+    Page().move(page);
+    QTRY_COMPARE_WITH_TIMEOUT(Page().pos(), page, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Page().mapToGlobal(QPoint(0, 0)), Page().geometry().topLeft(), kServiceWaitMs);
+    item->preview();
+    QCOMPARE(placed.count(), 1);
+    QCOMPARE(placed.at(0).at(1).toPoint(), spot);
+    WidgetForm* live = item->LiveWindow();
+    QVERIFY(live && live->isVisible());
+    QCOMPARE(live->frameGeometry(), QRect(window, QSize(405, 305)));
+    QVERIFY(screen.contains(live->frameGeometry()));
 }
 
 // A channel on no map gives false and the notice; a placed one shows its map with the

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "collect_panel.h"
 #include "live_form_fixture.h"
 #include "live_grid_fixture.h"
 #include "live_video_chn_panel.h"
@@ -16,6 +17,8 @@
 #include "svc_group.h"
 #include "test_main.h"
 #include "tree_item.h"
+#include "tree_model.h"
+#include "tree_view_ex.h"
 #include "txt_err_code.h"
 #include "video_types.h"
 #include "view_panel.h"
@@ -56,6 +59,8 @@ private slots:
     void favouritesFollowLoginDialog();
     void deviceRefreshShown();
     void closeResetsPage();
+    void favouriteDoubleClickPlays_data();
+    void favouriteDoubleClickPlays();
 
 private:
     std::unique_ptr<TestSite> m_site;
@@ -523,6 +528,47 @@ void TstLiveForm::closeResetsPage()
     QVERIFY(search->IsPlaceholder());
     QVERIFY(viewSearch->IsPlaceholder());
     QCOMPARE(page->GetCurViewId(), qint64(-1));
+}
+
+void TstLiveForm::favouriteDoubleClickPlays_data()
+{
+    QTest::addColumn<qlonglong>("node");
+    QTest::addColumn<int>("nodeType");
+    QTest::addColumn<QList<CHN_ID>>("panes");  // what the panes play from the first one used
+    QTest::addColumn<int>("first");
+    // Pane 2 selected; "Entrances and Gates" lists the gate, the hall and NVR-A's channels 1 and 3.
+    QTest::newRow("a channel plays in the selected pane") << qlonglong(kHall) << int(TREE_NODE_CHN_VIDEO)
+                                                         << QList<CHN_ID>{kHall} << 2;
+    QTest::newRow("a folder plays its channels") << qlonglong(201) << int(TREE_NODE_FOLDER)
+                                                << QList<CHN_ID>{kGate, kHall, MakeChnId(1, 1), MakeChnId(1, 3)} << 0;
+}
+
+// A double-click on a favourite plays as the device tree's does.
+void TstLiveForm::favouriteDoubleClickPlays()
+{
+    QFETCH(qlonglong, node);
+    QFETCH(int, nodeType);
+    QFETCH(QList<CHN_ID>, panes);
+    QFETCH(int, first);
+    QCOMPARE(m_site->Login(), 0);
+    auto page = NewPage();
+    page->InitPage();
+    page->OnHideShowCollectPanel(true);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    LiveVideoManager* grid = Grid(page.get());
+    grid->SetSelPane(2);
+    Child<QPushButton>(page.get(), "btnCollect")->click();
+    auto* favourites = Child<CollectPanel>(page.get(), "oCollect");
+    QTRY_VERIFY_WITH_TIMEOUT(favourites->isVisible(), kServiceWaitMs);
+    TreeViewEx* view = favourites->findChild<TreeViewEx*>();
+    auto* model = qobject_cast<TreeModel*>(view->model());
+    QTRY_VERIFY_WITH_TIMEOUT(model->FindIndex(QVariant(node), nodeType).isValid(), kServiceWaitMs);
+    const QModelIndex index = model->FindIndex(QVariant(node), nodeType);
+    view->scrollTo(index);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+    for (int i = 0; i < panes.size(); ++i)
+        QVERIFY2(ShowsLive(grid, first + i, panes.at(i)), qPrintable(QStringLiteral("pane %1").arg(first + i)));
 }
 
 HALVERN_TEST_MAIN(TstLiveForm)

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "collect_panel.h"
 #include "frame_fixture.h"
 #include "live_form_fixture.h"
 #include "live_grid_fixture.h"
@@ -18,6 +19,8 @@
 #include "screen_shot.h"
 #include "svc_group.h"
 #include "test_main.h"
+#include "tree_model.h"
+#include "tree_view_ex.h"
 #include "video_types.h"
 
 namespace tst_live_form_screen {
@@ -35,6 +38,7 @@ private slots:
     void fullScreen();
     void escapeWhileEntering();
     void cameraGroupShot();
+    void favouritePlayedShot();
 
 private:
     LiveForm* OpenFirstPage();
@@ -202,6 +206,33 @@ void TstLiveFormScreen::cameraGroupShot()
     }
     QVERIFY(HasContent(ShootScreen(m_fx->frame.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR),
                                    QStringLiteral("live_page_camera_group"))));
+}
+
+// A double-click on a favourite in "My Favorites" plays it in the selected pane.
+void TstLiveFormScreen::favouritePlayedShot()
+{
+    LiveForm* page = OpenFirstPage();
+    QVERIFY(page);
+    page->OnHideShowCollectPanel(true);
+    Child<QPushButton>(page, "btnCollect")->click();
+    auto* favourites = Child<CollectPanel>(page, "oCollect");
+    QTRY_VERIFY_WITH_TIMEOUT(favourites->isVisible(), kServiceWaitMs);
+    auto* view = favourites->findChild<TreeViewEx*>();
+    auto* model = qobject_cast<TreeModel*>(view->model());
+    QTRY_VERIFY_WITH_TIMEOUT(model->FindIndex(QVariant(qlonglong(live_test::kHall)), TREE_NODE_CHN_VIDEO).isValid(),
+        kServiceWaitMs);
+    const QModelIndex hall = model->FindIndex(QVariant(qlonglong(live_test::kHall)), TREE_NODE_CHN_VIDEO);
+    view->scrollTo(hall);
+    LiveVideoManager* grid = Grid(page);
+    grid->SetSelPane(1);
+    SimControl::ClearCalls();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(hall).center());
+    const N_HWND wnd = grid->GetPanes().at(1)->GetPlayWnd();
+    QTRY_VERIFY_WITH_TIMEOUT(live_test::LastLive(wnd) == live_test::Live(live_test::kHall, 255)
+                                 && SimControl::RenderedFrames(wnd) > 0,
+                             kServiceWaitMs);
+    QVERIFY(HasContent(ShootScreen(m_fx->frame.get(), QStringLiteral(HALVERN_SCREENSHOT_DIR),
+                                   QStringLiteral("live_page_favourite_played"))));
 }
 
 HALVERN_TEST_MAIN(TstLiveFormScreen)

@@ -1,6 +1,8 @@
 // The live page's device tree and views panel while a second program on the same data
 // folder changes the site: each change shows without a reload by hand, and the operator's
 // current node stays.
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <algorithm>
 #include <set>
@@ -9,7 +11,10 @@
 #include "collect_panel.h"
 #include "live_video_chn_panel.h"
 #include "other_program.h"
+#include "svc_common_util.h"
 #include "test_main.h"
+#include "video_play.h"
+#include "video_playback_mgr.h"
 #include "view_panel.h"
 
 namespace tst_live_other_program {
@@ -26,9 +31,11 @@ CServiceManager* Svc() { return CServiceManager::GetInstance(); }
 const DEV_ID kIpcHall = 5;   // another camera of "Depot"
 const DEV_ID kCloudNvr = 9;  // a cloud device under local management
 const DEV_ID kNvrA = 1;
+const int kPlaybackRight = 1;  // remote playback, a right per channel
 
 // One change named by a line: "camera <name>", "offline <device>", "view <name>",
-// "rename-view <id> <name>", "delete-view <id>", "narrow-op-live", "widen-op-live".
+// "rename-view <id> <name>", "delete-view <id>", "narrow-op-live", "widen-op-live",
+// "password <user>", "playback-only <user> <channel>".
 OtherProgram::Commands Commands()
 {
     using Words = OtherProgram::Words;
@@ -57,6 +64,29 @@ OtherProgram::Commands Commands()
          }},
         {"narrow-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetOpLiveLiveView(false)); }},
         {"widen-op-live", 0, [](const Words&) { return OtherProgram::Answer(SetOpLiveLiveView(true)); }},
+        {"password", 1, [](const Words& words) {
+             std::list<CUserBean> users;
+             Svc()->UserQueryElement(users);
+             for (CUserBean& user : users) {
+                 if (user.strName != words.Text(0))
+                     continue;
+                 CCommonUtil::Encrypt("Other#Pass1", user.strPassword);
+                 return OtherProgram::Answer(Svc()->UserModifyElement(user));
+             }
+             return OtherProgram::Answer(-1);
+         }},
+        {"playback-only", 2, [](const Words& words) {
+             std::list<CUserBean> users;
+             Svc()->UserQueryElement(users);
+             for (CUserBean& user : users) {
+                 if (user.strName != words.Word(0).toStdString())
+                     continue;
+                 user.mapResRight[kPlaybackRight].nRight = kPlaybackRight;
+                 user.mapResRight[kPlaybackRight].lstIds = {words.Id(1)};
+                 return OtherProgram::Answer(Svc()->UserModifyElement(user));
+             }
+             return OtherProgram::Answer(-1);
+         }},
     };
 }
 
@@ -70,6 +100,26 @@ QStringList CustomViews(ViewPanel& panel)
     return names;
 }
 
+// The live view and playback entries of the operation log ("<code> <user> <channel>": 42
+// and 45 starts, 44 and 46 stops; a playback's times left out), oldest first, read as
+// another program would.
+QStringList PlayEntries(const QString& store)
+{
+    QStringList entries;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("play_log"));
+        db.setDatabaseName(store);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("SELECT code, user, p1 FROM op_log WHERE code IN (42, 44, 45, 46) ORDER BY id")))
+            while (q.next())
+                entries << QStringList{q.value(0).toString(), q.value(1).toString(),
+                    q.value(2).toString().section(QLatin1Char('/'), 0, 0)}.join(' ');
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("play_log"));
+    return entries;
+}
+
 } // namespace
 
 class TstLiveOtherProgram : public QObject
@@ -79,6 +129,8 @@ private slots:
     void treeFollowsTheOtherProgram();
     void viewsFollowTheOtherProgram();
     void treeFollowsRightsChangedElsewhere();
+    void paneEndedElsewhereLogsItsStop_data();
+    void paneEndedElsewhereLogsItsStop();
 };
 
 // A camera added and a one-channel camera taken offline in the other program: the tree
@@ -194,6 +246,71 @@ void TstLiveOtherProgram::treeFollowsRightsChangedElsewhere()
 
     QCOMPARE(other.Make("widen-op-live"), 0LL);
     QTRY_VERIFY_WITH_TIMEOUT(TreeShows(&again, depot, true, false), kServiceWaitMs);
+}
+
+void TstLiveOtherProgram::paneEndedElsewhereLogsItsStop_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QByteArray>("change");
+    const QByteArray nvr = QByteArray::number(MakeChnId(kNvrA, 1));
+    QTest::newRow("live view, its right withdrawn elsewhere") << true << QByteArray("narrow-op-live");
+    QTest::newRow("live view, a password set elsewhere") << true << QByteArray("password op-live");
+    QTest::newRow("playback, its right withdrawn elsewhere") << false << ("playback-only op-play " + nvr);
+    QTest::newRow("playback, a password set elsewhere") << false << QByteArray("password op-play");
+}
+
+// op-live watches the hall camera (Depot's), or op-play plays back its recording of
+// yesterday, when the other program takes the right away or sets a new password: the
+// pane's end is logged as its stop, under the user who started it.
+void TstLiveOtherProgram::paneEndedElsewhereLogsItsStop()
+{
+    QFETCH(bool, live);
+    QFETCH(QByteArray, change);
+    TestSite site;
+    QVERIFY(site.IsValid());
+    const QString user = live ? QStringLiteral("op-live") : QStringLiteral("op-play");
+    QCOMPARE(site.Login(user.toStdString(), kDemoPassword), 0);
+    const CHN_ID hall = MakeChnId(kIpcHall, 1);
+    CChannelBean channel;
+    QCOMPARE(Svc()->GetChnInfo(hall, channel), 0);
+    const QString name = QString::fromStdString(channel.strName);
+    const int before = PlayEntries(SimControl::StorePath()).size();
+    VideoPlay pane(live, 0, 0);
+    pane.resize(320, 240);
+    pane.show();
+    const auto type = [&pane] {
+        pane.RefreshPlayStatus();
+        return pane.GetPlayState().nPlayType;
+    };
+    const int playing = live ? int(VIDEO_PLAY_LIVE) : int(VIDEO_PLAY_RECORD_INSTANT);
+    if (live) {
+        pane.PlayLive(hall, 1);
+    } else {
+        VideoPlaybackMgr* mgr = pane.GetPlaybackMgr();
+        bool found = false;
+        connect(mgr, qOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>(&VideoPlaybackMgr::refresh_record), this,
+            [&found](QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int) { found = true; });
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        mgr->SearchRecord(hall, 7, RECORD_TYPE_ALL, yesterday);
+        QTRY_VERIFY_WITH_TIMEOUT(found, kServiceWaitMs);
+        uint src = 0;
+        mgr->GetPlaySrc(yesterday, src);
+        mgr->PlayAtTime(N_TIME_T(QDateTime(yesterday, QTime(12, 0)).toSecsSinceEpoch()), src, PLAY_SPEED_NORMAL);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(type(), playing, kServiceWaitMs);
+
+    OtherProgram other(site.Path());
+    QVERIFY(other.Ready());
+    QCOMPARE(other.Make(change), 0LL);
+    QTRY_VERIFY_WITH_TIMEOUT(type() != playing, kServiceWaitMs);
+    const QString start = live ? QStringLiteral("42 ") : QStringLiteral("45 ");
+    const QString stop = live ? QStringLiteral("44 ") : QStringLiteral("46 ");
+    const QStringList logged{start + user + ' ' + name, stop + user + ' ' + name};
+    QCOMPARE(PlayEntries(SimControl::StorePath()).mid(before), logged);
+    // The pane's own stop afterwards logs no second end.
+    pane.StopPlay();
+    SimControl::FlushEvents();
+    QCOMPARE(PlayEntries(SimControl::StorePath()).mid(before), logged);
 }
 
 static int RunLiveOtherProgram(int argc, char** argv)

@@ -58,7 +58,8 @@ void TstViewLayout::popupTogglesAboveButton()
     window.resize(700, 400);
     ViewLayout* bar = new ViewLayout(&window);
     bar->setGeometry(0, 300, 606, 42);
-    window.move(100, 150);
+    // Where the pop-up fits on the screen beside the button.
+    window.move(0, 150);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QPushButton* btn = bar->findChild<QPushButton*>("btnLayout");

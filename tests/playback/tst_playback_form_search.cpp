@@ -2,6 +2,7 @@
 // engine: where a normal search puts its channels, the time-range rules of the range
 // searches, the record types asked for, view searches, result routing by pane, the play,
 // step and tag-play buttons, and synchronised playback.
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -77,6 +78,8 @@ private slots:
     void viewSearchFromTree();
     void otherPaneResultOnlyMarksPicker();
     void playButtonStartsOrResumes();
+    void resumeAtThePresent_data();
+    void resumeAtThePresent();
     void stepNeedsPlayTypeFour_data();
     void stepNeedsPlayTypeFour();
     void tagPlayStartsBeforeInsideDay_data();
@@ -364,6 +367,56 @@ void TstPlaybackFormSearch::playButtonStartsOrResumes()
     fx.Invoke("OnPausePlay", Q_ARG(bool, true));
     QTRY_COMPARE_WITH_TIMEOUT(CountWith("AvPausePlay", wnd + "pause=0"), 1, kServiceWaitMs);
     QCOMPARE(spy.times.value(0).size(), 1);
+}
+
+void TstPlaybackFormSearch::resumeAtThePresent_data()
+{
+    QTest::addColumn<bool>("recordedSince");
+    QTest::newRow("recorded since: plays on from the end") << true;
+    QTest::newRow("nothing recorded since: says so") << false;
+}
+
+// Today's playback played to the present ends with the pane's Resume button; a click on it
+// plays on from where the picture stopped, or says that nothing has been recorded since,
+// and never starts the day again.
+void TstPlaybackFormSearch::resumeAtThePresent()
+{
+    QFETCH(bool, recordedSince);
+    PageFixture& fx = *m_fx;
+    const QDate today = QDate::currentDate();
+    SimControl::SetNow(At(today, 12));
+    SimControl::Freeze(true);
+    const auto thaw = qScopeGuard([] { SimControl::Freeze(false); });
+    fx.SelectDay(today);
+    fx.Check({Nvr(1)});
+    fx.ui()->btnQuery->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Playing(fx, 0), kServiceWaitMs);
+    PlaySpy spy(fx);
+    const N_TIME_T nearEnd = At(today, 11, 59, 57);
+    fx.ui()->oSearchResult->OnPlayRecord(nearEnd, RECORD_SRC_DEVICE);
+    QCOMPARE(spy.times.value(0), QList<N_TIME_T>{nearEnd});
+    VideoPlay* pane = fx.page->Pane(0);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->GetPlayState().nPlayType, int(VIDEO_PLAY_NONE), kServiceWaitMs);
+    const N_TIME_T ended = fx.mgr(0)->GetEndedAt();
+    QVERIFY(ended > nearEnd && ended <= At(today, 12));
+    if (recordedSince) {
+        SimControl::Freeze(false);
+        SimControl::Advance(30);
+    }
+    auto* resume = pane->findChild<QPushButton*>(QStringLiteral("Resume"));
+    QVERIFY(resume && resume->isVisible());
+    SimControl::ClearCalls();
+    resume->click();
+    if (recordedSince) {
+        QTRY_COMPARE_WITH_TIMEOUT(spy.times.value(0), (QList<N_TIME_T>{nearEnd, ended}), kServiceWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Playing(fx, 0), kServiceWaitMs);
+        QCOMPARE(CountWith("AvRecordPlay", "time=" + std::to_string(ended) + " "), 1);
+    } else {
+        const QString at = QDateTime::fromSecsSinceEpoch(ended).toString(QStringLiteral("hh:mm:ss"));
+        QVERIFY(fx.NoticeTexts().contains(QStringLiteral("Nothing has been recorded since %1.").arg(at)));
+        QCOMPARE(spy.times.value(0), QList<N_TIME_T>{nearEnd});
+        QVERIFY(Calls("AvRecordPlay").empty());
+    }
 }
 
 void TstPlaybackFormSearch::stepNeedsPlayTypeFour_data()

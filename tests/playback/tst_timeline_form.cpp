@@ -493,6 +493,8 @@ private slots:
         QPushButton* button = t.Button("btndateEdit");
         CustomCalendar* calendar = t.form.pCalendar;
         QCOMPARE(calendar->size(), QSize(285, 240));
+        // Low on the screen: the calendar above the button fits there.
+        t.form.move(50, 350);
         button->click();
         QVERIFY(calendar->isVisible());
         const QPoint at = button->mapToGlobal(QPoint(0, 0));

@@ -2,6 +2,7 @@
 // playback manager queries a day, plays at a time, seeks with the pane's slider, and
 // adds and deletes a tag and a lock that the site stores. The picture is kept.
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QDir>
 #include <QStyleFactory>
@@ -10,6 +11,7 @@
 #include <time.h>
 
 #include "custom_slider.h"
+#include "pop_info.h"
 #include "screen_shot.h"
 #include "shot_checks.h"
 #include "test_main.h"
@@ -42,6 +44,7 @@ private slots:
     void initTestCase();
     void paneQueriesPlaysSeeksAndMarks();
     void paneAtThePresent();
+    void nothingRecordedSinceNotice();
 };
 
 void TstPlaybackMgrScreen::initTestCase()
@@ -230,6 +233,52 @@ void TstPlaybackMgrScreen::paneAtThePresent()
     for (const QRect& band : {QRect(inside.topLeft(), QPoint(inside.right(), button.top() - 1)),
              QRect(QPoint(inside.left(), button.bottom() + 1), inside.bottomRight())})
         QCOMPARE(ShotColours(shot, &pane, band), 1);
+}
+
+// Resume after the end at the present, with nothing recorded since: the notice says so,
+// whole, in the program's font.
+void TstPlaybackMgrScreen::nothingRecordedSinceNotice()
+{
+    TestSite site;
+    QCOMPARE(site.Login(), 0);
+    const QDate today = QDate::currentDate();
+    SimControl::SetNow(At(today, 12));
+    SimControl::Freeze(true);
+    const auto thaw = qScopeGuard([] { SimControl::Freeze(false); });
+    VideoPlay pane(false, 0, 1);
+    pane.resize(640, 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane, kServiceWaitMs));
+    PopInfo* pop = PopInfo::GetInstance();
+    pop->SetMainFrame(&pane, 1920);
+    const auto release = qScopeGuard([] { PopInfo::ReleaseInstance(); });
+    VideoPlaybackMgr* mgr = pane.GetPlaybackMgr();
+    SrcMap records;
+    connect(mgr, qOverload<QDate&, SrcMap*, int>(&VideoPlaybackMgr::refresh_record), this,
+        [&](QDate&, SrcMap* map, int) { records = *map; });
+    mgr->SearchRecord(kNvr, 7, RECORD_TYPE_ALL, today);
+    QTRY_VERIFY_WITH_TIMEOUT(!records.isEmpty(), kServiceWaitMs);
+    uint src = 0;
+    mgr->GetPlaySrc(today, src);
+    mgr->PlayAtTime(At(today, 11, 59, 58), src, PLAY_SPEED_NORMAL);
+    QTRY_VERIFY_WITH_TIMEOUT(pane.GetPlayState().nPlayType == VIDEO_PLAY_RECORD_INSTANT, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.GetPlayState().nPlayType, int(VIDEO_PLAY_NONE), kServiceWaitMs);
+    const N_TIME_T ended = mgr->GetEndedAt();
+    QVERIFY(ended > At(today, 11, 59, 58) && ended <= At(today, 12));
+    QVERIFY(mgr->ResumeAfterEnd());
+    QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible(), kServiceWaitMs);
+    const QString text = QCoreApplication::translate("VideoPlaybackMgr", "Nothing has been recorded since %1.")
+                             .arg(QDateTime::fromSecsSinceEpoch(ended).toString(QStringLiteral("hh:mm:ss")));
+    QLabel* label = nullptr;
+    for (QLabel* each : pop->findChildren<QLabel*>(QStringLiteral("Infolabel")))
+        if (each->wordWrap())
+            label = each;
+    QVERIFY(label);
+    QCOMPARE(label->text().remove(QChar(0x200B)), text);
+    QVERIFY(WaitPainted(pop));
+    const QImage shot = ShootScreen(pop, QStringLiteral(HALVERN_SCREENSHOT_DIR), QStringLiteral("playback_nothing_recorded_since"));
+    QCOMPARE(MissingText(shot, pop, {label->text()}), QString());
+    pop->on_btnClose_clicked();
 }
 
 HALVERN_TEST_MAIN(TstPlaybackMgrScreen)

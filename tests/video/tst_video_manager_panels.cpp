@@ -3,7 +3,9 @@
 // grid, the panel signals, and Snapshot All in both snapshot modes.
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QSlider>
@@ -62,6 +64,8 @@ private slots:
     void ptzFollowsSelection();
     void ptzToggleAndInvalidPane();
     void fisheyeFollowsSelection();
+    void panelsInsideScreen_data();
+    void panelsInsideScreen();
     void panelsAfterSwap();
     void closingAPaneHidesItsPanels();
     void hidingTheGrid();
@@ -171,7 +175,9 @@ void TstVideoManagerPanels::ptzFollowsSelection()
     QCOMPARE(ptz->m_lWndId, 3);
     QCOMPARE(Ptz(g)->GetChnId(), kGate);
     QCOMPARE(Ptz(g)->GetName(), QStringLiteral("Window4"));
-    QCOMPARE(ptz->pos(), g.grid->GetPanelPos(3, ptz->frameGeometry()));
+    // Above the pane, moved left to end at the screen's right edge.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(ptz->pos(), QPoint(screen.right() + 1 - ptz->frameGeometry().width(), g.grid->GetPanelPos(3, ptz->frameGeometry()).y()));
     g.grid->SetSelPane(2); // plays nothing
     QVERIFY(ptz->isHidden());
     QVERIFY(ptz->m_bOpen);
@@ -258,6 +264,50 @@ void TstVideoManagerPanels::fisheyeFollowsSelection()
     fisheye->GetFixPtzMode(fix, ptz);
     QCOMPARE(fix, 0);
     QCOMPARE(ptz, 0);
+}
+
+void TstVideoManagerPanels::panelsInsideScreen_data()
+{
+    // The grid (801 x 601, panes of 2 x 2, never wholly on the 800 x 600 screen) moved there.
+    QTest::addColumn<QPoint>("gridAt");
+    QTest::addColumn<int>("ptzPane");
+    QTest::addColumn<int>("fisheyePane");
+    QTest::newRow("right column at the screen's right edge") << QPoint(0, 0) << 1 << 3;
+    QTest::newRow("grid partly right of the screen") << QPoint(500, 0) << 0 << 2;
+    QTest::newRow("grid partly left of the screen") << QPoint(-300, 0) << 0 << 2;
+    QTest::newRow("grid partly below the screen") << QPoint(0, 300) << 0 << 1;
+    QTest::newRow("grid partly above the screen") << QPoint(0, -300) << 2 << 3;
+}
+
+// The PTZ, fisheye and camera information panels open wholly inside the screen, wherever
+// the pane they open beside lies.
+void TstVideoManagerPanels::panelsInsideScreen()
+{
+    QFETCH(QPoint, gridAt);
+    QFETCH(int, ptzPane);
+    QFETCH(int, fisheyePane);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(screen, QRect(0, 0, 800, 600));
+    Grid g;
+    g.host.move(gridAt);
+    g.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g.host));
+    QVERIFY(!screen.contains(g.host.frameGeometry()));
+    QVERIFY(PlayAndWait(g.Pane(ptzPane), kPtzCamera));
+    QVERIFY(PlayAndWait(g.Pane(fisheyePane), kFisheyeCamera));
+    g.grid->OnShowPtz(ptzPane);
+    QWidget* ptz = g.grid->GetPtzPanel();
+    QVERIFY(ptz->isVisible());
+    QVERIFY2(screen.contains(ptz->frameGeometry()), qPrintable(QStringLiteral("PTZ panel at %1, %2").arg(ptz->x()).arg(ptz->y())));
+    emit g.Pane(fisheyePane)->show_fisheye(fisheyePane);
+    QWidget* fisheye = g.grid->GetFisheyePanel();
+    QVERIFY(fisheye->isVisible());
+    QVERIFY2(screen.contains(fisheye->frameGeometry()),
+        qPrintable(QStringLiteral("fisheye panel at %1, %2").arg(fisheye->x()).arg(fisheye->y())));
+    g.grid->OnViewCameraInfo(fisheyePane);
+    QWidget* info = g.grid->GetCameraInfoPanel();
+    QVERIFY(info->isVisible());
+    QVERIFY2(screen.contains(info->frameGeometry()), qPrintable(QStringLiteral("camera information at %1, %2").arg(info->x()).arg(info->y())));
 }
 
 void TstVideoManagerPanels::panelsAfterSwap()

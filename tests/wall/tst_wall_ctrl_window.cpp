@@ -326,6 +326,8 @@ void TstWallCtrlWindow::layoutPopup()
     QVERIFY(f.Open(kPzWall, 2));
     WallCtrlWindow w;
     w.resize(816, 161);
+    // Low on the screen: the pop-up above the button fits there.
+    w.move(0, 400);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.SetCurPane(f.Pane(0));

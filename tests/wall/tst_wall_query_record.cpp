@@ -104,6 +104,8 @@ private slots:
     void recordListNeedsSource();
     void timelineClickWithoutRecordingStopsPreview();
     void playPauseResume();
+    void resumeAtThePresent_data();
+    void resumeAtThePresent();
     void speedSliderSendsWallCodes_data();
     void speedSliderSendsWallCodes();
     void hidingStopsPreview_data();
@@ -367,6 +369,63 @@ void TstWallQueryRecord::playPauseResume()
     QVERIFY(!f.slider->isEnabled());
     QCOMPARE(f.slider->value(), 7);
     QCOMPARE(f.speed->text(), QString("1x"));
+}
+
+void TstWallQueryRecord::resumeAtThePresent_data()
+{
+    QTest::addColumn<bool>("recordedSince");
+    QTest::newRow("recorded since: plays on from the end") << true;
+    QTest::newRow("nothing recorded since: says so") << false;
+}
+
+// Today's recording played to the present ends with the pane's Resume button; a click on
+// it plays on from where the picture stopped, or says that nothing has been recorded
+// since, and never from the time in the dialog's time edit.
+void TstWallQueryRecord::resumeAtThePresent()
+{
+    QFETCH(bool, recordedSince);
+    Notices notices;
+    QueryFixture f;
+    const QDate today = QDate::currentDate();
+    SimControl::SetNow(At(today, 12));
+    SimControl::Freeze(true);
+    const auto thaw = qScopeGuard([] { SimControl::Freeze(false); });
+    // Today's device recording runs now: it ends at the present and grows with the clock.
+    QVERIFY(SimControl::SetRecordings(kChn, RECORD_SRC_DEVICE, At(today, 0), At(today, 23, 59, 59),
+        {{At(today, 8), At(today, 23), kNormal}}));
+    QVERIFY(SimControl::SetRecordings(kChn, RECORD_SRC_CENTER, At(today, 0), At(today, 23, 59, 59), {}));
+    QVERIFY(SimControl::SetRecordings(kChn, RECORD_SRC_BACKUP, At(today, 0), At(today, 23, 59, 59), {}));
+    f.calendar->SetDateTime(QDateTime(today, QTime(0, 0)));
+    f.dlg.SetChannel(kChn);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Device().empty(), kServiceWaitMs);
+    f.time->setTime(QTime(8, 30));
+    QSignalSpy plays(f.mgr, kPlayAt);
+    const N_TIME_T nearEnd = At(today, 11, 59, 57);
+    emit f.timeline->playRecord(nearEnd, RECORD_SRC_DEVICE);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Playing(), kServiceWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Playing(), kServiceWaitMs);
+    const N_TIME_T ended = f.mgr->GetEndedAt();
+    QVERIFY(ended > nearEnd && ended <= At(today, 12));
+    if (recordedSince) {
+        SimControl::Freeze(false);
+        SimControl::Advance(30);
+    }
+    auto* resume = f.pane->findChild<QPushButton*>(QStringLiteral("Resume"));
+    QVERIFY(resume);
+    QSignalSpy asked(f.pane, &VideoPlay::play_record);
+    resume->click();
+    QCOMPARE(asked.count(), 1);
+    if (recordedSince) {
+        QTRY_COMPARE_WITH_TIMEOUT(plays.count(), 2, kServiceWaitMs);
+        QCOMPARE(plays.at(1).at(2).toInt(), ended);
+        QTRY_VERIFY_WITH_TIMEOUT(f.Playing(), kServiceWaitMs);
+    } else {
+        const QString at = QDateTime::fromSecsSinceEpoch(ended).toString(QStringLiteral("hh:mm:ss"));
+        notices.Settle(1);
+        QCOMPARE(notices.texts, QStringList{QStringLiteral("Nothing has been recorded since %1.").arg(at)});
+        QVERIFY(!f.Playing());
+        QCOMPARE(plays.count(), 1);
+    }
 }
 
 void TstWallQueryRecord::speedSliderSendsWallCodes_data()

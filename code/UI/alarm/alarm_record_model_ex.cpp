@@ -8,6 +8,7 @@
 
 #include "alarm_record_form.h"
 #include "pop_info.h"
+#include "screen_place.h"
 #include "svc_manager.h"
 #include "table_view_ex.h"
 #include "txt_err_code.h"
@@ -189,6 +190,7 @@ void ALarmRecordModelEx::OpenPlayWindow(long long sourceId, N_TIME_T alarmTime)
     const QPoint cursor = QCursor::pos();
     wnd->move(cursor.x() - kCursorGap - (wnd->frameGeometry().width() - 1), cursor.y());
     KeepPlayWindowInView(wnd);
+    ScreenPlace::KeepInside(wnd, m_view);
     if (opened)
         wnd->raise();
 }

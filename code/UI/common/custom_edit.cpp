@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include "custom_calendar.h"
+#include "screen_place.h"
 
 namespace {
 
@@ -318,7 +319,7 @@ void CustomDateTimeEdit::mousePressEvent(QMouseEvent* event)
 
     const QPoint topLeft = parentWidget() ? parentWidget()->mapToGlobal(pos()) : mapToGlobal(QPoint(0, 0));
     const int top = m_popupAbove ? topLeft.y() - m_calendar->height() : topLeft.y() + height();
-    m_calendar->move(topLeft.x(), top);
+    ScreenPlace::Move(m_calendar, QPoint(topLeft.x(), top), this);
     m_calendar->show();
     m_calendar->raise();
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "dialog_title.h"
+#include "screen_place.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ void DialogEx::showEvent(QShowEvent* event)
     m_pTitle->raise();
     // Plain widget showing: QDialog would place the dialog over its parent.
     QWidget::showEvent(event);
+    if (isWindow())
+        ScreenPlace::KeepInside(this);
 }
 
 void DialogEx::leaveEvent(QEvent* event)

@@ -16,6 +16,8 @@ list(APPEND UI_COMMON_SOURCES
     device_gone.h
     pop_info.ui
     pop_info_list.ui
+    screen_place.cpp
+    screen_place.h
     task_thread.cpp
     task_thread.h
     waitingdlg.cpp

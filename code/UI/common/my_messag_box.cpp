@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "screen_place.h"
 #include "ui_my_messag_box.h"
 
 MyMessagBox* MyMessagBox::s_pInstance = nullptr;
@@ -59,7 +60,7 @@ int MyMessagBox::ShowMessage(int nType, const QString& text, QWidget* over)
     box->setParent(window, flags);
     box->SetMessage(nType, text);
     box->adjustSize();
-    box->move(window->frameGeometry().center() - QPoint(box->width() / 2, box->height() / 2));
+    ScreenPlace::Move(box, window->frameGeometry().center() - QPoint(box->width() / 2, box->height() / 2), window);
     const int answer = box->exec();
     // The box may have been released meanwhile (a language switch).
     if (s_pInstance == box)

@@ -9,6 +9,7 @@
 #include "map_tree_wdt.h"
 #include "map_widget.h"
 #include "pop_info.h"
+#include "screen_place.h"
 #include "svc_events.h"
 #include "ui_map_form.h"
 #include "video_types.h"
@@ -212,7 +213,7 @@ void MapForm::openVideoSlot(WidgetForm* liveWdt, QPoint pos)
 {
     if (!liveWdt)
         return;
-    liveWdt->move(LiveWindowPos(pos));
+    ScreenPlace::Move(liveWdt, LiveWindowPos(pos), this);
     liveWdt->show();
 }
 

@@ -33,6 +33,7 @@
 #include "outside_picture.h"
 #include "pop_info.h"
 #include "private_files.h"
+#include "screen_place.h"
 #include "svc_common_util.h"
 #include "svc_manager.h"
 #include "widget_form.h"
@@ -1167,7 +1168,7 @@ void MapWidget::showAlarmDlg(COMMON_ID itemId)
 {
     const QPoint cursor = QCursor::pos();
     m_alarmDlg->ShowItemAlarms(itemId);
-    m_alarmDlg->move(AlarmDlgPos(cursor));
+    ScreenPlace::Move(m_alarmDlg, AlarmDlgPos(cursor), this);
     m_alarmDlg->show();
     m_alarmShowPending = true;
     m_alarmShown = true;

@@ -210,7 +210,9 @@ void LiveVideoChnPanel::onTreeItemDoubleClicked(QModelIndex& index)
         UI_LOG(3, "Invalid index");
         return;
     }
-    const TreeItem* node = index.model() == m_pModel ? static_cast<const TreeItem*>(index.internalPointer()) : nullptr;
+    // The favourites' tree sends its own model's nodes here too.
+    const auto* model = qobject_cast<const TreeModel*>(index.model());
+    const TreeItem* node = model ? static_cast<const TreeItem*>(index.internalPointer()) : nullptr;
     if (!node) {
         UI_LOG(4, "pItem is null");
         return;
@@ -225,7 +227,7 @@ void LiveVideoChnPanel::onTreeItemDoubleClicked(QModelIndex& index)
     case TREE_NODE_DEVICE:
     case TREE_NODE_DEV_GROUP: {
         std::list<qlonglong> ids;
-        m_pModel->GetShownIds(TREE_NODE_CHN_VIDEO, ids, index);
+        model->GetShownIds(TREE_NODE_CHN_VIDEO, ids, index);
         std::list<CHN_ID> channels(ids.begin(), ids.end());
         emit play_group(channels);
         break;

@@ -1,6 +1,7 @@
 #include "view_layout.h"
 
 #include "play_ctrl_layout.h"
+#include "screen_place.h"
 #include "ui_view_layout.h"
 
 ViewLayout::ViewLayout(QWidget* parent) : QWidget(parent), ui(new Ui::ViewLayout)
@@ -31,7 +32,7 @@ void ViewLayout::on_btnLayout_clicked()
     }
     // Bottom edge 5 pixels above the button's top edge.
     const QPoint at = mapToGlobal(ui->btnLayout->pos());
-    m_pPlayCtrlLayout->move(at.x() - 115, at.y() - m_pPlayCtrlLayout->height() - 5);
+    ScreenPlace::Move(m_pPlayCtrlLayout, QPoint(at.x() - 115, at.y() - m_pPlayCtrlLayout->height() - 5), this);
     m_pPlayCtrlLayout->show();
     m_pPlayCtrlLayout->raise();
 }

@@ -464,7 +464,9 @@ void PlayBackForm::OnPausePlay(bool play)
         const int type = PlayType(sel);
         if (PausablePlayType(type)) {
             Mgr(sel)->PausePlay(!play);
-        } else if (type == VIDEO_PLAY_NONE || type == VIDEO_PLAY_LIVE_REQUESTED) {
+        } else if ((type == VIDEO_PLAY_NONE || type == VIDEO_PLAY_LIVE_REQUESTED) && !Mgr(sel)->ResumeAfterEnd()) {
+            // Playback that reached the present plays on from there (above); otherwise
+            // from the ruler's left edge.
             const N_TIME_T time = ui->oSearchResult->GetStartTime();
             uint src = Mgr(sel)->GetPlaySrc();
             Mgr(sel)->GetPlaySrc(QDateTime::fromSecsSinceEpoch(time).date(), src);

@@ -10,6 +10,7 @@
 #include "log_util.h"
 #include "playback_timeline_delegate.h"
 #include "record_result_model.h"
+#include "screen_place.h"
 #include "svc_common_util.h"
 #include "svc_devices.h"
 #include "svc_manager.h"
@@ -377,7 +378,7 @@ void PlayBackTimelineForm::on_btndateEdit_clicked()
     const QDate date = QDate::fromString(ui->btndateEdit->text(), QLatin1String(kDateFormat));
     pCalendar->SetDateTime(QDateTime(date, QTime(0, 0, 0)));
     const QPoint pos = ui->btndateEdit->mapToGlobal(QPoint(0, 0));
-    pCalendar->move(pos.x() - 20, pos.y() - pCalendar->width());
+    ScreenPlace::Move(pCalendar, QPoint(pos.x() - 20, pos.y() - pCalendar->width()), this);
     pCalendar->ClearRecordMonth();
     pCalendar->show();
     pCalendar->raise();

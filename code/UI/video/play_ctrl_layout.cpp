@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "grid_item_widget.h"
+#include "screen_place.h"
 #include "ui_play_ctrl_layout.h"
 
 namespace {
@@ -52,7 +53,7 @@ void PlayCtrlLayout::ToggleAbove(QWidget* anchor)
         return;
     }
     const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
-    move(corner.x(), corner.y() - height() - kGap);
+    ScreenPlace::Move(this, QPoint(corner.x(), corner.y() - height() - kGap), anchor);
     show();
     raise();
 }

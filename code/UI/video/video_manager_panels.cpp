@@ -5,6 +5,7 @@
 #include "log_util.h"
 #include "client_codes.h"
 #include "pane_page_hooks.h"
+#include "screen_place.h"
 #include "ptz_panel_base.h"
 #include "svc_devices.h"
 #include "svc_manager.h"
@@ -78,7 +79,7 @@ void VideoManager::PlacePtzPanel(int i)
         return;
     }
     m_pPtz->m_bOpen = true;
-    m_pPtz->move(GetPanelPos(i, m_pPtz->frameGeometry()));
+    ScreenPlace::Move(m_pPtz, GetPanelPos(i, m_pPtz->frameGeometry()), this);
     m_pPtz->show();
     emit ptzOpened();
 }
@@ -90,7 +91,7 @@ void VideoManager::PlaceFisheyePanel(int i)
         return;
     }
     m_pFisheye->m_bShow = true;
-    m_pFisheye->move(GetPanelPos(i, m_pFisheye->frameGeometry()));
+    ScreenPlace::Move(m_pFisheye, GetPanelPos(i, m_pFisheye->frameGeometry()), this);
     m_pFisheye->show();
 }
 
@@ -173,7 +174,7 @@ void VideoManager::OnViewCameraInfo(int i)
 {
     m_pCameraInfo->show();
     const QPoint gridCentre = mapToGlobal(QPoint(width() / 2, height() / 2));
-    m_pCameraInfo->move(gridCentre - QPoint(m_pCameraInfo->width() / 2, m_pCameraInfo->height() / 2));
+    ScreenPlace::Move(m_pCameraInfo, gridCentre - QPoint(m_pCameraInfo->width() / 2, m_pCameraInfo->height() / 2), this);
     UpdateCameraInfo(i);
 }
 

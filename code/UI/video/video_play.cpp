@@ -532,6 +532,7 @@ void VideoPlay::EndByLibrary(int code)
     }
     m_endCode = code;
     playbackMgr->StopPosTimer();
+    playbackMgr->ForgetEnd();
     if (statusBean->status.nPlayType != VIDEO_PLAY_NONE || m_liveQueued) {
         m_liveQueued = false;
         emit stop_play(m_hWnd);

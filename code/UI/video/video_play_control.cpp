@@ -53,6 +53,7 @@ void VideoPlay::StopPlay()
     if (seqDisplay->GetSeqId() > 0)
         seqDisplay->Stop();
     playbackMgr->StopPosTimer();
+    playbackMgr->ForgetEnd();
     // The status record lags behind a start still on its way: stop that one too. A pane
     // the library ended asks again: its window may still hold the ended session's video.
     if (statusBean->status.nPlayType != VIDEO_PLAY_NONE || m_liveQueued || IsEndedByLibrary()) {

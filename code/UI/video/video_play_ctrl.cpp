@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "common_constants.h"
+#include "screen_place.h"
 #include "svc_manager.h"
 #include "ui_video_play_ctrl.h"
 #include "video_camera_info.h"
@@ -120,7 +121,7 @@ void VideoPlayCtrl::on_btnSpeed_clicked()
 {
     VideoSpeed* popup = GetSpeedPopup();
     const QPoint at = mapToGlobal(ui->btnSpeed->pos());
-    popup->move(at.x(), at.y() - popup->height());
+    ScreenPlace::Move(popup, QPoint(at.x(), at.y() - popup->height()), this);
     popup->show();
 }
 
@@ -152,7 +153,7 @@ bool VideoPlayCtrl::eventFilter(QObject* watched, QEvent* event)
     const QRect r = button->geometry();
     const QPoint at(
         (r.left() + r.right()) / 2 - popup->width() / 2, r.top() - popup->height());
-    popup->move(mapToGlobal(at));
+    ScreenPlace::Move(popup, mapToGlobal(at), this);
     CVoiceStateInfo voice;
     CServiceManager::GetInstance()->AvGetVoiceStatus(voice);
     if (speaker)

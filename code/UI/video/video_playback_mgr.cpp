@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "log_util.h"
+#include "svc_common_util.h"
 #include "pop_info.h"
 #include "svc_manager.h"
 #include "txt_err_code.h"
@@ -102,6 +103,9 @@ void VideoPlaybackMgr::OnFinishRecSearch(
         return;
     m_lChnId = lChnId;
     m_oPlayDate = oDate;
+    const N_TIME_T resumeAt = LocalDate(m_lResumeAt) == oDate ? m_lResumeAt : -1;
+    if (resumeAt >= 0)
+        m_lResumeAt = -1;
     if (lRet != 0) {
         emit set_err_msg(lRet);
         return;
@@ -119,6 +123,8 @@ void VideoPlaybackMgr::OnFinishRecSearch(
     QDate date = oDate;
     emit refresh_record(date, result.get(), m_nWndId);
     emit set_err_msg(0);
+    if (resumeAt >= 0)
+        PlayOnAfter(resumeAt, *result);
 }
 
 QDate VideoPlaybackMgr::GetPlayDate()
@@ -173,6 +179,7 @@ void VideoPlaybackMgr::SearchAndPlay(CHN_ID lChnId, uint uSrc, int nType, const 
 {
     m_bRecFileMode = false;
     m_lRecordType = nType;
+    NotePlayRequest(oDate);
     auto* info = new CSearchRecordInfo();
     info->lstChn.push_back(lChnId);
     info->nType = nType;
@@ -187,6 +194,7 @@ void VideoPlaybackMgr::PlayAtTime(N_TIME_T lTime, uint uSrc, int nSpeed)
     if (m_pStatus)
         m_pStatus->status.nSpeed = nSpeed;
     const QDate date = LocalDate(lTime);
+    NotePlayRequest(date);
     const auto it = m_mapRecords.constFind(date);
     if (it != m_mapRecords.constEnd()) {
         const auto list = it.value().constFind(RECORD_SRC_E(uSrc));
@@ -219,6 +227,7 @@ void VideoPlaybackMgr::ClosePlayback()
 {
     m_lChnId = -1;
     m_ulPlaySrc = 0;
+    ForgetEnd();
 
     m_mapRecords.clear();
     QDate date = GetPlayDate();
@@ -311,4 +320,87 @@ void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* pResult)
         copy = *result;
     result.reset();
     emit refresh_dailyrecresult(copy);
+}
+
+// ---------------------------------------------------------------- the end at the present
+
+void VideoPlaybackMgr::NotePlayRequest(const QDate& oDay)
+{
+    m_oRequestedDay = oDay;
+    m_lLastPlayTime = -1;
+    m_lEndedAt = -1;
+    m_lResumeAt = -1;
+}
+
+void VideoPlaybackMgr::ForgetEnd()
+{
+    m_bWasPlaying = false;
+    m_lEndedAt = -1;
+    m_lResumeAt = -1;
+}
+
+// A playback that stops by itself, not by the pane's stop, ended; forward on the day of
+// the present, it reached what had been recorded. (A stop on the way to a new start reads
+// the same, until the start shows playing.)
+void VideoPlaybackMgr::FollowPlayEnd()
+{
+    const int type = m_pStatus ? m_pStatus->status.nPlayType : int(VIDEO_PLAY_NONE);
+    if (type == VIDEO_PLAY_RECORD || type == VIDEO_PLAY_RECORD_INSTANT) {
+        m_bWasPlaying = true;
+        m_lEndedAt = -1;
+        return;
+    }
+    if (type != VIDEO_PLAY_NONE || !m_bWasPlaying)
+        return;
+    m_bWasPlaying = false;
+    int now = 0;
+    CCommonUtil::GetCurTime(now);
+    if (m_bRecFileMode || !m_oRequestedDay.isValid() || m_oRequestedDay != LocalDate(now)
+        || CCommonUtil::IsPlayForward(CurrentSpeed()) != 1)
+        return;
+    // The last recorded second of the source it played, as the day was searched.
+    N_TIME_T end = m_lLastPlayTime;
+    const auto day = m_mapRecords.constFind(m_oRequestedDay);
+    if (day != m_mapRecords.constEnd()) {
+        const auto list = day.value().constFind(RECORD_SRC_E(m_ulPlaySrc));
+        if (list != day.value().constEnd())
+            for (const CRecordBean& r : list.value())
+                end = qMax(end, r.nEnd);
+    }
+    if (end > 0)
+        m_lEndedAt = qMin(end, N_TIME_T(now));
+}
+
+bool VideoPlaybackMgr::ResumeAfterEnd()
+{
+    if (m_lEndedAt < 0 || m_lChnId < 0)
+        return false;
+    const N_TIME_T at = m_lEndedAt;
+    const QDate date = LocalDate(at);
+    ForgetEnd();
+    m_lResumeAt = at;
+    // What was recorded since is not in the cache.
+    m_mapRecords.remove(date);
+    emit search_record(m_lChnId, date, kAllSources, m_lRecordType);
+    return true;
+}
+
+void VideoPlaybackMgr::PlayOnAfter(N_TIME_T lTime, const QMap<RECORD_SRC_E, RECORD_LIST>& mapRecords)
+{
+    QList<RECORD_SRC_E> sources{RECORD_SRC_E(m_ulPlaySrc)};
+    for (RECORD_SRC_E src : kPlaySources)
+        sources << src;
+    for (RECORD_SRC_E src : sources) {
+        const auto list = mapRecords.constFind(src);
+        if (list == mapRecords.constEnd())
+            continue;
+        for (const CRecordBean& r : list.value()) {
+            if (r.nEnd > lTime) {
+                PlayAtTime(lTime, uint(src), CurrentSpeed());
+                return;
+            }
+        }
+    }
+    ShowInfoNotice(tr("Nothing has been recorded since %1.")
+                       .arg(QDateTime::fromSecsSinceEpoch(lTime).toString(QStringLiteral("hh:mm:ss"))));
 }

@@ -85,6 +85,15 @@ public:
     void SmartSearch(CHN_ID lChnId, uint uSrc, const QDate& oDate, N_BOOL* pArea, int nSensitivity, bool bSmartOnly);
     void PlaySmartRecord(N_TIME_T lTime, uint uSrc);
 
+    // Playback of a day that ran forward to the end of its recordings on the day of the
+    // present: where the picture stopped, -1 otherwise.
+    N_TIME_T GetEndedAt() const { return m_lEndedAt; }
+    // After such an end: searches the day again and plays on from where the picture
+    // stopped, or says that nothing has been recorded since. False without such an end.
+    bool ResumeAfterEnd();
+    // The pane stopped its playback: an end that follows is not one to resume.
+    void ForgetEnd();
+
 signals:
     // To the pages; the int that ends most of them is the pane index.
     void setDownloadBeginTime(N_TIME_T lTime, int nWndId);
@@ -175,6 +184,10 @@ public slots:
 
 private:
     bool PlaysRecords() const;
+    // A request that starts or moves playback; day playback of the date when given.
+    void NotePlayRequest(const QDate& oDay = QDate());
+    void FollowPlayEnd();
+    void PlayOnAfter(N_TIME_T lTime, const QMap<RECORD_SRC_E, RECORD_LIST>& mapRecords);
     int CurrentSpeed() const;
     void CancelCutMark();
     void CancelLockMark();
@@ -200,4 +213,11 @@ private:
     bool m_bRecFileMode = false;
 
     bool m_dropping = false;
+
+    // The status last showed recordings playing, since the pane's last stop.
+    bool m_bWasPlaying = false;
+    QDate m_oRequestedDay;
+    N_TIME_T m_lLastPlayTime = -1;
+    N_TIME_T m_lEndedAt = -1;
+    N_TIME_T m_lResumeAt = -1;
 };

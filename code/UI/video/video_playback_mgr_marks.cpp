@@ -373,6 +373,7 @@ void VideoPlaybackMgr::SmartSearch(
     CHN_ID lChnId, uint uSrc, const QDate& oDate, N_BOOL* pArea, int nSensitivity, bool bSmartOnly)
 {
     m_bRecFileMode = false;
+    NotePlayRequest();
     m_lRecordType = RECORD_TYPE_SMART;
     // The worker reads its own copy of the grid and frees it; the pane may redraw its area meanwhile.
     N_BOOL* cells = nullptr;
@@ -434,6 +435,7 @@ void VideoPlaybackMgr::OnFinishSmartPlay(int lRet)
 
 void VideoPlaybackMgr::PlaySmartRecord(N_TIME_T lTime, uint uSrc)
 {
+    NotePlayRequest();
     if (m_lChnId < 0) {
         UI_LOG(3, QStringLiteral("Invalid Chn [%1]").arg(m_lChnId));
         return;

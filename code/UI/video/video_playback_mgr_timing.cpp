@@ -24,6 +24,8 @@ void VideoPlaybackMgr::OnFinishGetPlayTime(N_TIME_T lTime)
 {
     if (m_dropping)
         return;
+    if (lTime > 0 && PlaysRecords())
+        m_lLastPlayTime = lTime;
     emit refresh_play_time(lTime, m_nWndId);
 }
 
@@ -60,6 +62,7 @@ void VideoPlaybackMgr::PausePlay(bool bPause)
 
 void VideoPlaybackMgr::ApplyPlayStatus()
 {
+    FollowPlayEnd();
     if (!PlaysRecords()) {
         CancelCutMark();
         CancelLockMark();
@@ -94,11 +97,13 @@ void VideoPlaybackMgr::OnTimeOut()
 
 void VideoPlaybackMgr::OnSetPlayPos(int pos)
 {
+    NotePlayRequest();
     emit set_play_pos(SliderTime(m_oRecFile.nBegin, m_oRecFile.nEnd, pos), m_hPlayWnd);
 }
 
 void VideoPlaybackMgr::PlayRecords(CHN_ID lChnId, const RECORD_LIST& lstRecords, N_TIME_T lBegin, N_TIME_T lEnd)
 {
+    NotePlayRequest();
     auto* records = new RECORD_LIST(lstRecords);
     m_lChnId = lChnId;
     m_bRecFileMode = true;
@@ -109,6 +114,7 @@ void VideoPlaybackMgr::PlayRecords(CHN_ID lChnId, const RECORD_LIST& lstRecords,
 
 void VideoPlaybackMgr::PlayRecordFile(const CRecordBean& oRecord)
 {
+    NotePlayRequest();
     m_bRecFileMode = true;
     m_oRecFile = oRecord;
     // The worker reads its own copy in the pane's thread and frees it.

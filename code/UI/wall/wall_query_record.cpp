@@ -171,7 +171,9 @@ void WallQueryRecord::OnClickPlay()
 
 void WallQueryRecord::OnPlayWndRecord(int)
 {
-    PlayFromTimeEdit();
+    // Playback that reached the present plays on from there.
+    if (!PlaybackMgr()->ResumeAfterEnd())
+        PlayFromTimeEdit();
 }
 
 void WallQueryRecord::OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E enSrc)
