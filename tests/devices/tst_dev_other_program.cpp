@@ -186,7 +186,7 @@ void TstDevOtherProgram::idGivenAgainArrivesUnticked()
     // The store gives the highest id again: the trap this case sets.
     QCOMPARE(other.Make("replace " + QByteArray::number(porch) + " IPC-Again"), porch);
     QTRY_COMPARE_WITH_TIMEOUT(NameOf(page, porch), QStringLiteral("IPC-Again"), kServiceWaitMs);
-    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kNvrB});
+    QCOMPARE(page.Model()->Ticks().Ids(), QList<long long>{kNvrB});
     QCOMPARE(page.Model()->index(RowOf(page, porch), 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 }
 
