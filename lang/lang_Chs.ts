@@ -2571,14 +2571,6 @@ Reason: %3</source>
         <source>%1: %2 must be from %3 to %4.</source>
         <translation>%1：%2须在 %3 到 %4 之间。</translation>
     </message>
-    <message>
-        <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
-        <translation>该设备已被删除（可能由其他客户端删除），未保存任何内容。</translation>
-    </message>
-    <message>
-        <source>This device has been deleted, possibly by another client.</source>
-        <translation>该设备已被删除（可能由其他客户端删除）。</translation>
-    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
@@ -4262,6 +4254,14 @@ Reason: %3</source>
         <source>%1 device(s) are ticked; the search hides %2 of them. Continue?</source>
         <translation>已勾选%1个设备，其中%2个被搜索隐藏，是否继续？</translation>
     </message>
+    <message>
+        <source>Taking %1 device(s) out of local management removes them from the site; the search hides %2 of them. Continue?</source>
+        <translation>取消本地管理%1个设备将使其从站点移除，其中%2个被搜索隐藏，是否继续？</translation>
+    </message>
+    <message>
+        <source>Taking %1 device(s) out of local management removes them from the site. Continue?</source>
+        <translation>取消本地管理%1个设备将使其从站点移除，是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>Dev_AddEncodeInfo</name>
@@ -4295,6 +4295,10 @@ Reason: %3</source>
     <message>
         <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
         <translation>该设备已被删除（可能由其他客户端删除），未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>This device has been deleted, possibly by another client.</source>
+        <translation>该设备已被删除（可能由其他客户端删除）。</translation>
     </message>
 </context>
 <context>

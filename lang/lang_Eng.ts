@@ -2567,14 +2567,6 @@ Reason: %3</source>
         <source>%1: %2 must be from %3 to %4.</source>
         <translation></translation>
     </message>
-    <message>
-        <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>This device has been deleted, possibly by another client.</source>
-        <translation></translation>
-    </message>
 </context>
 <context>
     <name>CFisheyeEx</name>
@@ -4258,6 +4250,14 @@ Reason: %3</source>
         <source>%1 device(s) are ticked; the search hides %2 of them. Continue?</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Taking %1 device(s) out of local management removes them from the site; the search hides %2 of them. Continue?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Taking %1 device(s) out of local management removes them from the site. Continue?</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>Dev_AddEncodeInfo</name>
@@ -4290,6 +4290,10 @@ Reason: %3</source>
     <name>DeviceGone</name>
     <message>
         <source>This device has been deleted, possibly by another client. Nothing was saved.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>This device has been deleted, possibly by another client.</source>
         <translation></translation>
     </message>
 </context>

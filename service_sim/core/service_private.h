@@ -193,6 +193,10 @@ public:
     long long journalSeen = 0;
     std::optional<qint64> journalSeenAt;
     bool journalFollowed = false;
+    // The store and its schema version at which the journal was last found of this
+    // build's shape (-1: not yet; store mutex).
+    QString journalShapeOf;
+    qint64 journalShapeAt = -1;
 
     // Last, so that it stops first.
     SimSessionWatch watch;

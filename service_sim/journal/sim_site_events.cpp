@@ -16,6 +16,7 @@
 #include "alarms/sim_alarms.h"
 #include "devices/sim_devices.h"
 #include "store/sim_log.h"
+#include "store/sim_schema.h"
 #include "svc_events.h"
 #include "svc_wall.h"
 
@@ -370,17 +371,114 @@ QString JournalFull(SimStore& store)
     return cause;
 }
 
-// Drops every entry and starts the ids again with an entry that says so: a follower
-// finds the entry it saw gone, or reads that one, a gap either way.
-bool RestartJournal(CServiceManagerPrivate* d, const QString& cause)
+// This build's statement for the journal, as the store keeps it.
+QString JournalStatement()
 {
-    SimLog::Internal(2, QStringLiteral("The journal of site events starts again: %1").arg(cause));
+    QString sql = QString::fromLatin1(SimSchema::SiteEventsTable()).trimmed();
+    if (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    return sql;
+}
+
+// Why the journal is not of this build's shape (its columns and their types, a table and
+// not a view, nothing on it: no trigger, no index); empty when it is. read: whether the
+// schema could be read.
+QString ShapeFault(SimStore& store, bool& read)
+{
+    const QString made = JournalStatement();
+    QString table = QStringLiteral("it is missing");
+    QString on;
+    read = store.Read(QStringLiteral("SELECT type, lower(name), sql FROM sqlite_master"
+                                     " WHERE lower(name) = 'site_events' OR lower(tbl_name) = 'site_events'"),
+                      {}, [&](QSqlQuery& q) {
+                          while (q.next()) {
+                              const QString type = q.value(0).toString();
+                              if (q.value(1).toString() == QLatin1String("site_events")) {
+                                  if (type != QLatin1String("table"))
+                                      table = QStringLiteral("it is a %1, not a table").arg(type);
+                                  else if (q.value(2).toString() != made)
+                                      table = QStringLiteral("its columns are not this build's");
+                                  else
+                                      table.clear();
+                              } else if (type == QLatin1String("trigger")) {
+                                  on = QStringLiteral("a trigger acts on it");
+                              } else if (on.isEmpty()) {
+                                  on = QStringLiteral("an index of another build is on it");
+                              }
+                          }
+                      });
+    return table.isEmpty() ? on : table;
+}
+
+// Whether the journal is of this build's shape: known so at the store's schema version,
+// or looked at now (always when again). False with the cause when it is not, with none
+// when the schema cannot be read. Store mutex held.
+bool Shaped(CServiceManagerPrivate* d, QString& cause, bool again = false)
+{
     SimStore& store = d->store;
-    return store.Exec(QStringLiteral("DELETE FROM site_events"))
-        && store.Exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'site_events'"))
-        && store.Exec(QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids,"
-                                     " payload, data) VALUES (?, ?, ?, 0, 0, 0, 0, 0, '', 0, '')"),
-                      {WriterId(), qint64(d->clock.Now()) * 1000, kStoredRestart});
+    cause.clear();
+    const QVariant version = store.Value(QStringLiteral("PRAGMA schema_version"));
+    if (!version.isValid())
+        return false;
+    const qint64 at = version.toLongLong();
+    if (!again && d->journalShapeAt == at && d->journalShapeOf == store.Path())
+        return true;
+    bool read = false;
+    cause = ShapeFault(store, read);
+    if (!read) {
+        cause.clear();
+        return false;
+    }
+    if (!cause.isEmpty())
+        return false;
+    // Known from the commit on of what this thread does now (at once outside a transaction).
+    store.AfterCommit([d, at, path = store.Path()] {
+        d->journalShapeOf = path;
+        d->journalShapeAt = at;
+    });
+    return true;
+}
+
+// Makes the journal again of this build's shape, its ids from the start, with an entry
+// that says so: a follower finds the entry it saw gone, or reads that one, a gap either
+// way. Inside a transaction; whatever holds its name goes, with its triggers and indexes.
+bool MakeJournalAgain(CServiceManagerPrivate* d, const QString& cause)
+{
+    SimStore& store = d->store;
+    QString type;
+    if (!store.Read(QStringLiteral("SELECT type FROM sqlite_master WHERE lower(name) = 'site_events'"), {},
+                    [&type](QSqlQuery& q) {
+                        if (q.next())
+                            type = q.value(0).toString();
+                    }))
+        return false;
+    for (const char* kind : {"table", "view", "index", "trigger"})
+        if (type == QLatin1String(kind) && !store.Exec(QStringLiteral("DROP %1 site_events").arg(type)))
+            return false;
+    if (!store.Exec(JournalStatement())
+        || !store.Exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'site_events'"))
+        || !store.Exec(QStringLiteral("INSERT INTO site_events (writer, time, grp, type, w1, w2, w3, subject, ids,"
+                                      " payload, data) VALUES (?, ?, ?, 0, 0, 0, 0, 0, '', 0, '')"),
+                       {WriterId(), qint64(d->clock.Now()) * 1000, kStoredRestart}))
+        return false;
+    SimLog::Internal(2, QStringLiteral("The journal of site events starts again: %1").arg(cause));
+    return true;
+}
+
+// Outside a transaction (store mutex held): a journal not of this build's shape is made
+// again in a transaction of its own, looked at again there, as another program may have
+// made it meanwhile.
+void KeepShaped(CServiceManagerPrivate* d, bool again = false)
+{
+    QString cause;
+    if (d->store.InTransaction() || Shaped(d, cause, again) || cause.isEmpty())
+        return;
+    SimTransaction tx(d->store);
+    if (!tx.IsOpen())
+        return;
+    if (!Shaped(d, cause, true) && (cause.isEmpty() || !MakeJournalAgain(d, cause)))
+        return;
+    tx.Commit();
 }
 
 bool Insert(CServiceManagerPrivate* d, const SimSiteEvent& e, long long& id)
@@ -393,7 +491,8 @@ bool Insert(CServiceManagerPrivate* d, const SimSiteEvent& e, long long& id)
                                    " payload, data) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {WriterId(), now, e.kind == SvcEntryKind::Alarm ? kStoredAlarm : e.group, e.event.nType, e.payload ? 0 : e.event.w1, e.event.w2, e.event.w3,
                      e.subject, SimJoinIds(e.ids), e.payload, SimJoinIds(e.data)},
-                    &q))
+                    &q)
+        || q.numRowsAffected() != 1)
         return false;
     id = q.lastInsertId().toLongLong();
     const int bound = g_journalEntries;
@@ -402,20 +501,29 @@ bool Insert(CServiceManagerPrivate* d, const SimSiteEvent& e, long long& id)
     return true;
 }
 
-// Writes the entry in the change's transaction and prunes now and then. The journal
-// never stops the change: when its ids cannot go on or it cannot be written, it starts
-// again; when even that fails the change stands without its entry.
+// Writes the entry in the change's transaction and prunes now and then, each try in a
+// savepoint of its own. The journal never stops the change: when it is not of this
+// build's shape, its ids cannot go on or it cannot be written, it is made again; when
+// even that fails the change stands without its entry.
 void Journal(CServiceManagerPrivate* d, const SimSiteEvent& e)
 {
     SimStore& store = d->store;
     if (store.InFailedTransaction())
         return;  // the change rolls back with its entries
     long long id = 0;
-    const QString full = JournalFull(store);
-    if (full.isEmpty() && store.TryInSavepoint([&] { return Insert(d, e, id); }))
+    QString cause;
+    if (store.TryInSavepoint([&] {
+            if (!Shaped(d, cause))
+                return false;
+            cause = JournalFull(store);
+            return cause.isEmpty() && Insert(d, e, id);
+        }))
         return;
-    const QString cause = full.isEmpty() ? QStringLiteral("it cannot be written") : full;
-    if (!store.TryInSavepoint([&] { return RestartJournal(d, cause) && Insert(d, e, id); }))
+    if (!store.TryInSavepoint([&] {
+            if (cause.isEmpty() && (Shaped(d, cause, true) || cause.isEmpty()))
+                cause = QStringLiteral("it cannot be written");
+            return MakeJournalAgain(d, cause) && Insert(d, e, id);
+        }))
         SimLog::Internal(3, QStringLiteral("A site event is not journalled: the journal cannot be written"));
 }
 
@@ -426,6 +534,7 @@ struct Position {
     long long top = 0;
     bool any = false;
     std::optional<qint64> at;
+    bool read = false;
 };
 
 // An entry's mark of its writer and time, as the journal computes it.
@@ -441,7 +550,7 @@ std::optional<qint64> Mark(const QVariant& v)
 Position JournalAt(SimStore& store, long long id)
 {
     Position p;
-    store.Read(QStringLiteral("SELECT (SELECT MAX(id) FROM site_events),"
+    p.read = store.Read(QStringLiteral("SELECT (SELECT MAX(id) FROM site_events),"
                               " (SELECT seq FROM sqlite_sequence WHERE name = 'site_events'),"
                               " (SELECT " ENTRY_MARK " FROM site_events WHERE id = ?)"),
                {id}, [&p](QSqlQuery& q) {
@@ -514,6 +623,7 @@ std::vector<long long> SimDeviceSubject(SimStore& store, long long device)
 void SimFollowSiteEventsFrom(CServiceManagerPrivate* d)
 {
     QMutexLocker storeLock(&d->store.Mutex());
+    KeepShaped(d);
     // From the last id handed out, whatever lies below it.
     const long long top = JournalAt(d->store, 0).top;
     d->journalSeen = top;
@@ -530,9 +640,13 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
         QMutexLocker storeLock(&d->store.Mutex());
         if (!d->journalFollowed)
             return;
+        // A journal another build or program reshaped is made again before it is read.
+        KeepShaped(d);
         const long long from = d->journalSeen;
         // One look at where the journal stands each turn; the rows only when there are new ones.
         const Position now = JournalAt(d->store, from);
+        if (!now.read)
+            KeepShaped(d, true);
         if (!now.any)
             return;
         // The entry last seen gone or another: pruned past, or the journal started again.
@@ -582,8 +696,10 @@ void SimFollowSiteEvents(CServiceManagerPrivate* d)
                                        if (writer != own)
                                            arrived.push_back(std::move(e));
                                    }
-                               }))
+                               })) {
+                KeepShaped(d, true);
                 return;
+            }
             gap = hole || last != top;
             if (last != top)
                 lastAt.reset();

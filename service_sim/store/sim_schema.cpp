@@ -2,6 +2,13 @@
 
 namespace {
 
+// The journal's table, as step 28 makes it and the journal makes it again.
+const char kSiteEvents[]
+    = "CREATE TABLE site_events (id INTEGER PRIMARY KEY AUTOINCREMENT, writer INTEGER NOT NULL,"
+      "  time INTEGER NOT NULL, grp INTEGER NOT NULL, type INTEGER NOT NULL, w1 INTEGER NOT NULL,"
+      "  w2 INTEGER NOT NULL, w3 INTEGER NOT NULL, subject INTEGER NOT NULL, ids TEXT NOT NULL,"
+      "  payload INTEGER NOT NULL, data TEXT NOT NULL);";
+
 // Schema steps; step N brings a file from version N-1 to N.
 const char* const kMigrations[] = {
     // 1: site, accounts, settings, organisations, devices, channels
@@ -171,10 +178,7 @@ const char* const kMigrations[] = {
     "ALTER TABLE users ADD COLUMN failures INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE users ADD COLUMN locked_until INTEGER NOT NULL DEFAULT 0;",
     // 28: the site's events for every program on the folder (sim_site_events.cpp)
-    "CREATE TABLE site_events (id INTEGER PRIMARY KEY AUTOINCREMENT, writer INTEGER NOT NULL,"
-    "  time INTEGER NOT NULL, grp INTEGER NOT NULL, type INTEGER NOT NULL, w1 INTEGER NOT NULL,"
-    "  w2 INTEGER NOT NULL, w3 INTEGER NOT NULL, subject INTEGER NOT NULL, ids TEXT NOT NULL,"
-    "  payload INTEGER NOT NULL, data TEXT NOT NULL);",
+    kSiteEvents,
     // 29: ids never given again after a delete: the tables whose ids the client keeps are
     //     rebuilt with AUTOINCREMENT, their rows, ids and indexes kept (the copy sets each
     //     table's sequence to its largest id)
@@ -307,5 +311,7 @@ namespace SimSchema {
 static_assert(sizeof(kMigrations) / sizeof(kMigrations[0]) == kStepCount, "kStepCount counts the steps");
 
 const char* Step(int index) { return index >= 0 && index < kStepCount ? kMigrations[index] : ""; }
+
+const char* SiteEventsTable() { return kSiteEvents; }
 
 }  // namespace SimSchema

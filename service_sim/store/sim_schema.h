@@ -8,5 +8,7 @@ namespace SimSchema {
 constexpr int kStepCount = 29;
 // The statements of a step (0-based: step 0 makes version 1), separated by ';'.
 const char* Step(int index);
+// The statement that makes the journal of site events (its step's; ends with ';').
+const char* SiteEventsTable();
 
 }  // namespace SimSchema

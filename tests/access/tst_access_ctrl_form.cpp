@@ -143,7 +143,7 @@ void TstAccessCtrlForm::showingAgainRebuilds()
     QCOMPARE(page.RcdForm()->TotalCount(), 0);
     QCOMPARE(page.RcdForm()->Form()->lineEditCardNo->text(), QString());
     QCOMPARE(page.PersonForm()->Model()->rowCount(), 0);
-    QVERIFY(page.PersonForm()->Model()->CheckedIds().isEmpty());
+    QVERIFY(page.PersonForm()->Model()->Ticks().Ids().isEmpty());
     QCOMPARE(Table(page.ChnForm())->rowCount(), doors);
 }
 

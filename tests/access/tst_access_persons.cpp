@@ -259,7 +259,7 @@ void TstAccessPersons::selectionNotices()
     // Checking a row twice lists it once.
     QVERIFY(model->setData(model->index(RowOf(model, 2), 0), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(model->setData(model->index(RowOf(model, 2), 0), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(model->CheckedIds(), QList<long long>{2});
+    QCOMPARE(model->Ticks().Ids(), QList<long long>{2});
     QVERIFY(model->setData(model->index(RowOf(model, 5), 0), Qt::Checked, Qt::CheckStateRole));
     m_form->on_btnModify_clicked();
     m_notices->Settle(4);
@@ -268,7 +268,7 @@ void TstAccessPersons::selectionNotices()
     // No keeps the checks and the list.
     MyMessagBox::QueueTestAnswer(0);
     m_form->on_btnDelete_clicked();
-    QCOMPARE(model->CheckedIds(), (QList<long long>{2, 5}));
+    QCOMPARE(model->Ticks().Ids(), (QList<long long>{2, 5}));
     QCOMPARE(model->rowCount(), 12);
     QVERIFY(ArgsOf("BatchDeleteACSPerson").empty());
     QVERIFY(ArgsOf("ACSPersonCtrl").empty());
@@ -290,7 +290,7 @@ void TstAccessPersons::deleteAskedAndBatchResult()
     QCOMPARE(unknown.front().nResult, 8);
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{"Result: 1 succeeded, 1 failed."});
-    QVERIFY(model->CheckedIds().isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
     QCOMPARE(model->rowCount(), 11);
     QCOMPARE(RowOf(model, 3), -1);
     QVERIFY(RowOf(model, 7) >= 0);
@@ -331,11 +331,11 @@ void TstAccessPersons::searchHidesAndUnchecks()
     ClickCell(view, RowOf(model, 2), 3);
     QCOMPARE(m_form->View()->CurrentPersonId(), 2LL);
     QVERIFY(model->setData(model->index(RowOf(model, 1), 0), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(model->CheckedIds(), (QList<long long>{2, 1}));
+    QCOMPARE(model->Ticks().Ids(), (QList<long long>{2, 1}));
     QVERIFY(m_form->Form()->tableWidgetCard->rowCount() > 0);
     m_form->onFilter("Alice");
     QCOMPARE(visible(), 1);
-    QCOMPARE(model->CheckedIds(), QList<long long>{1});
+    QCOMPARE(model->Ticks().Ids(), QList<long long>{1});
     QCOMPARE(m_form->View()->CurrentPersonId(), -1LL);
     QCOMPARE(m_form->Form()->tableWidgetCard->rowCount(), 0);
 }
@@ -371,8 +371,8 @@ void TstAccessPersons::headerToggle()
         QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier,
         QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
-    QCOMPARE(model->CheckedIds().size(), expected);
-    for (long long id : model->CheckedIds())
+    QCOMPARE(model->Ticks().Ids().size(), expected);
+    for (long long id : model->Ticks().Ids())
         QVERIFY(!m_form->View()->isRowHidden(RowOf(model, id)));
 }
 
@@ -406,7 +406,7 @@ void TstAccessPersons::personEventsFromLibrary()
     QCOMPARE(Svc()->BatchDeleteACSPerson(gone), 0);
     QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 12, kServiceWaitMs);
     QCOMPARE(RowOf(model, 6), -1);
-    QVERIFY(model->CheckedIds().isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
     QCOMPARE(bar->value(), qMin(scroll, bar->maximum()));
 }
 

@@ -462,7 +462,7 @@ void TstAccessRecords::unnamedCodeAndSortedMarks()
     QCOMPARE(model->index(0, 1).data().toString(), QString("Gate 4"));
     QVERIFY(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(model->MarkedRows(), QList<int>{0});
+    QCOMPARE(model->Ticks().Ids(), QList<int>{0});
     // Sorting by door name descending moves the records, not the marks.
     model->sort(1, Qt::DescendingOrder);
     QCOMPARE(model->index(0, 1).data().toString(), QString("Gate 4"));
@@ -472,9 +472,9 @@ void TstAccessRecords::unnamedCodeAndSortedMarks()
     QCOMPARE(model->index(4, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     // The header's "√" marks every row, then clears them.
     m_form->onRcdViewHeaderClicked(0);
-    QCOMPARE(model->MarkedRows().size(), 5);
+    QCOMPARE(model->Ticks().Ids().size(), 5);
     m_form->onRcdViewHeaderClicked(0);
-    QVERIFY(model->MarkedRows().isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
 }
 
 void TstAccessRecords::standInQueries()

@@ -450,7 +450,7 @@ void TstAlarmHistory::details()
     });
     page.doubleClickedHistory_slot(page.Model()->index(0, 2));
     QVERIFY(seen);
-    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{5});
+    QCOMPARE(page.Model()->Ticks().Ids(), QList<long long>{5});
 }
 
 void TstAlarmHistory::acknowledgeRefused()
@@ -493,7 +493,7 @@ void TstAlarmHistory::acknowledgeSkipsAcknowledged()
         Check(page, row);
     // Checked twice, held once.
     Check(page, 1);
-    QCOMPARE(page.Model()->CheckedIds().size(), 4);
+    QCOMPARE(page.Model()->Ticks().Ids().size(), 4);
     std::list<long long> sent;
     AnswerAcknowledge(true, &sent);
     const size_t counts = SimControl::CallsOf("AlarmQueryElement").size();
@@ -507,7 +507,7 @@ void TstAlarmHistory::acknowledgeSkipsAcknowledged()
     QCOMPARE(SimControl::CallsOf("AlarmQueryElement").size(), counts + 1);
     for (const CAlarmBean& alarm : page.Records())
         QCOMPARE(alarm.nAck, 1);
-    QVERIFY(page.Model()->CheckedIds().isEmpty());
+    QVERIFY(page.Model()->Ticks().Ids().isEmpty());
 }
 
 void TstAlarmHistory::acknowledgeLastPage()
@@ -543,7 +543,7 @@ void TstAlarmHistory::acknowledgeWholeIds()
     Check(page, 0);
     QCOMPARE(page.Model()->data(page.Model()->index(1, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     Check(page, 1);
-    QCOMPARE(page.Model()->CheckedIds().size(), 2);
+    QCOMPARE(page.Model()->Ticks().Ids().size(), 2);
     std::list<long long> sent;
     AnswerAcknowledge(true, &sent);
     page.historyConfirmBtn_slot();
@@ -752,11 +752,11 @@ void TstAlarmHistory::firstClickOnTickBoxTicks()
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     };
     click(1);
-    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{page.Records().at(1).lAlarmId});
+    QCOMPARE(page.Model()->Ticks().Ids(), QList<long long>{page.Records().at(1).lAlarmId});
     click(2);
-    QCOMPARE(page.Model()->CheckedIds().size(), 2);
+    QCOMPARE(page.Model()->Ticks().Ids().size(), 2);
     click(1);
-    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{page.Records().at(2).lAlarmId});
+    QCOMPARE(page.Model()->Ticks().Ids(), QList<long long>{page.Records().at(2).lAlarmId});
 }
 
 HALVERN_TEST_MAIN(TstAlarmHistory)

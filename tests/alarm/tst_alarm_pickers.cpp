@@ -244,7 +244,7 @@ void TstAlarmPickers::subTypeRemoveAndSort()
     QVERIFY(dlg.Table()->setData(dlg.Table()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(dlg.Table()->setData(dlg.Table()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(dlg.Table()->setData(dlg.Table()->index(2, 0), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(dlg.Table()->CheckedIds().size(), 2);
+    QCOMPARE(dlg.Table()->Ticks().Ids().size(), 2);
     dlg.on_btnDel_clicked();
     QCOMPARE(Selected(dlg), QList<long long>{100101});
     // Back in the tree under their group, the filter still on.
@@ -259,9 +259,9 @@ void TstAlarmPickers::subTypeRemoveAndSort()
     QCOMPARE(Selected(dlg), (QList<long long>{100101, 100402, 100401}));
     // Header of the check column: all, then none.
     dlg.onTableViewHeaderClicked(0);
-    QCOMPARE(dlg.Table()->CheckedIds().size(), 3);
+    QCOMPARE(dlg.Table()->Ticks().Ids().size(), 3);
     dlg.onTableViewHeaderClicked(0);
-    QVERIFY(dlg.Table()->CheckedIds().isEmpty());
+    QVERIFY(dlg.Table()->Ticks().Ids().isEmpty());
 }
 
 HALVERN_TEST_MAIN(TstAlarmPickers)

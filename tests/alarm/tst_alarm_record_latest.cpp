@@ -333,7 +333,7 @@ void TstAlarmRecordLatest::doubleClickAcknowledgesOne()
     // Exactly the acknowledged alarm leaves; the other ticked rows stay ticked.
     QCOMPARE(ShownIds(tab), QList<long long>({kBase + 3, kBase + 1}));
     QCOMPARE(tab.PendingAlarms().size(), 2);
-    QCOMPARE(tab.Model()->CheckedIds(), QList<long long>({kBase + 3, kBase + 1}));
+    QCOMPARE(tab.Model()->Ticks().Ids(), QList<long long>({kBase + 3, kBase + 1}));
     CAlarmBean stored;
     QVERIFY(SimControl::StoredAlarm(kBase + 2, stored));
     QCOMPARE(stored.nAck, 1);
@@ -357,7 +357,7 @@ void TstAlarmRecordLatest::buttonAcknowledgesChecked()
     // In the order they were checked.
     QCOMPARE(given, std::list<long long>({kBase + 1, kBase + 3}));
     QCOMPARE(ShownIds(tab), QList<long long>({kBase + 2}));
-    QVERIFY(tab.Model()->CheckedIds().isEmpty());
+    QVERIFY(tab.Model()->Ticks().Ids().isEmpty());
     CAlarmBean stored;
     QVERIFY(SimControl::StoredAlarm(kBase + 3, stored));
     QCOMPARE(stored.nAck, 1);
@@ -378,7 +378,7 @@ void TstAlarmRecordLatest::cancelChangesNothing()
     QCOMPARE(given, std::list<long long>({kBase + 1}));
     QCOMPARE(ShownIds(tab), QList<long long>({kBase + 2, kBase + 1}));
     QCOMPARE(tab.PendingAlarms().size(), 2);
-    QCOMPARE(tab.Model()->CheckedIds(), QList<long long>({kBase + 1}));
+    QCOMPARE(tab.Model()->Ticks().Ids(), QList<long long>({kBase + 1}));
     QVERIFY(SimControl::CallsOf("AlarmCheck").empty());
 }
 
@@ -395,7 +395,7 @@ void TstAlarmRecordLatest::resetPageClearsChecks()
     tab.ResetPage();
     QVERIFY(tab.PendingAlarms().isEmpty());
     QCOMPARE(tab.Model()->rowCount(), 0);
-    QVERIFY(tab.Model()->CheckedIds().isEmpty());
+    QVERIFY(tab.Model()->Ticks().Ids().isEmpty());
     QVERIFY(tab.SelectAllCheck()->IsChecked());
     QVERIFY(tab.LevelCheck(1)->IsChecked());
     QCOMPARE(reset.count(), 1);
@@ -419,7 +419,7 @@ void TstAlarmRecordLatest::droppedAlarmLeavesChecks()
     for (int i = 2; i <= 300; ++i)
         burst << Alarm(kBase + i, 1, i);
     Raise(tab, burst, 300);
-    QCOMPARE(tab.Model()->CheckedIds(), QList<long long>({kBase + 1}));
+    QCOMPARE(tab.Model()->Ticks().Ids(), QList<long long>({kBase + 1}));
 }
 
 void TstAlarmRecordLatest::destroyedWithQueuedAlarms()

@@ -143,16 +143,16 @@ void TstAlarmRecordTable::checkAll()
     t.SetCheck(2, Qt::Checked);
     t.SetCheck(4, Qt::Checked);
     t.model->CheckAllRows();
-    QCOMPARE(t.model->CheckedIds(), (QList<long long>{1, 2, 3, 4, 5}));
+    QCOMPARE(t.model->Ticks().Ids(), (QList<long long>{1, 2, 3, 4, 5}));
     t.model->CheckAllRows();
-    QVERIFY(t.model->CheckedIds().isEmpty());
+    QVERIFY(t.model->Ticks().Ids().isEmpty());
     // With a hidden row, all visible rows are checked, and again (the counts differ).
     t.model->SetShownLevels({0, 1, 2, 4});
     t.model->RefreshModel();
     t.model->CheckAllRows();
-    QCOMPARE(t.model->CheckedIds(), (QList<long long>{1, 2, 3, 5}));
+    QCOMPARE(t.model->Ticks().Ids(), (QList<long long>{1, 2, 3, 5}));
     t.model->CheckAllRows();
-    QCOMPARE(t.model->CheckedIds(), (QList<long long>{1, 2, 3, 5}));
+    QCOMPARE(t.model->Ticks().Ids(), (QList<long long>{1, 2, 3, 5}));
 }
 
 void TstAlarmRecordTable::checkedTwice()
@@ -160,10 +160,10 @@ void TstAlarmRecordTable::checkedTwice()
     Table t({Alarm(1, 0), Alarm(2, 0)});
     t.SetCheck(1, Qt::Checked);
     t.SetCheck(1, Qt::Checked);
-    QCOMPARE(t.model->CheckedIds(), QList<long long>{2});
+    QCOMPARE(t.model->Ticks().Ids(), QList<long long>{2});
     t.SetCheck(1, Qt::Unchecked);
     QCOMPARE(t.Check(1), Qt::Unchecked);
-    QVERIFY(t.model->CheckedIds().isEmpty());
+    QVERIFY(t.model->Ticks().Ids().isEmpty());
 }
 
 void TstAlarmRecordTable::idsSharingLowHalf()
@@ -173,7 +173,7 @@ void TstAlarmRecordTable::idsSharingLowHalf()
     t.SetCheck(1, Qt::Checked);
     QCOMPARE(t.Check(0), Qt::Unchecked);
     QCOMPARE(t.Check(1), Qt::Checked);
-    QCOMPARE(t.model->CheckedIds(), QList<long long>{high});
+    QCOMPARE(t.model->Ticks().Ids(), QList<long long>{high});
 }
 
 void TstAlarmRecordTable::levelFilter()

@@ -140,14 +140,14 @@ void TstAlarmTable::outsideTheRecords()
     // Other columns and roles are taken and ignored.
     QVERIFY(t.model.setData(t.model.index(0, 1), int(Qt::Checked), Qt::CheckStateRole));
     QVERIFY(t.model.setData(t.model.index(0, 0), QStringLiteral("x"), Qt::EditRole));
-    QVERIFY(t.model.CheckedIds().isEmpty());
+    QVERIFY(t.model.Ticks().Ids().isEmpty());
 
     ALarmRecordModelEx bare(nullptr, nullptr);
     QCOMPARE(bare.rowCount(), 0);
     bare.SetShownLevels({});
     bare.RefreshModel();
     bare.CheckAllRows();
-    QVERIFY(bare.CheckedIds().isEmpty());
+    QVERIFY(bare.Ticks().Ids().isEmpty());
 }
 
 void TstAlarmTable::levelFilter_data()
@@ -180,13 +180,13 @@ void TstAlarmTable::checkedOnceByWholeId()
     Table t({0, 1});
     t.Check(1, Qt::Checked);
     t.Check(1, Qt::Checked);
-    QCOMPARE(t.model.CheckedIds(), QList<long long>{2});
+    QCOMPARE(t.model.Ticks().Ids(), QList<long long>{2});
     t.Check(1, Qt::Unchecked);
-    QVERIFY(t.model.CheckedIds().isEmpty());
+    QVERIFY(t.model.Ticks().Ids().isEmpty());
     QCOMPARE(t.model.index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     t.records[0].lAlarmId = 0x700000009LL;
     t.Check(0, Qt::Checked);
-    QCOMPARE(t.model.CheckedIds(), QList<long long>{0x700000009LL});
+    QCOMPARE(t.model.Ticks().Ids(), QList<long long>{0x700000009LL});
 }
 
 void TstAlarmTable::checkAllFollowsTheFilter()
@@ -196,17 +196,17 @@ void TstAlarmTable::checkAllFollowsTheFilter()
     t.Check(2, Qt::Checked);
     t.Check(4, Qt::Checked);
     t.model.CheckAllRows();
-    QCOMPARE(t.model.CheckedIds(), (QList<long long>{1, 2, 3, 4, 5}));
+    QCOMPARE(t.model.Ticks().Ids(), (QList<long long>{1, 2, 3, 4, 5}));
     t.model.CheckAllRows();
-    QVERIFY(t.model.CheckedIds().isEmpty());
+    QVERIFY(t.model.Ticks().Ids().isEmpty());
 
     // With a row hidden the counts differ: every press checks the visible rows.
     t.model.SetShownLevels({0, 1, 3, 4});
     t.model.RefreshModel();
     t.model.CheckAllRows();
-    QCOMPARE(t.model.CheckedIds(), (QList<long long>{1, 2, 4, 5}));
+    QCOMPARE(t.model.Ticks().Ids(), (QList<long long>{1, 2, 4, 5}));
     t.model.CheckAllRows();
-    QCOMPARE(t.model.CheckedIds(), (QList<long long>{1, 2, 4, 5}));
+    QCOMPARE(t.model.Ticks().Ids(), (QList<long long>{1, 2, 4, 5}));
 }
 
 // Sorting moves the owner's records themselves.

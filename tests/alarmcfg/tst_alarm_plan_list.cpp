@@ -198,7 +198,7 @@ void TstAlarmPlanList::deleteAsks()
     // In ticking order; all went, so no notice.
     QCOMPARE(PlanCallArgs("AlarmDelPlan"), QStringList{"2,1"});
     QVERIFY(Rows(l.model).isEmpty());
-    QVERIFY(l.model->CheckedIds().isEmpty());
+    QVERIFY(l.model->Ticks().Ids().isEmpty());
     m_site->notices().Settle(0);
     QVERIFY(m_site->notices().texts.isEmpty());
 }
@@ -242,7 +242,7 @@ void TstAlarmPlanList::batchResults()
     // Reloaded whatever the result: plan 2 is gone, the ticks with it.
     QCOMPARE(Rows(l.model),
         status.isEmpty() ? QStringList() : QStringList{QStringLiteral("Entrance alarms|Weekdays|%1").arg(status)});
-    QVERIFY(l.model->CheckedIds().isEmpty());
+    QVERIFY(l.model->Ticks().Ids().isEmpty());
 }
 
 void TstAlarmPlanList::wizardKeepsOrClearsTicks_data()
@@ -277,7 +277,7 @@ void TstAlarmPlanList::wizardKeepsOrClearsTicks()
     QCOMPARE(PlanCallArgs("AlarmGetPlan"), QStringList{"2"});
     if (how == QLatin1String("store")) {
         QCOMPARE(PlanCallArgs("AlarmModifyPlan"), QStringList{"2 name=Night perimeter"});
-        QVERIFY(l.model->CheckedIds().isEmpty());
+        QVERIFY(l.model->Ticks().Ids().isEmpty());
         return;
     }
     QVERIFY(PlanCallArgs("AlarmModifyPlan").isEmpty());
@@ -317,11 +317,11 @@ void TstAlarmPlanList::ticksFollowPlansAndFilter()
 
     // A reload (a plan changed, here or elsewhere) keeps the ticks and the filter.
     Tick(l.model, 0);
-    const QList<qint64> ticked = l.model->CheckedIds();
+    const QList<qint64> ticked = l.model->Ticks().Ids();
     QCOMPARE(ticked.size(), 1);
     l.list.onFilter(QStringLiteral("Big"));
     l.list.RefreshPlans();
-    QCOMPARE(l.model->CheckedIds(), ticked);
+    QCOMPARE(l.model->Ticks().Ids(), ticked);
     QCOMPARE(view->isRowHidden(0) + view->isRowHidden(1) + view->isRowHidden(2), 2);
 }
 

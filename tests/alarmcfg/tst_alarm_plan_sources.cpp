@@ -360,12 +360,12 @@ void TstAlarmPlanSources::listDeleteAndNumbers()
     // A row ticked twice (a press on the row ticks it again) counts once.
     QVERIFY(list.Model()->setData(list.Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(list.Model()->setData(list.Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(list.Model()->CheckedKeys(), QList<int>{1});
+    QCOMPARE(list.Model()->Ticks().Ids(), QList<int>{1});
     list.on_btnDel_clicked();
     QCOMPARE(Sources(list), (QList<CAlarmSrcBean>{three[0], three[2]}));
     QCOMPARE(list.Model()->index(1, 1).data().toString(), QStringLiteral("2"));
     QCOMPARE(list.Model()->index(1, 2).data().toString(), QStringLiteral("NVR-A:NVR-A-CH02"));
-    QVERIFY(list.Model()->CheckedKeys().isEmpty());
+    QVERIFY(list.Model()->Ticks().Ids().isEmpty());
 }
 
 void TstAlarmPlanSources::listAnnounces_data()
@@ -444,7 +444,7 @@ void TstAlarmPlanSources::listHeaderAndSort()
     list.on_oKeyEdit_returnPressed();
     QCOMPARE(ShownRows(list), (QStringList{"1", "3"}));
     list.onTableViewHeaderClicked(0);
-    QCOMPARE(list.Model()->CheckedKeys(), (QList<int>{0, 2}));
+    QCOMPARE(list.Model()->Ticks().Ids(), (QList<int>{0, 2}));
     QCOMPARE(ShownRows(list), (QStringList{"1", "2", "3"}));
 
     // Ascending by source name: "NVR-A" first, then CH01, then CH02; ticks move along.
@@ -455,9 +455,9 @@ void TstAlarmPlanSources::listHeaderAndSort()
     QCOMPARE(list.Model()->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     // Two of three ticked: all get ticked; all ticked: all get unticked.
     list.onTableViewHeaderClicked(0);
-    QCOMPARE(list.Model()->CheckedKeys().size(), 3);
+    QCOMPARE(list.Model()->Ticks().Ids().size(), 3);
     list.onTableViewHeaderClicked(0);
-    QVERIFY(list.Model()->CheckedKeys().isEmpty());
+    QVERIFY(list.Model()->Ticks().Ids().isEmpty());
 }
 
 void TstAlarmPlanSources::stepTypeTree()

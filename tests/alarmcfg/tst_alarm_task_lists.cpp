@@ -511,7 +511,7 @@ void TstAlarmTaskLists::deletion()
     const QStringList all = {"Gate to PZ", "Yard to PZ", "Lobby to DC"};
     QCOMPARE(names, answer == 1 ? left : all);
     QCOMPARE(CallCount("AlarmGetAllTasks"), answer == 1 ? 1 : 0);
-    QCOMPARE(list.Model()->CheckedIds().size(), answer == 1 ? 0 : ticked.size());
+    QCOMPARE(list.Model()->Ticks().Ids().size(), answer == 1 ? 0 : ticked.size());
 }
 
 // The reload a task event brings (a change here or in another client): the ticks stay on
@@ -520,14 +520,14 @@ void TstAlarmTaskLists::reloadKeepsTicksOfListedTasks()
 {
     AlarmConfigWall list;
     Tick(list, "Lobby to DC");
-    const QList<qint64> lobby = list.Model()->CheckedIds();
+    const QList<qint64> lobby = list.Model()->Ticks().Ids();
     Tick(list, "Yard to PZ");
-    const qint64 yard = list.Model()->CheckedIds().last();
+    const qint64 yard = list.Model()->Ticks().Ids().last();
     std::list<CBatchTaskResult> items{CBatchTaskResult(yard, 0)};
     QCOMPARE(Svc()->AlarmDelTask(items), 0);
     list.RefreshTasks();
     QCOMPARE(Rows(list).size(), 2);
-    QCOMPARE(list.Model()->CheckedIds(), lobby);
+    QCOMPARE(list.Model()->Ticks().Ids(), lobby);
 }
 
 void TstAlarmTaskLists::editorResultAndTicks_data()
@@ -554,7 +554,7 @@ void TstAlarmTaskLists::editorResultAndTicks()
     Press(list.Form()->btnEdit);
     QCOMPARE(opened, QStringLiteral("Lobby to DC"));
     QCOMPARE(CallCount("AlarmGetAllTasks"), accept ? 1 : 0);
-    QCOMPARE(list.Model()->CheckedIds(), accept ? QList<qint64>{} : QList<qint64>{3});
+    QCOMPARE(list.Model()->Ticks().Ids(), accept ? QList<qint64>{} : QList<qint64>{3});
     QCOMPARE(Rows(list).last(), accept ? QStringLiteral("Lobby 2|DC Wall") : QStringLiteral("Lobby to DC|DC Wall"));
 }
 
@@ -583,9 +583,9 @@ void TstAlarmTaskLists::tickAllUnderFilter()
     list.onFilter(keyword);
     QHeaderView* header = list.Form()->oTableView->horizontalHeader();
     emit header->sectionPressed(0);
-    QCOMPARE(list.Model()->CheckedIds().size(), first);
+    QCOMPARE(list.Model()->Ticks().Ids().size(), first);
     emit header->sectionPressed(0);
-    QCOMPARE(list.Model()->CheckedIds().size(), second);
+    QCOMPARE(list.Model()->Ticks().Ids().size(), second);
     for (int r = 0; r < list.Model()->rowCount(); ++r)
         if (list.Form()->oTableView->isRowHidden(r))
             QCOMPARE(list.Model()->index(r, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
@@ -610,7 +610,7 @@ void TstAlarmTaskLists::idsAbove32Bits()
     // The list edits and deletes it under its full id.
     AlarmConfigWall list;
     Tick(list, "Big");
-    QCOMPARE(list.Model()->CheckedIds(), QList<qint64>{kBigId});
+    QCOMPARE(list.Model()->Ticks().Ids(), QList<qint64>{kBigId});
     QString opened;
     DialogWatch watch5("AlarmConfigWallDlg", [&](QDialog* dlg) {
         opened = dlg->findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->text();

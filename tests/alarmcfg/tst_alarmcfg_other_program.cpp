@@ -93,14 +93,14 @@ void TstAlarmcfgOtherProgram::listsFollowTheOtherProgram()
     AlarmConfigPlanModel* plans = page.PlanList()->Model();
     QCOMPARE(page.PlanList()->Plans().size(), 2);
     QVERIFY(plans->setData(plans->index(1, 0), Qt::Checked, Qt::CheckStateRole));
-    const QList<qint64> ticked = plans->CheckedIds();
+    const QList<qint64> ticked = plans->Ticks().Ids();
     const int tasks = page.TaskList()->Model()->rowCount();
 
     OtherProgram other(site.Path());
     QVERIFY(other.Ready());
     QVERIFY(other.Make("plan Night watch") > 0);
     QTRY_COMPARE_WITH_TIMEOUT(page.PlanList()->Plans().size(), 3, kServiceWaitMs);
-    QCOMPARE(plans->CheckedIds(), ticked);
+    QCOMPARE(plans->Ticks().Ids(), ticked);
     QVERIFY(other.Make("task Dock") > 0);
     QTRY_COMPARE_WITH_TIMEOUT(page.TaskList()->Model()->rowCount(), tasks + 1, kServiceWaitMs);
 }
@@ -121,7 +121,7 @@ void TstAlarmcfgOtherProgram::replacementArrivesUnticked()
     QAbstractItemModel* model = plan ? static_cast<QAbstractItemModel*>(page.PlanList()->Model())
                                      : static_cast<QAbstractItemModel*>(page.TaskList()->Model());
     const auto ticks
-        = [&]() { return plan ? page.PlanList()->Model()->CheckedIds() : page.TaskList()->Model()->CheckedIds(); };
+        = [&]() { return plan ? page.PlanList()->Model()->Ticks().Ids() : page.TaskList()->Model()->Ticks().Ids(); };
     const QByteArray kind = plan ? "plan" : "task";
     OtherProgram other(site.Path());
     QVERIFY(other.Ready());

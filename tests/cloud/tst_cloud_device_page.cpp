@@ -25,6 +25,7 @@
 #include "dev_cloud_share.h"
 #include "dev_cloud_share_manage.h"
 #include "dev_encode_cfg.h"
+#include "dev_ticks.h"
 #include "dialog_title.h"
 #include "my_messag_box.h"
 #include "next_dialog.h"
@@ -37,6 +38,14 @@
 namespace tst_cloud_device_page {
 
 namespace {
+
+// Ticks the ids, in order, in place of the ticks there were.
+template <class Ticks> void SetTicks(Ticks& ticks, const QList<long long>& ids)
+{
+    ticks.Clear();
+    for (long long id : ids)
+        ticks.Tick(id, true);
+}
 
 CServiceManager* Svc()
 {
@@ -120,6 +129,8 @@ private slots:
     void deviceConfiguration();
     void deleteFailureKeepsTicks();
     void deleteNamesTicksTheSearchHides();
+    void cancelAsksNamingTicksTheSearchHides_data();
+    void cancelAsksNamingTicksTheSearchHides();
     void manageLimit();
     void manageRunsUnderDetailsOverlay();
     void closeDuringManage();
@@ -300,7 +311,7 @@ void TstCloudDevicePage::eventsCoalesce()
     DevCloud page;
     auto* observer = static_cast<IObserver<CEventBean>*>(&page);
     auto* mine = page.findChild<DevCloudMine*>();
-    ModelOf<CloudDevModelEx>(mine)->checkedIds = {7, 9};
+    SetTicks(ModelOf<CloudDevModelEx>(mine)->Ticks(), {7, 9});
     SimControl::ClearCalls();
     // Ten events within 300 ms: one refresh, 500 ms after the first.
     for (int i = 0; i < 10; ++i) {
@@ -309,7 +320,7 @@ void TstCloudDevicePage::eventsCoalesce()
         if (i == 4)
             RunTimersDueWithin(300);
     }
-    QCOMPARE(ModelOf<CloudDevModelEx>(mine)->checkedIds, QList<long long>{7});
+    QCOMPARE(ModelOf<CloudDevModelEx>(mine)->Ticks().Ids(), QList<long long>{7});
     QCOMPARE(Calls("DevGetCloudDeviceList"), 0);
     RunTimersDueWithin(250);
     QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
@@ -322,16 +333,16 @@ void TstCloudDevicePage::eventsCoalesce()
     }
     RunTimersDueWithin(700);
     QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
-    QCOMPARE(ModelOf<CloudDevModelEx>(mine)->checkedIds, QList<long long>{7});
+    QCOMPARE(ModelOf<CloudDevModelEx>(mine)->Ticks().Ids(), QList<long long>{7});
     // The details dialog gets the managed count, not the listed count.
     QCOMPARE(page.Detail()->findChild<DevCloudMineManage*>()->ManagedCount(), 3);
     QCOMPARE(ModelOf<CloudDevManageModelEx>(page.Detail()->findChild<DevCloudMineManage*>())->rowCount(), 6);
     // A deleted device leaves the shared page's checks as well.
     auto* share = page.findChild<DevCloudShare*>();
-    ModelOf<CloudShareDevModelEx>(share)->checkedIds = {34, 35};
+    SetTicks(ModelOf<CloudShareDevModelEx>(share)->Ticks(), {34, 35});
     CEventBean gone(34, 34, 1, 0);
     observer->Update(gone);
-    QTRY_COMPARE_WITH_TIMEOUT(ModelOf<CloudShareDevModelEx>(share)->checkedIds, QList<long long>{35}, kServiceWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ModelOf<CloudShareDevModelEx>(share)->Ticks().Ids(), QList<long long>{35}, kServiceWaitMs);
     RunTimersDueWithin(600);
 }
 
@@ -425,11 +436,11 @@ void TstCloudDevicePage::selectionRules()
     DevCloudMine mine;
     mine.RefreshList();
     auto* model = ModelOf<CloudDevModelEx>(&mine);
-    model->checkedIds = {7, 9};
+    SetTicks(model->Ticks(), {7, 9});
     mine.doRestart();
     mine.doRemoteConfig();
     mine.doConfig();
-    model->checkedIds.clear();
+    model->Ticks().Clear();
     mine.on_oCancelManageBtn_clicked();
     mine.on_btnTimeSync_clicked();
     notices.Settle(5);
@@ -438,7 +449,7 @@ void TstCloudDevicePage::selectionRules()
             QStringLiteral("Please select a device."), QStringLiteral("Please select one or more devices."),
             QStringLiteral("Please select one or more devices.")}));
     // A ticked id matching no row: row operations inert, Restart still asks.
-    model->checkedIds = {33};
+    SetTicks(model->Ticks(), {33});
     mine.doRemoteConfig();
     mine.doConfig();
     MyMessagBox::QueueTestAnswer(0);
@@ -453,12 +464,13 @@ void TstCloudDevicePage::selectionRules()
     QList<std::pair<std::list<DEV_ID>, bool>> manage;
     connect(&mine, &DevCloudMine::devManage_sig, this,
         [&manage](const std::list<DEV_ID>& ids, bool on) { manage.append({ids, on}); });
-    model->checkedIds = {9, 7};
+    SetTicks(model->Ticks(), {9, 7});
+    MyMessagBox::QueueTestAnswer(1);
     mine.on_oCancelManageBtn_clicked();
     QCOMPARE(manage.size(), 1);
     QVERIFY(manage.first().first == (std::list<DEV_ID>{9, 7}));
     QCOMPARE(manage.first().second, false);
-    QCOMPARE(model->checkedIds, (QList<long long>{9, 7}));
+    QCOMPARE(model->Ticks().Ids(), (QList<long long>{9, 7}));
 }
 
 void TstCloudDevicePage::restartAndRemoteConfig()
@@ -468,7 +480,7 @@ void TstCloudDevicePage::restartAndRemoteConfig()
     SimControl::RebootDelay(300);
     DevCloudMine mine;
     mine.RefreshList();
-    ModelOf<CloudDevModelEx>(&mine)->checkedIds = {7};
+    SetTicks(ModelOf<CloudDevModelEx>(&mine)->Ticks(), {7});
     mine.doRemoteConfig();
     QCOMPARE(QString::fromStdString(SimControl::CallsOf("DevGotoRemoteConfig").front().args),
         QStringLiteral("7,0,http://10.8.0.7"));
@@ -495,12 +507,12 @@ void TstCloudDevicePage::deviceConfiguration()
     QVERIFY(SimControl::SetDeviceStatus(33, 2005));
     DevCloudMine mine;
     mine.RefreshList();
-    ModelOf<CloudDevModelEx>(&mine)->checkedIds = {33};
+    SetTicks(ModelOf<CloudDevModelEx>(&mine)->Ticks(), {33});
     mine.doConfig();
     notices.Settle(1);
     QCOMPARE(notices.texts.last(), QStringLiteral("The device is offline."));
     SimControl::SetChannelRights(7, 0);
-    ModelOf<CloudDevModelEx>(&mine)->checkedIds = {7};
+    SetTicks(ModelOf<CloudDevModelEx>(&mine)->Ticks(), {7});
     mine.doConfig();
     notices.Settle(2);
     QCOMPARE(notices.texts.last(), ErrText(2026));
@@ -521,7 +533,7 @@ void TstCloudDevicePage::deleteFailureKeepsTicks()
     DevCloudMineManage page;
     page.RefreshList();
     auto* model = ModelOf<CloudDevManageModelEx>(&page);
-    model->checkedIds = {30, 31};
+    SetTicks(model->Ticks(), {30, 31});
     MyMessagBox::QueueTestAnswer(0);
     page.on_oDelBtn_clicked();
     QCOMPARE(Calls("DevDelElements"), 0);
@@ -530,11 +542,11 @@ void TstCloudDevicePage::deleteFailureKeepsTicks()
     page.on_oDelBtn_clicked();
     notices.Settle(1);
     QCOMPARE(notices.texts, QStringList{ErrText(2026)});
-    QCOMPARE(model->checkedIds, (QList<long long>{30, 31}));
+    QCOMPARE(model->Ticks().Ids(), (QList<long long>{30, 31}));
     QCOMPARE(model->rowCount(), 6);
     MyMessagBox::QueueTestAnswer(1);
     page.on_oDelBtn_clicked();
-    QVERIFY(model->checkedIds.isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
     QCOMPARE(model->rowCount(), 4);
 }
 
@@ -545,7 +557,7 @@ void TstCloudDevicePage::deleteNamesTicksTheSearchHides()
     mine.RefreshList();
     auto* model = ModelOf<CloudDevModelEx>(&mine);
     auto* view = mine.findChild<TableViewEx*>(QStringLiteral("oTableView"));
-    model->checkedIds = {7, 9};
+    SetTicks(model->Ticks(), {7, 9});
     // The search for the name of the first ticked row hides the other one.
     int first = -1;
     for (int row = model->rowCount() - 1; row >= 0; --row)
@@ -562,7 +574,106 @@ void TstCloudDevicePage::deleteNamesTicksTheSearchHides()
     QCOMPARE(MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"))->text(),
         QStringLiteral("Deleting 2 device(s) may affect existing services; the search hides 1 of them. Continue?"));
     QCOMPARE(Calls("DevDelElements"), 0);
-    QCOMPARE(model->checkedIds, (QList<long long>{7, 9}));
+    QCOMPARE(model->Ticks().Ids(), (QList<long long>{7, 9}));
+}
+
+// Cancel on each of the four pages asks as Delete does, naming the tick the search hides;
+// "No" changes nothing, "Yes" takes out the ticked devices alone, one log row each.
+void TstCloudDevicePage::cancelAsksNamingTicksTheSearchHides_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<long long>("shown");
+    QTest::addColumn<long long>("hidden");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("answer");
+    for (int answer : {0, 1}) {
+        const QByteArray tag = answer ? " yes" : " no";
+        QTest::newRow("mine" + tag) << "mine" << 7LL << 9LL << "Cloud-Cam" << answer;
+        QTest::newRow("share" + tag) << "share" << 34LL << 36LL << "Shared-Warehouse" << answer;
+        // The management pages search by status.
+        QTest::newRow("mine manage" + tag) << "mineManage" << 30LL << 9LL << "Online" << answer;
+        QTest::newRow("share manage" + tag) << "shareManage" << 36LL << 34LL << "Online" << answer;
+    }
+}
+
+void TstCloudDevicePage::cancelAsksNamingTicksTheSearchHides()
+{
+    QFETCH(QString, page);
+    QFETCH(long long, shown);
+    QFETCH(long long, hidden);
+    QFETCH(QString, search);
+    QFETCH(int, answer);
+    QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
+    std::list<DEV_ID> more{30, 36};
+    QCOMPARE(Svc()->DevUpdateManageState(more, 1), 0);
+    const QList<long long> managed{7, 9, 30, 34, 36};
+    QVERIFY(SimControl::SetDeviceStatus(shown, 0));
+    QVERIFY(SimControl::SetDeviceStatus(hidden, 2005));
+    Remember(QStringLiteral("demo@cloud"), QLatin1String(kDemoPassword));
+    DevCloud cloud;
+    WaitIdle(&cloud);
+    QWidget* list = cloud.Detail()->findChild<DevCloudShareManage*>();
+    if (page == QLatin1String("mine"))
+        list = cloud.findChild<DevCloudMine*>();
+    else if (page == QLatin1String("share"))
+        list = cloud.findChild<DevCloudShare*>();
+    else if (page == QLatin1String("mineManage"))
+        list = cloud.Detail()->findChild<DevCloudMineManage*>();
+    QVERIFY(list);
+    auto* model = list->findChild<QTableView*>(QStringLiteral("oTableView"))->model();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() >= 2, kServiceWaitMs);
+    // The name's column: after "Added" on the management pages.
+    const int nameColumn = page.endsWith(QLatin1String("Manage")) ? 2 : 1;
+    const auto tick = [&](long long id) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            CDeviceBean dev;
+            if (Svc()->DevGetElement(id, dev) == 0
+                && model->index(row, nameColumn).data().toString() == QString::fromStdString(dev.strName))
+                return model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        }
+        return false;
+    };
+    QVERIFY(tick(shown));
+    QVERIFY(tick(hidden));
+    QMetaObject::invokeMethod(list, "onFilter", Q_ARG(QString, search));
+    unsigned int logged = 0;
+    QCOMPARE(Svc()->LogQueryElement("", &logged), 0);
+    SimControl::ClearCalls();
+    MyMessagBox::QueueTestAnswer(answer);
+    list->findChild<QPushButton*>(QStringLiteral("oCancelManageBtn"))->click();
+    QCOMPARE(MyMessagBox::GetInstance()->findChild<QLabel*>(QStringLiteral("Poplabel"))->text(),
+        DevTicks::ReleaseQuestion(2, 1));
+    QCOMPARE(DevTicks::ReleaseQuestion(2, 1),
+        QStringLiteral("Taking 2 device(s) out of local management removes them from the site; the search hides 1 "
+                       "of them. Continue?"));
+    QList<long long> left = managed;
+    if (answer) {
+        left.removeOne(shown);
+        left.removeOne(hidden);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!cloud.IsTaskRunning() && !cloud.Detail()->IsTaskRunning(), kServiceWaitMs);
+    QCOMPARE(Calls("DevUpdateManageState"), answer);
+    std::list<long long> devices;
+    QCOMPARE(Svc()->DevGetDeviceList(0, devices), 0);
+    for (long long id : managed)
+        QCOMPARE(std::find(devices.begin(), devices.end(), id) != devices.end(), left.contains(id));
+    unsigned int total = 0;
+    QCOMPARE(Svc()->LogQueryElement("", &total), 0);
+    QCOMPARE(total, logged + (answer ? 2 : 0));
+    if (answer) {
+        std::list<CLogBean> logs;
+        QCOMPARE(Svc()->LogGetElement(0, 2, logs), 0);
+        QStringList names;
+        for (const CLogBean& log : logs)
+            names << QString::fromStdString(log.strP1);
+        names.sort();
+        CDeviceBean a, b;
+        Svc()->DevGetElement(shown, a);
+        Svc()->DevGetElement(hidden, b);
+        QStringList want{QString::fromStdString(a.strName), QString::fromStdString(b.strName)};
+        want.sort();
+        QCOMPARE(names, want);
+    }
 }
 
 void TstCloudDevicePage::manageLimit()
@@ -575,17 +686,17 @@ void TstCloudDevicePage::manageLimit()
     page.UpdateList(own, 60, false);
     auto* model = ModelOf<CloudDevManageModelEx>(&page);
     QSignalSpy manage(&page, &DevCloudMineManage::devManage_sig);
-    model->checkedIds = {30, 31, 32, 33, 7};
+    SetTicks(model->Ticks(), {30, 31, 32, 33, 7});
     page.on_oBatchManageBtn_clicked();
     QCOMPARE(manage.size(), 0);
     notices.Settle(1);
     QCOMPARE(notices.types, QList<int>{1});
     QCOMPARE(notices.texts, QStringList{QStringLiteral("The number of managed cloud devices reached the upper limit.")});
-    model->checkedIds = {30, 31, 32, 33};
+    SetTicks(model->Ticks(), {30, 31, 32, 33});
     page.on_oBatchManageBtn_clicked();
     QCOMPARE(manage.size(), 1);
     QCOMPARE(manage.at(0).at(1).toBool(), true);
-    QVERIFY(model->checkedIds.isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
 }
 
 void TstCloudDevicePage::manageRunsUnderDetailsOverlay()
@@ -597,7 +708,7 @@ void TstCloudDevicePage::manageRunsUnderDetailsOverlay()
     DevCloudDetail* detail = page->Detail();
     auto* mineM = detail->findChild<DevCloudMineManage*>();
     SimControl::SetLatency("DevUpdateManageState", 200);
-    ModelOf<CloudDevManageModelEx>(mineM)->checkedIds = {31};
+    SetTicks(ModelOf<CloudDevManageModelEx>(mineM)->Ticks(), {31});
     mineM->on_oBatchManageBtn_clicked();
     QVERIFY(detail->IsTaskRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!detail->IsTaskRunning(), kServiceWaitMs);
@@ -605,7 +716,7 @@ void TstCloudDevicePage::manageRunsUnderDetailsOverlay()
     QTRY_COMPARE_WITH_TIMEOUT(
         ModelOf<CloudDevModelEx>(page->findChild<DevCloudMine*>())->rowCount(), 3, kServiceWaitMs);
     SimControl::ForceResult("DevUpdateManageState", 19, 1);
-    ModelOf<CloudDevManageModelEx>(mineM)->checkedIds = {32};
+    SetTicks(ModelOf<CloudDevManageModelEx>(mineM)->Ticks(), {32});
     mineM->on_oBatchManageBtn_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(!detail->IsTaskRunning(), kServiceWaitMs);
     notices.Settle(1);
@@ -625,7 +736,7 @@ void TstCloudDevicePage::closeDuringManage()
     DevCloudDetail* detail = page->Detail();
     auto* mineM = detail->findChild<DevCloudMineManage*>();
     SimControl::SetLatency("DevUpdateManageState", kServiceWaitMs);
-    ModelOf<CloudDevManageModelEx>(mineM)->checkedIds = {32};
+    SetTicks(ModelOf<CloudDevManageModelEx>(mineM)->Ticks(), {32});
     mineM->on_oBatchManageBtn_clicked();
     QVERIFY(detail->IsTaskRunning());
     QTRY_COMPARE_WITH_TIMEOUT(Calls("DevUpdateManageState"), 1, kServiceWaitMs);
@@ -686,14 +797,14 @@ void TstCloudDevicePage::timeSync()
     mine.RefreshList();
     auto* model = ModelOf<CloudDevModelEx>(&mine);
     // Offline 33, 31 without the bit: only 9 and 7 are asked about, in check order.
-    model->checkedIds = {33, 9, 31, 7};
+    SetTicks(model->Ticks(), {33, 9, 31, 7});
     SimControl::SetLatency("DevSyncTime", 150);
     MyMessagBox::QueueTestAnswer(1);
     mine.on_btnTimeSync_clicked();
-    QVERIFY(model->checkedIds.isEmpty());
-    model->checkedIds = {7};
+    QVERIFY(model->Ticks().Ids().isEmpty());
+    SetTicks(model->Ticks(), {7});
     mine.on_btnTimeSync_clicked();
-    QCOMPARE(model->checkedIds, QList<long long>{7});
+    QCOMPARE(model->Ticks().Ids(), QList<long long>{7});
     notices.Settle(2);
     QCOMPARE(notices.texts.first(), QStringLiteral("Time sync is in progress."));
     QCOMPARE(notices.texts.last(), QStringLiteral("Time sync completed."));
@@ -705,7 +816,7 @@ void TstCloudDevicePage::timeSync()
     // One forced failure: the batch result.
     SimControl::SetLatency("DevSyncTime", 0);
     SimControl::ForceResult("DevSyncTime", 2005, 1);
-    model->checkedIds = {9, 7};
+    SetTicks(model->Ticks(), {9, 7});
     MyMessagBox::QueueTestAnswer(1);
     mine.on_btnTimeSync_clicked();
     notices.Settle(3);
@@ -713,12 +824,12 @@ void TstCloudDevicePage::timeSync()
     QCOMPARE(notices.texts.last(), QStringLiteral("Result: %1 succeeded, %2 failed.").arg(1).arg(1));
     // "No", or nothing eligible: nothing starts, the ticks go.
     SimControl::ClearCalls();
-    model->checkedIds = {9};
+    SetTicks(model->Ticks(), {9});
     MyMessagBox::QueueTestAnswer(0);
     mine.on_btnTimeSync_clicked();
-    model->checkedIds = {33, 31};
+    SetTicks(model->Ticks(), {33, 31});
     mine.on_btnTimeSync_clicked();
-    QVERIFY(model->checkedIds.isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
     RunTimersDueWithin(100);
     QCOMPARE(Calls("DevSyncTime"), 0);
     QCOMPARE(notices.texts.size(), 3);
@@ -731,7 +842,7 @@ void TstCloudDevicePage::destroyDuringTimeSync()
     QCOMPARE(Svc()->MyCloudLogin("demo@cloud", kDemoPassword), 0);
     auto* mine = new DevCloudMine;
     mine->RefreshList();
-    ModelOf<CloudDevModelEx>(mine)->checkedIds = {9, 7};
+    SetTicks(ModelOf<CloudDevModelEx>(mine)->Ticks(), {9, 7});
     SimControl::SetLatency("DevSyncTime", 300);
     MyMessagBox::QueueTestAnswer(1);
     mine->on_btnTimeSync_clicked();

@@ -256,23 +256,23 @@ void TstCloudModels::ticks()
     view.setModel(&model);
     QVERIFY(model.setData(model.index(1, 0), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(model.setData(model.index(1, 0), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(model.checkedIds, (QList<long long>{12}));
+    QCOMPARE(model.Ticks().Ids(), (QList<long long>{12}));
     QVERIFY(model.setData(model.index(1, 3), QStringLiteral("x"), Qt::EditRole));
     QVERIFY(model.setData(model.index(0, 0), Qt::PartiallyChecked, Qt::CheckStateRole));
-    QCOMPARE(model.checkedIds, (QList<long long>{12}));
+    QCOMPARE(model.Ticks().Ids(), (QList<long long>{12}));
     QVERIFY(!model.setData(QModelIndex(), Qt::Checked, Qt::CheckStateRole));
     model.RefreshModel();
     QCOMPARE(model.index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QCOMPARE(model.index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QVERIFY(model.setData(model.index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
-    QVERIFY(model.checkedIds.isEmpty());
+    QVERIFY(model.Ticks().Ids().isEmpty());
     QCOMPARE(model.index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
     QList<CloudShareRow*> shareRows{new CloudShareRow(CloudShareRow::FromDevice(Device(21, 0, 1)))};
     CloudShareDevModelEx shareModel(nullptr, &shareRows);
     shareModel.setData(shareModel.index(0, 0), Qt::Checked, Qt::CheckStateRole);
     shareModel.setData(shareModel.index(0, 0), Qt::Checked, Qt::CheckStateRole);
-    QCOMPARE(shareModel.checkedIds, (QList<long long>{21}));
+    QCOMPARE(shareModel.Ticks().Ids(), (QList<long long>{21}));
     qDeleteAll(rows);
     qDeleteAll(shareRows);
 }
@@ -284,28 +284,28 @@ void TstCloudModels::checkAll()
     CloudDevManageModelEx model(&view, &rows);
     view.setModel(&model);
     model.CheckAllRows();
-    QVERIFY(model.checkedIds.isEmpty());
+    QVERIFY(model.Ticks().Ids().isEmpty());
 
     rows = {new CDeviceBean(Device(1, 0, 1)), new CDeviceBean(Device(2, 0, 0)), new CDeviceBean(Device(3, 0, 1))};
     model.RefreshModel();
     model.CheckAllRows();
-    QCOMPARE(model.checkedIds, (QList<long long>{1, 2, 3}));
+    QCOMPARE(model.Ticks().Ids(), (QList<long long>{1, 2, 3}));
     model.CheckAllRows();
-    QVERIFY(model.checkedIds.isEmpty());
+    QVERIFY(model.Ticks().Ids().isEmpty());
 
     // With a filter only the shown rows are checked, and again on a second press.
     model.FilterRows(QStringLiteral("Offline"));
     model.CheckAllRows();
-    QCOMPARE(model.checkedIds, (QList<long long>{2}));
+    QCOMPARE(model.Ticks().Ids(), (QList<long long>{2}));
     model.CheckAllRows();
-    QCOMPARE(model.checkedIds, (QList<long long>{2}));
+    QCOMPARE(model.Ticks().Ids(), (QList<long long>{2}));
 
     DecodeManagerViewEx ownView;
     CloudDevModelEx own(&ownView, &rows);
     ownView.setModel(&own);
     own.FilterRows(QStringLiteral("dev-3"));
     own.CheckAllRows();
-    QCOMPARE(own.checkedIds, (QList<long long>{3}));
+    QCOMPARE(own.Ticks().Ids(), (QList<long long>{3}));
     qDeleteAll(rows);
 }
 

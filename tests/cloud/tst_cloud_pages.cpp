@@ -77,7 +77,7 @@ public:
     void doRestart() override
     {
         ++calls["restart"];
-        ticked = ModelOf<CloudDevModelEx>(this)->checkedIds;
+        ticked = ModelOf<CloudDevModelEx>(this)->Ticks().Ids();
     }
     QMap<QString, int> calls;
     QList<long long> ticked;
@@ -204,36 +204,36 @@ void TstCloudPages::ticksAcrossReloads()
     CloudDevModelEx* model = ModelOf<CloudDevModelEx>(&mine);
     model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
     model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
-    QCOMPARE(model->checkedIds, (QList<long long>{9, 7}));
+    QCOMPARE(model->Ticks().Ids(), (QList<long long>{9, 7}));
     mine.UpdateList(CloudList(DEV_CLOUD_MINE_MANAGED), false);
-    QCOMPARE(model->checkedIds, (QList<long long>{9, 7}));
+    QCOMPARE(model->Ticks().Ids(), (QList<long long>{9, 7}));
     QCOMPARE(model->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     mine.upateCheckedList(9);
     mine.upateCheckedList(12345);
-    QCOMPARE(model->checkedIds, (QList<long long>{7}));
+    QCOMPARE(model->Ticks().Ids(), (QList<long long>{7}));
     mine.UpdateList(CloudList(DEV_CLOUD_MINE_MANAGED), true);
-    QVERIFY(model->checkedIds.isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
     model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     mine.RefreshList();
-    QVERIFY(model->checkedIds.isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
 
     DevCloudShare share;
     share.RefreshList();
     CloudShareDevModelEx* shareModel = ModelOf<CloudShareDevModelEx>(&share);
     shareModel->setData(shareModel->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     share.UpdateList(CloudList(DEV_CLOUD_SHARE_MANAGED), false);
-    QCOMPARE(shareModel->checkedIds, (QList<long long>{34}));
+    QCOMPARE(shareModel->Ticks().Ids(), (QList<long long>{34}));
     share.upateCheckedList(34);
-    QVERIFY(shareModel->checkedIds.isEmpty());
+    QVERIFY(shareModel->Ticks().Ids().isEmpty());
 
     DevCloudMineManage manage;
     manage.RefreshList();
     CloudDevManageModelEx* manageModel = ModelOf<CloudDevManageModelEx>(&manage);
     manageModel->setData(manageModel->index(2, 0), Qt::Checked, Qt::CheckStateRole);
     manage.UpdateList(CloudList(DEV_CLOUD_MINE_ALL), 3, false);
-    QCOMPARE(manageModel->checkedIds, (QList<long long>{30}));
+    QCOMPARE(manageModel->Ticks().Ids(), (QList<long long>{30}));
     manage.RefreshList();
-    QVERIFY(manageModel->checkedIds.isEmpty());
+    QVERIFY(manageModel->Ticks().Ids().isEmpty());
 }
 
 void TstCloudPages::statusFilterSurvivesReloads()
@@ -341,7 +341,7 @@ void TstCloudPages::doubleClicks()
     QCOMPARE(mine.calls.value("edit"), 0);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QCOMPARE(mine.calls.value("edit"), 1);
-    QCOMPARE(ModelOf<CloudDevModelEx>(&mine)->checkedIds, (QList<long long>{9}));
+    QCOMPARE(ModelOf<CloudDevModelEx>(&mine)->Ticks().Ids(), (QList<long long>{9}));
 
     CountingShare share;
     share.resize(900, 300);
@@ -382,7 +382,7 @@ void TstCloudPages::rowIconsReachTheirOperations()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, IconPoint(view, 1, 7, icon));
     QCOMPARE(mine.calls.value(operation), 1);
     QCOMPARE(mine.calls.size(), 1);
-    QCOMPARE(model->checkedIds, (QList<long long>{9}));
+    QCOMPARE(model->Ticks().Ids(), (QList<long long>{9}));
     // Between two icons nothing runs.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, IconPoint(view, 0, 7, icon) + QPoint(16, 0));
     QCOMPARE(mine.calls.value(operation), 1);
@@ -396,7 +396,7 @@ void TstCloudPages::rowIconsReachTheirOperations()
     shareView->viewport()->repaint();
     QTest::mouseClick(shareView->viewport(), Qt::LeftButton, Qt::NoModifier, IconPoint(shareView, 0, 8, icon));
     QCOMPARE(share.calls.value(operation), 1);
-    QCOMPARE(ModelOf<CloudShareDevModelEx>(&share)->checkedIds, (QList<long long>{34}));
+    QCOMPARE(ModelOf<CloudShareDevModelEx>(&share)->Ticks().Ids(), (QList<long long>{34}));
 }
 
 // Without a cloud login the library answers nothing: an empty table counted 0.

@@ -202,7 +202,7 @@ void TstDevCfgScreens::deletedElsewhereNotice()
     OtherProgram other(m_site->Path());
     QVERIFY(other.Ready());
     QCOMPARE(other.Make("delete " + QByteArray::number(kIpcGate)), 0LL);
-    const QString gone = QCoreApplication::translate("CDevEncodeCfg", "This device has been deleted, possibly by another client.");
+    const QString gone = QCoreApplication::translate("DeviceGone", "This device has been deleted, possibly by another client.");
     QTRY_VERIFY_WITH_TIMEOUT(pop->isVisible() && !NoticeOnScreen().isEmpty(), kServiceWaitMs);
     QCOMPARE(NoticeOnScreen(), gone);
     QVERIFY(WaitPainted(pop));

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "camera_info_model_ex.h"
 #include "client_codes.h"
+#include "custom_edit.h"
 #include "keyboard_cam_modify_dlg.h"
 #include "keyboard_camera_cfg.h"
 #include "keyboard_device_dlg.h"
@@ -14,7 +16,6 @@
 #include "keyboard_jq_wall_dlg.h"
 #include "keyboard_jq_wall_mod_dlg.h"
 #include "keyboard_widget.h"
-#include "custom_edit.h"
 #include "my_messag_box.h"
 #include "next_dialog.h"
 #include "notices.h"
@@ -258,10 +259,14 @@ void TstKeyboardPage::headerChecks()
     QCOMPARE(Checked(model), QStringLiteral("10"));
     header();  // counts still differ: the visible rows are checked again
     QCOMPARE(Checked(model), QStringLiteral("10"));
-    // Checks survive a reload.
+    // Checks survive a reload; a number deleted elsewhere takes its check with it.
     SimControl::RaiseKeyboardUpdate(2);
     Settle();
     QCOMPARE(Checked(model), QStringLiteral("10"));
+    QCOMPARE(Svc()->NetKBRemoveCamera(10), 0);
+    SimControl::RaiseKeyboardUpdate(2);
+    Settle();
+    QVERIFY(qobject_cast<CameraInfoModelEx*>(model)->Ticks().IsEmpty());
 }
 
 void TstKeyboardPage::nothingChecked()

@@ -355,7 +355,7 @@ void TstDevDecoder::doubleClickTicksAndEdits()
     QVERIFY(!came);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QVERIFY(came);
-    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kKvj});
+    QCOMPARE(page.Model()->Ticks().Ids(), QList<long long>{kKvj});
     QVERIFY(editMode);
     QCOMPARE(shownName, QStringLiteral("KVJ-1"));
 }
@@ -371,11 +371,11 @@ void TstDevDecoder::deleteTicked()
     MyMessagBox::QueueTestAnswer(0);
     page.on_btnDel_clicked();
     QVERIFY(SimControl::CallsOf("DevDelElements").empty());
-    QCOMPARE(page.Model()->CheckedIds(), (QList<long long>{kDc130, kDc1}));
+    QCOMPARE(page.Model()->Ticks().Ids(), (QList<long long>{kDc130, kDc1}));
     MyMessagBox::QueueTestAnswer(1);
     page.on_btnDel_clicked();
     QCOMPARE(CallArgs("DevDelElements"), QStringList{QStringLiteral("%1,%2").arg(kDc130).arg(kDc1)});
-    QVERIFY(page.Model()->CheckedIds().isEmpty());
+    QVERIFY(page.Model()->Ticks().Ids().isEmpty());
     Deliver();
     QCOMPARE(RowOf(page, kDc130), -1);
     QCOMPARE(RowOf(page, kDc1), -1);
@@ -390,7 +390,7 @@ void TstDevDecoder::deleteRefused()
     page.on_btnDel_clicked();
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(8)});
-    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kTmq});
+    QCOMPARE(page.Model()->Ticks().Ids(), QList<long long>{kTmq});
 }
 
 void TstDevDecoder::ticksLeaveWithTheirDecoders()
@@ -416,12 +416,12 @@ void TstDevDecoder::ticksLeaveWithTheirDecoders()
     QCOMPARE(Svc()->DevAddElement(again, -1), 0);
     QVERIFY(again.lId > added.lId);
     Deliver();
-    QCOMPARE(page.Model()->CheckedIds(), (QList<long long>{kDc1, kTmq}));
+    QCOMPARE(page.Model()->Ticks().Ids(), (QList<long long>{kDc1, kTmq}));
     // A reload keeps the ticks of the decoders still listed only.
     std::list<long long> tmq{kTmq};
     QCOMPARE(Svc()->DevDelElements(tmq), 0);
     page.RefreshList();
-    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kDc1});
+    QCOMPARE(page.Model()->Ticks().Ids(), QList<long long>{kDc1});
 }
 
 // While the delete's question waits, a ticked decoder is deleted and another added (a new
@@ -460,15 +460,15 @@ void TstDevDecoder::tickHeader()
     QList<long long> shown{kDc1, kDc2};
     for (int pass = 0; pass < 2; ++pass) {
         emit header->sectionPressed(0);
-        QCOMPARE(page.Model()->CheckedIds(), shown);
+        QCOMPARE(page.Model()->Ticks().Ids(), shown);
     }
     page.onFilter(QString());
     emit header->sectionPressed(0);
-    QCOMPARE(page.Model()->CheckedIds().size(), page.Devices().size());
+    QCOMPARE(page.Model()->Ticks().Ids().size(), page.Devices().size());
     emit header->sectionPressed(1);
-    QCOMPARE(page.Model()->CheckedIds().size(), page.Devices().size());
+    QCOMPARE(page.Model()->Ticks().Ids().size(), page.Devices().size());
     emit header->sectionPressed(0);
-    QVERIFY(page.Model()->CheckedIds().isEmpty());
+    QVERIFY(page.Model()->Ticks().Ids().isEmpty());
 }
 
 void TstDevDecoder::remoteConfig()

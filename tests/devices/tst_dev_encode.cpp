@@ -48,7 +48,7 @@ DecodeManagerViewEx* View(DevEncode& page)
 
 QList<long long> Ticks(DevEncode& page)
 {
-    return page.Model()->CheckedIds();
+    return page.Model()->Ticks().Ids();
 }
 
 // Pollers of the modal dialogs a case expects; those still waiting at its end go.

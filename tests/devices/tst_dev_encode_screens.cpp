@@ -110,7 +110,7 @@ void TstDevEncodeScreens::deleteQuestion()
     answer.start(20);
     page.on_oDelBtn_clicked();
     QVERIFY(shot);
-    QCOMPARE(page.Model()->CheckedIds().size(), 3);
+    QCOMPARE(page.Model()->Ticks().Ids().size(), 3);
 }
 
 HALVERN_TEST_MAIN(TstDevEncodeScreens)

@@ -47,7 +47,7 @@ struct Table {
         view.viewport()->repaint();
     }
     QRect Cell(int row) const { return view.visualRect(model.index(row, 7)); }
-    QList<long long> Ticks() const { return model.CheckedIds(); }
+    QList<long long> Ticks() const { return model.Ticks().Ids(); }
 
     QList<CDeviceBean> devices;
     DecodeManagerViewEx view;
@@ -165,12 +165,12 @@ void TstDevEncodeTable::tickOncePerDevice()
     const QModelIndex tick = model.index(0, 0);
     QVERIFY(model.setData(tick, Qt::Checked, Qt::CheckStateRole));
     QVERIFY(model.setData(tick, Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(model.CheckedIds(), QList<long long>{7});
+    QCOMPARE(model.Ticks().Ids(), QList<long long>{7});
     QVERIFY(model.setData(tick, Qt::Unchecked, Qt::CheckStateRole));
     QCOMPARE(tick.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     // Other columns and roles change nothing but are accepted.
     QVERIFY(model.setData(model.index(0, 1), Qt::Checked, Qt::CheckStateRole));
-    QVERIFY(model.CheckedIds().isEmpty());
+    QVERIFY(model.Ticks().Ids().isEmpty());
     QVERIFY(!model.setData(QModelIndex(), Qt::Checked, Qt::CheckStateRole));
 }
 
@@ -209,7 +209,7 @@ void TstDevEncodeTable::checkAll()
     model.RefreshModel();
     model.FilterRows(filter);
     model.CheckAll();
-    QList<long long> ticks = model.CheckedIds();
+    QList<long long> ticks = model.Ticks().Ids();
     std::sort(ticks.begin(), ticks.end());
     QCOMPARE(ticks, after);
 }

@@ -431,9 +431,9 @@ void TstDevGroups::reloadKeepsChecksOfListedDevices()
     std::list<long long> gone{kCloudCam};
     QCOMPARE(Svc()->DevDelElements(gone), 0);
     QTRY_COMPARE_WITH_TIMEOUT(RowDevices(pane), (QList<long long>{kIpcGate, kIpcHall}), kServiceWaitMs);
-    QCOMPARE(pane.Model()->CheckedIds(), QList<long long>{kIpcGate});
+    QCOMPARE(pane.Model()->Ticks().Ids(), QList<long long>{kIpcGate});
     pane.showCamera(1);
-    QVERIFY(pane.Model()->CheckedIds().isEmpty());
+    QVERIFY(pane.Model()->Ticks().Ids().isEmpty());
 }
 
 void TstDevGroups::unreadableCameraSkipped()
@@ -457,13 +457,13 @@ void TstDevGroups::deleteByCameraKeys()
     pane.on_oGroupDelBtn_clicked();
     QCOMPARE(BoxText(), QStringLiteral("Deleting 2 device(s) may affect existing services. Continue?"));
     QVERIFY(SimControl::CallsOf("GroupDeleteCamera").empty());
-    QCOMPARE(pane.Model()->CheckedIds(), (QList<long long>{kCloudCam, kIpcGate}));
+    QCOMPARE(pane.Model()->Ticks().Ids(), (QList<long long>{kCloudCam, kIpcGate}));
     MyMessagBox::QueueTestAnswer(1);
     pane.on_oGroupDelBtn_clicked();
     QCOMPARE(CallArgs("GroupDeleteCamera"),
         QStringList{QStringLiteral("%1,%2").arg(Key(kGate, kCloudCam)).arg(Key(kGate, kIpcGate))});
     QCOMPARE(RowDevices(pane), QList<long long>{kIpcHall});
-    QVERIFY(pane.Model()->CheckedIds().isEmpty());
+    QVERIFY(pane.Model()->Ticks().Ids().isEmpty());
     QCOMPARE(Members(kGate), QList<long long>{kIpcHall});
     QCOMPARE(Members(1), (QList<long long>{kIpcGate, kIpcYard}));
 }
@@ -516,7 +516,7 @@ void TstDevGroups::ticksLeaveWithTheirDevices()
     Deliver();
     QVERIFY(RowOfDevice(pane, again) >= 0);
     QCOMPARE(RowOfDevice(pane, porch), -1);
-    QCOMPARE(pane.Model()->CheckedIds(), QList<long long>{kIpcGate});
+    QCOMPARE(pane.Model()->Ticks().Ids(), QList<long long>{kIpcGate});
 }
 
 void TstDevGroups::deleteRefused()
@@ -529,7 +529,7 @@ void TstDevGroups::deleteRefused()
     pane.on_oGroupDelBtn_clicked();
     m_notices->Settle(1);
     QCOMPARE(m_notices->texts, QStringList{TxtErrCode::GetInstance()->GetErrorText(2026)});
-    QCOMPARE(pane.Model()->CheckedIds(), QList<long long>{kIpcHall});
+    QCOMPARE(pane.Model()->Ticks().Ids(), QList<long long>{kIpcHall});
     QCOMPARE(RowDevices(pane), (QList<long long>{kIpcGate, kIpcHall, kCloudCam}));
 }
 
@@ -599,7 +599,7 @@ void TstDevGroups::contextMenuAndConfiguration()
     QCOMPARE(CallArgs("DevGotoRemoteConfig").size(), 1);
     QVERIFY(CallArgs("DevGotoRemoteConfig").first().startsWith(QStringLiteral("3,0")));
     // The button calls the library for an offline row; its status is the answer.
-    pane.Model()->ClearChecked();
+    pane.Model()->Ticks().Clear();
     Check(pane, {kIpcYard});
     pane.on_oGroupConfigBtn_clicked();
     m_notices->Settle(1);
@@ -623,12 +623,12 @@ void TstDevGroups::restartAction()
     pane.on_restart();
     QCOMPARE(BoxText(), QStringLiteral("Do you want to restart the device now?"));
     QVERIFY(SimControl::CallsOf("DevRebootSystem").empty());
-    QVERIFY(pane.Model()->CheckedIds().isEmpty());
+    QVERIFY(pane.Model()->Ticks().Ids().isEmpty());
     Check(pane, {kIpcGate});
     MyMessagBox::QueueTestAnswer(1);
     pane.on_restart();
     QCOMPARE(CallArgs("DevRebootSystem"), QStringList{"3"});
-    QVERIFY(pane.Model()->CheckedIds().isEmpty());
+    QVERIFY(pane.Model()->Ticks().Ids().isEmpty());
     Check(pane, {kIpcGate});
     SimControl::Grant(28, false);
     SimControl::ClearCalls();
@@ -646,14 +646,14 @@ void TstDevGroups::headerChecksShownRows()
     QTableView* view = pane.findChild<QTableView*>(QStringLiteral("oGroupTableView"));
     QVERIFY(view->isRowHidden(RowOfDevice(pane, kCloudCam)));
     pane.onGroupTableViewHeaderClicked(0);
-    QCOMPARE(pane.Model()->CheckedIds(), (QList<long long>{kIpcGate, kIpcHall}));
+    QCOMPARE(pane.Model()->Ticks().Ids(), (QList<long long>{kIpcGate, kIpcHall}));
     pane.onGroupTableViewHeaderClicked(0);
-    QCOMPARE(pane.Model()->CheckedIds(), (QList<long long>{kIpcGate, kIpcHall}));
+    QCOMPARE(pane.Model()->Ticks().Ids(), (QList<long long>{kIpcGate, kIpcHall}));
     pane.onFilter(QString());
     pane.onGroupTableViewHeaderClicked(0);
-    QCOMPARE(pane.Model()->CheckedIds(), (QList<long long>{kIpcGate, kIpcHall, kCloudCam}));
+    QCOMPARE(pane.Model()->Ticks().Ids(), (QList<long long>{kIpcGate, kIpcHall, kCloudCam}));
     pane.onGroupTableViewHeaderClicked(0);
-    QVERIFY(pane.Model()->CheckedIds().isEmpty());
+    QVERIFY(pane.Model()->Ticks().Ids().isEmpty());
 }
 
 void TstDevGroups::paneRights()

@@ -1,9 +1,8 @@
 // The encoding-device page while a second program on the same data folder changes the
 // devices: the list follows without a reload by hand and keeps the ticks of the devices
 // still listed, a deleted device takes its tick with it, the one added after it (a new
-// id) arrives unticked; the
-// edit dialog open on a device the other program deleted tells so on OK; a delete says
-// how many devices it takes and how many of them the search hides.
+// id) arrives unticked; the edit dialog open on a device the other program deleted tells
+// so on OK; a delete says how many devices it takes and how many of them the search hides.
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -189,7 +188,7 @@ void TstDevOtherProgram::replacementArrivesUnticked()
     QVERIFY(again > porch);
     QTRY_COMPARE_WITH_TIMEOUT(NameOf(page, again), QStringLiteral("IPC-Again"), kServiceWaitMs);
     QVERIFY(!Listed(page, porch));
-    QCOMPARE(page.Model()->CheckedIds(), QList<long long>{kNvrB});
+    QCOMPARE(page.Model()->Ticks().Ids(), QList<long long>{kNvrB});
     QCOMPARE(page.Model()->index(RowOf(page, again), 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 }
 

@@ -184,6 +184,7 @@ void TstDevSearchForm::cycles()
     Settle();
     QCOMPARE(Title(panel), QString("Online Device (2)"));
     Check(panel, 0, true);
+    Check(panel, 1, true);
 
     // C answers first in the second cycle: listed only at that cycle's end; B is silent
     // in it and goes then.
@@ -193,8 +194,17 @@ void TstDevSearchForm::cycles()
     QCOMPARE(Column(panel, 1), QStringList({"10.0.0.1", "10.0.0.2"}));
     panel.OnTimeOut();
     QCOMPARE(Column(panel, 1), QStringList({"10.0.0.1", "10.0.0.3"}));
-    QVERIFY(Checked(panel, 0));
+    QVERIFY(Checked(panel, 0) && !Checked(panel, 1));
     QCOMPARE(Title(panel), QString("Online Device (2)"));
+    Settle();
+
+    // B answers again: it comes back unticked, its tick gone with it.
+    SimControl::SetDiscoveryNetwork({Bean("10.0.0.1", "A"), Bean("10.0.0.2", "B"), Bean("10.0.0.3", "C")});
+    panel.OnTimeOut();
+    Settle();
+    panel.OnTimeOut();
+    QCOMPARE(Column(panel, 1), QStringList({"10.0.0.1", "10.0.0.3", "10.0.0.2"}));
+    QVERIFY(Checked(panel, 0) && !Checked(panel, 1) && !Checked(panel, 2));
     Settle();
 
     // A cycle without answers empties the table.

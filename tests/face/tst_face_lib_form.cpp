@@ -243,11 +243,11 @@ void TstFaceLibForm::kindTitleAndHeader()
     // The header of column 0 checks every shown member, then unchecks them; others do nothing.
     auto* header = Child<FaceLibMemberViewEx>(&form, "tableView")->horizontalHeader();
     emit header->sectionPressed(1);
-    QVERIFY(form.Model()->CheckedIds().isEmpty());
+    QVERIFY(form.Model()->Ticks().Ids().isEmpty());
     emit header->sectionPressed(0);
-    QCOMPARE(form.Model()->CheckedIds().size(), 10);
+    QCOMPARE(form.Model()->Ticks().Ids().size(), 10);
     emit header->sectionPressed(0);
-    QVERIFY(form.Model()->CheckedIds().isEmpty());
+    QVERIFY(form.Model()->Ticks().Ids().isEmpty());
 
     // The attribute panel follows its title button.
     auto* title = Child<QPushButton>(&form, "CustomAttributes");
@@ -457,7 +457,7 @@ void TstFaceLibForm::deleteWaitsForMemberEvent()
     QCOMPARE(form.Members().size(), 10);
     const long long failing = form.Members().at(0)->lId;
     form.Model()->CheckAll();
-    QCOMPARE(form.Model()->CheckedIds().size(), 10);
+    QCOMPARE(form.Model()->Ticks().Ids().size(), 10);
     SimControl::FailItems("FaceDelete", {failing}, 6);
     SimControl::ClearCalls();
     // No: nothing deleted.
@@ -552,7 +552,7 @@ void TstFaceLibForm::reloadKeepsTicks()
         if (pictures)
             grid->GetCheckedIds(ids);
         else
-            ids = form.Model()->CheckedIds();
+            ids = form.Model()->Ticks().Ids();
         return ids;
     };
     QList<int> ids;
@@ -610,7 +610,7 @@ void TstFaceLibForm::replacementArrivesUnticked()
         if (pictures)
             grid->GetCheckedIds(ids);
         else
-            ids = form.Model()->CheckedIds();
+            ids = form.Model()->Ticks().Ids();
         return ids;
     };
     QCOMPARE(form.Members().size(), 2);
@@ -805,9 +805,9 @@ void TstFaceLibForm::pictureGrid()
     QCOMPARE(grid->rowCount(), 1);
 
     // Back to the table: its checks are gone.
-    QCOMPARE(form.Model()->CheckedIds().size(), 10);
+    QCOMPARE(form.Model()->Ticks().Ids().size(), 10);
     form.on_btnTable_clicked();
-    QVERIFY(form.Model()->CheckedIds().isEmpty());
+    QVERIFY(form.Model()->Ticks().Ids().isEmpty());
     QVERIFY(all->isHidden());
     QVERIFY(grid->isHidden());
     notices.Settle();

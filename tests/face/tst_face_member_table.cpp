@@ -139,13 +139,13 @@ void TstFaceMemberTable::cellTexts()
     // Only the check role of column 0 changes anything.
     QVERIFY(!table.model->setData(cell, Qt::Checked, Qt::CheckStateRole));
     QVERIFY(!table.model->setData(table.model->index(0, 0), Qt::Checked, Qt::DisplayRole));
-    QVERIFY(table.model->CheckedIds().isEmpty());
+    QVERIFY(table.model->Ticks().Ids().isEmpty());
     // Members whose ids share the low 32 bits share one check.
     CFaceInfo* twin = Member(7, "Twin");
     table.members << twin;
     table.model->RefreshModel();
     QVERIFY(table.model->setData(table.model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(table.model->CheckedIds(), QList<int>({7}));
+    QCOMPARE(table.model->Ticks().Ids(), QList<int>({7}));
     QCOMPARE(table.model->index(3, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
@@ -178,14 +178,14 @@ void TstFaceMemberTable::checkAll()
     for (int row : hiddenRows)
         table.view.setRowHidden(row, true);
     table.model->CheckAll();
-    QCOMPARE(table.model->CheckedIds(), expected);
+    QCOMPARE(table.model->Ticks().Ids(), expected);
     for (int row = 0; row < members; ++row)
         QCOMPARE(table.model->index(row, 0).data(Qt::CheckStateRole).toInt(),
             int(expected.contains(row + 1) ? Qt::Checked : Qt::Unchecked));
     // Pressed again with all of them checked: none.
     if (!expected.isEmpty() && expected.size() == members) {
         table.model->CheckAll();
-        QVERIFY(table.model->CheckedIds().isEmpty());
+        QVERIFY(table.model->Ticks().Ids().isEmpty());
     }
 }
 
@@ -304,7 +304,7 @@ void TstFaceMemberTable::hoverAndPress()
     QSignalSpy edits(&table.view, &FaceLibMemberViewEx::signalEdit);
     QSignalSpy dels(&table.view, &FaceLibMemberViewEx::signalDel);
     auto record = [&] {
-        checkedAtSignal = table.model->CheckedIds();
+        checkedAtSignal = table.model->Ticks().Ids();
         for (const QModelIndex& i : table.view.selectionModel()->selectedRows())
             selectedAtSignal << i.row();
     };

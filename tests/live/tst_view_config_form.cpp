@@ -324,7 +324,7 @@ void TstViewConfigForm::failedQueryShowsItsText()
     SimControl::ForceResult("ViewQueryElement", 5, 1);
     page.LoadViews();
     QCOMPARE(Rows(page), 0);
-    QVERIFY(Model(page)->CheckedIds().isEmpty());
+    QVERIFY(Model(page)->Ticks().Ids().isEmpty());
     m_notices->Settle();
     QCOMPARE(m_notices->texts, QStringList({TxtErrCode::GetInstance()->GetErrorText(5)}));
     QCOMPARE(m_notices->types, QList<int>({0}));
@@ -369,7 +369,7 @@ void TstViewConfigForm::modelKeepsWholeIdsAndPassesTester()
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-        QCOMPARE(model->CheckedIds(), QList<qint64>({(qint64(1) << 32) | kFrontDoor}));
+        QCOMPARE(model->Ticks().Ids(), QList<qint64>({(qint64(1) << 32) | kFrontDoor}));
         QVERIFY(!model->setData(model->index(0, 1), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(!model->setData(QModelIndex(), Qt::Checked, Qt::CheckStateRole));
         model->sort(1, Qt::DescendingOrder);

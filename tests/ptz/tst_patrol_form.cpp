@@ -201,11 +201,11 @@ void TstPatrolForm::sortingKeepsChecksOnSequences()
     Check(page, "Spare");
     Model(page)->setData(Model(page)->index(RowOf(page, "Entrance"), 0), Qt::Unchecked, Qt::CheckStateRole);
     QCOMPARE(Checked(page), QStringList({"Spare"}));
-    QCOMPARE(Model(page)->CheckedIds(), QList<COMMON_ID>({kSpare}));
+    QCOMPARE(Model(page)->Ticks().Ids(), QList<COMMON_ID>({kSpare}));
     // Only the check state of column 0 is editable.
     QVERIFY(!Model(page)->setData(Model(page)->index(0, 1), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(!Model(page)->setData(QModelIndex(), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(Model(page)->CheckedIds().size(), 1);
+    QCOMPARE(Model(page)->Ticks().Ids().size(), 1);
 }
 
 void TstPatrolForm::filterMatchesStatusWord()
@@ -386,7 +386,7 @@ void TstPatrolForm::reloadKeepsChecksOfListedSequences()
     std::list<CBatchTaskResult> gone{CBatchTaskResult(kSpare, 0)};
     QCOMPARE(Svc()->PatrolDelElements(gone), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Rows(page), 2, kServiceWaitMs);
-    QCOMPARE(Model(page)->CheckedIds(), QList<COMMON_ID>({kYard, kEntrance}));
+    QCOMPARE(Model(page)->Ticks().Ids(), QList<COMMON_ID>({kYard, kEntrance}));
     QCOMPARE(Checked(page), QStringList({"Entrance", "Yard"}));
 }
 
@@ -406,7 +406,7 @@ void TstPatrolForm::replacementArrivesUnchecked()
     QTRY_VERIFY_WITH_TIMEOUT(RowOf(page, "Dusk") >= 0, kServiceWaitMs);
     QVERIFY(SimControl::FlushEvents(kServiceWaitMs));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    QCOMPARE(Model(page)->CheckedIds(), QList<COMMON_ID>({kYard}));
+    QCOMPARE(Model(page)->Ticks().Ids(), QList<COMMON_ID>({kYard}));
     QCOMPARE(Checked(page), QStringList({"Yard"}));
 }
 
@@ -417,7 +417,7 @@ void TstPatrolForm::failedQueryShowsItsText()
     SimControl::ForceResult("PatrolQueryElement", 5, 1);
     page.RefreshList();
     QCOMPARE(Rows(page), 0);
-    QVERIFY(Model(page)->CheckedIds().isEmpty());
+    QVERIFY(Model(page)->Ticks().Ids().isEmpty());
     m_notices->Settle();
     QCOMPARE(m_notices->texts, QStringList({TxtErrCode::GetInstance()->GetErrorText(5)}));
     QCOMPARE(m_notices->types, QList<int>({0}));

@@ -16,6 +16,7 @@
 #include <sys/types.h>
 
 #include "second_program.h"
+#include "site_events_programs.h"
 #include "svc_access.h"
 #include "svc_events.h"
 #include "svc_face.h"
@@ -29,165 +30,19 @@ namespace tst_sim_site_events {
 
 namespace {
 
-// Helper mode: <user> <password>; logs in, prints "ready", then a line for each event
-// heard until its input ends; on a line "rename" renames device 17 itself.
-const char* const kListen = "--listen";
+using namespace site_events_programs;
 
-using namespace SvcEvent;
-
-// "group/type" of an event.
-QString Event(int group, int type)
-{
-    return QStringLiteral("%1/%2").arg(group).arg(type);
-}
-
-// An event as both programs print it: "group/type w1 w2".
-QString Line(int group, int type, const QString& w1, long long w2)
-{
-    return QStringLiteral("%1 %2 %3").arg(Event(group, type), w1).arg(w2);
-}
-QString Line(int group, int type, long long w1, long long w2)
-{
-    return Line(group, type, QString::number(w1), w2);
-}
-
-// The site's groups: those with a list-changed event.
-const QList<int> kGroups = [] {
-    QList<int> groups;
-    for (const ListChanged& l : kListChanged)
-        groups << l.group;
-    return groups;
-}();
 // Renamed after each change: its events end the change's events in the listener.
 const long long kMarkerDevice = 16;
 const QString kMarkerLine = Line(Devices::kGroup, Devices::kDeviceList, kMarkerDevice, kOpModified);
 
-CServiceManager* Svc() { return CServiceManager::GetInstance(); }
-
-// An event as both programs print it; a payload by what it holds.
-QString Describe(int group, const CEventBean& e)
-{
-    const std::optional<SvcPayload> payload = SvcEventPayloadOf(group, e.nType);
-    QString w1 = QString::number(e.w1);
-    if (payload == SvcPayload::Ids) {
-        QStringList ids;
-        for (long long id : *reinterpret_cast<std::list<long long>*>(e.w1))
-            ids << QString::number(id);
-        w1 = QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']');
-    } else if (payload == SvcPayload::WallItems) {
-        QStringList items;
-        for (const CVideoWallEventItem& item : *reinterpret_cast<std::list<CVideoWallEventItem>*>(e.w1))
-            items << QStringLiteral("%1:%2").arg(item.lId).arg(item.lWallId);
-        w1 = QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
-    }
-    return Line(group, e.nType, w1, e.w2);
-}
-
-// Every event of the site's groups and every alarm told to this program, as lines.
-class Heard : public IObserver<CAlarmBean>
-{
-public:
-    explicit Heard(bool print = false) : m_print(print)
-    {
-        for (int group : kGroups) {
-            m_groups.push_back(std::make_unique<Group>(this, group));
-            Svc()->AttachServiceEvent(m_groups.back().get(), group);
-        }
-        Svc()->AlarmAttachEvent(this);
-    }
-    ~Heard() override
-    {
-        Svc()->AlarmDetachEvent(this);
-        for (const auto& group : m_groups)
-            Svc()->DetachServiceEvent(group.get(), group->number);
-    }
-    void Update(CAlarmBean& a) override { Add(QStringLiteral("alarm %1 %2 %3").arg(a.lAlarmId).arg(a.lSrcId).arg(a.nType)); }
-    QStringList Take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        QStringList lines;
-        lines.swap(m_lines);
-        return lines;
-    }
-    QStringList All()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_all;
-    }
-
-private:
-    struct Group : IObserver<CEventBean> {
-        Group(Heard* h, int n) : heard(h), number(n) {}
-        void Update(CEventBean& e) override { heard->Add(Describe(number, e)); }
-        Heard* heard;
-        int number;
-    };
-    void Add(const QString& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines << line;
-        m_all << line;
-        if (m_print) {
-            std::printf("%s\n", qPrintable(line));
-            std::fflush(stdout);
-        }
-    }
-    bool m_print;
-    std::vector<std::unique_ptr<Group>> m_groups;
-    std::mutex m_mutex;
-    QStringList m_lines;
-    QStringList m_all;
-};
-
-int Listen(const char* user, const char* password)
-{
-    if (Svc()->SessionLogin(kSiteAddress, kSitePort, user, password) != 0)
-        return 1;
-    {
-        Heard heard(true);
-        // What the login and the attach told this program itself comes before "ready".
-        SimControl::FlushEvents();
-        std::printf("ready\n");
-        std::fflush(stdout);
-        const SecondProgram::Commands commands = {{"rename", 0, [](const SecondProgram::Words&) {
-            SimControl::RenameDevice(17, QStringLiteral("Renamed elsewhere"));
-            return QByteArray();
-        }}};
-        char line[64];
-        while (std::fgets(line, sizeof line, stdin))
-            SecondProgram::Serve(commands, line, QByteArray());
-    }
-    Svc()->SessionLogout();
-    CServiceManager::DelInstance();
-    return 0;
-}
-
-// The second program, listening on the site's data folder while it runs.
-class Listener
-{
-public:
-    Listener(const QString& home, const QString& user, const QString& password)
-        : m_child(home, {QString::fromLatin1(kListen), user, password})
-    {
-    }
-    bool Ready() { return m_child.Ready(); }
-    // The lines printed since it was ready.
-    QStringList Lines()
-    {
-        Read();
-        return m_lines;
-    }
-    int Count(const QString& line) { return Lines().count(line); }
-    void Say(const QByteArray& line) { m_child.Say(line); }
-    qint64 Pid() const { return m_child.Pid(); }
-
-private:
-    void Read() { m_lines << m_child.Available(); }
-    SecondProgram m_child;
-    QStringList m_lines;
-};
-
 bool Stopped(qint64 pid) { return SecondProgram::Stopped(pid); }
+
+// The listener's command: "rename" renames device 17 itself.
+const SecondProgram::Commands kListenerCommands = {{"rename", 0, [](const SecondProgram::Words&) {
+    SimControl::RenameDevice(17, QStringLiteral("Renamed elsewhere"));
+    return QByteArray();
+}}};
 
 // A change of the site, made through this program's library; 0 when made.
 using Change = std::function<int()>;
@@ -278,11 +133,11 @@ QString Row(const QString& values, const QString& time = QString::fromLatin1(kNo
     return QStringLiteral("%1 VALUES (777, %2, %3)").arg(QLatin1String(kInsert), time, values);
 }
 // Values of an event: its group, its type, then the columns after them.
-QString Values(int group, int type, const QString& rest)
+QString Values(long long group, long long type, const QString& rest)
 {
     return QStringLiteral("%1, %2, %3").arg(group).arg(type).arg(rest);
 }
-QString Row(int group, int type, const QString& rest)
+QString Row(long long group, long long type, const QString& rest)
 {
     return Row(Values(group, type, rest));
 }
@@ -300,52 +155,8 @@ QStringList Rows(int n, const QString& time = QString::fromLatin1(kNowMs))
     return rows;
 }
 
-// Runs statements on the store as another program; false at the first that fails.
-bool OtherWrites(const QStringList& statements)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other writer"));
-        db.setDatabaseName(SimControl::StorePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        ok = db.open();
-        QSqlQuery q(db);
-        for (const QString& sql : statements)
-            if (ok && !q.exec(sql)) {
-                qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-                ok = false;
-            }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other writer"));
-    return ok;
-}
-
-long long StoredCount(const QString& sql)
-{
-    long long n = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        db.setDatabaseName(SimControl::StorePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
-        QSqlQuery q(db);
-        if (db.open() && q.exec(sql) && q.next())
-            n = q.value(0).toLongLong();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return n;
-}
-
 const int kUnknownGroup = 4242;
 const int kUnknownType = 9999;
-
-// The list-changed events told after a gap, one per group.
-const QStringList kListLines = [] {
-    QStringList lines;
-    for (const ListChanged& l : kListChanged)
-        lines << Line(l.group, l.type, l.w1, l.w2);
-    return lines;
-}();
-const QString kGapLine = Line(Walls::kGroup, Walls::kWalls, 0, kOpModified);
 
 // Another writer's k-th later change, as heard.
 const long long kLaterBase = 4242;
@@ -391,7 +202,8 @@ private slots:
     void changeReachesTheOtherProgramOnce_data();
     void changeReachesTheOtherProgramOnce();
     void hiddenDeviceNeverTold();
-    void stoppedPastTheBoundReadsItsListsAgain();
+    void stoppedFollowerGoesOnOrReadsItsListsAgain_data();
+    void stoppedFollowerGoesOnOrReadsItsListsAgain();
     void hostileRowsNeitherCrashNorDeafenNorStop_data();
     void hostileRowsNeitherCrashNorDeafenNorStop();
     void rolledBackChangeNeverTold();
@@ -568,25 +380,50 @@ void TstSimSiteEvents::hiddenDeviceNeverTold()
         kServiceWaitMs);
 }
 
-// A program stopped while more changes were made than the journal keeps tells one
-// list-changed event per group when it goes on, so that its pages read their lists again.
-void TstSimSiteEvents::stoppedPastTheBoundReadsItsListsAgain()
+void TstSimSiteEvents::stoppedFollowerGoesOnOrReadsItsListsAgain_data()
 {
+    QTest::addColumn<int>("writerKeeps");     // entries this program's writes keep (0: the default)
+    QTest::addColumn<int>("readerKeeps");     // entries the stopped listener reads at most (0: the default)
+    QTest::addColumn<int>("views");           // views this program adds meanwhile
+    QTest::addColumn<QStringList>("others");  // another writer's statements meanwhile
+    QTest::addColumn<QStringList>("told");
+    const QString view = Line(Views::kGroup, Views::kChanged, 0, 0);
+    QTest::newRow("pruned past the entry seen") << 5 << 0 << 10 << QStringList() << kListLines;
+    QTest::newRow("one more than it keeps") << 0 << 5 << 6 << QStringList() << kListLines;
+    QTest::newRow("as many as it keeps") << 0 << 5 << 5 << QStringList() << QStringList{view, view, view, view, view};
+    // The rows read end below the last id handed out.
+    QTest::newRow("the top entry gone")
+        << 0 << 0 << 0
+        << QStringList{"BEGIN", Row(kViews), Row(kViews), Row(kViews),
+               "DELETE FROM site_events WHERE id = (SELECT MAX(id) FROM site_events)", "COMMIT"}
+        << kListLines;
+}
+
+// A program stopped while changes were made tells each when it goes on, or, when what it
+// missed cannot be read (pruned, more than it keeps, entries gone), one list-changed event
+// per group so that its pages read their lists again; the next change is told one by one.
+void TstSimSiteEvents::stoppedFollowerGoesOnOrReadsItsListsAgain()
+{
+    QFETCH(int, writerKeeps);
+    QFETCH(int, readerKeeps);
+    QFETCH(int, views);
+    QFETCH(QStringList, others);
+    QFETCH(QStringList, told);
     TestSite site;
     QVERIFY(site.IsValid());
-    SimControl::SetJournalEntries(5);
+    SimControl::SetJournalEntries(writerKeeps);
     auto restore = qScopeGuard([] { SimControl::SetJournalEntries(0); });
-    Listener other(site.Path(), QStringLiteral("admin"), QString::fromLatin1(kAdminPassword));
+    Listener other(site.Path(), QStringLiteral("admin"), QString::fromLatin1(kAdminPassword), readerKeeps);
     QVERIFY(other.Ready());
     QCOMPARE(::kill(pid_t(other.Pid()), SIGSTOP), 0);
     QTRY_VERIFY_WITH_TIMEOUT(Stopped(other.Pid()), kServiceWaitMs);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < views; ++i)
         QCOMPARE(AddView(), 0);
+    QVERIFY(OtherWrites(others));
     QCOMPARE(::kill(pid_t(other.Pid()), SIGCONT), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(other.Lines(), kListLines, kServiceWaitMs);
-    // The next change is told again one by one.
+    QTRY_COMPARE_WITH_TIMEOUT(other.Lines(), told, kServiceWaitMs);
     QCOMPARE(AddView(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(other.Lines().mid(kListLines.size()),
+    QTRY_COMPARE_WITH_TIMEOUT(other.Lines().mid(told.size()),
         QStringList({Line(Views::kGroup, Views::kChanged, 0, 0)}), kServiceWaitMs);
 }
 
@@ -642,6 +479,37 @@ void TstSimSiteEvents::hostileRowsNeitherCrashNorDeafenNorStop_data()
                                       << QStringList{Row(Devices::kGroup, Devices::kDeviceList,
                                              QStringLiteral("1, 2, 0, 1, 'a,b', 0, ''"))}
                                       << 0 << 0 << none << 0 << -1 << QString();
+    QTest::newRow("a type of another group")
+        << none << QStringList{Row(Views::kGroup, Sequences::kChanged, QStringLiteral("0, 0, 0, 0, '', 0, ''"))} << 0
+        << 0 << none << 0 << -1 << QString();
+    // Views entries with w2 7, which no list-changed event has.
+    QTest::newRow("a real and a blob that read as numbers")
+        << none
+        << QStringList{Row(QStringLiteral("10.25, %1, 0, 7, 0, 0, '', 0, ''").arg(Views::kChanged)),
+               Row(QStringLiteral("X'3130', %1, 0, 7, 0, 0, '', 0, ''").arg(Views::kChanged))}
+        << 0 << 0 << none << 0 << -1 << QString();
+    // Group, type and subject each past 32 bits by 2^32: cut to int, a views entry.
+    QTest::newRow("64-bit values in 32-bit columns")
+        << none
+        << QStringList{Row(Views::kGroup + (1LL << 32), Views::kChanged, QStringLiteral("0, 7, 0, 0, '', 0, ''")),
+               Row(Views::kGroup, Views::kChanged + (1LL << 32), QStringLiteral("0, 7, 0, 0, '', 0, ''")),
+               Row(Views::kGroup, Views::kChanged, QStringLiteral("0, 7, 0, %1, '', 0, ''").arg(1LL << 32))}
+        << 0 << 0 << none << 0 << -1 << QString();
+    QTest::newRow("subjects outside the known ones")
+        << none
+        << QStringList{Row(Views::kGroup, Views::kChanged, QStringLiteral("0, 7, 0, 7, '1', 0, ''")),
+               Row(Views::kGroup, Views::kChanged, QStringLiteral("0, 7, 0, -1, '1', 0, ''"))}
+        << 0 << 0 << none << 0 << -1 << QString();
+    // A stored alarm this session sees, in an entry of a type no alarm entry has.
+    const QString source = QString::number(MakeChnId(1, 1));
+    QTest::newRow("an alarm entry of another type")
+        << none
+        << QStringList{QStringLiteral("INSERT INTO alarms (id, type, subtype, level, src, time, secs, text1, text2,"
+                                      " src_name, ack, ack_user, ack_time, remarks) VALUES (9001, 1, 0, 1, %1,"
+                                      " '2026-01-01 00:00:00', 0, '', '', 'Entrance', 0, '', '', '')")
+                           .arg(source),
+               Row(QStringLiteral("-1200, 5, 9001, 0, 0, 2, '%1', 0, ''").arg(source))}
+        << 0 << 0 << none << 0 << -1 << QString();
     QTest::newRow("entries before the login")
         << QStringList{Row(VehicleTasks::kGroup, VehicleTasks::kChanged, QStringLiteral("0, 77, 0, 0, '', 0, ''"))}
         << none << 0 << 0 << none << 0 << -1 << QString();
@@ -891,7 +759,7 @@ static int RunSiteEvents(int argc, char** argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], kListen) == 0) {
         QCoreApplication app(argc, argv);
-        return Listen(argv[2], argv[3]);
+        return Listen(argc, argv, kListenerCommands);
     }
     QApplication app(argc, argv);
     TstSimSiteEvents test;

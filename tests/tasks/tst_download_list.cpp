@@ -169,7 +169,7 @@ void TstDownloadList::checkAllTogglesShownRows()
 {
     // No rows: nothing to check (0 equals 0).
     m_model->CheckAll();
-    QVERIFY(m_model->CheckedIds().isEmpty());
+    QVERIFY(m_model->Ticks().Ids().isEmpty());
 
     m_rows << Row(11, 0) << Row(12, 1) << Row(13, 3);
     m_model->RefreshModel();
@@ -177,15 +177,15 @@ void TstDownloadList::checkAllTogglesShownRows()
     QVERIFY(m_model->setData(m_model->index(2, 0), Qt::Checked, Qt::CheckStateRole));
     QCOMPARE(m_model->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     m_model->CheckAll();
-    QCOMPARE(m_model->CheckedIds(), (QList<unsigned>{11, 12, 13}));
+    QCOMPARE(m_model->Ticks().Ids(), (QList<unsigned>{11, 12, 13}));
     QCOMPARE(m_model->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     m_model->CheckAll();
-    QVERIFY(m_model->CheckedIds().isEmpty());
+    QVERIFY(m_model->Ticks().Ids().isEmpty());
 
     // Hidden rows are left out.
     m_view->setRowHidden(1, true);
     m_model->CheckAll();
-    QCOMPARE(m_model->CheckedIds(), (QList<unsigned>{11, 13}));
+    QCOMPARE(m_model->Ticks().Ids(), (QList<unsigned>{11, 13}));
     QVERIFY(!m_model->setData(QModelIndex(), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(!m_model->index(3, 0).data(Qt::CheckStateRole).isValid());
 }
@@ -214,20 +214,20 @@ void TstDownloadList::pressesReportTheirCell()
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
     m_model->CheckAll();
-    QCOMPARE(m_model->CheckedIds().size(), 2);
+    QCOMPARE(m_model->Ticks().Ids().size(), 2);
 
     // The press clears every check mark before the signal goes out.
     QList<int> checkedAtSignal;
     QList<QList<int>> reports;
     auto record = [&](const QString& name, int row, int col) {
-        checkedAtSignal << m_model->CheckedIds().size();
+        checkedAtSignal << m_model->Ticks().Ids().size();
         reports << QList<int>{name == "operator" ? 1 : 2, row, col};
     };
     connect(m_view, &RecDownloadTableView::btn_operator, this, [&](int r, int c) { record("operator", r, c); });
     connect(m_view, &RecDownloadTableView::btn_openfolder_del, this, [&](int r, int c) { record("folder", r, c); });
     const QRect cell = m_view->visualRect(m_model->index(1, column));
     QTest::mousePress(m_view->viewport(), Qt::MouseButton(button), Qt::NoModifier, cell.bottomRight() - QPoint(1, 1));
-    QVERIFY(m_model->CheckedIds().isEmpty());
+    QVERIFY(m_model->Ticks().Ids().isEmpty());
     if (signal.isEmpty()) {
         QVERIFY(reports.isEmpty());
         return;

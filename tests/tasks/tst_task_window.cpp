@@ -423,7 +423,7 @@ void TstTaskWindow::stopDownloadStopsCheckedUnfinishedRows()
     model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
     stop->click();
     QCOMPARE(TaskCalls(), QStringList{"BatchTaskStop 2"});
-    QVERIFY(model->CheckedIds().isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
     QCOMPARE(model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 }
 
@@ -457,13 +457,13 @@ void TstTaskWindow::checkAllAfterACheckedRowLeft()
     MakeRows({DOWNLOAD_STATE_FINISHED, DOWNLOAD_STATE_FINISHED, DOWNLOAD_STATE_FINISHED});
     DownloadInfoModel* model = m_window->DownloadModel();
     m_window->Form()->btn_Check->click();
-    QCOMPARE(model->CheckedIds().size(), 3);
+    QCOMPARE(model->Ticks().Ids().size(), 3);
     // Deleting the row directly: a press on the table would clear the checks first.
     m_window->OnBtnOpenFolderAndDel(1, 7);
-    QCOMPARE(model->CheckedIds(), (QList<unsigned>{1, 3}));
+    QCOMPARE(model->Ticks().Ids(), (QList<unsigned>{1, 3}));
     // All remaining rows are checked: "√" clears them.
     m_window->Form()->btn_Check->click();
-    QVERIFY(model->CheckedIds().isEmpty());
+    QVERIFY(model->Ticks().Ids().isEmpty());
 }
 
 void TstTaskWindow::showTab_data()

@@ -115,7 +115,7 @@ void TstUserInfo::levels()
     if (self) {
         d.PressHeader();
         QCOMPARE(d.model->rowCount(), 0);
-        QVERIFY(d.model->Checked().isEmpty());
+        QVERIFY(d.model->Ticks().Ids().isEmpty());
     }
 }
 
@@ -508,7 +508,7 @@ void TstUserInfo::privilegeView()
     QTest::mouseClick(view.viewport(), Qt::RightButton, {}, view.visualRect(model.index(1, 0)).center());
     QCOMPARE(switched.count(), 1);
     QCOMPARE(checked.count(), 1);
-    QVERIFY(!model.IsChecked(201));
+    QVERIFY(!model.Ticks().IsTicked(201));
     QCOMPARE(view.currentIndex().row(), 1);
     QCOMPARE(model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), QColor("#4f6381"));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(0, 2)).center());
@@ -517,14 +517,14 @@ void TstUserInfo::privilegeView()
 
     // A code added twice (two parts of one right) counts once: with one row unmarked a
     // press marks the rest, the next clears all.
-    model.AddChecked(100);
-    model.AddChecked(100);
-    model.AddChecked(201);
+    model.Ticks().Tick(100, true);
+    model.Ticks().Tick(100, true);
+    model.Ticks().Tick(201, true);
     model.ToggleAllChecks();
-    QCOMPARE(model.Checked(), (QList<int>{100, 201, 1000}));
+    QCOMPARE(model.Ticks().Ids(), (QList<int>{100, 201, 1000}));
     QVERIFY(model.AllChecked());
     model.ToggleAllChecks();
-    QVERIFY(model.Checked().isEmpty());
+    QVERIFY(model.Ticks().Ids().isEmpty());
     QVERIFY(!model.AllChecked());
 }
 

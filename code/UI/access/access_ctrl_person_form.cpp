@@ -98,7 +98,7 @@ const QString& AccessCtrlPersonForm::GetGenderText(int gender)
 void AccessCtrlPersonForm::ClearAll()
 {
     m_persons.clear();
-    m_model->CheckedIds().clear();
+    m_model->Ticks().Clear();
     m_model->SetPersonList(m_persons);
     ui->tableWidgetCard->clearContents();
     ui->tableWidgetCard->setRowCount(0);
@@ -131,17 +131,10 @@ void AccessCtrlPersonForm::RefreshPersonList()
         return;
     }
     m_persons.clear();
-    QList<long long> ids;
-    for (const CAcsPerson& person : persons) {
+    for (const CAcsPerson& person : persons)
         m_persons.append(person);
-        ids.append(person.lId);
-    }
-    QList<long long>& checked = m_model->CheckedIds();
-    for (int i = checked.size() - 1; i >= 0; --i) {
-        if (!ids.contains(checked.at(i)))
-            checked.removeAt(i);
-    }
     m_model->SetPersonList(m_persons);
+    m_model->Ticks().KeepListed();
     if (!m_keyword.isEmpty())
         m_model->SetFilter(m_keyword);
     m_model->RefreshModel();
@@ -177,7 +170,7 @@ void AccessCtrlPersonForm::on_btnAdd_clicked()
 
 void AccessCtrlPersonForm::on_btnModify_clicked()
 {
-    const QList<long long>& checked = m_model->CheckedIds();
+    const QList<long long>& checked = m_model->Ticks().Ids();
     if (checked.size() != 1) {
         ShowNotice(tr("Please select one item."));
         return;
@@ -189,12 +182,13 @@ void AccessCtrlPersonForm::on_btnModify_clicked()
 
 void AccessCtrlPersonForm::on_btnDelete_clicked()
 {
-    QList<long long>& checked = m_model->CheckedIds();
-    if (checked.isEmpty()) {
+    if (m_model->Ticks().IsEmpty()) {
         ShowNotice(tr("Please select at least one item."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    const QList<long long> checked = m_model->Ticks().AtAnswer(
+        [](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) == 1; });
+    if (checked.isEmpty())
         return;
     std::list<CBatchTaskResult> items;
     for (long long id : checked)
@@ -204,7 +198,7 @@ void AccessCtrlPersonForm::on_btnDelete_clicked()
         ShowFailure(rc);
     else
         PopInfo::GetInstance()->ShowBatchResult(items, false);
-    checked.clear();
+    m_model->Ticks().Clear();
     AfterPersonChange();
 }
 
@@ -320,7 +314,7 @@ void AccessCtrlPersonForm::EventReportSlot(int type, int subKind, long long pers
         for (int i = 0; i < m_persons.size(); ++i) {
             if (m_persons.at(i).lId == personId) {
                 m_persons.removeAt(i);
-                m_model->CheckedIds().removeAll(personId);
+                m_model->Ticks().Tick(personId, false);
                 changed = true;
                 break;
             }

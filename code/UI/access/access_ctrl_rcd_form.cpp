@@ -178,7 +178,7 @@ void AccessCtrlRcdForm::resetPage()
 {
     resetConditions();
     m_records.clear();
-    m_model->MarkedRows().clear();
+    m_model->Ticks().Clear();
     m_model->SetRecordList(m_records);
     m_pageCount = 1;
     m_totalCount = 0;
@@ -242,7 +242,7 @@ void AccessCtrlRcdForm::queryRecords()
         m_pageCount = PageCountOf(m_totalCount, PageSize());
         ui->labelTotalRecord->setText(tr("%1 Record(s)").arg(m_totalCount));
         ui->labelTotalPage->setText(QStringLiteral("/ %1").arg(m_pageCount));
-        m_model->MarkedRows().clear();
+        m_model->Ticks().Clear();
         m_records = QList<CAcsLog>(logs.begin(), logs.end());
         m_model->SetRecordList(m_records);
     }
@@ -278,7 +278,7 @@ void AccessCtrlRcdForm::refreshRecords()
         ShowCodeFailure(rc);
         return;
     }
-    m_model->MarkedRows().clear();
+    m_model->Ticks().Clear();
     m_records = QList<CAcsLog>(logs.begin(), logs.end());
     m_model->SetRecordList(m_records);
 }

@@ -4,7 +4,8 @@
 #include "acs_person_view_ex.h"
 
 AcsPersonModelEx::AcsPersonModelEx(AcsPersonViewEx* view, const QList<CAcsPerson>& persons, QObject* parent)
-    : ModelEx(view, parent), m_personView(view), m_persons(persons)
+    : ModelEx(view, parent), m_personView(view), m_persons(persons),
+      m_ticks(&m_persons, [](const CAcsPerson& person) { return person.lId; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Name") << tr("Gender") << tr("ID Number") << tr("Phone Number")
                    << tr("Company") << tr("Department") << tr("Remarks");
@@ -51,7 +52,7 @@ QVariant AcsPersonModelEx::data(const QModelIndex& index, int role) const
     if (role == Qt::UserRole)
         return QVariant::fromValue<qlonglong>(person.lId);
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checkedIds.contains(person.lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(person.lId) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -60,14 +61,9 @@ bool AcsPersonModelEx::setData(const QModelIndex& index, const QVariant& value, 
     if (!index.isValid() || index.row() >= m_persons.size())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0) {
-        const long long id = m_persons.at(index.row()).lId;
         const int state = value.toInt();
-        if (state == Qt::Unchecked) {
-            m_checkedIds.removeAll(id);
-            emit dataChanged(index, index);
-        } else if (state == Qt::Checked) {
-            if (!m_checkedIds.contains(id))
-                m_checkedIds.append(id);
+        if (state == Qt::Unchecked || state == Qt::Checked) {
+            m_ticks.TickRow(index.row(), state == Qt::Checked);
             emit dataChanged(index, index);
         }
     }
@@ -95,22 +91,12 @@ void AcsPersonModelEx::SetFilter(const QString& keyword)
         return;
     m_personView->clearSelection();
     m_personView->SetCurrentPersonId(-1);
-    for (int row = 0; row < m_persons.size(); ++row) {
-        if (m_personView->isRowHidden(row))
-            m_checkedIds.removeAll(m_persons.at(row).lId);
-    }
+    m_ticks.UntickHidden();
     m_personView->viewport()->update();
 }
 
 void AcsPersonModelEx::ToggleCheckAll()
 {
-    const bool allChecked = m_checkedIds.size() == m_persons.size();
-    m_checkedIds.clear();
-    if (!allChecked) {
-        for (int row = 0; row < m_persons.size(); ++row) {
-            if (!m_personView || !m_personView->isRowHidden(row))
-                m_checkedIds.append(m_persons.at(row).lId);
-        }
-    }
+    m_ticks.Toggle();
     RefreshModel();
 }

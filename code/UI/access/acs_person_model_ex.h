@@ -1,11 +1,12 @@
 #pragma once
-// Model of the personnel table: eight columns over the displayed persons, the checked
-// person ids (whole 64-bit ids, each at most once) and the search filter.
+// Model of the personnel table: eight columns over the displayed persons, the ticked
+// person ids (whole 64-bit ids) and the search filter.
 
 #include <QList>
 
 #include "model_ex.h"
 #include "svc_manager.h"
+#include "ticked_rows.h"
 
 class AcsPersonViewEx;
 
@@ -29,7 +30,8 @@ public:
     // Checks every visible row, or clears every check when all rows were checked.
     void ToggleCheckAll();
 
-    QList<long long>& CheckedIds() { return m_checkedIds; }
+    TickedRows<long long, CAcsPerson>& Ticks() { return m_ticks; }
+    const TickedRows<long long, CAcsPerson>& Ticks() const { return m_ticks; }
     const QList<CAcsPerson>& Persons() const { return m_persons; }
 
 public slots:
@@ -37,6 +39,6 @@ public slots:
 
 private:
     AcsPersonViewEx* m_personView;
-    QList<long long> m_checkedIds;
     QList<CAcsPerson> m_persons;
+    TickedRows<long long, CAcsPerson> m_ticks;
 };

@@ -21,7 +21,7 @@ bool SameLog(const CAcsLog& a, const CAcsLog& b)
 }  // namespace
 
 RcdModelEx::RcdModelEx(RcdViewEx* view, const QList<CAcsLog>& records, QObject* parent)
-    : ModelEx(view, parent), m_rcdView(view)
+    : ModelEx(view, parent), m_ticks(&m_records, TickedRows<int, CAcsLog>::ByRowNumber(), view)
 {
     if (!records.isEmpty())
         m_records = records;
@@ -87,7 +87,7 @@ QVariant RcdModelEx::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_markedRows.contains(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsRowTicked(index.row()) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -97,12 +97,8 @@ bool RcdModelEx::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0) {
         const int state = value.toInt();
-        if (state == Qt::Unchecked) {
-            m_markedRows.removeOne(index.row());
-            emit dataChanged(index, index);
-        } else if (state == Qt::Checked) {
-            if (!m_markedRows.contains(index.row()))
-                m_markedRows.append(index.row());
+        if (state == Qt::Unchecked || state == Qt::Checked) {
+            m_ticks.TickRow(index.row(), state == Qt::Checked);
             emit dataChanged(index, index);
         }
     }
@@ -128,13 +124,6 @@ void RcdModelEx::SetRecordList(const QList<CAcsLog>& records)
 
 void RcdModelEx::ToggleAllChecked()
 {
-    const bool allMarked = m_markedRows.size() == m_records.size();
-    m_markedRows.clear();
-    if (!allMarked) {
-        for (int row = 0; row < m_records.size(); ++row) {
-            if (!m_rcdView || !m_rcdView->isRowHidden(row))
-                m_markedRows.append(row);
-        }
-    }
+    m_ticks.Toggle();
     RefreshModel();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Model of the entry/exit table: eleven columns over a copy of the page's records and
-// the marked rows (row numbers, which stay put when the rows are sorted).
+// the ticked rows (by row number: a tick stays put when the rows are sorted).
 
 #include <QList>
 
 #include "model_ex.h"
 #include "svc_manager.h"
+#include "ticked_rows.h"
 
 class RcdViewEx;
 
@@ -25,9 +26,9 @@ public:
 
     // Takes a copy of the list when it differs from the one held, then refreshes.
     void SetRecordList(const QList<CAcsLog>& records);
-    // Marks every visible row, or clears the marks when every row was marked.
+    // Ticks every visible row, or clears the ticks when every row was ticked.
     void ToggleAllChecked();
-    QList<int>& MarkedRows() { return m_markedRows; }
+    TickedRows<int, CAcsLog>& Ticks() { return m_ticks; }
     const QList<CAcsLog>& Records() const { return m_records; }
 
     // The texts of a record's columns 1 to 10, as the table and the export show them.
@@ -38,7 +39,6 @@ public slots:
     void OnChangePos(int a, int b);
 
 private:
-    RcdViewEx* m_rcdView;
-    QList<int> m_markedRows;
     QList<CAcsLog> m_records;
+    TickedRows<int, CAcsLog> m_ticks;
 };

@@ -19,7 +19,8 @@ N_TIME_T HistoryAlarmSecs(const CAlarmBean& alarm)
 } // namespace
 
 ALarmHistoryModelEx::ALarmHistoryModelEx(QTableView* view, QList<CAlarmBean>* records, QObject* parent)
-    : ModelEx(qobject_cast<TableViewEx*>(view), parent), m_records(records)
+    : ModelEx(qobject_cast<TableViewEx*>(view), parent), m_records(records),
+      m_ticks(records, [](const CAlarmBean& alarm) { return alarm.lAlarmId; }, m_view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Alarm Time") << tr("Alarm Source") << tr("Alarm Type")
                    << tr("Alarm Level") << tr("Remarks") << tr("Alarm Status") << tr("Acknowledged By")
@@ -63,7 +64,7 @@ QVariant ALarmHistoryModelEx::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return m_checkedIds.contains(alarm.lAlarmId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(alarm.lAlarmId) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::UserRole && index.column() == ColPreview)
         return m_noPictureIds.contains(alarm.lAlarmId);
     return ModelEx::data(index, role);
@@ -74,12 +75,9 @@ bool ALarmHistoryModelEx::setData(const QModelIndex& index, const QVariant& valu
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColCheck && m_records && index.row() < m_records->size()) {
-        const long long id = m_records->at(index.row()).lAlarmId;
         const int state = value.toInt();
-        if (state == Qt::Unchecked)
-            m_checkedIds.removeOne(id);
-        else if (state == Qt::Checked)
-            CheckId(id);
+        if (state == Qt::Unchecked || state == Qt::Checked)
+            m_ticks.TickRow(index.row(), state == Qt::Checked);
         emit dataChanged(index, index);
     }
     return true;
@@ -89,12 +87,7 @@ void ALarmHistoryModelEx::CheckAllRows()
 {
     if (!m_records)
         return;
-    const bool allChecked = m_checkedIds.size() == m_records->size();
-    m_checkedIds.clear();
-    if (!allChecked)
-        for (int row = 0; row < m_records->size(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                CheckId(m_records->at(row).lAlarmId);
+    m_ticks.Toggle();
     RefreshModel();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Table model of the alarm history page over the page's record list: eleven columns,
-// the checked alarm ids and the alarms known to have no picture (whole 64-bit ids).
+// the ticked alarm ids and the alarms known to have no picture (whole 64-bit ids).
 
 #include <QList>
 
 #include "model_ex.h"
 #include "svc_alarm.h"
 #include "svc_types.h"
+#include "ticked_rows.h"
 
 class QTableView;
 
@@ -32,13 +33,8 @@ public:
     // The records stay the caller's; rows follow the list at every RefreshModel.
     ALarmHistoryModelEx(QTableView* view, QList<CAlarmBean>* records, QObject* parent = nullptr);
 
-    const QList<long long>& CheckedIds() const { return m_checkedIds; }
-    void ClearCheckedIds() { m_checkedIds.clear(); }
-    void CheckId(long long id)
-    {
-        if (!m_checkedIds.contains(id))
-            m_checkedIds.append(id);
-    }
+    TickedRows<long long, CAlarmBean>& Ticks() { return m_ticks; }
+    const TickedRows<long long, CAlarmBean>& Ticks() const { return m_ticks; }
     const QList<long long>& NoPictureIds() const { return m_noPictureIds; }
     // Checks every visible row, or unchecks all when every record was checked.
     void CheckAllRows();
@@ -58,6 +54,6 @@ public slots:
 
 private:
     QList<CAlarmBean>* m_records;
-    QList<long long> m_checkedIds;
+    TickedRows<long long, CAlarmBean> m_ticks;
     QList<long long> m_noPictureIds;
 };

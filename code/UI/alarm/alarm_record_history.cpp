@@ -251,7 +251,7 @@ void AlarmRecordHistory::ResetPage()
     m_queried = false;
     ResetFilters();
     m_records.clear();
-    m_model->ClearCheckedIds();
+    m_model->Ticks().Clear();
     m_model->RefreshModel();
     ui->historyConfirmBtn->setEnabled(Svc()->SessionQueryUserPermission(kRightAcknowledgeAlarm) == 1);
     emit ResetCtrlSignal();
@@ -356,7 +356,7 @@ void AlarmRecordHistory::QueryHistory(bool resetPage)
         ui->pageEdit->setText(QStringLiteral("1"));
         emit ResetCtrlSignal();
     }
-    m_model->ClearCheckedIds();
+    m_model->Ticks().Clear();
     m_records.clear();
     m_model->RefreshModel();
     CAlarmQueryCond cond;
@@ -508,7 +508,7 @@ void AlarmRecordHistory::perPageChangedResetBtn_slot(int /*index*/)
 
 void AlarmRecordHistory::historyConfirmBtn_slot()
 {
-    const QList<long long> checked = m_model->CheckedIds();
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (checked.isEmpty()) {
         HistoryNotice(1, tr("Please select at least one record."));
         return;
@@ -548,7 +548,7 @@ void AlarmRecordHistory::ShowDetails(const CAlarmBean& alarm)
 
 void AlarmRecordHistory::historyDetailBtn_slot()
 {
-    const QList<long long>& checked = m_model->CheckedIds();
+    const QList<long long>& checked = m_model->Ticks().Ids();
     if (!checked.isEmpty()) {
         for (const CAlarmBean& alarm : m_records) {
             if (alarm.lAlarmId == checked.first()) {
@@ -565,8 +565,8 @@ void AlarmRecordHistory::doubleClickedHistory_slot(const QModelIndex& index)
     if (!index.isValid() || index.row() >= m_records.size())
         return;
     const CAlarmBean alarm = m_records.at(index.row());
-    m_model->ClearCheckedIds();
-    m_model->CheckId(alarm.lAlarmId);
+    m_model->Ticks().Clear();
+    m_model->Ticks().Tick(alarm.lAlarmId, true);
     m_model->RefreshModel();
     ShowDetails(alarm);
 }

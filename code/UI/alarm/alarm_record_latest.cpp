@@ -184,7 +184,7 @@ void AlarmRecordLatest::OnRightsChanged()
     for (const CAlarmBean& alarm : qAsConst(m_pending)) {
         CAlarmBean stored;
         if (alarm.lAlarmId >= 1 && Svc()->AlarmGetElement(alarm.lAlarmId, stored) == SVC_ERR_NOT_FOUND)
-            m_model->UncheckId(alarm.lAlarmId);
+            m_model->Ticks().Tick(alarm.lAlarmId, false);
         else
             kept.append(alarm);
     }
@@ -212,7 +212,7 @@ void AlarmRecordLatest::Keep(const CAlarmBean& alarm)
     m_pending.prepend(alarm);
     if (m_pending.size() > kMaxAlarms) {
         // A dropped alarm leaves the checks too: it must not be acknowledged unseen.
-        m_model->UncheckId(m_pending.last().lAlarmId);
+        m_model->Ticks().Tick(m_pending.last().lAlarmId, false);
         m_pending.removeLast();
     }
     if (isVisible() && !m_refreshPending) {
@@ -271,7 +271,7 @@ void AlarmRecordLatest::ResetPage()
     m_shown.clear();
     m_refreshPending = false;
     // Checks of a former list (and user) go with it.
-    m_model->ClearCheckedIds();
+    m_model->Ticks().Clear();
     m_selectAll->SetChecked(true);
     OnSelectLevelAll();
     ui->latestConfirmBTN->setEnabled(Svc()->SessionQueryUserPermission(kRightAcknowledgeAlarm) == 1);
@@ -290,7 +290,7 @@ void AlarmRecordLatest::Acknowledge(const QList<long long>& ids)
 
 void AlarmRecordLatest::latestConfirmBtn_slot()
 {
-    const QList<long long> ids = m_model->CheckedIds();
+    const QList<long long> ids = m_model->Ticks().Ids();
     if (ids.isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
         return;
@@ -318,7 +318,7 @@ void AlarmRecordLatest::removeData_slot(const QList<long long>& ids)
                 break;
             }
         }
-        m_model->UncheckId(id);
+        m_model->Ticks().Tick(id, false);
     }
     if (!m_shown.isSharedWith(m_pending))
         m_shown = m_pending;

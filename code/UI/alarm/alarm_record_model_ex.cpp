@@ -37,7 +37,8 @@ void LatestLog(int level, int line, const QString& text)
 } // namespace
 
 ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* records, QObject* parent)
-    : ModelEx(qobject_cast<TableViewEx*>(view), parent), m_records(records)
+    : ModelEx(qobject_cast<TableViewEx*>(view), parent), m_records(records),
+      m_ticks(records, [](const CAlarmBean& alarm) { return alarm.lAlarmId; }, m_view)
 {
     FillHeader();
     connect(this, &ModelEx::changePos, this, &ALarmRecordModelEx::OnChangePos, Qt::DirectConnection);
@@ -74,7 +75,7 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return m_checkedIds.contains(alarm.lAlarmId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(alarm.lAlarmId) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -83,14 +84,10 @@ bool ALarmRecordModelEx::setData(const QModelIndex& index, const QVariant& value
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColCheck && m_records && index.row() < m_records->size()) {
-        const long long id = m_records->at(index.row()).lAlarmId;
         const int state = value.toInt();
-        if (state == Qt::Unchecked)
-            m_checkedIds.removeOne(id);
-        else if (state == Qt::Checked && !m_checkedIds.contains(id))
-            m_checkedIds.append(id);
-        else if (state != Qt::Checked)
+        if (state != Qt::Unchecked && state != Qt::Checked)
             return true;
+        m_ticks.TickRow(index.row(), state == Qt::Checked);
         emit dataChanged(index, index);
     }
     return true;
@@ -106,14 +103,7 @@ void ALarmRecordModelEx::FilterRows(const QString& /*keyword*/)
 
 void ALarmRecordModelEx::CheckAllRows()
 {
-    if (m_records && m_checkedIds.size() == m_records->size()) {
-        m_checkedIds.clear();
-    } else if (m_records) {
-        m_checkedIds.clear();
-        for (int row = 0; row < m_records->size(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                m_checkedIds.append(m_records->at(row).lAlarmId);
-    }
+    m_ticks.Toggle();
     RefreshModel();
 }
 

@@ -10,6 +10,7 @@
 #include "model_ex.h"
 #include "svc_alarm.h"
 #include "svc_types.h"
+#include "ticked_rows.h"
 
 class QTableView;
 class QWidget;
@@ -26,10 +27,9 @@ public:
 
     void SetShownLevels(const QList<int>& levels) { m_levels = levels; }
     const QList<int>& ShownLevels() const { return m_levels; }
-    // Whole alarm ids of the checked rows, in the order they were checked.
-    const QList<long long>& CheckedIds() const { return m_checkedIds; }
-    void UncheckId(long long id) { m_checkedIds.removeAll(id); }
-    void ClearCheckedIds() { m_checkedIds.clear(); }
+    // Whole alarm ids of the ticked rows.
+    TickedRows<long long, CAlarmBean>& Ticks() { return m_ticks; }
+    const TickedRows<long long, CAlarmBean>& Ticks() const { return m_ticks; }
     // The sort applied at every RefreshModel until the operator sorts by a header.
     void SetSort(int column, Qt::SortOrder order)
     {
@@ -63,7 +63,7 @@ private:
     void FillHeader();
 
     QList<CAlarmBean>* m_records;
-    QList<long long> m_checkedIds;
+    TickedRows<long long, CAlarmBean> m_ticks;
     QList<int> m_levels;
     QMap<long long, WidgetForm*> m_playWnds;
 };

@@ -36,7 +36,7 @@ void SubTypeNotice(int type, const QString& text)
 } // namespace
 
 AlarmSubTypeModel::AlarmSubTypeModel(TableViewEx* view, QList<long long>* selected, QObject* parent)
-    : ModelEx(view, parent), m_selected(selected)
+    : ModelEx(view, parent), m_selected(selected), m_ticks(selected, [](const long long& id) { return id; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Name") << tr("Type");
     if (view)
@@ -60,7 +60,7 @@ QVariant AlarmSubTypeModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const long long id = m_selected->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checked.contains(id) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(id) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::DisplayRole) {
         if (index.column() == 1) {
             std::string name;
@@ -78,11 +78,7 @@ bool AlarmSubTypeModel::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid() || role != Qt::CheckStateRole || index.column() != 0 || !m_selected
         || index.row() >= m_selected->size())
         return false;
-    const long long id = m_selected->at(index.row());
-    if (value.toInt() == Qt::Unchecked)
-        m_checked.removeOne(id);
-    else if (!m_checked.contains(id))
-        m_checked.append(id);
+    m_ticks.TickRow(index.row(), value.toInt() != Qt::Unchecked);
     emit dataChanged(index, index);
     return true;
 }
@@ -98,12 +94,7 @@ void AlarmSubTypeModel::ToggleCheckAll()
 {
     if (!m_selected)
         return;
-    const bool allChecked = m_checked.size() == m_selected->size();
-    m_checked.clear();
-    if (!allChecked)
-        for (int row = 0; row < m_selected->size(); ++row)
-            if ((!m_view || !m_view->isRowHidden(row)) && !m_checked.contains(m_selected->at(row)))
-                m_checked.append(m_selected->at(row));
+    m_ticks.Toggle();
     RefreshModel();
 }
 
@@ -220,13 +211,13 @@ void AlarmSubType::on_btnAdd_clicked()
 
 void AlarmSubType::on_btnDel_clicked()
 {
-    if (m_tableModel->CheckedIds().isEmpty()) {
+    if (m_tableModel->Ticks().IsEmpty()) {
         SubTypeNotice(0, tr("Please select at least one item."));
         return;
     }
-    for (long long id : m_tableModel->CheckedIds())
+    for (long long id : m_tableModel->Ticks().Ids())
         m_selected.removeOne(id);
-    m_tableModel->ClearChecked();
+    m_tableModel->Ticks().Clear();
     m_tableModel->RefreshModel();
     RebuildTree();
 }

@@ -7,6 +7,7 @@
 
 #include "dialog_ex.h"
 #include "model_ex.h"
+#include "ticked_rows.h"
 
 class TreeModel;
 class TableViewEx;
@@ -21,8 +22,8 @@ class AlarmSubTypeModel : public ModelEx
 public:
     AlarmSubTypeModel(TableViewEx* view, QList<long long>* selected, QObject* parent = nullptr);
 
-    const QList<long long>& CheckedIds() const { return m_checked; }
-    void ClearChecked() { m_checked.clear(); }
+    TickedRows<long long, long long>& Ticks() { return m_ticks; }
+    const TickedRows<long long, long long>& Ticks() const { return m_ticks; }
     // Checks every visible row, or unchecks all when every row was checked.
     void ToggleCheckAll();
 
@@ -35,8 +36,8 @@ public slots:
     void OnChangePos(int a, int b);
 
 private:
-    QList<long long> m_checked;
     QList<long long>* m_selected;
+    TickedRows<long long, long long> m_ticks;
 };
 
 class AlarmSubType : public DialogEx

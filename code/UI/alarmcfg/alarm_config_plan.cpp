@@ -8,21 +8,28 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
-#include "row_ticks.h"
 #include "search_edit.h"
 #include "list_tool_icons.h"
 #include "table_view_ex.h"
-#include "tick_list.h"
 #include "ui_alarm_config_plan.h"
 
 namespace {
 
 const int kPlanColumnCount = 4;
 
+std::list<CBatchTaskResult> BatchOf(const QList<qint64>& ids)
+{
+    std::list<CBatchTaskResult> batch;
+    for (qint64 id : ids)
+        batch.emplace_back(id, 0);
+    return batch;
+}
+
 } // namespace
 
 AlarmConfigPlanModel::AlarmConfigPlanModel(TableViewEx* view, QList<CAlarmPlanInfo>* plans, QObject* parent)
-    : ModelEx(view, parent), m_plans(plans)
+    : ModelEx(view, parent), m_plans(plans),
+      m_ticks(plans, [](const CAlarmPlanInfo& plan) { return qint64(plan.lId); }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Name") << tr("Time Template") << tr("Status");
     connect(this, &ModelEx::changePos, this, &AlarmConfigPlanModel::OnChangePos, Qt::DirectConnection);
@@ -44,7 +51,7 @@ QVariant AlarmConfigPlanModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const CAlarmPlanInfo& plan = m_plans->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checked.contains(plan.lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(plan.lId) ? Qt::Checked : Qt::Unchecked;
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {
@@ -70,7 +77,7 @@ bool AlarmConfigPlanModel::setData(const QModelIndex& index, const QVariant& val
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_plans->size()) {
-        SetTick(m_checked, qint64(m_plans->at(index.row()).lId), value);
+        m_ticks.Tick(qint64(m_plans->at(index.row()).lId), value != QVariant(0));
         emit dataChanged(index, index);
     }
     return true;
@@ -84,7 +91,7 @@ void AlarmConfigPlanModel::OnChangePos(int a, int b)
 
 void AlarmConfigPlanModel::ToggleAllTicks()
 {
-    ToggleShownTicks(m_checked, *m_plans, m_view, [](const CAlarmPlanInfo& plan) { return qint64(plan.lId); });
+    m_ticks.Toggle();
     RefreshModel();
 }
 
@@ -119,21 +126,21 @@ AlarmConfigPlan::~AlarmConfigPlan()
 void AlarmConfigPlan::RefreshPlans()
 {
     const int position = ui->oTableView->verticalScrollBar()->value();
-    const auto idOf = [](const CAlarmPlanInfo& plan) { return qint64(plan.lId); };
-    const auto nameOf = [](const CAlarmPlanInfo& plan) { return QString::fromStdString(plan.strName); };
-    const QHash<qint64, QString> ticked = RowTicks::TickedKeys(m_model->CheckedIds(), m_plans, idOf, nameOf);
-    m_plans.clear();
-    std::list<CAlarmPlanInfo> plans;
-    const int result = Svc()->AlarmGetAllPlans(plans);
-    if (result != 0) {
-        ShowFailure(result);
-    } else {
-        for (const CAlarmPlanInfo& plan : plans)
-            m_plans.append(plan);
-    }
     // The operator's ticks stay on the plans still listed, whoever changed the list; a plan
     // deleted and its id given to a new one meanwhile (the events name no plan) loses it.
-    RowTicks::KeepSame(m_model->CheckedIds(), ticked, m_plans, idOf, nameOf);
+    const auto nameOf = [](const CAlarmPlanInfo& plan) { return QString::fromStdString(plan.strName); };
+    m_model->Ticks().ReloadKeepingSame(nameOf, [this] {
+        m_plans.clear();
+        std::list<CAlarmPlanInfo> plans;
+        const int result = Svc()->AlarmGetAllPlans(plans);
+        if (result != 0) {
+            ShowFailure(result);
+        } else {
+            for (const CAlarmPlanInfo& plan : plans)
+                m_plans.append(plan);
+        }
+        return true;
+    });
     m_model->RefreshModel();
     ui->oTableView->verticalScrollBar()->setValue(position);
 }
@@ -163,7 +170,7 @@ void AlarmConfigPlan::RunWizard(long long planId)
 
 void AlarmConfigPlan::RefreshUnticked()
 {
-    m_model->CheckedIds().clear();
+    m_model->Ticks().Clear();
     RefreshPlans();
 }
 
@@ -174,7 +181,7 @@ void AlarmConfigPlan::on_btnAdd_clicked()
 
 void AlarmConfigPlan::on_btnEdit_clicked()
 {
-    const QList<qint64>& ticked = m_model->CheckedIds();
+    const QList<qint64>& ticked = m_model->Ticks().Ids();
     if (ticked.size() != 1) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
         return;
@@ -186,15 +193,11 @@ void AlarmConfigPlan::on_btnEdit_clicked()
         }
 }
 
-bool AlarmConfigPlan::TickedBatch(std::list<CBatchTaskResult>& batch)
+bool AlarmConfigPlan::NoneTicked()
 {
-    const QList<qint64>& ticked = m_model->CheckedIds();
-    if (ticked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+    if (!m_model->Ticks().IsEmpty())
         return false;
-    }
-    for (qint64 id : ticked)
-        batch.emplace_back(id, 0);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
     return true;
 }
 
@@ -209,19 +212,22 @@ void AlarmConfigPlan::ReportBatch(int result, const std::list<CBatchTaskResult>&
 
 void AlarmConfigPlan::on_btnDel_clicked()
 {
-    std::list<CBatchTaskResult> batch;
-    if (!TickedBatch(batch))
+    if (NoneTicked())
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the plan(s) may affect existing services. Continue?")) != 1)
+    const QList<qint64> ticked = m_model->Ticks().AtAnswer([](int, int) {
+        return MyMessagBox::ShowMessage(1, tr("Deleting the plan(s) may affect existing services. Continue?")) == 1;
+    });
+    if (ticked.isEmpty())
         return;
+    std::list<CBatchTaskResult> batch = BatchOf(ticked);
     ReportBatch(Svc()->AlarmDelPlan(batch), batch);
 }
 
 void AlarmConfigPlan::EnablePlans(int enable)
 {
-    std::list<CBatchTaskResult> batch;
-    if (!TickedBatch(batch))
+    if (NoneTicked())
         return;
+    std::list<CBatchTaskResult> batch = BatchOf(m_model->Ticks().Ids());
     ReportBatch(Svc()->AlarmEnablePlan(enable, batch), batch);
 }
 

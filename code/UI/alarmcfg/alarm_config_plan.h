@@ -10,6 +10,7 @@
 #include "model_ex.h"
 #include "svc_alarm.h"
 #include "svc_session.h"
+#include "ticked_rows.h"
 
 class TableViewEx;
 
@@ -32,14 +33,14 @@ public:
     // Ticks every row the view shows, or clears the ticks when every plan is ticked.
     void ToggleAllTicks();
     // Plan ids in ticking order.
-    QList<qint64>& CheckedIds() { return m_checked; }
+    TickedRows<qint64, CAlarmPlanInfo>& Ticks() { return m_ticks; }
 
 public slots:
     void OnChangePos(int a, int b);
 
 private:
     QList<CAlarmPlanInfo>* m_plans;
-    QList<qint64> m_checked;
+    TickedRows<qint64, CAlarmPlanInfo> m_ticks;
 };
 
 class AlarmConfigPlan : public QWidget
@@ -71,8 +72,8 @@ public slots:
 private:
     // Runs the wizard; reloads when it stored the plan.
     void RunWizard(long long planId);
-    // The ticked plans as a batch list; false, with a notice, when none is ticked.
-    bool TickedBatch(std::list<CBatchTaskResult>& batch);
+    // True, with a notice, when no plan is ticked.
+    bool NoneTicked();
     // After the page's own writes: reloads with no plan ticked.
     void RefreshUnticked();
     // Shows the call's failure or the batch's failed items, then reloads unticked.

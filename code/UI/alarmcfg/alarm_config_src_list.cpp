@@ -9,7 +9,6 @@
 #include "client_codes.h"
 #include "pop_info.h"
 #include "table_view_ex.h"
-#include "tick_list.h"
 #include "ui_alarm_config_src_list.h"
 
 namespace {
@@ -21,7 +20,7 @@ const long long kLastAlarmType = ALARM_TYPE_ALL - 1;
 } // namespace
 
 AlarmSrcModel::AlarmSrcModel(TableViewEx* view, QList<AlarmSrcItem>* rows, QObject* parent)
-    : ModelEx(view, parent), m_rows(rows)
+    : ModelEx(view, parent), m_rows(rows), m_ticks(rows, [](const AlarmSrcItem& row) { return row.key; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("No.") << tr("Alarm Source") << tr("Alarm Type");
     if (view)
@@ -45,7 +44,7 @@ QVariant AlarmSrcModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const AlarmSrcItem& row = m_rows->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checked.contains(row.key) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(row.key) ? Qt::Checked : Qt::Unchecked;
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {
@@ -67,7 +66,7 @@ bool AlarmSrcModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_rows->size()) {
-        SetTick(m_checked, m_rows->at(index.row()).key, value);
+        m_ticks.TickRow(index.row(), value.toInt() != Qt::Unchecked);
         emit dataChanged(index, index);
     }
     return true;
@@ -82,7 +81,7 @@ void AlarmSrcModel::OnChangePos(int a, int b)
 
 void AlarmSrcModel::ToggleCheckAll()
 {
-    ToggleShownTicks(m_checked, *m_rows, m_view, [](const AlarmSrcItem& row) { return row.key; });
+    m_ticks.Toggle();
     RefreshModel();
 }
 
@@ -123,10 +122,10 @@ void AlarmConfigSrcList::SetAlarmSrcList(QList<CAlarmSrcBean>& sources)
     for (const CAlarmSrcBean& source : sources)
         m_rows.append(AlarmSrcItem{m_rows.size(), source});
     m_model->RefreshModel();
-    m_model->CheckedKeys().clear();
+    m_model->Ticks().Clear();
     if (m_editable || m_rows.isEmpty())
         return;
-    m_model->CheckedKeys().append(m_rows.first().key);
+    m_model->Ticks().Tick(m_rows.first().key, true);
     ui->oAlarmSrcTable->selectRow(0);
     emit click_alarm_src(m_rows.first().source);
 }
@@ -177,7 +176,7 @@ void AlarmConfigSrcList::on_btnSearch_clicked()
             shown = m_model->index(row, column).data().toString().contains(keyword, Qt::CaseInsensitive);
         ui->oAlarmSrcTable->setRowHidden(row, !shown);
     }
-    m_model->CheckedKeys().clear();
+    m_model->Ticks().Clear();
 }
 
 void AlarmConfigSrcList::on_oKeyEdit_returnPressed()
@@ -187,7 +186,7 @@ void AlarmConfigSrcList::on_oKeyEdit_returnPressed()
 
 void AlarmConfigSrcList::on_btnDel_clicked()
 {
-    QList<int>& ticked = m_model->CheckedKeys();
+    const QList<int> ticked = m_model->Ticks().Ids();
     if (ticked.isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
@@ -198,7 +197,7 @@ void AlarmConfigSrcList::on_btnDel_clicked()
                 m_rows.removeAt(row);
                 break;
             }
-    ticked.clear();
+    m_model->Ticks().Clear();
     m_model->RefreshModel();
     on_btnSearch_clicked();
 }

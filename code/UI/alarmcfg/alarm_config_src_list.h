@@ -9,6 +9,7 @@
 
 #include "model_ex.h"
 #include "svc_alarm.h"
+#include "ticked_rows.h"
 
 class TableViewEx;
 
@@ -35,14 +36,15 @@ public:
 
     // Unticks all rows when all were ticked, else ticks exactly the rows shown.
     void ToggleCheckAll();
-    QList<int>& CheckedKeys() { return m_checked; }
+    // The ticked rows' keys.
+    TickedRows<int, AlarmSrcItem>& Ticks() { return m_ticks; }
 
 public slots:
     void OnChangePos(int a, int b);
 
 private:
     QList<AlarmSrcItem>* m_rows;
-    QList<int> m_checked;
+    TickedRows<int, AlarmSrcItem> m_ticks;
 };
 
 class AlarmConfigSrcList : public QWidget

@@ -8,11 +8,9 @@
 #include "client_codes.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
-#include "row_ticks.h"
 #include "svc_manager.h"
 #include "list_tool_icons.h"
 #include "table_view_ex.h"
-#include "tick_list.h"
 
 namespace {
 
@@ -21,7 +19,8 @@ const int kTaskColumnCount = 3;
 } // namespace
 
 AlarmConfigWallModel::AlarmConfigWallModel(TableViewEx* view, QList<CVideoWallSceneInfo>* tasks, QObject* parent)
-    : ModelEx(view, parent), m_tasks(tasks)
+    : ModelEx(view, parent), m_tasks(tasks),
+      m_ticks(tasks, [](const CVideoWallSceneInfo& task) { return qint64(task.lSceneId); }, view)
 {
     m_headerLabels << QStringLiteral("\u221a") << tr("Name") << tr("Video Wall");
     connect(this, &ModelEx::changePos, this, &AlarmConfigWallModel::OnChangePos);
@@ -43,7 +42,7 @@ QVariant AlarmConfigWallModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const CVideoWallSceneInfo& task = m_tasks->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checked.contains(task.lSceneId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(task.lSceneId) ? Qt::Checked : Qt::Unchecked;
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {
@@ -68,7 +67,7 @@ bool AlarmConfigWallModel::setData(const QModelIndex& index, const QVariant& val
     if (!index.isValid() || index.row() >= rowCount())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0) {
-        SetTick(m_checked, qint64(m_tasks->at(index.row()).lSceneId), value);
+        m_ticks.Tick(qint64(m_tasks->at(index.row()).lSceneId), value != QVariant(0));
         emit dataChanged(index, index);
     }
     return true;
@@ -76,8 +75,7 @@ bool AlarmConfigWallModel::setData(const QModelIndex& index, const QVariant& val
 
 void AlarmConfigWallModel::ToggleCheckAll()
 {
-    ToggleShownTicks(
-        m_checked, *m_tasks, m_view, [](const CVideoWallSceneInfo& task) { return qint64(task.lSceneId); });
+    m_ticks.Toggle();
     RefreshModel();
 }
 
@@ -119,22 +117,27 @@ void AlarmConfigWall::RefreshTasks()
 {
     QScrollBar* bar = ui->oTableView->verticalScrollBar();
     const int scroll = bar->value();
-    const auto idOf = [](const CVideoWallSceneInfo& task) { return qint64(task.lSceneId); };
+    // A task deleted and its id given to a new one meanwhile (the events name no task)
+    // loses its tick.
     const auto nameOf = [](const CVideoWallSceneInfo& task) { return QString::fromStdString(task.strName); };
-    const QHash<qint64, QString> ticked = RowTicks::TickedKeys(m_model->CheckedIds(), m_tasks, idOf, nameOf);
-    m_tasks.clear();
-    std::list<CVideoWallSceneInfo> tasks;
-    const int result = Svc()->AlarmGetAllTasks(tasks);
-    if (result != 0) {
-        ShowFailure(result);
+    bool read = false;
+    m_model->Ticks().ReloadKeepingSame(nameOf, [this, &read]() -> bool {
+        m_tasks.clear();
+        std::list<CVideoWallSceneInfo> tasks;
+        const int result = Svc()->AlarmGetAllTasks(tasks);
+        if (result != 0) {
+            ShowFailure(result);
+            return false;
+        }
+        for (const CVideoWallSceneInfo& task : tasks)
+            m_tasks.append(task);
+        read = true;
+        return true;
+    });
+    if (!read) {
         m_model->RefreshModel();
         return;
     }
-    for (const CVideoWallSceneInfo& task : tasks)
-        m_tasks.append(task);
-    // A task deleted and its id given to a new one meanwhile (the events name no task)
-    // loses its tick.
-    RowTicks::KeepSame(m_model->CheckedIds(), ticked, m_tasks, idOf, nameOf);
     m_model->RefreshModel();
     bar->setValue(scroll);
 }
@@ -148,7 +151,7 @@ void AlarmConfigWall::on_btnAdd_clicked()
 
 void AlarmConfigWall::on_btnEdit_clicked()
 {
-    const QList<qint64>& checked = m_model->CheckedIds();
+    const QList<qint64>& checked = m_model->Ticks().Ids();
     if (checked.size() != 1) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
         return;
@@ -165,12 +168,14 @@ void AlarmConfigWall::on_btnEdit_clicked()
 
 void AlarmConfigWall::on_btnDel_clicked()
 {
-    const QList<qint64>& checked = m_model->CheckedIds();
-    if (checked.isEmpty()) {
+    if (m_model->Ticks().IsEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the task(s) may affect existing services. Continue?")) != 1)
+    const QList<qint64> checked = m_model->Ticks().AtAnswer([](int, int) {
+        return MyMessagBox::ShowMessage(1, tr("Deleting the task(s) may affect existing services. Continue?")) == 1;
+    });
+    if (checked.isEmpty())
         return;
     std::list<CBatchTaskResult> results;
     for (qint64 id : checked) {
@@ -188,7 +193,7 @@ void AlarmConfigWall::on_btnDel_clicked()
 
 void AlarmConfigWall::RefreshUnticked()
 {
-    m_model->CheckedIds().clear();
+    m_model->Ticks().Clear();
     RefreshTasks();
 }
 

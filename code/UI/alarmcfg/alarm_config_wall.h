@@ -8,6 +8,7 @@
 
 #include "model_ex.h"
 #include "svc_wall.h"
+#include "ticked_rows.h"
 
 class TableViewEx;
 
@@ -28,14 +29,15 @@ public:
 
     // Ticks every row the view shows, or clears the ticks when all tasks are ticked.
     void ToggleCheckAll();
-    QList<qint64>& CheckedIds() { return m_checked; }
+    // Task ids in ticking order.
+    TickedRows<qint64, CVideoWallSceneInfo>& Ticks() { return m_ticks; }
 
 public slots:
     void OnChangePos(int first, int second);
 
 private:
-    QList<qint64> m_checked; // task ids in ticking order
     QList<CVideoWallSceneInfo>* m_tasks;
+    TickedRows<qint64, CVideoWallSceneInfo> m_ticks;
 };
 
 class AlarmConfigWall : public QWidget

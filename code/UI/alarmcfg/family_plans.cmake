@@ -13,5 +13,4 @@ list(APPEND UI_ALARMCFG_SOURCES
     alarm_config_form.h
     alarm_config_form.ui
     list_tool_icons.h
-    tick_list.h
 )

@@ -1,11 +1,11 @@
 #include "cloud_dev_manage_model_ex.h"
 
 #include "cloud_rows.h"
-#include "row_ticks.h"
 #include "svc_manager.h"
+#include "table_rows.h"
 
 CloudDevManageModelEx::CloudDevManageModelEx(TableViewEx* view, QList<CDeviceBean*>* rows, QObject* parent)
-    : ModelEx(view, parent), m_rows(rows)
+    : ModelEx(view, parent), m_rows(rows), m_ticks(rows, [](CDeviceBean* const& dev) { return dev->lId; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Added") << tr("Cloud Name") << tr("Local Name") << tr("Model")
                    << tr("IP Address") << tr("Status");
@@ -51,7 +51,7 @@ QVariant CloudDevManageModelEx::data(const QModelIndex& index, int role) const
     if (role == Qt::ForegroundRole)
         return CloudRows::RowColour(dev.onlineFlag != 0);
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return checkedIds.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(dev.lId) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -61,7 +61,7 @@ bool CloudDevManageModelEx::setData(const QModelIndex& index, const QVariant& va
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColCheck && index.row() < rowCount()
         && (value.toInt() == Qt::Checked || value.toInt() == Qt::Unchecked)) {
-        CloudRows::SetTick(checkedIds, m_rows->at(index.row())->lId, value.toInt() == Qt::Checked);
+        m_ticks.Tick(m_rows->at(index.row())->lId, value.toInt() == Qt::Checked);
         emit dataChanged(index, index, {Qt::CheckStateRole});
     }
     return true;
@@ -78,11 +78,11 @@ void CloudDevManageModelEx::FilterRows(const QString& keyword)
 
 void CloudDevManageModelEx::CheckAllRows()
 {
-    RowTicks::Toggle(checkedIds, *m_rows, m_view, [](const CDeviceBean* dev) { return dev->lId; });
+    m_ticks.Toggle();
     RefreshModel();
 }
 
 void CloudDevManageModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Model of all the account's own devices (DevCloudMineManage) over the page's row list
-// (not owned), with the ticked device ids in tick order. Status and colour follow the
+// (not owned), with its ticks. Status and colour follow the
 // cloud's online flag; the filter matches the Status column only. GUI thread only.
 
 #include <QList>
 
 #include "model_ex.h"
 #include "svc_devices.h"
+#include "ticked_rows.h"
 
 class CloudDevManageModelEx : public ModelEx
 {
@@ -23,11 +24,15 @@ public:
     void FilterRows(const QString& keyword) override;
     void CheckAllRows();
 
-    QList<long long> checkedIds;
+    // The ticked device ids in tick order; a reload keeps them (the page drops the ids
+    // of devices gone).
+    TickedRows<long long, CDeviceBean*>& Ticks() { return m_ticks; }
+    const TickedRows<long long, CDeviceBean*>& Ticks() const { return m_ticks; }
 
 public slots:
     void OnChangePos(int first, int second);
 
 private:
     QList<CDeviceBean*>* m_rows;
+    TickedRows<long long, CDeviceBean*> m_ticks;
 };

@@ -1,11 +1,11 @@
 #include "cloud_dev_model_ex.h"
 
 #include "cloud_rows.h"
-#include "row_ticks.h"
 #include "svc_manager.h"
+#include "table_rows.h"
 
 CloudDevModelEx::CloudDevModelEx(TableViewEx* view, QList<CDeviceBean*>* rows, QObject* parent)
-    : ModelEx(view, parent), m_rows(rows)
+    : ModelEx(view, parent), m_rows(rows), m_ticks(rows, [](CDeviceBean* const& dev) { return dev->lId; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Cloud Name") << tr("Local Name") << tr("Model")
                    << tr("Device Configuration") << tr("IP Address") << tr("Status") << tr("Operation");
@@ -51,7 +51,7 @@ QVariant CloudDevModelEx::data(const QModelIndex& index, int role) const
     if (role == Qt::ForegroundRole)
         return CloudRows::RowColour(SvcStatusOnline(dev.statusCode));
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return checkedIds.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(dev.lId) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -61,7 +61,7 @@ bool CloudDevModelEx::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColCheck && index.row() < rowCount()
         && (value.toInt() == Qt::Checked || value.toInt() == Qt::Unchecked)) {
-        CloudRows::SetTick(checkedIds, m_rows->at(index.row())->lId, value.toInt() == Qt::Checked);
+        m_ticks.Tick(m_rows->at(index.row())->lId, value.toInt() == Qt::Checked);
         emit dataChanged(index, index, {Qt::CheckStateRole});
     }
     return true;
@@ -69,11 +69,11 @@ bool CloudDevModelEx::setData(const QModelIndex& index, const QVariant& value, i
 
 void CloudDevModelEx::CheckAllRows()
 {
-    RowTicks::Toggle(checkedIds, *m_rows, m_view, [](const CDeviceBean* dev) { return dev->lId; });
+    m_ticks.Toggle();
     RefreshModel();
 }
 
 void CloudDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Model of the own devices under local management (DevCloudMine) over the page's row
-// list (not owned), with the ticked device ids in tick order. GUI thread only.
+// list (not owned), with its ticks. GUI thread only.
 
 #include <QList>
 
 #include "model_ex.h"
 #include "svc_devices.h"
+#include "ticked_rows.h"
 
 class CloudDevModelEx : public ModelEx
 {
@@ -22,12 +23,15 @@ public:
     // Header check-all: ticks the shown rows unless every row was ticked, then none.
     void CheckAllRows();
 
-    // Ticked device ids in the order ticked; read and emptied by the page's operations.
-    QList<long long> checkedIds;
+    // The ticked device ids in tick order; a reload keeps them (the page drops the ids
+    // of devices gone).
+    TickedRows<long long, CDeviceBean*>& Ticks() { return m_ticks; }
+    const TickedRows<long long, CDeviceBean*>& Ticks() const { return m_ticks; }
 
 public slots:
     void OnChangePos(int first, int second);
 
 private:
     QList<CDeviceBean*>* m_rows;
+    TickedRows<long long, CDeviceBean*> m_ticks;
 };

@@ -68,6 +68,11 @@ bool CloudDeviceOps::Delete(const QList<long long>& checked, int hidden)
     return true;
 }
 
+bool CloudDeviceOps::AskRelease(int count, int hidden)
+{
+    return Confirm(DevTicks::ReleaseQuestion(count, hidden));
+}
+
 void CloudDeviceOps::Restart(const QList<long long>& checked)
 {
     if (!One(checked) || !Confirm(tr("Do you want to restart the device now?")))

@@ -28,6 +28,9 @@ public:
     // Asks, naming how many devices it takes and how many of them the search hides, and
     // deletes; true when the devices were deleted (a failure is shown).
     static bool Delete(const QList<long long>& checked, int hidden);
+    // Asks before Cancel takes the devices out of local management, as Delete asks; true
+    // for "Yes". For TickedRows::AtAnswer.
+    static bool AskRelease(int count, int hidden);
     // The one ticked id, found in a row or not: asks, restarts, shows a failure.
     static void Restart(const QList<long long>& checked);
     static void RemoteConfig(DEV_ID device);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "row_ticks.h"
 #include "svc_result_codes.h"
 #include "table_view_ex.h"
 #include "txt_err_code.h"
@@ -48,11 +47,6 @@ QString OnlineText(int onlineFlag)
 QString AddedText(int managedFlag)
 {
     return managedFlag ? Tr(QT_TRANSLATE_NOOP("CloudRows", "Yes")) : Tr(QT_TRANSLATE_NOOP("CloudRows", "No"));
-}
-
-void SetTick(QList<long long>& ticks, long long id, bool checked)
-{
-    RowTicks::Tick(ticks, id, checked);
 }
 
 void FilterStatus(TableViewEx* view, int rows, const std::function<QString(int)>& statusOf, const QString& keyword)

@@ -1,6 +1,6 @@
 #pragma once
-// What the four cloud list models share: status texts and colours, ticks by device id,
-// and the status-only filter of the management lists. GUI thread only.
+// What the four cloud list models share: status texts and colours, and the status-only
+// filter of the management lists. GUI thread only.
 
 #include <QColor>
 #include <QList>
@@ -22,8 +22,6 @@ QString StatusText(int statusCode, bool timeoutForFour);
 QString OnlineText(int onlineFlag);
 // "Yes" or "No" by managedFlag.
 QString AddedText(int managedFlag);
-// The tick of a device: a check adds the id once, an uncheck removes it.
-void SetTick(QList<long long>& ticks, long long id, bool checked);
 // Hides every row whose last (Status) column does not contain the keyword (any case).
 void FilterStatus(TableViewEx* view, int rows, const std::function<QString(int)>& statusOf, const QString& keyword);
 

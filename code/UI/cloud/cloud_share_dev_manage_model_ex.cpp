@@ -1,11 +1,11 @@
 #include "cloud_share_dev_manage_model_ex.h"
 
 #include "cloud_rows.h"
-#include "row_ticks.h"
 #include "svc_common_util.h"
+#include "table_rows.h"
 
 CloudShareDevManageModelEx::CloudShareDevManageModelEx(TableViewEx* view, QList<CloudShareRow*>* rows, QObject* parent)
-    : ModelEx(view, parent), m_rows(rows)
+    : ModelEx(view, parent), m_rows(rows), m_ticks(rows, [](CloudShareRow* const& row) { return row->device.lId; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Added") << tr("Device Name") << tr("Model") << tr("IP Address")
                    << tr("Owner") << tr("Valid Until") << tr("Status");
@@ -54,7 +54,7 @@ QVariant CloudShareDevManageModelEx::data(const QModelIndex& index, int role) co
     if (role == Qt::ForegroundRole)
         return CloudRows::RowColour(dev.onlineFlag != 0);
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return checkedIds.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(dev.lId) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -64,7 +64,7 @@ bool CloudShareDevManageModelEx::setData(const QModelIndex& index, const QVarian
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColCheck && index.row() < rowCount()
         && (value.toInt() == Qt::Checked || value.toInt() == Qt::Unchecked)) {
-        CloudRows::SetTick(checkedIds, m_rows->at(index.row())->device.lId, value.toInt() == Qt::Checked);
+        m_ticks.Tick(m_rows->at(index.row())->device.lId, value.toInt() == Qt::Checked);
         emit dataChanged(index, index, {Qt::CheckStateRole});
     }
     return true;
@@ -81,11 +81,11 @@ void CloudShareDevManageModelEx::FilterRows(const QString& keyword)
 
 void CloudShareDevManageModelEx::CheckAllRows()
 {
-    RowTicks::Toggle(checkedIds, *m_rows, m_view, [](const CloudShareRow* row) { return row->device.lId; });
+    m_ticks.Toggle();
     RefreshModel();
 }
 
 void CloudShareDevManageModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

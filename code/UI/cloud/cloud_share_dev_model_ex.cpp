@@ -1,12 +1,12 @@
 #include "cloud_share_dev_model_ex.h"
 
 #include "cloud_rows.h"
-#include "row_ticks.h"
 #include "svc_common_util.h"
 #include "svc_result_codes.h"
+#include "table_rows.h"
 
 CloudShareDevModelEx::CloudShareDevModelEx(TableViewEx* view, QList<CloudShareRow*>* rows, QObject* parent)
-    : ModelEx(view, parent), m_rows(rows)
+    : ModelEx(view, parent), m_rows(rows), m_ticks(rows, [](CloudShareRow* const& row) { return row->device.lId; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Device Name") << tr("Model") << tr("Device Configuration")
                    << tr("IP Address") << tr("Status") << tr("Owner") << tr("Valid Until") << tr("Operation");
@@ -55,7 +55,7 @@ QVariant CloudShareDevModelEx::data(const QModelIndex& index, int role) const
     if (role == Qt::ForegroundRole)
         return CloudRows::RowColour(SvcStatusOnline(dev.statusCode));
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return checkedIds.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(dev.lId) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -65,7 +65,7 @@ bool CloudShareDevModelEx::setData(const QModelIndex& index, const QVariant& val
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColCheck && index.row() < rowCount()
         && (value.toInt() == Qt::Checked || value.toInt() == Qt::Unchecked)) {
-        CloudRows::SetTick(checkedIds, m_rows->at(index.row())->device.lId, value.toInt() == Qt::Checked);
+        m_ticks.Tick(m_rows->at(index.row())->device.lId, value.toInt() == Qt::Checked);
         emit dataChanged(index, index, {Qt::CheckStateRole});
     }
     return true;
@@ -73,11 +73,11 @@ bool CloudShareDevModelEx::setData(const QModelIndex& index, const QVariant& val
 
 void CloudShareDevModelEx::CheckAllRows()
 {
-    RowTicks::Toggle(checkedIds, *m_rows, m_view, [](const CloudShareRow* row) { return row->device.lId; });
+    m_ticks.Toggle();
     RefreshModel();
 }
 
 void CloudShareDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

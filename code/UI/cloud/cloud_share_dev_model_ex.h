@@ -1,11 +1,12 @@
 #pragma once
 // Model of the shared devices under local management (DevCloudShare) over the page's
-// row list (not owned), with the ticked device ids in tick order. GUI thread only.
+// row list (not owned), with its ticks. GUI thread only.
 
 #include <QList>
 
 #include "cloud_share_row.h"
 #include "model_ex.h"
+#include "ticked_rows.h"
 
 class CloudShareDevModelEx : public ModelEx
 {
@@ -32,11 +33,15 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     void CheckAllRows();
 
-    QList<long long> checkedIds;
+    // The ticked device ids in tick order; a reload keeps them (the page drops the ids
+    // of devices gone).
+    TickedRows<long long, CloudShareRow*>& Ticks() { return m_ticks; }
+    const TickedRows<long long, CloudShareRow*>& Ticks() const { return m_ticks; }
 
 public slots:
     void OnChangePos(int first, int second);
 
 private:
     QList<CloudShareRow*>* m_rows;
+    TickedRows<long long, CloudShareRow*> m_ticks;
 };

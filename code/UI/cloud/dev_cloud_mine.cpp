@@ -9,7 +9,6 @@
 #include "cloud_dev_model_ex.h"
 #include "cloud_time_sync_thread.h"
 #include "decode_cloud_delegate.h"
-#include "row_ticks.h"
 #include "svc_manager.h"
 #include "ui_dev_cloud_mine.h"
 
@@ -87,7 +86,7 @@ void DevCloudMine::ShowRows(const std::list<CDeviceBean>& devices)
 void DevCloudMine::RefreshList()
 {
     FreeRows();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     std::list<CDeviceBean> devices;
     CServiceManager::GetInstance()->DevGetCloudDeviceList(DEV_CLOUD_MINE_MANAGED, devices);
     ShowRows(devices);
@@ -98,14 +97,14 @@ void DevCloudMine::UpdateList(const std::list<CDeviceBean>& devices, bool clearC
 {
     FreeRows();
     if (clearChecked)
-        m_model->checkedIds.clear();
+        m_model->Ticks().Clear();
     ShowRows(devices);
     ui->lblNum->setText(tr("My Cloud Device(Added %1)").arg(m_rows.size()));
 }
 
 void DevCloudMine::upateCheckedList(CHN_ID id)
 {
-    m_model->checkedIds.removeOne(id);
+    m_model->Ticks().Tick(id, false);
 }
 
 void DevCloudMine::mouseEnterView(QModelIndex index)
@@ -138,15 +137,18 @@ void DevCloudMine::on_oAddBtn_clicked()
 
 void DevCloudMine::on_oCancelManageBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
-    if (!CloudDeviceOps::Several(checked))
+    if (!CloudDeviceOps::Several(m_model->Ticks().Ids()))
+        return;
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick.
+    const QList<long long> checked = m_model->Ticks().AtAnswer(CloudDeviceOps::AskRelease);
+    if (checked.isEmpty())
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), false);
 }
 
 void DevCloudMine::on_oModifyBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -160,18 +162,17 @@ void DevCloudMine::on_oModifyBtn_clicked()
 
 void DevCloudMine::on_oDelBtn_clicked()
 {
-    const int hidden = RowTicks::HiddenTicks(
-        m_model->checkedIds, m_rows, ui->oTableView, [](const CDeviceBean* dev) { return dev->lId; });
-    if (!CloudDeviceOps::Delete(m_model->checkedIds, hidden))
+    const int hidden = m_model->Ticks().Hidden();
+    if (!CloudDeviceOps::Delete(m_model->Ticks().Ids(), hidden))
         return;
     RefreshList();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudMine::on_oShareBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -191,12 +192,12 @@ void DevCloudMine::on_oRecordBtn_clicked()
 
 void DevCloudMine::doRestart()
 {
-    CloudDeviceOps::Restart(m_model->checkedIds);
+    CloudDeviceOps::Restart(m_model->Ticks().Ids());
 }
 
 void DevCloudMine::doRemoteConfig()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -207,7 +208,7 @@ void DevCloudMine::doRemoteConfig()
 
 void DevCloudMine::doConfig()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -218,7 +219,7 @@ void DevCloudMine::doConfig()
 
 void DevCloudMine::on_btnTimeSync_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::Several(checked))
         return;
     if (m_timeSync->isRunning()) {
@@ -226,7 +227,7 @@ void DevCloudMine::on_btnTimeSync_clicked()
         return;
     }
     CloudDeviceOps::TimeSync(checked, m_timeSync);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 

@@ -13,7 +13,6 @@
 #include "cloud_dev_manage_model_ex.h"
 #include "cloud_manage_delegate.h"
 #include "fit_width.h"
-#include "row_ticks.h"
 #include "svc_manager.h"
 #include "ui_dev_cloud_mine_manage.h"
 
@@ -87,7 +86,7 @@ void DevCloudMineManage::ShowRows(const std::list<CDeviceBean>& devices)
 void DevCloudMineManage::RefreshList()
 {
     FreeRows();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     std::list<CDeviceBean> devices;
     CServiceManager::GetInstance()->DevGetCloudDeviceList(DEV_CLOUD_MINE_ALL, devices);
     ShowRows(devices);
@@ -98,7 +97,7 @@ void DevCloudMineManage::UpdateList(const std::list<CDeviceBean>& devices, int m
     m_managedCount = managedCount;
     FreeRows();
     if (clearChecked)
-        m_model->checkedIds.clear();
+        m_model->Ticks().Clear();
     ShowRows(devices);
 }
 
@@ -149,27 +148,30 @@ void DevCloudMineManage::on_oAddBtn_clicked()
 
 void DevCloudMineManage::on_oBatchManageBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::Several(checked) || CloudDeviceOps::OverManageLimit(m_managedCount, checked.size()))
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), true);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudMineManage::on_oCancelManageBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
-    if (!CloudDeviceOps::Several(checked))
+    if (!CloudDeviceOps::Several(m_model->Ticks().Ids()))
+        return;
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick.
+    const QList<long long> checked = m_model->Ticks().AtAnswer(CloudDeviceOps::AskRelease);
+    if (checked.isEmpty())
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), false);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudMineManage::on_oModifyBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -183,18 +185,17 @@ void DevCloudMineManage::on_oModifyBtn_clicked()
 
 void DevCloudMineManage::on_oDelBtn_clicked()
 {
-    const int hidden = RowTicks::HiddenTicks(
-        m_model->checkedIds, m_rows, ui->oTableView, [](const CDeviceBean* dev) { return dev->lId; });
-    if (!CloudDeviceOps::Delete(m_model->checkedIds, hidden))
+    const int hidden = m_model->Ticks().Hidden();
+    if (!CloudDeviceOps::Delete(m_model->Ticks().Ids(), hidden))
         return;
     RefreshList();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudMineManage::on_oShareBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -214,12 +215,12 @@ void DevCloudMineManage::on_oRecordBtn_clicked()
 
 void DevCloudMineManage::doRestart()
 {
-    CloudDeviceOps::Restart(m_model->checkedIds);
+    CloudDeviceOps::Restart(m_model->Ticks().Ids());
 }
 
 void DevCloudMineManage::doRemoteConfig()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());

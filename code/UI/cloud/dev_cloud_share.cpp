@@ -81,7 +81,7 @@ void DevCloudShare::ShowRows(const std::list<CDeviceBean>& devices)
 void DevCloudShare::RefreshList()
 {
     FreeRows();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     std::list<CDeviceBean> devices;
     CServiceManager::GetInstance()->DevGetCloudDeviceList(DEV_CLOUD_SHARE_MANAGED, devices);
     ShowRows(devices);
@@ -92,7 +92,7 @@ void DevCloudShare::UpdateList(const std::list<CDeviceBean>& devices, bool clear
 {
     FreeRows();
     if (clearChecked)
-        m_model->checkedIds.clear();
+        m_model->Ticks().Clear();
     ShowRows(devices);
     ui->lblNum->setText(tr("Shared Cloud Device(Added %1)").arg(m_rows.size()));
 }
@@ -116,7 +116,7 @@ bool DevCloudShare::eventFilter(QObject* watched, QEvent* event)
 
 void DevCloudShare::upateCheckedList(CHN_ID id)
 {
-    m_model->checkedIds.removeOne(id);
+    m_model->Ticks().Tick(id, false);
 }
 
 void DevCloudShare::mouseEnterView(QModelIndex index)
@@ -142,15 +142,18 @@ void DevCloudShare::on_oTableView_doubleClicked(QModelIndex)
 
 void DevCloudShare::on_oCancelManageBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
-    if (!CloudDeviceOps::Several(checked))
+    if (!CloudDeviceOps::Several(m_model->Ticks().Ids()))
+        return;
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick.
+    const QList<long long> checked = m_model->Ticks().AtAnswer(CloudDeviceOps::AskRelease);
+    if (checked.isEmpty())
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), false);
 }
 
 void DevCloudShare::on_oRenameBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -164,24 +167,24 @@ void DevCloudShare::on_oRenameBtn_clicked()
 
 void DevCloudShare::on_oCancelShareBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::Several(checked) || !CloudDeviceOps::ConfirmCancelShare())
         return;
     for (long long id : checked)
         CServiceManager::GetInstance()->MyCloudUnShareDevice(DEV_ID(id));
     RefreshList();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudShare::doRestart()
 {
-    CloudDeviceOps::Restart(m_model->checkedIds);
+    CloudDeviceOps::Restart(m_model->Ticks().Ids());
 }
 
 void DevCloudShare::doRemoteConfig()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -192,7 +195,7 @@ void DevCloudShare::doRemoteConfig()
 
 void DevCloudShare::doConfig()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -203,7 +206,7 @@ void DevCloudShare::doConfig()
 
 void DevCloudShare::on_btnTimeSync_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::Several(checked))
         return;
     if (m_timeSync->isRunning()) {
@@ -211,7 +214,7 @@ void DevCloudShare::on_btnTimeSync_clicked()
         return;
     }
     CloudDeviceOps::TimeSync(checked, m_timeSync);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 

@@ -83,7 +83,7 @@ void DevCloudShareManage::ShowRows(const std::list<CDeviceBean>& devices)
 void DevCloudShareManage::RefreshList()
 {
     FreeRows();
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     std::list<CDeviceBean> devices;
     CServiceManager::GetInstance()->DevGetCloudDeviceList(DEV_CLOUD_SHARE_ALL, devices);
     ShowRows(devices);
@@ -94,7 +94,7 @@ void DevCloudShareManage::UpdateList(const std::list<CDeviceBean>& devices, int 
     m_managedCount = managedCount;
     FreeRows();
     if (clearChecked)
-        m_model->checkedIds.clear();
+        m_model->Ticks().Clear();
     ShowRows(devices);
 }
 
@@ -150,27 +150,30 @@ void DevCloudShareManage::show_ViewContextMenu(QPoint)
 
 void DevCloudShareManage::on_oBatchManageBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::Several(checked) || CloudDeviceOps::OverManageLimit(m_managedCount, checked.size()))
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), true);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudShareManage::on_oCancelManageBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
-    if (!CloudDeviceOps::Several(checked))
+    if (!CloudDeviceOps::Several(m_model->Ticks().Ids()))
+        return;
+    // The ticks as the answer finds them: a device deleted meanwhile left with its tick.
+    const QList<long long> checked = m_model->Ticks().AtAnswer(CloudDeviceOps::AskRelease);
+    if (checked.isEmpty())
         return;
     emit devManage_sig(CloudDeviceOps::ToList(checked), false);
-    m_model->checkedIds.clear();
+    m_model->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 
 void DevCloudShareManage::on_oRenameBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -184,7 +187,7 @@ void DevCloudShareManage::on_oRenameBtn_clicked()
 
 void DevCloudShareManage::on_oCancelShareBtn_clicked()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());
@@ -202,12 +205,12 @@ void DevCloudShareManage::on_oCancelShareBtn_clicked()
 
 void DevCloudShareManage::doRestart()
 {
-    CloudDeviceOps::Restart(m_model->checkedIds);
+    CloudDeviceOps::Restart(m_model->Ticks().Ids());
 }
 
 void DevCloudShareManage::doRemoteConfig()
 {
-    const QList<long long> checked = m_model->checkedIds;
+    const QList<long long> checked = m_model->Ticks().Ids();
     if (!CloudDeviceOps::One(checked))
         return;
     const CDeviceBean* row = CloudDeviceOps::FindRow(m_rows, checked.first());

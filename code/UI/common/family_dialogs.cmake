@@ -13,6 +13,7 @@ list(APPEND UI_COMMON_SOURCES
     my_messag_box.ui
     pop_info.cpp
     pop_info.h
+    device_gone.h
     pop_info.ui
     pop_info_list.ui
     screen_place.cpp

@@ -6,7 +6,8 @@ list(APPEND UI_COMMON_SOURCES
     no_focus_delegate.h
     parent_delegate.cpp
     parent_delegate.h
-    row_ticks.h
+    table_rows.h
+    ticked_rows.h
     pinyin_manager.cpp
     pinyin_manager.h
     table_view_ex.cpp

@@ -6,7 +6,8 @@
 #include "table_view_ex.h"
 
 CameraInfoModelEx::CameraInfoModelEx(TableViewEx* view, QList<CNetKBCameraInfo>* records, QObject* parent)
-    : ModelEx(view, parent), m_records(records)
+    : ModelEx(view, parent), m_records(records),
+      m_ticks(records, [](const CNetKBCameraInfo& record) { return record.nKeyNo; }, view)
 {
     m_headerLabels << QStringLiteral("\u221A") << tr("Keyboard No.") << tr("Name") << tr("Stream Type");
     for (int type = 0; type < 3; ++type)
@@ -40,7 +41,7 @@ QVariant CameraInfoModelEx::data(const QModelIndex& index, int role) const
         return QVariant();
     const CNetKBCameraInfo& record = m_records->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checked.contains(record.nKeyNo) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(record.nKeyNo) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case 1: return record.nKeyNo;
@@ -61,7 +62,8 @@ bool CameraInfoModelEx::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_records->size()) {
-        Keyboard::SetCheck(m_checked, m_records->at(index.row()).nKeyNo, value.toInt());
+        if (value.toInt() == Qt::Unchecked || value.toInt() == Qt::Checked)
+            m_ticks.TickRow(index.row(), value.toInt() == Qt::Checked);
         emit dataChanged(index, index);
     }
     return true;
@@ -69,7 +71,7 @@ bool CameraInfoModelEx::setData(const QModelIndex& index, const QVariant& value,
 
 void CameraInfoModelEx::ToggleCheckAll()
 {
-    Keyboard::ToggleCheckAll(m_checked, *m_records, m_view);
+    m_ticks.Toggle();
     RefreshModel();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Rows of the keyboard page's camera section: check, keyboard number, camera name and
-// stream type of each entry of the section's list. A row is checked when its number is.
+// stream type of each entry of the section's list. A row is ticked by its number.
 
 #include <QList>
 #include <QMap>
 
 #include "model_ex.h"
 #include "svc_keyboard.h"
+#include "ticked_rows.h"
 
 class CameraInfoModelEx : public ModelEx
 {
@@ -21,7 +22,7 @@ public:
 
     // Checks the visible rows, or clears every check once all rows are checked.
     void ToggleCheckAll();
-    QList<int>& CheckedNumbers() { return m_checked; }
+    TickedRows<int, CNetKBCameraInfo>& Ticks() { return m_ticks; }
     static QString StreamText(int streamType);
 
 public slots:
@@ -29,6 +30,6 @@ public slots:
 
 private:
     QList<CNetKBCameraInfo>* m_records;
-    QList<int> m_checked;
+    TickedRows<int, CNetKBCameraInfo> m_ticks;
     QMap<int, QString> m_streamTexts;
 };

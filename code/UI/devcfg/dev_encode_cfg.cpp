@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "client_codes.h"
+#include "device_gone.h"
 #include "my_messag_box.h"
 #include "pop_info.h"
 #include "svc_events.h"
@@ -116,8 +117,7 @@ bool CDevEncodeCfg::DeviceGone(bool saving)
     ui->oLivePlayWidget->StopPreview(WindowOf(ui->oLivePlayWidget));
     ui->tabWidget->setEnabled(false);
     ui->oNvrChanlistcombo->setEnabled(false);
-    Notify(saving ? tr("This device has been deleted, possibly by another client. Nothing was saved.")
-                  : tr("This device has been deleted, possibly by another client."));
+    Notify(::DeviceGone::Text(saving));
     return true;
 }
 

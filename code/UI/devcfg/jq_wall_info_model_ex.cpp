@@ -4,7 +4,8 @@
 #include "table_view_ex.h"
 
 JQWallInfoModelEx::JQWallInfoModelEx(TableViewEx* view, QList<CNetKBJQWallInfo>* records, QObject* parent)
-    : ModelEx(view, parent), m_records(records)
+    : ModelEx(view, parent), m_records(records),
+      m_ticks(records, [](const CNetKBJQWallInfo& record) { return record.nKeyNo; }, view)
 {
     m_headerLabels << QStringLiteral("\u221A") << tr("Keyboard No.") << tr("PZ Video Wall");
     connect(this, &ModelEx::changePos, this, &JQWallInfoModelEx::OnChangePos, Qt::DirectConnection);
@@ -26,7 +27,7 @@ QVariant JQWallInfoModelEx::data(const QModelIndex& index, int role) const
         return QVariant();
     const CNetKBJQWallInfo& record = m_records->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checked.contains(record.nKeyNo) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(record.nKeyNo) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case 1: return record.nKeyNo;
@@ -42,7 +43,8 @@ bool JQWallInfoModelEx::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0 && index.row() < m_records->size()) {
-        Keyboard::SetCheck(m_checked, m_records->at(index.row()).nKeyNo, value.toInt());
+        if (value.toInt() == Qt::Unchecked || value.toInt() == Qt::Checked)
+            m_ticks.TickRow(index.row(), value.toInt() == Qt::Checked);
         emit dataChanged(index, index);
     }
     return true;
@@ -50,7 +52,7 @@ bool JQWallInfoModelEx::setData(const QModelIndex& index, const QVariant& value,
 
 void JQWallInfoModelEx::ToggleCheckAll()
 {
-    Keyboard::ToggleCheckAll(m_checked, *m_records, m_view);
+    m_ticks.Toggle();
     RefreshModel();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Rows of the keyboard page's wall section: check, keyboard number and wall text of
-// each entry of the section's list. A row is checked when its number is.
+// each entry of the section's list. A row is ticked by its number.
 
 #include <QList>
 
 #include "model_ex.h"
 #include "svc_keyboard.h"
+#include "ticked_rows.h"
 
 class JQWallInfoModelEx : public ModelEx
 {
@@ -20,12 +21,12 @@ public:
 
     // Checks the visible rows, or clears every check once all rows are checked.
     void ToggleCheckAll();
-    QList<int>& CheckedNumbers() { return m_checked; }
+    TickedRows<int, CNetKBJQWallInfo>& Ticks() { return m_ticks; }
 
 public slots:
     void OnChangePos(int first, int second);
 
 private:
     QList<CNetKBJQWallInfo>* m_records;
-    QList<int> m_checked;
+    TickedRows<int, CNetKBJQWallInfo> m_ticks;
 };

@@ -59,6 +59,7 @@ void KeyboardCameraCfg::LoadCameraInfo()
     std::list<CNetKBCameraInfo> entries;
     const int rc = Svc()->NetKBGetCamera(entries);
     Keyboard::TakeEntries(m_records, rc, entries);
+    m_model->Ticks().KeepListed();
     m_model->RefreshModel();
 }
 
@@ -82,21 +83,22 @@ void KeyboardCameraCfg::on_oAddCameraInfo_clicked()
 
 void KeyboardCameraCfg::on_oDelCameraInfo_clicked()
 {
-    QList<int>& checked = m_model->CheckedNumbers();
-    if (checked.isEmpty()) {
+    if (m_model->Ticks().IsEmpty()) {
         Keyboard::Notice(0, tr("Please select one or more items."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    const QList<int> checked = m_model->Ticks().AtAnswer(
+        [](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) == 1; });
+    if (checked.isEmpty())
         return;
     Keyboard::RemoveChecked(m_records, checked, [](int number) { return Svc()->NetKBRemoveCamera(number); });
-    checked.clear();
+    m_model->Ticks().Clear();
     m_model->RefreshModel();
 }
 
 void KeyboardCameraCfg::on_oModifyCameraInfo_clicked()
 {
-    QList<int>& checked = m_model->CheckedNumbers();
+    const QList<int> checked = m_model->Ticks().Ids();
     if (checked.size() != 1) {
         Keyboard::Notice(1, tr("Please select an item."));
         return;
@@ -113,7 +115,7 @@ void KeyboardCameraCfg::on_oModifyCameraInfo_clicked()
         else
             refreshSlot();
     }
-    m_model->CheckedNumbers().clear();
+    m_model->Ticks().Clear();
 }
 
 void KeyboardCameraCfg::mouseEnterCameraInfoView(QModelIndex index)

@@ -36,29 +36,6 @@ int TypedNumber(const CustomEdit* box, const QString& emptyText, const QString& 
 // reverse; every checked node is unchecked.
 std::list<long long> TakeCheckedIds(TreeModel* model, int nodeType, bool checkingOrder);
 
-// setData on a check cell: unchecking removes the number once, checking appends it (a
-// number may stand in the list more than once).
-inline void SetCheck(QList<int>& checked, int number, int state)
-{
-    if (state == Qt::Unchecked)
-        checked.removeOne(number);
-    else if (state == Qt::Checked)
-        checked.append(number);
-}
-
-// Clears the checks and, when they were not as many as the rows (hidden ones counted),
-// checks every row the filter shows.
-template <class Info>
-void ToggleCheckAll(QList<int>& checked, const QList<Info>& records, const QTableView* view)
-{
-    const bool differ = checked.size() != records.size();
-    checked.clear();
-    if (differ)
-        for (int row = 0; row < records.size(); ++row)
-            if (!view || !view->isRowHidden(row))
-                checked.append(records.at(row).nKeyNo);
-}
-
 template <class Info>
 void SwapRecords(QList<Info>& records, int first, int second)
 {

@@ -60,6 +60,7 @@ void KeyboardJQWallCfg::LoadWallInfo()
     std::list<CNetKBJQWallInfo> entries;
     const int rc = Svc()->NetKBGetJQWall(entries);
     Keyboard::TakeEntries(m_records, rc, entries);
+    m_model->Ticks().KeepListed();
     m_model->RefreshModel();
 }
 
@@ -79,27 +80,28 @@ void KeyboardJQWallCfg::on_btn_AddJQWallInfo_clicked()
         m_records.append(QList<CNetKBJQWallInfo>(entries.begin(), entries.end()));
         m_model->RefreshModel();
     }
-    m_model->CheckedNumbers().clear();
+    m_model->Ticks().Clear();
     m_model->RefreshModel();
 }
 
 void KeyboardJQWallCfg::on_btn_DelJQWallInfo_clicked()
 {
-    QList<int>& checked = m_model->CheckedNumbers();
-    if (checked.isEmpty()) {
+    if (m_model->Ticks().IsEmpty()) {
         Keyboard::Notice(0, tr("Please select one or more items."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    const QList<int> checked = m_model->Ticks().AtAnswer(
+        [](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) == 1; });
+    if (checked.isEmpty())
         return;
     Keyboard::RemoveChecked(m_records, checked, [](int number) { return Svc()->NetKBRemoveJQWall(number); });
-    checked.clear();
+    m_model->Ticks().Clear();
     m_model->RefreshModel();
 }
 
 void KeyboardJQWallCfg::on_btn_ModifyJQWallInfo_clicked()
 {
-    QList<int>& checked = m_model->CheckedNumbers();
+    const QList<int> checked = m_model->Ticks().Ids();
     if (checked.size() != 1) {
         Keyboard::Notice(1, tr("Please select an item."));
         return;
@@ -116,7 +118,7 @@ void KeyboardJQWallCfg::on_btn_ModifyJQWallInfo_clicked()
         else
             refreshSlot();
     }
-    m_model->CheckedNumbers().clear();
+    m_model->Ticks().Clear();
 }
 
 void KeyboardJQWallCfg::mouseEnterJQWallInfoView(QModelIndex index)

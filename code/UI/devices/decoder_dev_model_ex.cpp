@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "row_ticks.h"
 #include "svc_result_codes.h"
+#include "table_rows.h"
 #include "txt_err_code.h"
 
 namespace {
@@ -15,7 +15,8 @@ const int kTmqType = 129;
 } // namespace
 
 DecoderDevModelEx::DecoderDevModelEx(TableViewEx* view, QList<CDeviceBean>* devices, QObject* parent)
-    : ModelEx(view, parent), m_devices(devices)
+    : ModelEx(view, parent), m_devices(devices),
+      m_ticks(devices, [](const CDeviceBean& dev) { return dev.lId; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Device Name") << tr("IP Address") << tr("Model") << tr("Type")
                    << tr("Status");
@@ -50,9 +51,9 @@ QVariant DecoderDevModelEx::data(const QModelIndex& index, int role) const
         return QVariant();
     const CDeviceBean& dev = m_devices->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return m_checked.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(dev.lId) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ForegroundRole)
-        return RowTicks::StatusColour(SvcStatusOnline(dev.statusCode));
+        return TableRows::StatusColour(SvcStatusOnline(dev.statusCode));
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {
@@ -83,37 +84,21 @@ bool DecoderDevModelEx::setData(const QModelIndex& index, const QVariant& value,
         return true;
     const long long id = m_devices->at(index.row()).lId;
     if (value.toInt() == Qt::Unchecked || value.toInt() == Qt::Checked)
-        RowTicks::Tick(m_checked, id, value.toInt() == Qt::Checked);
+        m_ticks.Tick(id, value.toInt() == Qt::Checked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }
 
 void DecoderDevModelEx::ToggleCheckAll()
 {
-    RowTicks::Toggle(m_checked, *m_devices, m_view, [](const CDeviceBean& dev) { return dev.lId; });
+    m_ticks.Toggle();
     RefreshModel();
 }
 
 void DecoderDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_devices, first, second);
+    TableRows::Swap(m_devices, first, second);
 }
 
-void DecoderDevModelEx::KeepListed()
-{
-    if (!m_devices)
-        return;
-    RowTicks::KeepListed(m_checked, *m_devices, [](const CDeviceBean& dev) { return dev.lId; });
-}
 
-void DecoderDevModelEx::Untick(long long id)
-{
-    RowTicks::Tick(m_checked, id, false);
-}
 
-int DecoderDevModelEx::HiddenTicks() const
-{
-    if (!m_devices)
-        return 0;
-    return RowTicks::HiddenTicks(m_checked, *m_devices, m_view, [](const CDeviceBean& dev) { return dev.lId; });
-}

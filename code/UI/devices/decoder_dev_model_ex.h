@@ -7,6 +7,7 @@
 
 #include "model_ex.h"
 #include "svc_devices.h"
+#include "ticked_rows.h"
 
 class DecoderDevModelEx : public ModelEx
 {
@@ -24,14 +25,10 @@ public:
     // Clears every tick; unless all listed devices were ticked, then ticks the rows the
     // view shows, in row order. Resets the model.
     void ToggleCheckAll();
-    const QList<long long>& CheckedIds() const { return m_checked; }
-    void ClearChecked() { m_checked.clear(); }
-    // After a reload: only the ticks of the devices still listed stay.
-    void KeepListed();
-    // A device deleted: its id given again later names another device, never ticked.
-    void Untick(long long id);
-    // The ticked devices the search hides.
-    int HiddenTicks() const;
+    // The ticked device ids; a reload keeps those still listed (KeepListed), a device
+    // deleted is unticked, its id given again later naming another device.
+    TickedRows<long long, CDeviceBean>& Ticks() { return m_ticks; }
+    const TickedRows<long long, CDeviceBean>& Ticks() const { return m_ticks; }
 
     // "KVJ" and "TMQ" for the decoder codes 128 and 129, otherwise empty.
     static QString TypeText(const CDeviceBean& dev);
@@ -41,5 +38,5 @@ public slots:
 
 private:
     QList<CDeviceBean>* m_devices;
-    QList<long long> m_checked;
+    TickedRows<long long, CDeviceBean> m_ticks;
 };

@@ -86,7 +86,7 @@ void DevDecoder::Update(CEventBean& event)
 
 void DevDecoder::OnDeviceDeleted(long long id)
 {
-    m_pModel->Untick(id);
+    m_pModel->Ticks().Tick(id, false);
     ui->oTableView->viewport()->update();
 }
 
@@ -116,7 +116,7 @@ void DevDecoder::RefreshList()
     std::list<long long> ids;
     const int rc = Svc()->DevGetDeviceList(1, ids);
     if (rc != 0) {
-        m_pModel->KeepListed();
+        m_pModel->Ticks().KeepListed();
         m_pModel->RefreshModel(); // the table must not keep rows the list no longer has
         ShowFailure(rc);
         return;
@@ -126,7 +126,7 @@ void DevDecoder::RefreshList()
         if (Svc()->DevGetElement(id, dev) == 0)
             m_lstDevice.append(dev);
     }
-    m_pModel->KeepListed();
+    m_pModel->Ticks().KeepListed();
     m_pModel->RefreshModel();
     ui->lblNum->setText(tr("Managed Device(%1)").arg(m_lstDevice.size()));
 }
@@ -144,7 +144,7 @@ void DevDecoder::on_pushButton_clicked()
 
 const CDeviceBean* DevDecoder::TickedOne(bool& oneTicked) const
 {
-    const QList<long long>& ticked = m_pModel->CheckedIds();
+    const QList<long long>& ticked = m_pModel->Ticks().Ids();
     oneTicked = ticked.size() == 1;
     if (!oneTicked) {
         DcShowError(tr("Please select a device."));
@@ -187,16 +187,12 @@ void DevDecoder::on_oTableView_doubleClicked(const QModelIndex& index)
 
 void DevDecoder::on_btnDel_clicked()
 {
-    const QList<long long> ticked = m_pModel->CheckedIds();
-    if (ticked.isEmpty()) {
+    if (m_pModel->Ticks().IsEmpty()) {
         DcShowError(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, DevTicks::DeleteQuestion(ticked.size(), m_pModel->HiddenTicks())) != 1)
-        return;
-    // The ticks as the answer finds them: a device deleted meanwhile left with its tick,
-    // and its id may name another device already.
-    const QList<long long>& now = m_pModel->CheckedIds();
+    // A device deleted meanwhile left with its tick, and its id may name another device.
+    const QList<long long> now = m_pModel->Ticks().AtAnswer(DevTicks::AskDelete);
     if (now.isEmpty())
         return;
     std::list<long long> ids(now.begin(), now.end());
@@ -205,7 +201,7 @@ void DevDecoder::on_btnDel_clicked()
         ShowFailure(rc);
         return;
     }
-    m_pModel->ClearChecked();
+    m_pModel->Ticks().Clear();
     ui->oTableView->viewport()->update();
 }
 

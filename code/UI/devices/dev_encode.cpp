@@ -186,7 +186,7 @@ void DevEncode::OnRefreshAll()
 
 void DevEncode::OnDeviceDeleted(long long id)
 {
-    m_pModel->Untick(id);
+    m_pModel->Ticks().Tick(id, false);
     RepaintTicks();
 }
 
@@ -199,7 +199,7 @@ void DevEncode::OnRefreshAllDelay()
     std::list<long long> ids;
     const int rc = Svc()->DevGetDeviceList(0, ids);
     if (rc != 0) {
-        m_pModel->KeepListed();
+        m_pModel->Ticks().KeepListed();
         m_pModel->RefreshModel();
         ShowFailure(rc);
         return;
@@ -209,7 +209,7 @@ void DevEncode::OnRefreshAllDelay()
         if (Svc()->DevGetElement(id, dev) == 0)
             m_lstDevice.append(dev);
     }
-    m_pModel->KeepListed();
+    m_pModel->Ticks().KeepListed();
     m_pModel->RefreshModel();
     ui->oEncTableView->doItemsLayout();
     bar->setValue(position);
@@ -261,7 +261,7 @@ void DevEncode::on_oModifyEncDevBtn_clicked()
 {
     if (!MayManage())
         return;
-    const QList<long long> ticked = m_pModel->CheckedIds();
+    const QList<long long> ticked = m_pModel->Ticks().Ids();
     if (ticked.isEmpty()) {
         ShowError(tr("Please select one or more devices."));
         return;
@@ -280,7 +280,7 @@ void DevEncode::on_oModifyEncDevBtn_clicked()
             ShowFailure(rc);
         return;
     }
-    if (!DevTicks::GoOnWithHidden(ticked.size(), m_pModel->HiddenTicks()))
+    if (!DevTicks::GoOnWithHidden(ticked.size(), m_pModel->Ticks().Hidden()))
         return;
     CDeviceBean blank;
     blank.strUser = DataConfigIni::Read(DevCredentials::EncoderGroup(), DevCredentials::BatchUserKey())
@@ -294,7 +294,7 @@ void DevEncode::on_oModifyEncDevBtn_clicked()
     if (dlg.exec() != 1)
         return;
     std::list<CBatchTaskResult> results;
-    for (long long id : m_pModel->CheckedIds()) {
+    for (long long id : m_pModel->Ticks().Ids()) {
         const CDeviceBean* entry = Find(id);
         if (!entry)
             continue;
@@ -309,20 +309,16 @@ void DevEncode::on_oDelBtn_clicked()
 {
     if (!MayManage())
         return;
-    QList<long long> ticked = m_pModel->CheckedIds();
-    if (ticked.isEmpty()) {
+    if (m_pModel->Ticks().IsEmpty()) {
         ShowError(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, DevTicks::DeleteQuestion(ticked.size(), m_pModel->HiddenTicks())) != 1)
-        return;
-    // The ticks as the answer finds them: a device deleted meanwhile left with its tick,
-    // and its id may name another device already.
-    ticked = m_pModel->CheckedIds();
+    // A device deleted meanwhile left with its tick, and its id may name another device.
+    QList<long long> ticked = m_pModel->Ticks().AtAnswer(DevTicks::AskDelete);
     if (ticked.isEmpty())
         return;
     StartTask(new DevDeleteThread(ticked));
-    m_pModel->ClearChecked();
+    m_pModel->Ticks().Clear();
     RepaintTicks();
 }
 
@@ -342,7 +338,7 @@ void DevEncode::doRestart()
 {
     if (!MayManage())
         return;
-    const QList<long long> ticked = m_pModel->CheckedIds();
+    const QList<long long> ticked = m_pModel->Ticks().Ids();
     if (ticked.size() != 1) {
         ShowError(tr("Please select a device."));
         return;
@@ -359,7 +355,7 @@ void DevEncode::doRemoteConfig()
 {
     if (!MayManage())
         return;
-    const QList<long long> ticked = m_pModel->CheckedIds();
+    const QList<long long> ticked = m_pModel->Ticks().Ids();
     if (ticked.size() != 1) {
         ShowError(tr("Please select a device."));
         return;
@@ -371,7 +367,7 @@ void DevEncode::doRemoteConfig()
 
 void DevEncode::on_oEncConfigBtn_clicked()
 {
-    const QList<long long> ticked = m_pModel->CheckedIds();
+    const QList<long long> ticked = m_pModel->Ticks().Ids();
     if (ticked.size() != 1) {
         ShowError(tr("Please select a device."));
         return;
@@ -452,7 +448,7 @@ void DevEncode::onFilter(const QString& text)
 
 void DevEncode::on_btnTimeSync_clicked()
 {
-    const QList<long long> ticked = m_pModel->CheckedIds();
+    const QList<long long> ticked = m_pModel->Ticks().Ids();
     if (ticked.isEmpty()) {
         ShowError(tr("Please select one or more devices."));
         return;
@@ -461,7 +457,7 @@ void DevEncode::on_btnTimeSync_clicked()
         ShowError(tr("Time sync is in progress."));
         return;
     }
-    if (!DevTicks::GoOnWithHidden(ticked.size(), m_pModel->HiddenTicks()))
+    if (!DevTicks::GoOnWithHidden(ticked.size(), m_pModel->Ticks().Hidden()))
         return;
     QList<long long> kept;
     for (long long id : ticked) {
@@ -475,7 +471,7 @@ void DevEncode::on_btnTimeSync_clicked()
         m_pSyncThread->SetDevList(kept);
         m_pSyncThread->start();
     }
-    m_pModel->ClearChecked();
+    m_pModel->Ticks().Clear();
     RepaintTicks();
 }
 

@@ -210,6 +210,7 @@ void DevSearchForm::StartSearch(bool fromShow)
     m_pTimer->start(m_nInterval);
     m_bShowNow = true;
     ClearList(m_lstShown);
+    m_pModel->Ticks().Clear();
     ClearList(m_lstCycle);
     RefreshTitle();
     StartProbe();
@@ -254,7 +255,7 @@ void DevSearchForm::onLineDevUpdate_slot(CDiscoveryBean bean)
     if (decoder != (m_nMode == DevSearchFormRules::kDecoderMode))
         return;
     if (m_bShowNow && !Contains(m_lstShown, bean)) {
-        m_lstShown.append(new OnLineDevItem {bean, false, false});
+        m_lstShown.append(new OnLineDevItem {bean, false});
         // Answers that arrived together share one title refresh: each refresh asks the
         // library about every row.
         if (!m_bTitlePending) {
@@ -269,7 +270,7 @@ void DevSearchForm::onLineDevUpdate_slot(CDiscoveryBean bean)
         }
     }
     if (!Contains(m_lstCycle, bean))
-        m_lstCycle.append(new OnLineDevItem {bean, false, false});
+        m_lstCycle.append(new OnLineDevItem {bean, false});
 }
 
 void DevSearchForm::OnTimeOut()
@@ -282,6 +283,7 @@ void DevSearchForm::OnTimeOut()
     for (const OnLineDevItem* item : qAsConst(m_lstCycle))
         if (!Contains(m_lstShown, item->bean))
             m_lstShown.append(new OnLineDevItem(*item));
+    m_pModel->Ticks().KeepListed();
     RefreshTitle();
     ClearList(m_lstCycle);
     StartProbe();
@@ -386,7 +388,7 @@ void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& devices)
     QList<OnLineDevItem*> handed;
     const bool decoder = m_nMode == DevSearchFormRules::kDecoderMode;
     for (OnLineDevItem* item : qAsConst(m_lstShown)) {
-        if (!item->checked)
+        if (!m_pModel->Ticks().IsTicked(item->bean))
             continue;
         CDeviceBean dev;
         dev.strName = Svc()->MakeupDevCamName(DevSearchFormRules::kNameKind, item->bean.strModel.c_str(), item->bean.strAddress.c_str());
@@ -424,7 +426,7 @@ void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& devices)
     }
     DataConfigIni::Write(group, {{QStringLiteral("Password"), DataConfigIni::SealPassword(plain)}});
     for (OnLineDevItem* item : qAsConst(handed))
-        item->checked = false;
+        m_pModel->Ticks().Tick(item->bean, false);
     m_pModel->RefreshModel();
 }
 

@@ -20,9 +20,24 @@ public:
                 .arg(hidden);
         return tr("Deleting %1 device(s) may affect existing services. Continue?").arg(count);
     }
+    // Cancel on the cloud pages: the devices leave local management, and the site's lists.
+    static QString ReleaseQuestion(int count, int hidden)
+    {
+        if (hidden > 0)
+            return tr("Taking %1 device(s) out of local management removes them from the site; the search hides %2 "
+                      "of them. Continue?")
+                .arg(count)
+                .arg(hidden);
+        return tr("Taking %1 device(s) out of local management removes them from the site. Continue?").arg(count);
+    }
     static QString HiddenQuestion(int count, int hidden)
     {
         return tr("%1 device(s) are ticked; the search hides %2 of them. Continue?").arg(count).arg(hidden);
+    }
+    // The delete question; true for "Yes". For TickedRows::AtAnswer.
+    static bool AskDelete(int count, int hidden)
+    {
+        return MyMessagBox::ShowMessage(1, DeleteQuestion(count, hidden)) == 1;
     }
     // True when none of the ticked devices is hidden, or the operator goes on all the same.
     static bool GoOnWithHidden(int count, int hidden)

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "row_ticks.h"
+#include "table_rows.h"
 #include "table_view_ex.h"
 #include "txt_err_code.h"
 
@@ -14,7 +14,8 @@ const int kStatusBindAlarmFail = 5095;
 } // namespace
 
 EncodeDevModelEx::EncodeDevModelEx(TableViewEx* view, QList<CDeviceBean>* devices, QObject* parent)
-    : ModelEx(view, parent), m_devices(devices)
+    : ModelEx(view, parent), m_devices(devices),
+      m_ticks(devices, [](const CDeviceBean& dev) { return dev.lId; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Name") << tr("IP Address") << tr("Status") << tr("Model")
                    << tr("Device Configuration") << tr("Version Info") << tr("Operation");
@@ -51,10 +52,10 @@ QVariant EncodeDevModelEx::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole) {
         if (index.column() != ColCheck)
             return QVariant();
-        return m_checked.contains(dev.lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(dev.lId) ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::ForegroundRole)
-        return RowTicks::StatusColour(SvcStatusOnline(dev.statusCode));
+        return TableRows::StatusColour(SvcStatusOnline(dev.statusCode));
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {
@@ -84,47 +85,21 @@ bool EncodeDevModelEx::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::CheckStateRole || index.column() != ColCheck)
         return true;
     const long long id = m_devices->at(index.row()).lId;
-    RowTicks::Tick(m_checked, id, value.toInt() != Qt::Unchecked);
+    m_ticks.Tick(id, value.toInt() != Qt::Unchecked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }
 
 void EncodeDevModelEx::CheckAll()
 {
-    QList<long long> shown;
-    bool allTicked = true;
-    for (int row = 0; row < rowCount(); ++row) {
-        if (m_view && m_view->isRowHidden(row))
-            continue;
-        const long long id = m_devices->at(row).lId;
-        shown << id;
-        if (!m_checked.contains(id))
-            allTicked = false;
-    }
-    m_checked = allTicked ? QList<long long>() : shown;
+    m_ticks.ToggleShown();
     RefreshModel();
 }
 
 void EncodeDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_devices, first, second);
+    TableRows::Swap(m_devices, first, second);
 }
 
-void EncodeDevModelEx::KeepListed()
-{
-    if (!m_devices)
-        return;
-    RowTicks::KeepListed(m_checked, *m_devices, [](const CDeviceBean& dev) { return dev.lId; });
-}
 
-void EncodeDevModelEx::Untick(long long id)
-{
-    RowTicks::Tick(m_checked, id, false);
-}
 
-int EncodeDevModelEx::HiddenTicks() const
-{
-    if (!m_devices)
-        return 0;
-    return RowTicks::HiddenTicks(m_checked, *m_devices, m_view, [](const CDeviceBean& dev) { return dev.lId; });
-}

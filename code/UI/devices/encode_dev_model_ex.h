@@ -6,6 +6,7 @@
 
 #include "model_ex.h"
 #include "svc_devices.h"
+#include "ticked_rows.h"
 
 class EncodeDevModelEx : public ModelEx
 {
@@ -23,14 +24,10 @@ public:
     // Ticks every row the view shows, or clears every tick when all shown rows are
     // ticked already (also with no row shown); then resets the model.
     void CheckAll();
-    const QList<long long>& CheckedIds() const { return m_checked; }
-    void ClearChecked() { m_checked.clear(); }
-    // After a reload: only the ticks of the devices still listed stay.
-    void KeepListed();
-    // A device deleted: its id given again later names another device, never ticked.
-    void Untick(long long id);
-    // The ticked devices the search hides.
-    int HiddenTicks() const;
+    // The ticked device ids; a reload keeps those still listed (KeepListed), a device
+    // deleted is unticked, its id given again later naming another device.
+    TickedRows<long long, CDeviceBean>& Ticks() { return m_ticks; }
+    const TickedRows<long long, CDeviceBean>& Ticks() const { return m_ticks; }
 
     // "Online", "Online(server mode)", "Online(bind alarm fail)" or "Offline(<reason>)".
     static QString StatusText(int status);
@@ -40,5 +37,5 @@ public slots:
 
 private:
     QList<CDeviceBean>* m_devices;
-    QList<long long> m_checked;
+    TickedRows<long long, CDeviceBean> m_ticks;
 };

@@ -7,7 +7,6 @@ list(APPEND UI_DEVICES_SOURCES
     dev_encode_manage_edit_dlg.cpp
     dev_encode_manage_edit_dlg.h
     dev_encode_manage_edit_dlg.ui
-    device_gone.h
     dev_select_group_dlg.cpp
     dev_select_group_dlg.h
     dev_select_group_dlg.ui

@@ -2,12 +2,13 @@
 
 #include <QColor>
 
-#include "row_ticks.h"
 #include "svc_result_codes.h"
+#include "table_rows.h"
 #include "txt_err_code.h"
 
 GroupDevModelEx::GroupDevModelEx(TableViewEx* view, QList<GroupCameraRow>* rows, QObject* parent)
-    : ModelEx(view, parent), m_rows(rows)
+    : ModelEx(view, parent), m_rows(rows),
+      m_ticks(rows, [](const GroupCameraRow& row) { return row.deviceId; }, view)
 {
     m_headerLabels << QStringLiteral("√") << tr("Name") << tr("IP Address") << tr("Status");
     SetIpColumn(ColIp);
@@ -30,9 +31,9 @@ QVariant GroupDevModelEx::data(const QModelIndex& index, int role) const
         return QVariant();
     const GroupCameraRow& row = m_rows->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return m_checked.contains(row.deviceId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(row.deviceId) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ForegroundRole)
-        return RowTicks::StatusColour(SvcStatusOnline(row.status));
+        return TableRows::StatusColour(SvcStatusOnline(row.status));
     if (role == Qt::ToolTipRole && index.column() == ColName && !row.cameras.isEmpty())
         return row.cameras.join(QLatin1Char('\n'));
     if (role != Qt::DisplayRole)
@@ -62,18 +63,18 @@ bool GroupDevModelEx::setData(const QModelIndex& index, const QVariant& value, i
     const DEV_ID id = m_rows->at(index.row()).deviceId;
     if (value.toInt() != Qt::Unchecked && value.toInt() != Qt::Checked)
         return false;
-    RowTicks::Tick(m_checked, id, value.toInt() == Qt::Checked);
+    m_ticks.Tick(id, value.toInt() == Qt::Checked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }
 
 void GroupDevModelEx::ToggleCheckAll()
 {
-    RowTicks::Toggle(m_checked, *m_rows, m_view, [](const GroupCameraRow& row) { return row.deviceId; });
+    m_ticks.Toggle();
     RefreshModel();
 }
 
 void GroupDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

@@ -8,6 +8,7 @@
 
 #include "model_ex.h"
 #include "svc_types.h"
+#include "ticked_rows.h"
 
 // One camera of the shown group.
 struct GroupCameraRow {
@@ -35,14 +36,13 @@ public:
     // Empties the checked set; unless every row was checked, then checks the rows the
     // view shows, in row order. Resets the model.
     void ToggleCheckAll();
-    const QList<DEV_ID>& CheckedIds() const { return m_checked; }
-    QList<DEV_ID>& CheckedIds() { return m_checked; }
-    void ClearChecked() { m_checked.clear(); }
+    TickedRows<DEV_ID, GroupCameraRow>& Ticks() { return m_ticks; }
+    const TickedRows<DEV_ID, GroupCameraRow>& Ticks() const { return m_ticks; }
 
 public slots:
     void OnChangePos(int first, int second);
 
 private:
     QList<GroupCameraRow>* m_rows;
-    QList<DEV_ID> m_checked;
+    TickedRows<DEV_ID, GroupCameraRow> m_ticks;
 };

@@ -13,7 +13,6 @@
 #include "my_messag_box.h"
 #include "no_focus_delegate.h"
 #include "pop_info.h"
-#include "row_ticks.h"
 #include "svc_events.h"
 #include "svc_result_codes.h"
 #include "txt_rc.h"
@@ -84,7 +83,7 @@ void GroupShowDev::OnEventReport(CEventBean* event)
     m_events.Release(event);
     if (copy.nType == SvcEvent::Devices::kDeviceList && copy.w2 == SvcEvent::kOpDeleted) {
         // Its id given again names another device, never ticked.
-        RowTicks::Tick(m_pModel->CheckedIds(), DEV_ID(copy.w1), false);
+        m_pModel->Ticks().Tick(DEV_ID(copy.w1), false);
         ui->oGroupTableView->viewport()->update();
     } else if (copy.nType == SvcEvent::Devices::kChanged) {
         showCamera(m_groupId);
@@ -106,11 +105,11 @@ void GroupShowDev::showCamera(ORG_ID groupId)
     const bool again = groupId == m_groupId;
     m_rows.clear();
     if (!again)
-        m_pModel->ClearChecked();
+        m_pModel->Ticks().Clear();
     m_groupId = groupId;
     CGroupBean group;
     if (Svc()->GroupGetElement(groupId, group) != 0) {
-        m_pModel->ClearChecked();
+        m_pModel->Ticks().Clear();
         m_pModel->RefreshModel();
         return;
     }
@@ -133,7 +132,7 @@ void GroupShowDev::showCamera(ORG_ID groupId)
         row.groupId = groupId;
         m_rows.append(row);
     }
-    RowTicks::KeepListed(m_pModel->CheckedIds(), m_rows, [](const GroupCameraRow& row) { return row.deviceId; });
+    m_pModel->Ticks().KeepListed();
     m_pModel->RefreshModel();
 }
 
@@ -160,11 +159,11 @@ bool GroupShowDev::MayManage() const
 
 const GroupCameraRow* GroupShowDev::CheckedOne() const
 {
-    if (m_pModel->CheckedIds().size() != 1) {
+    if (m_pModel->Ticks().Ids().size() != 1) {
         GroupCamFailure(tr("Please select a record."));
         return nullptr;
     }
-    const DEV_ID id = m_pModel->CheckedIds().first();
+    const DEV_ID id = m_pModel->Ticks().Ids().first();
     for (const GroupCameraRow& row : m_rows)
         if (row.deviceId == id)
             return &row;
@@ -198,13 +197,13 @@ void GroupShowDev::on_restart()
     }
     if (!CheckedOne())
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to restart the device now?")) != 1) {
-        m_pModel->ClearChecked();
+    const QList<DEV_ID> ticked = m_pModel->Ticks().AtAnswer(
+        [](int, int) { return MyMessagBox::ShowMessage(1, tr("Do you want to restart the device now?")) == 1; });
+    m_pModel->Ticks().Clear();
+    if (ticked.isEmpty())
         return;
-    }
-    std::list<long long> ids(m_pModel->CheckedIds().begin(), m_pModel->CheckedIds().end());
+    std::list<long long> ids(ticked.begin(), ticked.end());
     const int rc = Svc()->DevRebootSystem(ids);
-    m_pModel->ClearChecked();
     if (rc != 0)
         ShowFailure(rc);
 }
@@ -253,24 +252,24 @@ void GroupShowDev::on_oGroupTableView_doubleClicked(const QModelIndex& index)
 
 void GroupShowDev::on_oGroupDelBtn_clicked()
 {
-    if (m_pModel->CheckedIds().isEmpty()) {
+    if (m_pModel->Ticks().Ids().isEmpty()) {
         GroupCamFailure(tr("Please select one or more devices."));
         return;
     }
-    const int hidden = RowTicks::HiddenTicks(
-        m_pModel->CheckedIds(), m_rows, ui->oGroupTableView, [](const GroupCameraRow& row) { return row.deviceId; });
-    if (MyMessagBox::ShowMessage(1, DevTicks::DeleteQuestion(m_pModel->CheckedIds().size(), hidden)) != 1)
+    // The ticks as the answer finds them.
+    const QList<DEV_ID> ticked = m_pModel->Ticks().AtAnswer(DevTicks::AskDelete);
+    if (ticked.isEmpty())
         return;
     std::list<long long> keys;
     const unsigned long long high = static_cast<unsigned long long>(m_groupId) << 32;
-    for (DEV_ID id : m_pModel->CheckedIds())
+    for (DEV_ID id : ticked)
         keys.push_back(static_cast<long long>(high | (static_cast<unsigned long long>(id) & 0xFFFFFFFFULL)));
     const int rc = Svc()->GroupDeleteCamera(keys);
     if (rc != 0) {
         ShowFailure(rc);
         return;
     }
-    m_pModel->ClearChecked();
+    m_pModel->Ticks().Clear();
     showCamera(m_groupId);
 }
 

@@ -1,6 +1,6 @@
 #include "on_line_dev_model_ex.h"
 
-#include "row_ticks.h"
+#include "table_rows.h"
 #include "table_view_ex.h"
 
 namespace OnLineDevColumns {
@@ -11,7 +11,8 @@ const int kAdded = 6;
 
 } // namespace OnLineDevColumns
 
-OnLineDevModelEx::OnLineDevModelEx(TableViewEx* view, QList<OnLineDevItem*>* rows) : ModelEx(view), m_rows(rows)
+OnLineDevModelEx::OnLineDevModelEx(TableViewEx* view, QList<OnLineDevItem*>* rows)
+    : ModelEx(view), m_rows(rows), m_ticks(rows, [](OnLineDevItem* const& item) { return item->bean; }, view)
 {
     m_headerLabels << tr("√") << tr("IP Address") << tr("Model") << tr("Device Configuration") << tr("Serial No.")
                    << tr("Version Info") << tr("Added");
@@ -55,7 +56,7 @@ QVariant OnLineDevModelEx::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return item->checked ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(item->bean) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -64,28 +65,19 @@ bool OnLineDevModelEx::setData(const QModelIndex& index, const QVariant& value, 
     if (!index.isValid() || !m_rows || index.row() < 0 || index.row() >= m_rows->size())
         return false;
     if (role == Qt::CheckStateRole && index.column() == 0) {
-        (*m_rows)[index.row()]->checked = value.toInt() == Qt::Checked;
+        m_ticks.TickRow(index.row(), value.toInt() == Qt::Checked);
         emit dataChanged(index, index);
     }
     return true;
 }
 
-bool OnLineDevModelEx::Hidden(int row) const
-{
-    return m_view && m_view->isRowHidden(row);
-}
-
 void OnLineDevModelEx::CheckAllRows()
 {
-    bool visibleUnchecked = false;
-    for (int row = 0; row < m_rows->size(); ++row)
-        visibleUnchecked = visibleUnchecked || (!Hidden(row) && !m_rows->at(row)->checked);
-    for (int row = 0; row < m_rows->size(); ++row)
-        (*m_rows)[row]->checked = visibleUnchecked && !Hidden(row);
+    m_ticks.ToggleShown();
     RefreshModel();
 }
 
 void OnLineDevModelEx::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_rows, first, second);
+    TableRows::Swap(m_rows, first, second);
 }

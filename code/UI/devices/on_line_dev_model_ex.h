@@ -1,15 +1,15 @@
 #pragma once
-// Rows of the discovery panel: one discovered device each, with its check box and
-// whether the system already manages its address.
+// Rows of the discovery panel: one discovered device each, with its tick (by the device:
+// serial number, address and port) and whether the system already manages its address.
 
 #include <QList>
 
 #include "model_ex.h"
 #include "svc_discovery.h"
+#include "ticked_rows.h"
 
 struct OnLineDevItem {
     CDiscoveryBean bean;
-    bool checked = false;
     bool added = false;
 };
 
@@ -25,15 +25,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // With a visible row unchecked: checks the visible rows and unchecks the hidden
-    // ones; otherwise unchecks every row.
+    // With a visible row unticked: ticks the visible rows and unticks the hidden ones;
+    // otherwise unticks every row.
     void CheckAllRows();
+    TickedRows<CDiscoveryBean, OnLineDevItem*>& Ticks() { return m_ticks; }
 
 public slots:
     void OnChangePos(int first, int second);
 
 private:
-    bool Hidden(int row) const;
-
     QList<OnLineDevItem*>* m_rows;
+    TickedRows<CDiscoveryBean, OnLineDevItem*> m_ticks;
 };

@@ -27,7 +27,6 @@
 #include "outside_picture.h"
 #include "pic_table_widget.h"
 #include "pop_info.h"
-#include "row_ticks.h"
 #include "svc_events.h"
 #include "svc_manager.h"
 #include "svc_result_codes.h"
@@ -217,22 +216,26 @@ void FaceLibForm::ReloadKeepingTicks()
 {
     if (m_bRefreshLater || m_nLibId == -1)
         return;
-    // The ticks of the view shown; a member deleted and its id given to a new one meanwhile
-    // (the events name libraries only) loses its tick.
-    const auto idOf = [](const CFaceInfo* member) { return static_cast<int>(member->lId); };
+    // The ticks of the view shown (the grid's are its boxes); a member deleted and its id
+    // given to a new one meanwhile (the events name libraries only) loses its tick.
+    const bool grid = ui->btnPic->isChecked();
+    TickedRows<int, CFaceInfo*> boxes(&m_members, [](CFaceInfo* const& member) { return int(member->lId); });
+    TickedRows<int, CFaceInfo*>& ticks = grid ? boxes : m_pModel->Ticks();
+    if (grid) {
+        QList<int> ids;
+        ui->tableWidget->GetCheckedIds(ids);
+        for (int id : qAsConst(ids))
+            boxes.Tick(id, true);
+    }
     const auto nameOf = [](const CFaceInfo* member) { return QString::fromStdString(member->strName); };
-    QList<int> ticks;
-    if (ui->btnPic->isChecked())
-        ui->tableWidget->GetCheckedIds(ticks);
+    ticks.ReloadKeepingSame(nameOf, [this] {
+        OnQueryLib(m_nLibId);
+        return true;
+    });
+    if (grid)
+        ui->tableWidget->SetCheckedIds(boxes.Ids());
     else
-        ticks = m_pModel->CheckedIds();
-    const QHash<int, QString> keys = RowTicks::TickedKeys(ticks, m_members, idOf, nameOf);
-    OnQueryLib(m_nLibId);
-    RowTicks::KeepSame(ticks, keys, m_members, idOf, nameOf);
-    if (ui->btnPic->isChecked())
-        ui->tableWidget->SetCheckedIds(ticks);
-    else
-        m_pModel->KeepChecked(ticks);
+        m_pModel->RefreshModel();
 }
 
 void FaceLibForm::ClearTicks()
@@ -241,7 +244,7 @@ void FaceLibForm::ClearTicks()
         ui->tableWidget->SetAllChecked(false);
         ui->AllChk->setChecked(false);
     } else {
-        m_pModel->ClearChecked();
+        m_pModel->Ticks().Clear();
         m_pModel->RefreshModel();
     }
 }
@@ -298,7 +301,7 @@ void FaceLibForm::ShowMembers()
         FillPicTable();
         return;
     }
-    m_pModel->ClearChecked();
+    m_pModel->Ticks().Clear();
     m_pModel->RefreshModel();
 }
 
@@ -390,7 +393,7 @@ void FaceLibForm::on_btnTable_clicked()
     ui->tableView->show();
     ui->tableWidget->hide();
     ui->AllChk->hide();
-    m_pModel->ClearChecked();
+    m_pModel->Ticks().Clear();
     m_pModel->RefreshModel();
 }
 
@@ -513,7 +516,7 @@ void FaceLibForm::on_btnDel_clicked()
     if (ui->btnPic->isChecked())
         ui->tableWidget->GetCheckedIds(ids);
     else
-        ids = m_pModel->CheckedIds();
+        ids = m_pModel->Ticks().Ids();
     std::list<CBatchTaskResult> results;
     for (int id : qAsConst(ids))
         results.emplace_back(static_cast<long long>(id), 0);

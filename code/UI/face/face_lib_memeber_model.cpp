@@ -1,7 +1,7 @@
 #include "face_lib_memeber_model.h"
 
 #include "face_lib_form.h"
-#include "row_ticks.h"
+#include "table_rows.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ QString MemberText(const std::string& text)
 } // namespace
 
 FaceLibMemeberModel::FaceLibMemeberModel(TableViewEx* view, QList<CFaceInfo*>* members, QObject* parent)
-    : ModelEx(view, parent), m_members(members)
+    : ModelEx(view, parent), m_members(members), m_ticks(members, [](CFaceInfo* const& member) { return MemberCheckId(member); }, view)
 {
     InitHeader();
     connect(this, &ModelEx::changePos, this, &FaceLibMemeberModel::OnChangePos);
@@ -79,7 +79,7 @@ QVariant FaceLibMemeberModel::data(const QModelIndex& index, int role) const
         return static_cast<int>(Qt::AlignCenter);
     case Qt::CheckStateRole:
         if (index.column() == ColCheck)
-            return m_checkedIds.contains(MemberCheckId(member)) ? Qt::Checked : Qt::Unchecked;
+            return m_ticks.IsTicked(MemberCheckId(member)) ? Qt::Checked : Qt::Unchecked;
         return ModelEx::data(index, role);
     case Qt::UserRole:
         return static_cast<qlonglong>(member->lId);
@@ -92,27 +92,18 @@ bool FaceLibMemeberModel::setData(const QModelIndex& index, const QVariant& valu
 {
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::CheckStateRole || index.column() != ColCheck)
         return false;
-    RowTicks::Tick(m_checkedIds, MemberCheckId(m_members->at(index.row())), value.toInt() != Qt::Unchecked);
+    m_ticks.TickRow(index.row(), value.toInt() != Qt::Unchecked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }
 
 void FaceLibMemeberModel::OnChangePos(int first, int second)
 {
-    RowTicks::Swap(m_members, first, second);
-}
-
-void FaceLibMemeberModel::KeepChecked(QList<int> ids)
-{
-    if (m_members)
-        RowTicks::KeepListed(ids, *m_members, MemberCheckId);
-    m_checkedIds.swap(ids);
-    RefreshModel();
+    TableRows::Swap(m_members, first, second);
 }
 
 void FaceLibMemeberModel::CheckAll()
 {
-    if (m_members)
-        RowTicks::Toggle(m_checkedIds, *m_members, m_view, MemberCheckId);
+    m_ticks.Toggle();
     RefreshModel();
 }

@@ -10,6 +10,7 @@
 
 #include "model_ex.h"
 #include "svc_face.h"
+#include "ticked_rows.h"
 
 class FaceLibMemeberModel : public ModelEx
 {
@@ -35,11 +36,9 @@ public:
     void InitHeader();
     // Replaces the header list (the page's texts with the attribute names).
     void SetHeaderLabels(const QStringList& labels) { m_headerLabels = labels; }
-    // The checked members' ids (low 32 bits), one entry per id.
-    const QList<int>& CheckedIds() const { return m_checkedIds; }
-    void ClearChecked() { m_checkedIds.clear(); }
-    // After a reload: checks those of the ids still listed, in their order.
-    void KeepChecked(QList<int> ids);
+    // The ticked members' ids (low 32 bits).
+    TickedRows<int, CFaceInfo*>& Ticks() { return m_ticks; }
+    const TickedRows<int, CFaceInfo*>& Ticks() const { return m_ticks; }
     // Unchecks all when every member was checked, otherwise checks every shown row.
     void CheckAll();
 
@@ -54,5 +53,5 @@ public slots:
 
 private:
     QList<CFaceInfo*>* m_members;
-    QList<int> m_checkedIds;
+    TickedRows<int, CFaceInfo*> m_ticks;
 };

@@ -98,7 +98,7 @@ void ViewConfigForm::LoadViews()
                 m_views.append(new CViewBean(view));
         }
     }
-    m_pModel->CheckedIds().clear();
+    m_pModel->Ticks().Clear();
     m_pModel->RefreshModel();
     if (rc == 0)
         bar->setValue(scroll);
@@ -139,7 +139,7 @@ void ViewConfigForm::on_btnAdd_clicked()
 
 void ViewConfigForm::on_btnEdit_clicked()
 {
-    const QList<qint64>& checked = m_pModel->CheckedIds();
+    const QList<qint64>& checked = m_pModel->Ticks().Ids();
     if (checked.size() != 1) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
         return;
@@ -157,21 +157,24 @@ void ViewConfigForm::on_btnEdit_clicked()
 
 void ViewConfigForm::on_btnDel_clicked()
 {
-    if (m_pModel->CheckedIds().isEmpty()) {
+    if (m_pModel->Ticks().IsEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?")) != 1)
+    const QList<qint64> ticked = m_pModel->Ticks().AtAnswer([](int, int) {
+        return MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?")) == 1;
+    });
+    if (ticked.isEmpty())
         return;
     std::list<CBatchTaskResult> results;
-    for (qint64 id : qAsConst(m_pModel->CheckedIds()))
+    for (qint64 id : ticked)
         results.emplace_back(id, 0);
     const int rc = CServiceManager::GetInstance()->ViewDelElements(results);
     if (rc != 0)
         ShowFailure(rc);
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
-    m_pModel->CheckedIds().clear();
+    m_pModel->Ticks().Clear();
     m_pModel->RefreshModel();
 }
 

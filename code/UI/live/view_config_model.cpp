@@ -9,7 +9,8 @@ const int kColumnCount = 3;
 }  // namespace
 
 ViewConfigModel::ViewConfigModel(TableViewEx* view, QList<CViewBean*>* views, QObject* parent)
-    : ModelEx(view, parent), m_pViews(views)
+    : ModelEx(view, parent), m_pViews(views),
+      m_ticks(views, [](CViewBean* const& row) { return static_cast<qint64>(row->lId); }, view)
 {
     m_headerLabels << QStringLiteral("\u221a") << tr("Name") << tr("Remarks");
     connect(this, &ModelEx::changePos, this, &ViewConfigModel::OnChangePos);
@@ -36,7 +37,7 @@ QVariant ViewConfigModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const CViewBean* view = m_pViews->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checkIds.contains(view->lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(view->lId) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case 0:
@@ -58,26 +59,14 @@ bool ViewConfigModel::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     if (role != Qt::CheckStateRole || index.column() != 0)
         return false;
-    const qint64 id = m_pViews->at(index.row())->lId;
-    if (value.toInt() == Qt::Unchecked)
-        m_checkIds.removeOne(id);
-    else if (!m_checkIds.contains(id))
-        m_checkIds.append(id);  // once: a second check must not count the row twice
+    m_ticks.TickRow(index.row(), value.toInt() != Qt::Unchecked);
     emit dataChanged(index, index);
     return true;
 }
 
 void ViewConfigModel::ToggleCheckAll()
 {
-    const bool allChecked = m_checkIds.size() == rowCount();
-    m_checkIds.clear();
-    if (!allChecked) {
-        for (int row = 0; row < rowCount(); ++row) {
-            if (m_view && m_view->isRowHidden(row))
-                continue;
-            m_checkIds.append(m_pViews->at(row)->lId);
-        }
-    }
+    m_ticks.Toggle();
     RefreshModel();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // Table model of the saved-view page: one row per custom view of the page's list (not
-// owned; sorting swaps that list's entries), and the ids of the checked rows in the
-// order they were checked. GUI thread only.
+// owned; sorting swaps that list's entries), and the ticked rows' ids. GUI thread only.
 
 #include <QList>
 
 #include "model_ex.h"
 #include "svc_view.h"
+#include "ticked_rows.h"
 
 class ViewConfigModel : public ModelEx
 {
@@ -25,8 +25,7 @@ public:
     // Checks every row the filter shows, unless every row was checked: then clears all.
     void ToggleCheckAll();
 
-    // The page reads and clears the checks directly.
-    QList<qint64>& CheckedIds() { return m_checkIds; }
+    TickedRows<qint64, CViewBean*>& Ticks() { return m_ticks; }
 
 public slots:
     // Swaps rows a and b of the page's list when both exist.
@@ -34,5 +33,5 @@ public slots:
 
 private:
     QList<CViewBean*>* m_pViews;
-    QList<qint64> m_checkIds;
+    TickedRows<qint64, CViewBean*> m_ticks;
 };

@@ -9,7 +9,6 @@
 #include "patrol_dlg.h"
 #include "patrol_model.h"
 #include "pop_info.h"
-#include "row_ticks.h"
 #include "svc_events.h"
 #include "txt_err_code.h"
 #include "ui_patrol_form.h"
@@ -99,21 +98,22 @@ void PatrolForm::RefreshList()
 {
     QScrollBar* bar = ui->oTableView->verticalScrollBar();
     const int scroll = bar->value();
-    const auto idOf = [](const CPatrolBean* patrol) { return patrol->lId; };
-    const auto nameOf = [](const CPatrolBean* patrol) { return QString::fromStdString(patrol->strName); };
-    const QHash<COMMON_ID, QString> ticked = RowTicks::TickedKeys(m_pModel->CheckedIds(), m_patrols, idOf, nameOf);
-    ClearList();
-    std::list<CPatrolBean> patrols;
-    const int rc = CServiceManager::GetInstance()->PatrolQueryElement(patrols, 1);
-    if (rc != 0) {
-        ShowFailure(rc);
-    } else {
-        for (const CPatrolBean& patrol : patrols)
-            m_patrols.append(new CPatrolBean(patrol));
-    }
     // The operator's ticks stay on the sequences still listed, whoever changed the list; a
     // sequence deleted and its id given to a new one meanwhile (the events name none) loses it.
-    RowTicks::KeepSame(m_pModel->CheckedIds(), ticked, m_patrols, idOf, nameOf);
+    const auto nameOf = [](const CPatrolBean* patrol) { return QString::fromStdString(patrol->strName); };
+    int rc = 0;
+    m_pModel->Ticks().ReloadKeepingSame(nameOf, [this, &rc] {
+        ClearList();
+        std::list<CPatrolBean> patrols;
+        rc = CServiceManager::GetInstance()->PatrolQueryElement(patrols, 1);
+        if (rc != 0) {
+            ShowFailure(rc);
+        } else {
+            for (const CPatrolBean& patrol : patrols)
+                m_patrols.append(new CPatrolBean(patrol));
+        }
+        return true;
+    });
     m_pModel->RefreshModel();
     if (rc == 0)
         bar->setValue(scroll);
@@ -147,7 +147,7 @@ void PatrolForm::on_btnAdd_clicked()
 
 void PatrolForm::on_btnEdit_clicked()
 {
-    const QList<COMMON_ID>& checked = m_pModel->CheckedIds();
+    const QList<COMMON_ID>& checked = m_pModel->Ticks().Ids();
     if (checked.size() != 1) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one item.")));
         return;
@@ -165,20 +165,23 @@ void PatrolForm::on_btnEdit_clicked()
 
 void PatrolForm::on_btnDel_clicked()
 {
-    if (m_pModel->CheckedIds().isEmpty()) {
+    if (m_pModel->Ticks().IsEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?"))
-        != QDialog::Accepted)
+    const QList<COMMON_ID> ticked = m_pModel->Ticks().AtAnswer([](int, int) {
+        return MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?"))
+            == QDialog::Accepted;
+    });
+    if (ticked.isEmpty())
         return;
-    std::list<CBatchTaskResult> results = BatchOf(m_pModel->CheckedIds());
+    std::list<CBatchTaskResult> results = BatchOf(ticked);
     const int rc = CServiceManager::GetInstance()->PatrolDelElements(results);
     if (rc != 0)
         ShowFailure(rc);
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
-    m_pModel->CheckedIds().clear();
+    m_pModel->Ticks().Clear();
     m_pModel->RefreshModel();
 }
 
@@ -194,11 +197,11 @@ void PatrolForm::on_btnDisable_clicked()
 
 void PatrolForm::EnableChecked(int enable)
 {
-    if (m_pModel->CheckedIds().isEmpty()) {
+    if (m_pModel->Ticks().Ids().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
         return;
     }
-    std::list<CBatchTaskResult> results = BatchOf(m_pModel->CheckedIds());
+    std::list<CBatchTaskResult> results = BatchOf(m_pModel->Ticks().Ids());
     const int rc = CServiceManager::GetInstance()->PatrolEnable(enable, results);
     if (rc != 0)
         ShowFailure(rc);

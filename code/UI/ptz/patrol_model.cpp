@@ -9,7 +9,8 @@ const int kColumnCount = 4;
 }  // namespace
 
 PatrolModel::PatrolModel(TableViewEx* view, QList<CPatrolBean*>* patrols, QObject* parent)
-    : ModelEx(view, parent), m_pPatrols(patrols)
+    : ModelEx(view, parent), m_pPatrols(patrols),
+      m_ticks(patrols, [](CPatrolBean* const& patrol) { return patrol->lId; }, view)
 {
     m_headerLabels << QStringLiteral("\u221a") << tr("Name") << tr("Remarks") << tr("Status");
     connect(this, &ModelEx::changePos, this, &PatrolModel::OnChangePos);
@@ -48,7 +49,7 @@ QVariant PatrolModel::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checkIds.contains(patrol->lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(patrol->lId) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -59,25 +60,14 @@ bool PatrolModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (role != Qt::CheckStateRole || index.column() != 0)
         return false;
     const COMMON_ID id = m_pPatrols->at(index.row())->lId;
-    if (value.toInt() == Qt::Unchecked)
-        m_checkIds.removeOne(id);
-    else if (!m_checkIds.contains(id))
-        m_checkIds.append(id);  // once: a second check must not count the row twice
+    m_ticks.Tick(id, value.toInt() != Qt::Unchecked);
     emit dataChanged(index, index);
     return true;
 }
 
 void PatrolModel::ToggleCheckAll()
 {
-    const bool allChecked = m_checkIds.size() == rowCount();
-    m_checkIds.clear();
-    if (!allChecked) {
-        for (int row = 0; row < rowCount(); ++row) {
-            if (m_view && m_view->isRowHidden(row))
-                continue;
-            m_checkIds.append(m_pPatrols->at(row)->lId);
-        }
-    }
+    m_ticks.Toggle();
     RefreshModel();
 }
 

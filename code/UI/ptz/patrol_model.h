@@ -8,6 +8,7 @@
 #include "model_ex.h"
 #include "svc_patrol.h"
 #include "svc_types.h"
+#include "ticked_rows.h"
 
 class PatrolModel : public ModelEx
 {
@@ -26,7 +27,7 @@ public:
     // Checks every row the filter shows, unless every row was checked: then clears all.
     void ToggleCheckAll();
 
-    QList<COMMON_ID>& CheckedIds() { return m_checkIds; }
+    TickedRows<COMMON_ID, CPatrolBean*>& Ticks() { return m_ticks; }
 
 public slots:
     // Swaps rows a and b of the page's list when both exist.
@@ -34,5 +35,5 @@ public slots:
 
 private:
     QList<CPatrolBean*>* m_pPatrols;
-    QList<COMMON_ID> m_checkIds;
+    TickedRows<COMMON_ID, CPatrolBean*> m_ticks;
 };

@@ -8,7 +8,8 @@ const int kDownloadColumns = 8;
 }
 
 DownloadInfoModel::DownloadInfoModel(TableViewEx* view, DownloadRowList* rows)
-    : ModelEx(view), m_rows(rows), m_delegate(new RecordDownloadDelegate(rows, this))
+    : ModelEx(view), m_rows(rows), m_delegate(new RecordDownloadDelegate(rows, this)),
+      m_ticks(rows, [](const CDownloadTaskRow& row) { return row.bean.uTaskId; }, view)
 {
     if (view)
         view->setItemDelegate(m_delegate);
@@ -33,7 +34,7 @@ QVariant DownloadInfoModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
     if (role == Qt::CheckStateRole && index.column() == 0)
-        return m_checked.contains(m_rows->at(index.row()).bean.uTaskId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(m_rows->at(index.row()).bean.uTaskId) ? Qt::Checked : Qt::Unchecked;
     return ModelEx::data(index, role);
 }
 
@@ -42,13 +43,9 @@ bool DownloadInfoModel::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid())
         return false;
     if (index.column() == 0 && role == Qt::CheckStateRole && index.row() < rowCount()) {
-        const unsigned int id = m_rows->at(index.row()).bean.uTaskId;
         const int state = value.toInt();
-        if (state == Qt::Unchecked) {
-            m_checked.removeOne(id);
-            emit dataChanged(index, index);
-        } else if (state == Qt::Checked) {
-            m_checked.append(id);
+        if (state == Qt::Unchecked || state == Qt::Checked) {
+            m_ticks.TickRow(index.row(), state == Qt::Checked);
             emit dataChanged(index, index);
         }
     }
@@ -60,20 +57,8 @@ void DownloadInfoModel::RefreshRows(const QModelIndex& first, const QModelIndex&
     emit dataChanged(first, last);
 }
 
-void DownloadInfoModel::ForgetTask(unsigned int taskId)
-{
-    m_checked.removeAll(taskId);
-}
-
 void DownloadInfoModel::CheckAll()
 {
-    if (m_checked.size() == rowCount()) {
-        m_checked.clear();
-    } else {
-        m_checked.clear();
-        for (int row = 0; row < rowCount(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                m_checked.append(m_rows->at(row).bean.uTaskId);
-    }
+    m_ticks.Toggle();
     RefreshModel();
 }

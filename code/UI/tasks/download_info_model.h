@@ -7,6 +7,7 @@
 
 #include "download_task_row.h"
 #include "model_ex.h"
+#include "ticked_rows.h"
 
 class RecordDownloadDelegate;
 
@@ -24,10 +25,8 @@ public:
 
     // Repaints the cells from first to last.
     void RefreshRows(const QModelIndex& first, const QModelIndex& last);
-    // The checked task ids, in the order they were checked.
-    QList<unsigned int>& CheckedIds() { return m_checked; }
-    // A task whose row left the list is no longer checked.
-    void ForgetTask(unsigned int taskId);
+    // The ticked task ids; a task whose row leaves the list is unticked by the caller.
+    TickedRows<unsigned int, CDownloadTaskRow>& Ticks() { return m_ticks; }
     RecordDownloadDelegate* Delegate() const { return m_delegate; }
 
 public slots:
@@ -37,5 +36,5 @@ public slots:
 private:
     DownloadRowList* m_rows;
     RecordDownloadDelegate* m_delegate;
-    QList<unsigned int> m_checked;
+    TickedRows<unsigned int, CDownloadTaskRow> m_ticks;
 };

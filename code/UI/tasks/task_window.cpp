@@ -315,7 +315,7 @@ void TaskWindow::SetUser(const QString& user)
     m_batchModel = mine.batch ? mine.batch : new TaskTreeModel(ui->treeView_device, nullptr);
     m_user = user;
 
-    m_downloadModel->CheckedIds().clear();
+    m_downloadModel->Ticks().Clear();
     m_downloadModel->SetHoverRow(-1);
     m_downloadModel->RefreshModel();
     ui->treeView_device->setItemDelegate(m_batchModel->Delegate());
@@ -498,7 +498,7 @@ void TaskWindow::OnSelectAll()
 
 void TaskWindow::on_pushButtonStopAll_clicked()
 {
-    QList<unsigned int>& checked = m_downloadModel->CheckedIds();
+    const QList<unsigned int> checked = m_downloadModel->Ticks().Ids();
     if (checked.isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
         return;
@@ -506,7 +506,7 @@ void TaskWindow::on_pushButtonStopAll_clicked()
     for (const CDownloadTaskRow& row : qAsConst(m_rows))
         if (IsUnfinished(row.bean.nState) && checked.contains(row.bean.uTaskId))
             Svc()->BatchTaskStop(row.bean.uTaskId);
-    checked.clear();
+    m_downloadModel->Ticks().Clear();
     m_downloadModel->RefreshModel();
 }
 
@@ -515,7 +515,7 @@ void TaskWindow::RemoveRow(int row)
     const unsigned int taskId = m_rows.at(row).bean.uTaskId;
     Svc()->AvRecordDownloadTaskClear(taskId);
     m_rows.removeAt(row);
-    m_downloadModel->ForgetTask(taskId);
+    m_downloadModel->Ticks().Tick(taskId, false);
     m_downloadModel->RefreshModel();
 }
 

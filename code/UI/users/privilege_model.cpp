@@ -14,7 +14,8 @@ const int kTextColumn = 2;
 } // namespace
 
 PrivilegeModel::PrivilegeModel(PrivilegeView* view, QList<PrivilegeItem>* rows, QObject* parent)
-    : QAbstractTableModel(parent), m_rows(rows), m_view(view)
+    : QAbstractTableModel(parent), m_rows(rows), m_view(view),
+      m_ticks(rows, [](const PrivilegeItem& row) { return row.nCode; }, view)
 {
     m_headers << QStringLiteral("\u221A") << QStringLiteral(" ") << tr("User Permissions");
 }
@@ -37,7 +38,7 @@ QVariant PrivilegeModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::CheckStateRole:
         if (index.column() == kCheckColumn)
-            return m_checked.contains(row.nCode) ? Qt::Checked : Qt::Unchecked;
+            return m_ticks.IsTicked(row.nCode) ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::BackgroundRole:
         if (m_view && m_view->currentIndex().isValid() && m_view->currentIndex().row() == index.row())
@@ -59,11 +60,8 @@ bool PrivilegeModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!index.isValid() || index.row() >= rowCount())
         return false;
     if (role == Qt::CheckStateRole && index.column() == kCheckColumn) {
-        const int code = m_rows->at(index.row()).nCode;
-        if (value.toInt() == Qt::Unchecked)
-            m_checked.removeAll(code);
-        else if (value.toInt() == Qt::Checked)
-            AddChecked(code);
+        if (value.toInt() == Qt::Unchecked || value.toInt() == Qt::Checked)
+            m_ticks.TickRow(index.row(), value.toInt() == Qt::Checked);
         emit dataChanged(index, index, {Qt::CheckStateRole});
     }
     return true;
@@ -87,16 +85,8 @@ Qt::ItemFlags PrivilegeModel::flags(const QModelIndex& index) const
 
 void PrivilegeModel::ToggleAllChecks()
 {
-    if (m_checked.size() == rowCount()) {
-        m_checked.clear();
-        m_allChecked = false;
-    } else {
-        m_checked.clear();
-        for (int row = 0; row < rowCount(); ++row)
-            if (!m_view || !m_view->isRowHidden(row))
-                AddChecked(m_rows->at(row).nCode);
-        m_allChecked = true;
-    }
+    m_allChecked = m_ticks.Ids().size() != rowCount();
+    m_ticks.Toggle();
     Reset();
 }
 
@@ -105,10 +95,4 @@ void PrivilegeModel::SetHoverRow(int row)
     m_hoverRow = row;
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1), {Qt::BackgroundRole});
-}
-
-void PrivilegeModel::AddChecked(int code)
-{
-    if (!m_checked.contains(code))
-        m_checked.append(code);
 }

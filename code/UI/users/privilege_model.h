@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "ticked_rows.h"
+
 class PrivilegeView;
 
 // One row of the rights table: a right code and its text.
@@ -31,11 +33,9 @@ public:
     void ToggleAllChecks();
     void SetHoverRow(int row);
 
-    // Each code at most once.
-    void AddChecked(int code);
-    void ClearChecked() { m_checked.clear(); }
-    bool IsChecked(int code) const { return m_checked.contains(code); }
-    const QList<int>& Checked() const { return m_checked; }
+    // The ticked right codes.
+    TickedRows<int, PrivilegeItem>& Ticks() { return m_ticks; }
+    const TickedRows<int, PrivilegeItem>& Ticks() const { return m_ticks; }
     bool AllChecked() const { return m_allChecked; }
     // Shows rows and marks changed in bulk.
     void Reset()
@@ -47,8 +47,8 @@ public:
 private:
     QList<PrivilegeItem>* m_rows;
     bool m_allChecked = false;
-    QList<int> m_checked;
     PrivilegeView* m_view;
+    TickedRows<int, PrivilegeItem> m_ticks;
     int m_hoverRow = -1;
     QStringList m_headers;
 };

@@ -65,7 +65,7 @@ void UserForm::InitPage()
 void UserForm::RefreshUserList()
 {
     m_users.clear();
-    m_pModel->CheckedIds().clear();
+    m_pModel->Ticks().Clear();
     std::list<CUserBean> users;
     const int result = Svc()->UserQueryElement(users);
     if (result != 0) {
@@ -90,7 +90,7 @@ void UserForm::on_btnAdd_clicked()
 
 void UserForm::on_btnEdit_clicked()
 {
-    const QList<long long>& checked = m_pModel->CheckedIds();
+    const QList<long long>& checked = m_pModel->Ticks().Ids();
     if (checked.size() != 1) {
         PageNotice(tr("Please select one user."));
         return;
@@ -108,15 +108,17 @@ void UserForm::on_btnEdit_clicked()
 
 void UserForm::on_btnDel_clicked()
 {
-    std::list<long long> ids(m_pModel->CheckedIds().begin(), m_pModel->CheckedIds().end());
-    CUserBean login;
-    Svc()->SessionQueryUserInfo(login);
-    if (ids.empty()) {
+    if (m_pModel->Ticks().IsEmpty()) {
         PageNotice(tr("Please select one or more users."));
         return;
     }
-    if (MyMessagBox::ShowMessage(kQuestion, tr("Do you want to delete it?")) != 1)
+    const QList<long long> ticked = m_pModel->Ticks().AtAnswer(
+        [](int, int) { return MyMessagBox::ShowMessage(kQuestion, tr("Do you want to delete it?")) == 1; });
+    if (ticked.isEmpty())
         return;
+    std::list<long long> ids(ticked.begin(), ticked.end());
+    CUserBean login;
+    Svc()->SessionQueryUserInfo(login);
     bool skippedSelf = false;
     QStringList names;
     for (auto it = ids.begin(); it != ids.end();) {

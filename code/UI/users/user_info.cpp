@@ -326,7 +326,7 @@ void UserInfo::BuildRights(int level, bool reset)
     m_rows.clear();
     if (m_self) {
         // Oneself: no rows, and the rights go back as loaded.
-        m_pModel->ClearChecked();
+        m_pModel->Ticks().Clear();
         m_pModel->Reset();
         return;
     }
@@ -360,7 +360,7 @@ void UserInfo::BuildRights(int level, bool reset)
         }
     }
 
-    m_pModel->ClearChecked();
+    m_pModel->Ticks().Clear();
     bool stop = false;
     for (const PrivilegeItem& row : qAsConst(m_rows)) {
         const int number = Number(row.nCode, 0);
@@ -369,7 +369,7 @@ void UserInfo::BuildRights(int level, bool reset)
         if (Menu(row.nCode)) {
             const auto& menu = m_user.lstMenuRight;
             if (std::find(menu.begin(), menu.end(), number) != menu.end())
-                m_pModel->AddChecked(row.nCode);
+                m_pModel->Ticks().Tick(row.nCode, true);
             continue;
         }
         const int variants = HasDevicePart(row.nCode) ? 2 : 1;
@@ -380,7 +380,7 @@ void UserInfo::BuildRights(int level, bool reset)
                 break;
             }
             if (m_user.mapResRight.count(part)) {
-                m_pModel->AddChecked(row.nCode);
+                m_pModel->Ticks().Tick(row.nCode, true);
                 break;
             }
         }
@@ -395,7 +395,7 @@ void UserInfo::OnClickCheck(QModelIndex index)
     if (!index.isValid() || index.row() >= m_rows.size())
         return;
     const int code = m_rows.at(index.row()).nCode;
-    const bool marked = m_pModel->IsChecked(code);
+    const bool marked = m_pModel->Ticks().IsTicked(code);
     if (Menu(code)) {
         const int number = Number(code, 0);
         if (number != -1) {
@@ -571,7 +571,7 @@ bool UserInfo::StoreResIds(int part, const std::list<long long>& ids)
     } else {
         // Choosing resources for an unmarked right grants it.
         m_user.mapResRight[number] = Permission(number, ids);
-        m_pModel->AddChecked(m_currentCode);
+        m_pModel->Ticks().Tick(m_currentCode, true);
         ui->oPrivilege->viewport()->update();
     }
     return true;

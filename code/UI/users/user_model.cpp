@@ -10,7 +10,7 @@ enum UserColumn { ColCheck = 0, ColName, ColLevel, ColCount };
 } // namespace
 
 UserModel::UserModel(TableViewEx* view, QList<CUserBean>* users, QObject* parent)
-    : ModelEx(view, parent), m_users(users), m_tableView(view)
+    : ModelEx(view, parent), m_users(users), m_ticks(users, [](const CUserBean& user) { return user.lId; }, view)
 {
     m_headerLabels << QStringLiteral("\u221A") << tr("Username") << tr("User Level");
     connect(this, &ModelEx::changePos, this, &UserModel::OnChangePos);
@@ -32,7 +32,7 @@ QVariant UserModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const CUserBean& user = m_users->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return m_checkedIds.contains(user.lId) ? Qt::Checked : Qt::Unchecked;
+        return m_ticks.IsTicked(user.lId) ? Qt::Checked : Qt::Unchecked;
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     switch (index.column()) {
@@ -53,10 +53,8 @@ bool UserModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColCheck) {
         const long long id = m_users->at(index.row()).lId;
-        if (value.toInt() == Qt::Unchecked)
-            m_checkedIds.removeAll(id);
-        else if (value.toInt() == Qt::Checked)
-            m_checkedIds.append(id);
+        if (value.toInt() == Qt::Unchecked || value.toInt() == Qt::Checked)
+            m_ticks.Tick(id, value.toInt() == Qt::Checked);
         emit dataChanged(index, index, {Qt::CheckStateRole});
     }
     return true;
@@ -64,20 +62,7 @@ bool UserModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
 void UserModel::ToggleAllChecks()
 {
-    QList<long long> shown;
-    bool allChecked = true;
-    for (int row = 0; row < rowCount(); ++row) {
-        if (m_tableView && m_tableView->isRowHidden(row))
-            continue;
-        const long long id = m_users->at(row).lId;
-        shown.append(id);
-        if (!m_checkedIds.contains(id))
-            allChecked = false;
-    }
-    if (allChecked)
-        m_checkedIds.clear();
-    else
-        m_checkedIds = shown;
+    m_ticks.ToggleShown();
     RefreshModel();
 }
 

@@ -7,6 +7,7 @@
 
 #include "model_ex.h"
 #include "svc_session.h"
+#include "ticked_rows.h"
 
 class UserModel : public ModelEx
 {
@@ -23,13 +24,12 @@ public:
     // are checked.
     void ToggleAllChecks();
     // Checked user ids, in the order they were checked.
-    QList<long long>& CheckedIds() { return m_checkedIds; }
+    TickedRows<long long, CUserBean>& Ticks() { return m_ticks; }
 
 public slots:
     void OnChangePos(int a, int b);
 
 private:
     QList<CUserBean>* m_users;
-    QList<long long> m_checkedIds;
-    TableViewEx* m_tableView;
+    TickedRows<long long, CUserBean> m_ticks;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A device an edit dialog shows may be deleted meanwhile, by this client or another one;
-// Save then tells so instead of writing the device back.
+// A device an edit or configuration dialog shows may be deleted meanwhile, by this client
+// or another one; the dialog then tells so instead of writing the device back.
 //   if (DeviceGone::Told(m_device.lId)) { reject(); return; }
 
 #include <QCoreApplication>
@@ -22,5 +22,10 @@ public:
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, Text()));
         return true;
     }
-    static QString Text() { return tr("This device has been deleted, possibly by another client. Nothing was saved."); }
+    // That nothing was saved only when saving.
+    static QString Text(bool saving = true)
+    {
+        return saving ? tr("This device has been deleted, possibly by another client. Nothing was saved.")
+                      : tr("This device has been deleted, possibly by another client.");
+    }
 };
